@@ -1,0 +1,87 @@
+#include "core/cliconf.h"
+
+#include "core/sdebug.h"
+#include "core/tiposmeta.h"
+#include "platform/apresentador.h"
+#include "store/dadosareaavd.h"
+#include "store/dadosareacircular.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+
+cliConf::cliConf(QObject* parent)
+    : QObject(parent), m_apresentador(std::make_unique<apresentador>())
+{
+    registrarTiposMeta();
+    SLOG(LOG_TESTE, " %s\n", "> Criando objeto");
+}
+
+cliConf::~cliConf()
+{
+    SLOG(LOG_ES, " %s\n", "> Destruindo objeto");
+}
+
+void cliConf::setApresentador(std::unique_ptr<apresentador> a)
+{
+    if (a)
+        m_apresentador = std::move(a);
+}
+
+QString cliConf::traduzir(const QString& texto)
+{
+    return tr(texto.toUtf8().constData());
+}
+
+void cliConf::setPorta(const QString& texto)
+{
+    bool ok = false;
+    const uint valor = texto.toUInt(&ok, 10);
+    m_porta = (ok && valor <= 65535) ? static_cast<uint16_t>(valor) : 0;
+}
+
+uint16_t cliConf::novoComando(int32_t comando, QVariant dados, QObject* solicitante)
+{
+    if (m_comandos.size() >= 65535) {
+        SLOG(LOG_TESTE, " %s\n", "Zerando ticket");
+        m_comandos.clear();
+    }
+    const auto ticket = static_cast<uint16_t>(m_comandos.size());
+    m_comandos.append(stComando(comando, ticket, dados, solicitante));
+    return ticket;
+}
+
+stComando cliConf::getComando(uint16_t ticket)
+{
+    SLOG(LOG_ES, "cliConf::getComando()");
+    if (ticket < m_comandos.size())
+        return m_comandos.at(ticket);
+    return stComando();
+}
+
+void cliConf::solicitarDispositivosInibidos(uint32_t veioid)
+{
+    emit sigGetDispositivosInibidos(this, veioid);
+}
+
+void cliConf::solicitarLogins(QObject* solicitante)
+{
+    emit getLogins(solicitante);
+}
+
+void cliConf::solicitarGrupoVeiculos(QObject* solicitante)
+{
+    emit carregarGrupoVeiculos(solicitante, 1);
+}
+
+void cliConf::emit_getLoginsOk(uint16_t nrTicket)
+{
+    emit getLoginsOk(nrTicket);
+}
+
+void cliConf::emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list)
+{
+    emit carregarGrupoVeiculosOk(n, list);
+}
+
+// The signals carry store records by value: moc needs them whole.
+#include "moc_cliconf.cpp"

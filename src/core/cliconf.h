@@ -1,0 +1,222 @@
+#pragma once
+// The session hub: session and settings values, rights, version, command tickets, the one
+// road to the store, and the relay signals between windows and the server link.
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+
+#include "core/stausencia.h"
+#include "core/stcomando.h"
+#include "core/stfrase.h"
+#include "core/stjustificativa.h"
+#include "core/stmacroajustes.h"
+
+class apresentador;
+class dadosVeiculo;
+class dadosVeiculo_posicao;
+class dadosOcorrencia;
+class dadosAreaAvd;
+class dadosAreaCircular;
+
+// A plain value with an inline getter and setter.
+#define CLICONF_VALOR(Tipo, membro, inicial, Get, Set)                                     \
+public:                                                                                    \
+    Tipo Get() const { return membro; }                                                    \
+    void Set(const Tipo& v) { membro = v; }                                                \
+private:                                                                                   \
+    Tipo membro = inicial;
+
+class cliConf : public QObject
+{
+    Q_OBJECT
+public:
+    explicit cliConf(QObject* parent = nullptr);
+    ~cliConf() override;
+
+    // Session key and rights, read directly by whoever tests them.
+    uint8_t chaveSessao[16] = {0};
+    uint64_t perm_visualizacao = 0;
+    uint64_t perm_comandos = 0;
+    uint64_t perm_especial = 0;
+    int32_t classe_local = 0;
+    int32_t classe_servidor = 0;
+    QString flagRelatorio;  // "s", among the fixed parameters of report requests
+    struct { bool ativo = true; } fusoHorarioSistema;  // feature toggle
+
+    void setPermVisualizacao(uint64_t v) { perm_visualizacao = v; }
+    void setPermComando(uint64_t v) { perm_comandos = v; }
+    void setPermEspecial(uint64_t v) { perm_especial = v; }
+    void setClasseLocal(uint64_t v) { classe_local = static_cast<int32_t>(static_cast<uint32_t>(v)); }
+    void setClasseServidor(uint64_t v) { classe_servidor = static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+    // Command tickets.
+    uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
+    stComando getComando(uint16_t ticket);
+    int quantidadeComandos() const { return m_comandos.size(); }
+
+    // Every message box and file dialog of the program.
+    apresentador& getApresentador() const { return *m_apresentador; }
+    void setApresentador(std::unique_ptr<apresentador> a);
+
+    // Run-time texts translated in this class's context.
+    static QString traduzir(const QString& texto);
+
+    void setPorta(uint16_t p) { m_porta = p; }
+    void setPorta(const QString& texto);  // 0 when not a decimal number from 0 to 65535
+    uint16_t getPorta() const { return m_porta; }
+
+    QTimeZone getTimeZone() const { return m_timeZone; }
+    void setTimeZone(const QTimeZone& tz) { m_timeZone = tz; }
+
+    QString getUsuario() const { return m_usuario; }
+    QString getLoginSessao() const { return m_login; }
+    QString getSenha() const { return m_senha; }
+    bool getCarregarOcorrencias() const { return m_carregarOcorrencias; }
+    bool getLoginAdministrador() const { return m_loginAdministrador; }
+    void setEstiloString(QString s) { m_estiloString = std::move(s); }
+    QString getEstiloString() const { return m_estiloString; }
+    void setInfoSistema(QString s) { m_infoSistema = std::move(s); }
+    QString getInfoSistema() const { return m_infoSistema; }
+    bool getAutorizacaoChat() const { return m_autorizacaoChat; }
+    void setAutorizacaoChat(bool b) { m_autorizacaoChat = b; }
+
+    // Requests the hub makes on others' behalf.
+    void solicitarDispositivosInibidos(uint32_t veioid);
+    void solicitarLogins(QObject* solicitante);
+    void solicitarGrupoVeiculos(QObject* solicitante);
+
+    // The monitoring grid's own caches, kept here so they outlive its windows.
+    QMap<uint32_t, QVariant> cacheGradeMapa;
+    QHash<uint32_t, QVariant> cacheGradeHash;
+
+    CLICONF_VALOR(bool, m_ocorrenciasCarregadas, false, getOcorrenciasCarregadas, setOcorrenciasCarregadas)
+    CLICONF_VALOR(QString, m_servidor, QStringLiteral("localhost"), getServidor, setServidor)
+    CLICONF_VALOR(uint16_t, m_vlrPortaPadraoGoogle, 0, getVlrPortaPadraoGoogle, setVlrPortaPadraoGoogle)
+    CLICONF_VALOR(bool, m_proxyHabilitado, false, getProxyHabilitado, setProxyHabilitado)
+    CLICONF_VALOR(QString, m_proxyHost, QString(), getProxyHost, setProxyHost)
+    CLICONF_VALOR(uint16_t, m_proxyPorta, 0, getProxyPorta, setProxyPorta)
+    CLICONF_VALOR(QString, m_proxyUsuario, QString(), getProxyUsuario, setProxyUsuario)
+    CLICONF_VALOR(QString, m_proxySenha, QString(), getProxySenha, setProxySenha)
+    CLICONF_VALOR(uint32_t, m_corOcorrencia, 0, getCorOcorrencia, setCorOcorrencia)
+    CLICONF_VALOR(uint32_t, m_corSemSinal, 0, getCorSemSinal, setCorSemSinal)
+    CLICONF_VALOR(int32_t, m_tempoAnaliseSemSinal, 0, getTempoAnaliseSemSinal, setTempoAnaliseSemSinal)
+    CLICONF_VALOR(QString, m_somAlerta, QString(), getSomAlerta, setSomAlerta)
+    CLICONF_VALOR(QString, m_somPanico, QString(), getSomPanico, setSomPanico)
+    CLICONF_VALOR(QString, m_somTextoLivre, QString(), getSomTextoLivre, setSomTextoLivre)
+    CLICONF_VALOR(QString, m_somMacro, QString(), getSomMacro, setSomMacro)
+    CLICONF_VALOR(bool, m_somTextoLivreHabilitado, false, getSomTextoLivreHabilitado, setSomTextoLivreHabilitado)
+    CLICONF_VALOR(bool, m_somPanicoHabilitado, false, getSomPanicoHabilitado, setSomPanicoHabilitado)
+    CLICONF_VALOR(bool, m_somAlertaHabilitado, false, getSomAlertaHabilitado, setSomAlertaHabilitado)
+    CLICONF_VALOR(bool, m_somMacroHabilitado, false, getSomMacroHabilitado, setSomMacroHabilitado)
+    CLICONF_VALOR(bool, m_somOcorrenciasLiberado, false, getSomOcorrenciasLiberado, setSomOcorrenciasLiberado)
+    CLICONF_VALOR(QString, m_mapaMapServerEnd, QString(), getMapaMapServerEnd, setMapaMapServerEnd)
+    CLICONF_VALOR(QString, m_mapaGeoportalEnd, QString(), getMapaGeoportalEnd, setMapaGeoportalEnd)
+    CLICONF_VALOR(int32_t, m_tipoServidorMapa, 0, getTipoServidorMapa, setTipoServidorMapa)
+    CLICONF_VALOR(int32_t, m_tipoPortaGoogle, 0, getTipoPortaGoogle, setTipoPortaGoogle)
+    CLICONF_VALOR(uint8_t, m_versaoMaior, 0, getVersaoMaior, setVersaoMaior)
+    CLICONF_VALOR(uint8_t, m_versaoMenor, 0, getVersaoMenor, setVersaoMenor)
+    CLICONF_VALOR(uint8_t, m_versaoRevisao, 0, getVersaoRevisao, setVersaoRevisao)
+    CLICONF_VALOR(uint8_t, m_versaoBuild, 0, getVersaoBuild, setVersaoBuild)
+    CLICONF_VALOR(QString, m_idioma, QString(), getIdioma, setIdioma)
+    CLICONF_VALOR(QString, m_versaoQt, QString(), getVersaoQt, setVersaoQt)
+    CLICONF_VALOR(uint16_t, m_pid, 0, getPid, setPid)
+    CLICONF_VALOR(bool, m_gerarPopUp, false, getGerarPopUp, setGerarPopUp)
+    CLICONF_VALOR(QSize, m_tamJanRelUltimosComandos, QSize(), getTamJanRelUltimosComandos, setTamJanRelUltimosComandos)
+    CLICONF_VALOR(QSize, m_tamJanRelLoginOnline, QSize(), getTamJanRelLoginOnline, setTamJanRelLoginOnline)
+    CLICONF_VALOR(QSize, m_janRelatorioSize, QSize(), getJanRelatorioSize, setJanRelatorioSize)
+    CLICONF_VALOR(bool, m_janRelatorioMaximizado, false, getJanRelatorioMaximizado, setJanRelatorioMaximizado)
+    CLICONF_VALOR(int32_t, m_numOcorrencias, 0, getNumOcorrencias, setNumOcorrencias)
+    CLICONF_VALOR(int32_t, m_horasOcorrencias, 0, getHorasOcorrencias, setHorasOcorrencias)
+    CLICONF_VALOR(uint16_t, m_lookAndFeel, 0, getLookAndFeel, setLookAndFeel)
+    CLICONF_VALOR(bool, m_notificaLf, false, getNotificaLf, setNotificaLf)
+    CLICONF_VALOR(uint16_t, m_compilacaoDefault, 0, getCompilacaoDefault, setCompilacaoDefault)
+    CLICONF_VALOR(bool, m_keepAlive, false, getKeepAlive, setKeepAlive)
+    CLICONF_VALOR(bool, m_enviarLogConexao, false, getEnviarLogConexao, setEnviarLogConexao)
+    CLICONF_VALOR(bool, m_videoNaGrade, true, getVideoNaGrade, setVideoNaGrade)
+    CLICONF_VALOR(bool, m_gerenciadora, false, isGerenciadora, setGerenciadora)
+    CLICONF_VALOR(bool, m_loginEmail, false, isLoginEmail, setLoginEmail)
+
+public slots:
+    void emit_getLoginsOk(uint16_t nrTicket);
+    void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
+    void setUsuario(const QString& usuario) { m_usuario = usuario; }
+    void setLogin(const QString& login) { m_login = login; }
+    void setSenha(const QString& senha) { m_senha = senha; }
+    void setNaoCarregarOcorrencias(bool checked) { m_carregarOcorrencias = !checked; }
+    void setLoginAdministrador(bool checked) { m_loginAdministrador = checked; }
+    void setOrdemFiltro(uint32_t v) { m_ordemFiltro = v; }
+    uint32_t getOrdemFiltro() { return m_ordemFiltro; }
+
+signals:
+    void sigInsVeiculo(dadosVeiculo& vei);
+    void sigInsVeiculo_posicao(const dadosVeiculo_posicao& veip);
+    void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
+    void sigInsOcorrencia(const dadosOcorrencia& oco);
+    void sigInsOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
+    void removerVeiculo(uint32_t veioid);
+    void removerOcorrencia(dadosOcorrencia& oco);
+    void atualizarOcorrencia(dadosOcorrencia& oco);
+    void carregaEventos();
+    void carregaRotas();
+    void carregaAreas();
+    void carregaPontosReferencia();
+    void sigMostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg);
+    void sigGetDispositivosInibidos(QObject* solicitante, uint32_t atgoid);
+    void insAreaAvd(dadosAreaAvd& area_avd);
+    void disableUpdateGrid();
+    void enableUpdateGrid();
+    void getLogins(QObject* solicitante);
+    void getLoginsOk(uint16_t nrTicket);
+    void carregarGrupoVeiculos(QObject* solicitante, uint64_t n);
+    void carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
+    void insAreaCircular(dadosAreaCircular& area);
+    void getJustificativaTempoDirecaoOk(uint16_t);
+    void carregarJustificativas(QObject*);
+    void getTiposTempoDirecaoOk(uint16_t);
+    void getTiposTempoDirecao(QObject*);
+    void buscaMacroAjusteTempoDirecao(QObject*, int32_t, QDateTime, QDateTime);
+    void getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>);
+    void insereMacroAjuste(QObject*, QDateTime, int32_t, int32_t, int32_t, int32_t);
+    void atualizaMacroAjuste(QObject*, int32_t, int32_t, QDateTime, int32_t, int32_t, int32_t, int32_t);
+    void excluirMacroAjuste(QObject*, int32_t, int32_t, int32_t);
+    void salvarEditarGrupoMotorista(QObject*, int32_t, int32_t, QString, QDateTime);
+    void excluirGrupoMotorista(QObject*, int32_t, int32_t, QDateTime);
+    void getMotoristaGrupo(QObject*, int32_t, int32_t);
+    void carregaFrases(QObject*, QString);
+    void getFraseOk(uint16_t, QList<stFrase>);
+    void enviarRastreabilidade(QObject*, uint32_t, QString);
+    void getJustificativasAusenciaOk(uint16_t, QList<stJustificativa>);
+    void getJustificativasAusencia(QObject*);
+    void salvarEditarExcluirAusencia(QObject*, int32_t, int32_t, int32_t, int32_t, QDate, QDate);
+    void getAusenciaOk(uint16_t, QList<stAusencia>);
+    void getAusencias(QObject*, int32_t, QDate, QDate);
+    void closeLoadScreen();
+    void sigGetTokenVideoOcorrencia(QObject* solicitante);
+    void sigVideoTokenAtualizado();
+
+private:
+    uint32_t m_ordemFiltro = 1;
+    QString m_usuario;
+    QString m_login;
+    QString m_senha;
+    QTimeZone m_timeZone;
+    uint16_t m_porta = 8515;
+    QString m_estiloString;
+    QString m_infoSistema;
+    bool m_carregarOcorrencias = true;
+    bool m_loginAdministrador = false;
+    bool m_autorizacaoChat = false;
+    QList<stComando> m_comandos;
+    std::unique_ptr<apresentador> m_apresentador;
+};
+
+#undef CLICONF_VALOR

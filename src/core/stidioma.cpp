@@ -1,0 +1,20 @@
+#include "core/stidioma.h"
+
+#include <QLocale>
+
+uint16_t stIdioma::getIdEfetivo() const
+{
+    if (m_id != 1)
+        return m_id;
+    switch (QLocale::system().language()) {
+    case QLocale::English: return 4;
+    case QLocale::Spanish: return 3;
+    default: return 2;
+    }
+}
+
+configUsuario& configUsuario::instancia()
+{
+    static configUsuario* unica = new configUsuario;  // never destroyed
+    return *unica;
+}

@@ -1,0 +1,34 @@
+#include "core/tiposmeta.h"
+
+#include <QDate>
+#include <QList>
+#include <QMetaType>
+#include <QStringList>
+#include <cstdint>
+
+#include "core/stausencia.h"
+#include "core/stfrase.h"
+#include "core/stjustificativa.h"
+#include "core/stmacroajustes.h"
+
+void registrarTiposMeta()
+{
+    static const bool feito = [] {
+        qRegisterMetaType<uint8_t>("uint8_t");
+        qRegisterMetaType<int8_t>("int8_t");
+        qRegisterMetaType<uint16_t>("uint16_t");
+        qRegisterMetaType<int16_t>("int16_t");
+        qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<int32_t>("int32_t");
+        qRegisterMetaType<uint64_t>("uint64_t");
+        qRegisterMetaType<int64_t>("int64_t");
+        qRegisterMetaType<QList<uint32_t>>("QList<uint32_t>");
+        qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+        qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
+        qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
+        qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
+        qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
+        return true;
+    }();
+    (void)feito;
+}

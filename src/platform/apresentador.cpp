@@ -1,0 +1,57 @@
+#include "platform/apresentador.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFileDialog>
+
+QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWidget* pai,
+                                                   const QString& titulo, const QString& texto,
+                                                   QMessageBox::StandardButtons botoes,
+                                                   QMessageBox::StandardButton padrao)
+{
+    QMessageBox caixa(icone, titulo, texto, botoes, pai);
+    caixa.setDefaultButton(padrao);
+    if (botoes.testFlag(QMessageBox::Yes))
+        caixa.button(QMessageBox::Yes)->setText(QCoreApplication::translate("apresentador", "&Sim"));
+    if (botoes.testFlag(QMessageBox::No))
+        caixa.button(QMessageBox::No)->setText(QCoreApplication::translate("apresentador", "&Não"));
+    return static_cast<QMessageBox::StandardButton>(caixa.exec());
+}
+
+QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                   const QString& filtro)
+{
+    return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+}
+
+QString apresentador::salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                    const QString& filtro)
+{
+    return QFileDialog::getSaveFileName(pai, titulo, pasta, filtro);
+}
+
+QString apresentador::escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta)
+{
+    return QFileDialog::getExistingDirectory(pai, titulo, pasta);
+}
+
+void apresentador::critico(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    mensagem(QMessageBox::Critical, pai, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void apresentador::informacao(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    mensagem(QMessageBox::Information, pai, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void apresentador::aviso(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    mensagem(QMessageBox::Warning, pai, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    return mensagem(QMessageBox::Question, pai, titulo, texto,
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}

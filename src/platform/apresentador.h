@@ -1,0 +1,30 @@
+#pragma once
+// Every message box and file dialog of the program goes through one presenter, so tests can
+// answer and record them instead of blocking on a modal window.
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+class apresentador
+{
+public:
+    virtual ~apresentador() = default;
+
+    virtual QMessageBox::StandardButton mensagem(QMessageBox::Icon icone, QWidget* pai,
+                                                 const QString& titulo, const QString& texto,
+                                                 QMessageBox::StandardButtons botoes,
+                                                 QMessageBox::StandardButton padrao);
+    virtual QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                 const QString& filtro);
+    virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                  const QString& filtro);
+    virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta);
+
+    // Shorthands over mensagem().
+    void critico(QWidget* pai, const QString& titulo, const QString& texto);
+    void informacao(QWidget* pai, const QString& titulo, const QString& texto);
+    void aviso(QWidget* pai, const QString& titulo, const QString& texto);
+    // A yes/no question with the buttons "&Sim" and "&Não"; true for yes.
+    bool perguntar(QWidget* pai, const QString& titulo, const QString& texto);
+};

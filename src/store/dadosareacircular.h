@@ -1,0 +1,5 @@
+#pragma once
+// A circular area as the store keeps it.
+class dadosAreaCircular
+{
+};

@@ -1,0 +1,5 @@
+#pragma once
+// An occurrence (alarm or event) of a vehicle as the store keeps it.
+class dadosOcorrencia
+{
+};

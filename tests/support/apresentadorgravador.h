@@ -1,0 +1,28 @@
+#pragma once
+// A presenter for tests: records every box and dialog and answers from a script.
+#include <QList>
+#include <QStringList>
+
+#include "platform/apresentador.h"
+
+struct caixaGravada {
+    QMessageBox::Icon icone;
+    QString titulo;
+    QString texto;
+};
+
+class apresentadorGravador : public apresentador
+{
+public:
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon icone, QWidget* pai,
+                                         const QString& titulo, const QString& texto,
+                                         QMessageBox::StandardButtons botoes,
+                                         QMessageBox::StandardButton padrao) override;
+    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override;
+    QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override;
+    QString escolherPasta(QWidget*, const QString&, const QString&) override;
+
+    QList<caixaGravada> caixas;
+    QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
+    QStringList arquivos;                         // answers to file dialogs, in order
+};
