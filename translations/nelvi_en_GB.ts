@@ -63,6 +63,1085 @@
     </message>
 </context>
 <context>
+    <name>comandos</name>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Unknown command</translation>
+    </message>
+    <message>
+        <source>Comando de login</source>
+        <translation>Login command</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio</source>
+        <translation>Lock command</translation>
+    </message>
+    <message>
+        <source>Comando de desbloqueio</source>
+        <translation>Unlock command</translation>
+    </message>
+    <message>
+        <source>Comando de clientes</source>
+        <translation>Customers command</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando last veículos</source>
+        <translation>Vehicles' last positions command</translation>
+    </message>
+    <message>
+        <source>Comando de requisitar posição</source>
+        <translation>Position request command</translation>
+    </message>
+    <message>
+        <source>Comando de atuadores</source>
+        <translation>Actuators command</translation>
+    </message>
+    <message>
+        <source>Comando de atuador</source>
+        <translation>Actuator command</translation>
+    </message>
+    <message>
+        <source>Comando pausar GPRS</source>
+        <translation>Pause GPRS command</translation>
+    </message>
+    <message>
+        <source>Comando de texto para o teclado</source>
+        <translation>Keypad text command</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições</source>
+        <translation>Position sending interval command</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de entradas</source>
+        <translation>Input masking command</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de saídas</source>
+        <translation>Output masking command</translation>
+    </message>
+    <message>
+        <source>Comando relatório de posições</source>
+        <translation>Positions report command</translation>
+    </message>
+    <message>
+        <source>Comando de rastreamento</source>
+        <translation>Tracking command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta</source>
+        <translation>Insert alert command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta</source>
+        <translation>Delete alert command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta</source>
+        <translation>Update alert command</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos</source>
+        <translation>Associate alert with vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas</source>
+        <translation>Alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas</source>
+        <translation>Alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de rota</source>
+        <translation>Route insertion command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar rota</source>
+        <translation>Update route command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir rota</source>
+        <translation>Delete route command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de rotas</source>
+        <translation>Routes request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da rota</source>
+        <translation>Route points request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos na rota</source>
+        <translation>Vehicles on route request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir rota veículo</source>
+        <translation>Insert vehicle route command</translation>
+    </message>
+    <message>
+        <source>Comando de duplicar rota</source>
+        <translation>Duplicate route command</translation>
+    </message>
+    <message>
+        <source>Comando de obter pontos para rota</source>
+        <translation>Get points for route command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área</source>
+        <translation>Insert area command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar área</source>
+        <translation>Update area command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir área</source>
+        <translation>Delete area command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da área</source>
+        <translation>Area points request command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ocorrência</source>
+        <translation>Update occurrence command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ponto de referência</source>
+        <translation>Insert reference point command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ponto de referência</source>
+        <translation>Update reference point command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir ponto de referência</source>
+        <translation>Delete reference point command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência</source>
+        <translation>Reference points request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação ocorrências pendentes</source>
+        <translation>Pending occurrences request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de pontos</source>
+        <translation>Insert point group command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de pontos</source>
+        <translation>Delete point group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos</source>
+        <translation>Groups request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos do grupo</source>
+        <translation>Group points request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar grupo de pontos</source>
+        <translation>Deploy point group command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar grupo de pontos</source>
+        <translation>Undeploy point group command</translation>
+    </message>
+    <message>
+        <source>Comando de início de operação</source>
+        <translation>Start of operation command</translation>
+    </message>
+    <message>
+        <source>Comando de fim de operação</source>
+        <translation>End of operation command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de teclado TD40</source>
+        <translation>Insert TD40 keypad layout command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado TD40</source>
+        <translation>Delete TD40 keypad layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout de teclado</source>
+        <translation>Keypad layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação detalhes do layout do teclado</source>
+        <translation>Keypad layout details request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de teclado TD40</source>
+        <translation>Deploy TD40 keypad layout command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir nota</source>
+        <translation>Insert note command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notas</source>
+        <translation>Notes request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir login</source>
+        <translation>Insert login command</translation>
+    </message>
+    <message>
+        <source>Comando de alterar senha</source>
+        <translation>Change password command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir login</source>
+        <translation>Delete login command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins</source>
+        <translation>Logins request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do login</source>
+        <translation>Login details request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout atual</source>
+        <translation>Current layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de últimos comandos</source>
+        <translation>Latest commands request command</translation>
+    </message>
+    <message>
+        <source>Comando de alterar login</source>
+        <translation>Change login command</translation>
+    </message>
+    <message>
+        <source>Comando de associar login a veículos</source>
+        <translation>Associate login with vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de login a veículo</source>
+        <translation>Login to vehicle association command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos cancelados</source>
+        <translation>Cancelled commands request command</translation>
+    </message>
+    <message>
+        <source>Comando de cancelar comando</source>
+        <translation>Cancel command command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos pendentes</source>
+        <translation>Pending commands request command</translation>
+    </message>
+    <message>
+        <source>Comando de tempo parado</source>
+        <translation>Stopped time command</translation>
+    </message>
+    <message>
+        <source>Comando de desativar tempo parado</source>
+        <translation>Disable stopped time command</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima</source>
+        <translation>Maximum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de desativar velocidade máxima</source>
+        <translation>Disable maximum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de ativar análise de referência</source>
+        <translation>Enable reference analysis command</translation>
+    </message>
+    <message>
+        <source>Comando de desativar análise de referência</source>
+        <translation>Disable reference analysis command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de mensagens</source>
+        <translation>Messages report request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens TD40</source>
+        <translation>TD40 messages request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de operação</source>
+        <translation>Operation report request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de login online</source>
+        <translation>Online login report request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupo atual</source>
+        <translation>Current group request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios (1)</source>
+        <translation>Reports request command (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório (1)</source>
+        <translation>Report request command (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de report</source>
+        <translation>Report request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Ação Embarcada</source>
+        <translation>Insert Onboard Action command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Ação Embarcada</source>
+        <translation>Delete Onboard Action command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ações embarcadas</source>
+        <translation>Onboard actions request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de ação embarcada</source>
+        <translation>Onboard action details request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ação embarcada atual</source>
+        <translation>Current onboard action request command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Ação Embarcada</source>
+        <translation>Undeploy Onboard Action command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Ação Embarcada</source>
+        <translation>Deploy Onboard Action command</translation>
+    </message>
+    <message>
+        <source>Comando de contra-senha TD40</source>
+        <translation>TD40 counter-password command</translation>
+    </message>
+    <message>
+        <source>Comando de limpar GPS</source>
+        <translation>Clear GPS command</translation>
+    </message>
+    <message>
+        <source>Comando de inverter saída</source>
+        <translation>Invert output command</translation>
+    </message>
+    <message>
+        <source>Comando de transmitir com ignição desligada</source>
+        <translation>Transmit with ignition off command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Layout TMCD</source>
+        <translation>Insert TMCD Layout command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Layout TMCD</source>
+        <translation>Delete TMCD Layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMCD</source>
+        <translation>TMCD layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout TMCD</source>
+        <translation>TMCD layout detail request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Layout TMCD</source>
+        <translation>Deploy TMCD Layout command</translation>
+    </message>
+    <message>
+        <source>Comando de enviar Formulário Macro TMCD</source>
+        <translation>Send TMCD Macro Form command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMCD atual</source>
+        <translation>Current TMCD layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Layout TMCD</source>
+        <translation>Undeploy TMCD Layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de imagem do mapa</source>
+        <translation>Map image request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de endereço</source>
+        <translation>Address request command</translation>
+    </message>
+    <message>
+        <source>Comando de inibição de sensor</source>
+        <translation>Sensor inhibition command</translation>
+    </message>
+    <message>
+        <source>Comando para configurar intervalo de posições satelital</source>
+        <translation>Command to set the satellite position interval</translation>
+    </message>
+    <message>
+        <source>Comando de inserir informação</source>
+        <translation>Insert information command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout AVL</source>
+        <translation>Insert AVL layout command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout AVL</source>
+        <translation>Delete AVL layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL</source>
+        <translation>AVL layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout AVL</source>
+        <translation>AVL layout detail request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout AVL</source>
+        <translation>Deploy AVL layout command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout AVL</source>
+        <translation>Undeploy AVL layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL atual</source>
+        <translation>Current AVL layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de enviar formulário de layout AVL</source>
+        <translation>Send AVL layout form command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios</source>
+        <translation>Reports request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório</source>
+        <translation>Report request command</translation>
+    </message>
+    <message>
+        <source>Solicitação de tempo de expiração de comandos</source>
+        <translation>Command expiry time request</translation>
+    </message>
+    <message>
+        <source>Definição do tempo de expiração de comandos</source>
+        <translation>Command expiry time setting</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de comandos</source>
+        <translation>Command group insertion</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de comandos</source>
+        <translation>Command group deletion</translation>
+    </message>
+    <message>
+        <source>Solicitação de grupos de comandos</source>
+        <translation>Command groups request</translation>
+    </message>
+    <message>
+        <source>Aplicar grupo de comandos</source>
+        <translation>Apply command group</translation>
+    </message>
+    <message>
+        <source>Lista de dispositivos inibidos</source>
+        <translation>List of inhibited devices</translation>
+    </message>
+    <message>
+        <source>Inserção de macro TD50</source>
+        <translation>TD50 macro insertion</translation>
+    </message>
+    <message>
+        <source>Exclusão de macro TD50</source>
+        <translation>TD50 macro deletion</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de macro TD50</source>
+        <translation>TD50 macro list request</translation>
+    </message>
+    <message>
+        <source>Detalhes de macro TD50</source>
+        <translation>TD50 macro details</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de macro TD50</source>
+        <translation>TD50 macro layout insertion</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de macro TD50</source>
+        <translation>TD50 macro layout deletion</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de layout de macro TD50</source>
+        <translation>TD50 macro layout list request</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de macro TD50</source>
+        <translation>TD50 macro layout details</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de macro TD50</source>
+        <translation>Deploy TD50 macro layout</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de macro TD50</source>
+        <translation>Undeploy TD50 macro layout</translation>
+    </message>
+    <message>
+        <source>Layout de macro TD50 atual</source>
+        <translation>Current TD50 macro layout</translation>
+    </message>
+    <message>
+        <source>Enviar formulário de macro TD50</source>
+        <translation>Send TD50 macro form</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>View latest image</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem</source>
+        <translation>Request image</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Offline password</translation>
+    </message>
+    <message>
+        <source>Inserir alerta AVD</source>
+        <translation>Insert AVD alert</translation>
+    </message>
+    <message>
+        <source>Excluir alerta AVD</source>
+        <translation>Delete AVD alert</translation>
+    </message>
+    <message>
+        <source>Atualizar alerta AVD</source>
+        <translation>Update AVD alert</translation>
+    </message>
+    <message>
+        <source>Associar alerta AVD</source>
+        <translation>Associate AVD alert</translation>
+    </message>
+    <message>
+        <source>Lista de alertas AVD</source>
+        <translation>AVD alerts list</translation>
+    </message>
+    <message>
+        <source>Lista de associação de alertas AVD</source>
+        <translation>AVD alert associations list</translation>
+    </message>
+    <message>
+        <source>Mensagens TD50</source>
+        <translation>TD50 messages</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições ignição desligada</source>
+        <translation>Position sending interval with ignition off command</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições em pânico</source>
+        <translation>Position sending interval in panic command</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horí­metro</source>
+        <translation>Hour meter adjustment command</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do odômetro</source>
+        <translation>Odometer adjustment command</translation>
+    </message>
+    <message>
+        <source>Inserção de ação embarcada AVD</source>
+        <translation>AVD onboard action insertion</translation>
+    </message>
+    <message>
+        <source>Excluir de ação embarcada AVD</source>
+        <translation>AVD onboard action deletion</translation>
+    </message>
+    <message>
+        <source>Ação embarcada MTC600</source>
+        <translation>MTC600 onboard action</translation>
+    </message>
+    <message>
+        <source>Detalhe da ação embarcada AVD</source>
+        <translation>AVD onboard action detail</translation>
+    </message>
+    <message>
+        <source>Ação embarcada AVD atual</source>
+        <translation>Current AVD onboard action</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de ações embarcadas AVD</source>
+        <translation>Undeploy AVD onboard actions layout</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de ações embarcadas AVD</source>
+        <translation>Deploy AVD onboard actions layout</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de ações embarcadas AVD</source>
+        <translation>AVD onboard actions layout insertion</translation>
+    </message>
+    <message>
+        <source>Excluir layout de ações embarcadas AVD</source>
+        <translation>Delete AVD onboard actions layout</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas AVD</source>
+        <translation>AVD onboard actions layout</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas AVD atual</source>
+        <translation>Current AVD onboard actions layout</translation>
+    </message>
+    <message>
+        <source>Detalhes do layout de ações embarcadas AVD</source>
+        <translation>AVD onboard actions layout details</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas AVD</source>
+        <translation>AVD areas request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserção ou atualização de áreas AVD</source>
+        <translation>AVD areas insertion or update command</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de uma área AVD</source>
+        <translation>AVD area deletion command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um grupo de áreas AVD</source>
+        <translation>AVD area group request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de um grupo de áreas AVD</source>
+        <translation>AVD area group insertion command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas AVD de um grupo</source>
+        <translation>Request command for the AVD areas of a group</translation>
+    </message>
+    <message>
+        <source>Comando de embarcação de um grupo de áreas AVD</source>
+        <translation>AVD area group deployment command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcação de um grupo de áreas AVD</source>
+        <translation>AVD area group undeployment command</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de um cadastro de motorista</source>
+        <translation>Driver record deletion command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas cadastrados</source>
+        <translation>Registered drivers list request command</translation>
+    </message>
+    <message>
+        <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
+        <translation>Request command for the group of drivers registered in the system</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima AVD</source>
+        <translation>AVD maximum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
+        <translation>Command to set the analysis time for AVD maximum speed</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mí­nima AVD</source>
+        <translation>AVD minimum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
+        <translation>Command to set the analysis time for AVD minimum speed</translation>
+    </message>
+    <message>
+        <source>Comando de disparo de áudio AVD</source>
+        <translation>AVD audio playback command</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de entradas</source>
+        <translation>Inputs safe mode command</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de saídas</source>
+        <translation>Outputs safe mode command</translation>
+    </message>
+    <message>
+        <source>Comando para visualização da senha do motorista</source>
+        <translation>Command to view the driver's password</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção do layout do grupo de pontos atual</source>
+        <translation>Command to get the current point group layout</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de macro Td50</source>
+        <translation>Td50 macro sequence upload command</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de pontos de referência</source>
+        <translation>Reference point sequence upload command</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção da lista de motoristas embarcados para um veículo.</source>
+        <translation>Command to get the list of drivers deployed to a vehicle.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme limpando o perfil de segurança.</source>
+        <translation>Command to reset the alarm, clearing the security profile.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme mantendo o perfil de segurança.</source>
+        <translation>Command to reset the alarm, keeping the security profile.</translation>
+    </message>
+    <message>
+        <source>Comando para configurar senha de coação.</source>
+        <translation>Command to set the duress password.</translation>
+    </message>
+    <message>
+        <source>Comando para obter a lista de configuração dos grupos de áreas AVD.</source>
+        <translation>Command to get the configuration list of the AVD area groups.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração do grupo de áreas AVD.</source>
+        <translation>Command to insert the AVD area group configuration.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os layouts dos grupo de áreas AVD.</source>
+        <translation>Command to get the AVD area group layouts.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os detalhes de um grupo de áreas AVD.</source>
+        <translation>Command to get the details of an AVD area group.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um grupo de áreas AVD.</source>
+        <translation>Command to delete an AVD area group.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de um grupo de áreas AVD.</source>
+        <translation>Command to insert an AVD area group layout.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de um grupo de áreas AVD.</source>
+        <translation>Command to deploy an AVD area group layout.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de um grupo de áreas AVD.</source>
+        <translation>Command to undeploy an AVD area group layout.</translation>
+    </message>
+    <message>
+        <source>Comando de veículos gerenciadora</source>
+        <translation>Management company vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de envio de log de desconexão</source>
+        <translation>Disconnection log sending command</translation>
+    </message>
+    <message>
+        <source>Comando para configurar permissão especial</source>
+        <translation>Command to set a special permission</translation>
+    </message>
+    <message>
+        <source>Comando para inserir ponto de referência de uma ocorrência</source>
+        <translation>Command to insert the reference point of an occurrence</translation>
+    </message>
+    <message>
+        <source>Comando para obter lista de sequência de macro Td50</source>
+        <translation>Command to get the Td50 macro sequence list</translation>
+    </message>
+    <message>
+        <source>Comando para obter detalhes de sequência de macro Td50</source>
+        <translation>Command to get Td50 macro sequence details</translation>
+    </message>
+    <message>
+        <source>Comando para excluir de sequência de macro Td50</source>
+        <translation>Command to delete a Td50 macro sequence</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar de sequência de macro Td50</source>
+        <translation>Command to deploy a Td50 macro sequence</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar de sequência de macro Td50</source>
+        <translation>Command to undeploy a Td50 macro sequence</translation>
+    </message>
+    <message>
+        <source>Comando para troca de rota em operação</source>
+        <translation>Command to change route during operation</translation>
+    </message>
+    <message>
+        <source>Comando de início de operação sequenciamento macro</source>
+        <translation>Macro sequencing start of operation command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta RVS</source>
+        <translation>Insert RVS alert command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta RVS</source>
+        <translation>Delete RVS alert command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta RVS</source>
+        <translation>Update RVS alert command</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos RVS</source>
+        <translation>Associate RVS alert with vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas RVS/LMU-800</source>
+        <translation>RVS/LMU-800 alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas RVS/LMU-800</source>
+        <translation>RVS/LMU-800 alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta Motos</source>
+        <translation>Insert Motos alert command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta Motos</source>
+        <translation>Delete Motos alert command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta Motos</source>
+        <translation>Update Motos alert command</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos Motos</source>
+        <translation>Associate Motos alert with vehicles command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Motos</source>
+        <translation>Motos alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Motos</source>
+        <translation>Motos alert association command</translation>
+    </message>
+    <message>
+        <source>Comando para inserção ou atualização de um motorista</source>
+        <translation>Command to insert or update a driver</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados sobre um motorista</source>
+        <translation>Driver data request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas</source>
+        <translation>Drivers list request command</translation>
+    </message>
+    <message>
+        <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
+        <translation>Command to get the latest passwords of the vehicle's default driver.</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Rondavelia</source>
+        <translation>Insert Rondavelia alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Rondavelia</source>
+        <translation>Delete Rondavelia alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Rondavelia</source>
+        <translation>Update Rondavelia alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Rondavelia</source>
+        <translation>Rondavelia alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Rondavelia</source>
+        <translation>Rondavelia alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Mirabeck Light</source>
+        <translation>Insert Mirabeck Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Mirabeck Light</source>
+        <translation>Delete Mirabeck Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Mirabeck Light</source>
+        <translation>Update Mirabeck Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Mirabeck Light</source>
+        <translation>Mirabeck Light alert association command</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Mirabeck Light</source>
+        <translation>Mirabeck Light alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
+        <translation>Command to set a panic test for the vehicle executed successfully</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Tavrin Caminhoneiro</source>
+        <translation>Insert Tavrin Caminhoneiro alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Tavrin Caminhoneiro</source>
+        <translation>Delete Tavrin Caminhoneiro alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Tavrin Caminhoneiro</source>
+        <translation>Update Tavrin Caminhoneiro alerts command</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Tavrin Caminhoneiro</source>
+        <translation>Tavrin Caminhoneiro alert association command</translation>
+    </message>
+    <message>
+        <source>Layout TMS3 Embarcado com Sucesso</source>
+        <translation>TMS3 Layout Deployed Successfully</translation>
+    </message>
+    <message>
+        <source>Comando de clientes frame</source>
+        <translation>Customers command (frame)</translation>
+    </message>
+    <message>
+        <source>Perfil salvo com sucesso.</source>
+        <translation>Profile saved successfully.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada com sucesso</source>
+        <translation>Update completed successfully</translation>
+    </message>
+    <message>
+        <source>Perfil removido com sucesso</source>
+        <translation>Profile removed successfully</translation>
+    </message>
+    <message>
+        <source>Embarque de Layout de Rotograma Falado enviado</source>
+        <translation>Spoken Route Guide Layout deployment sent</translation>
+    </message>
+    <message>
+        <source>Desembarque de Layout de Rotograma Falado enviado</source>
+        <translation>Spoken Route Guide Layout undeployment sent</translation>
+    </message>
+    <message>
+        <source>Notificação concluida com sucesso</source>
+        <translation>Notification concluded successfully</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de áreas</source>
+        <translation>Areas request command</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar areas circulares</source>
+        <translation>Failed to load circular areas</translation>
+    </message>
+    <message>
+        <source>Excluir área circular</source>
+        <translation>Delete circular area</translation>
+    </message>
+    <message>
+        <source>Autenticar áreas online</source>
+        <translation>Authenticate online areas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área com descrição</source>
+        <translation>Insert area with description command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área circular</source>
+        <translation>Insert circular area command</translation>
+    </message>
+    <message>
+        <source>Comando para obter as configurações do login do usuário</source>
+        <translation>Command to get the user's login settings</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Automatic pause</translation>
+    </message>
+    <message>
+        <source>Obter justificativa</source>
+        <translation>Get justification</translation>
+    </message>
+    <message>
+        <source>Atualizar justificativa</source>
+        <translation>Update justification</translation>
+    </message>
+    <message>
+        <source>Apagar justificativa</source>
+        <translation>Delete justification</translation>
+    </message>
+    <message>
+        <source>Lista de macros para manutenção de ponto</source>
+        <translation>List of macros for time record maintenance</translation>
+    </message>
+    <message>
+        <source>Inserção manual de macro</source>
+        <translation>Manual macro insertion</translation>
+    </message>
+    <message>
+        <source>Remoção manual de macro</source>
+        <translation>Manual macro removal</translation>
+    </message>
+    <message>
+        <source>Obter Frase</source>
+        <translation>Get Phrase</translation>
+    </message>
+    <message>
+        <source>Atualizar Frase</source>
+        <translation>Update Phrase</translation>
+    </message>
+    <message>
+        <source>Apagar Frase</source>
+        <translation>Delete Phrase</translation>
+    </message>
+    <message>
+        <source>Comando para buscar o valor da área minima</source>
+        <translation>Command to fetch the minimum area value</translation>
+    </message>
+    <message>
+        <source>Comando para buscar rotas</source>
+        <translation>Command to fetch routes</translation>
+    </message>
+    <message>
+        <source>Comando para excluir rota</source>
+        <translation>Command to delete route</translation>
+    </message>
+    <message>
+        <source>Comando para inserir/alterar rota</source>
+        <translation>Command to insert/change route</translation>
+    </message>
+    <message>
+        <source>Comando token de video de ocorrencia</source>
+        <translation>Occurrence video token command</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat</source>

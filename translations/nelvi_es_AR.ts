@@ -63,6 +63,1085 @@
     </message>
 </context>
 <context>
+    <name>comandos</name>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando desconocido</translation>
+    </message>
+    <message>
+        <source>Comando de login</source>
+        <translation>Comando de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio</source>
+        <translation>Comando de bloqueo</translation>
+    </message>
+    <message>
+        <source>Comando de desbloqueio</source>
+        <translation>Comando de desbloqueo</translation>
+    </message>
+    <message>
+        <source>Comando de clientes</source>
+        <translation>Comando de clientes</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Comando de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando last veículos</source>
+        <translation>Comando de últimas posiciones de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de requisitar posição</source>
+        <translation>Comando de solicitud de posición</translation>
+    </message>
+    <message>
+        <source>Comando de atuadores</source>
+        <translation>Comando de actuadores</translation>
+    </message>
+    <message>
+        <source>Comando de atuador</source>
+        <translation>Comando de actuador</translation>
+    </message>
+    <message>
+        <source>Comando pausar GPRS</source>
+        <translation>Comando de pausar GPRS</translation>
+    </message>
+    <message>
+        <source>Comando de texto para o teclado</source>
+        <translation>Comando de texto para el teclado</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições</source>
+        <translation>Comando de intervalo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de entradas</source>
+        <translation>Comando de enmascaramiento de entradas</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de saídas</source>
+        <translation>Comando de enmascaramiento de salidas</translation>
+    </message>
+    <message>
+        <source>Comando relatório de posições</source>
+        <translation>Comando de informe de posiciones</translation>
+    </message>
+    <message>
+        <source>Comando de rastreamento</source>
+        <translation>Comando de rastreo</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta</source>
+        <translation>Comando de insertar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta</source>
+        <translation>Comando de eliminar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta</source>
+        <translation>Comando de actualizar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos</source>
+        <translation>Comando de asociar alerta a vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas</source>
+        <translation>Comando de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas</source>
+        <translation>Comando de asociación de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de rota</source>
+        <translation>Comando de inserción de ruta</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar rota</source>
+        <translation>Comando de actualizar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de excluir rota</source>
+        <translation>Comando de eliminar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de rotas</source>
+        <translation>Comando de solicitud de rutas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da rota</source>
+        <translation>Comando de solicitud de puntos de la ruta</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos na rota</source>
+        <translation>Comando de solicitud de vehículos en la ruta</translation>
+    </message>
+    <message>
+        <source>Comando de inserir rota veículo</source>
+        <translation>Comando de insertar ruta de vehículo</translation>
+    </message>
+    <message>
+        <source>Comando de duplicar rota</source>
+        <translation>Comando de duplicar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de obter pontos para rota</source>
+        <translation>Comando de obtener puntos para la ruta</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área</source>
+        <translation>Comando de insertar área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar área</source>
+        <translation>Comando de actualizar área</translation>
+    </message>
+    <message>
+        <source>Comando de excluir área</source>
+        <translation>Comando de eliminar área</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da área</source>
+        <translation>Comando de solicitud de puntos del área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ocorrência</source>
+        <translation>Comando de actualizar ocurrencia</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ponto de referência</source>
+        <translation>Comando de insertar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ponto de referência</source>
+        <translation>Comando de actualizar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de excluir ponto de referência</source>
+        <translation>Comando de eliminar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência</source>
+        <translation>Comando de solicitud de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação ocorrências pendentes</source>
+        <translation>Comando de solicitud de ocurrencias pendientes</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de pontos</source>
+        <translation>Comando de insertar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de pontos</source>
+        <translation>Comando de eliminar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos</source>
+        <translation>Comando de solicitud de grupos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos do grupo</source>
+        <translation>Comando de solicitud de puntos del grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar grupo de pontos</source>
+        <translation>Comando de embarcar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar grupo de pontos</source>
+        <translation>Comando de desembarcar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de início de operação</source>
+        <translation>Comando de inicio de operación</translation>
+    </message>
+    <message>
+        <source>Comando de fim de operação</source>
+        <translation>Comando de fin de operación</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de teclado TD40</source>
+        <translation>Comando de insertar layout de teclado TD40</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado TD40</source>
+        <translation>Comando de eliminar layout de teclado TD40</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout de teclado</source>
+        <translation>Comando de solicitud de layout de teclado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação detalhes do layout do teclado</source>
+        <translation>Comando de solicitud de detalles del layout del teclado</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de teclado TD40</source>
+        <translation>Comando de embarcar layout de teclado TD40</translation>
+    </message>
+    <message>
+        <source>Comando de inserir nota</source>
+        <translation>Comando de insertar nota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notas</source>
+        <translation>Comando de solicitud de notas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir login</source>
+        <translation>Comando de insertar usuario</translation>
+    </message>
+    <message>
+        <source>Comando de alterar senha</source>
+        <translation>Comando de cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Comando de excluir login</source>
+        <translation>Comando de eliminar usuario</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins</source>
+        <translation>Comando de solicitud de usuarios</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do login</source>
+        <translation>Comando de solicitud de detalles del usuario</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout atual</source>
+        <translation>Comando de solicitud del layout actual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de últimos comandos</source>
+        <translation>Comando de solicitud de los últimos comandos</translation>
+    </message>
+    <message>
+        <source>Comando de alterar login</source>
+        <translation>Comando de modificar usuario</translation>
+    </message>
+    <message>
+        <source>Comando de associar login a veículos</source>
+        <translation>Comando de asociar usuario a vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de login a veículo</source>
+        <translation>Comando de asociación de usuario a vehículo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos cancelados</source>
+        <translation>Comando de solicitud de comandos cancelados</translation>
+    </message>
+    <message>
+        <source>Comando de cancelar comando</source>
+        <translation>Comando de cancelar comando</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos pendentes</source>
+        <translation>Comando de solicitud de comandos pendientes</translation>
+    </message>
+    <message>
+        <source>Comando de tempo parado</source>
+        <translation>Comando de tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Comando de desativar tempo parado</source>
+        <translation>Comando de desactivar tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima</source>
+        <translation>Comando de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Comando de desativar velocidade máxima</source>
+        <translation>Comando de desactivar velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Comando de ativar análise de referência</source>
+        <translation>Comando de activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de desativar análise de referência</source>
+        <translation>Comando de desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de mensagens</source>
+        <translation>Comando de solicitud de informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens TD40</source>
+        <translation>Comando de solicitud de mensajes TD40</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de operação</source>
+        <translation>Comando de solicitud de informe de operación</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de login online</source>
+        <translation>Comando de solicitud de informe de usuarios en línea</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupo atual</source>
+        <translation>Comando de solicitud del grupo actual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios (1)</source>
+        <translation>Comando de solicitud de informes (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório (1)</source>
+        <translation>Comando de solicitud de informe (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de report</source>
+        <translation>Comando de solicitud de report</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Ação Embarcada</source>
+        <translation>Comando de insertar Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Ação Embarcada</source>
+        <translation>Comando de eliminar Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ações embarcadas</source>
+        <translation>Comando de solicitud de acciones embarcadas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de ação embarcada</source>
+        <translation>Comando de solicitud de detalles de acción embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ação embarcada atual</source>
+        <translation>Comando de solicitud de la acción embarcada actual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Ação Embarcada</source>
+        <translation>Comando de desembarcar Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Ação Embarcada</source>
+        <translation>Comando de embarcar Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de contra-senha TD40</source>
+        <translation>Comando de contraseña de respuesta TD40</translation>
+    </message>
+    <message>
+        <source>Comando de limpar GPS</source>
+        <translation>Comando de limpiar GPS</translation>
+    </message>
+    <message>
+        <source>Comando de inverter saída</source>
+        <translation>Comando de invertir salida</translation>
+    </message>
+    <message>
+        <source>Comando de transmitir com ignição desligada</source>
+        <translation>Comando de transmitir con ignición apagada</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Layout TMCD</source>
+        <translation>Comando de insertar Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Layout TMCD</source>
+        <translation>Comando de eliminar Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMCD</source>
+        <translation>Comando de solicitud de layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout TMCD</source>
+        <translation>Comando de solicitud de detalle de layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Layout TMCD</source>
+        <translation>Comando de embarcar Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de enviar Formulário Macro TMCD</source>
+        <translation>Comando de enviar Formulario de Macro TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMCD atual</source>
+        <translation>Comando de solicitud del layout TMCD actual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Layout TMCD</source>
+        <translation>Comando de desembarcar Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de imagem do mapa</source>
+        <translation>Comando de solicitud de imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de endereço</source>
+        <translation>Comando de solicitud de dirección</translation>
+    </message>
+    <message>
+        <source>Comando de inibição de sensor</source>
+        <translation>Comando de inhibición de sensor</translation>
+    </message>
+    <message>
+        <source>Comando para configurar intervalo de posições satelital</source>
+        <translation>Comando para configurar el intervalo de posiciones satelital</translation>
+    </message>
+    <message>
+        <source>Comando de inserir informação</source>
+        <translation>Comando de insertar información</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout AVL</source>
+        <translation>Comando de insertar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout AVL</source>
+        <translation>Comando de eliminar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL</source>
+        <translation>Comando de solicitud de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout AVL</source>
+        <translation>Comando de solicitud de detalle de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout AVL</source>
+        <translation>Comando de embarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout AVL</source>
+        <translation>Comando de desembarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL atual</source>
+        <translation>Comando de solicitud del layout AVL actual</translation>
+    </message>
+    <message>
+        <source>Comando de enviar formulário de layout AVL</source>
+        <translation>Comando de enviar formulario de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios</source>
+        <translation>Comando de solicitud de informes</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório</source>
+        <translation>Comando de solicitud de informe</translation>
+    </message>
+    <message>
+        <source>Solicitação de tempo de expiração de comandos</source>
+        <translation>Solicitud del tiempo de expiración de comandos</translation>
+    </message>
+    <message>
+        <source>Definição do tempo de expiração de comandos</source>
+        <translation>Definición del tiempo de expiración de comandos</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de comandos</source>
+        <translation>Inserción de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de comandos</source>
+        <translation>Eliminación de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Solicitação de grupos de comandos</source>
+        <translation>Solicitud de grupos de comandos</translation>
+    </message>
+    <message>
+        <source>Aplicar grupo de comandos</source>
+        <translation>Aplicar grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Lista de dispositivos inibidos</source>
+        <translation>Lista de dispositivos inhibidos</translation>
+    </message>
+    <message>
+        <source>Inserção de macro TD50</source>
+        <translation>Inserción de macro TD50</translation>
+    </message>
+    <message>
+        <source>Exclusão de macro TD50</source>
+        <translation>Eliminación de macro TD50</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de macro TD50</source>
+        <translation>Solicitud de lista de macros TD50</translation>
+    </message>
+    <message>
+        <source>Detalhes de macro TD50</source>
+        <translation>Detalles de macro TD50</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de macro TD50</source>
+        <translation>Inserción de layout de macros TD50</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de macro TD50</source>
+        <translation>Eliminación de layout de macros TD50</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de layout de macro TD50</source>
+        <translation>Solicitud de lista de layouts de macros TD50</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de macro TD50</source>
+        <translation>Detalles de layout de macros TD50</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de macro TD50</source>
+        <translation>Embarcar layout de macros TD50</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de macro TD50</source>
+        <translation>Desembarcar layout de macros TD50</translation>
+    </message>
+    <message>
+        <source>Layout de macro TD50 atual</source>
+        <translation>Layout de macros TD50 actual</translation>
+    </message>
+    <message>
+        <source>Enviar formulário de macro TD50</source>
+        <translation>Enviar formulario de macro TD50</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagen</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem</source>
+        <translation>Solicitar imagen</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Contraseña offline</translation>
+    </message>
+    <message>
+        <source>Inserir alerta AVD</source>
+        <translation>Insertar alerta AVD</translation>
+    </message>
+    <message>
+        <source>Excluir alerta AVD</source>
+        <translation>Eliminar alerta AVD</translation>
+    </message>
+    <message>
+        <source>Atualizar alerta AVD</source>
+        <translation>Actualizar alerta AVD</translation>
+    </message>
+    <message>
+        <source>Associar alerta AVD</source>
+        <translation>Asociar alerta AVD</translation>
+    </message>
+    <message>
+        <source>Lista de alertas AVD</source>
+        <translation>Lista de alertas AVD</translation>
+    </message>
+    <message>
+        <source>Lista de associação de alertas AVD</source>
+        <translation>Lista de asociaciones de alertas AVD</translation>
+    </message>
+    <message>
+        <source>Mensagens TD50</source>
+        <translation>Mensajes TD50</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições ignição desligada</source>
+        <translation>Comando de intervalo de envío de posiciones con ignición apagada</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições em pânico</source>
+        <translation>Comando de intervalo de envío de posiciones en pánico</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horí­metro</source>
+        <translation>Comando de ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do odômetro</source>
+        <translation>Comando de ajuste del odómetro</translation>
+    </message>
+    <message>
+        <source>Inserção de ação embarcada AVD</source>
+        <translation>Inserción de acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Excluir de ação embarcada AVD</source>
+        <translation>Eliminación de acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ação embarcada MTC600</source>
+        <translation>Acción embarcada MTC600</translation>
+    </message>
+    <message>
+        <source>Detalhe da ação embarcada AVD</source>
+        <translation>Detalle de la acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ação embarcada AVD atual</source>
+        <translation>Acción embarcada AVD actual</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de ações embarcadas AVD</source>
+        <translation>Desembarcar layout de acciones embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de ações embarcadas AVD</source>
+        <translation>Embarcar layout de acciones embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de ações embarcadas AVD</source>
+        <translation>Inserción de layout de acciones embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Excluir layout de ações embarcadas AVD</source>
+        <translation>Eliminar layout de acciones embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas AVD</source>
+        <translation>Layout de acciones embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas AVD atual</source>
+        <translation>Layout de acciones embarcadas AVD actual</translation>
+    </message>
+    <message>
+        <source>Detalhes do layout de ações embarcadas AVD</source>
+        <translation>Detalles del layout de acciones embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas AVD</source>
+        <translation>Comando de solicitud de las áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de inserção ou atualização de áreas AVD</source>
+        <translation>Comando de inserción o actualización de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de uma área AVD</source>
+        <translation>Comando de eliminación de un área AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um grupo de áreas AVD</source>
+        <translation>Comando de solicitud de un grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de um grupo de áreas AVD</source>
+        <translation>Comando de inserción de un grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas AVD de um grupo</source>
+        <translation>Comando de solicitud de las áreas AVD de un grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcação de um grupo de áreas AVD</source>
+        <translation>Comando de embarque de un grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcação de um grupo de áreas AVD</source>
+        <translation>Comando de desembarque de un grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de um cadastro de motorista</source>
+        <translation>Comando de eliminación de un registro de conductor</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas cadastrados</source>
+        <translation>Comando de solicitud de la lista de conductores registrados</translation>
+    </message>
+    <message>
+        <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
+        <translation>Comando de solicitud del grupo de conductores registrados en el sistema</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima AVD</source>
+        <translation>Comando de velocidad máxima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
+        <translation>Comando de configurar el tiempo de análisis para la velocidad máxima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mí­nima AVD</source>
+        <translation>Comando de velocidad mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
+        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de disparo de áudio AVD</source>
+        <translation>Comando de reproducción de audio AVD</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de entradas</source>
+        <translation>Comando de modo seguro de entradas</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de saídas</source>
+        <translation>Comando de modo seguro de salidas</translation>
+    </message>
+    <message>
+        <source>Comando para visualização da senha do motorista</source>
+        <translation>Comando para visualizar la contraseña del conductor</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção do layout do grupo de pontos atual</source>
+        <translation>Comando para obtener el layout del grupo de puntos actual</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de macro Td50</source>
+        <translation>Comando de carga de secuencia de macros Td50</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de pontos de referência</source>
+        <translation>Comando de carga de secuencia de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção da lista de motoristas embarcados para um veículo.</source>
+        <translation>Comando para obtener la lista de conductores embarcados en un vehículo.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme limpando o perfil de segurança.</source>
+        <translation>Comando para restablecer la alarma borrando el perfil de seguridad.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme mantendo o perfil de segurança.</source>
+        <translation>Comando para restablecer la alarma manteniendo el perfil de seguridad.</translation>
+    </message>
+    <message>
+        <source>Comando para configurar senha de coação.</source>
+        <translation>Comando para configurar la contraseña de coacción.</translation>
+    </message>
+    <message>
+        <source>Comando para obter a lista de configuração dos grupos de áreas AVD.</source>
+        <translation>Comando para obtener la lista de configuración de los grupos de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração do grupo de áreas AVD.</source>
+        <translation>Comando para insertar la configuración del grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os layouts dos grupo de áreas AVD.</source>
+        <translation>Comando para obtener los layouts de los grupos de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os detalhes de um grupo de áreas AVD.</source>
+        <translation>Comando para obtener los detalles de un grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um grupo de áreas AVD.</source>
+        <translation>Comando para eliminar un grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de um grupo de áreas AVD.</source>
+        <translation>Comando para insertar un layout de un grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de um grupo de áreas AVD.</source>
+        <translation>Comando para embarcar un layout de un grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de um grupo de áreas AVD.</source>
+        <translation>Comando para desembarcar un layout de un grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando de veículos gerenciadora</source>
+        <translation>Comando de vehículos de la empresa gerenciadora</translation>
+    </message>
+    <message>
+        <source>Comando de envio de log de desconexão</source>
+        <translation>Comando de envío del log de desconexión</translation>
+    </message>
+    <message>
+        <source>Comando para configurar permissão especial</source>
+        <translation>Comando para configurar un permiso especial</translation>
+    </message>
+    <message>
+        <source>Comando para inserir ponto de referência de uma ocorrência</source>
+        <translation>Comando para insertar el punto de referencia de una ocurrencia</translation>
+    </message>
+    <message>
+        <source>Comando para obter lista de sequência de macro Td50</source>
+        <translation>Comando para obtener la lista de secuencias de macros Td50</translation>
+    </message>
+    <message>
+        <source>Comando para obter detalhes de sequência de macro Td50</source>
+        <translation>Comando para obtener los detalles de una secuencia de macros Td50</translation>
+    </message>
+    <message>
+        <source>Comando para excluir de sequência de macro Td50</source>
+        <translation>Comando para eliminar una secuencia de macros Td50</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar de sequência de macro Td50</source>
+        <translation>Comando para embarcar una secuencia de macros Td50</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar de sequência de macro Td50</source>
+        <translation>Comando para desembarcar una secuencia de macros Td50</translation>
+    </message>
+    <message>
+        <source>Comando para troca de rota em operação</source>
+        <translation>Comando para cambiar de ruta en operación</translation>
+    </message>
+    <message>
+        <source>Comando de início de operação sequenciamento macro</source>
+        <translation>Comando de inicio de operación con secuenciamiento de macros</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta RVS</source>
+        <translation>Comando de insertar alerta RVS</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta RVS</source>
+        <translation>Comando de eliminar alerta RVS</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta RVS</source>
+        <translation>Comando de actualizar alerta RVS</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos RVS</source>
+        <translation>Comando de asociar alerta RVS a vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas RVS/LMU-800</source>
+        <translation>Comando de alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas RVS/LMU-800</source>
+        <translation>Comando de asociación de alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta Motos</source>
+        <translation>Comando de insertar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta Motos</source>
+        <translation>Comando de eliminar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta Motos</source>
+        <translation>Comando de actualizar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos Motos</source>
+        <translation>Comando de asociar alerta Motos a vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Motos</source>
+        <translation>Comando de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Motos</source>
+        <translation>Comando de asociación de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando para inserção ou atualização de um motorista</source>
+        <translation>Comando para insertar o actualizar un conductor</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados sobre um motorista</source>
+        <translation>Comando de solicitud de datos de un conductor</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas</source>
+        <translation>Comando de solicitud de la lista de conductores</translation>
+    </message>
+    <message>
+        <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
+        <translation>Comando para obtener las últimas contraseñas del conductor predeterminado del vehículo.</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Rondavelia</source>
+        <translation>Comando de insertar alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Rondavelia</source>
+        <translation>Comando de eliminar alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Rondavelia</source>
+        <translation>Comando de actualizar alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Rondavelia</source>
+        <translation>Comando de asociación de alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Rondavelia</source>
+        <translation>Comando de alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Mirabeck Light</source>
+        <translation>Comando de insertar alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Mirabeck Light</source>
+        <translation>Comando de eliminar alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Mirabeck Light</source>
+        <translation>Comando de actualizar alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Mirabeck Light</source>
+        <translation>Comando de asociación de alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Mirabeck Light</source>
+        <translation>Comando de alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
+        <translation>Comando de definir prueba de pánico para el vehículo ejecutado con éxito</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de insertar alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de eliminar alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de actualizar alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de asociación de alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Layout TMS3 Embarcado com Sucesso</source>
+        <translation>Layout TMS3 embarcado con éxito</translation>
+    </message>
+    <message>
+        <source>Comando de clientes frame</source>
+        <translation>Comando de clientes (frame)</translation>
+    </message>
+    <message>
+        <source>Perfil salvo com sucesso.</source>
+        <translation>Perfil guardado con éxito.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada com sucesso</source>
+        <translation>Actualización realizada con éxito</translation>
+    </message>
+    <message>
+        <source>Perfil removido com sucesso</source>
+        <translation>Perfil eliminado con éxito</translation>
+    </message>
+    <message>
+        <source>Embarque de Layout de Rotograma Falado enviado</source>
+        <translation>Embarque de Layout de Guía de Ruta Hablada enviado</translation>
+    </message>
+    <message>
+        <source>Desembarque de Layout de Rotograma Falado enviado</source>
+        <translation>Desembarque de Layout de Guía de Ruta Hablada enviado</translation>
+    </message>
+    <message>
+        <source>Notificação concluida com sucesso</source>
+        <translation>Notificación concluida con éxito</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de áreas</source>
+        <translation>Comando de solicitud de áreas</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar areas circulares</source>
+        <translation>Error al cargar las áreas circulares</translation>
+    </message>
+    <message>
+        <source>Excluir área circular</source>
+        <translation>Eliminar área circular</translation>
+    </message>
+    <message>
+        <source>Autenticar áreas online</source>
+        <translation>Autenticar áreas en línea</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área com descrição</source>
+        <translation>Comando de insertar área con descripción</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área circular</source>
+        <translation>Comando de insertar área circular</translation>
+    </message>
+    <message>
+        <source>Comando para obter as configurações do login do usuário</source>
+        <translation>Comando para obtener la configuración del usuario</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+    <message>
+        <source>Obter justificativa</source>
+        <translation>Obtener justificación</translation>
+    </message>
+    <message>
+        <source>Atualizar justificativa</source>
+        <translation>Actualizar justificación</translation>
+    </message>
+    <message>
+        <source>Apagar justificativa</source>
+        <translation>Borrar justificación</translation>
+    </message>
+    <message>
+        <source>Lista de macros para manutenção de ponto</source>
+        <translation>Lista de macros para el mantenimiento del registro horario</translation>
+    </message>
+    <message>
+        <source>Inserção manual de macro</source>
+        <translation>Inserción manual de macro</translation>
+    </message>
+    <message>
+        <source>Remoção manual de macro</source>
+        <translation>Eliminación manual de macro</translation>
+    </message>
+    <message>
+        <source>Obter Frase</source>
+        <translation>Obtener Frase</translation>
+    </message>
+    <message>
+        <source>Atualizar Frase</source>
+        <translation>Actualizar Frase</translation>
+    </message>
+    <message>
+        <source>Apagar Frase</source>
+        <translation>Borrar Frase</translation>
+    </message>
+    <message>
+        <source>Comando para buscar o valor da área minima</source>
+        <translation>Comando para obtener el valor del área mínima</translation>
+    </message>
+    <message>
+        <source>Comando para buscar rotas</source>
+        <translation>Comando para buscar rutas</translation>
+    </message>
+    <message>
+        <source>Comando para excluir rota</source>
+        <translation>Comando para eliminar ruta</translation>
+    </message>
+    <message>
+        <source>Comando para inserir/alterar rota</source>
+        <translation>Comando para insertar/modificar ruta</translation>
+    </message>
+    <message>
+        <source>Comando token de video de ocorrencia</source>
+        <translation>Comando de token de video de ocurrencia</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat</source>

@@ -63,6 +63,1085 @@
     </message>
 </context>
 <context>
+    <name>comandos</name>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation>Comando desconhecido</translation>
+    </message>
+    <message>
+        <source>Comando de login</source>
+        <translation>Comando de login</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio</source>
+        <translation>Comando de bloqueio</translation>
+    </message>
+    <message>
+        <source>Comando de desbloqueio</source>
+        <translation>Comando de desbloqueio</translation>
+    </message>
+    <message>
+        <source>Comando de clientes</source>
+        <translation>Comando de clientes</translation>
+    </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Comando de veí­culos</translation>
+    </message>
+    <message>
+        <source>Comando last veículos</source>
+        <translation>Comando last veículos</translation>
+    </message>
+    <message>
+        <source>Comando de requisitar posição</source>
+        <translation>Comando de requisitar posição</translation>
+    </message>
+    <message>
+        <source>Comando de atuadores</source>
+        <translation>Comando de atuadores</translation>
+    </message>
+    <message>
+        <source>Comando de atuador</source>
+        <translation>Comando de atuador</translation>
+    </message>
+    <message>
+        <source>Comando pausar GPRS</source>
+        <translation>Comando pausar GPRS</translation>
+    </message>
+    <message>
+        <source>Comando de texto para o teclado</source>
+        <translation>Comando de texto para o teclado</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições</source>
+        <translation>Comando de tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de entradas</source>
+        <translation>Comando mascaramento de entradas</translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de saídas</source>
+        <translation>Comando mascaramento de saídas</translation>
+    </message>
+    <message>
+        <source>Comando relatório de posições</source>
+        <translation>Comando relatório de posições</translation>
+    </message>
+    <message>
+        <source>Comando de rastreamento</source>
+        <translation>Comando de rastreamento</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta</source>
+        <translation>Comando de inserir alerta</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta</source>
+        <translation>Comando de excluir alerta</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta</source>
+        <translation>Comando de atualizar alerta</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos</source>
+        <translation>Comando de associar alerta a veículos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas</source>
+        <translation>Comando de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas</source>
+        <translation>Comando de associação de alertas</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de rota</source>
+        <translation>Comando de inserção de rota</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar rota</source>
+        <translation>Comando de atualizar rota</translation>
+    </message>
+    <message>
+        <source>Comando de excluir rota</source>
+        <translation>Comando de excluir rota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de rotas</source>
+        <translation>Comando de solicitação de rotas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da rota</source>
+        <translation>Comando de solicitação de pontos da rota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos na rota</source>
+        <translation>Comando de solicitação de veículos na rota</translation>
+    </message>
+    <message>
+        <source>Comando de inserir rota veículo</source>
+        <translation>Comando de inserir rota veículo</translation>
+    </message>
+    <message>
+        <source>Comando de duplicar rota</source>
+        <translation>Comando de duplicar rota</translation>
+    </message>
+    <message>
+        <source>Comando de obter pontos para rota</source>
+        <translation>Comando de obter pontos para rota</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área</source>
+        <translation>Comando de inserir área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar área</source>
+        <translation>Comando de atualizar área</translation>
+    </message>
+    <message>
+        <source>Comando de excluir área</source>
+        <translation>Comando de excluir área</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da área</source>
+        <translation>Comando de solicitação de pontos da área</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ocorrência</source>
+        <translation>Comando de atualizar ocorrência</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ponto de referência</source>
+        <translation>Comando de inserir ponto de referência</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ponto de referência</source>
+        <translation>Comando de atualizar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Comando de excluir ponto de referência</source>
+        <translation>Comando de excluir ponto de referência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência</source>
+        <translation>Comando de solicitação de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação ocorrências pendentes</source>
+        <translation>Comando de solicitação ocorrências pendentes</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de pontos</source>
+        <translation>Comando de inserir grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de pontos</source>
+        <translation>Comando de excluir grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos</source>
+        <translation>Comando de solicitação de grupos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos do grupo</source>
+        <translation>Comando de solicitação de pontos do grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar grupo de pontos</source>
+        <translation>Comando de embarcar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar grupo de pontos</source>
+        <translation>Comando de desembarcar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de início de operação</source>
+        <translation>Comando de início de operação</translation>
+    </message>
+    <message>
+        <source>Comando de fim de operação</source>
+        <translation>Comando de fim de operação</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de teclado TD40</source>
+        <translation>Comando de inserir layout de teclado TD40</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado TD40</source>
+        <translation>Comando de excluir layout de teclado TD40</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout de teclado</source>
+        <translation>Comando de solicitação de layout de teclado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação detalhes do layout do teclado</source>
+        <translation>Comando de solicitação detalhes do layout do teclado</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de teclado TD40</source>
+        <translation>Comando de embarcar layout de teclado TD40</translation>
+    </message>
+    <message>
+        <source>Comando de inserir nota</source>
+        <translation>Comando de inserir nota</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notas</source>
+        <translation>Comando de solicitação de notas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir login</source>
+        <translation>Comando de inserir login</translation>
+    </message>
+    <message>
+        <source>Comando de alterar senha</source>
+        <translation>Comando de alterar senha</translation>
+    </message>
+    <message>
+        <source>Comando de excluir login</source>
+        <translation>Comando de excluir login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins</source>
+        <translation>Comando de solicitação de logins</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do login</source>
+        <translation>Comando de solicitação de detalhes do login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout atual</source>
+        <translation>Comando de solicitação de layout atual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de últimos comandos</source>
+        <translation>Comando de solicitação de últimos comandos</translation>
+    </message>
+    <message>
+        <source>Comando de alterar login</source>
+        <translation>Comando de alterar login</translation>
+    </message>
+    <message>
+        <source>Comando de associar login a veículos</source>
+        <translation>Comando de associar login a veículos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de login a veículo</source>
+        <translation>Comando de associação de login a veículo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos cancelados</source>
+        <translation>Comando de solicitação de comandos cancelados</translation>
+    </message>
+    <message>
+        <source>Comando de cancelar comando</source>
+        <translation>Comando de cancelar comando</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos pendentes</source>
+        <translation>Comando de solicitação de comandos pendentes</translation>
+    </message>
+    <message>
+        <source>Comando de tempo parado</source>
+        <translation>Comando de tempo parado</translation>
+    </message>
+    <message>
+        <source>Comando de desativar tempo parado</source>
+        <translation>Comando de desativar tempo parado</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima</source>
+        <translation>Comando de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Comando de desativar velocidade máxima</source>
+        <translation>Comando de desativar velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Comando de ativar análise de referência</source>
+        <translation>Comando de ativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Comando de desativar análise de referência</source>
+        <translation>Comando de desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de mensagens</source>
+        <translation>Comando de solicitação de relatório de mensagens</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens TD40</source>
+        <translation>Comando de solicitação de mensagens TD40</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de operação</source>
+        <translation>Comando de solicitação de relatório de operação</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de login online</source>
+        <translation>Comando de solicitação de relatório de login online</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupo atual</source>
+        <translation>Comando de solicitação de grupo atual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios (1)</source>
+        <translation>Comando de solicitação de relatórios (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório (1)</source>
+        <translation>Comando de solicitação de relatório (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de report</source>
+        <translation>Comando de solicitação de report</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Ação Embarcada</source>
+        <translation>Comando de inserir Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Ação Embarcada</source>
+        <translation>Comando de excluir Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ações embarcadas</source>
+        <translation>Comando de solicitação de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de ação embarcada</source>
+        <translation>Comando de solicitação de detalhes de ação embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ação embarcada atual</source>
+        <translation>Comando de solicitação de ação embarcada atual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Ação Embarcada</source>
+        <translation>Comando de desembarcar Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Ação Embarcada</source>
+        <translation>Comando de embarcar Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Comando de contra-senha TD40</source>
+        <translation>Comando de contra-senha TD40</translation>
+    </message>
+    <message>
+        <source>Comando de limpar GPS</source>
+        <translation>Comando de limpar GPS</translation>
+    </message>
+    <message>
+        <source>Comando de inverter saída</source>
+        <translation>Comando de inverter saída</translation>
+    </message>
+    <message>
+        <source>Comando de transmitir com ignição desligada</source>
+        <translation>Comando de transmitir com ignição desligada</translation>
+    </message>
+    <message>
+        <source>Comando de inserir Layout TMCD</source>
+        <translation>Comando de inserir Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de excluir Layout TMCD</source>
+        <translation>Comando de excluir Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMCD</source>
+        <translation>Comando de solicitação de layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout TMCD</source>
+        <translation>Comando de solicitação de detalhe de layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Layout TMCD</source>
+        <translation>Comando de embarcar Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de enviar Formulário Macro TMCD</source>
+        <translation>Comando de enviar Formulário Macro TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMCD atual</source>
+        <translation>Comando de solicitação de layout TMCD atual</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Layout TMCD</source>
+        <translation>Comando de desembarcar Layout TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de imagem do mapa</source>
+        <translation>Comando de solicitação de imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de endereço</source>
+        <translation>Comando de solicitação de endereço</translation>
+    </message>
+    <message>
+        <source>Comando de inibição de sensor</source>
+        <translation>Comando de inibição de sensor</translation>
+    </message>
+    <message>
+        <source>Comando para configurar intervalo de posições satelital</source>
+        <translation>Comando para configurar intervalo de posições satelital</translation>
+    </message>
+    <message>
+        <source>Comando de inserir informação</source>
+        <translation>Comando de inserir informação</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout AVL</source>
+        <translation>Comando de inserir layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout AVL</source>
+        <translation>Comando de excluir layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL</source>
+        <translation>Comando de solicitação de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout AVL</source>
+        <translation>Comando de solicitação de detalhe de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout AVL</source>
+        <translation>Comando de embarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout AVL</source>
+        <translation>Comando de desembarcar layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL atual</source>
+        <translation>Comando de solicitação de layout AVL atual</translation>
+    </message>
+    <message>
+        <source>Comando de enviar formulário de layout AVL</source>
+        <translation>Comando de enviar formulário de layout AVL</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios</source>
+        <translation>Comando de solicitação de relatórios</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório</source>
+        <translation>Comando de solicitação de relatório</translation>
+    </message>
+    <message>
+        <source>Solicitação de tempo de expiração de comandos</source>
+        <translation>Solicitação de tempo de expiração de comandos</translation>
+    </message>
+    <message>
+        <source>Definição do tempo de expiração de comandos</source>
+        <translation>Definição do tempo de expiração de comandos</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de comandos</source>
+        <translation>Inserção de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de comandos</source>
+        <translation>Exclusão de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Solicitação de grupos de comandos</source>
+        <translation>Solicitação de grupos de comandos</translation>
+    </message>
+    <message>
+        <source>Aplicar grupo de comandos</source>
+        <translation>Aplicar grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Lista de dispositivos inibidos</source>
+        <translation>Lista de dispositivos inibidos</translation>
+    </message>
+    <message>
+        <source>Inserção de macro TD50</source>
+        <translation>Inserção de macro TD50</translation>
+    </message>
+    <message>
+        <source>Exclusão de macro TD50</source>
+        <translation>Exclusão de macro TD50</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de macro TD50</source>
+        <translation>Solicitação de lista de macro TD50</translation>
+    </message>
+    <message>
+        <source>Detalhes de macro TD50</source>
+        <translation>Detalhes de macro TD50</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de macro TD50</source>
+        <translation>Inserção de layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de macro TD50</source>
+        <translation>Exclusão de layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de layout de macro TD50</source>
+        <translation>Solicitação de lista de layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de macro TD50</source>
+        <translation>Detalhes de layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de macro TD50</source>
+        <translation>Embarcar layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de macro TD50</source>
+        <translation>Desembarcar layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>Layout de macro TD50 atual</source>
+        <translation>Layout de macro TD50 atual</translation>
+    </message>
+    <message>
+        <source>Enviar formulário de macro TD50</source>
+        <translation>Enviar formulário de macro TD50</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagem</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem</source>
+        <translation>Requisitar imagem</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Senha offline</translation>
+    </message>
+    <message>
+        <source>Inserir alerta AVD</source>
+        <translation>Inserir alerta AVD</translation>
+    </message>
+    <message>
+        <source>Excluir alerta AVD</source>
+        <translation>Excluir alerta AVD</translation>
+    </message>
+    <message>
+        <source>Atualizar alerta AVD</source>
+        <translation>Atualizar alerta AVD</translation>
+    </message>
+    <message>
+        <source>Associar alerta AVD</source>
+        <translation>Associar alerta AVD</translation>
+    </message>
+    <message>
+        <source>Lista de alertas AVD</source>
+        <translation>Lista de alertas AVD</translation>
+    </message>
+    <message>
+        <source>Lista de associação de alertas AVD</source>
+        <translation>Lista de associação de alertas AVD</translation>
+    </message>
+    <message>
+        <source>Mensagens TD50</source>
+        <translation>Mensagens TD50</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições ignição desligada</source>
+        <translation>Comando de tempo de envio de posições ignição desligada</translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições em pânico</source>
+        <translation>Comando de tempo de envio de posições em pânico</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horí­metro</source>
+        <translation>Comando de ajuste do horí­metro</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do odômetro</source>
+        <translation>Comando de ajuste do odômetro</translation>
+    </message>
+    <message>
+        <source>Inserção de ação embarcada AVD</source>
+        <translation>Inserção de ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Excluir de ação embarcada AVD</source>
+        <translation>Excluir de ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ação embarcada MTC600</source>
+        <translation>Ação embarcada MTC600</translation>
+    </message>
+    <message>
+        <source>Detalhe da ação embarcada AVD</source>
+        <translation>Detalhe da ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ação embarcada AVD atual</source>
+        <translation>Ação embarcada AVD atual</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de ações embarcadas AVD</source>
+        <translation>Desembarcar layout de ações embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de ações embarcadas AVD</source>
+        <translation>Embarcar layout de ações embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Inserção de layout de ações embarcadas AVD</source>
+        <translation>Inserção de layout de ações embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Excluir layout de ações embarcadas AVD</source>
+        <translation>Excluir layout de ações embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas AVD</source>
+        <translation>Layout de ações embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas AVD atual</source>
+        <translation>Layout de ações embarcadas AVD atual</translation>
+    </message>
+    <message>
+        <source>Detalhes do layout de ações embarcadas AVD</source>
+        <translation>Detalhes do layout de ações embarcadas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas AVD</source>
+        <translation>Comando de solicitação das áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de inserção ou atualização de áreas AVD</source>
+        <translation>Comando de inserção ou atualização de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de uma área AVD</source>
+        <translation>Comando de exclusão de uma área AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um grupo de áreas AVD</source>
+        <translation>Comando de solicitação de um grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de inserção de um grupo de áreas AVD</source>
+        <translation>Comando de inserção de um grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas AVD de um grupo</source>
+        <translation>Comando de solicitação das áreas AVD de um grupo</translation>
+    </message>
+    <message>
+        <source>Comando de embarcação de um grupo de áreas AVD</source>
+        <translation>Comando de embarcação de um grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcação de um grupo de áreas AVD</source>
+        <translation>Comando de desembarcação de um grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de um cadastro de motorista</source>
+        <translation>Comando de exclusão de um cadastro de motorista</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas cadastrados</source>
+        <translation>Comando de solicitação da lista de motoristas cadastrados</translation>
+    </message>
+    <message>
+        <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
+        <translation>Comando de solcitação do grupo de motoristas cadastrados no sistema</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima AVD</source>
+        <translation>Comando de velocidade máxima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
+        <translation>Comando de configurar tempo de análise para velocidade máxima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mí­nima AVD</source>
+        <translation>Comando de velocidade mí­nima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
+        <translation>Comando de configurar tempo de análise para velocidade mí­nima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de disparo de áudio AVD</source>
+        <translation>Comando de disparo de áudio AVD</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de entradas</source>
+        <translation>Comando de modo seguro de entradas</translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de saídas</source>
+        <translation>Comando de modo seguro de saídas</translation>
+    </message>
+    <message>
+        <source>Comando para visualização da senha do motorista</source>
+        <translation>Comando para visualização da senha do motorista</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção do layout do grupo de pontos atual</source>
+        <translation>Comando para obtenção do layout do grupo de pontos atual</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de macro Td50</source>
+        <translation>Comando de upload de sequência de macro Td50</translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de pontos de referência</source>
+        <translation>Comando de upload de sequência de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Comando para obtenção da lista de motoristas embarcados para um veículo.</source>
+        <translation>Comando para obtenção da lista de motoristas embarcados para um veículo.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme limpando o perfil de segurança.</source>
+        <translation>Comando resetar alarme limpando o perfil de segurança.</translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme mantendo o perfil de segurança.</source>
+        <translation>Comando resetar alarme mantendo o perfil de segurança.</translation>
+    </message>
+    <message>
+        <source>Comando para configurar senha de coação.</source>
+        <translation>Comando para configurar senha de coação.</translation>
+    </message>
+    <message>
+        <source>Comando para obter a lista de configuração dos grupos de áreas AVD.</source>
+        <translation>Comando para obter a lista de configuração dos grupos de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração do grupo de áreas AVD.</source>
+        <translation>Comando para inserir a configuração do grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os layouts dos grupo de áreas AVD.</source>
+        <translation>Comando para obter os layouts dos grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para obter os detalhes de um grupo de áreas AVD.</source>
+        <translation>Comando para obter os detalhes de um grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um grupo de áreas AVD.</source>
+        <translation>Comando para excluir um grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de um grupo de áreas AVD.</source>
+        <translation>Comando para inserir um layout de um grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de um grupo de áreas AVD.</source>
+        <translation>Comando para embarcar um layout de um grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de um grupo de áreas AVD.</source>
+        <translation>Comando para desembarcar um layout de um grupo de áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Comando de veículos gerenciadora</source>
+        <translation>Comando de veículos gerenciadora</translation>
+    </message>
+    <message>
+        <source>Comando de envio de log de desconexão</source>
+        <translation>Comando de envio de log de desconexão</translation>
+    </message>
+    <message>
+        <source>Comando para configurar permissão especial</source>
+        <translation>Comando para configurar permissão especial</translation>
+    </message>
+    <message>
+        <source>Comando para inserir ponto de referência de uma ocorrência</source>
+        <translation>Comando para inserir ponto de referência de uma ocorrência</translation>
+    </message>
+    <message>
+        <source>Comando para obter lista de sequência de macro Td50</source>
+        <translation>Comando para obter lista de sequência de macro Td50</translation>
+    </message>
+    <message>
+        <source>Comando para obter detalhes de sequência de macro Td50</source>
+        <translation>Comando para obter detalhes de sequência de macro Td50</translation>
+    </message>
+    <message>
+        <source>Comando para excluir de sequência de macro Td50</source>
+        <translation>Comando para excluir de sequência de macro Td50</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar de sequência de macro Td50</source>
+        <translation>Comando para embarcar de sequência de macro Td50</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar de sequência de macro Td50</source>
+        <translation>Comando para desembarcar de sequência de macro Td50</translation>
+    </message>
+    <message>
+        <source>Comando para troca de rota em operação</source>
+        <translation>Comando para troca de rota em operação</translation>
+    </message>
+    <message>
+        <source>Comando de início de operação sequenciamento macro</source>
+        <translation>Comando de início de operação sequenciamento macro</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta RVS</source>
+        <translation>Comando de inserir alerta RVS</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta RVS</source>
+        <translation>Comando de excluir alerta RVS</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta RVS</source>
+        <translation>Comando de atualizar alerta RVS</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos RVS</source>
+        <translation>Comando de associar alerta a veículos RVS</translation>
+    </message>
+    <message>
+        <source>Comando de alertas RVS/LMU-800</source>
+        <translation>Comando de alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas RVS/LMU-800</source>
+        <translation>Comando de associação de alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta Motos</source>
+        <translation>Comando de inserir alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta Motos</source>
+        <translation>Comando de excluir alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta Motos</source>
+        <translation>Comando de atualizar alerta Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos Motos</source>
+        <translation>Comando de associar alerta a veículos Motos</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Motos</source>
+        <translation>Comando de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Motos</source>
+        <translation>Comando de associação de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Comando para inserção ou atualização de um motorista</source>
+        <translation>Comando para inserção ou atualização de um motorista</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados sobre um motorista</source>
+        <translation>Comando de solicitação de dados sobre um motorista</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas</source>
+        <translation>Comando de solicitação da lista de motoristas</translation>
+    </message>
+    <message>
+        <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
+        <translation>Comando para obter as últimas senhas do motorista padrão do veículo.</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Rondavelia</source>
+        <translation>Comando de inserir alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Rondavelia</source>
+        <translation>Comando de excluir alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Rondavelia</source>
+        <translation>Comando de atualizar alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Rondavelia</source>
+        <translation>Comando de associação de alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Rondavelia</source>
+        <translation>Comando de alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Mirabeck Light</source>
+        <translation>Comando de inserir alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Mirabeck Light</source>
+        <translation>Comando de excluir alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Mirabeck Light</source>
+        <translation>Comando de atualizar alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Mirabeck Light</source>
+        <translation>Comando de associação de alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de alertas Mirabeck Light</source>
+        <translation>Comando de alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
+        <translation>Comando de definir teste de pânico para veiculo executado com sucesso</translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de inserir alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de excluir alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de atualizar alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Tavrin Caminhoneiro</source>
+        <translation>Comando de associação de alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Layout TMS3 Embarcado com Sucesso</source>
+        <translation>Layout TMS3 Embarcado com Sucesso</translation>
+    </message>
+    <message>
+        <source>Comando de clientes frame</source>
+        <translation>Comando de clientes frame</translation>
+    </message>
+    <message>
+        <source>Perfil salvo com sucesso.</source>
+        <translation>Perfil salvo com sucesso.</translation>
+    </message>
+    <message>
+        <source>Atualização realizada com sucesso</source>
+        <translation>Atualização realizada com sucesso</translation>
+    </message>
+    <message>
+        <source>Perfil removido com sucesso</source>
+        <translation>Perfil removido com sucesso</translation>
+    </message>
+    <message>
+        <source>Embarque de Layout de Rotograma Falado enviado</source>
+        <translation>Embarque de Layout de Rotograma Falado enviado</translation>
+    </message>
+    <message>
+        <source>Desembarque de Layout de Rotograma Falado enviado</source>
+        <translation>Desembarque de Layout de Rotograma Falado enviado</translation>
+    </message>
+    <message>
+        <source>Notificação concluida com sucesso</source>
+        <translation>Notificação concluida com sucesso</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de áreas</source>
+        <translation>Comando de solicitação de áreas</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar areas circulares</source>
+        <translation>Falha ao carregar areas circulares</translation>
+    </message>
+    <message>
+        <source>Excluir área circular</source>
+        <translation>Excluir área circular</translation>
+    </message>
+    <message>
+        <source>Autenticar áreas online</source>
+        <translation>Autenticar áreas online</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área com descrição</source>
+        <translation>Comando de inserir área com descrição</translation>
+    </message>
+    <message>
+        <source>Comando de inserir área circular</source>
+        <translation>Comando de inserir área circular</translation>
+    </message>
+    <message>
+        <source>Comando para obter as configurações do login do usuário</source>
+        <translation>Comando para obter as configurações do login do usuário</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+    <message>
+        <source>Obter justificativa</source>
+        <translation>Obter justificativa</translation>
+    </message>
+    <message>
+        <source>Atualizar justificativa</source>
+        <translation>Atualizar justificativa</translation>
+    </message>
+    <message>
+        <source>Apagar justificativa</source>
+        <translation>Apagar justificativa</translation>
+    </message>
+    <message>
+        <source>Lista de macros para manutenção de ponto</source>
+        <translation>Lista de macros para manutenção de ponto</translation>
+    </message>
+    <message>
+        <source>Inserção manual de macro</source>
+        <translation>Inserção manual de macro</translation>
+    </message>
+    <message>
+        <source>Remoção manual de macro</source>
+        <translation>Remoção manual de macro</translation>
+    </message>
+    <message>
+        <source>Obter Frase</source>
+        <translation>Obter Frase</translation>
+    </message>
+    <message>
+        <source>Atualizar Frase</source>
+        <translation>Atualizar Frase</translation>
+    </message>
+    <message>
+        <source>Apagar Frase</source>
+        <translation>Apagar Frase</translation>
+    </message>
+    <message>
+        <source>Comando para buscar o valor da área minima</source>
+        <translation>Comando para buscar o valor da área minima</translation>
+    </message>
+    <message>
+        <source>Comando para buscar rotas</source>
+        <translation>Comando para buscar rotas</translation>
+    </message>
+    <message>
+        <source>Comando para excluir rota</source>
+        <translation>Comando para excluir rota</translation>
+    </message>
+    <message>
+        <source>Comando para inserir/alterar rota</source>
+        <translation>Comando para inserir/alterar rota</translation>
+    </message>
+    <message>
+        <source>Comando token de video de ocorrencia</source>
+        <translation>Comando token de video de ocorrencia</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat</source>
