@@ -1,0 +1,86 @@
+// nelvi-sim: the tracking-service simulator as a program, for trying the client by hand.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "simservidor.h"
+
+namespace {
+int g_sinal[2];
+
+void aoSinal(int)
+{
+    const char c = 1;
+    ssize_t r = ::write(g_sinal[1], &c, 1);
+    (void)r;
+}
+
+// Ends the event loop on SIGINT or SIGTERM through a socket pair, so the handler does nothing
+// but write one byte.
+void pararNosSinais(QCoreApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_sinal) != 0)
+        return;
+    auto* n = new QSocketNotifier(g_sinal[0], QSocketNotifier::Read, &app);
+    QObject::connect(n, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+    struct sigaction sa = {};
+    sa.sa_handler = aoSinal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+uint numeroOpcao(const QCommandLineParser& p, const QString& nome, uint maximo)
+{
+    bool ok = false;
+    const uint v = p.value(nome).toUInt(&ok);
+    if (!ok || v > maximo) {
+        std::fprintf(stderr, "nelvi-sim: invalid --%s\n", qPrintable(nome));
+        std::exit(1);
+    }
+    return v;
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nelvi-sim"));
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Tracking-service simulator (loopback only)."));
+    p.addHelpOption();
+    p.addOption({QStringLiteral("port"), QStringLiteral("Port to listen on (0 = any free)."),
+                 QStringLiteral("N"), QStringLiteral("8515")});
+    p.addOption({QStringLiteral("vehicles"), QStringLiteral("Vehicles in the fleet."),
+                 QStringLiteral("N"), QStringLiteral("50")});
+    p.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the generated fleet."),
+                 QStringLiteral("N"), QStringLiteral("1")});
+    p.addOption({QStringLiteral("rate"), QStringLiteral("Events per second once logged in."),
+                 QStringLiteral("N"), QStringLiteral("0")});
+    p.process(app);
+
+    simConfig cfg;
+    cfg.exigirLogin = true;
+    cfg.veiculos = int(numeroOpcao(p, QStringLiteral("vehicles"), 1000000));
+    cfg.semente = numeroOpcao(p, QStringLiteral("seed"), 0xFFFFFFFFu);
+    const uint porta = numeroOpcao(p, QStringLiteral("port"), 65535);
+
+    simServidor sim(cfg);
+    if (!sim.escutar(quint16(porta))) {
+        std::fprintf(stderr, "nelvi-sim: cannot listen on 127.0.0.1:%u\n", porta);
+        return 1;
+    }
+    std::printf("nelvi-sim listening on 127.0.0.1:%u\n", sim.porta());
+    for (const simLogin& l : cfg.logins)
+        std::printf("  %s login: usuario \"%s\", login \"%s\", senha \"%s\"\n",
+                    l.administrador ? "admin" : "test", l.usuario.toUtf8().constData(),
+                    l.login.toUtf8().constData(), l.senha.toUtf8().constData());
+    std::fflush(stdout);
+    pararNosSinais(app);
+    return app.exec();
+}

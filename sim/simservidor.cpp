@@ -1,0 +1,383 @@
+#include "simservidor.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "simcodec.h"
+
+Q_LOGGING_CATEGORY(lcSim, "nelvi.sim", QtInfoMsg)
+
+namespace {
+constexpr uint16_t codigoLogin = 1;
+constexpr uint16_t codigoTemporaria = 85;
+
+QByteArray cabecalho(char tipo, uint16_t codigo, uint16_t ticket)
+{
+    return QByteArray(1, tipo) + simcodec::u16(codigo) + simcodec::u16(ticket);
+}
+
+QString textoDe(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
+}
+}
+
+simConfig::simConfig()
+{
+    simLogin teste;
+    teste.usuario = teste.login = teste.senha = QStringLiteral("teste");
+    simLogin admin;
+    admin.usuario = admin.login = admin.senha = QStringLiteral("admin");
+    admin.administrador = true;
+    logins = {teste, admin};
+}
+
+simServidor::simServidor(const simConfig& cfg, QObject* parent)
+    : QObject(parent), m_cfg(cfg), m_servidor(new QTcpServer(this))
+{
+    qRegisterMetaType<simQuadro>();
+    connect(m_servidor, &QTcpServer::newConnection, this, &simServidor::aceitar);
+}
+
+simServidor::~simServidor()
+{
+    for (auto& c : m_conexoes) {
+        c.socket->disconnect(this);
+        c.socket->abort();
+    }
+}
+
+bool simServidor::escutar(quint16 porta)
+{
+    if (!m_servidor->listen(QHostAddress::LocalHost, porta)) {
+        qCWarning(lcSim) << "cannot listen on port" << porta << m_servidor->errorString();
+        return false;
+    }
+    return true;
+}
+
+quint16 simServidor::porta() const { return m_servidor->serverPort(); }
+
+QList<simQuadro> simServidor::recebidos() const { return m_recebidos; }
+
+void simServidor::limparRecebidos() { m_recebidos.clear(); }
+
+bool simServidor::esperarQuadro(const std::function<bool(const simQuadro&)>& pred, int ms)
+{
+    for (const simQuadro& q : m_recebidos)
+        if (pred(q))
+            return true;
+    QEventLoop laco;
+    bool achou = false;
+    QTimer limite;
+    limite.setSingleShot(true);
+    connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+    auto ligacao = connect(this, &simServidor::quadroRecebido, &laco, [&](const simQuadro& q) {
+        if (!achou && pred(q)) {
+            achou = true;
+            laco.quit();
+        }
+    });
+    limite.start(ms);
+    laco.exec();
+    disconnect(ligacao);
+    return achou;
+}
+
+int simServidor::conexaoPrincipal() const { return m_principal; }
+int simServidor::conexaoEventos() const { return m_eventos; }
+QList<int> simServidor::conexoes() const { return m_conexoes.keys(); }
+uint16_t simServidor::sessao() const { return m_sessao; }
+QByteArray simServidor::chaveSessao() const { return m_chave; }
+
+QByteArray simServidor::lista(const QList<QPair<uint8_t, QByteArray>>& elementos)
+{
+    return simcodec::lista(elementos);
+}
+
+// ---- connections
+
+void simServidor::aceitar()
+{
+    while (QTcpSocket* s = m_servidor->nextPendingConnection()) {
+        const int id = m_proximaConexao++;
+        s->setParent(this);
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_conexoes.insert(id, conexao{s, {}, papel::nenhum, false});
+        connect(s, &QTcpSocket::readyRead, this, [this, id] { lerConexao(id); });
+        connect(s, &QTcpSocket::disconnected, this, [this, id] { encerrada(id); });
+        qCDebug(lcSim) << "connection" << id << "accepted";
+        if (s->bytesAvailable() > 0)
+            lerConexao(id);
+    }
+}
+
+void simServidor::lerConexao(int id)
+{
+    auto it = m_conexoes.find(id);
+    if (it == m_conexoes.end())
+        return;
+    it->entrada.append(it->socket->readAll());
+    if (it->lendo)
+        return; // the outer call goes on with what was appended
+    it->lendo = true;
+    for (;;) {
+        it = m_conexoes.find(id);
+        if (it == m_conexoes.end())
+            return;
+        simQuadro q;
+        int usados = 0;
+        QByteArray erro;
+        const auto r = simLeitorQuadros::ler(it->entrada, &q, &usados, &erro);
+        if (r == simLeitorQuadros::resultado::incompleto)
+            break;
+        if (r == simLeitorQuadros::resultado::invalido) {
+            qCWarning(lcSim).noquote() << "connection" << id << "closed: malformed frame ("
+                                       << QString::fromUtf8(erro) << ") starting with"
+                                       << it->entrada.left(16).toHex(' ');
+            it->entrada.clear();
+            it->socket->abort();
+            return;
+        }
+        it->entrada.remove(0, usados);
+        q.conexao = id;
+        m_recebidos.append(q);
+        emit quadroRecebido(q);
+        tratar(q);
+    }
+    it->lendo = false;
+}
+
+void simServidor::encerrada(int id)
+{
+    auto it = m_conexoes.find(id);
+    if (it == m_conexoes.end())
+        return;
+    it->socket->deleteLater();
+    m_conexoes.erase(it);
+    if (id == m_principal) {
+        // The session ends with its main connection.
+        m_principal = -1;
+        m_sessao = 0;
+        m_chave.clear();
+        m_usuarioSessao = nullptr;
+    }
+    if (id == m_eventos)
+        m_eventos = -1;
+    qCDebug(lcSim) << "connection" << id << "closed";
+    emit conexaoFechada(id);
+}
+
+void simServidor::escrever(int id, const QByteArray& bytes)
+{
+    auto it = m_conexoes.find(id);
+    if (it == m_conexoes.end()) {
+        qCWarning(lcSim) << "write to unknown connection" << id;
+        return;
+    }
+    it->socket->write(bytes);
+    it->socket->flush();
+}
+
+// ---- what arrives
+
+void simServidor::tratar(const simQuadro& q)
+{
+    switch (q.tipo) {
+    case 'L':
+        if (!aplicarRegra(q))
+            tratarLogin(q);
+        break;
+    case 'R':
+        if (!aplicarRegra(q))
+            tratarTemporaria(q);
+        break;
+    case 'K':
+        escrever(q.conexao, cabecalho('K', 0, q.ticket) + QByteArray(1, '\0'));
+        break;
+    case 'C':
+        tratarRequisicao(q);
+        break;
+    default: // event acknowledgements are only recorded
+        break;
+    }
+}
+
+bool simServidor::aplicarRegra(const simQuadro& q)
+{
+    const auto it = m_regras.constFind(q.codigo);
+    if (it == m_regras.constEnd())
+        return false;
+    switch (it->tipo) {
+    case regra::recusar:
+        recusar(q.conexao, q.codigo, q.ticket, it->texto);
+        break;
+    case regra::responder:
+        if (q.tipo == 'L')
+            aceitarLogin(q, nullptr, m_principal < 0 ? papel::principal : papel::eventos);
+        responder(q.conexao, q.codigo, q.ticket, it->corpo(q));
+        break;
+    case regra::silenciar:
+        break;
+    }
+    return true;
+}
+
+const simLogin* simServidor::procurarLogin(const simQuadro& q) const
+{
+    const QString usuario = textoDe(q, 0), login = textoDe(q, 1), senha = textoDe(q, 2);
+    for (const simLogin& l : m_cfg.logins)
+        if (l.usuario == usuario && l.login == login && l.senha == senha)
+            return &l;
+    return nullptr;
+}
+
+void simServidor::tratarLogin(const simQuadro& q)
+{
+    const simLogin* quem = procurarLogin(q);
+    if (!quem) {
+        qCInfo(lcSim).noquote() << "connection" << q.conexao << "login refused for" << textoDe(q, 1);
+        recusar(q.conexao, codigoLogin, q.ticket, QStringLiteral("Usuário ou senha inválidos"));
+        return;
+    }
+    const int i = q.tags.indexOf(4);
+    const uint16_t pedido = i < 0 ? 0 : uint16_t(simcodec::numero(q.elementos[i]));
+    if (pedido == 0) {
+        aceitarLogin(q, quem, papel::principal);
+    } else if (pedido == m_sessao && quem == m_usuarioSessao) {
+        aceitarLogin(q, quem, papel::eventos);
+    } else {
+        recusar(q.conexao, codigoLogin, q.ticket, QStringLiteral("Sessão inválida"));
+        return;
+    }
+    const simLogin& l = *quem;
+    const QByteArray corpo = simcodec::construtor()
+                                 .u16(m_sessao)
+                                 .texto(QStringLiteral("Bem-vindo, %1").arg(l.usuario))
+                                 .u64(l.permVisualizacao)
+                                 .u64(l.permComandos)
+                                 .u64(l.permEspecial)
+                                 .u32(m_cfg.classeServidor)
+                                 .u32(m_cfg.classeLocal)
+                                 .valor(m_chave)
+                                 .bytes();
+    responder(q.conexao, codigoLogin, q.ticket, corpo);
+}
+
+void simServidor::aceitarLogin(const simQuadro& q, const simLogin* quem, papel funcao)
+{
+    auto it = m_conexoes.find(q.conexao);
+    if (it == m_conexoes.end())
+        return;
+    it->funcao = funcao;
+    if (funcao == papel::principal) {
+        m_principal = q.conexao;
+        m_usuarioSessao = quem;
+        auto* rnd = QRandomGenerator::system();
+        m_sessao = uint16_t(rnd->bounded(1, 65536));
+        m_chave.resize(16);
+        for (int k = 0; k < 16; ++k)
+            m_chave[k] = char(rnd->bounded(256));
+    } else if (funcao == papel::eventos) {
+        m_eventos = q.conexao;
+    }
+    qCInfo(lcSim).noquote() << "connection" << q.conexao << "logged in as"
+                            << (funcao == papel::principal ? "main" : "events")
+                            << (quem ? quem->login : QString());
+}
+
+void simServidor::tratarTemporaria(const simQuadro& q)
+{
+    const uint16_t sessao = uint16_t(simcodec::numero(q.bytes.mid(5, 2)));
+    const QByteArray chave = q.bytes.mid(7, 16);
+    if (m_sessao == 0 || sessao != m_sessao || chave != m_chave) {
+        recusar(q.conexao, codigoTemporaria, q.ticket, QStringLiteral("Sessão inválida"));
+        return;
+    }
+    auto it = m_conexoes.find(q.conexao);
+    if (it != m_conexoes.end())
+        it->funcao = papel::temporaria;
+    responder(q.conexao, codigoTemporaria, q.ticket, QByteArray());
+}
+
+void simServidor::tratarRequisicao(const simQuadro& q)
+{
+    const auto it = m_conexoes.constFind(q.conexao);
+    if (m_cfg.exigirLogin && it != m_conexoes.constEnd() && it->funcao == papel::nenhum) {
+        recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Sessão não autenticada"));
+        return;
+    }
+    if (aplicarRegra(q))
+        return;
+    // A generic acceptance: an empty list (also read as "no arrays" by array answers).
+    responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
+}
+
+// ---- scripted traffic
+
+void simServidor::enviarBruto(int conexao, const QByteArray& bytes) { escrever(conexao, bytes); }
+
+void simServidor::enviarFatiado(int conexao, const QByteArray& bytes, int tamanho, int intervaloMs)
+{
+    auto it = m_conexoes.find(conexao);
+    if (it == m_conexoes.end() || tamanho <= 0)
+        return;
+    QPointer<QTcpSocket> s = it->socket;
+    for (int pos = 0, n = 0; pos < bytes.size(); pos += tamanho, ++n) {
+        const QByteArray fatia = bytes.mid(pos, tamanho);
+        QTimer::singleShot(n * intervaloMs, this, [s, fatia] {
+            if (s && s->state() == QAbstractSocket::ConnectedState) {
+                s->write(fatia);
+                s->flush();
+            }
+        });
+    }
+}
+
+void simServidor::responder(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
+{
+    escrever(conexao, cabecalho('A', codigo, ticket) + corpo);
+}
+
+void simServidor::recusar(int conexao, uint16_t codigo, uint16_t ticket, const QString& texto)
+{
+    escrever(conexao, cabecalho('N', codigo, ticket) + simcodec::construtor().texto(texto).bytes());
+}
+
+void simServidor::enviarEvento(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
+{
+    escrever(conexao, cabecalho('E', codigo, ticket) + corpo);
+}
+
+void simServidor::fecharConexao(int conexao)
+{
+    auto it = m_conexoes.find(conexao);
+    if (it != m_conexoes.end())
+        it->socket->disconnectFromHost();
+}
+
+// ---- standing rules
+
+void simServidor::roteiroRecusar(uint16_t codigo, const QString& texto)
+{
+    m_regras.insert(codigo, regra{regra::recusar, texto, {}});
+}
+
+void simServidor::roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo)
+{
+    m_regras.insert(codigo, regra{regra::responder, {}, std::move(corpo)});
+}
+
+void simServidor::roteiroSilenciar(uint16_t codigo)
+{
+    m_regras.insert(codigo, regra{regra::silenciar, {}, {}});
+}
+
+void simServidor::roteiroLimpar(uint16_t codigo) { m_regras.remove(codigo); }

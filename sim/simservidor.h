@@ -1,0 +1,121 @@
+#pragma once
+// The tracking service as seen from the client: listens on loopback, accepts the main, events
+// and temporary connections, answers the login, the keep-alive and the requests (built-in
+// answers, standing rules, or a generic acceptance), records every frame and sends scripted
+// traffic on command.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "simquadro.h"
+
+class QTcpServer;
+class QTcpSocket;
+
+struct simLogin {
+    QString usuario, login, senha;
+    bool administrador = false;
+    uint64_t permVisualizacao = ~0ull, permComandos = ~0ull, permEspecial = ~0ull;
+};
+
+struct simConfig {
+    simConfig();
+    QList<simLogin> logins;   // default: a test login and an administrator
+    int veiculos = 50;
+    uint32_t semente = 1;
+    int ocorrenciasPendentes = 10;
+    uint32_t classeServidor = 0, classeLocal = 0; // class values of the login answer
+    // Requests on a connection that has not logged in are refused; tests of single frames
+    // may leave it off.
+    bool exigirLogin = false;
+};
+
+class simServidor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit simServidor(const simConfig& cfg = simConfig(), QObject* parent = nullptr);
+    ~simServidor() override;
+
+    bool escutar(quint16 porta = 0);          // 127.0.0.1; 0 = any free port
+    quint16 porta() const;
+
+    // Recording.
+    QList<simQuadro> recebidos() const;       // every frame, in arrival order
+    void limparRecebidos();
+    // Runs the event loop until a received frame matches (frames already recorded are
+    // looked at first), or the time runs out.
+    bool esperarQuadro(const std::function<bool(const simQuadro&)>& pred, int ms = 5000);
+
+    // Connections.
+    int conexaoPrincipal() const;             // the connection whose login came first (-1 none)
+    int conexaoEventos() const;               // the second logged-in connection (-1 none)
+    QList<int> conexoes() const;
+    uint16_t sessao() const;                  // session id of the last main login (0 none)
+    QByteArray chaveSessao() const;           // its 16-byte key
+
+    // Scripted traffic.
+    void enviarBruto(int conexao, const QByteArray& bytes);           // as they are
+    void enviarFatiado(int conexao, const QByteArray& bytes, int tamanho, int intervaloMs);
+    void responder(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo);
+    void recusar(int conexao, uint16_t codigo, uint16_t ticket, const QString& texto);
+    void enviarEvento(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo);
+    void fecharConexao(int conexao);
+
+    // Standing rules applied to later requests of a code (also to the login, code 1, and to
+    // the temporary-connection frame, code 85). A new rule for a code replaces the old one.
+    void roteiroRecusar(uint16_t codigo, const QString& texto);
+    void roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo);
+    void roteiroSilenciar(uint16_t codigo);   // record, answer nothing
+    void roteiroLimpar(uint16_t codigo);      // back to the built-in behaviour
+
+    // The service side's own encoder for parameter lists.
+    static QByteArray lista(const QList<QPair<uint8_t, QByteArray>>& elementos);
+
+signals:
+    void quadroRecebido(const simQuadro& q);
+    void conexaoFechada(int conexao);
+
+private:
+    enum class papel { nenhum, principal, eventos, temporaria };
+    struct conexao {
+        QTcpSocket* socket = nullptr;
+        QByteArray entrada;
+        papel funcao = papel::nenhum;
+        bool lendo = false;
+    };
+    struct regra {
+        enum { recusar, responder, silenciar } tipo;
+        QString texto;
+        std::function<QByteArray(const simQuadro&)> corpo;
+    };
+
+    void aceitar();
+    void lerConexao(int id);
+    void tratar(const simQuadro& q);
+    void tratarLogin(const simQuadro& q);
+    void tratarTemporaria(const simQuadro& q);
+    void tratarRequisicao(const simQuadro& q);
+    bool aplicarRegra(const simQuadro& q);
+    void aceitarLogin(const simQuadro& q, const simLogin* quem, papel funcao);
+    const simLogin* procurarLogin(const simQuadro& q) const;
+    void encerrada(int id);
+    void escrever(int id, const QByteArray& bytes);
+
+    simConfig m_cfg;
+    QTcpServer* m_servidor = nullptr;
+    QMap<int, conexao> m_conexoes;
+    int m_proximaConexao = 1;
+    int m_principal = -1;
+    int m_eventos = -1;
+    uint16_t m_sessao = 0;
+    QByteArray m_chave;
+    const simLogin* m_usuarioSessao = nullptr;
+    QList<simQuadro> m_recebidos;
+    QHash<uint16_t, regra> m_regras;
+};

@@ -1,0 +1,432 @@
+// The service simulator: frame reading, login, keep-alive, scripted rules and the fleet.
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include "simcodec.h"
+#include "simservidor.h"
+
+namespace {
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+
+// Login frame written by hand: version 1.4.32.0, then the ten login elements.
+QByteArray quadroLogin(const QByteArray& usuario, const QByteArray& senha, uint16_t sessao)
+{
+    auto el = [](int tag, const QByteArray& v) {
+        return QByteArray(1, char(tag)) + char(v.size()) + '\0' + v;
+    };
+    QByteArray sess(2, '\0');
+    sess[0] = char(sessao & 0xFF);
+    sess[1] = char(sessao >> 8);
+    return hex("4c 0100 01 04 20 00 0a") + el(0, usuario) + el(1, usuario) + el(2, senha)
+        + el(3, "127.0.0.1") + el(4, sess) + el(5, "pt_BR") + el(6, "5.15.2")
+        + el(7, "America/Sao_Paulo") + el(8, QByteArray(1, '\0')) + el(9, "{}");
+}
+
+// A bare client: writes bytes, and reads while the simulator (same thread) runs.
+class cliente
+{
+public:
+    explicit cliente(quint16 porta)
+    {
+        s.connectToHost(QHostAddress::LocalHost, porta);
+        QTRY_VERIFY_WITH_TIMEOUT(s.state() == QAbstractSocket::ConnectedState, 5000);
+    }
+    void enviar(const QByteArray& b)
+    {
+        s.write(b);
+        s.flush();
+    }
+    // Waits for exactly n more bytes (or gives what came by the time limit).
+    QByteArray ler(int n, int ms = 3000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (buf.size() < n && t.elapsed() < ms) {
+            QTest::qWait(2);
+            buf.append(s.readAll());
+        }
+        const QByteArray r = buf.left(n);
+        buf.remove(0, r.size());
+        return r;
+    }
+    QByteArray tudo(int ms = 150)
+    {
+        QTest::qWait(ms);
+        buf.append(s.readAll());
+        const QByteArray r = buf;
+        buf.clear();
+        return r;
+    }
+    QTcpSocket s;
+    QByteArray buf;
+};
+
+// Reads a whole answer list after a 5-byte header.
+QList<simcodec::elemento> listaDaResposta(cliente& c, QByteArray* cab)
+{
+    *cab = c.ler(5);
+    QByteArray corpo = c.ler(1);
+    QList<simcodec::elemento> els;
+    int fim = 0;
+    while (simcodec::lerLista(corpo, 0, &els, &fim) != simcodec::leitura::ok) {
+        const QByteArray mais = c.ler(1, 1000);
+        if (mais.isEmpty())
+            return {};
+        corpo += mais;
+    }
+    return els;
+}
+}
+
+class TestSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void leQuadrosDoCliente_data();
+    void leQuadrosDoCliente();
+    void recusaBytesInvalidos_data();
+    void recusaBytesInvalidos();
+    void codecListaEArray();
+    void quadrosFatiadosEJuntos();
+    void loginPrincipalEventosETemporaria();
+    void loginRecusado();
+    void keepAlive();
+    void regrasRoteirizadas();
+    void exigirLoginRecusaRequisicao();
+    void quadroInvalidoFechaSoAquelaConexao();
+    void envioFatiadoChegaInteiro();
+};
+
+void TestSim::leQuadrosDoCliente_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<char>("tipo");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<int>("ticket");
+    QTest::addColumn<int>("elementos");
+    QTest::addColumn<int>("bruto");
+
+    QTest::newRow("C sem parametros") << hex("43 3e00 0700 01 000000") << 'C' << 62 << 7 << 1 << 0;
+    QTest::newRow("C excluirRota") << hex("43 1900 0300 01 00 0400 07000000") << 'C' << 25 << 3 << 1 << 0;
+    QTest::newRow("K") << hex("4b 0000 0900 01 000000") << 'K' << 0 << 9 << 1 << 0;
+    QTest::newRow("L") << quadroLogin("teste", "teste", 0) << 'L' << 1 << 0 << 10 << 0;
+    QTest::newRow("R") << hex("52 5500 0400 3412 000102030405060708090a0b0c0d0e0f") << 'R' << 85 << 4 << 0 << 0;
+    QTest::newRow("A") << hex("41 0500 2200") << 'A' << 5 << 34 << 0 << 0;
+    QTest::newRow("N") << hex("4e 0600 2300 01 00 0300 657272") << 'N' << 6 << 35 << 1 << 0;
+    // Point ids after the point-group save: byte count in element 3.
+    QTest::newRow("C 111 ids") << hex("43 6f00 0700 04 00 0400 03000000 01 0100 47 02 0100 01 03 0400 08000000"
+                                      "0a000000 0b000000") << 'C' << 111 << 7 << 4 << 8;
+    QTest::newRow("C 32 vertices") << hex("43 2000 0600 04 00 0100 41 01 0100 00 02 0400 02000000 03 0400 10000000"
+                                          "000000000000f03f 0000000000000040") << 'C' << 32 << 6 << 4 << 16;
+    QTest::newRow("C 268 sem pontos") << hex("43 0c01 0500 04 00 0200 5231 01 0400 c8000000 02 0100 00 03 0400 00000000")
+                                      << 'C' << 268 << 5 << 4 << 0;
+    QTest::newRow("C 221 arquivo") << hex("43 dd00 0100 03 00 0400 09000000 01 0400 03000000 02 0400 00000000 616263")
+                                   << 'C' << 221 << 1 << 3 << 3;
+    QTest::newRow("C 220 arquivo") << hex("43 dc00 0200 02 00 0400 02000000 01 0600 010002000000 7a7a")
+                                   << 'C' << 220 << 2 << 2 << 2;
+}
+
+void TestSim::leQuadrosDoCliente()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(char, tipo);
+    QFETCH(int, codigo);
+    QFETCH(int, ticket);
+    QFETCH(int, elementos);
+    QFETCH(int, bruto);
+
+    // Every proper prefix is incomplete; the whole frame plus the start of the next is one frame.
+    for (int n = 0; n < bytes.size(); ++n) {
+        simQuadro q;
+        int usados = 0;
+        QCOMPARE(int(simLeitorQuadros::ler(bytes.left(n), &q, &usados, nullptr)),
+                 int(simLeitorQuadros::resultado::incompleto));
+    }
+    simQuadro q;
+    int usados = 0;
+    QCOMPARE(int(simLeitorQuadros::ler(bytes + "K", &q, &usados, nullptr)),
+             int(simLeitorQuadros::resultado::ok));
+    QCOMPARE(usados, bytes.size());
+    QCOMPARE(q.tipo, tipo);
+    QCOMPARE(int(q.codigo), codigo);
+    QCOMPARE(int(q.ticket), ticket);
+    QCOMPARE(q.elementos.size(), elementos);
+    QCOMPARE(q.tags.size(), elementos);
+    QCOMPARE(q.bruto.size(), bruto);
+    QCOMPARE(q.bytes, bytes);
+}
+
+void TestSim::recusaBytesInvalidos_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("tipo desconhecido") << hex("58 0000 0000");
+    QTest::newRow("codigo alem da tabela") << hex("43 b502 0100 01 000000");
+    QTest::newRow("keep-alive com codigo") << hex("4b 0100 0100 01 000000");
+    QTest::newRow("login com outro codigo") << hex("4c 0200 01 04 20 00 00");
+    QTest::newRow("bloco bruto sem tamanho") << hex("43 6f00 0100 01 00 0400 03000000");
+    QTest::newRow("bloco bruto negativo") << hex("43 6f00 0100 01 03 0400 ffffffff");
+}
+
+void TestSim::recusaBytesInvalidos()
+{
+    QFETCH(QByteArray, bytes);
+    simQuadro q;
+    int usados = 0;
+    QByteArray erro;
+    QCOMPARE(int(simLeitorQuadros::ler(bytes, &q, &usados, &erro)),
+             int(simLeitorQuadros::resultado::invalido));
+    QVERIFY(!erro.isEmpty());
+}
+
+void TestSim::codecListaEArray()
+{
+    // Values and the list layout, against bytes written out by hand.
+    QCOMPARE(simServidor::lista({{0, QByteArray()}}), hex("01 00 0000"));
+    QCOMPARE(simcodec::construtor().u16(0x1234).texto(QStringLiteral("ç")).f64(-25.5).bytes(),
+             hex("03 00 0200 3412 01 0100 e7 02 0800 00000000008039c0"));
+    QCOMPARE(simcodec::i32(-2), hex("feffffff"));
+    QCOMPARE(simcodec::u64(1ull << 40), hex("0000000000010000"));
+    // Array of vehicle ids 7 and 9, as the client sends it.
+    const QByteArray arr = simcodec::valorArray({simcodec::construtor().u32(7).bytes(),
+                                                 simcodec::construtor().u32(9).bytes()});
+    QCOMPARE(arr, hex("01 00 0200 0200 01 00 0400 07000000 01 00 0400 09000000"));
+    QList<QList<simcodec::elemento>> linhas;
+    QVERIFY(simcodec::lerValorArray(arr, &linhas));
+    QCOMPARE(linhas.size(), 2);
+    QCOMPARE(simcodec::numero(linhas[1][0].valor), 9ull);
+    QVERIFY(!simcodec::lerValorArray(arr.left(arr.size() - 1), &linhas));
+    QVERIFY(!simcodec::lerValorArray(arr + "x", &linhas));
+    QVERIFY(simcodec::lerValorArray(hex("01 00 0200 0000"), &linhas));
+    QVERIFY(linhas.isEmpty());
+
+    // Answers bigger than one element are split over several arrays.
+    QList<QByteArray> muitas;
+    const QByteArray linha = simcodec::construtor().texto(QString(1000, 'a')).bytes();
+    for (int i = 0; i < 100; ++i)
+        muitas << linha;
+    const QByteArray resp = simcodec::respostaArrays(muitas);
+    QCOMPARE(int(uint8_t(resp[0])), 2);
+    int pos = 1, total = 0;
+    for (int a = 0; a < 2; ++a) {
+        const int len = int(simcodec::numero(resp.mid(pos + 1, 2)));
+        QVERIFY(simcodec::lerValorArray(resp.mid(pos + 3, len), &linhas));
+        total += linhas.size();
+        pos += 3 + len;
+    }
+    QCOMPARE(pos, resp.size());
+    QCOMPARE(total, 100);
+    QCOMPARE(simcodec::respostaArrays({}), hex("01 00 0600 01 00 0200 0000"));
+}
+
+void TestSim::quadrosFatiadosEJuntos()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    const QByteArray a = hex("43 3e00 0100 01 000000");
+    const QByteArray b = hex("43 6f00 0200 04 00 0400 03000000 01 0100 47 02 0100 01 03 0400 08000000"
+                             "0a000000 0b000000");
+    const QByteArray k = hex("4b 0000 0300 01 000000");
+    c.enviar(a + b.left(3));
+    QTest::qWait(20);
+    for (int i = 3; i < b.size(); ++i) {
+        c.enviar(b.mid(i, 1));
+        QTest::qWait(1);
+    }
+    c.enviar(k);
+    QVERIFY(sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'K'; }));
+    const QList<simQuadro> r = sim.recebidos();
+    QCOMPARE(r.size(), 3);
+    QCOMPARE(r[0].bytes, a);
+    QCOMPARE(r[1].bytes, b);
+    QCOMPARE(r[1].bruto, hex("0a000000 0b000000"));
+    QCOMPARE(r[2].ticket, uint16_t(3));
+    QCOMPARE(r[1].conexao, r[0].conexao);
+    // The answers came in order: two generic acceptances, then the keep-alive answer.
+    QCOMPARE(c.ler(6 + 6 + 6), hex("41 3e00 0100 00 41 6f00 0200 00 4b 0000 0300 00"));
+    sim.limparRecebidos();
+    QVERIFY(sim.recebidos().isEmpty());
+}
+
+void TestSim::loginPrincipalEventosETemporaria()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    QCOMPARE(sim.conexaoPrincipal(), -1);
+    cliente principal(sim.porta());
+    principal.enviar(quadroLogin("teste", "teste", 0));
+    QByteArray cab;
+    const auto els = listaDaResposta(principal, &cab);
+    QCOMPARE(cab, hex("41 0100 0000"));
+    QCOMPARE(els.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(int(els[i].tag), i);
+    const uint16_t pid = uint16_t(simcodec::numero(els[0].valor));
+    QVERIFY(pid != 0);
+    QCOMPARE(pid, sim.sessao());
+    QCOMPARE(els[0].valor.size(), 2);
+    QCOMPARE(els[2].valor, simcodec::u64(~0ull));
+    QCOMPARE(els[5].valor.size(), 4);
+    QCOMPARE(els[7].valor.size(), 16);
+    QCOMPARE(els[7].valor, sim.chaveSessao());
+    QCOMPARE(sim.conexaoPrincipal(), sim.recebidos().first().conexao);
+
+    // The events connection logs in with the session id.
+    cliente eventos(sim.porta());
+    eventos.enviar(quadroLogin("teste", "teste", pid));
+    listaDaResposta(eventos, &cab);
+    QCOMPARE(cab, hex("41 0100 0000"));
+    QVERIFY(sim.conexaoEventos() > sim.conexaoPrincipal());
+    QCOMPARE(sim.conexoes().size(), 2);
+
+    // A temporary connection authenticates with the session id and key; a wrong key is refused.
+    const QByteArray idSessao = simcodec::u16(pid);
+    cliente temp(sim.porta());
+    temp.enviar(hex("52 5500 0900") + idSessao + sim.chaveSessao());
+    QCOMPARE(temp.ler(5), hex("41 5500 0900"));
+    QCOMPARE(temp.tudo(), QByteArray());
+    cliente falsa(sim.porta());
+    QByteArray chave = sim.chaveSessao();
+    chave[0] = char(chave[0] ^ 1);
+    falsa.enviar(hex("52 5500 0a00") + idSessao + chave);
+    QCOMPARE(falsa.ler(5), hex("4e 5500 0a00"));
+
+    // An events login with a session id that is not the current one is refused.
+    cliente intruso(sim.porta());
+    intruso.enviar(quadroLogin("teste", "teste", uint16_t(pid + 1)));
+    QCOMPARE(intruso.ler(5), hex("4e 0100 0000"));
+
+    // Closing the main connection ends the session.
+    QSignalSpy fechadas(&sim, &simServidor::conexaoFechada);
+    const int idPrincipal = sim.conexaoPrincipal();
+    principal.s.disconnectFromHost();
+    QTRY_COMPARE(fechadas.size(), 1);
+    QCOMPARE(fechadas.first().first().toInt(), idPrincipal);
+    QCOMPARE(sim.conexaoPrincipal(), -1);
+    QCOMPARE(sim.sessao(), uint16_t(0));
+}
+
+void TestSim::loginRecusado()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    c.enviar(quadroLogin("teste", "errada", 0));
+    const QByteArray texto = QStringLiteral("Usuário ou senha inválidos").toLatin1();
+    QCOMPARE(c.ler(5 + 4 + texto.size()),
+             hex("4e 0100 0000 01 00") + simcodec::u16(uint16_t(texto.size())) + texto);
+    QCOMPARE(sim.conexaoPrincipal(), -1);
+    // The administrator is accepted with its own masks.
+    simConfig cfg;
+    cfg.logins[1].permComandos = 0x80;
+    simServidor sim2(cfg);
+    QVERIFY(sim2.escutar());
+    cliente a(sim2.porta());
+    a.enviar(quadroLogin("admin", "admin", 0));
+    QByteArray cab;
+    const auto els = listaDaResposta(a, &cab);
+    QCOMPARE(cab, hex("41 0100 0000"));
+    QCOMPARE(els.value(3).valor, simcodec::u64(0x80));
+}
+
+void TestSim::keepAlive()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    c.enviar(hex("4b 0000 3412 01 000000"));
+    QCOMPARE(c.ler(6), hex("4b 0000 3412 00"));
+    QCOMPARE(c.tudo(), QByteArray());
+}
+
+void TestSim::regrasRoteirizadas()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    sim.roteiroRecusar(62, QStringLiteral("não"));
+    sim.roteiroResponder(7, [](const simQuadro& q) {
+        return simcodec::construtor().u32(uint32_t(simcodec::numero(q.elementos.value(0))) + 1).bytes();
+    });
+    sim.roteiroSilenciar(5);
+    c.enviar(hex("43 3e00 0100 01 000000"));
+    QCOMPARE(c.ler(5 + 7), hex("4e 3e00 0100 01 00 0300 6ee36f"));
+    c.enviar(hex("43 0700 0200 01 00 0400 29000000"));
+    QCOMPARE(c.ler(5 + 8), hex("41 0700 0200 01 00 0400 2a000000"));
+    c.enviar(hex("43 0500 0300 01 000000"));
+    QVERIFY(sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 5; }));
+    QCOMPARE(c.tudo(), QByteArray());
+    // Without a rule: the generic acceptance.
+    sim.roteiroLimpar(62);
+    c.enviar(hex("43 3e00 0400 01 000000"));
+    QCOMPARE(c.ler(6), hex("41 3e00 0400 00"));
+    // Scripted frames go out as given; event acknowledgements are recorded.
+    const int id = sim.recebidos().first().conexao;
+    sim.enviarEvento(id, 8, 77, simcodec::construtor().texto(QStringLiteral("oi")).bytes());
+    QCOMPARE(c.ler(5 + 6), hex("45 0800 4d00 01 00 0200 6f69"));
+    c.enviar(hex("41 0800 4d00"));
+    QVERIFY(sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'A' && q.ticket == 77; }));
+    sim.recusar(id, 9, 1, QString());
+    sim.enviarBruto(id, "xyz");
+    QCOMPARE(c.ler(12), hex("4e 0900 0100 01 00 0000") + "xyz");
+    // The login itself can be refused by a rule.
+    sim.roteiroRecusar(1, QStringLiteral("A versão corrente do software não é mais aceita."));
+    c.enviar(quadroLogin("teste", "teste", 0));
+    QCOMPARE(c.ler(5), hex("4e 0100 0000"));
+    QCOMPARE(sim.conexaoPrincipal(), -1);
+}
+
+void TestSim::exigirLoginRecusaRequisicao()
+{
+    simConfig cfg;
+    cfg.exigirLogin = true;
+    simServidor sim(cfg);
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    c.enviar(hex("43 3e00 0100 01 000000"));
+    QCOMPARE(c.ler(5), hex("4e 3e00 0100"));
+    c.tudo();
+    c.enviar(quadroLogin("teste", "teste", 0));
+    QByteArray cab;
+    listaDaResposta(c, &cab);
+    c.enviar(hex("43 3e00 0200 01 000000"));
+    QCOMPARE(c.ler(6), hex("41 3e00 0200 00"));
+}
+
+void TestSim::quadroInvalidoFechaSoAquelaConexao()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente ruim(sim.porta());
+    cliente bom(sim.porta());
+    QSignalSpy fechadas(&sim, &simServidor::conexaoFechada);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("malformed frame"));
+    ruim.enviar(hex("43 3e00 0100 01 000000 58 0102"));
+    QTRY_COMPARE(fechadas.size(), 1);
+    QTRY_COMPARE(ruim.s.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(sim.recebidos().size(), 1); // the good frame before the bad bytes was kept
+    bom.enviar(hex("4b 0000 0100 01 000000"));
+    QCOMPARE(bom.ler(6), hex("4b 0000 0100 00"));
+    QCOMPARE(sim.conexoes().size(), 1);
+}
+
+void TestSim::envioFatiadoChegaInteiro()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    c.enviar(hex("4b 0000 0100 01 000000"));
+    QVERIFY(sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'K'; }));
+    c.ler(6);
+    const QByteArray corpo = QByteArray(100, 'z');
+    sim.enviarFatiado(sim.recebidos().first().conexao, corpo, 7, 2);
+    QCOMPARE(c.ler(100), corpo);
+    // Closing on command.
+    sim.fecharConexao(sim.recebidos().first().conexao);
+    QTRY_COMPARE(c.s.state(), QAbstractSocket::UnconnectedState);
+    QTRY_VERIFY(sim.conexoes().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSim)
+#include "test_sim.moc"
