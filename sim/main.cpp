@@ -66,9 +66,12 @@ int main(int argc, char** argv)
 
     simConfig cfg;
     cfg.exigirLogin = true;
-    cfg.veiculos = int(numeroOpcao(p, QStringLiteral("vehicles"), 1000000));
+    cfg.gravarRecebidos = false;
+    // Past about 50,000 vehicles the load answers no longer fit 255 arrays.
+    cfg.veiculos = int(numeroOpcao(p, QStringLiteral("vehicles"), 50000));
     cfg.semente = numeroOpcao(p, QStringLiteral("seed"), 0xFFFFFFFFu);
     const uint porta = numeroOpcao(p, QStringLiteral("port"), 65535);
+    const uint taxa = numeroOpcao(p, QStringLiteral("rate"), 100000);
 
     simServidor sim(cfg);
     if (!sim.escutar(quint16(porta))) {
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
                     l.administrador ? "admin" : "test", l.usuario.toUtf8().constData(),
                     l.login.toUtf8().constData(), l.senha.toUtf8().constData());
     std::fflush(stdout);
+    sim.iniciarEventos(int(taxa));
     pararNosSinais(app);
     return app.exec();
 }

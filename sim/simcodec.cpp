@@ -123,6 +123,8 @@ QByteArray respostaArrays(const QList<QByteArray>& linhas)
     }
     if (!atual.isEmpty() || arrays.isEmpty())
         arrays.append(valorArray(atual));
+    if (arrays.size() > maxElementos)
+        qWarning("simcodec::respostaArrays: %d arrays, only %d fit", int(arrays.size()), maxElementos);
     QByteArray out;
     out.append(char(qMin(int(arrays.size()), maxElementos)));
     for (int i = 0; i < arrays.size() && i < maxElementos; ++i) {

@@ -4,12 +4,15 @@
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QDateTime>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include "simcodec.h"
+#include "simfrota.h"
 
 Q_LOGGING_CATEGORY(lcSim, "nelvi.sim", QtInfoMsg)
 
@@ -20,6 +23,27 @@ constexpr uint16_t codigoTemporaria = 85;
 QByteArray cabecalho(char tipo, uint16_t codigo, uint16_t ticket)
 {
     return QByteArray(1, tipo) + simcodec::u16(codigo) + simcodec::u16(ticket);
+}
+
+// Codes the client answers with its stub: it reads nothing after the header.
+bool semLeitor(uint16_t codigo)
+{
+    static const QSet<uint16_t> semHandler = {
+        0, 16, 35, 43, 83, 84, 108, 160, 161, 162, 164, 179, 199, 202, 203, 204, 234, 237, 238,
+        239, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256,
+        270, 272, 273, 287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301,
+        302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 318, 320, 321, 322, 323, 351,
+        365, 380, 381, 406, 407, 408, 409, 456};
+    return codigo > 466 || semHandler.contains(codigo);
+}
+
+// The answer with nothing in it: no arrays (a 32-bit count for the two answers that count
+// their arrays so), an empty list, or nothing at all where the client reads nothing.
+QByteArray corpoVazio(uint16_t codigo)
+{
+    if (codigo == 317 || codigo == 363)
+        return QByteArray(4, '\0');
+    return semLeitor(codigo) ? QByteArray() : QByteArray(1, '\0');
 }
 
 QString textoDe(const simQuadro& q, int tag)
@@ -40,10 +64,15 @@ simConfig::simConfig()
 }
 
 simServidor::simServidor(const simConfig& cfg, QObject* parent)
-    : QObject(parent), m_cfg(cfg), m_servidor(new QTcpServer(this))
+    : QObject(parent), m_cfg(cfg), m_servidor(new QTcpServer(this)),
+      m_frota(std::make_unique<simFrota>(cfg.veiculos, cfg.semente, cfg.ocorrenciasPendentes,
+                                         QDateTime::currentDateTimeUtc())),
+      m_relogioEventos(new QTimer(this))
 {
     qRegisterMetaType<simQuadro>();
     connect(m_servidor, &QTcpServer::newConnection, this, &simServidor::aceitar);
+    m_relogioEventos->setInterval(20);
+    connect(m_relogioEventos, &QTimer::timeout, this, &simServidor::enviarEventosPendentes);
 }
 
 simServidor::~simServidor()
@@ -148,7 +177,8 @@ void simServidor::lerConexao(int id)
         }
         it->entrada.remove(0, usados);
         q.conexao = id;
-        m_recebidos.append(q);
+        if (m_cfg.gravarRecebidos)
+            m_recebidos.append(q);
         emit quadroRecebido(q);
         tratar(q);
     }
@@ -316,8 +346,93 @@ void simServidor::tratarRequisicao(const simQuadro& q)
     }
     if (aplicarRegra(q))
         return;
-    // A generic acceptance: an empty list (also read as "no arrays" by array answers).
-    responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
+    QByteArray corpo;
+    if (!respostaEmbutida(q, &corpo))
+        corpo = corpoVazio(q.codigo);
+    responder(q.conexao, q.codigo, q.ticket, corpo);
+}
+
+bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
+{
+    using simcodec::construtor;
+    const simFrota& f = *m_frota;
+    switch (q.codigo) {
+    case 4: case 368: *corpo = f.respostaClientes(); break;
+    case 5: *corpo = f.respostaVeiculos(); break;
+    case 6: *corpo = f.respostaPosicoes(); break;
+    case 8: *corpo = f.respostaAtuadores(); break;
+    case 41: *corpo = f.respostaPontos(); break;
+    case 42: *corpo = f.respostaOcorrencias(); break;
+    case 123: *corpo = f.respostaRelatorios(); break;
+    case 317: *corpo = f.respostaMotoristas(); break;
+    case 385: *corpo = f.respostaNotificacoes(); break;
+    case 421: *corpo = f.respostaIdiomas(); break;
+    case 405: {
+        const int i = q.tags.indexOf(2);
+        const uint32_t veiculo = i < 0 ? 0 : uint32_t(simcodec::numero(q.elementos[i]));
+        *corpo = veiculo ? f.respostaOcorrencias(veiculo) : simcodec::respostaArrays({});
+        break;
+    }
+    case 125: *corpo = construtor().u32(60).u32(120).u8(0).bytes(); break;      // command expiry
+    case 338: *corpo = construtor().u32(0).bytes(); break;                      // not a managing company
+    case 345: *corpo = construtor().u32(0).bytes(); break;                      // no chat here
+    case 422: *corpo = construtor().u16(1).texto(QStringLiteral("0")).bytes(); break; // system language, no zone
+    case 450: *corpo = construtor().u16(0).bytes(); break;                      // look and feel
+    case 466:
+        *corpo = construtor()
+                     .texto(QStringLiteral("sim-%1").arg(m_sessao, 4, 16, QChar('0')))
+                     .texto(QStringLiteral("Bearer")).u32(3600)
+                     .texto(QStringLiteral("http://127.0.0.1:9/video")).bytes();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// ---- event stream
+
+const simFrota& simServidor::frota() const { return *m_frota; }
+
+int simServidor::eventosEnviados() const { return m_eventosEnviados; }
+
+void simServidor::iniciarEventos(int porSegundo)
+{
+    if (porSegundo <= 0) {
+        pararEventos();
+        return;
+    }
+    m_eventosPorMs = porSegundo / 1000.0;
+    m_eventosDevidos = 0;
+    m_ultimoTique = QDateTime::currentMSecsSinceEpoch();
+    m_relogioEventos->start();
+}
+
+void simServidor::pararEventos() { m_relogioEventos->stop(); }
+
+void simServidor::enviarEventosPendentes()
+{
+    const qint64 agoraMs = QDateTime::currentMSecsSinceEpoch();
+    m_eventosDevidos += double(agoraMs - m_ultimoTique) * m_eventosPorMs;
+    m_ultimoTique = agoraMs;
+    const int n = int(m_eventosDevidos);
+    m_eventosDevidos -= n;
+    if (m_eventos < 0 || m_frota->veiculos().isEmpty())
+        return;
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    QByteArray lote;
+    for (int k = 0; k < n; ++k) {
+        const int i = m_frota->sorteio().ate(m_frota->veiculos().size());
+        const uint16_t ticket = ++m_ticketEvento;
+        if (m_frota->sorteio().ate(10) == 0)
+            lote += cabecalho('E', 6, ticket) + simFrota::eventoOcorrencia(m_frota->novaOcorrencia(i, agora));
+        else
+            lote += cabecalho('E', 5, ticket) + simFrota::linhaPosicao(m_frota->mover(i, agora));
+    }
+    if (!lote.isEmpty()) {
+        escrever(m_eventos, lote);
+        m_eventosEnviados += n;
+    }
 }
 
 // ---- scripted traffic

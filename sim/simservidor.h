@@ -16,6 +16,8 @@
 
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
+class simFrota;
 
 struct simLogin {
     QString usuario, login, senha;
@@ -33,6 +35,8 @@ struct simConfig {
     // Requests on a connection that has not logged in are refused; tests of single frames
     // may leave it off.
     bool exigirLogin = false;
+    // Keep every received frame for recebidos(); a long-running program turns it off.
+    bool gravarRecebidos = true;
 };
 
 class simServidor : public QObject
@@ -74,6 +78,15 @@ public:
     void roteiroSilenciar(uint16_t codigo);   // record, answer nothing
     void roteiroLimpar(uint16_t codigo);      // back to the built-in behaviour
 
+    // The generated fleet behind the built-in answers of the login chain.
+    const simFrota& frota() const;
+
+    // Event stream on the events connection: vehicle positions (code 5) and, one in ten, new
+    // occurrences (code 6). Nothing is sent while no events connection is logged in.
+    void iniciarEventos(int porSegundo);
+    void pararEventos();
+    int eventosEnviados() const;
+
     // The service side's own encoder for parameter lists.
     static QByteArray lista(const QList<QPair<uint8_t, QByteArray>>& elementos);
 
@@ -106,6 +119,8 @@ private:
     const simLogin* procurarLogin(const simQuadro& q) const;
     void encerrada(int id);
     void escrever(int id, const QByteArray& bytes);
+    bool respostaEmbutida(const simQuadro& q, QByteArray* corpo) const;
+    void enviarEventosPendentes();
 
     simConfig m_cfg;
     QTcpServer* m_servidor = nullptr;
@@ -118,4 +133,11 @@ private:
     const simLogin* m_usuarioSessao = nullptr;
     QList<simQuadro> m_recebidos;
     QHash<uint16_t, regra> m_regras;
+    std::unique_ptr<simFrota> m_frota;
+    QTimer* m_relogioEventos = nullptr;
+    double m_eventosPorMs = 0;
+    double m_eventosDevidos = 0;
+    qint64 m_ultimoTique = 0;
+    uint16_t m_ticketEvento = 0;
+    int m_eventosEnviados = 0;
 };

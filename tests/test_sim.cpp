@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "simcodec.h"
+#include "simfrota.h"
 #include "simservidor.h"
 
 namespace {
@@ -77,6 +78,34 @@ QList<simcodec::elemento> listaDaResposta(cliente& c, QByteArray* cab)
     }
     return els;
 }
+
+// Reads an array answer after its 5-byte header: the count (one byte, or four), then each
+// array as one element; gives every row.
+QList<QList<simcodec::elemento>> linhasDaResposta(cliente& c, QByteArray* cab, int bytesContagem = 1)
+{
+    *cab = c.ler(5);
+    const int arrays = int(simcodec::numero(c.ler(bytesContagem)));
+    QList<QList<simcodec::elemento>> todas;
+    for (int a = 0; a < arrays; ++a) {
+        const QByteArray el = c.ler(3);
+        const QByteArray valor = c.ler(int(simcodec::numero(el.mid(1, 2))));
+        QList<QList<simcodec::elemento>> linhas;
+        if (!simcodec::lerValorArray(valor, &linhas))
+            return {};
+        todas += linhas;
+    }
+    return todas;
+}
+
+bool tagsEmOrdem(const QList<simcodec::elemento>& linha, int n)
+{
+    if (linha.size() != n)
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (linha[i].tag != i)
+            return false;
+    return true;
+}
 }
 
 class TestSim : public QObject
@@ -96,6 +125,11 @@ private slots:
     void exigirLoginRecusaRequisicao();
     void quadroInvalidoFechaSoAquelaConexao();
     void envioFatiadoChegaInteiro();
+    void geradorDeterministico();
+    void cadeiaDeLogin_data();
+    void cadeiaDeLogin();
+    void respostasVaziasPorCodigo();
+    void fluxoDeEventos();
 };
 
 void TestSim::leQuadrosDoCliente_data()
@@ -426,6 +460,146 @@ void TestSim::envioFatiadoChegaInteiro()
     sim.fecharConexao(sim.recebidos().first().conexao);
     QTRY_COMPARE(c.s.state(), QAbstractSocket::UnconnectedState);
     QTRY_VERIFY(sim.conexoes().isEmpty());
+}
+
+void TestSim::geradorDeterministico()
+{
+    const QDateTime t(QDate(2026, 12, 11), QTime(8, 0), Qt::UTC);
+    simFrota a(30, 7, 12, t), b(30, 7, 12, t), c(30, 8, 12, t);
+    QCOMPARE(a.veiculos().size(), 30);
+    QCOMPARE(a.ocorrencias().size(), 12);
+    const auto todas = [](const simFrota& f) {
+        return f.respostaClientes() + f.respostaVeiculos() + f.respostaPosicoes() + f.respostaPontos()
+            + f.respostaOcorrencias() + f.respostaMotoristas() + f.respostaNotificacoes();
+    };
+    QCOMPARE(todas(a), todas(b));
+    QVERIFY(todas(a) != todas(c));
+    // Positions fall around São Paulo, stamped in the service's zone.
+    for (const simPosicao& p : a.posicoes()) {
+        QVERIFY(p.latitude < -23.4 && p.latitude > -23.8);
+        QVERIFY(p.longitude < -46.4 && p.longitude > -46.85);
+    }
+    QList<QList<simcodec::elemento>> linhas;
+    const QByteArray pos = a.respostaPosicoes();
+    QVERIFY(simcodec::lerValorArray(pos.mid(4), &linhas));
+    const QString data = simcodec::latin1(linhas[0][1].valor);
+    QCOMPARE(QDateTime::fromString(data, "yyyy-MM-dd HH:mm:ss").isValid(), true);
+    QVERIFY(simcodec::latin1(linhas[0][1].valor) <= QStringLiteral("2026-12-11 05:00:00"));
+    // Moving keeps a vehicle inside the area and stamps the new time.
+    const simPosicao& p = a.mover(0, t.addSecs(60));
+    QCOMPARE(p.data, t.addSecs(60));
+}
+
+void TestSim::cadeiaDeLogin_data()
+{
+    QTest::addColumn<QByteArray>("pedido");
+    QTest::addColumn<int>("bytesContagem");
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<int>("valores");
+    QTest::newRow("clientes 368") << hex("43 7001 0100 01 000000") << 1 << 1 << 4;
+    QTest::newRow("clientes 4") << hex("43 0400 0100 01 000000") << 1 << 1 << 4;
+    QTest::newRow("atuadores") << hex("43 0800 0200 01 000000") << 1 << 14 << 4;
+    QTest::newRow("veiculos") << hex("43 0500 0300 01 000000") << 1 << 20 << 46;
+    QTest::newRow("ultimas posicoes") << hex("43 0600 0400 01 000000") << 1 << 20 << 56;
+    QTest::newRow("pontos") << hex("43 2900 0500 01 000000") << 1 << 5 << 12;
+    QTest::newRow("ocorrencias") << hex("43 2a00 0600 04 00 0400 00000000 01 0400 05000000 02 0000 03 0000")
+                                 << 1 << 6 << 11;
+    QTest::newRow("relatorios") << hex("43 7b00 0700 01 000000") << 1 << 4 << 9;
+    QTest::newRow("motoristas") << hex("43 3d01 0800 01 000000") << 4 << 4 << 13;
+    QTest::newRow("notificacoes") << hex("43 8101 0900 01 000000") << 1 << 2 << 8;
+    QTest::newRow("idiomas") << hex("43 a501 0a00 01 000000") << 1 << 3 << 3;
+}
+
+void TestSim::cadeiaDeLogin()
+{
+    QFETCH(QByteArray, pedido);
+    QFETCH(int, bytesContagem);
+    QFETCH(int, linhas);
+    QFETCH(int, valores);
+    simConfig cfg;
+    cfg.veiculos = 20;
+    cfg.ocorrenciasPendentes = 6;
+    simServidor sim(cfg);
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    c.enviar(pedido);
+    QByteArray cab;
+    const auto rows = linhasDaResposta(c, &cab, bytesContagem);
+    QCOMPARE(cab, QByteArray("A") + pedido.mid(1, 4));
+    QCOMPARE(rows.size(), linhas);
+    for (const auto& r : rows)
+        QVERIFY(tagsEmOrdem(r, valores));
+    QCOMPARE(c.tudo(20), QByteArray()); // nothing left over: the answer is exactly that long
+}
+
+void TestSim::respostasVaziasPorCodigo()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    // The scalar answers of the chain.
+    const struct { const char* pedido; const char* resposta; } casos[] = {
+        {"43 5901 0100 01 000000", "41 5901 0100 01 00 0400 00000000"},        // chat: not authorised
+        {"43 5201 0200 01 000000", "41 5201 0200 01 00 0400 00000000"},        // not a managing company
+        {"43 a601 0300 01 000000", "41 a601 0300 02 00 0200 0100 01 0100 30"},  // system language, no zone
+        {"43 c201 0400 01 00 0200 0100", "41 c201 0400 01 00 0200 0000"},       // look and feel
+        {"43 7d00 0500 01 000000", "41 7d00 0500 03 00 0400 3c000000 01 0400 78000000 02 0100 00"},
+        {"43 2c01 0600 01 000000", "41 2c01 0600"},                           // a code the client stubs
+        {"43 6b01 0700 01 000000", "41 6b01 0700 00000000"},                  // empty, 32-bit count
+        {"43 1a00 0800 01 000000", "41 1a00 0800 00"},                        // empty array answer
+    };
+    for (const auto& k : casos) {
+        c.enviar(hex(k.pedido));
+        QCOMPARE(c.ler(hex(k.resposta).size()), hex(k.resposta));
+    }
+    QCOMPARE(c.tudo(20), QByteArray());
+    // A vehicle's pending occurrences are only that vehicle's.
+    const uint32_t v = sim.frota().ocorrencias().first().veiculo;
+    c.enviar(hex("43 9501 0900 03 00 0400 00000000 01 0400 05000000 02 0400") + simcodec::u32(v));
+    QByteArray cab;
+    const auto rows = linhasDaResposta(c, &cab);
+    QVERIFY(!rows.isEmpty());
+    for (const auto& r : rows)
+        QCOMPARE(uint32_t(simcodec::numero(r[1].valor)), v);
+}
+
+void TestSim::fluxoDeEventos()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    sim.iniciarEventos(500);
+    cliente principal(sim.porta());
+    principal.enviar(quadroLogin("teste", "teste", 0));
+    QByteArray cab;
+    listaDaResposta(principal, &cab);
+    QTest::qWait(100);
+    QCOMPARE(sim.eventosEnviados(), 0); // nothing before the events connection
+    cliente eventos(sim.porta());
+    eventos.enviar(quadroLogin("teste", "teste", sim.sessao()));
+    listaDaResposta(eventos, &cab);
+    QTRY_VERIFY(sim.eventosEnviados() >= 20);
+    sim.pararEventos();
+    QTest::qWait(60);
+    const int enviados = sim.eventosEnviados();
+    QByteArray todos = eventos.tudo(100);
+    QCOMPARE(principal.tudo(0), QByteArray());
+    // Every event is a whole frame: a position with 56 values or an occurrence with 9.
+    int n = 0, pos = 0, ocorrencias = 0;
+    while (pos < todos.size()) {
+        QCOMPARE(todos[pos], 'E');
+        const int codigo = int(simcodec::numero(todos.mid(pos + 1, 2)));
+        QList<simcodec::elemento> els;
+        int fim = 0;
+        QCOMPARE(int(simcodec::lerLista(todos, pos + 5, &els, &fim)), int(simcodec::leitura::ok));
+        QVERIFY(codigo == 5 || codigo == 6);
+        QVERIFY(tagsEmOrdem(els, codigo == 5 ? 56 : 9));
+        ocorrencias += codigo == 6;
+        QCOMPARE(int(simcodec::numero(todos.mid(pos + 3, 2))), n + 1); // tickets count up
+        pos = fim;
+        ++n;
+    }
+    QCOMPARE(n, enviados);
+    QVERIFY(ocorrencias < n);
 }
 
 QTEST_GUILESS_MAIN(TestSim)

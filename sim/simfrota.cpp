@@ -1,0 +1,442 @@
+#include "simfrota.h"
+
+#include "simcodec.h"
+
+using simcodec::construtor;
+
+namespace {
+constexpr int fusoServico = -3 * 3600; // the service writes its times in UTC-3
+const char* formatoData = "yyyy-MM-dd HH:mm:ss";
+
+QString textoData(const QDateTime& d) { return d.toOffsetFromUtc(fusoServico).toString(formatoData); }
+
+// Terminal families: equipment model, class and a name for the description.
+struct familia {
+    uint8_t modelo, classe;
+    const char* nome;
+};
+const familia familias[] = {
+    {0, 0, "MTC"},       {1, 0, "MTC600"},          {8, 0, "MTC550"},
+    {13, 0, "MTC700"},   {15, 0, "LMU carga"},      {22, 0, "MSC830"},
+    {3, 41, "RVS GSM"},  {2, 103, "Motos"},         {2, 106, "Rondavelia"},
+    {2, 107, "Mirabeck Light"}, {2, 116, "Tavrin Caminhoneiro"},
+};
+
+// Actuator and event-type catalogue: code, text, kind letter, catalogue bits.
+struct itemCatalogo {
+    uint16_t codigo;
+    const char* texto;
+    char tipo;
+    uint8_t equipamentos;
+};
+const itemCatalogo catalogo[] = {
+    {1, "Bloqueio", 'A', 7},           {2, "Sirene", 'A', 7},
+    {3, "Pisca-alerta", 'A', 7},       {4, "Trava do baú", 'A', 7},
+    {5, "Desengate da carreta", 'A', 3},
+    {10, "Porta do motorista", 'S', 7}, {11, "Porta do baú", 'S', 7},
+    {12, "Engate da carreta", 'S', 7},  {13, "Botão de pânico", 'S', 7},
+    {14, "Ignição", 'S', 7},
+    {56, "Macro", 'E', 7},             {57, "Mensagem livre", 'E', 7},
+    {100, "Velocidade", 'O', 7},       {101, "Entrada em área", 'O', 3},
+};
+
+// Alerts that raise the generated occurrences: alert id, combined text, condition, action.
+struct alerta {
+    uint32_t id;
+    const char* combinado;
+    const char* condicao;
+    const char* acao;
+};
+const alerta alertas[] = {
+    {0, "13 S 1", "13 S 1", "2 A 1"},
+    {1, "10 S 1", "10 S 1", "3 A 1"},
+    {2, "100 > 80", "100 > 80", "3 A 1"},
+    {3, "12 S 0", "12 S 0", "1 A 1"},
+    {5, "56 M 1|Chegada ao cliente", "56 M 1", ""},
+};
+
+const QList<QString> sobrenomes = {
+    QStringLiteral("Silva"), QStringLiteral("Souza"), QStringLiteral("Oliveira"),
+    QStringLiteral("Pereira"), QStringLiteral("Almeida"), QStringLiteral("Ferreira"),
+    QStringLiteral("Rodrigues"), QStringLiteral("Gomes"), QStringLiteral("Barbosa"),
+    QStringLiteral("Araújo")};
+const QList<QString> nomes = {
+    QStringLiteral("José"), QStringLiteral("João"), QStringLiteral("Antônio"),
+    QStringLiteral("Francisco"), QStringLiteral("Carlos"), QStringLiteral("Paulo"),
+    QStringLiteral("Maria"), QStringLiteral("Ana"), QStringLiteral("Luíza"), QStringLiteral("Márcia")};
+const QList<QString> modelos = {
+    QStringLiteral("Volvo FH 540"), QStringLiteral("Scania R 450"),
+    QStringLiteral("Mercedes-Benz Actros 2651"), QStringLiteral("VW Constellation 24.280"),
+    QStringLiteral("Ford Cargo 2429"), QStringLiteral("Fiat Fiorino"), QStringLiteral("Iveco Daily")};
+const QList<QString> cores = {QStringLiteral("Branco"), QStringLiteral("Prata"),
+                              QStringLiteral("Vermelho"), QStringLiteral("Azul"), QStringLiteral("Preto")};
+const QList<QString> ruas = {
+    QStringLiteral("Avenida Paulista"), QStringLiteral("Rua Augusta"),
+    QStringLiteral("Avenida Brigadeiro Faria Lima"), QStringLiteral("Marginal Tietê"),
+    QStringLiteral("Rua da Consolação"), QStringLiteral("Avenida Rebouças"),
+    QStringLiteral("Rodovia Anhanguera"), QStringLiteral("Avenida do Estado")};
+const QList<QString> bairros = {
+    QStringLiteral("Bela Vista"), QStringLiteral("Consolação"), QStringLiteral("Pinheiros"),
+    QStringLiteral("Santana"), QStringLiteral("Mooca"), QStringLiteral("Itaim Bibi"),
+    QStringLiteral("Lapa"), QStringLiteral("Vila Mariana")};
+const QList<QString> lugares = {
+    QStringLiteral("Centro de distribuição"), QStringLiteral("Garagem"), QStringLiteral("Posto"),
+    QStringLiteral("Cliente"), QStringLiteral("Porto seco"), QStringLiteral("Oficina")};
+
+// São Paulo and its neighbourhood.
+constexpr double latMin = -23.75, latMax = -23.45, lonMin = -46.80, lonMax = -46.45;
+
+QString placa(simSorteio& s)
+{
+    QString p;
+    for (int i = 0; i < 3; ++i)
+        p += QChar('A' + s.ate(26));
+    p += QChar('0' + s.ate(10));
+    p += QChar('A' + s.ate(26));
+    p += QString::number(s.ate(100)).rightJustified(2, '0');
+    return p;
+}
+
+// One item of a report's parameter string: kind, row, column and up to three texts.
+QString item(int tipo, int linha, int coluna, const QString& textos = QString())
+{
+    auto dois = [](int n) { return QString::number(n).rightJustified(2, '0'); };
+    return dois(tipo) + QStringLiteral("00") + dois(linha) + dois(coluna) + textos;
+}
+
+QString periodo()
+{
+    return QStringList{item(1, 0, 0, QStringLiteral("Data inicial")), item(6, 0, 1),
+                       item(1, 1, 0, QStringLiteral("Data final")), item(6, 1, 1)}
+        .join(',');
+}
+}
+
+// ---- generator
+
+uint64_t simSorteio::proximo()
+{
+    uint64_t z = (m_estado += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int simSorteio::ate(int n) { return n <= 0 ? 0 : int(proximo() % uint64_t(n)); }
+
+double simSorteio::entre(double a, double b)
+{
+    return a + (b - a) * double(proximo() >> 11) / double(1ull << 53);
+}
+
+simFrota::simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora)
+    : m_sorteio(semente), m_semente(semente)
+{
+    veiculos = qMax(0, veiculos);
+    gerarClientes(qBound(1, veiculos / 20, 200));
+    gerarPontos(qBound(5, veiculos / 5, 500));
+    m_veiculos.reserve(veiculos);
+    m_posicoes.reserve(veiculos);
+    for (int i = 0; i < veiculos; ++i)
+        gerarVeiculo(uint32_t(i + 1), agora);
+    for (int i = 0; i < ocorrencias && !m_veiculos.isEmpty(); ++i) {
+        const simVeiculo& v = m_veiculos[m_sorteio.ate(m_veiculos.size())];
+        m_ocorrencias.append(ocorrencia(v, agora.addSecs(-m_sorteio.ate(6 * 3600))));
+    }
+}
+
+void simFrota::gerarClientes(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        simCliente c;
+        c.id = uint32_t(i + 1);
+        c.nome = QStringLiteral("Transportes %1 %2 Ltda").arg(m_sorteio.um(sobrenomes), QString::number(c.id));
+        c.telefone = QStringLiteral("(11) 9%1-%2")
+                         .arg(1000 + m_sorteio.ate(9000))
+                         .arg(1000 + m_sorteio.ate(9000));
+        c.endereco = QStringLiteral("%1, %2 - São Paulo/SP").arg(m_sorteio.um(ruas)).arg(1 + m_sorteio.ate(3000));
+        m_clientes.append(c);
+    }
+}
+
+void simFrota::gerarPontos(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        simPontoReferencia p;
+        p.id = uint32_t(i + 1);
+        p.nome = QStringLiteral("%1 %2").arg(m_sorteio.um(lugares)).arg(p.id);
+        p.descricao = m_sorteio.um(ruas);
+        p.lat1 = m_sorteio.entre(latMin, latMax);
+        p.lon1 = m_sorteio.entre(lonMin, lonMax);
+        p.lat2 = p.lat1 - 0.002;
+        p.lon2 = p.lon1 + 0.002;
+        m_pontos.append(p);
+    }
+}
+
+void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora)
+{
+    const familia& f = familias[m_sorteio.ate(int(std::size(familias)))];
+    simVeiculo v;
+    v.id = id;
+    v.cliente = m_clientes[m_sorteio.ate(m_clientes.size())].id;
+    v.placa = placa(m_sorteio);
+    v.modelo = m_sorteio.um(modelos);
+    v.cor = m_sorteio.um(cores);
+    v.descricao = QStringLiteral("%1 %2").arg(QString::fromLatin1(f.nome), v.placa);
+    v.frota = QStringLiteral("Frota %1").arg(1 + m_sorteio.ate(5));
+    v.grupo = QStringLiteral("Grupo %1").arg(QChar('A' + m_sorteio.ate(4)));
+    v.criacao = textoData(agora.addDays(-30 - m_sorteio.ate(1000)));
+    v.equipModelo = f.modelo;
+    v.equipClasse = f.classe;
+    v.equipClasseNova = f.classe;
+    const int acessorio = m_sorteio.ate(10);
+    v.serial0 = acessorio == 0 ? 235 : acessorio == 1 ? 203 : 0; // TD40 or TMS3 keyboard
+    v.cameras = uint8_t(m_sorteio.ate(3));
+    v.corIcone = uint8_t(m_sorteio.ate(11));
+    v.sensores = {10, 11, 12, 13, 14, 0, 0, 0, 0, 0, 0, 0};
+    v.atuadores = {1, 2, 3, 4, 0, 0, 0, 0};
+    m_veiculos.append(v);
+
+    simPosicao p;
+    p.veiculo = id;
+    p.data = agora.addSecs(-m_sorteio.ate(2 * 3600));
+    p.latitude = m_sorteio.entre(latMin, latMax);
+    p.longitude = m_sorteio.entre(lonMin, lonMax);
+    p.ignicao = uint8_t(m_sorteio.ate(4) != 0);
+    p.velocidade = p.ignicao ? uint8_t(m_sorteio.ate(100)) : 0;
+    p.bateria = 1;
+    p.satelites = uint8_t(4 + m_sorteio.ate(9));
+    p.municipio = QStringLiteral("São Paulo");
+    p.rua = m_sorteio.um(ruas);
+    p.bairro = m_sorteio.um(bairros);
+    p.numero = uint16_t(1 + m_sorteio.ate(3000));
+    p.hodometro = uint32_t(10000 + m_sorteio.ate(500000));
+    const simPontoReferencia& ponto = m_pontos[m_sorteio.ate(m_pontos.size())];
+    p.pontoReferencia = ponto.nome;
+    p.pontoCodigo = ponto.id;
+    p.pontoDistancia = uint32_t(m_sorteio.ate(5000));
+    m_posicoes.append(p);
+}
+
+simOcorrencia simFrota::ocorrencia(const simVeiculo& v, const QDateTime& quando)
+{
+    const alerta& a = alertas[m_sorteio.ate(int(std::size(alertas)))];
+    simOcorrencia o;
+    o.id = m_proximaOcorrencia++;
+    o.veiculo = v.id;
+    o.evento = a.id;
+    o.combinado = QString::fromUtf8(a.combinado);
+    o.condicao = QString::fromUtf8(a.condicao);
+    o.acao = QString::fromUtf8(a.acao);
+    o.data = quando;
+    return o;
+}
+
+const simPosicao& simFrota::mover(int indice, const QDateTime& agora)
+{
+    simPosicao& p = m_posicoes[indice];
+    p.data = agora;
+    p.ignicao = uint8_t(m_sorteio.ate(10) != 0);
+    p.velocidade = p.ignicao ? uint8_t(m_sorteio.ate(110)) : 0;
+    const double passo = 0.00002 * p.velocidade;
+    p.latitude = qBound(latMin, p.latitude + m_sorteio.entre(-passo, passo), latMax);
+    p.longitude = qBound(lonMin, p.longitude + m_sorteio.entre(-passo, passo), lonMax);
+    p.hodometro += p.velocidade / 10;
+    return p;
+}
+
+simOcorrencia simFrota::novaOcorrencia(int indice, const QDateTime& agora)
+{
+    const simOcorrencia o = ocorrencia(m_veiculos[indice], agora);
+    m_ocorrencias.append(o);
+    constexpr int guardadas = 5000; // a long event stream keeps only the newest ones
+    if (m_ocorrencias.size() > guardadas)
+        m_ocorrencias.erase(m_ocorrencias.begin(), m_ocorrencias.begin() + (m_ocorrencias.size() - guardadas));
+    return o;
+}
+
+// ---- rows
+
+QByteArray simFrota::linhaVeiculo(const simVeiculo& v)
+{
+    construtor c;
+    c.u32(v.id).u32(v.cliente).texto(v.placa).texto(v.modelo).texto(v.cor).texto(v.descricao);
+    c.u8(4).u8(1).u8(v.serial0).u8(v.serial1);          // panic port, block port, serial ports
+    for (int i = 0; i < 8; ++i)
+        c.u8(v.sensores[size_t(i)]);
+    for (uint8_t a : v.atuadores)
+        c.u8(a);
+    c.u8(0).u8(0);                                      // satellite, operation
+    c.texto(QString()).texto(QString()).texto(QString()).texto(QString()).texto(QString()); // route, notes
+    c.texto(v.frota).texto(v.grupo).u8(v.equipModelo);
+    for (int i = 8; i < 12; ++i)
+        c.u8(v.sensores[size_t(i)]);
+    c.u8(v.cameras).u8(v.equipClasse).u8(0).u8(v.corIcone).texto(v.criacao).u32(v.equipClasseNova);
+    return c.bytes();
+}
+
+QByteArray simFrota::linhaPosicao(const simPosicao& p)
+{
+    construtor c;
+    c.u32(p.veiculo).texto(textoData(p.data)).u8(p.velocidade).u8(p.ignicao).u8(p.bloqueio).u8(p.bateria);
+    c.f64(p.latitude).f64(p.longitude);
+    c.texto(QStringLiteral("SP")).texto(p.municipio).texto(p.rua).texto(p.bairro).texto(QStringLiteral("Brasil"));
+    c.u16(p.numero).u8(p.satelites).u8(0).texto(p.pontoReferencia);
+    for (int i = 0; i < 4; ++i)
+        c.u16(0);                                       // sensors 1-4
+    for (int i = 0; i < 4; ++i)
+        c.u16(0);                                       // actuators 1-4
+    c.u8(1);                                            // gps
+    c.texto(QString::number(p.hodometro)).texto(QString::number(p.ignicao ? 1500 + p.velocidade * 10 : 0));
+    c.texto(QString()).texto(QString());                // temperatures 1, 2
+    c.u32(p.pontoCodigo).u32(p.pontoDistancia).u16(0);
+    for (int i = 0; i < 8; ++i)
+        c.u16(0);                                       // sensors 5-12
+    for (int i = 0; i < 4; ++i)
+        c.u16(0);                                       // actuators 5-8
+    c.u32(p.hodometro / 50).texto(QString()).u32(p.motorista).texto(QString()).texto(QString());
+    for (int i = 0; i < 6; ++i)
+        c.f64(0);                                       // digital temperatures and humidities
+    return c.bytes();
+}
+
+QByteArray simFrota::eventoOcorrencia(const simOcorrencia& o)
+{
+    return construtor()
+        .i64(int64_t(o.id)).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
+        .texto(textoData(o.data)).u32(o.evento).texto(QString()).u32(0)
+        .bytes();
+}
+
+// ---- answers
+
+QByteArray simFrota::respostaClientes() const
+{
+    QList<QByteArray> linhas;
+    for (const simCliente& c : m_clientes)
+        linhas << construtor().u32(c.id).texto(c.nome).texto(c.telefone).texto(c.endereco).bytes();
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaAtuadores() const
+{
+    QList<QByteArray> linhas;
+    for (const itemCatalogo& i : catalogo)
+        linhas << construtor().u16(i.codigo).texto(QString::fromUtf8(i.texto)).u8(uint8_t(i.tipo)).u8(i.equipamentos).bytes();
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaVeiculos() const
+{
+    QList<QByteArray> linhas;
+    for (const simVeiculo& v : m_veiculos)
+        linhas << linhaVeiculo(v);
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaPosicoes() const
+{
+    QList<QByteArray> linhas;
+    for (const simPosicao& p : m_posicoes)
+        linhas << linhaPosicao(p);
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaPontos() const
+{
+    QList<QByteArray> linhas;
+    for (const simPontoReferencia& p : m_pontos)
+        linhas << construtor()
+                      .u32(p.id).u32(p.id).texto(p.nome).texto(p.descricao)
+                      .f64(p.lat1).f64(p.lon1).f64(p.lat2).f64(p.lon2)
+                      .texto(QString()).u8(0).texto(QString()).u8(0)
+                      .bytes();
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaOcorrencias(uint32_t veiculo) const
+{
+    QList<QByteArray> linhas;
+    for (const simOcorrencia& o : m_ocorrencias) {
+        if (veiculo != 0 && o.veiculo != veiculo)
+            continue;
+        linhas << construtor()
+                      .u64(o.id).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
+                      .texto(textoData(o.data)).texto(QString()).texto(QString())
+                      .u32(o.evento).texto(QString()).u32(0)
+                      .bytes();
+    }
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaRelatorios() const
+{
+    struct definicao {
+        uint32_t id;
+        const char* nome;
+        QString parametros;
+        const char* icone;
+        uint8_t formatos;
+        uint16_t comando;
+    };
+    const QString limite = item(1, 2, 0, QStringLiteral("Velocidade máxima")) + ','
+        + item(2, 2, 1, QStringLiteral("1|200|80"));
+    const definicao defs[] = {
+        {1, "Relatório de posições", periodo(), "rel_posicoes.png", 31, 0},
+        {2, "Relatório de eventos", periodo(), "rel_eventos.png", 7, 0},
+        {3, "Relatório de excesso de velocidade", periodo() + ',' + limite, "rel_velocidade.png", 7, 0},
+        {4, "Posições no mapa", QString(), "rel_mapa.png", 16, 15},
+    };
+    QList<QByteArray> linhas;
+    for (const definicao& d : defs)
+        linhas << construtor()
+                      .u32(d.id).texto(QString::fromUtf8(d.nome)).texto(d.parametros)
+                      .texto(QString::fromLatin1(d.icone)).u8(d.formatos).u32(0).u16(d.comando)
+                      .texto(QString()).u32(0)
+                      .bytes();
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaMotoristas() const
+{
+    QList<QByteArray> linhas;
+    const int n = qBound(3, m_veiculos.size() / 5, 200);
+    simSorteio s(uint64_t(m_semente) ^ 0x6D6F746Full); // its own stream: answers stay repeatable
+    for (int i = 0; i < n; ++i) {
+        const uint32_t id = uint32_t(i + 1);
+        linhas << construtor()
+                      .u32(id).texto(s.um(nomes) + ' ' + s.um(sobrenomes)).texto(QStringLiteral("E"))
+                      .texto(QStringLiteral("2020-03-01")).texto(QStringLiteral("Motorista"))
+                      .texto(QStringLiteral("Próprio")).texto(QStringLiteral("Matriz"))
+                      .u32(m_clientes.value(i % qMax(1, int(m_clientes.size()))).id).u32(1000 + id).u8(0)
+                      .texto(QString()).texto(QStringLiteral("CPF"))
+                      .texto(QStringLiteral("%1.%2.%3-00").arg(100 + s.ate(900)).arg(100 + s.ate(900)).arg(100 + s.ate(900)))
+                      .bytes();
+    }
+    // This answer counts its arrays in 32 bits.
+    const QByteArray corpo = simcodec::respostaArrays(linhas);
+    return simcodec::u32(uint8_t(corpo[0])) + corpo.mid(1);
+}
+
+QByteArray simFrota::respostaNotificacoes() const
+{
+    QList<QByteArray> linhas;
+    for (int i = 0; i < qMin(2, int(m_veiculos.size())); ++i)
+        linhas << construtor()
+                      .u32(uint32_t(i + 1)).u32(1).texto(QStringLiteral("Manutenção"))
+                      .texto(QStringLiteral("Revisão programada do veículo"))
+                      .texto(QDateTime(QDate(2024, 1, 10 + i), QTime(9, 0)).toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")))
+                      .texto(QString()).texto(QString()).texto(m_veiculos[i].placa)
+                      .bytes();
+    return simcodec::respostaArrays(linhas);
+}
+
+QByteArray simFrota::respostaIdiomas() const
+{
+    return simcodec::respostaArrays({
+        construtor().u16(2).texto(QStringLiteral("pt_BR")).texto(QStringLiteral("Português (Brasil)")).bytes(),
+        construtor().u16(3).texto(QStringLiteral("es_AR")).texto(QStringLiteral("Español (Argentina)")).bytes(),
+        construtor().u16(4).texto(QStringLiteral("en_GB")).texto(QStringLiteral("English (UK)")).bytes(),
+    });
+}

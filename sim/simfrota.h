@@ -1,0 +1,114 @@
+#pragma once
+// The generated fleet behind the simulator's built-in answers: customers, vehicles with plates
+// and terminal families, last positions around São Paulo, reference points, the actuator
+// catalogue, pending occurrences, report definitions, drivers and notifications. The same seed
+// and reference time always give the same data; each record knows how to write itself as the
+// rows the service sends.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Small deterministic generator (splitmix64), the same on every platform.
+class simSorteio
+{
+public:
+    explicit simSorteio(uint64_t semente) : m_estado(semente) {}
+    uint64_t proximo();
+    int ate(int n);                    // 0 .. n-1
+    double entre(double a, double b);
+    template <typename T> const T& um(const QList<T>& l) { return l[ate(l.size())]; }
+
+private:
+    uint64_t m_estado;
+};
+
+struct simCliente {
+    uint32_t id = 0;
+    QString nome, telefone, endereco;
+};
+
+struct simVeiculo {
+    uint32_t id = 0, cliente = 0;
+    QString placa, modelo, cor, descricao, frota, grupo, criacao;
+    uint8_t equipModelo = 0, equipClasse = 0, serial0 = 0, serial1 = 0, cameras = 0, corIcone = 0;
+    uint32_t equipClasseNova = 0;
+    std::array<uint8_t, 12> sensores{};
+    std::array<uint8_t, 8> atuadores{};
+};
+
+struct simPosicao {
+    uint32_t veiculo = 0;
+    QDateTime data;                    // in the service's zone (UTC-3)
+    uint8_t velocidade = 0, ignicao = 0, bloqueio = 0, bateria = 0, satelites = 0;
+    double latitude = 0, longitude = 0;
+    QString municipio, rua, bairro, pontoReferencia;
+    uint16_t numero = 0;
+    uint32_t hodometro = 0, pontoCodigo = 0, pontoDistancia = 0, motorista = 0;
+};
+
+struct simPontoReferencia {
+    uint32_t id = 0;
+    QString nome, descricao;
+    double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+};
+
+struct simOcorrencia {
+    uint64_t id = 0;
+    uint32_t veiculo = 0, evento = 0;  // evento: the alert id (0 = panic)
+    QString combinado, condicao, acao;
+    QDateTime data;
+};
+
+class simFrota
+{
+public:
+    simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora);
+
+    const QList<simCliente>& clientes() const { return m_clientes; }
+    const QList<simVeiculo>& veiculos() const { return m_veiculos; }
+    const QList<simPosicao>& posicoes() const { return m_posicoes; }
+    const QList<simPontoReferencia>& pontos() const { return m_pontos; }
+    const QList<simOcorrencia>& ocorrencias() const { return m_ocorrencias; }
+
+    // Bodies of the answers of the login chain (after the 5-byte header).
+    QByteArray respostaClientes() const;          // 368 and 4
+    QByteArray respostaAtuadores() const;         // 8
+    QByteArray respostaVeiculos() const;          // 5
+    QByteArray respostaPosicoes() const;          // 6
+    QByteArray respostaPontos() const;            // 41
+    QByteArray respostaOcorrencias(uint32_t veiculo = 0) const; // 42 (all), 405 (one vehicle)
+    QByteArray respostaRelatorios() const;        // 123
+    QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
+    QByteArray respostaNotificacoes() const;      // 385
+    QByteArray respostaIdiomas() const;           // 421
+
+    // The rows, also the bodies of the vehicle (2), position (5) and occurrence (6) events.
+    static QByteArray linhaVeiculo(const simVeiculo& v);
+    static QByteArray linhaPosicao(const simPosicao& p);
+    static QByteArray eventoOcorrencia(const simOcorrencia& o);
+
+    // Moves one vehicle a step on; returns its new position.
+    const simPosicao& mover(int indice, const QDateTime& agora);
+    // Raises a new occurrence on a vehicle.
+    simOcorrencia novaOcorrencia(int indice, const QDateTime& agora);
+
+    simSorteio& sorteio() { return m_sorteio; }
+
+private:
+    void gerarClientes(int n);
+    void gerarVeiculo(uint32_t id, const QDateTime& agora);
+    void gerarPontos(int n);
+    simOcorrencia ocorrencia(const simVeiculo& v, const QDateTime& quando);
+
+    simSorteio m_sorteio;
+    QList<simCliente> m_clientes;
+    QList<simVeiculo> m_veiculos;
+    QList<simPosicao> m_posicoes;
+    QList<simPontoReferencia> m_pontos;
+    QList<simOcorrencia> m_ocorrencias;
+    uint64_t m_proximaOcorrencia = 1000;
+    uint32_t m_semente;
+};
