@@ -63,6 +63,41 @@
     </message>
 </context>
 <context>
+    <name>cliConf</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao recuperar o nome do motorista</source>
+        <translation>Error retrieving the driver's name</translation>
+    </message>
+    <message>
+        <source>Erro limparFiliais</source>
+        <translation>Error limparFiliais</translation>
+    </message>
+    <message>
+        <source>Erro limparGrupoMotorista</source>
+        <translation>Error limparGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro limparAudioAvd</source>
+        <translation>Error limparAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro limparPontosReferenciaEmbarcadosAvd</source>
+        <translation>Error limparPontosReferenciaEmbarcadosAvd</translation>
+    </message>
+    <message>
+        <source>Erro limparVeiculoGerenciadora</source>
+        <translation>Error limparVeiculoGerenciadora</translation>
+    </message>
+    <message>
+        <source>Erro limparSequenciaMacroTd50</source>
+        <translation>Error limparSequenciaMacroTd50</translation>
+    </message>
+</context>
+<context>
     <name>comandos</name>
     <message>
         <source>Comando desconhecido</source>
@@ -1139,6 +1174,333 @@
     <message>
         <source>Comando token de video de ocorrencia</source>
         <translation>Occurrence video token command</translation>
+    </message>
+</context>
+<context>
+    <name>dados</name>
+    <message>
+        <source>O driver sqlite não está disponível.
+Detalhes: </source>
+        <translation>The sqlite driver is not available.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao tentar abrir a base em memória.
+Detalhes: </source>
+        <translation>Error trying to open the in-memory database.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro
+Detalhes: </source>
+        <translation>Error
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela %1.
+Detalhes: </source>
+        <translation>Error clearing the %1 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Tabela desconhecida.</source>
+        <translation>Unknown table.</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela motorista.
+Detalhes: </source>
+        <translation>Error reading data from the motorista table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error inserting data into the veiculo_posicao table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela cliente.
+Detalhes: </source>
+        <translation>Error inserting data into the cliente table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error inserting data into the veiculo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao popular tabela timezone</source>
+        <translation>Error filling the timezone table</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela idioma.
+Detalhes: </source>
+        <translation>Error inserting data into the idioma table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar tabela </source>
+        <translation>Error creating table </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar a tabela veiculo.
+Detalhes: </source>
+        <translation>Error updating the veiculo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar indices na base local.
+Detalhes: </source>
+        <translation>Error creating indexes in the local database.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo.
+Detalhes: </source>
+        <translation>Error reading data from the veiculo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error reading data from the veiculo_posicao table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela cliente.
+Detalhes: </source>
+        <translation>Error reading data from the cliente table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da coluna veivideovigilancia da tabela veiculo.
+Detalhes: </source>
+        <translation>Error reading the veivideovigilancia column of the veiculo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error clearing the relatorio_posicoes table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela rota.
+Detalhes: </source>
+        <translation>Error clearing the rota table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error clearing the pontos_rota table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area.
+Detalhes: </source>
+        <translation>Error clearing the area table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_area.
+Detalhes: </source>
+        <translation>Error clearing the pontos_area table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error clearing the ponto_referencia table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login.
+Detalhes: </source>
+        <translation>Error clearing the login table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error clearing the login_veiculo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error clearing the ocorrencia table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error clearing the grupo_comando table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error clearing the acao_embarcada table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Could not delete from acao_embarcada_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error deleting data from the layout_acao_mtc600 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting data from the motorista table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_avd.
+Detalhes: </source>
+        <translation>Error clearing the area_avd table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error clearing the layout_grupo_ponto table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela filial.
+Detalhes: </source>
+        <translation>Error clearing the filial table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error clearing the grupoMotorista table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela audioAvd.
+Detalhes: </source>
+        <translation>Error clearing the audioAvd table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error clearing the pontosReferenciaEmbarcadosAvd table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error clearing the veiculo_gerenciadora table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error clearing the sequenciamento_macros table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela justificativa.
+Detalhes: </source>
+        <translation>Error clearing the justificativa table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_circular.
+Detalhes: </source>
+        <translation>Error clearing the area_circular table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Could not delete from detalhe_macro_teclado_td50.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro_teclado_td50.
+Detalhes: </source>
+        <translation>Could not delete from macro_teclado_td50.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_td50.
+Detalhes: </source>
+        <translation>Could not delete from layout_macro_td50.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_teclado_td50.
+Detalhes: </source>
+        <translation>Could not delete from layout_teclado_td50.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Could not delete from layout_acao_embarcada_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error clearing the mensagem_teclado table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
+Detalhes: </source>
+        <translation>Error reading data from the ocorrencia table in getOcorrencias.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error reading data from the ocorrencia table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para resumo.
+Detalhes: </source>
+        <translation>Error reading data from the ocorrencia table for the summary.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalhes: </source>
+        <translation>Error reading data from the ocorrencia table for getOcorrenciasNaoVisualizadas.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.
+Detalhes: </source>
+        <translation>Error reading data from the ocorrencia table for getOcorrenciasResumoFiltro.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se há pânico.
+Detalhes: </source>
+        <translation>Error reading data from the ocorrencia table to check for panic.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error reading the latest occurrence video.
+Details: </translation>
     </message>
 </context>
 <context>

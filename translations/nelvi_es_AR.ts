@@ -63,6 +63,41 @@
     </message>
 </context>
 <context>
+    <name>cliConf</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao recuperar o nome do motorista</source>
+        <translation>Error al recuperar el nombre del conductor</translation>
+    </message>
+    <message>
+        <source>Erro limparFiliais</source>
+        <translation>Error limparFiliais</translation>
+    </message>
+    <message>
+        <source>Erro limparGrupoMotorista</source>
+        <translation>Error limparGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro limparAudioAvd</source>
+        <translation>Error limparAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro limparPontosReferenciaEmbarcadosAvd</source>
+        <translation>Error limparPontosReferenciaEmbarcadosAvd</translation>
+    </message>
+    <message>
+        <source>Erro limparVeiculoGerenciadora</source>
+        <translation>Error limparVeiculoGerenciadora</translation>
+    </message>
+    <message>
+        <source>Erro limparSequenciaMacroTd50</source>
+        <translation>Error limparSequenciaMacroTd50</translation>
+    </message>
+</context>
+<context>
     <name>comandos</name>
     <message>
         <source>Comando desconhecido</source>
@@ -1139,6 +1174,333 @@
     <message>
         <source>Comando token de video de ocorrencia</source>
         <translation>Comando de token de video de ocurrencia</translation>
+    </message>
+</context>
+<context>
+    <name>dados</name>
+    <message>
+        <source>O driver sqlite não está disponível.
+Detalhes: </source>
+        <translation>El driver sqlite no está disponible.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao tentar abrir a base em memória.
+Detalhes: </source>
+        <translation>Error al intentar abrir la base en memoria.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro
+Detalhes: </source>
+        <translation>Error
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela %1.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla %1.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Tabela desconhecida.</source>
+        <translation>Tabla desconocida.</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela motorista.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla veiculo_posicao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela cliente.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla cliente.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao popular tabela timezone</source>
+        <translation>Error al llenar la tabla timezone</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela idioma.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla idioma.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar tabela </source>
+        <translation>Error al crear la tabla </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar a tabela veiculo.
+Detalhes: </source>
+        <translation>Error al actualizar la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar indices na base local.
+Detalhes: </source>
+        <translation>Error al crear índices en la base local.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla veiculo_posicao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela cliente.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla cliente.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da coluna veivideovigilancia da tabela veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la columna veivideovigilancia de la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla relatorio_posicoes.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela rota.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla pontos_rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_area.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla pontos_area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla login.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla ocorrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla grupo_comando.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla acao_embarcada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>No se pudo eliminar de acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla layout_acao_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_avd.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla area_avd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela filial.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela audioAvd.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla audioAvd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla pontosReferenciaEmbarcadosAvd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla veiculo_gerenciadora.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla sequenciamento_macros.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela justificativa.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla justificativa.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_circular.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla area_circular.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>No se pudo eliminar de detalhe_macro_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro_teclado_td50.
+Detalhes: </source>
+        <translation>No se pudo eliminar de macro_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_td50.
+Detalhes: </source>
+        <translation>No se pudo eliminar de layout_macro_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_teclado_td50.
+Detalhes: </source>
+        <translation>No se pudo eliminar de layout_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>No se pudo eliminar de layout_acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error al vaciar la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia en getOcorrencias.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para resumo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para el resumen.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para getOcorrenciasResumoFiltro.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se há pânico.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para verificar si hay pánico.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener el último video de ocurrencia.
+Detalles: </translation>
     </message>
 </context>
 <context>

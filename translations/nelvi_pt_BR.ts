@@ -63,6 +63,41 @@
     </message>
 </context>
 <context>
+    <name>cliConf</name>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Erro ao recuperar o nome do motorista</source>
+        <translation>Erro ao recuperar o nome do motorista</translation>
+    </message>
+    <message>
+        <source>Erro limparFiliais</source>
+        <translation>Erro limparFiliais</translation>
+    </message>
+    <message>
+        <source>Erro limparGrupoMotorista</source>
+        <translation>Erro limparGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro limparAudioAvd</source>
+        <translation>Erro limparAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro limparPontosReferenciaEmbarcadosAvd</source>
+        <translation>Erro limparPontosReferenciaEmbarcadosAvd</translation>
+    </message>
+    <message>
+        <source>Erro limparVeiculoGerenciadora</source>
+        <translation>Erro limparVeiculoGerenciadora</translation>
+    </message>
+    <message>
+        <source>Erro limparSequenciaMacroTd50</source>
+        <translation>Erro limparSequenciaMacroTd50</translation>
+    </message>
+</context>
+<context>
     <name>comandos</name>
     <message>
         <source>Comando desconhecido</source>
@@ -1139,6 +1174,333 @@
     <message>
         <source>Comando token de video de ocorrencia</source>
         <translation>Comando token de video de ocorrencia</translation>
+    </message>
+</context>
+<context>
+    <name>dados</name>
+    <message>
+        <source>O driver sqlite não está disponível.
+Detalhes: </source>
+        <translation>O driver sqlite não está disponível.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao tentar abrir a base em memória.
+Detalhes: </source>
+        <translation>Erro ao tentar abrir a base em memória.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro
+Detalhes: </source>
+        <translation>Erro
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela %1.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela %1.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Tabela desconhecida.</source>
+        <translation>Tabela desconhecida.</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela veiculo_posicao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela cliente.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela cliente.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao popular tabela timezone</source>
+        <translation>Erro ao popular tabela timezone</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela idioma.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela idioma.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar tabela </source>
+        <translation>Erro ao criar tabela </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar a tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao atualizar a tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao criar indices na base local.
+Detalhes: </source>
+        <translation>Erro ao criar indices na base local.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela veiculo_posicao.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela veiculo_posicao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela cliente.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela cliente.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da coluna veivideovigilancia da tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da coluna veivideovigilancia da tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela relatorio_posicoes.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela rota.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_rota.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela pontos_rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontos_area.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela pontos_area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupo_comando.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela grupo_comando.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela acao_embarcada.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Não foi possível excluir de acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela layout_acao_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_avd.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela area_avd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela layout_grupo_ponto.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela filial.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela audioAvd.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela audioAvd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela veiculo_gerenciadora.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela justificativa.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela justificativa.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela area_circular.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela area_circular.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Não foi possível excluir de detalhe_macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro_teclado_td50.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_td50.
+Detalhes: </source>
+        <translation>Não foi possível excluir de layout_macro_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_teclado_td50.
+Detalhes: </source>
+        <translation>Não foi possível excluir de layout_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Não foi possível excluir de layout_acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Erro ao limpar a tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para resumo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ocorrencia para resumo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se há pânico.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ocorrencia para verificar se há pânico.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/sdebug.h"
 #include "core/tiposmeta.h"
 #include "platform/apresentador.h"
+#include "store/dadoscliente.h"
 #include "store/dadosareaavd.h"
 #include "store/dadosareacircular.h"
 #include "store/dadosocorrencia.h"
@@ -19,6 +20,7 @@ cliConf::cliConf(QObject* parent)
 cliConf::~cliConf()
 {
     SLOG(LOG_ES, " %s\n", "> Destruindo objeto");
+    finalizarBd();
 }
 
 void cliConf::setApresentador(std::unique_ptr<apresentador> a)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,9 @@
 #include "core/stmacroajustes.h"
 
 class apresentador;
+class dados;
+class dadosCliente;
+class stIdioma;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class dadosOcorrencia;
@@ -144,6 +148,88 @@ public:
     CLICONF_VALOR(bool, m_videoNaGrade, true, getVideoNaGrade, setVideoNaGrade)
     CLICONF_VALOR(bool, m_gerenciadora, false, isGerenciadora, setGerenciadora)
     CLICONF_VALOR(bool, m_loginEmail, false, isLoginEmail, setLoginEmail)
+
+    // ---- Local store (cliconf_dados.cpp): the one store, its client and vehicle caches, and
+    // one method per store operation; a failure is shown in a critical box, titled "Erro"
+    // unless noted. "Only forwards": the error text stays for the next method that shows it.
+public:
+    QString iniciarBd();  // a new, empty store; returns its error text, empty when ready
+    void finalizarBd();   // drops the store and the caches of the session
+    void openSqliteTransaction();    // only forwards
+    void commitSqliteTransaction();  // only forwards
+    void apagarTabela(const QString& tabela);  // only forwards; empties the matching cache
+    void limparTabela(const QString& tabela);  // only forwards
+    bool criarIndices();                       // true when nothing failed
+    QString getNomeMotoristaBylogin(uint32_t motologin, uint32_t veioid);
+    void insCliente(uint32_t clioid, const QString& clinome, const QString& clitelefone,
+                    const QString& cliendereco);
+    void insVeiculo(const dadosVeiculo& vei);                          // sigInsVeiculo
+    void insVeiculo_posicao(const dadosVeiculo_posicao& veip);         // sigInsVeiculo_posicao
+    void insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& veipl);
+    void insIdioma(uint16_t idIdioma, const QString& locale, const QString& nomeIdioma);
+    QTimeZone getTimeZoneById();  // the default zone, looked up in the store; only forwards
+    QList<QTimeZone> getListTimezone();       // only forwards
+    QList<stIdioma> getListaIdiomas();        // only forwards
+    stIdioma getIdiomaById(uint16_t idioid);  // only forwards
+    void limparRelatorioPosicoes();
+    void limparRotas();
+    void limparPontosRota();
+    void limparAreas();
+    void limparPontosArea();
+    void limparPontosReferencia();
+    void limparLogins();
+    void limparLogin_veiculo();
+    void limparMensagem_teclado(int32_t menttipo);
+    void limparOcorrencias();
+    void limparGrupoComando();
+    void limparAcaoEmbarcada();
+    void limparMacroTd50();
+    void limparLayoutTd50();
+    void limparAcaoEmbarcadaMTC600();
+    void limparLayoutAcaoEmbarcadaMTC600();
+    void limparLayoutAcaoMTC600();
+    void limparMotoristas();
+    void limparAreasAvd();
+    void limparLayoutGrupoPonto();
+    void limparFiliais();                        // "Erro limparFiliais"
+    void limparGrupoMotorista();                 // "Erro limparGrupoMotorista"
+    void limparAudioAvd();                       // "Erro limparAudioAvd"
+    void limparPontosReferenciaEmbarcadosAvd();  // "Erro limparPontosReferenciaEmbarcadosAvd"
+    void limparVeiculoGerenciadora();            // "Erro limparVeiculoGerenciadora"
+    void limparSequenciaMacroTd50();             // "Erro limparSequenciaMacroTd50"
+    void limparJustificativas();
+    void limparAreasCircular();
+    dadosCliente getCliente(uint32_t clioid);  // cached
+    dadosVeiculo getVeiculo(uint32_t veioid);  // cached
+    dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);
+    QList<dadosVeiculo> getVeiculos();
+    QList<dadosVeiculo> getVeiculosTd50();
+    QList<dadosVeiculo> getVeiculosTavmdt();
+    QList<QStringList> getVeiculosProximos();
+    QString getPlacaVeiculo(int32_t veioid);
+    QStringList getVeiculosCliente(uint32_t clioid);
+    bool isVeiculoVideovigilancia(int32_t veioid);                          // only forwards
+    QList<uint32_t> getIdsVeiculos();                                       // only forwards
+    QList<QStringList> getRelatorioVeiculosPanicoTeste(const QString& veioids);  // only forwards
+    QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);  // times in the user's zone
+    dadosOcorrencia getOcorrencia(uint64_t ocooid);
+    dadosOcorrencia getUltimaMacro(uint32_t veioid);
+    QList<QStringList> getOcorrenciasResumo();
+    QList<QStringList> getOcorrenciasNaoVisualizadas(uint64_t veioid);
+    QList<uint32_t> getOcorrenciasResumoFiltro(const QString& ocoeventoconf);
+    bool emPanico(uint32_t veioid);
+    QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(uint32_t veioid);  // only forwards
+    QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards
+    // A service time ("America/Sao_Paulo") as the user's zone shows it (cliconf_fusohorario.cpp).
+    QString deHorarioServidor(const QString& texto, const QString& formato);
+private:
+    template <typename R, typename... P, typename... A>
+    R bd(const char* titulo, R (dados::*op)(P...), A&&... args);
+    bool mostrarErroBd(const char* titulo);  // false when it showed a failure
+    dados* m_dados = nullptr;
+    QHash<uint32_t, dadosCliente> m_cacheClientes;
+    QHash<uint32_t, dadosVeiculo> m_cacheVeiculos;
+    // ---- end of the local store
 
 public slots:
     void emit_getLoginsOk(uint16_t nrTicket);

@@ -1,0 +1,149 @@
+#include "store/dados.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "core/sdebug.h"
+#include "store/dados_interno.h"
+
+dados::dados(cliConf* dono, QObject* parent)
+    : QObject(parent), m_nomeConexao(QStringLiteral(":memory:")), m_dono(dono)
+{
+    SLOG(LOG_BD, " %s\n", "> Criando objeto");
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        m_erro += tr("O driver sqlite não está disponível.\nDetalhes: ") + m_db.lastError().text();
+        return;
+    }
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nomeConexao);
+    m_db.setDatabaseName(m_nomeConexao);
+    if (!m_db.isOpen() && !m_db.open()) {
+        m_erro += tr("Erro ao tentar abrir a base em memória.\nDetalhes: ") + m_db.lastError().text();
+        return;
+    }
+    {
+        QSqlQuery versao(m_db);
+        const QString texto = versao.exec(QStringLiteral("SELECT sqlite_version()")) && versao.next()
+                                  ? versao.value(0).toString()
+                                  : QString();
+        SLOG(LOG_BD, " %s - %s\n", "> Versao SQLITE", SL1(texto));
+    }
+    pragma("PRAGMA page_size = 32768");
+    pragma("PRAGMA synchronous = OFF");
+    criarTabelas();
+    popularTabelas();
+}
+
+dados::~dados()
+{
+    SLOG(LOG_BD, " %s\n", "> Destruindo objeto");
+    // The kept statements go first: the session hub removes the connection right after.
+    m_preparadas.clear();
+}
+
+QString dados::getErro()
+{
+    QString erro;
+    erro.swap(m_erro);
+    return erro;
+}
+
+void dados::pragma(const char* sql)
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(QLatin1String(sql)))
+        falha(QT_TR_NOOP("Erro\nDetalhes: "), q.lastError());
+}
+
+void dados::openSqliteTransaction()
+{
+    if (m_db.transaction())
+        SLOG(LOG_BD, " %s\n", "transacao iniciada");
+    else
+        SLOG(LOG_BD, " %s\n", SL1(m_db.lastError().text()));
+}
+
+void dados::commitSqliteTransaction()
+{
+    if (m_db.commit()) {
+        SLOG(LOG_BD, " %s\n", "transacao finalizada");
+        return;
+    }
+    m_db.rollback();
+    SLOG(LOG_BD, " %s\n", SL1(m_db.lastError().text()));
+}
+
+void dados::apagarTabela(const QString& tabela)
+{
+    const QString nome = nomeTabela(tabela);
+    if (nome.isEmpty()) {
+        falhaTexto(tr("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela)
+                   + tr("Tabela desconhecida."));
+        return;
+    }
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("delete from ") + nome))
+        falhaTexto(tr("Erro ao limpar a tabela %1.\nDetalhes: ").arg(nome) + q.lastError().text());
+}
+
+QString dados::getNomeMotoristaBylogin(int motologin, int veioid)
+{
+    leituraBd r = ler(QStringLiteral(
+                          "select m.motonome from motorista m where m.motologin = :motologin "
+                          "and (m.motogenerico IS TRUE or exists (select 1 from veiculo v "
+                          "where v.veiclioid = m.motoclioid and v.veioid = :veioid))"),
+                      {motologin, veioid},
+                      QT_TR_NOOP("Erro ao obter dados da tabela motorista.\nDetalhes: "));
+    return r.next() ? r.valor(0).toString() : QString();
+}
+
+QSqlQuery* dados::preparada(const QString& sql, const char* mensagem)
+{
+    auto it = m_preparadas.constFind(sql);
+    if (it != m_preparadas.constEnd())
+        return it.value().get();
+    auto q = std::make_shared<QSqlQuery>(m_db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) {
+        falha(mensagem, q->lastError());
+        return nullptr;
+    }
+    m_preparadas.insert(sql, q);
+    return q.get();
+}
+
+QSqlQuery* dados::executar(const QString& sql, std::initializer_list<QVariant> valores,
+                           const char* mensagem)
+{
+    QSqlQuery* q = preparada(sql, mensagem);
+    if (!q)
+        return nullptr;
+    int i = 0;
+    for (const QVariant& v : valores)
+        q->bindValue(i++, v);
+    if (!q->exec()) {
+        falha(mensagem, q->lastError());
+        q->finish();
+        return nullptr;
+    }
+    return q;
+}
+
+leituraBd dados::ler(const QString& sql, std::initializer_list<QVariant> valores,
+                     const char* mensagem)
+{
+    return leituraBd(executar(sql, valores, mensagem));
+}
+
+void dados::falha(const char* mensagem, const QSqlError& erro)
+{
+    if (mensagem)
+        falhaTexto(tr(mensagem) + erro.text());
+    else  // the few operations that only log
+        SLOG(LOG_BD, " %s\n", SL1(erro.text()));
+}
+
+void dados::falhaTexto(const QString& entrada)
+{
+    m_erro += entrada;
+    SLOG(LOG_BD, " %s%s\n", "erro=", SL1(m_erro));
+}

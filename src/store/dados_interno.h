@@ -1,0 +1,41 @@
+#pragma once
+// Shared by the store's own sources only.
+#include <QList>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+// The rows of one store read; the statement is reset when the reader goes away, so a kept
+// prepared statement never holds the database between calls.
+class leituraBd
+{
+public:
+    explicit leituraBd(QSqlQuery* q) : m_q(q) {}
+    ~leituraBd()
+    {
+        if (m_q)
+            m_q->finish();
+    }
+    leituraBd(const leituraBd&) = delete;
+    leituraBd& operator=(const leituraBd&) = delete;
+
+    bool ok() const { return m_q != nullptr; }
+    bool next() { return m_q && m_q->next(); }
+    QVariant valor(int coluna) const { return m_q->value(coluna); }
+
+private:
+    QSqlQuery* m_q;
+};
+
+// Every row as texts, `colunas` columns each, in the statement's column order.
+inline QList<QStringList> linhasTexto(leituraBd& r, int colunas)
+{
+    QList<QStringList> linhas;
+    while (r.next()) {
+        QStringList l;
+        for (int i = 0; i < colunas; ++i)
+            l << r.valor(i).toString();
+        linhas << l;
+    }
+    return linhas;
+}

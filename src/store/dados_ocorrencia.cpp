@@ -1,0 +1,137 @@
+// The store's reads of occurrences. Times are stored as the service sends them, in its zone;
+// only the vehicle's occurrence list hands them out in the user's zone.
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "store/dados.h"
+#include "store/dados_interno.h"
+#include "store/dadosocorrencia.h"
+
+namespace {
+
+const QString SELECT_OCORRENCIA = QStringLiteral(
+    "SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
+    "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
+    "ocovideostatus FROM ocorrencia ");
+
+const QString FORMATO = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// `hora` turns each stored time into the text handed out.
+template <typename F>
+dadosOcorrencia ocorrenciaDaLinha(const leituraBd& r, F hora)
+{
+    return dadosOcorrencia(r.valor(0).toULongLong(), r.valor(1).toUInt(), r.valor(2).toString(),
+                           r.valor(3).toString(), r.valor(4).toString(), hora(r.valor(5)),
+                           r.valor(6).toString(), hora(r.valor(7)), r.valor(8).toUInt(),
+                           r.valor(9).toString(), r.valor(10).toString(), r.valor(11).toUInt());
+}
+
+QString comoGuardada(const QVariant& v)
+{
+    return v.toString();
+}
+
+}  // namespace
+
+QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
+{
+    auto paraUsuario = [this](const QVariant& v) {
+        return m_dono ? m_dono->deHorarioServidor(v.toString(), FORMATO) : v.toString();
+    };
+    QList<dadosOcorrencia> lista;
+    leituraBd r = ler(SELECT_OCORRENCIA
+                          + QStringLiteral("WHERE ocoveioid = :veioid "
+                                           "ORDER BY ocoeventoconf, ocooid DESC"),
+                      {qulonglong(veioid)},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\n"
+                                 "Detalhes: "));
+    while (r.next())
+        lista << ocorrenciaDaLinha(r, paraUsuario);
+    return lista;
+}
+
+dadosOcorrencia dados::lerOcorrencia(const QString& sql, uint64_t chave)
+{
+    leituraBd r = ler(sql, {qulonglong(chave)},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "));
+    return r.next() ? ocorrenciaDaLinha(r, comoGuardada) : dadosOcorrencia();
+}
+
+dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
+{
+    return lerOcorrencia(SELECT_OCORRENCIA + QStringLiteral("where ocooid = :ocooid"), ocooid);
+}
+
+// The text order of "yyyy-MM-dd HH:mm:ss" is the time order.
+dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
+{
+    return lerOcorrencia(SELECT_OCORRENCIA
+                             + QStringLiteral("WHERE ocoveioid = :veioid AND ocoeveoid in (1, 3 ,5) "
+                                              "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
+                         veioid);
+}
+
+QList<QStringList> dados::getOcorrenciasResumo()
+{
+    leituraBd r = ler(
+        QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, "
+                       "count(case COALESCE(ocodt_visualizado, '') when '' then 1 else null end) "
+                       "as qtde_visualized FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
+                       "ORDER BY count DESC"),
+        {}, QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "));
+    return linhasTexto(r, 4);
+}
+
+QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
+{
+    leituraBd r = ler(QStringLiteral("SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf "
+                                     "FROM ocorrencia WHERE ocoveioid = :veioid AND "
+                                     "COALESCE(ocodt_visualizado, '') = '' "
+                                     "GROUP BY ocoeventoconf, ocoeveoid"),
+                      {qulonglong(veioid)},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para "
+                                 "getOcorrenciasNaoVisualizadas.\nDetalhes: "));
+    return linhasTexto(r, 3);
+}
+
+QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString& ocoeventoconf)
+{
+    QList<uint32_t> ids;
+    leituraBd r = ler(QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia "
+                                     "WHERE ocoeventoconf = :conf ORDER BY ocoveioid"),
+                      {ocoeventoconf},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para "
+                                 "getOcorrenciasResumoFiltro.\nDetalhes: "));
+    while (r.next())
+        ids << r.valor(0).toUInt();
+    return ids;
+}
+
+bool dados::emPanico(uint32_t veioid)
+{
+    leituraBd r = ler(QStringLiteral("SELECT COUNT(ocoeveoid) AS count FROM ocorrencia "
+                                     "where ocoeveoid = 0 and ocoveioid = :veioid"),
+                      {veioid},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para verificar se há "
+                                 "pânico.\nDetalhes: "));
+    return r.next() && r.valor(0).toInt() != 0;
+}
+
+QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
+{
+    leituraBd r = ler(QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
+                                     "FROM ocorrencia WHERE ocoveioid = :veioid AND "
+                                     "(ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0')) "
+                                     "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
+                      {veioid}, QT_TR_NOOP("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "));
+    if (!r.next())
+        return qMakePair(QString(), 0);
+    return qMakePair(r.valor(0).toString(), r.valor(1).toInt());
+}
+
+QString dados::getUltimoVideoEventoRisco(int32_t veioid)
+{
+    return getUltimoVideoEventoRiscoInfo(veioid).first;
+}
