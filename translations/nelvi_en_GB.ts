@@ -1504,10 +1504,79 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Enter your login and password. If needed, use the configurator to adjust the connection properties.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;User:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>Do not load occurrences</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Configuration mode</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation>Co&amp;nfigure</translation>
+    </message>
+</context>
+<context>
+    <name>dlgProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Login process</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>user</translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Show direction buttons</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Show status bar</translation>
     </message>
 </context>
 </TS>

@@ -1504,10 +1504,79 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Ingrese su login y contraseña. Si es necesario, use el configurador para ajustar las propiedades de conexión.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>No cargar ocurrencias</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Modo configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation>Co&amp;nfigurar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Proceso de inicio de sesión</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>usuario</translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Ver botones de dirección</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Ver barra de estado</translation>
     </message>
 </context>
 </TS>

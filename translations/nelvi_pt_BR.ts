@@ -1504,10 +1504,79 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;Usuário:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Senha:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>Não carregar ocorrências</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Modo configuração</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation>Co&amp;nfigurar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Processo de login</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>usuario</translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Visualizar botões de direção</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Visualizar barra de status</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,7 @@ void registrarRecursos()
 {
     Q_INIT_RESOURCE(nelvi);
     Q_INIT_RESOURCE(translations);
+    Q_INIT_RESOURCE(icones);
 }
 
 int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)

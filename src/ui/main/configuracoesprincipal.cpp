@@ -1,0 +1,331 @@
+#include "ui/main/configuracoesprincipal.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QTime>
+#include <QTimeZone>
+
+#include "core/cliconf.h"
+#include "core/stidioma.h"
+#include "platform/configuracoes.h"
+#include "platform/protecaosenha.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/scheckcoluna.h"
+#include "ui/map/smapa.h"
+
+namespace {
+
+const QSize kTamanhoPadrao(300, 200);
+
+// "size" restored and saved, "pos" only saved, as every remembered window keeps them.
+void tamanhoEPosicao(grupoConfiguracao& g, QWidget* w, const QSize& padrao)
+{
+    g.chave(QStringLiteral("size"), padrao,
+            [w](const QVariant& v) {
+                const QSize t = v.toSize();
+                if (t.isValid())
+                    w->resize(t);
+            },
+            [w] { return QVariant(w->size()); });
+    g.chave(QStringLiteral("pos"), QVariant(), {}, [w] { return QVariant(w->pos()); });
+}
+
+// A checkable action's state.
+chaveConfiguracao marcado(const QString& nome, bool padrao, QAction* acao)
+{
+    return {nome, padrao, [acao](const QVariant& v) { acao->setChecked(v.toBool()); },
+            [acao] { return QVariant(acao->isChecked()); }};
+}
+
+} // namespace
+
+configuracoesPrincipal::configuracoesPrincipal(const alvosConfiguracoes& a)
+{
+    m_tabela.grupo(QStringLiteral("config"))
+        .chave(QStringLiteral("resetar"), false, {},
+               [c = a.janConfig] { return QVariant(c->getResetarConfiguracoes()); });
+    montarLayout(a);
+    montarLogin(a);
+    montarCliente(a);
+    montarProxy(a);
+    montarJanelas(a);
+    m_tabela.grupo(QStringLiteral("featureToggles")).depoisDeLer = [conf = a.conf] {
+        lerFeatureToggles(*conf);
+    };
+    montarRegiaoIdioma(a);
+}
+
+void configuracoesPrincipal::ler(bool completa) const
+{
+    auto s = abrirConfiguracoes();
+    s->beginGroup(QStringLiteral("config"));
+    const bool resetar = s->value(QStringLiteral("resetar"), false).toBool();
+    s->endGroup();
+    if (resetar)
+        return;
+    m_tabela.ler(*s, completa);
+}
+
+void configuracoesPrincipal::gravar() const
+{
+    auto s = abrirConfiguracoes();
+    m_tabela.gravar(*s);
+}
+
+void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
+{
+    QMainWindow* janela = a.janela;
+    m_tabela.grupo(QStringLiteral("janMain"))
+        .chave(QStringLiteral("state"), QByteArray(),
+               [janela](const QVariant& v) { janela->restoreState(v.toByteArray(), 0); },
+               [janela] { return QVariant(janela->saveState(0)); });
+
+    grupoConfiguracao& colunas = m_tabela.grupo(QStringLiteral("dockColunas"));
+    tabelaMonitor* monitor = a.monitor;
+    const QList<sCheckColuna*>* checks = a.checkColunas;
+    for (int i = 0; i < monitor->columnCount(); ++i) {
+        colunas.chave(QStringLiteral("col%1").arg(i), true,
+                      [checks, i](const QVariant& v) {
+                          if (i < checks->size())
+                              checks->at(i)->setChecked(v.toBool());
+                      },
+                      [checks, i] { return QVariant(i < checks->size() ? checks->at(i)->isChecked() : true); });
+        colunas.chave(QStringLiteral("colpos%1").arg(i), i,
+                      [monitor, i](const QVariant& v) { monitor->moverColuna(i, v.toInt()); },
+                      [monitor, i] { return QVariant(monitor->posicaoColuna(i)); });
+    }
+    QWidget* filtro = a.filtroColunas;
+    colunas.chaves << marcado(QStringLiteral("menuFiltro"), true, a.actBarraFiltro)
+                   << marcado(QStringLiteral("menuFiltroColunas"), false, a.actBarraFiltroColunas);
+    colunas.chave(QStringLiteral("filtroColunas"), true,
+                  [filtro](const QVariant& v) { filtro->setVisible(v.toBool()); },
+                  [filtro] { return QVariant(!filtro->isHidden()); });
+    colunas.depoisDeLer = a.processarFiltros;
+
+    grupoConfiguracao& mapa = m_tabela.grupo(QStringLiteral("dockMapa"));
+    mapa.chaves << marcado(QStringLiteral("direcoes"), false, a.mapa->actVisBotDirecao)
+                << marcado(QStringLiteral("statusBar"), false, a.mapa->actVisStatusBar);
+}
+
+void configuracoesPrincipal::montarLogin(const alvosConfiguracoes& a)
+{
+    grupoConfiguracao& g = m_tabela.grupo(QStringLiteral("janLogin"), true);
+    frmLogin* login = a.janLogin;
+    cliConf* conf = a.conf;
+    tamanhoEPosicao(g, login, kTamanhoPadrao);
+    g.chave(QStringLiteral("login"), QCoreApplication::translate("frmMain", "login"),
+            [login, conf](const QVariant& v) {
+                login->setLogin(v.toString());
+                conf->setLogin(v.toString());
+            },
+            [login] { return QVariant(login->login()); });
+    g.chave(QStringLiteral("usuario"), QCoreApplication::translate("frmMain", "usuario"),
+            [login, conf](const QVariant& v) {
+                login->setUsuario(v.toString());
+                conf->setUsuario(v.toString());
+            },
+            [login] { return QVariant(login->usuario()); });
+}
+
+void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
+{
+    grupoConfiguracao& g = m_tabela.grupo(QStringLiteral("janConfig"), true);
+    cliConf* c = a.conf;
+    frmConfig* d = a.janConfig;
+    tabelaMonitor* monitor = a.monitor;
+    tamanhoEPosicao(g, d, QSize());
+    g.chaves
+        << chaveObjeto(QStringLiteral("servidor"), QStringLiteral("localhost"), c, &cliConf::getServidor, &cliConf::setServidor)
+        << chaveConfiguracao{QStringLiteral("porta"), QStringLiteral("8515"),
+                             [c](const QVariant& v) { c->setPorta(v.toString()); },
+                             [c] { return QVariant(static_cast<int>(c->getPorta())); }}
+        << chaveObjeto(QStringLiteral("vlrPortaPadraoGoogle"), QStringLiteral("0"), c, &cliConf::getVlrPortaPadraoGoogle, &cliConf::setVlrPortaPadraoGoogle)
+        << chaveConfiguracao{QStringLiteral("estiloString"), QStringLiteral("WindowsXP"),
+                             [c, d](const QVariant& v) {
+                                 c->setEstiloString(v.toString());
+                                 d->setEstilo(v.toString());
+                             },
+                             [c] { return QVariant(c->getEstiloString()); }}
+        << chaveConfiguracao{QStringLiteral("corOcorrencia"), QStringLiteral("16777152"),
+                             [c, d](const QVariant& v) {
+                                 c->setCorOcorrencia(v.toUInt());
+                                 d->setCorOcorrencia(v.toUInt());
+                             },
+                             [d] { return QVariant(d->getCorOcorrencia()); }}
+        // One default for the hub and the dialog's copy, so the first save keeps the colour
+        // the grid shows rather than the dialog's own starting value.
+        << chaveConfiguracao{QStringLiteral("corSemSinal"), QStringLiteral("11184895"),
+                             [c, d](const QVariant& v) {
+                                 c->setCorSemSinal(v.toUInt());
+                                 d->setCorSemSinal(v.toUInt());
+                             },
+                             [d] { return QVariant(d->getCorSemSinal()); }}
+        << chaveConfiguracao{QStringLiteral("tempoAnaliseSemSinal"), QStringLiteral("30"),
+                             [c, d](const QVariant& v) {
+                                 c->setTempoAnaliseSemSinal(v.toInt());
+                                 d->setTempoAnaliseSemSinal(v.toInt());
+                             },
+                             [c] { return QVariant(c->getTempoAnaliseSemSinal()); }}
+        << chaveObjeto(QStringLiteral("somAlerta"), QString(), c, &cliConf::getSomAlerta, &cliConf::setSomAlerta)
+        << chaveObjeto(QStringLiteral("somAlertaHabilitado"), false, c, &cliConf::getSomAlertaHabilitado, &cliConf::setSomAlertaHabilitado)
+        << chaveObjeto(QStringLiteral("somPanico"), QString(), c, &cliConf::getSomPanico, &cliConf::setSomPanico)
+        << chaveObjeto(QStringLiteral("somPanicoHabilitado"), false, c, &cliConf::getSomPanicoHabilitado, &cliConf::setSomPanicoHabilitado)
+        << chaveObjeto(QStringLiteral("somTextoLivre"), QString(), c, &cliConf::getSomTextoLivre, &cliConf::setSomTextoLivre)
+        << chaveObjeto(QStringLiteral("somTextoLivreHabilitado"), false, c, &cliConf::getSomTextoLivreHabilitado, &cliConf::setSomTextoLivreHabilitado)
+        << chaveObjeto(QStringLiteral("somMacro"), QString(), c, &cliConf::getSomMacro, &cliConf::setSomMacro)
+        << chaveObjeto(QStringLiteral("somMacroHabilitado"), false, c, &cliConf::getSomMacroHabilitado, &cliConf::setSomMacroHabilitado)
+        << chaveObjeto(QStringLiteral("ajustarColunas"), false, d, &frmConfig::getAjustarColunas, &frmConfig::setAjustarColunas)
+        << chaveObjeto(QStringLiteral("ajustarLinhas"), false, d, &frmConfig::getAjustarLinhas, &frmConfig::setAjustarLinhas)
+        << chaveObjeto(QStringLiteral("tempoUpdateGoogle"), QTime(), d, &frmConfig::getTempoUpdateGoogle, &frmConfig::setTempoUpdateGoogle)
+        // Never restored: every start turns keep-alive on; the dialog's choice lasts one run.
+        << chaveConfiguracao{QStringLiteral("keepAlive"), true, {}, [] { return QVariant(true); }}
+        << chaveConfiguracao{QStringLiteral("enviarLogConexao"), false,
+                             [c, d](const QVariant& v) {
+                                 d->setEnviarLogConexao(v.toBool());
+                                 c->setEnviarLogConexao(v.toBool());
+                             },
+                             [d] { return QVariant(d->getEnviarLogConexao()); }}
+        << chaveObjeto(QStringLiteral("mapaMapServerEnd"), QStringLiteral("http://localhost/mapserver"), c, &cliConf::getMapaMapServerEnd, &cliConf::setMapaMapServerEnd)
+        << chaveObjeto(QStringLiteral("mapaGeoportalEnd"), QStringLiteral("localhost"), c, &cliConf::getMapaGeoportalEnd, &cliConf::setMapaGeoportalEnd)
+        << chaveObjeto(QStringLiteral("tipoServidorMapa"), QStringLiteral("0"), c, &cliConf::getTipoServidorMapa, &cliConf::setTipoServidorMapa)
+        << chaveObjeto(QStringLiteral("tipoPortaGoogle"), QStringLiteral("0"), c, &cliConf::getTipoPortaGoogle, &cliConf::setTipoPortaGoogle)
+        << chaveConfiguracao{QStringLiteral("numOcorrencias"), QStringLiteral("10"),
+                             [c, d](const QVariant& v) {
+                                 c->setNumOcorrencias(v.toInt());
+                                 d->setNumOcorrencias(v.toInt());
+                             },
+                             [c] { return QVariant(c->getNumOcorrencias()); }}
+        << chaveConfiguracao{QStringLiteral("horasOcorrencias"), QStringLiteral("6"),
+                             [c, d](const QVariant& v) {
+                                 c->setHorasOcorrencias(v.toInt());
+                                 d->setHorasOcorrencias(v.toInt());
+                             },
+                             [c] { return QVariant(c->getHorasOcorrencias()); }}
+        << chaveConfiguracao{QStringLiteral("ordemBuscaOcorrencia"), 0,
+                             [c, d](const QVariant& v) {
+                                 c->setOrdemFiltro(v.toUInt());
+                                 d->setOrdemBuscaOcorrencia(v.toInt());
+                             },
+                             [c] { return QVariant(c->getOrdemFiltro()); }}
+        << chaveObjeto(QStringLiteral("lookAndFeel"), 1, c, &cliConf::getLookAndFeel, &cliConf::setLookAndFeel)
+        << chaveObjeto(QStringLiteral("notificaLf"), true, c, &cliConf::getNotificaLf, &cliConf::setNotificaLf);
+    g.depoisDeLer = [c, d, monitor] {
+        d->setKeepAlive(true);
+        c->setKeepAlive(true);
+        monitor->ajustarTamColunas(d->getAjustarColunas());
+        monitor->ajustarTamLinhas(d->getAjustarLinhas());
+        d->setLookAndFeel(c->getLookAndFeel());
+        d->configurarLookAndFeel(c->getLookAndFeel());
+    };
+}
+
+void configuracoesPrincipal::montarProxy(const alvosConfiguracoes& a)
+{
+    cliConf* c = a.conf;
+    m_tabela.grupo(QStringLiteral("janProxy"), true).chaves
+        << chaveObjeto(QStringLiteral("habilitado"), false, c, &cliConf::getProxyHabilitado, &cliConf::setProxyHabilitado)
+        << chaveObjeto(QStringLiteral("host"), QString(), c, &cliConf::getProxyHost, &cliConf::setProxyHost)
+        << chaveObjeto(QStringLiteral("porta"), QStringLiteral("0"), c, &cliConf::getProxyPorta, &cliConf::setProxyPorta)
+        << chaveObjeto(QStringLiteral("usuario"), QString(), c, &cliConf::getProxyUsuario, &cliConf::setProxyUsuario)
+        // The password is kept only in its protected form.
+        << chaveConfiguracao{QStringLiteral("senhaEnc"), QString(),
+                             [c](const QVariant& v) { c->setProxySenha(descriptografarSenhaProxy(v.toString())); },
+                             [c] { return QVariant(criptografarSenhaProxy(c->getProxySenha())); }};
+}
+
+const QList<configuracoesPrincipal::janelaLembrada>& configuracoesPrincipal::janelasLembradas()
+{
+    static const QList<janelaLembrada> lista = {
+        {"janCadEvento", 300, 200}, {"janCadEventoMTC600", 300, 200}, {"janCadEventoRvs", 300, 200},
+        {"janCadRota", 300, 200}, {"janCadArea", 300, 200}, {"janCadPontoReferencia", 300, 200},
+        {"janRelatorioPosicoes", 640, 480}, {"janRelatorio", 640, 480},
+        {"janCadLayoutTeclado", 300, 200}, {"janCadGrupo", 300, 200}, {"janSenha", 300, 200},
+        {"janAssociarMotGrupos", 300, 200}, {"janCadLogin", 300, 200},
+        {"janCadAcaoEmbarcada", 300, 200}, {"janCadLayoutMacro", 300, 200},
+        {"janCancelarComando", 300, 200}, {"janCadLayoutAvl", 300, 200}, {"execComando", 0, 0},
+        {"janRelUltimosComandos", 300, 200}, {"janRelLoginOnline", 300, 200},
+        {"janCadGrupoComando", 300, 200}, {"janCadMacroTd50", 300, 200},
+        {"janCadTipoMacroTd50", 300, 200}, {"janCadGrupoFeriado", 640, 480},
+        {"janRotinasAgendadas", 640, 480}, {"janRelatoriosTDgerados", 897, 352},
+        {"janCadLayoutMacroTd50", 300, 200}, {"janCadAcaoEmbarcadaMTC600", 300, 200},
+        {"janCadLayoutAcaoEmbarcadaMTC600", 300, 200}, {"janVeiculo", 300, 200},
+        {"janCadGrupoAreasAvd", 300, 200}, {"janCadMotorista", 300, 200},
+        {"janCadSequenciaMacroTd50", 300, 200}, {"janCadSequenciaPontos", 300, 200},
+        {"janConfigurarIconeVeiculo", 300, 200},
+    };
+    return lista;
+}
+
+void configuracoesPrincipal::montarJanelas(const alvosConfiguracoes& a)
+{
+    cliConf* c = a.conf;
+    for (const janelaLembrada& j : janelasLembradas()) {
+        const QString nome = QString::fromLatin1(j.grupo);
+        const QSize padrao(j.largura, j.altura);
+        if (nome == QLatin1String("janRelatorio")) {
+            m_tabela.grupo(nome).chaves
+                << chaveObjeto(QStringLiteral("size"), padrao, c, &cliConf::getJanRelatorioSize, &cliConf::setJanRelatorioSize)
+                << chaveObjeto(QStringLiteral("maximizado"), false, c, &cliConf::getJanRelatorioMaximizado, &cliConf::setJanRelatorioMaximizado);
+        } else if (nome == QLatin1String("janRelUltimosComandos")) {
+            m_tabela.grupo(nome).chaves << chaveObjeto(QStringLiteral("size"), padrao, c,
+                &cliConf::getTamJanRelUltimosComandos, &cliConf::setTamJanRelUltimosComandos);
+        } else if (nome == QLatin1String("janRelLoginOnline")) {
+            m_tabela.grupo(nome).chaves << chaveObjeto(QStringLiteral("size"), padrao, c,
+                &cliConf::getTamJanRelLoginOnline, &cliConf::setTamJanRelLoginOnline);
+        } else if (nome == QLatin1String("execComando")) {
+            montarArquivosRelatorio(a);
+        } else if (QWidget* w = a.janelas.value(nome)) {
+            tamanhoEPosicao(m_tabela.grupo(nome), w, padrao);
+        }
+    }
+}
+
+void configuracoesPrincipal::montarArquivosRelatorio(const alvosConfiguracoes& a)
+{
+    grupoConfiguracao& g = m_tabela.grupo(QStringLiteral("execComando"));
+    for (const alvosConfiguracoes::arquivo& arq : a.arquivosRelatorio) {
+        g.chave(arq.chave, QString(),
+                [definir = arq.definir](const QVariant& v) { definir(v.toString()); },
+                [obter = arq.obter] { return QVariant(obter()); });
+    }
+}
+
+void configuracoesPrincipal::montarRegiaoIdioma(const alvosConfiguracoes& a)
+{
+    cliConf* c = a.conf;
+    m_tabela.grupo(QStringLiteral("regiaoIdioma"))
+        .chave(QStringLiteral("timeZone"), QTimeZone::systemTimeZoneId(),
+               [c](const QVariant& v) {
+                   if (c->getTimeZone().id().isEmpty())
+                       c->setTimeZone(QTimeZone(v.toByteArray()));
+               },
+               [] { return QVariant(configUsuario::instancia().getTimeZone().toLatin1()); })
+        .chave(QStringLiteral("idioma"), QString(),
+               [c](const QVariant& v) { c->setIdioma(v.toString()); },
+               [c] {
+                   return QVariant(configUsuario::instancia().getIdioma().getId() == 1 ? QString()
+                                                                                      : c->getIdioma());
+               });
+}
+
+void configuracoesPrincipal::lerRegiaoIdioma(cliConf& conf)
+{
+    auto s = abrirConfiguracoes();
+    s->beginGroup(QStringLiteral("regiaoIdioma"));
+    if (conf.getTimeZone().id().isEmpty())
+        conf.setTimeZone(QTimeZone(s->value(QStringLiteral("timeZone"), QTimeZone::systemTimeZoneId()).toByteArray()));
+    s->endGroup();
+}
+
+void configuracoesPrincipal::lerFeatureToggles(cliConf& conf)
+{
+    auto s = abrirConfiguracoes();
+    s->beginGroup(QStringLiteral("featureToggles"));
+    conf.fusoHorarioSistema.ativo = true;
+    s->endGroup();
+}

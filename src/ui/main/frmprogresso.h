@@ -1,0 +1,17 @@
+#pragma once
+// The progress dialog of one login attempt; the main window drives its bar.
+#include <QProgressDialog>
+#include <QString>
+
+class cliConf;
+
+class frmProgresso : public QProgressDialog
+{
+    Q_OBJECT
+public:
+    frmProgresso(QWidget* parent, cliConf* conf);
+
+private:
+    QString nomeClasse = QStringLiteral("frmProgresso");
+    cliConf* conf;
+};

@@ -1,0 +1,3 @@
+#include "ui/main/scomboevento.h"
+
+sComboEvento::sComboEvento(QWidget* parent) : QComboBox(parent) {}

@@ -1,0 +1,193 @@
+// The login and progress dialogs and the small widget classes of the main window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "core/cliconf.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmprogresso.h"
+#include "ui/main/scheckbox.h"
+#include "ui/main/scheckcoluna.h"
+#include "ui/main/scomboevento.h"
+#include "ui/main/sdockwidget.h"
+#include "ui/main/sframeicones.h"
+#include "ui/main/stoolbar.h"
+
+class TestDialogos : public QObject
+{
+    Q_OBJECT
+
+    // Runs the dialog's exec() while acao answers it from inside its event loop.
+    static int executar(frmLogin& d, std::function<void()> acao)
+    {
+        QTimer::singleShot(0, &d, [acao] { acao(); });
+        return d.exec();
+    }
+
+private slots:
+    void initTestCase() { ambienteTeste::preparar(); }
+
+    void loginEscreveNoHub()
+    {
+        cliConf conf;
+        QWidget pai;
+        frmLogin d(&pai, &conf);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Login"));
+        QCOMPARE(d.ledtSenha->echoMode(), QLineEdit::Password);
+        QVERIFY(d.btnOk->isDefault());
+        QTest::keyClicks(d.ledtUsuario, "empresa");
+        QTest::keyClicks(d.ledtLogin, "joao");
+        QTest::keyClicks(d.ledtSenha, "s1");
+        QCOMPARE(conf.getUsuario(), QStringLiteral("empresa"));
+        QCOMPARE(conf.getLoginSessao(), QStringLiteral("joao"));
+        QCOMPARE(conf.getSenha(), QStringLiteral("s1"));
+        d.chkNaoCarregarOcorrencias->setChecked(true);
+        QVERIFY(!conf.getCarregarOcorrencias());
+    }
+
+    // Configuration mode implies not loading occurrences, and locks that box.
+    void modoConfiguracaoTravaOcorrencias()
+    {
+        cliConf conf;
+        QWidget pai;
+        frmLogin d(&pai, &conf);
+        d.chkModoConfiguracao->setChecked(true);
+        QVERIFY(conf.getLoginAdministrador());
+        QVERIFY(d.chkNaoCarregarOcorrencias->isChecked());
+        QVERIFY(!d.chkNaoCarregarOcorrencias->isEnabled());
+        QVERIFY(!conf.getCarregarOcorrencias());
+        d.chkModoConfiguracao->setChecked(false);
+        QVERIFY(!conf.getLoginAdministrador());
+        QVERIFY(!d.chkNaoCarregarOcorrencias->isChecked());
+        QVERIFY(d.chkNaoCarregarOcorrencias->isEnabled());
+        QVERIFY(conf.getCarregarOcorrencias());
+    }
+
+    // Reopening keeps user and login, empties the password in the dialog and the hub, and
+    // unchecks both options; Return in any field accepts, even with empty fields.
+    void reabrirEConfirmar()
+    {
+        cliConf conf;
+        QWidget pai;
+        frmLogin d(&pai, &conf);
+        d.ledtUsuario->setText(QStringLiteral("empresa"));
+        d.ledtLogin->setText(QStringLiteral("joao"));
+        d.ledtSenha->setText(QStringLiteral("x"));
+        d.chkModoConfiguracao->setChecked(true);
+        bool verificado = false;
+        const int r = executar(d, [&] {
+            verificado = d.ledtSenha->text().isEmpty() && conf.getSenha().isEmpty()
+                && !d.chkModoConfiguracao->isChecked() && !d.chkNaoCarregarOcorrencias->isChecked()
+                && d.chkNaoCarregarOcorrencias->isEnabled() && conf.getCarregarOcorrencias()
+                && !conf.getLoginAdministrador() && d.focusWidget() == d.ledtSenha
+                && conf.getUsuario() == QStringLiteral("empresa");
+            QTest::keyClick(d.ledtLogin, Qt::Key_Return);
+        });
+        QVERIFY(verificado);
+        QCOMPARE(r, int(QDialog::Accepted));
+        QCOMPARE(executar(d, [&] { d.ledtLogin->clear(); QTest::keyClick(d.ledtSenha, Qt::Key_Return); }),
+                 int(QDialog::Accepted));
+    }
+
+    void cancelarEscapeDaoZero()
+    {
+        cliConf conf;
+        QWidget pai;
+        frmLogin d(&pai, &conf);
+        QSignalSpy fim(&d, SIGNAL(finished(int)));
+        QCOMPARE(executar(d, [&] { d.btnCancelar->click(); }), int(QDialog::Rejected));
+        QCOMPARE(executar(d, [&] { QTest::keyClick(&d, Qt::Key_Escape); }), int(QDialog::Rejected));
+        QCOMPARE(fim.count(), 2);
+        QCOMPARE(fim.at(0).at(0).toInt(), 0);
+    }
+
+    void progresso()
+    {
+        cliConf conf;
+        QWidget pai;
+        frmProgresso p(&pai, &conf);
+        QCOMPARE(p.windowTitle(), QStringLiteral("Processo de login"));
+        QCOMPARE(p.windowModality(), Qt::WindowModal);
+    }
+
+    void barraEDockAvisamVisibilidade()
+    {
+        QMainWindow janela;
+        sToolBar comum(QStringLiteral("a"), &janela, false);
+        sToolBar fixa(QStringLiteral("b"), &janela, true);
+        QSignalSpy sc(&comum, SIGNAL(visible(bool)));
+        QSignalSpy sf(&fixa, SIGNAL(visible(bool)));
+        comum.setVisible(false);
+        fixa.setVisible(false);
+        QCOMPARE(sc.takeFirst().at(0).toBool(), false);
+        QCOMPARE(sf.takeFirst().at(0).toBool(), true);
+        QVERIFY(!fixa.isHidden());
+
+        sDockWidget dock(QStringLiteral("d"), &janela);
+        QSignalSpy sd(&dock, SIGNAL(visible(bool)));
+        janela.show();
+        dock.close();  // the dock's own close button
+        QVERIFY(!sd.isEmpty());
+        QCOMPARE(sd.last().at(0).toBool(), false);
+    }
+
+    void checkColunaDizQuemMudou()
+    {
+        QWidget pai;
+        sCheckColuna c(QStringLiteral("Placa"), &pai);
+        QVERIFY(c.isChecked());
+        QSignalSpy s(&c, SIGNAL(statusAlterado(sCheckColuna*, int)));
+        c.setChecked(false);
+        QCOMPARE(s.count(), 1);
+        QCOMPARE(qvariant_cast<sCheckColuna*>(s.at(0).at(0)), &c);
+        QCOMPARE(s.at(0).at(1).toInt(), int(Qt::Unchecked));
+    }
+
+    void comboMostraEscolhaNaDica()
+    {
+        sComboEvento combo(nullptr);
+        combo.addItems({QStringLiteral("curta"), QStringLiteral("uma escolha bem longa")});
+        connect(&combo, &QComboBox::textActivated, &combo, &sComboEvento::setToolTip);
+        emit combo.textActivated(QStringLiteral("uma escolha bem longa"));
+        QCOMPARE(combo.toolTip(), QStringLiteral("uma escolha bem longa"));
+    }
+
+    void checkBoxSomenteLeitura()
+    {
+        SCheckBox c(QStringLiteral("x"), nullptr);
+        c.show();
+        c.setSomenteLeitura(1);
+        QTest::mouseClick(&c, Qt::LeftButton);
+        QTest::keyClick(&c, Qt::Key_Space);
+        QVERIFY(!c.isChecked());
+        c.setSomenteLeitura(0);
+        QTest::mouseClick(&c, Qt::LeftButton);
+        QVERIFY(c.isChecked());
+    }
+
+    void frameDeIcones()
+    {
+        SFrameIcones f(nullptr, true, 1);
+        f.addItem(QString(), QPixmap());
+        QCOMPARE(f.quantidadeItens(), 0);
+        f.addItem(QStringLiteral("Ignição"), QPixmap());
+        QCOMPARE(f.quantidadeItens(), 2);
+        const auto rotulos = f.findChildren<QLabel*>();
+        QVERIFY(rotulos.at(0)->isHidden());   // mode 1: captions only
+        QVERIFY(!rotulos.at(0)->pixmap(Qt::ReturnByValue).isNull());  // the stand-in picture
+        QCOMPARE(rotulos.at(1)->text(), QStringLiteral("Ignição"));
+        f.limpar();
+        QCOMPARE(f.quantidadeItens(), 0);
+        QVERIFY(f.findChildren<QLabel*>().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDialogos)
+#include "test_dialogos.moc"

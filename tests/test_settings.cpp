@@ -1,0 +1,417 @@
+// The persisted settings: every key round-trips through the settings file, "resetar" skips
+// one start, and the proxy password is stored only in its protected form.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QTimeZone>
+#include <QtTest>
+#include <sys/stat.h>
+
+#include "ambienteteste.h"
+#include "core/cliconf.h"
+#include "core/stidioma.h"
+#include "platform/chaveusuario.h"
+#include "platform/configuracoes.h"
+#include "platform/protecaosenha.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/alerts/frmcadevento.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/configuracoesprincipal.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/scheckcoluna.h"
+#include "ui/map/smapa.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/vehicle/frmveiculo.h"
+
+namespace {
+
+// The parts of a main window that the settings reach, built fresh for each read or write.
+struct partes {
+    cliConf conf;
+    QMainWindow janela;
+    frmLogin* login;
+    frmConfig* dialogo;
+    tabelaMonitor* monitor;
+    QList<sCheckColuna*> checks;
+    QAction* filtro;
+    QAction* filtroColunas;
+    QWidget* linhaFiltro;
+    sMapa* mapa;
+    frmCadEvento* cadEvento;
+    frmVeiculo* veiculo;
+    QString pdf, csv, kml;
+    int filtrosProcessados = 0;
+    std::unique_ptr<configuracoesPrincipal> cfg;
+
+    partes()
+    {
+        login = new frmLogin(&janela, &conf);
+        dialogo = new frmConfig(&janela, &conf, nullptr, nullptr, QString());
+        monitor = new tabelaMonitor(&janela, &conf, nullptr);
+        for (int i = 0; i < monitor->columnCount(); ++i)
+            checks << new sCheckColuna(QString::number(i), &janela);
+        filtro = new QAction(&janela);
+        filtro->setCheckable(true);
+        filtroColunas = new QAction(&janela);
+        filtroColunas->setCheckable(true);
+        linhaFiltro = new QWidget(&janela);
+        mapa = new sMapa(&janela, &conf);
+        cadEvento = new frmCadEvento(&janela, &conf);
+        veiculo = new frmVeiculo(&janela, &conf);
+
+        alvosConfiguracoes a;
+        a.conf = &conf;
+        a.janela = &janela;
+        a.janLogin = login;
+        a.janConfig = dialogo;
+        a.monitor = monitor;
+        a.checkColunas = &checks;
+        a.actBarraFiltro = filtro;
+        a.actBarraFiltroColunas = filtroColunas;
+        a.filtroColunas = linhaFiltro;
+        a.processarFiltros = [this] { ++filtrosProcessados; };
+        a.mapa = mapa;
+        a.janelas = {{"janCadEvento", cadEvento}, {"janVeiculo", veiculo}, {"janCadRota", mapa->janCadRota}};
+        a.arquivosRelatorio = {{"fileNamePdf", [this] { return pdf; }, [this](const QString& s) { pdf = s; }},
+                               {"fileNameCsv", [this] { return csv; }, [this](const QString& s) { csv = s; }},
+                               {"fileNameKml", [this] { return kml; }, [this](const QString& s) { kml = s; }}};
+        cfg = std::make_unique<configuracoesPrincipal>(a);
+    }
+};
+
+void apagarConfiguracoes()
+{
+    auto s = abrirConfiguracoes();
+    s->clear();
+    s->sync();
+}
+
+QByteArray arquivoConfiguracoes()
+{
+    auto s = abrirConfiguracoes();
+    s->sync();
+    QFile f(s->fileName());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");  // the key goes to its file, never a real keyring
+    }
+    void init()
+    {
+        apagarConfiguracoes();
+        configUsuario::instancia().setIdioma(stIdioma());
+        configUsuario::instancia().setTimeZone(QString());
+    }
+
+    void lojaVaziaDaOsPadroes()
+    {
+        partes p;
+        p.cfg->ler(true);
+        QCOMPARE(p.conf.getServidor(), QStringLiteral("localhost"));
+        QCOMPARE(p.conf.getPorta(), uint16_t(8515));
+        QCOMPARE(p.conf.getEstiloString(), QStringLiteral("WindowsXP"));
+        QCOMPARE(p.conf.getCorOcorrencia(), 16777152u);
+        // The hub and the dialog's copy start alike, so a first save keeps the grid's colour.
+        QCOMPARE(p.conf.getCorSemSinal(), 11184895u);
+        QCOMPARE(p.dialogo->getCorSemSinal(), 11184895u);
+        QCOMPARE(p.conf.getTempoAnaliseSemSinal(), 30);
+        QCOMPARE(p.conf.getNumOcorrencias(), 10);
+        QCOMPARE(p.conf.getHorasOcorrencias(), 6);
+        QCOMPARE(p.conf.getOrdemFiltro(), 0u);
+        QCOMPARE(p.conf.getLookAndFeel(), uint16_t(1));
+        QVERIFY(p.conf.getNotificaLf());
+        QVERIFY(p.conf.getKeepAlive());
+        QVERIFY(p.dialogo->getKeepAlive());
+        QCOMPARE(p.login->login(), QStringLiteral("login"));
+        QCOMPARE(p.conf.getUsuario(), QStringLiteral("usuario"));
+        QCOMPARE(p.login->size(), QSize(300, 200));
+        QVERIFY(p.filtro->isChecked());
+        QVERIFY(!p.filtroColunas->isChecked());
+        QCOMPARE(p.filtrosProcessados, 1);
+        QCOMPARE(p.conf.getJanRelatorioSize(), QSize(640, 480));
+        QVERIFY(p.conf.getTimeZone().isValid());
+    }
+
+    void tudoVoltaPeloArquivo()
+    {
+        {
+            partes p;
+            p.cfg->ler(true);
+            p.conf.setServidor(QStringLiteral("rastreio.example"));
+            p.conf.setPorta(uint16_t(9100));
+            p.conf.setVlrPortaPadraoGoogle(8080);
+            p.conf.setEstiloString(QStringLiteral("Fusion"));
+            p.dialogo->setCorOcorrencia(0x102030);
+            p.dialogo->setCorSemSinal(0x405060);
+            p.conf.setTempoAnaliseSemSinal(45);
+            p.conf.setSomAlerta(QStringLiteral("/sons/alerta.wav"));
+            p.conf.setSomPanicoHabilitado(true);
+            p.conf.setSomMacro(QStringLiteral("/sons/macro.wav"));
+            p.dialogo->setAjustarColunas(true);
+            p.dialogo->setTempoUpdateGoogle(QTime(0, 5, 30));
+            p.dialogo->setEnviarLogConexao(true);
+            p.conf.setMapaMapServerEnd(QStringLiteral("http://mapas.example/ms"));
+            p.conf.setTipoServidorMapa(2);
+            p.conf.setTipoPortaGoogle(1);
+            p.conf.setNumOcorrencias(25);
+            p.conf.setHorasOcorrencias(12);
+            p.conf.setOrdemFiltro(3);
+            p.conf.setLookAndFeel(3);
+            p.conf.setNotificaLf(false);
+            p.conf.setProxyHabilitado(true);
+            p.conf.setProxyHost(QStringLiteral("proxy.example"));
+            p.conf.setProxyPorta(3128);
+            p.conf.setProxyUsuario(QStringLiteral("operador"));
+            p.conf.setProxySenha(QStringLiteral("sênha secreta"));
+            p.login->setLogin(QStringLiteral("maria"));
+            p.login->setUsuario(QStringLiteral("empresa@example"));
+            p.login->resize(420, 260);
+            p.checks[3]->setChecked(false);
+            p.monitor->moverColuna(5, 0);
+            p.filtro->setChecked(false);
+            p.filtroColunas->setChecked(true);
+            p.linhaFiltro->setVisible(false);
+            p.mapa->actVisStatusBar->setChecked(true);
+            p.cadEvento->resize(500, 400);
+            p.mapa->janCadRota->resize(350, 250);
+            p.conf.setJanRelatorioSize(QSize(800, 600));
+            p.conf.setJanRelatorioMaximizado(true);
+            p.conf.setTamJanRelLoginOnline(QSize(700, 300));
+            p.pdf = QStringLiteral("/tmp/r.pdf");
+            p.kml = QStringLiteral("/tmp/r.kml");
+            configUsuario::instancia().setTimeZone(QStringLiteral("America/Manaus"));
+            configUsuario::instancia().setIdioma(stIdioma(4, QStringLiteral("en_GB"), QString()));
+            p.conf.setIdioma(QStringLiteral("en_GB"));
+            p.cfg->gravar();
+        }
+        partes q;
+        q.cfg->ler(true);
+        QCOMPARE(q.conf.getServidor(), QStringLiteral("rastreio.example"));
+        QCOMPARE(q.conf.getPorta(), uint16_t(9100));
+        QCOMPARE(q.conf.getVlrPortaPadraoGoogle(), uint16_t(8080));
+        QCOMPARE(q.conf.getEstiloString(), QStringLiteral("Fusion"));
+        QCOMPARE(q.conf.getCorOcorrencia(), 0x102030u);
+        QCOMPARE(q.dialogo->getCorSemSinal(), 0x405060u);
+        QCOMPARE(q.conf.getCorSemSinal(), 0x405060u);
+        QCOMPARE(q.conf.getTempoAnaliseSemSinal(), 45);
+        QCOMPARE(q.conf.getSomAlerta(), QStringLiteral("/sons/alerta.wav"));
+        QVERIFY(q.conf.getSomPanicoHabilitado());
+        QVERIFY(!q.conf.getSomAlertaHabilitado());
+        QCOMPARE(q.conf.getSomMacro(), QStringLiteral("/sons/macro.wav"));
+        QVERIFY(q.dialogo->getAjustarColunas());
+        QCOMPARE(q.dialogo->getTempoUpdateGoogle(), QTime(0, 5, 30));
+        QVERIFY(q.conf.getEnviarLogConexao());
+        QCOMPARE(q.conf.getMapaMapServerEnd(), QStringLiteral("http://mapas.example/ms"));
+        QCOMPARE(q.conf.getTipoServidorMapa(), 2);
+        QCOMPARE(q.conf.getTipoPortaGoogle(), 1);
+        QCOMPARE(q.conf.getNumOcorrencias(), 25);
+        QCOMPARE(q.conf.getHorasOcorrencias(), 12);
+        QCOMPARE(q.conf.getOrdemFiltro(), 3u);
+        QCOMPARE(q.conf.getLookAndFeel(), uint16_t(3));
+        QVERIFY(!q.conf.getNotificaLf());
+        QVERIFY(q.conf.getProxyHabilitado());
+        QCOMPARE(q.conf.getProxyHost(), QStringLiteral("proxy.example"));
+        QCOMPARE(q.conf.getProxyPorta(), uint16_t(3128));
+        QCOMPARE(q.conf.getProxyUsuario(), QStringLiteral("operador"));
+        QCOMPARE(q.conf.getProxySenha(), QStringLiteral("sênha secreta"));
+        QCOMPARE(q.login->login(), QStringLiteral("maria"));
+        QCOMPARE(q.conf.getLoginSessao(), QStringLiteral("maria"));
+        QCOMPARE(q.conf.getUsuario(), QStringLiteral("empresa@example"));
+        QCOMPARE(q.login->size(), QSize(420, 260));
+        QVERIFY(!q.checks[3]->isChecked());
+        QVERIFY(q.checks[4]->isChecked());
+        QCOMPARE(q.monitor->posicaoColuna(5), 0);
+        QCOMPARE(q.monitor->posicaoColuna(0), 1);
+        QVERIFY(!q.filtro->isChecked());
+        QVERIFY(q.filtroColunas->isChecked());
+        QVERIFY(q.linhaFiltro->isHidden());
+        QVERIFY(q.mapa->actVisStatusBar->isChecked());
+        QVERIFY(!q.mapa->actVisBotDirecao->isChecked());
+        QCOMPARE(q.cadEvento->size(), QSize(500, 400));
+        QCOMPARE(q.mapa->janCadRota->size(), QSize(350, 250));
+        QCOMPARE(q.veiculo->size(), QSize(300, 200));
+        QCOMPARE(q.conf.getJanRelatorioSize(), QSize(800, 600));
+        QVERIFY(q.conf.getJanRelatorioMaximizado());
+        QCOMPARE(q.conf.getTamJanRelLoginOnline(), QSize(700, 300));
+        QCOMPARE(q.pdf, QStringLiteral("/tmp/r.pdf"));
+        QCOMPARE(q.csv, QString());
+        QCOMPARE(q.kml, QStringLiteral("/tmp/r.kml"));
+        QCOMPARE(q.conf.getTimeZone().id(), QByteArray("America/Manaus"));
+        QCOMPARE(q.conf.getIdioma(), QStringLiteral("en_GB"));
+    }
+
+    // The port is written as a number and read back through its text.
+    void portaGravadaComoNumero()
+    {
+        {
+            partes p;
+            p.conf.setPorta(uint16_t(8515));
+            p.cfg->gravar();
+        }
+        QVERIFY(arquivoConfiguracoes().contains("porta=8515"));
+        auto s = abrirConfiguracoes();
+        s->setValue(QStringLiteral("janConfig/porta"), QStringLiteral("abc"));
+        s->sync();
+        partes q;
+        q.cfg->ler(true);
+        QCOMPARE(q.conf.getPorta(), uint16_t(0));
+    }
+
+    // A start after "resetar" restores nothing; its first save replaces the old values and
+    // clears the flag, so the start after that restores again.
+    void resetarPulaUmaVez()
+    {
+        {
+            partes p;
+            p.conf.setServidor(QStringLiteral("antigo.example"));
+            p.login->setLogin(QStringLiteral("joao"));
+            p.monitor->moverColuna(2, 7);
+            p.dialogo->setResetarConfiguracoes(true);
+            p.cfg->gravar();
+        }
+        {
+            partes p;
+            p.cfg->ler(true);
+            QCOMPARE(p.conf.getServidor(), QStringLiteral("localhost"));
+            QCOMPARE(p.login->login(), QString());
+            QCOMPARE(p.monitor->posicaoColuna(2), 2);
+            QCOMPARE(p.filtrosProcessados, 0);
+            p.conf.setServidor(QStringLiteral("novo.example"));
+            p.cfg->gravar();
+        }
+        partes q;
+        q.cfg->ler(true);
+        QCOMPARE(q.conf.getServidor(), QStringLiteral("novo.example"));
+        QCOMPARE(q.monitor->posicaoColuna(2), 2);
+    }
+
+    // The read at each login restores the layout and windows, never the login, client or proxy
+    // groups, which only the start-up read restores.
+    void leituraDoLoginNaoTocaGruposDeInicio()
+    {
+        {
+            partes p;
+            p.conf.setServidor(QStringLiteral("outro.example"));
+            p.login->setLogin(QStringLiteral("ana"));
+            p.conf.setProxyHost(QStringLiteral("proxy.example"));
+            p.cadEvento->resize(510, 410);
+            p.cfg->gravar();
+        }
+        partes q;
+        q.cfg->ler(false);
+        QCOMPARE(q.conf.getServidor(), QStringLiteral("localhost"));
+        QCOMPARE(q.login->login(), QString());
+        QCOMPARE(q.conf.getProxyHost(), QString());
+        QCOMPARE(q.cadEvento->size(), QSize(510, 410));
+    }
+
+    void senhaDoProxyNuncaEmClaro()
+    {
+        const QString senha = QStringLiteral("Pr0xy-S3nha");
+        {
+            partes p;
+            p.conf.setProxySenha(senha);
+            p.cfg->gravar();
+        }
+        const QByteArray arquivo = arquivoConfiguracoes();
+        QVERIFY(!arquivo.contains(senha.toUtf8()));
+        QVERIFY(!arquivo.contains(senha.toUtf8().toBase64()));
+        auto s = abrirConfiguracoes();
+        const QString guardada = s->value(QStringLiteral("janProxy/senhaEnc")).toString();
+        // nonce (24) + authentication tag (16) + the password's bytes
+        QCOMPARE(QByteArray::fromBase64(guardada.toLatin1()).size(), 24 + 16 + senha.size());
+        QVERIFY(!s->allKeys().contains(QStringLiteral("janProxy/senha")));
+
+        const QFileInfo chave(chaveUsuario::caminhoArquivo());
+        QVERIFY(chave.exists());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(chave.filePath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        QCOMPARE(chave.size(), qint64(32));
+    }
+
+    void protecaoDaSenha_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::newRow("vazia") << QString();
+        QTest::newRow("ascii") << QStringLiteral("abc123");
+        QTest::newRow("acentos") << QStringLiteral("çãoÁé€");
+        QTest::newRow("longa") << QString(300, QLatin1Char('x'));
+    }
+    void protecaoDaSenha()
+    {
+        QFETCH(QString, senha);
+        const QString guardada = criptografarSenhaProxy(senha);
+        QCOMPARE(guardada.isEmpty(), senha.isEmpty());
+        QCOMPARE(descriptografarSenhaProxy(guardada), senha);
+        // A fresh nonce each time: the same password never gives the same text.
+        if (!senha.isEmpty())
+            QVERIFY(criptografarSenhaProxy(senha) != guardada);
+    }
+
+    // Texts that are not a protection of this user's key read as empty, with the warning.
+    void textoInvalidoDaVazioComAviso()
+    {
+        QCOMPARE(descriptografarSenhaProxy(QString()), QString());
+        QCOMPARE(descriptografarSenhaProxy(QStringLiteral("!!!")), QString());  // decodes to nothing
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy"));
+        QCOMPARE(descriptografarSenhaProxy(QStringLiteral("AAAA")), QString());
+        const QString guardada = criptografarSenhaProxy(QStringLiteral("segredo"));
+        QByteArray blob = QByteArray::fromBase64(guardada.toLatin1());
+        blob[blob.size() - 1] = static_cast<char>(blob.at(blob.size() - 1) ^ 1);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy"));
+        QCOMPARE(descriptografarSenhaProxy(QString::fromLatin1(blob.toBase64())), QString());
+
+        // Another user's key cannot open it either.
+        chaveUsuario::definirFonte([] { return QByteArray(32, '\x07'); });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[ProxyCrypto\\] Falha ao descriptografar senha do proxy"));
+        QCOMPARE(descriptografarSenhaProxy(guardada), QString());
+        chaveUsuario::definirFonte({});
+        QCOMPARE(descriptografarSenhaProxy(guardada), QStringLiteral("segredo"));
+    }
+
+    // Without a key the password is not kept at all, never kept in clear.
+    void semChaveNaoGuardaNada()
+    {
+        chaveUsuario::definirFonte([] { return QByteArray(); });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[ProxyCrypto\\] Falha ao criptografar senha do proxy"));
+        QCOMPARE(criptografarSenhaProxy(QStringLiteral("segredo")), QString());
+        chaveUsuario::definirFonte({});
+    }
+
+    // The key file is reused across processes and tightened when its mode was widened.
+    void arquivoDaChaveReutilizado()
+    {
+        chaveUsuario::esquecer();
+        const QByteArray primeira = chaveUsuario::obter();
+        QCOMPARE(primeira.size(), 32);
+        const QByteArray caminho = QFile::encodeName(chaveUsuario::caminhoArquivo());
+        ::chmod(caminho.constData(), 0644);
+        chaveUsuario::esquecer();
+        QCOMPARE(chaveUsuario::obter(), primeira);
+        struct stat st {};
+        ::stat(caminho.constData(), &st);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"

@@ -1,0 +1,29 @@
+// Renders the program's SVG drawings to the PNG images compiled into the resources.
+// Usage: svgparapng in.svg out.png [size]
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: svgparapng in.svg out.png [size]\n");
+        return 2;
+    }
+    QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+    if (!svg.isValid()) {
+        std::fprintf(stderr, "svgparapng: invalid drawing %s\n", argv[1]);
+        return 1;
+    }
+    const int lado = argc > 3 ? QByteArray(argv[3]).toInt() : 32;
+    QImage imagem(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(Qt::transparent);
+    QPainter p(&imagem);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    p.end();
+    return imagem.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+}
