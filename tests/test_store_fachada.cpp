@@ -1,0 +1,233 @@
+// The session hub's side of the store: its life, its caches, the boxes it shows and the
+// change signals it emits.
+#include <QTimeZone>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "baseteste.h"
+#include "core/cliconf.h"
+#include "core/fusohorario.h"
+#include "registrosteste.h"
+#include "store/dadoscliente.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+
+using namespace registrosTeste;
+
+// A session hub with a store and a recording presenter.
+struct sessao {
+    cliConf conf;
+    apresentadorGravador* caixas;
+    sessao()
+    {
+        auto a = std::make_unique<apresentadorGravador>();
+        caixas = a.get();
+        conf.setApresentador(std::move(a));
+        const QString erro = conf.iniciarBd();
+        if (!erro.isEmpty())
+            qFatal("%s", qPrintable(erro));
+    }
+    QStringList titulos() const
+    {
+        QStringList t;
+        for (const caixaGravada& c : caixas->caixas)
+            t << c.titulo;
+        return t;
+    }
+};
+
+class TestStoreFachada : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ambienteTeste::preparar(); }
+
+    void falhaMostradaUmaVezComoErro()
+    {
+        sessao s;
+        int posicoes = 0;
+        QObject::connect(&s.conf, &cliConf::sigInsVeiculo_posicao, [&] { ++posicoes; });
+        baseTeste::executar(QStringLiteral("drop table veiculo_posicao"));
+        s.conf.insVeiculo_posicao(posicao(1));
+        QCOMPARE(s.caixas->caixas.size(), 1);
+        const caixaGravada& caixa = s.caixas->caixas.first();
+        QCOMPARE(caixa.icone, QMessageBox::Critical);
+        QCOMPARE(caixa.titulo, QStringLiteral("Erro"));
+        QVERIFY(caixa.texto.startsWith(
+            QStringLiteral("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ")));
+        QVERIFY(caixa.texto.contains(QStringLiteral("veiculo_posicao"), Qt::CaseInsensitive));
+        QCOMPARE(posicoes, 0);
+
+        // The text was taken: a call that works shows nothing more.
+        s.conf.insVeiculo(veiculo(1, QStringLiteral("AAA")));
+        QCOMPARE(s.caixas->caixas.size(), 1);
+    }
+
+    void titulosProprios()
+    {
+        sessao s;
+        baseTeste::executar(QStringLiteral("drop table filial"));
+        baseTeste::executar(QStringLiteral("drop table motorista"));
+        s.conf.limparFiliais();
+        s.conf.getNomeMotoristaBylogin(1, 1);
+        QCOMPARE(s.titulos(), (QStringList{"Erro limparFiliais", "Erro ao recuperar o nome do motorista"}));
+    }
+
+    // A method that only forwards leaves its failure to the next one that shows.
+    void repasseDeixaOErroParaOProximo()
+    {
+        sessao s;
+        s.conf.apagarTabela(QStringLiteral("nada"));
+        s.conf.openSqliteTransaction();
+        s.conf.commitSqliteTransaction();
+        QCOMPARE(s.caixas->caixas.size(), 0);
+        baseTeste::executar(QStringLiteral("drop table rota"));
+        s.conf.limparRotas();
+        QCOMPARE(s.caixas->caixas.size(), 1);
+        const QString texto = s.caixas->caixas.first().texto;
+        QVERIFY(texto.startsWith(QStringLiteral("Erro ao limpar a tabela nada.\nDetalhes: ")));
+        QVERIFY(texto.contains(QStringLiteral("Erro ao limpar a tabela rota.\nDetalhes: ")));
+    }
+
+    void cacheDeVeiculos()
+    {
+        sessao s;
+        QStringList inseridos;
+        QObject::connect(&s.conf, &cliConf::sigInsVeiculo,
+                         [&](dadosVeiculo& v) { inseridos << v.getVeiplaca(); });
+        s.conf.insVeiculo(veiculo(7, QStringLiteral("AAA1111")));
+        QCOMPARE(inseridos, QStringList{"AAA1111"});
+
+        // A hit never reaches the store.
+        baseTeste::executar(QStringLiteral("delete from veiculo"));
+        QCOMPARE(s.conf.getVeiculo(7).getVeiplaca(), QStringLiteral("AAA1111"));
+
+        // A miss is not remembered.
+        QCOMPARE(s.conf.getVeiculo(8).getVeioid(), 0u);
+        baseTeste::executar(QStringLiteral("insert into veiculo (veioid, veiplaca) values (8, 'BBB')"));
+        QCOMPARE(s.conf.getVeiculo(8).getVeiplaca(), QStringLiteral("BBB"));
+
+        s.conf.apagarTabela(QStringLiteral("idioma"));
+        QCOMPARE(s.conf.getVeiculo(7).getVeioid(), 7u);
+        s.conf.apagarTabela(QStringLiteral("Veiculo"));
+        QCOMPARE(s.conf.getVeiculo(7).getVeioid(), 0u);
+        QCOMPARE(s.conf.getVeiculo(8).getVeioid(), 0u);
+        QCOMPARE(s.caixas->caixas.size(), 0);
+
+        // A failed write leaves the cache and says nothing to the listeners.
+        s.conf.insVeiculo(veiculo(9, QStringLiteral("CCC")));
+        baseTeste::executar(QStringLiteral("drop table veiculo"));
+        s.conf.insVeiculo(veiculo(9, QStringLiteral("DDD")));
+        QCOMPARE(inseridos, (QStringList{"AAA1111", "CCC"}));
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+        QCOMPARE(s.conf.getVeiculo(9).getVeiplaca(), QStringLiteral("CCC"));
+    }
+
+    void cacheDeClientes()
+    {
+        sessao s;
+        s.conf.insCliente(3, QStringLiteral("O'Neil"), QString(), QString());
+        baseTeste::executar(QStringLiteral("delete from cliente"));
+        QCOMPARE(s.conf.getCliente(3).getClinome(), QStringLiteral("O'Neil"));  // the record given
+        QCOMPARE(s.conf.getCliente(4).getClioid(), 0u);
+        s.conf.apagarTabela(QStringLiteral("CLIENTE"));
+        QCOMPARE(s.conf.getCliente(3).getClioid(), 0u);
+    }
+
+    // Logoff and a cancelled login drop the store; what the caches held goes with it.
+    void novaSessaoComecaVazia()
+    {
+        sessao s;
+        s.conf.insCliente(3, QStringLiteral("Cliente"), QString(), QString());
+        s.conf.insVeiculo(veiculo(7, QStringLiteral("AAA")));
+        s.conf.finalizarBd();
+        s.conf.finalizarBd();
+        QCOMPARE(s.conf.getVeiculo(7).getVeioid(), 0u);  // no store: defaults, no crash
+        QVERIFY(s.conf.getVeiculos().isEmpty());
+        QCOMPARE(s.conf.iniciarBd(), QString());
+        QCOMPARE(s.conf.iniciarBd(), QString());  // a second call replaces the store cleanly
+        QCOMPARE(s.conf.getVeiculo(7).getVeioid(), 0u);
+        QCOMPARE(s.conf.getCliente(3).getClioid(), 0u);
+        QVERIFY(s.conf.getVeiculos().isEmpty());
+        QVERIFY(baseTeste::contar(QStringLiteral("timezone")) > 0);
+        QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    void sinaisDasPosicoes()
+    {
+        sessao s;
+        QList<dadosVeiculo_posicao> uma;
+        QList<int> carga;
+        QObject::connect(&s.conf, &cliConf::sigInsVeiculo_posicao,
+                         [&](const dadosVeiculo_posicao& p) { uma << p; });
+        QObject::connect(&s.conf, &cliConf::insVeiculo_posicao_carga_inicial,
+                         [&](QList<dadosVeiculo_posicao>& l) { carga << l.size(); });
+        s.conf.insVeiculo_posicao(posicao(5));
+        QCOMPARE(uma.size(), 1);
+        const dadosVeiculo_posicao lida = uma.first();
+        QCOMPARE(lida.getVeiphodometro(), QStringLiteral("1234.5"));  // as stored
+        QCOMPARE(lida.getVeiptemperatura2(), QString());
+
+        QList<dadosVeiculo_posicao> lista{posicao(6), posicao(7)};
+        s.conf.openSqliteTransaction();
+        s.conf.insVeiculo_posicoesCargaInicial(lista);
+        s.conf.commitSqliteTransaction();
+        QCOMPARE(carga, QList<int>{2});
+        QCOMPARE(uma.size(), 1);  // the bulk load announces the list only
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo_posicao")), 3);
+        QList<dadosVeiculo_posicao> vazia;
+        s.conf.insVeiculo_posicoesCargaInicial(vazia);
+        QCOMPARE(carga, (QList<int>{2, 0}));
+        QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    void indicesUmaVez()
+    {
+        sessao s;
+        QVERIFY(s.conf.criarIndices());
+        QVERIFY(!s.conf.criarIndices());
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+    }
+
+    void fusoDoUsuario()
+    {
+        sessao s;
+        const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        s.conf.setTimeZone(QTimeZone("Europe/Lisbon"));
+        QCOMPARE(s.conf.deHorarioServidor(QStringLiteral("2024-01-15 10:00:00"), formato),
+                 QStringLiteral("2024-01-15 13:00:00"));
+        QCOMPARE(s.conf.deHorarioServidor(QStringLiteral("2024-07-15 10:00:00"), formato),
+                 QStringLiteral("2024-07-15 14:00:00"));
+        s.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        QCOMPARE(s.conf.deHorarioServidor(QStringLiteral("2024-01-15 10:00:00"), formato),
+                 QStringLiteral("2024-01-15 10:00:00"));
+        QCOMPARE(s.conf.deHorarioServidor(QString(), formato), QString());
+        QCOMPARE(s.conf.deHorarioServidor(QStringLiteral("15/01/2024"), formato), QString());
+        // Across a daylight-saving change of the source zone.
+        QCOMPARE(converterFusoHorario(QStringLiteral("2024-03-31 03:30:00"), formato,
+                                      QTimeZone("Europe/Lisbon"), QTimeZone("UTC")),
+                 QStringLiteral("2024-03-31 02:30:00"));
+
+        s.conf.fusoHorarioSistema.ativo = false;
+        QCOMPARE(s.conf.getTimeZoneById().id(), QByteArray("America/Sao_Paulo"));
+    }
+
+    void ocorrenciasPelaSessao()
+    {
+        sessao s;
+        s.conf.setTimeZone(QTimeZone("UTC"));
+        QVERIFY(baseTeste::executar(QStringLiteral(
+            "insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocodt_ocorrencia, ocoeveoid) "
+            "values (1, 2, 'A', '2024-01-15 12:00:00', 0)")));
+        const QList<dadosOcorrencia> lista = s.conf.getOcorrencias(2);
+        QCOMPARE(lista.size(), 1);
+        QCOMPARE(lista.first().getOcodt_ocorrencia(), QStringLiteral("2024-01-15 15:00:00"));
+        QVERIFY(s.conf.emPanico(2));
+        QCOMPARE(s.conf.getOcorrenciasResumoFiltro(QStringLiteral("A")), QList<uint32_t>{2});
+    }
+};
+
+QTEST_MAIN(TestStoreFachada)
+#include "test_store_fachada.moc"
