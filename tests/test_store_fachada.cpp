@@ -1,6 +1,7 @@
 // The session hub's side of the store: its life, its caches, the boxes it shows and the
 // change signals it emits.
 #include <QTimeZone>
+#include <QTranslator>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -89,6 +90,22 @@ private slots:
         const QString texto = s.caixas->caixas.first().texto;
         QVERIFY(texto.startsWith(QStringLiteral("Erro ao limpar a tabela nada.\nDetalhes: ")));
         QVERIFY(texto.contains(QStringLiteral("Erro ao limpar a tabela rota.\nDetalhes: ")));
+    }
+
+    // The store's message is translated, the driver's text after it never.
+    void mensagemTraduzida()
+    {
+        QTranslator ingles;
+        QVERIFY(ingles.load(QStringLiteral(":/translations/nelvi_en_GB.qm")));
+        QCoreApplication::installTranslator(&ingles);
+        sessao s;
+        baseTeste::executar(QStringLiteral("drop table rota"));
+        s.conf.limparRotas();
+        QCoreApplication::removeTranslator(&ingles);
+        QCOMPARE(s.titulos(), QStringList{"Error"});
+        const QString texto = s.caixas->caixas.first().texto;
+        QVERIFY2(texto.startsWith(QStringLiteral("Error clearing the rota table.\nDetails: no such table")),
+                 qPrintable(texto));
     }
 
     void cacheDeVeiculos()

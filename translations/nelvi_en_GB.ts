@@ -1281,186 +1281,6 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
-        <source>Erro ao limpar a tabela relatorio_posicoes.
-Detalhes: </source>
-        <translation>Error clearing the relatorio_posicoes table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela rota.
-Detalhes: </source>
-        <translation>Error clearing the rota table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontos_rota.
-Detalhes: </source>
-        <translation>Error clearing the pontos_rota table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area.
-Detalhes: </source>
-        <translation>Error clearing the area table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontos_area.
-Detalhes: </source>
-        <translation>Error clearing the pontos_area table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela ponto_referencia.
-Detalhes: </source>
-        <translation>Error clearing the ponto_referencia table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela login.
-Detalhes: </source>
-        <translation>Error clearing the login table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela login_veiculo.
-Detalhes: </source>
-        <translation>Error clearing the login_veiculo table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela ocorrencia.
-Detalhes: </source>
-        <translation>Error clearing the ocorrencia table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela grupo_comando.
-Detalhes: </source>
-        <translation>Error clearing the grupo_comando table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela acao_embarcada.
-Detalhes: </source>
-        <translation>Error clearing the acao_embarcada table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>Could not delete from acao_embarcada_mtc600.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados na tabela layout_acao_mtc600.
-Detalhes: </source>
-        <translation>Error deleting data from the layout_acao_mtc600 table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados na tabela motorista.
-Detalhes: </source>
-        <translation>Error deleting data from the motorista table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area_avd.
-Detalhes: </source>
-        <translation>Error clearing the area_avd table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela layout_grupo_ponto.
-Detalhes: </source>
-        <translation>Error clearing the layout_grupo_ponto table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela filial.
-Detalhes: </source>
-        <translation>Error clearing the filial table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela grupoMotorista.
-Detalhes: </source>
-        <translation>Error clearing the grupoMotorista table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela audioAvd.
-Detalhes: </source>
-        <translation>Error clearing the audioAvd table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
-Detalhes: </source>
-        <translation>Error clearing the pontosReferenciaEmbarcadosAvd table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela veiculo_gerenciadora.
-Detalhes: </source>
-        <translation>Error clearing the veiculo_gerenciadora table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela sequenciamento_macros.
-Detalhes: </source>
-        <translation>Error clearing the sequenciamento_macros table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela justificativa.
-Detalhes: </source>
-        <translation>Error clearing the justificativa table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area_circular.
-Detalhes: </source>
-        <translation>Error clearing the area_circular table.
-Details: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
-Detalhes: </source>
-        <translation>Could not delete from detalhe_macro_teclado_td50.
-Details: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de macro_teclado_td50.
-Detalhes: </source>
-        <translation>Could not delete from macro_teclado_td50.
-Details: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_macro_td50.
-Detalhes: </source>
-        <translation>Could not delete from layout_macro_td50.
-Details: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_teclado_td50.
-Detalhes: </source>
-        <translation>Could not delete from layout_teclado_td50.
-Details: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>Could not delete from layout_acao_embarcada_mtc600.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela mensagem_teclado.
-Detalhes: </source>
-        <translation>Error clearing the mensagem_teclado table.
-Details: </translation>
-    </message>
-    <message>
         <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
 Detalhes: </source>
         <translation>Error reading data from the ocorrencia table in getOcorrencias.
@@ -1500,6 +1320,18 @@ Details: </translation>
         <source>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </source>
         <translation>Error reading the latest occurrence video.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de %1.
+Detalhes: </source>
+        <translation>Could not delete from %1.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela %1.
+Detalhes: </source>
+        <translation>Error deleting data from the %1 table.
 Details: </translation>
     </message>
 </context>

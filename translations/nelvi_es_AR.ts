@@ -1281,186 +1281,6 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
-        <source>Erro ao limpar a tabela relatorio_posicoes.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla relatorio_posicoes.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela rota.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla rota.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontos_rota.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla pontos_rota.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla area.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontos_area.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla pontos_area.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela ponto_referencia.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla ponto_referencia.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela login.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla login.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela login_veiculo.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla login_veiculo.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela ocorrencia.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla ocorrencia.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela grupo_comando.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla grupo_comando.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela acao_embarcada.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla acao_embarcada.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>No se pudo eliminar de acao_embarcada_mtc600.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados na tabela layout_acao_mtc600.
-Detalhes: </source>
-        <translation>Error al eliminar datos de la tabla layout_acao_mtc600.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados na tabela motorista.
-Detalhes: </source>
-        <translation>Error al eliminar datos de la tabla motorista.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area_avd.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla area_avd.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela layout_grupo_ponto.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla layout_grupo_ponto.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela filial.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla filial.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela grupoMotorista.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla grupoMotorista.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela audioAvd.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla audioAvd.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla pontosReferenciaEmbarcadosAvd.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela veiculo_gerenciadora.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla veiculo_gerenciadora.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela sequenciamento_macros.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla sequenciamento_macros.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela justificativa.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla justificativa.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area_circular.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla area_circular.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
-Detalhes: </source>
-        <translation>No se pudo eliminar de detalhe_macro_teclado_td50.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de macro_teclado_td50.
-Detalhes: </source>
-        <translation>No se pudo eliminar de macro_teclado_td50.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_macro_td50.
-Detalhes: </source>
-        <translation>No se pudo eliminar de layout_macro_td50.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_teclado_td50.
-Detalhes: </source>
-        <translation>No se pudo eliminar de layout_teclado_td50.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>No se pudo eliminar de layout_acao_embarcada_mtc600.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela mensagem_teclado.
-Detalhes: </source>
-        <translation>Error al vaciar la tabla mensagem_teclado.
-Detalles: </translation>
-    </message>
-    <message>
         <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla ocorrencia en getOcorrencias.
@@ -1500,6 +1320,18 @@ Detalles: </translation>
         <source>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </source>
         <translation>Error al obtener el último video de ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de %1.
+Detalhes: </source>
+        <translation>No se pudo eliminar de %1.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela %1.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla %1.
 Detalles: </translation>
     </message>
 </context>

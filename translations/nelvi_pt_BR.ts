@@ -1281,186 +1281,6 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
-        <source>Erro ao limpar a tabela relatorio_posicoes.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela relatorio_posicoes.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela rota.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela rota.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontos_rota.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela pontos_rota.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela area.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontos_area.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela pontos_area.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela ponto_referencia.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela ponto_referencia.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela login.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela login.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela login_veiculo.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela login_veiculo.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela ocorrencia.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela ocorrencia.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela grupo_comando.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela grupo_comando.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela acao_embarcada.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela acao_embarcada.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>Não foi possível excluir de acao_embarcada_mtc600.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados na tabela layout_acao_mtc600.
-Detalhes: </source>
-        <translation>Erro ao excluir dados na tabela layout_acao_mtc600.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados na tabela motorista.
-Detalhes: </source>
-        <translation>Erro ao excluir dados na tabela motorista.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area_avd.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela area_avd.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela layout_grupo_ponto.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela layout_grupo_ponto.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela filial.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela filial.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela grupoMotorista.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela grupoMotorista.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela audioAvd.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela audioAvd.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela pontosReferenciaEmbarcadosAvd.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela veiculo_gerenciadora.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela veiculo_gerenciadora.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela sequenciamento_macros.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela sequenciamento_macros.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela justificativa.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela justificativa.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela area_circular.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela area_circular.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
-Detalhes: </source>
-        <translation>Não foi possível excluir de detalhe_macro_teclado_td50.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de macro_teclado_td50.
-Detalhes: </source>
-        <translation>Não foi possível excluir de macro_teclado_td50.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_macro_td50.
-Detalhes: </source>
-        <translation>Não foi possível excluir de layout_macro_td50.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_teclado_td50.
-Detalhes: </source>
-        <translation>Não foi possível excluir de layout_teclado_td50.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Não foi possível excluir de layout_acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>Não foi possível excluir de layout_acao_embarcada_mtc600.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao limpar a tabela mensagem_teclado.
-Detalhes: </source>
-        <translation>Erro ao limpar a tabela mensagem_teclado.
-Detalhes: </translation>
-    </message>
-    <message>
         <source>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela ocorrencia em getOcorrencias.
@@ -1500,6 +1320,18 @@ Detalhes: </translation>
         <source>Erro ao obter ultimo video de ocorrencia.
 Detalhes: </source>
         <translation>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de %1.
+Detalhes: </source>
+        <translation>Não foi possível excluir de %1.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela %1.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela %1.
 Detalhes: </translation>
     </message>
 </context>

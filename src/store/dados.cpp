@@ -11,20 +11,21 @@ dados::dados(cliConf* dono, QObject* parent)
 {
     SLOG(LOG_BD, " %s\n", "> Criando objeto");
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_erro += tr("O driver sqlite não está disponível.\nDetalhes: ") + m_db.lastError().text();
+        m_erro += tr("O driver sqlite não está disponível.\nDetalhes: ")
+                  + m_db.lastError().text();
         return;
     }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nomeConexao);
     m_db.setDatabaseName(m_nomeConexao);
     if (!m_db.isOpen() && !m_db.open()) {
-        m_erro += tr("Erro ao tentar abrir a base em memória.\nDetalhes: ") + m_db.lastError().text();
+        m_erro += tr("Erro ao tentar abrir a base em memória.\nDetalhes: ")
+                  + m_db.lastError().text();
         return;
     }
     {
         QSqlQuery versao(m_db);
-        const QString texto = versao.exec(QStringLiteral("SELECT sqlite_version()")) && versao.next()
-                                  ? versao.value(0).toString()
-                                  : QString();
+        const bool ok = versao.exec(QStringLiteral("SELECT sqlite_version()")) && versao.next();
+        const QString texto = ok ? versao.value(0).toString() : QString();
         SLOG(LOG_BD, " %s - %s\n", "> Versao SQLITE", SL1(texto));
     }
     pragma("PRAGMA page_size = 32768");
@@ -70,19 +71,6 @@ void dados::commitSqliteTransaction()
     }
     m_db.rollback();
     SLOG(LOG_BD, " %s\n", SL1(m_db.lastError().text()));
-}
-
-void dados::apagarTabela(const QString& tabela)
-{
-    const QString nome = nomeTabela(tabela);
-    if (nome.isEmpty()) {
-        falhaTexto(tr("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela)
-                   + tr("Tabela desconhecida."));
-        return;
-    }
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("delete from ") + nome))
-        falhaTexto(tr("Erro ao limpar a tabela %1.\nDetalhes: ").arg(nome) + q.lastError().text());
 }
 
 QString dados::getNomeMotoristaBylogin(int motologin, int veioid)

@@ -129,7 +129,9 @@ private:
     // executar() for a read: the rows, released when the reader goes out of scope.
     leituraBd ler(const QString& sql, std::initializer_list<QVariant> valores,
                   const char* mensagem);
-    void limpar(const char* sql, const char* mensagem);
+    enum class fraseLimpeza { limpar, naoFoiPossivel, excluir };
+    void esvaziar(const char* tabela, fraseLimpeza frase = fraseLimpeza::limpar);
+    void esvaziar(const QString& tabela, const QString& mensagem);
     QList<dadosVeiculo> lerVeiculos(const QString& sql, bool comVideo);
     dadosOcorrencia lerOcorrencia(const QString& sql, uint64_t chave);
 

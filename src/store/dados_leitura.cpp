@@ -156,8 +156,8 @@ QList<dadosVeiculo> dados::getVeiculos()
 QList<dadosVeiculo> dados::getVeiculosTd50()
 {
     return lerVeiculos(QStringLiteral("select ") + COLUNAS_VEICULO_CURTA
-                           + QStringLiteral(" from veiculo where veiEquipModelo in ( 1, 8, 13, 22 ) "
-                                            "order by veiplaca "),
+                           + QStringLiteral(" from veiculo where veiEquipModelo in "
+                                            "( 1, 8, 13, 22 ) order by veiplaca "),
                        false);
 }
 

@@ -68,7 +68,8 @@ dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
 dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
 {
     return lerOcorrencia(SELECT_OCORRENCIA
-                             + QStringLiteral("WHERE ocoveioid = :veioid AND ocoeveoid in (1, 3 ,5) "
+                             + QStringLiteral("WHERE ocoveioid = :veioid AND "
+                                              "ocoeveoid in (1, 3 ,5) "
                                               "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
                          veioid);
 }
@@ -125,7 +126,8 @@ QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
                                      "FROM ocorrencia WHERE ocoveioid = :veioid AND "
                                      "(ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0')) "
                                      "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
-                      {veioid}, QT_TR_NOOP("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "));
+                      {veioid},
+                      QT_TR_NOOP("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "));
     if (!r.next())
         return qMakePair(QString(), 0);
     return qMakePair(r.valor(0).toString(), r.valor(1).toInt());
