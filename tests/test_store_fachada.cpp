@@ -81,14 +81,15 @@ private slots:
     {
         sessao s;
         s.conf.apagarTabela(QStringLiteral("nada"));
-        s.conf.openSqliteTransaction();
-        s.conf.commitSqliteTransaction();
+        s.conf.limparTabela(QStringLiteral("nada"));
+        s.conf.getIdsVeiculos();
         QCOMPARE(s.caixas->caixas.size(), 0);
         baseTeste::executar(QStringLiteral("drop table rota"));
         s.conf.limparRotas();
         QCOMPARE(s.caixas->caixas.size(), 1);
         const QString texto = s.caixas->caixas.first().texto;
         QVERIFY(texto.startsWith(QStringLiteral("Erro ao limpar a tabela nada.\nDetalhes: ")));
+        QCOMPARE(texto.count(QStringLiteral("Erro ao limpar a tabela nada.")), 2);
         QVERIFY(texto.contains(QStringLiteral("Erro ao limpar a tabela rota.\nDetalhes: ")));
     }
 
@@ -198,6 +199,24 @@ private slots:
         s.conf.insVeiculo_posicoesCargaInicial(vazia);
         QCOMPARE(carga, (QList<int>{2, 0}));
         QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    // A load whose commit fails leaves nothing behind and says so.
+    void commitQueFalha()
+    {
+        sessao s;
+        QVERIFY(baseTeste::executar(QStringLiteral("PRAGMA foreign_keys = ON")));
+        QVERIFY(baseTeste::executar(QStringLiteral("create table pai (id integer primary key)")));
+        QVERIFY(baseTeste::executar(QStringLiteral(
+            "create table filho (pai integer references pai(id) deferrable initially deferred)")));
+        s.conf.openSqliteTransaction();
+        s.conf.insVeiculo(veiculo(1, QStringLiteral("AAA")));
+        QVERIFY(baseTeste::executar(QStringLiteral("insert into filho values (42)")));
+        s.conf.commitSqliteTransaction();
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 0);
+        QCOMPARE(s.caixas->caixas.size(), 1);
+        QVERIFY(s.caixas->caixas.first().texto.startsWith(
+            QStringLiteral("Erro ao gravar a transação na base local.\nDetalhes: ")));
     }
 
     void indicesUmaVez()

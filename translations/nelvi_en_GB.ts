@@ -1334,6 +1334,12 @@ Detalhes: </source>
         <translation>Error deleting data from the %1 table.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao gravar a transação na base local.
+Detalhes: </source>
+        <translation>Error saving the transaction to the local database.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>

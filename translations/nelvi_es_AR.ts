@@ -1334,6 +1334,12 @@ Detalhes: </source>
         <translation>Error al eliminar datos de la tabla %1.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao gravar a transação na base local.
+Detalhes: </source>
+        <translation>Error al grabar la transacción en la base local.
+Detalles: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>

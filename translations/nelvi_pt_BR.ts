@@ -1334,6 +1334,12 @@ Detalhes: </source>
         <translation>Erro ao excluir dados na tabela %1.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao gravar a transação na base local.
+Detalhes: </source>
+        <translation>Erro ao gravar a transação na base local.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>

@@ -156,7 +156,7 @@ public:
     QString iniciarBd();  // a new, empty store; returns its error text, empty when ready
     void finalizarBd();   // drops the store and the caches of the session
     void openSqliteTransaction();    // only forwards
-    void commitSqliteTransaction();  // only forwards
+    void commitSqliteTransaction();  // shows a failed commit
     void apagarTabela(const QString& tabela);  // only forwards; empties the matching cache
     void limparTabela(const QString& tabela);  // only forwards
     bool criarIndices();                       // true when nothing failed

@@ -72,7 +72,7 @@ void cliConf::finalizarBd()
 }
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }
-void cliConf::commitSqliteTransaction() { bd(SO_REPASSA, &dados::commitSqliteTransaction); }
+void cliConf::commitSqliteTransaction() { bd(ERRO, &dados::commitSqliteTransaction); }
 void cliConf::limparTabela(const QString& tabela) { bd(SO_REPASSA, &dados::limparTabela, tabela); }
 
 void cliConf::apagarTabela(const QString& tabela)

@@ -69,8 +69,10 @@ void dados::commitSqliteTransaction()
         SLOG(LOG_BD, " %s\n", "transacao finalizada");
         return;
     }
+    // The rows of a failed load are gone: that is a failure to report, not only to log.
+    const QSqlError erro = m_db.lastError();
     m_db.rollback();
-    SLOG(LOG_BD, " %s\n", SL1(m_db.lastError().text()));
+    falha(QT_TR_NOOP("Erro ao gravar a transação na base local.\nDetalhes: "), erro);
 }
 
 QString dados::getNomeMotoristaBylogin(int motologin, int veioid)

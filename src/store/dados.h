@@ -38,7 +38,7 @@ public:
     QString getErro();  // the accumulated text; empties it
     QString getNomeConexao() const { return m_nomeConexao; }
     void openSqliteTransaction();
-    void commitSqliteTransaction();  // rolls back when the commit fails
+    void commitSqliteTransaction();  // rolls back and reports when the commit fails
     void criarIndices();
     void apagarTabela(const QString& tabela);  // every row of one schema table
     QString getNomeMotoristaBylogin(int motologin, int veioid);
