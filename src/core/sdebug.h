@@ -65,3 +65,13 @@ private:
 
 // A text argument for " %s" formats.
 #define SL1(texto) (QString(texto).toLatin1().constData())
+
+// As SLOG, under a source name the caller gives (a connection logs under its own name).
+#define SLOG_EM(arquivo, nivel, ...)                                                       \
+    do {                                                                                   \
+        SDebug& sdbg_ = SDebug::instancia();                                               \
+        if (sdbg_.ativo())                                                                 \
+            SDebug::log(sdbg_, (arquivo),                                                  \
+                SDebug::funcaoQualificada(__PRETTY_FUNCTION__).constData(), __LINE__,      \
+                (nivel), __VA_ARGS__);                                                     \
+    } while (0)

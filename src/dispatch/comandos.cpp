@@ -1,0 +1,228 @@
+#include "dispatch/comandos.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "net/tcpclient.h"
+#include "platform/apresentador.h"
+
+namespace {
+
+// TEMPORARY until the command catalogue lands: no code has a text of its own yet.
+QString textoComandoCatalogo(uint16_t) { return QString(); }
+
+enum tipoQuadro : uint8_t { resposta, recusa, evento };
+
+struct faixa {
+    uint16_t de;
+    uint16_t ate;
+};
+
+// Codes whose answers are handled by ack_generico.
+constexpr faixa kAckGenerico[] = {
+    {2, 3},     {7, 7},     {9, 14},    {24, 25},   {28, 31},   {33, 34},   {37, 37},   {39, 40},
+    {45, 45},   {48, 51},   {53, 53},   {56, 57},   {60, 60},   {63, 63},   {65, 65},   {67, 67},
+    {69, 69},   {72, 77},   {91, 96},   {98, 98},   {101, 102}, {104, 104}, {107, 107}, {109, 109},
+    {114, 114}, {116, 116}, {119, 120}, {122, 122}, {126, 126}, {128, 128}, {130, 130}, {137, 137},
+    {140, 141}, {143, 143}, {147, 148}, {150, 150}, {154, 159}, {167, 167}, {171, 174}, {183, 183},
+    {185, 185}, {187, 189}, {192, 192}, {196, 198}, {205, 205}, {208, 209}, {211, 216}, {223, 225},
+    {227, 227}, {230, 233}, {258, 260}, {263, 263}, {266, 267}, {269, 269}, {271, 271}, {357, 359},
+    {364, 364}, {374, 376}, {382, 384}, {387, 387}, {392, 392}, {396, 396}, {398, 398}, {400, 400},
+    {412, 412}, {415, 417}, {419, 419}, {423, 424}, {426, 427}, {429, 430}, {434, 434}, {437, 439},
+    {447, 449}, {451, 451}, {453, 453},
+};
+
+// Codes whose refusals are handled by nack_generico.
+constexpr faixa kNackGenerico[] = {
+    {2, 3},     {7, 7},     {9, 34},    {36, 41},   {44, 107},  {109, 159}, {163, 163}, {165, 178},
+    {180, 198}, {200, 201}, {205, 219}, {221, 233}, {235, 236}, {257, 269}, {271, 271}, {274, 286},
+    {314, 317}, {319, 319}, {324, 350}, {352, 364}, {366, 367}, {369, 373}, {375, 379}, {382, 405},
+    {410, 455}, {457, 466},
+};
+
+struct registro {
+    tipoQuadro tipo;
+    uint16_t codigo;
+    comandos::tratadorComando tratador;
+};
+
+// The outdated-version refusal of the login; what follows it (the version asked for) stays.
+const char kVersaoRecusada[] =
+    QT_TRANSLATE_NOOP("comandos", "A versao corrente do software nao e mais aceita. Por favor atualize para a versao ");
+
+// A received text used as a translation key; without a translation it stays as received
+// (Latin-1), not as the key's UTF-8 reading.
+QString traduzirRecebido(const char* recebido)
+{
+    const QString traduzido = QCoreApplication::translate("comandos", recebido);
+    return traduzido == QString::fromUtf8(recebido) ? QString::fromLatin1(recebido) : traduzido;
+}
+
+}  // namespace
+
+comandos::comandos(QObject* parent, cliConf* conf)
+    : QObject(parent), m_conf(conf)
+{
+    qRegisterMetaType<tcpClient*>("tcpClient*");
+    SLOG(LOG_REDE, " > Criando objeto");
+    tabelaAck.fill(&comandos::stub_comando);
+    tabelaNack.fill(&comandos::stub_comando);
+    tabelaEvt.fill(&comandos::stub_comando);
+    registrarTratadores();
+}
+
+comandos::~comandos()
+{
+    SLOG(LOG_REDE, " > Destruindo objeto");
+}
+
+void comandos::registrarTratadores()
+{
+    for (const faixa& f : kAckGenerico)
+        for (int c = f.de; c <= f.ate; ++c)
+            tabelaAck[c] = &comandos::ack_generico;
+    for (const faixa& f : kNackGenerico)
+        for (int c = f.de; c <= f.ate; ++c)
+            tabelaNack[c] = &comandos::nack_generico;
+
+    // Handlers of their own, one row each: frame type, code, handler.
+    const registro proprios[] = {
+        {resposta, 85, &comandos::ack_report},
+        {recusa, 1, &comandos::nack_login},
+        {recusa, 42, &comandos::nack_login},
+        {recusa, 4, &comandos::nack_processaLogin},
+        {recusa, 5, &comandos::nack_processaLogin},
+        {recusa, 6, &comandos::nack_processaLogin},
+        {recusa, 8, &comandos::nack_processaLogin},
+        {recusa, 368, &comandos::nack_processaLogin},
+        {recusa, 220, &comandos::nack_generico_erro_traduzido},
+    };
+    for (const registro& r : proprios) {
+        if (r.tipo == evento)
+            tabelaEvt.at(r.codigo) = r.tratador;
+        else
+            (r.tipo == resposta ? tabelaAck : tabelaNack).at(r.codigo) = r.tratador;
+    }
+}
+
+int comandos::tratarResposta(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    const tratadorComando t = nrComando < kCodigos ? tabelaAck[nrComando] : &comandos::stub_comando;
+    return (this->*t)(conexao, nrComando, nrTicket);
+}
+
+int comandos::tratarRecusa(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    const tratadorComando t = nrComando < kCodigos ? tabelaNack[nrComando] : &comandos::stub_comando;
+    return (this->*t)(conexao, nrComando, nrTicket);
+}
+
+int comandos::tratarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    const tratadorComando t = nrComando < kEventos ? tabelaEvt[nrComando] : &comandos::stub_comando;
+    return (this->*t)(conexao, nrComando, nrTicket);
+}
+
+QString comandos::descricaoComando(uint16_t nrComando)
+{
+    const QString texto = textoComandoCatalogo(nrComando);
+    if (texto.isNull())
+        return tr("Resposta de comando não definida");
+    return tr(texto.toUtf8().constData());
+}
+
+int comandos::stub_comando(tcpClient*, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " stub_comando() nrComando %u nrTicket %u", nrComando, nrTicket);
+    return -1;
+}
+
+int comandos::ack_generico(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_generico() %s", SL1(descricaoComando(nrComando)));
+    conexao->parser({});
+    if (conexao->leituraFalhou())
+        return -1;  // cut short: not an acceptance
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+int comandos::ack_report(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_report()");
+    emit reportOk(nrTicket, conexao);
+    return 0;
+}
+
+bool comandos::lerTextoRecusa(tcpClient* conexao, char (&buf)[512], const char* nomeTratador)
+{
+    std::memset(buf, 0, sizeof buf);
+    const int ret = conexao->parser({texto(buf)});
+    if (ret >= 1 && !conexao->leituraFalhou())
+        return true;
+    SLOG(LOG_REDE, " erro ret = %d (%s)", ret, nomeTratador);
+    return false;
+}
+
+int comandos::nack_generico(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " %s > nack_generico()", SL1(descricaoComando(nrComando)));
+    char buf[512];
+    if (!lerTextoRecusa(conexao, buf, "nack_generico"))
+        return -1;
+    emit comandoRecusado(nrComando, nrTicket, QString::fromLatin1(buf));
+    return 0;
+}
+
+int comandos::nack_generico_erro_traduzido(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " %s > nack_generico_erro_traduzido()", SL1(descricaoComando(nrComando)));
+    char buf[512];
+    if (!lerTextoRecusa(conexao, buf, "nack_generico_erro_traduzido"))
+        return -1;
+    emit comandoRecusado(nrComando, nrTicket, traduzirRecebido(buf));
+    return 0;
+}
+
+int comandos::nack_processaLogin(tcpClient* conexao, uint16_t nrComando, uint16_t)
+{
+    SLOG(LOG_REDE, " > nack_processaLogin %s", SL1(descricaoComando(nrComando)));
+    char buf[512];
+    if (!lerTextoRecusa(conexao, buf, "nack_processaLogin"))
+        return -1;
+    emit loginRecusado(QString::fromLatin1(buf));
+    return 0;
+}
+
+int comandos::nack_login(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > nack_login");
+    char buf[512];
+    if (!lerTextoRecusa(conexao, buf, "nack_login"))
+        return -1;
+    switch (conexao->getTipo()) {
+    case tcpClient::principal:
+    case tcpClient::eventos: {
+        // The service writes the refusal in Latin-1; the translation keys are unaccented.
+        for (char& c : buf) {
+            if (static_cast<uint8_t>(c) == 0xE9)
+                c = 'e';
+            else if (static_cast<uint8_t>(c) == 0xE3)
+                c = 'a';
+        }
+        QString mensagem = traduzirRecebido(buf);
+        mensagem.replace(QLatin1String(kVersaoRecusada), tr(kVersaoRecusada));
+        emit loginRecusado(mensagem);
+        break;
+    }
+    case tcpClient::temporaria:
+        m_conf->getApresentador().informacao(nullptr, tr("Conexão"),
+                                             tr("Não foi possível fazer a conexão. Tente novamente."));
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

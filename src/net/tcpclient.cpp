@@ -1,0 +1,495 @@
+#include "net/tcpclient.h"
+
+#include <QAuthenticator>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QLocale>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+
+#include "core/cliconf.h"
+#include "core/perfillogin.h"
+#include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "net/fontebytes.h"
+#include "net/leitorlista.h"
+#include "net/montadorlista.h"
+#include "platform/apresentador.h"
+
+// Every line of a connection carries its name where other classes carry their source file.
+#define TLOG(nivel, ...) SLOG_EM(m_nomeLog.constData(), nivel, __VA_ARGS__)
+
+namespace {
+
+constexpr int kCabecalho = 5;  // type, code, ticket
+
+// Marks the connection busy for a scope: a deleteLater() meanwhile waits until it is free.
+class ocupacao
+{
+public:
+    explicit ocupacao(int& n) : m_n(n) { ++m_n; }
+    ~ocupacao() { --m_n; }
+
+private:
+    int& m_n;
+};
+
+}  // namespace
+
+// The readers take their bytes from the socket, waiting inside the event loop.
+class tcpClient::fonteSocket : public fonteBytes
+{
+public:
+    explicit fonteSocket(tcpClient& c) : m_c(c) {}
+    qint64 leia(void* destino, qint64 n) override { return m_c.lerSocket(static_cast<char*>(destino), n); }
+
+private:
+    tcpClient& m_c;
+};
+
+tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive)
+    : QTcpSocket(parent),
+      m_bufRequisicao(new uint8_t[kTamBuffer]),
+      m_fonte(new fonteSocket(*this)),
+      m_leitor(new leitorLista(*m_fonte)),
+      m_tipo(tipo),
+      m_conf(conf),
+      m_cmds(cmds),
+      m_keepAlive(keepAlive)
+{
+    static const char* const kNomes[] = {"tcpClientPrincipal", "tcpClientEventos", "tcpClientTemporaria"};
+    if (tipo >= principal && tipo <= temporaria)
+        m_nome = QString::fromLatin1(kNomes[tipo]);
+    m_nomeLog = m_nome.isEmpty() ? QByteArray("src/net/tcpclient") : m_nome.toLatin1();
+    m_leitor->setNomeLog(m_nomeLog);
+    TLOG(LOG_REDE, " > Criando objeto");
+
+    connect(this, &QTcpSocket::readyRead, this, &tcpClient::receberPacote);
+    connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
+    connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
+    connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
+            &tcpClient::onProxyAuthenticationRequired);
+}
+
+tcpClient::~tcpClient()
+{
+    TLOG(LOG_REDE, " > Destruindo objeto");
+}
+
+bool tcpClient::event(QEvent* e)
+{
+    // A handler may be reading from this connection inside the event loop: deleting it then
+    // would pull the buffers from under the handler, so the deletion waits until it returns.
+    if (e->type() == QEvent::DeferredDelete && m_ocupado > 0) {
+        m_excluirDepois = true;
+        return true;
+    }
+    return QTcpSocket::event(e);
+}
+
+void tcpClient::setServPorta(const QString& servidor, uint16_t porta)
+{
+    m_servidor = servidor;
+    m_porta = porta;
+}
+
+bool tcpClient::conectar()
+{
+    TLOG(LOG_REDE, "conectar()");
+    abort();
+    connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (state() != QAbstractSocket::ConnectedState && state() != QAbstractSocket::UnconnectedState) {
+        ocupacao ocupado(m_ocupado);
+        QEventLoop espera;
+        QTimer limite;
+        limite.setSingleShot(true);
+        connect(&limite, &QTimer::timeout, &espera, &QEventLoop::quit);
+        connect(this, &QAbstractSocket::connected, &espera, &QEventLoop::quit);
+        connect(this, &QAbstractSocket::errorOccurred, &espera, &QEventLoop::quit);
+        connect(this, &QAbstractSocket::disconnected, &espera, &QEventLoop::quit);
+        limite.start(kEsperaConexaoMs);
+        espera.exec();
+    }
+    const bool conectado = state() == QAbstractSocket::ConnectedState;
+    if (!conectado && state() != QAbstractSocket::UnconnectedState)
+        abort();
+    if (m_excluirDepois && m_ocupado == 0)
+        deleteLater();
+    else if (conectado && bytesAvailable() > 0)  // arrived while waiting: read them now
+        QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+    return conectado;
+}
+
+QString tcpClient::enderecoLocalIPv4() const
+{
+    bool ok = false;
+    const quint32 ip = localAddress().toIPv4Address(&ok);  // IPv4-mapped addresses included
+    if (!ok)
+        return QString();
+    return QHostAddress(ip).toString().left(15);
+}
+
+void tcpClient::login(const QString& usuario, const QString& login, const QString& senha,
+                      const QTimeZone& fuso)
+{
+    TLOG(LOG_REDE, " > login()");
+    const QString versaoQt = m_conf->getVersaoQt().isEmpty() ? QStringLiteral("5.15.2") : m_conf->getVersaoQt();
+    const QString infoSistema = m_conf->getInfoSistema();
+    uint8_t* b = m_bufRequisicao.get();
+    b[0] = 'L';
+    montadorLista::escreverU16(b + 1, 1);
+    b[3] = m_conf->getVersaoBuild();
+    b[4] = m_conf->getVersaoMaior();
+    b[5] = m_conf->getVersaoMenor();
+    b[6] = m_conf->getVersaoRevisao();
+    constexpr int kFixos = 7;
+    const int tamanho = montadorLista::montarParametros(
+        "ssssHsssus", b + kFixos, kTamBuffer - kFixos, true,
+        {usuario, 0, login, 1, senha, 2, enderecoLocalIPv4(), 3, m_conf->getPid(), 4,
+         QLocale().name(), 5, versaoQt, 6, QString::fromLatin1(fuso.id()), 7, 0, 8, infoSistema, 9});
+    if (tamanho < 0) {
+        recusarGrande({"login", 1, "ssssHsssus"});
+        return;
+    }
+    enviar(reinterpret_cast<const char*>(b), kFixos + tamanho);
+}
+
+void tcpClient::keepAlive(QObject* solicitante)
+{
+    const valorParametro vazio[] = {0};
+    enviarQuadro('K', {"keepAlive", 0, "0"}, solicitante, QVariant(), vazio, 1);
+}
+
+int tcpClient::requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
+                          std::initializer_list<valorParametro> valores)
+{
+    return enviarQuadro('C', p, solicitante, parametrosTicket, valores.begin(), static_cast<int>(valores.size()));
+}
+
+int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
+                            const QVariant& parametrosTicket, const valorParametro* valores, int quantidade)
+{
+    SLOG_EM(m_nomeLog.constData(), LOG_REDE, " > %s()", p.nome);
+    if (p.direitoComando && !(m_conf->perm_comandos & p.direitoComando)) {
+        m_conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return -1;
+    }
+    const QString prefixoPerfil = QStringLiteral("tcp.") + QLatin1String(p.nome);
+    if (p.perfil)
+        perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".begin"));
+    const auto tags = montadorLista::tags::posicionais;
+    const int lista = montadorLista::montar(p.formato, nullptr, kTamBuffer - kCabecalho, true, valores, quantidade, tags);
+    if (lista < 0) {
+        recusarGrande(p);
+        return -1;
+    }
+    uint8_t* b = m_bufRequisicao.get();
+    b[0] = static_cast<uint8_t>(tipo);
+    const uint16_t ticket = m_conf->novoComando(p.codigo, parametrosTicket, solicitante);
+    montadorLista::escreverU16(b + 1, p.codigo);
+    montadorLista::escreverU16(b + 3, ticket);
+    montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
+    const qint64 escritos = enviar(reinterpret_cast<const char*>(b), kCabecalho + lista);
+    if (p.perfil)
+        perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), QString(), -1, escritos);
+    return ticket;
+}
+
+void tcpClient::recusarGrande(const pedido& p)
+{
+    SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s(): quadro maior que o buffer, nada enviado", p.nome);
+    m_conf->getApresentador().critico(
+        nullptr, tr("Erro"),
+        tr("A requisição é grande demais para ser enviada ao servidor e foi cancelada."));
+}
+
+qint64 tcpClient::enviar(const char* bytes, qint64 tamanho)
+{
+    if (m_keepAlive && m_keepAlive->isActive())
+        m_keepAlive->start(kKeepAliveMs);
+    return write(bytes, tamanho);
+}
+
+int tcpClient::montar_ack(uint8_t* destino, uint8_t** fim, uint16_t ticket, uint16_t codigo)
+{
+    return montadorLista::montar_ack(destino, fim, ticket, codigo);
+}
+
+int tcpClient::montar_nack(uint8_t* destino, int capacidade, uint16_t ticket, uint16_t codigo,
+                           const QByteArray& texto)
+{
+    return montadorLista::montar_nack(destino, capacidade, ticket, codigo, texto);
+}
+
+qint64 tcpClient::confirmarEvento(uint16_t codigo, uint16_t ticket)
+{
+    uint8_t quadro[kCabecalho];
+    const int n = montar_ack(quadro, nullptr, ticket, codigo);
+    return enviar(reinterpret_cast<const char*>(quadro), n);
+}
+
+qint64 tcpClient::recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArray& motivo)
+{
+    QByteArray quadro(kCabecalho + 4 + qMin(motivo.size(), montadorLista::kMaxValor), '\0');
+    const int n = montar_nack(reinterpret_cast<uint8_t*>(quadro.data()), quadro.size(), ticket, codigo, motivo);
+    return n < 0 ? -1 : enviar(quadro.constData(), n);
+}
+
+// ---- reading ----
+
+qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
+{
+    QPointer<tcpClient> vivo(this);
+    qint64 lidos = 0;
+    while (lidos < tamanho) {
+        const qint64 r = read(destino + lidos, tamanho - lidos);
+        if (r < 0 || (r == 0 && state() != QAbstractSocket::ConnectedState)) {
+            TLOG(LOG_REDE, " Erro grave na leitura dos dados na rede!");
+            return lidos;
+        }
+        lidos += r;
+        if (lidos < tamanho) {
+            QCoreApplication::processEvents(r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+            if (!vivo)
+                return lidos;
+        }
+    }
+    return lidos;
+}
+
+qint64 tcpClient::leia(void* destino, qint64 tamanho)
+{
+    return m_leitor->leia(destino, tamanho);
+}
+
+bool tcpClient::descartar(qint64 tamanho)
+{
+    return m_leitor->descartar(tamanho);
+}
+
+bool tcpClient::lerBloco(QByteArray& destino, qint64 tamanho, qint64 limite)
+{
+    if (tamanho < 0 || tamanho > limite) {
+        TLOG(LOG_REDE, " bloco de %lld bytes maior que o limite de %lld: descartado",
+             static_cast<long long>(tamanho), static_cast<long long>(limite));
+        descartar(qMax<qint64>(tamanho, 0));
+        return false;
+    }
+    destino.resize(static_cast<int>(tamanho));
+    return leia(destino.data(), tamanho) == tamanho;
+}
+
+int tcpClient::parser(std::initializer_list<destinoLista> d)
+{
+    return m_leitor->parser(d);
+}
+
+uint8_t tcpClient::parser_array()
+{
+    return m_leitor->parser_array();
+}
+
+uint16_t tcpClient::iniciarLeituraArray(int inicio)
+{
+    return m_leitor->iniciarLeituraArray(inicio);
+}
+
+int tcpClient::get_next_element(std::initializer_list<destinoLista> d)
+{
+    return m_leitor->get_next_element(d);
+}
+
+int tcpClient::parserMemoria(int inicio, int* consumidos, std::initializer_list<destinoLista> d)
+{
+    return m_leitor->parserMemoria(inicio, consumidos, d.begin(), static_cast<int>(d.size()));
+}
+
+uint8_t* tcpClient::bufferArray()
+{
+    return m_leitor->bufferArray();
+}
+
+bool tcpClient::leituraFalhou() const
+{
+    return m_leitor->falhou();
+}
+
+void tcpClient::receberPacote()
+{
+    if (m_lendo)
+        return;  // a handler of this connection is reading; it takes the new bytes itself
+    QPointer<tcpClient> vivo(this);
+    {
+        ocupacao ocupado(m_ocupado);
+        m_lendo = true;
+        TLOG(LOG_REDE, " > receberPacote()");
+        TLOG(LOG_REDE, " inicio:");
+        while (bytesAvailable() > 0 && !m_excluirDepois) {
+            TLOG(LOG_REDE, " inicio:");
+            m_leitor->limparFalha();
+            uint8_t cab[kCabecalho] = {0};
+            uint8_t tipo = 0;
+            uint16_t codigo = 0;
+            uint16_t ticket = 0;
+            if (leia(cab, kCabecalho) == kCabecalho) {
+                tipo = cab[0];
+                codigo = montadorLista::lerU16(cab + 1);
+                ticket = montadorLista::lerU16(cab + 3);
+            }
+            despachar(tipo, codigo, ticket);
+            TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
+            QCoreApplication::processEvents();
+            if (!vivo)
+                return;
+        }
+        m_lendo = false;
+    }
+    if (m_excluirDepois && m_ocupado == 0)
+        deleteLater();
+}
+
+void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
+{
+    switch (tipo) {
+    case 'A':
+        if (m_cmds && codigo < kCodigos)
+            return concluir(m_cmds->tratarResposta(this, codigo, ticket), codigo, "PKT_ACK ok");
+        break;
+    case 'N':
+        if (m_cmds && codigo < kCodigos)
+            return concluir(m_cmds->tratarRecusa(this, codigo, ticket), codigo, "PKT_NACK ok");
+        break;
+    case 'E':
+        if (m_cmds && codigo < comandos::kEventos)
+            return concluir(m_cmds->tratarEvento(this, codigo, ticket), codigo, "PKT_EVENTO ok");
+        break;
+    case 'K':
+        if (codigo == 0) {
+            uint8_t resto = 0;
+            leia(&resto, 1);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    tratarComandoDesconhecido(tipo);
+}
+
+void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
+{
+    // A frame cut short by a closed connection is not handled, whatever the handler says.
+    if (resultado == 0 && !m_leitor->falhou()) {
+        TLOG(LOG_REDE, "%s", textoOk);
+        return;
+    }
+    erroComando(codigo);
+}
+
+void tcpClient::tratarComandoDesconhecido(uint8_t identificador)
+{
+    TLOG(LOG_TESTE, " XXXXXXXXXXXXXXXXXXXX bytesAvailable = %lld", static_cast<long long>(bytesAvailable()));
+    TLOG(LOG_TESTE, "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = %d", identificador);
+    char lixo[4096];
+    while (bytesAvailable() > 0)
+        if (read(lixo, sizeof lixo) <= 0)
+            break;
+}
+
+void tcpClient::erroComando(uint16_t codigo)
+{
+    const QString descricao = comandos::descricaoComando(codigo);
+    TLOG(LOG_REDE, "erroComando( ) %s", SL1(descricao));
+    if (codigo == 0)
+        return;
+    emit novoEvento(8, QVariantList{tr("Resposta inesperada do servidor"),
+                                    tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
+                                        + QStringLiteral("<br>") + descricao});
+}
+
+// ---- socket state ----
+
+void tcpClient::displayError(QAbstractSocket::SocketError socketError)
+{
+    emit fecharJanelaAguardeAVD();
+    emit fecharJanelaAguardeRVS();
+    TLOG(LOG_REDE, "displayError() %d", static_cast<int>(socketError));
+    QString texto;
+    switch (socketError) {
+    case QAbstractSocket::ConnectionRefusedError:
+        texto = tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        texto = tr("Conexão encerrada pelo servidor.");
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        texto = tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
+        break;
+    default:
+        texto = tr("O seguinte erro ocorreu: %1.").arg(errorString());
+        break;
+    }
+    TLOG(LOG_REDE, " %s", SL1(texto));
+}
+
+void tcpClient::status(QAbstractSocket::SocketState socketState)
+{
+    static const char* const kEstados[] = {
+        "socketState=UnconnectedState", "socketState=HostLookupState", "socketState=ConnectingState",
+        "socketState=ConnectedState",   "socketState=BoundState",      "socketState=ListeningState",
+        "socketState=ClosingState",
+    };
+    TLOG(LOG_REDE, "status()");
+    const int i = static_cast<int>(socketState);
+    if (i >= 0 && i < static_cast<int>(sizeof kEstados / sizeof *kEstados))
+        TLOG(LOG_REDE, "%s", kEstados[i]);
+}
+
+void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy&, QAuthenticator* authenticator)
+{
+    if (!m_conf || !authenticator || m_conf->getProxyUsuario().isEmpty())
+        return;
+    authenticator->setUser(m_conf->getProxyUsuario());
+    authenticator->setPassword(m_conf->getProxySenha());
+}
+
+// ---- sender table ----
+
+const tcpClient::remetente* tcpClient::tabelaRemetentes()
+{
+    static const std::array<remetente, kCodigos> tabela = [] {
+        std::array<remetente, kCodigos> t;
+        t.fill([](tcpClient& c, QObject* s, uint16_t cmd, uint32_t v) { return c.stub_comando(s, cmd, v); });
+        // Requests reached by code: one row each.
+        const struct {
+            uint16_t codigo;
+            remetente r;
+        } reais[] = {
+            {81, [](tcpClient& c, QObject* s, uint16_t, uint32_t) { c.relatorioLoginOnline(s); return 0; }},
+            {82, [](tcpClient& c, QObject* s, uint16_t, uint32_t v) { c.getGrupoAtual(s, v); return 0; }},
+            {90, [](tcpClient& c, QObject* s, uint16_t, uint32_t v) { c.getAcaoEmbarcadaAtual(s, v); return 0; }},
+        };
+        for (const auto& r : reais)
+            t[r.codigo] = r.r;
+        return t;
+    }();
+    return tabela.data();
+}
+
+int tcpClient::stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid)
+{
+    TLOG(LOG_REDE, " %s solicitante=%u comando = %u veioid=%u", "stub_comando()",
+         static_cast<unsigned>(reinterpret_cast<quintptr>(solicitante)), comando, veioid);
+    return -1;
+}
+
+void tcpClient::executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid)
+{
+    TLOG(LOG_REDE, " > executarComando()");
+    if (comando < kCodigos)
+        tabelaRemetentes()[comando](*this, solicitante, comando, veioid);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// One TCP connection to the tracking service: the main connection (every request, login and
+// keep-alive), the events connection, or a temporary one (pictures, searches, reports). It
+// frames what the client sends, reads the header of each incoming frame and hands the frame to
+// the dispatcher, whose handlers read the rest through the readers below.
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QString>
+#include <QTcpSocket>
+#include <QTimeZone>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "net/destinolista.h"
+#include "net/valorparametro.h"
+
+class QAuthenticator;
+class QNetworkProxy;
+class QTimer;
+class cliConf;
+class comandos;
+class leitorLista;
+
+class tcpClient : public QTcpSocket
+{
+    Q_OBJECT
+public:
+    enum papel { principal = 0, eventos = 1, temporaria = 2 };
+    static constexpr int kTamBuffer = 65536;
+    static constexpr int kCodigos = 693;
+    static constexpr int kEsperaConexaoMs = 10000;
+    static constexpr int kKeepAliveMs = 60000;
+
+    tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive);
+    ~tcpClient() override;
+
+    // Connects to the stored host and port, waiting up to 10 s (the event loop keeps running).
+    bool conectar();
+    void login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
+    int getTipo() const { return m_tipo; }
+    QString getNome() const { return m_nome; }
+    // The local IPv4 address of this connection as dotted text; empty when unknown.
+    QString enderecoLocalIPv4() const;
+
+    // Every frame leaves here; a running keep-alive timer starts again.
+    qint64 enviar(const char* bytes, qint64 tamanho);
+    // Event acknowledgement ("A") and refusal ("N") of a server event, sent at once.
+    qint64 confirmarEvento(uint16_t codigo, uint16_t ticket);
+    qint64 recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArray& motivo);
+    static int montar_ack(uint8_t* destino, uint8_t** fim, uint16_t ticket, uint16_t codigo);
+    static int montar_nack(uint8_t* destino, int capacidade, uint16_t ticket, uint16_t codigo,
+                           const QByteArray& texto);
+
+    // Readers of the frame body, for the dispatcher's handlers (see leitorLista).
+    qint64 leia(void* destino, qint64 tamanho);
+    bool descartar(qint64 tamanho);
+    // A raw block announced by the frame: read whole when it fits `limite`, otherwise read and
+    // dropped (false), so the stream stays in step.
+    bool lerBloco(QByteArray& destino, qint64 tamanho, qint64 limite);
+    int parser(std::initializer_list<destinoLista> d);
+    uint8_t parser_array();
+    uint16_t iniciarLeituraArray(int inicio = 0);
+    int get_next_element(std::initializer_list<destinoLista> d);
+    int parserMemoria(int inicio, int* consumidos, std::initializer_list<destinoLista> d);
+    uint8_t* bufferArray();
+    // Whether the frame being read came short (a closed or broken connection).
+    bool leituraFalhou() const;
+
+    // Raw data after an answer's list (report downloads); owned by the handlers that use it.
+    uint32_t bytesLivres = 0;
+    uint32_t uitamDescomp = 0;
+    QByteArray bufferDinamico;
+    QByteArray bufferDinamico2;
+
+    // One request: the slot's name (log and login profile), code, format and what it needs.
+    struct pedido {
+        const char* nome;
+        uint16_t codigo;
+        const char* formato;
+        uint64_t direitoComando = 0;  // command-rights bit tested before sending; 0 for none
+        bool perfil = false;          // login-chain request: ".begin"/".sent" profile rows
+    };
+    // The request pattern: rights, ticket, "C" frame with the values packed in format order
+    // (tags 0, 1, 2 ...), send. A frame that would not fit is refused before a ticket is taken.
+    // Returns the ticket, or -1 when nothing was sent.
+    int requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
+                   std::initializer_list<valorParametro> valores);
+
+public slots:
+    void displayError(QAbstractSocket::SocketError socketError);
+    void status(QAbstractSocket::SocketState socketState);
+    void onProxyAuthenticationRequired(const QNetworkProxy& proxy, QAuthenticator* authenticator);
+    void setServPorta(const QString& servidor, uint16_t porta);
+    void receberPacote();
+    void tratarComandoDesconhecido(uint8_t identificador);
+    void keepAlive(QObject* solicitante);
+    // Runs the sender-table entry of `comando` (codes up to 692).
+    void executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+
+    // Requests, one line each: {slot name, code, format}, requester, ticket parameters, values.
+    void relatorioLoginOnline(QObject* solicitante) { requisitar({"relatorioLoginOnline", 81, "0"}, solicitante, QVariant(), {0}); }
+    void getGrupoAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getGrupoAtual", 82, "U"}, solicitante, QVariant(), {veioid}); }
+    void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getAcaoEmbarcadaAtual", 90, "U"}, solicitante, QVariant(), {veioid}); }
+
+signals:
+    void novoEvento(uint16_t nrComando, QVariantList lstDados);
+    void disableUpdateGrid();
+    void fecharJanelaAguardeAVD();
+    void fecharJanelaAguardeRVS();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    class fonteSocket;
+    using remetente = int (*)(tcpClient&, QObject*, uint16_t, uint32_t);
+    static const remetente* tabelaRemetentes();
+    int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+
+    qint64 lerSocket(char* destino, qint64 tamanho);
+    void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
+    void concluir(int resultado, uint16_t codigo, const char* textoOk);
+    void erroComando(uint16_t codigo);
+    int enviarQuadro(char tipo, const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
+                     const valorParametro* valores, int quantidade);
+    void recusarGrande(const pedido& p);
+
+    std::unique_ptr<uint8_t[]> m_bufRequisicao;
+    std::unique_ptr<fonteSocket> m_fonte;
+    std::unique_ptr<leitorLista> m_leitor;
+    QString m_nome;
+    QByteArray m_nomeLog;
+    int m_tipo;
+    cliConf* m_conf;
+    QString m_servidor;
+    uint16_t m_porta = 0;
+    comandos* m_cmds;
+    QTimer* m_keepAlive;
+    int m_ocupado = 0;            // reading a frame or waiting to connect
+    bool m_lendo = false;         // inside receberPacote
+    bool m_excluirDepois = false;  // deleteLater() that arrived while busy
+};

@@ -1,0 +1,294 @@
+// Wire protocol without a socket: the list packer, arrays, event frames and the list readers,
+// against byte strings written out by hand.
+#include <QtTest>
+#include <cstring>
+
+#include "net/fontebytes.h"
+#include "net/leitorlista.h"
+#include "net/montadorlista.h"
+#include "net/valorarray.h"
+
+namespace {
+
+QByteArray hex(const char* texto)
+{
+    return QByteArray::fromHex(QByteArray(texto));  // blanks and bars are skipped
+}
+
+QByteArray montar(const char* formato, std::initializer_list<valorParametro> v, int capacidade = 65536)
+{
+    QByteArray b(capacidade, '\0');
+    const int n = montadorLista::montarParametros(formato, reinterpret_cast<uint8_t*>(b.data()), capacidade, true, v);
+    return n < 0 ? QByteArray("refused") : b.left(n);
+}
+
+}  // namespace
+
+class TestProtocolo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { SDebug_silencio(); }
+
+    void empacotaCadaLetra_data()
+    {
+        QTest::addColumn<QByteArray>("obtido");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("0 vazio") << montar("0", {0, 0}) << hex("01 | 00 00 00");
+        QTest::newRow("bloquear 1234") << montar("U", {1234u, 0}) << hex("01 | 00 04 00 d2 04 00 00");
+        QTest::newRow("setSensorInibicao") << montar("UuuH", {10u, 0, 0, 1, 1, 2, 0, 3})
+                                           << hex("04 | 00 04 00 0a 00 00 00 | 01 01 00 00 | 02 01 00 01 | 03 02 00 00 00");
+        QTest::newRow("iniOperacaoRvs") << montar("UUUs", {10u, 0, 3u, 1, 4u, 2, "", 3})
+                                        << hex("04 | 00 04 00 0a 00 00 00 | 01 04 00 03 00 00 00 | 02 04 00 04 00 00 00 | 03 00 00");
+        QTest::newRow("cancelarComando") << montar("LUU", {uint64_t(77), 0, 5u, 1, 10u, 2})
+                                         << hex("03 | 00 08 00 4d 00 00 00 00 00 00 00 | 01 04 00 05 00 00 00 | 02 04 00 0a 00 00 00");
+        QTest::newRow("L acima de 32 bits") << montar("L", {uint64_t(0x1122334455667788ull), 0})
+                                            << hex("01 | 00 08 00 88 77 66 55 44 33 22 11");
+        QTest::newRow("negativos") << montar("chi", {int8_t(-1), 0, int16_t(-2), 1, -3, 2})
+                                   << hex("03 | 00 01 00 ff | 01 02 00 fe ff | 02 04 00 fd ff ff ff");
+        QTest::newRow("double") << montar("d", {1.5, 7}) << hex("01 | 07 08 00 00 00 00 00 00 00 f8 3f");
+        QTest::newRow("letra desconhecida") << montar("UzU", {1u, 0, 2u, 1})
+                                            << hex("02 | 00 04 00 01 00 00 00 | 01 04 00 02 00 00 00");
+        QTest::newRow("texto latin-1") << montar("s", {QStringLiteral("ação"), 0}) << hex("01 | 00 04 00 61 e7 e3 6f");
+        QTest::newRow("texto com NUL") << montar("s", {QByteArray("ab\0cd", 5), 0}) << hex("01 | 00 02 00 61 62");
+        QTest::newRow("x com tamanho") << montar("x", {QByteArray("abcdef"), 3, 4}) << hex("01 | 03 04 00 61 62 63 64");
+        QTest::newRow("x maior que os dados") << montar("x", {QByteArray("ab"), 0, 3}) << QByteArray("refused");
+        QTest::newRow("valores faltando") << montar("UU", {1u, 0}) << QByteArray("refused");
+        QTest::newRow("nao cabe") << montar("U", {1u, 0}, 7) << QByteArray("refused");
+        QTest::newRow("cabe exato") << montar("U", {1u, 0}, 8) << hex("01 00 04 00 01 00 00 00");
+    }
+    void empacotaCadaLetra()
+    {
+        QFETCH(QByteArray, obtido);
+        QFETCH(QByteArray, esperado);
+        QCOMPARE(obtido.toHex(' '), esperado.toHex(' '));
+    }
+
+    void listaRecusadaNaoEscreve()
+    {
+        uint8_t b[16];
+        std::memset(b, 0xAA, sizeof b);
+        QCOMPARE(montadorLista::montarParametros("Us", b, 12, true, {1u, 0, "abc", 1}), -1);
+        for (uint8_t x : b)
+            QCOMPARE(x, uint8_t(0xAA));
+        const QByteArray grande(65536, 'a');
+        QCOMPARE(montadorLista::montarParametros("x", nullptr, 1 << 20, true, {grande, 0, grande.size()}), -1);
+        QCOMPARE(montadorLista::montarParametros("x", nullptr, 1 << 20, true, {grande, 0, 65535}), 65539);
+    }
+
+    // The array of setAtuador (vehicle 10, output 240 on) and of the panic-test list.
+    void arraysDosExemplos()
+    {
+        valorArray atuadores;
+        QCOMPARE(atuadores.adicionarElementoArray("uu", {uint8_t(240), 0, uint8_t(1), 1}), 9);
+        QCOMPARE(atuadores.finalizarArray(), 15);
+        QCOMPARE(montar("Ux", {10u, 0, atuadores.bytes(), 1, atuadores.finalizarArray()}).toHex(' '),
+                 hex("02 | 00 04 00 0a 00 00 00 | 01 0f 00 01 00 02 00 01 00 02 00 01 00 f0 01 01 00 01").toHex(' '));
+
+        valorArray ids;
+        ids.adicionarLinha("U", {10u});
+        ids.adicionarLinha("U", {11u});
+        QCOMPARE(ids.bytes().toHex(' '),
+                 hex("01 00 02 00 02 00 | 01 00 04 00 0a 00 00 00 | 01 00 04 00 0b 00 00 00").toHex(' '));
+
+        valorArray vazio;
+        QCOMPARE(vazio.bytes().toHex(' '), hex("01 00 02 00 00 00").toHex(' '));
+    }
+
+    // 8 bytes per id: 8,191 ids fill 65,534 bytes; one more passes the element's limit and the
+    // whole array is refused by the packer.
+    void arrayGrandeDemaisERecusado()
+    {
+        valorArray a;
+        for (uint32_t i = 0; i < 8191; ++i)
+            QCOMPARE(a.adicionarLinha("U", {i}), 8);
+        QCOMPARE(a.finalizarArray(), 65534);
+        QVERIFY(a.valido());
+        QCOMPARE(a.adicionarLinha("U", {1u}), -1);
+        QVERIFY(!a.valido());
+        QCOMPARE(a.finalizarArray(), -1);
+        QCOMPARE(montadorLista::montarParametros("x", nullptr, 1 << 20, true, {a.bytes(), 0, a.bytes().size()}), -1);
+    }
+
+    void quadrosDeEvento()
+    {
+        uint8_t b[64];
+        uint8_t* fim = nullptr;
+        QCOMPARE(montadorLista::montar_ack(b, &fim, 7, 5), 5);
+        QCOMPARE(fim, b + 5);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(b), 5).toHex(' '), hex("41 05 00 07 00").toHex(' '));
+        const int n = montadorLista::montar_nack(b, sizeof b, 9, 6, "ab");
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(b), n).toHex(' '), hex("4e 06 00 09 00 | 01 00 02 00 61 62").toHex(' '));
+        // A reason longer than the buffer is cut, never written past it.
+        QCOMPARE(montadorLista::montar_nack(b, 20, 9, 6, QByteArray(100, 'x')), 20);
+    }
+
+    // ---- readers ----
+
+    void listaVaziaEUmByte()
+    {
+        fonteMemoria f(hex("00 ff"));
+        leitorLista l(f);
+        uint32_t a = 0;
+        QCOMPARE(l.parser({campo(a)}), 0);
+        QCOMPARE(f.posicao(), qint64(1));
+    }
+
+    void casamentoDeTags_data()
+    {
+        QTest::addColumn<QByteArray>("lista");
+        QTest::addColumn<int>("guardados");
+        QTest::addColumn<QList<uint32_t>>("valores");  // after reading into 3 destinations of 7
+        // Tag 2 skips the middle destination, which keeps its 7.
+        QTest::newRow("tags 0 2") << hex("02 | 00 04 00 01 00 00 00 | 02 04 00 03 00 00 00") << 2
+                                  << QList<uint32_t>{1, 7, 3};
+        // The third element goes back to tag 0: matching ends, the rest is dropped.
+        QTest::newRow("tags 0 1 0") << hex("03 | 00 04 00 01 00 00 00 | 01 04 00 02 00 00 00 | 00 04 00 09 00 00 00")
+                                    << 2 << QList<uint32_t>{1, 2, 7};
+        // A repeated tag writes the same destination again and counts again.
+        QTest::newRow("tag repetida") << hex("02 | 01 04 00 05 00 00 00 | 01 04 00 06 00 00 00") << 2
+                                      << QList<uint32_t>{7, 6, 7};
+        // Tags beyond the destinations are dropped.
+        QTest::newRow("tag alem") << hex("02 | 00 04 00 01 00 00 00 | 05 04 00 02 00 00 00") << 1
+                                  << QList<uint32_t>{1, 7, 7};
+        // A shorter value lands in the low bytes; a longer one keeps what fits.
+        QTest::newRow("larguras") << hex("02 | 00 02 00 34 12 | 01 08 00 01 02 03 04 05 06 07 08") << 2
+                                  << QList<uint32_t>{0x00001234, 0x04030201, 7};
+    }
+    void casamentoDeTags()
+    {
+        QFETCH(QByteArray, lista);
+        QFETCH(int, guardados);
+        QFETCH(QList<uint32_t>, valores);
+        fonteMemoria f(lista + "\x5a");
+        leitorLista l(f);
+        uint32_t d[3] = {7, 7, 7};
+        QCOMPARE(l.parser({campo(d[0]), campo(d[1]), campo(d[2])}), guardados);
+        QCOMPARE((QList<uint32_t>{d[0], d[1], d[2]}), valores);
+        QCOMPARE(f.restantes(), qint64(1));  // every element consumed, stream in step
+        QVERIFY(!l.falhou());
+    }
+
+    void semDestinosConsomeTudo()
+    {
+        fonteMemoria f(hex("03 | 00 01 00 aa | 01 00 00 | 02 02 00 bb cc | 5a"));
+        leitorLista l(f);
+        QCOMPARE(l.parser({}), 0);
+        QCOMPARE(f.restantes(), qint64(1));
+        fonteMemoria g(hex("02 | 00 01 00 aa | 01 01 00 bb | 5a"));
+        leitorLista m(g);
+        uint8_t b = 0;
+        QCOMPARE(m.parser({nada(), campo(b)}), 1);
+        QCOMPARE(b, uint8_t(0xbb));
+        QCOMPARE(g.restantes(), qint64(1));
+    }
+
+    void textoMaiorQueODestino()
+    {
+        QByteArray lista = hex("02 | 00 58 02") + QByteArray(600, 'x') + hex("01 04 00 2a 00 00 00 | 5a");
+        fonteMemoria f(lista);
+        leitorLista l(f);
+        char buf[512];
+        std::memset(buf, 0, sizeof buf);
+        uint32_t depois = 0;
+        QCOMPARE(l.parser({texto(buf), campo(depois)}), 2);
+        QCOMPARE(qstrlen(buf), 511u);
+        QCOMPARE(buf[511], '\0');
+        QCOMPARE(depois, 42u);  // the element after the long text still reads
+        QCOMPARE(f.restantes(), qint64(1));
+    }
+
+    void fluxoTruncado()
+    {
+        fonteMemoria f(hex("02 | 00 04 00 01 00 00 00 | 01 04 00 02"));
+        leitorLista l(f);
+        uint32_t a = 0, b = 0;
+        QCOMPARE(l.parser({campo(a), campo(b)}), 1);
+        QVERIFY(l.falhou());
+        QCOMPARE(a, 1u);
+    }
+
+    void arrays_data()
+    {
+        QTest::addColumn<QByteArray>("elemento");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QList<int>>("resultados");  // get_next_element until -1
+        QTest::addColumn<QList<uint32_t>>("lidos");   // destination 0 after each stored row
+        const QByteArray duas = hex("01 00 02 00 02 00 | 01 00 04 00 0a 00 00 00 | 01 00 04 00 0b 00 00 00");
+        QTest::newRow("duas linhas") << hex("05 16 00") + duas << 2 << QList<int>{1, 1, -1} << QList<uint32_t>{10, 11};
+        QTest::newRow("zero linhas") << hex("00 06 00 01 00 02 00 00 00") << 0 << QList<int>{-1} << QList<uint32_t>{};
+        // Announces 5 rows, holds 3: the fourth call finds the cursor at the end.
+        QTest::newRow("anuncia 5 tem 3")
+            << hex("00 1e 00 01 00 02 00 05 00 | 01 00 04 00 01 00 00 00 | 01 00 04 00 02 00 00 00 | 01 00 04 00 03 00 00 00")
+            << 5 << QList<int>{1, 1, 1, -1} << QList<uint32_t>{1, 2, 3};
+        // The row's second element runs past the end: the first is still reported.
+        QTest::newRow("linha passa do fim") << hex("00 11 00 01 00 02 00 01 00 | 02 00 04 00 07 00 00 00 01 04 00")
+                                            << 1 << QList<int>{1, -1} << QList<uint32_t>{7};
+        // A four-byte header value: the low 16 bits are the row count.
+        QTest::newRow("cabecalho de 4 bytes") << hex("00 0d 00 01 00 04 00 01 00 01 00 | 01 00 01 00 63")
+                                              << 1 << QList<int>{1, -1} << QList<uint32_t>{0x63};
+        QTest::newRow("cabecalho de 5 bytes") << hex("00 09 00 01 00 05 00 01 00 00 00 00") << 0 << QList<int>{-1}
+                                              << QList<uint32_t>{};
+        QTest::newRow("linha de contagem 0") << hex("00 08 00 01 00 02 00 02 00 00 00") << 2 << QList<int>{0, 0, -1}
+                                             << QList<uint32_t>{};
+    }
+    void arrays()
+    {
+        QFETCH(QByteArray, elemento);
+        QFETCH(int, linhas);
+        QFETCH(QList<int>, resultados);
+        QFETCH(QList<uint32_t>, lidos);
+        fonteMemoria f(elemento + "\x5a");
+        leitorLista l(f);
+        QVERIFY(l.parser_array() != 0xFF);
+        QCOMPARE(f.restantes(), qint64(1));
+        QCOMPARE(int(l.iniciarLeituraArray()), linhas);
+        QList<int> obtidos;
+        QList<uint32_t> valores;
+        for (int i = 0; i < 10; ++i) {
+            uint32_t v = 0;
+            uint32_t outro = 0;
+            const int r = l.get_next_element({campo(v), campo(outro)});
+            obtidos << r;
+            if (r > 0)
+                valores << v;
+            if (r < 0)
+                break;
+        }
+        QCOMPARE(obtidos, resultados);
+        QCOMPARE(valores, lidos);
+    }
+
+    void arrayForaDosLimites()
+    {
+        fonteMemoria f(hex("00 04 00 01 00 02"));
+        leitorLista l(f);
+        QCOMPARE(int(l.parser_array()), 0xFF);  // the value is one byte short
+        QCOMPARE(int(l.iniciarLeituraArray()), 0);
+        QCOMPARE(l.get_next_element({}), -1);
+        fonteMemoria g(hex("07 00"));
+        leitorLista m(g);
+        QCOMPARE(int(m.parser_array()), 0xFF);  // length cut
+        fonteMemoria h(hex("07 06 00 01 00 02 00 01 00"));
+        leitorLista n(h);
+        QCOMPARE(int(n.parser_array()), 7);
+        QCOMPARE(int(n.iniciarLeituraArray(-1)), 0);
+        QCOMPARE(int(n.iniciarLeituraArray(3)), 0);  // header would pass the end
+        int consumidos = -1;
+        QCOMPARE(n.parserMemoria(70000, &consumidos, nullptr, 0), 0);
+        QCOMPARE(consumidos, 0);
+    }
+
+private:
+    static void SDebug_silencio();
+};
+
+#include "core/sdebug.h"
+
+void TestProtocolo::SDebug_silencio()
+{
+    SDebug::instancia().iniciaDebug(0, QString());
+}
+
+QTEST_GUILESS_MAIN(TestProtocolo)
+#include "test_protocolo.moc"
