@@ -1175,6 +1175,22 @@
         <source>Comando token de video de ocorrencia</source>
         <translation>Occurrence video token command</translation>
     </message>
+    <message>
+        <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
+        <translation>The current version of the software is no longer accepted. Please update to version </translation>
+    </message>
+    <message>
+        <source>Resposta de comando não definida</source>
+        <translation>Undefined command response</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a conexão. Tente novamente.</source>
+        <translation>The connection could not be made. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1415,6 +1431,49 @@ Details: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Show status bar</translation>
+    </message>
+</context>
+<context>
+    <name>tcpClient</name>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A requisição é grande demais para ser enviada ao servidor e foi cancelada.</source>
+        <translation>The request is too large to be sent to the server and was cancelled.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor</source>
+        <translation>Unexpected server response</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
+        <translation>The server gave an unexpected response while running the command: </translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Connection refused by the server. Check that the server name and port are correct.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Connection closed by the server.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Server not found. Please check the server and the port.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>The following error occurred: %1.</translation>
     </message>
 </context>
 </TS>

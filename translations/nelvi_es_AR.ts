@@ -1175,6 +1175,22 @@
         <source>Comando token de video de ocorrencia</source>
         <translation>Comando de token de video de ocurrencia</translation>
     </message>
+    <message>
+        <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
+        <translation>La versión actual del software ya no es aceptada. Por favor actualizá a la versión </translation>
+    </message>
+    <message>
+        <source>Resposta de comando não definida</source>
+        <translation>Respuesta de comando no definida</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a conexão. Tente novamente.</source>
+        <translation>No se pudo establecer la conexión. Intentá de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1415,6 +1431,49 @@ Detalles: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Ver barra de estado</translation>
+    </message>
+</context>
+<context>
+    <name>tcpClient</name>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A requisição é grande demais para ser enviada ao servidor e foi cancelada.</source>
+        <translation>El pedido es demasiado grande para enviarlo al servidor y fue cancelado.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor</source>
+        <translation>Respuesta inesperada del servidor</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
+        <translation>Ocurrió una respuesta inesperada del servidor al ejecutar el comando: </translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexión rechazada por el servidor. Verificá que el nombre y el puerto del servidor sean correctos.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexión cerrada por el servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor no encontrado. Por favor verificá el servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>Ocurrió el siguiente error: %1.</translation>
     </message>
 </context>
 </TS>

@@ -1175,6 +1175,22 @@
         <source>Comando token de video de ocorrencia</source>
         <translation>Comando token de video de ocorrencia</translation>
     </message>
+    <message>
+        <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
+        <translation>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </translation>
+    </message>
+    <message>
+        <source>Resposta de comando não definida</source>
+        <translation>Resposta de comando não definida</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a conexão. Tente novamente.</source>
+        <translation>Não foi possível fazer a conexão. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1415,6 +1431,49 @@ Detalhes: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Visualizar barra de status</translation>
+    </message>
+</context>
+<context>
+    <name>tcpClient</name>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>A requisição é grande demais para ser enviada ao servidor e foi cancelada.</source>
+        <translation>A requisição é grande demais para ser enviada ao servidor e foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor</source>
+        <translation>Resposta inesperada do servidor</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
+        <translation>Ocorreu uma resposta inesperada do servidor ao executar o comando: </translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexão encerrada pelo servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor não encontrado. Por favor verifique o servidor e a porta.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>O seguinte erro ocorreu: %1.</translation>
     </message>
 </context>
 </TS>

@@ -5,13 +5,11 @@
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "dispatch/catalogocomandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 
 namespace {
-
-// TEMPORARY until the command catalogue lands: no code has a text of its own yet.
-QString textoComandoCatalogo(uint16_t) { return QString(); }
 
 enum tipoQuadro : uint8_t { resposta, recusa, evento };
 

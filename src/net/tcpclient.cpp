@@ -12,6 +12,7 @@
 #include <array>
 
 #include "core/cliconf.h"
+#include "core/infosistema.h"
 #include "core/perfillogin.h"
 #include "core/sdebug.h"
 #include "dispatch/comandos.h"
@@ -119,7 +120,7 @@ bool tcpClient::conectar()
         abort();
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
-    else if (conectado && bytesAvailable() > 0)  // arrived while waiting: read them now
+    else if (conectado && bytesAvailable() >= kCabecalho)  // arrived while waiting: read them now
         QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
     return conectado;
 }
@@ -137,8 +138,9 @@ void tcpClient::login(const QString& usuario, const QString& login, const QStrin
                       const QTimeZone& fuso)
 {
     TLOG(LOG_REDE, " > login()");
+    // The main window stores both in the hub; until it has, the service still gets them.
     const QString versaoQt = m_conf->getVersaoQt().isEmpty() ? QStringLiteral("5.15.2") : m_conf->getVersaoQt();
-    const QString infoSistema = m_conf->getInfoSistema();
+    const QString infoSistema = m_conf->getInfoSistema().isEmpty() ? infoSistemaJson() : m_conf->getInfoSistema();
     uint8_t* b = m_bufRequisicao.get();
     b[0] = 'L';
     montadorLista::escreverU16(b + 1, 1);
@@ -328,7 +330,9 @@ void tcpClient::receberPacote()
         m_lendo = true;
         TLOG(LOG_REDE, " > receberPacote()");
         TLOG(LOG_REDE, " inicio:");
-        while (bytesAvailable() > 0 && !m_excluirDepois) {
+        // A header is read only once it is whole: the rest of it comes with a later readyRead,
+        // so a few stray bytes never hold the connection inside a wait.
+        while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
             TLOG(LOG_REDE, " inicio:");
             m_leitor->limparFalha();
             uint8_t cab[kCabecalho] = {0};

@@ -1,0 +1,355 @@
+// The connection and the dispatcher against the simulator on loopback: the frames the client
+// writes, how incoming frames are cut and dispatched, and what survives malformed traffic.
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "simservidor.h"
+
+namespace {
+
+QByteArray hex(const char* texto)
+{
+    return QByteArray::fromHex(QByteArray(texto));
+}
+
+bool tipo(const simQuadro& q, char t)
+{
+    return q.tipo == t;
+}
+
+// One simulator, one session hub with a recording presenter, one dispatcher and a main
+// connection already connected.
+struct bancada {
+    simServidor sim;
+    cliConf conf;
+    apresentadorGravador* caixas = new apresentadorGravador;
+    comandos cmds{nullptr, &conf};
+    QTimer keepAlive;
+    tcpClient* conexao;
+    int id = -1;  // the simulator's id of the connection
+
+    explicit bancada(int papel = tcpClient::principal)
+    {
+        conf.setApresentador(std::unique_ptr<apresentador>(caixas));
+        conf.setVersaoBuild(1);
+        conf.setVersaoMaior(4);
+        conf.setVersaoMenor(32);
+        conf.setVersaoRevisao(0);
+        conexao = new tcpClient(nullptr, &conf, &cmds, papel, papel == tcpClient::principal ? &keepAlive : nullptr);
+        sim.escutar();
+    }
+    ~bancada() { delete conexao; }
+
+    bool conectar()
+    {
+        conexao->setServPorta(QStringLiteral("127.0.0.1"), sim.porta());
+        if (!conexao->conectar())
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (sim.conexoes().isEmpty() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (sim.conexoes().isEmpty())
+            return false;
+        id = sim.conexoes().last();
+        return true;
+    }
+};
+
+}  // namespace
+
+class TestConexao : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        SDebug::instancia().iniciaDebug(0, QString());
+    }
+
+    void quadroDeLogin()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        b.conf.setPid(0);
+        b.conexao->login(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"),
+                         QTimeZone("America/Sao_Paulo"));
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return tipo(q, 'L'); }));
+        const simQuadro q = b.sim.recebidos().first();
+        QCOMPARE(q.bytes.left(7).toHex(' '), hex("4c 01 00 01 04 20 00").toHex(' '));
+        QCOMPARE(q.tags, (QList<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QCOMPARE(q.elementos[0], QByteArray("teste"));
+        QCOMPARE(q.elementos[3], QByteArray("127.0.0.1"));
+        QCOMPARE(q.elementos[4].toHex(), QByteArray("0000"));  // the main login sends session 0
+        QCOMPARE(q.elementos[5], QLocale().name().toLatin1());
+        QCOMPARE(q.elementos[6], QByteArray("5.15.2"));
+        QCOMPARE(q.elementos[7], QByteArray("America/Sao_Paulo"));
+        QCOMPARE(q.elementos[8].toHex(), QByteArray("00"));
+        QVERIFY(q.elementos[9].startsWith("{\"os_info\":"));
+
+        // The events login carries the session id of the main login.
+        bancada e(tcpClient::eventos);
+        QVERIFY(e.conectar());
+        e.conf.setPid(0x1234);
+        e.conexao->login(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QTimeZone("UTC"));
+        QVERIFY(e.sim.esperarQuadro([](const simQuadro& q) { return tipo(q, 'L'); }));
+        QCOMPARE(e.sim.recebidos().first().elementos[4].toHex(), QByteArray("3412"));
+
+        QCOMPARE(tcpClient(nullptr, &b.conf, nullptr, 2, nullptr).enderecoLocalIPv4(), QString());
+    }
+
+    // "K" 00 00 tt tt then one byte: exactly six bytes, no handler; the answer behind it reads.
+    void keepAliveEResposta()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
+        const int antes = b.conf.quantidadeComandos();
+        b.conexao->keepAlive(nullptr);
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return tipo(q, 'K'); }));
+        const simQuadro q = b.sim.recebidos().first();
+        QCOMPARE(b.conf.quantidadeComandos(), antes + 1);
+        QCOMPARE(q.bytes.toHex(' '), (hex("4b 00 00") + QByteArray(1, char(antes)) + hex("00 01 00 00 00")).toHex(' '));
+
+        b.sim.enviarBruto(b.id, hex("4b 00 00 07 00 ff | 41 02 00 09 00 00"));
+        QVERIFY(aceitos.wait(3000));
+        QCOMPARE(aceitos.count(), 1);
+        QCOMPARE(aceitos[0][0].value<uint16_t>(), uint16_t(2));
+        QCOMPARE(aceitos[0][1].value<uint16_t>(), uint16_t(9));
+        QCOMPARE(eventos.count(), 0);
+    }
+
+    void keepAliveReiniciaOTemporizador()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        b.keepAlive.start(1000);
+        b.conexao->relatorioLoginOnline(nullptr);
+        QVERIFY(b.keepAlive.remainingTime() > 59000);
+        b.keepAlive.stop();
+        b.conexao->relatorioLoginOnline(nullptr);
+        QVERIFY(!b.keepAlive.isActive());  // a stopped timer stays stopped
+    }
+
+    void doisQuadrosNumSegmentoEUmFatiado()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy recusados(&b.cmds, &comandos::comandoRecusado);
+        b.sim.enviarBruto(b.id, hex("41 02 00 01 00 01 00 01 00 aa | 41 03 00 02 00 00"));
+        QTRY_COMPARE(aceitos.count(), 2);
+        QCOMPARE(aceitos[1][0].value<uint16_t>(), uint16_t(3));
+        QCOMPARE(aceitos[1][1].value<uint16_t>(), uint16_t(2));
+
+        // A refusal in 3-byte slices, 20 ms apart; timers keep running meanwhile.
+        int tiques = 0;
+        QTimer relogio;
+        connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+        relogio.start(5);
+        b.sim.enviarFatiado(b.id, hex("4e 02 00 05 00 01 00 0a 00") + "sem sinal.", 3, 20);
+        QVERIFY(recusados.wait(3000));
+        QCOMPARE(recusados[0][2].toString(), QStringLiteral("sem sinal."));
+        QVERIFY(tiques > 3);
+    }
+
+    void codigoDesconhecidoEDrenado()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
+        for (const char* quadro : {"41 bc 02 01 00 01 00 01 00 aa", "45 0a 00 01 00 00", "4b 01 00 01 00 00", "5a 5a 5a 5a 5a 5a"}) {
+            b.sim.enviarBruto(b.id, hex(quadro));
+            QTRY_COMPARE(b.conexao->bytesAvailable(), qint64(0));
+            QTest::qWait(20);
+            QCOMPARE(b.conexao->bytesAvailable(), qint64(0));
+        }
+        b.sim.enviarBruto(b.id, hex("41 02 00 04 00 00"));
+        QVERIFY(aceitos.wait(3000));
+        QCOMPARE(aceitos.count(), 1);
+        QCOMPARE(eventos.count(), 0);  // unhandled frames are only logged
+    }
+
+    void tratadorQueFalhaAvisa()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
+        b.sim.enviarBruto(b.id, hex("41 23 00 01 00"));  // 35: no handler of its own
+        QVERIFY(eventos.wait(3000));
+        QCOMPARE(eventos[0][0].value<uint16_t>(), uint16_t(8));
+        const QVariantList textos = eventos[0][1].toList();
+        QCOMPARE(textos.size(), 2);
+        QCOMPARE(textos[0].toString(), QStringLiteral("Resposta inesperada do servidor"));
+        QCOMPARE(textos[1].toString(), QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: "
+                                                      "<br>Resposta de comando não definida"));
+        // A refusal without its text fails too; a failure on code 0 is only logged.
+        b.sim.enviarBruto(b.id, hex("4e 02 00 01 00 00 | 41 00 00 02 00"));
+        QVERIFY(eventos.wait(3000));
+        QTest::qWait(50);
+        QCOMPARE(eventos.count(), 2);
+        QCOMPARE(eventos[1][1].toList()[1].toString(),
+                 QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>Comando de bloqueio"));
+    }
+
+    void quadroTruncadoEFechamento()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
+        QSignalSpy desconectado(b.conexao, &QAbstractSocket::disconnected);
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        // Announces three elements, sends one, then the service closes (while the client waits
+        // for the rest inside the event loop).
+        b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
+        QTimer::singleShot(30, &b.sim, [&] { b.sim.fecharConexao(b.id); });
+        QTRY_VERIFY(desconectado.count() == 1);
+        QTRY_COMPARE(eventos.count(), 1);  // the cut answer is reported, not accepted
+        QCOMPARE(aceitos.count(), 0);
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+        // Still usable: it connects and reads again.
+        QVERIFY(b.conectar());
+        b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
+        QVERIFY(aceitos.wait(3000));
+    }
+
+    void aceitoERecusadoComDescricao()
+    {
+        QCOMPARE(comandos::descricaoComando(2), QStringLiteral("Comando de bloqueio"));
+        QCOMPARE(comandos::descricaoComando(5), QString::fromUtf8("Comando de ve\u00ed\u00adculos"));
+        QCOMPARE(comandos::descricaoComando(35), QStringLiteral("Resposta de comando não definida"));
+        QCOMPARE(comandos::descricaoComando(600), QStringLiteral("Resposta de comando não definida"));
+
+        bancada b;
+        QVERIFY(b.conectar());
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy recusados(&b.cmds, &comandos::comandoRecusado);
+        // The worked bytes of a block request: vehicle 1234.
+        QObject eu;
+        const int ticket = b.conexao->requisitar({"bloquear", 2, "U"}, &eu, QVariant(), {1234u});
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return tipo(q, 'C'); }));
+        const simQuadro q = b.sim.recebidos().first();
+        QCOMPARE(int(q.ticket), ticket);
+        QCOMPARE(q.bytes.toHex(' '), (hex("43 02 00") + QByteArray(1, char(ticket)) + hex("00 01 00 04 00 d2 04 00 00")).toHex(' '));
+        QCOMPARE(b.conf.getComando(q.ticket).comando, 2);
+        QCOMPARE(b.conf.getComando(q.ticket).solicitante, &eu);
+        QVERIFY(aceitos.wait(3000));  // the simulator's generic acceptance
+        QCOMPARE(aceitos[0][0].value<uint16_t>(), uint16_t(2));
+        QCOMPARE(int(aceitos[0][1].value<uint16_t>()), ticket);
+
+        const QString longo(600, QLatin1Char('r'));
+        b.sim.recusar(b.id, 3, 77, longo);
+        QVERIFY(recusados.wait(3000));
+        QCOMPARE(recusados[0][0].value<uint16_t>(), uint16_t(3));
+        QCOMPARE(recusados[0][1].value<uint16_t>(), uint16_t(77));
+        QCOMPARE(recusados[0][2].toString(), longo.left(511));
+    }
+
+    void tabelaDeRemetentes()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        b.sim.roteiroSilenciar(81);
+        b.sim.roteiroSilenciar(90);
+        b.conexao->executarComando(nullptr, 5, 10);    // no sender: nothing
+        b.conexao->executarComando(nullptr, 700, 10);  // out of the table: nothing
+        b.conexao->executarComando(nullptr, 81, 10);
+        b.conexao->executarComando(nullptr, 90, 10);
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 90; }));
+        const QList<simQuadro> r = b.sim.recebidos();
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r[0].bytes.toHex(' '), (hex("43 51 00") + QByteArray(1, char(r[0].ticket)) + hex("00 01 00 00 00")).toHex(' '));
+        QCOMPARE(r[1].elementos[0].toHex(), QByteArray("0a000000"));
+    }
+
+    void requisicaoGrandeOuSemDireitoNaoSai()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        const int antes = b.conf.quantidadeComandos();
+        QCOMPARE(b.conexao->requisitar({"grande", 2, "Us"}, nullptr, QVariant(), {1u, QByteArray(65530, 'a')}), -1);
+        QCOMPARE(b.caixas->caixas.size(), 1);
+        QCOMPARE(b.caixas->caixas[0].icone, QMessageBox::Critical);
+        QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Erro"));
+        // The largest list that fits still goes out.
+        QVERIFY(b.conexao->requisitar({"cabe", 2, "s"}, nullptr, QVariant(), {QByteArray(65536 - 5 - 4, 'a')}) >= 0);
+        b.conf.perm_comandos = 0x400;
+        QCOMPARE(b.conexao->requisitar({"operacao", 51, "U", 0x2}, nullptr, QVariant(), {10u}), -1);
+        QCOMPARE(b.caixas->caixas.size(), 2);
+        QCOMPARE(b.caixas->caixas[1].titulo, QStringLiteral("Restrição"));
+        QCOMPARE(b.caixas->caixas[1].texto, QStringLiteral("Permissão negada!"));
+        QCOMPARE(b.conf.quantidadeComandos(), antes + 1);
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 2; }));
+        QCOMPARE(b.sim.recebidos().size(), 1);
+        QCOMPARE(b.sim.recebidos()[0].bytes.size(), 65536);
+    }
+
+    void recusasDeLogin()
+    {
+        QTranslator ingles;
+        QVERIFY(ingles.load(QStringLiteral(":/translations/nelvi_en_GB.qm")));
+        QCoreApplication::installTranslator(&ingles);
+        {
+            bancada b;
+            QVERIFY(b.conectar());
+            QSignalSpy recusado(&b.cmds, &comandos::loginRecusado);
+            b.sim.recusar(b.id, 1, 3, QString::fromUtf8("A versão corrente do software não é mais aceita. "
+                                                        "Por favor atualize para a versão 4.33.0"));
+            QVERIFY(recusado.wait(3000));
+            QCOMPARE(recusado[0][0].toString(),
+                     QCoreApplication::translate("comandos", "A versao corrente do software nao e mais aceita. "
+                                                             "Por favor atualize para a versao ")
+                         + QStringLiteral("4.33.0"));
+            QVERIFY(!recusado[0][0].toString().startsWith(QStringLiteral("A versao")));
+
+            // Code 220 translates the service's text; other codes pass it on as received.
+            QSignalSpy recusados(&b.cmds, &comandos::comandoRecusado);
+            b.sim.recusar(b.id, 220, 4, QStringLiteral("Comando de bloqueio"));
+            b.sim.recusar(b.id, 2, 5, QString::fromUtf8("Comando de bloqueio já enviado"));
+            QTRY_COMPARE(recusados.count(), 2);
+            QCOMPARE(recusados[0][2].toString(), comandos::descricaoComando(2));
+            QCOMPARE(recusados[1][2].toString(), QString::fromUtf8("Comando de bloqueio já enviado"));
+        }
+        QCoreApplication::removeTranslator(&ingles);
+
+        bancada t(tcpClient::temporaria);
+        QVERIFY(t.conectar());
+        QSignalSpy recusado(&t.cmds, &comandos::loginRecusado);
+        t.sim.recusar(t.id, 1, 3, QStringLiteral("Sessão inválida"));
+        QTRY_COMPARE(t.caixas->caixas.size(), 1);
+        QCOMPARE(t.caixas->caixas[0].titulo, QStringLiteral("Conexão"));
+        QCOMPARE(t.caixas->caixas[0].texto, QStringLiteral("Não foi possível fazer a conexão. Tente novamente."));
+        QCOMPARE(recusado.count(), 0);
+    }
+
+    // deleteLater() while a handler waits for the rest of its frame takes effect only after
+    // the frame was read.
+    void excluirDuranteALeitura()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QPointer<tcpClient> conexao(b.conexao);
+        b.sim.enviarFatiado(b.id, hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb"), 4, 30);
+        QTimer::singleShot(40, b.conexao, [&] { b.conexao->deleteLater(); });
+        QVERIFY(aceitos.wait(3000));
+        QTRY_VERIFY(conexao.isNull());
+        b.conexao = nullptr;
+    }
+};
+
+QTEST_MAIN(TestConexao)
+#include "test_conexao.moc"
