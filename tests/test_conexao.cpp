@@ -1,6 +1,8 @@
 // The connection and the dispatcher against the simulator on loopback: the frames the client
 // writes, how incoming frames are cut and dispatched, and what survives malformed traffic.
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
@@ -9,6 +11,7 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
+#include "core/perfillogin.h"
 #include "core/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -264,10 +267,22 @@ private slots:
         QVERIFY(b.conectar());
         b.sim.roteiroSilenciar(81);
         b.sim.roteiroSilenciar(90);
+        QTemporaryDir tmp;
+        const QString arquivoLog = tmp.filePath(QStringLiteral("rede.log"));
+        SDebug::instancia().iniciaDebug(LOG_ARQUIVO | LOG_REDE, arquivoLog);
         b.conexao->executarComando(nullptr, 5, 10);    // no sender: nothing
         b.conexao->executarComando(nullptr, 700, 10);  // out of the table: nothing
         b.conexao->executarComando(nullptr, 81, 10);
         b.conexao->executarComando(nullptr, 90, 10);
+        SDebug::instancia().iniciaDebug(0, QString());
+        QFile f(arquivoLog);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        // Lines of a connection carry its name; a request logs under its own slot's name.
+        QVERIFY(log.contains(QStringLiteral("\ntcpClientPrincipal\n")));
+        QVERIFY(log.contains(QRegularExpression(QStringLiteral("tcpClient::stub_comando +\\|  stub_comando\\(\\) solicitante=0 comando = 5 veioid=10"))));
+        QVERIFY(log.contains(QRegularExpression(QStringLiteral("tcpClient::relatorioLoginOnline +\\|  > relatorioLoginOnline\\(\\)"))));
+        QCOMPARE(log.count(QStringLiteral("executarComando()")), 4);
         QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 90; }));
         const QList<simQuadro> r = b.sim.recebidos();
         QCOMPARE(r.size(), 2);
@@ -295,6 +310,27 @@ private slots:
         QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 2; }));
         QCOMPARE(b.sim.recebidos().size(), 1);
         QCOMPARE(b.sim.recebidos()[0].bytes.size(), 65536);
+    }
+
+    // A login-chain request writes ".begin" and ".sent" rows, the latter with the bytes sent.
+    void linhasDoPerfilDeLogin()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        QTemporaryDir tmp;
+        qputenv("NELVI_LOGIN_PROFILE_DIR", tmp.path().toLocal8Bit());
+        perfilLogin::instancia().iniciar(QStringLiteral("teste"));
+        b.conexao->requisitar({"getVeiculos", 5, "0", 0, true}, nullptr, QVariant(), {0});
+        const QString caminho = perfilLogin::instancia().caminho();
+        perfilLogin::instancia().finalizar(QStringLiteral("login.ready"));
+        qunsetenv("NELVI_LOGIN_PROFILE_DIR");
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 5);
+        QCOMPARE(linhas[2].section(QLatin1Char(','), 3, 3), QStringLiteral("\"tcp.getVeiculos.begin\""));
+        QCOMPARE(linhas[3].section(QLatin1Char(','), 3, 3), QStringLiteral("\"tcp.getVeiculos.sent\""));
+        QCOMPARE(linhas[3].section(QLatin1Char(','), 6, 6), QStringLiteral("9"));
     }
 
     void recusasDeLogin()

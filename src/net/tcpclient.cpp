@@ -175,7 +175,11 @@ int tcpClient::requisitar(const pedido& p, QObject* solicitante, const QVariant&
 int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
                             const QVariant& parametrosTicket, const valorParametro* valores, int quantidade)
 {
-    SLOG_EM(m_nomeLog.constData(), LOG_REDE, " > %s()", p.nome);
+    // The entry line names the request slot, not this helper.
+    SDebug& log = SDebug::instancia();
+    if (log.ativo())
+        SDebug::log(log, m_nomeLog.constData(), (QByteArrayLiteral("tcpClient::") + p.nome).constData(),
+                    __LINE__, LOG_REDE, " > %s()", p.nome);
     if (p.direitoComando && !(m_conf->perm_comandos & p.direitoComando)) {
         m_conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return -1;
