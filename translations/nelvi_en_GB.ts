@@ -1410,16 +1410,456 @@ Details: </translation>
 <context>
     <name>frmMain</name>
     <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
         <source>login</source>
         <translation>login</translation>
     </message>
     <message>
         <source>usuario</source>
         <translation>user</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>System messages</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>System start</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Show Columns</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Alert Summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Message Summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Macro Summary</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>&amp;Login</source>
+        <translation>&amp;Login</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Efetuar login no sistema</source>
+        <translation>Log in to the system</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sair do sistema</source>
+        <translation>Exit the system</translation>
+    </message>
+    <message>
+        <source>&amp;Janela de mapa</source>
+        <translation>&amp;Map window</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Janela do mapa</source>
+        <translation>&amp;Map window</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar sistema</source>
+        <translation>&amp;Configure system</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Configurações do sistema</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar í­cone veí­culo</source>
+        <translation>&amp;Configure vehicle icon</translation>
+    </message>
+    <message>
+        <source>Configurações do ícone do veículo</source>
+        <translation>Vehicle icon settings</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veí­culos no Google Earth</source>
+        <translation>&amp;View vehicles in Google Earth</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos no Google Earth</source>
+        <translation>Show vehicles in Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Manual do usuário NELVI</source>
+        <translation>NELVI user manual</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Sobre o NELVI</source>
+        <translation>About NELVI</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre Qt</source>
+        <translation>About &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Sobre a biblioteca Qt</source>
+        <translation>About the Qt library</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Arquivo</source>
+        <translation>File toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Exibir</source>
+        <translation>View toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Summaries</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Resumos</source>
+        <translation>Summaries toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Ferramentas</source>
+        <translation>Tools toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro</source>
+        <translation>Filter toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro de Colunas</source>
+        <translation>&amp;Column Filter</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro de Colunas</source>
+        <translation>Column Filter toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Janela de mensagens</source>
+        <translation>Messages window</translation>
+    </message>
+    <message>
+        <source>&amp;Colunas</source>
+        <translation>&amp;Columns</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Janela de colunas</source>
+        <translation>Columns window</translation>
+    </message>
+    <message>
+        <source>&amp;Mapa do monitor</source>
+        <translation>&amp;Monitor map</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Janela do mapa do monitor</source>
+        <translation>Monitor map window</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Alert Summary</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de alertas</source>
+        <translation>Alert summary window</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Message Summary</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de mensagens</source>
+        <translation>Message summary window</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>&amp;Macro Summary</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de macros</source>
+        <translation>Macro summary window</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Tavrin</source>
+        <translation>&amp;Tavrin Notifications</translation>
+    </message>
+    <message>
+        <source>&amp;Vínculo Motoristas Grupo</source>
+        <translation>&amp;Driver Group Link</translation>
+    </message>
+    <message>
+        <source>Janela para associar motoristas a grupo de motoristas</source>
+        <translation>Window to link drivers to a driver group</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de logins</source>
+        <translation>Login register window</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>&amp;Change password</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Janela para alterar a senha do usuário logado</source>
+        <translation>Window to change the logged-in user's password</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Registers</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Reports</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Online Chat</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Summaries</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>Are you sure you want to cancel the login?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>Are you sure you want to log off?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Log off</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Configuration Mode</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Configuration mode on: positions are not updated in this mode, and the features are limited to registers and settings.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Logging in to the system</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.</source>
+        <translation>Your version is out of date. Please update the application through Haverund's official channels.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Login refused</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Connection closed by the server.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Server not found. Please check the server and the port.</translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Connection refused by the server. Check that the server name and port are correct.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Connection failure.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Connection failure</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Failure on the second connection.</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Logged in successfully</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Login cancelled</translation>
+    </message>
+    <message>
+        <source>idioma e fuso horário</source>
+        <translation>language and time zone</translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>fuso horário</source>
+        <translation>time zone</translation>
+    </message>
+    <message>
+        <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
+        <translation>To apply the %0 settings the system must be restarted.</translation>
+    </message>
+    <message>
+        <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
+        <translation>Your user already has a %0 setting; to apply it the system must be restarted.</translation>
+    </message>
+    <message>
+        <source>Gostaria de reinicializar agora?</source>
+        <translation>Would you like to restart now?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja sair do sistema?</source>
+        <translation>Are you sure you want to exit the system?</translation>
+    </message>
+    <message>
+        <source>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</source>
+        <translation>To apply the new proxy settings you must log in again.</translation>
+    </message>
+    <message>
+        <source>Deseja fazer logoff agora?</source>
+        <translation>Do you want to log off now?</translation>
     </message>
 </context>
 <context>

@@ -1410,16 +1410,456 @@ Detalles: </translation>
 <context>
     <name>frmMain</name>
     <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
         <source>login</source>
         <translation>login</translation>
     </message>
     <message>
         <source>usuario</source>
         <translation>usuario</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>Mensajes del sistema</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Entrada al sistema</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Mostrar Columnas</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Resumen de Alertas</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Resumen de Mensajes</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Resumen de Macros</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Login</source>
+        <translation>&amp;Login</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Efetuar login no sistema</source>
+        <translation>Iniciar sesión en el sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sair do sistema</source>
+        <translation>Salir del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Janela de mapa</source>
+        <translation>&amp;Ventana de mapa</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Janela do mapa</source>
+        <translation>&amp;Ventana del mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar sistema</source>
+        <translation>&amp;Configurar sistema</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Configurações do sistema</source>
+        <translation>Configuración del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar í­cone veí­culo</source>
+        <translation>&amp;Configurar ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>Configurações do ícone do veículo</source>
+        <translation>Configuración del ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veí­culos no Google Earth</source>
+        <translation>&amp;Ver vehículos en Google Earth</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos no Google Earth</source>
+        <translation>Ver vehículos en Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Manual do usuário NELVI</source>
+        <translation>Manual del usuario NELVI</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Sobre o NELVI</source>
+        <translation>Acerca de NELVI</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Sobre a biblioteca Qt</source>
+        <translation>Acerca de la biblioteca Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Arquivo</source>
+        <translation>Barra de herramientas Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Exibir</source>
+        <translation>Barra de herramientas Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Resúmenes</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Resumos</source>
+        <translation>Barra de herramientas Resúmenes</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Ferramentas</source>
+        <translation>Barra de herramientas Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro</source>
+        <translation>Barra de herramientas Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro de Colunas</source>
+        <translation>&amp;Filtro de Columnas</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro de Colunas</source>
+        <translation>Barra de herramientas Filtro de Columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Mensajes</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Janela de mensagens</source>
+        <translation>Ventana de mensajes</translation>
+    </message>
+    <message>
+        <source>&amp;Colunas</source>
+        <translation>&amp;Columnas</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Janela de colunas</source>
+        <translation>Ventana de columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Mapa do monitor</source>
+        <translation>&amp;Mapa del monitor</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Janela do mapa do monitor</source>
+        <translation>Ventana del mapa del monitor</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Resumen de Alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de alertas</source>
+        <translation>Ventana de resumen de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Resumen de Mensajes</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de mensagens</source>
+        <translation>Ventana de resumen de mensajes</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>&amp;Resumen de Macros</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de macros</source>
+        <translation>Ventana de resumen de macros</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Tavrin</source>
+        <translation>&amp;Notificaciones Tavrin</translation>
+    </message>
+    <message>
+        <source>&amp;Vínculo Motoristas Grupo</source>
+        <translation>&amp;Vínculo Conductores Grupo</translation>
+    </message>
+    <message>
+        <source>Janela para associar motoristas a grupo de motoristas</source>
+        <translation>Ventana para asociar conductores a un grupo de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de logins</source>
+        <translation>Ventana de registro de logins</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>&amp;Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Janela para alterar a senha do usuário logado</source>
+        <translation>Ventana para cambiar la contraseña del usuario conectado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Informes</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat-Online</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Resúmenes</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>¿Está seguro de que desea cancelar el inicio de sesión?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>¿Está seguro de que desea cerrar la sesión?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Modo Configuración</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Modo configuración activado: en este modo no se actualizan las posiciones y las funciones se limitan a registros y configuraciones.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Iniciando sesión en el sistema</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.</source>
+        <translation>Su versión está desactualizada. Por favor, actualice la aplicación por los canales oficiales de Haverund.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Inicio de sesión rechazado</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexión cerrada por el servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor no encontrado. Por favor verifique el servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexión rechazada por el servidor. Verifique que el nombre y el puerto del servidor sean correctos.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Falla de conexión.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Falla de conexión</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Falla en la segunda conexión.</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Sesión iniciada con éxito</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Inicio de sesión cancelado</translation>
+    </message>
+    <message>
+        <source>idioma e fuso horário</source>
+        <translation>idioma y huso horario</translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>fuso horário</source>
+        <translation>huso horario</translation>
+    </message>
+    <message>
+        <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
+        <translation>Para aplicar la configuración de %0 es necesario reiniciar el sistema.</translation>
+    </message>
+    <message>
+        <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
+        <translation>Su usuario ya tiene una configuración de %0; para aplicarla es necesario reiniciar el sistema.</translation>
+    </message>
+    <message>
+        <source>Gostaria de reinicializar agora?</source>
+        <translation>¿Desea reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja sair do sistema?</source>
+        <translation>¿Está seguro de que desea salir del sistema?</translation>
+    </message>
+    <message>
+        <source>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</source>
+        <translation>Para aplicar la nueva configuración de proxy es necesario iniciar sesión nuevamente.</translation>
+    </message>
+    <message>
+        <source>Deseja fazer logoff agora?</source>
+        <translation>¿Desea cerrar la sesión ahora?</translation>
     </message>
 </context>
 <context>

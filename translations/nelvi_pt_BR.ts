@@ -1410,16 +1410,456 @@ Detalhes: </translation>
 <context>
     <name>frmMain</name>
     <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
         <source>login</source>
         <translation>login</translation>
     </message>
     <message>
         <source>usuario</source>
         <translation>usuario</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>Mensagens do sistema</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Entrada no sistema</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Exibir Colunas</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Resumo de Alertas</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Resumo de Mensagens</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Resumo de Macros</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Login</source>
+        <translation>&amp;Login</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Efetuar login no sistema</source>
+        <translation>Efetuar login no sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sair do sistema</source>
+        <translation>Sair do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Janela de mapa</source>
+        <translation>&amp;Janela de mapa</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Janela do mapa</source>
+        <translation>&amp;Janela do mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar sistema</source>
+        <translation>&amp;Configurar sistema</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Configurações do sistema</source>
+        <translation>Configurações do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar í­cone veí­culo</source>
+        <translation>&amp;Configurar í­cone veí­culo</translation>
+    </message>
+    <message>
+        <source>Configurações do ícone do veículo</source>
+        <translation>Configurações do ícone do veículo</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veí­culos no Google Earth</source>
+        <translation>&amp;Ver veí­culos no Google Earth</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos no Google Earth</source>
+        <translation>Visualizar veículos no Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Manual do usuário NELVI</source>
+        <translation>Manual do usuário NELVI</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Sobre o NELVI</source>
+        <translation>Sobre o NELVI</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre Qt</source>
+        <translation>&amp;Sobre Qt</translation>
+    </message>
+    <message>
+        <source>Sobre a biblioteca Qt</source>
+        <translation>Sobre a biblioteca Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Arquivo</source>
+        <translation>Barra de ferramentas Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Exibir</source>
+        <translation>Barra de ferramentas Exibir</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Resumos</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Resumos</source>
+        <translation>Barra de ferramentas Resumos</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Ferramentas</source>
+        <translation>Barra de ferramentas Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro</source>
+        <translation>Barra de ferramentas Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro de Colunas</source>
+        <translation>&amp;Filtro de Colunas</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro de Colunas</source>
+        <translation>Barra de ferramentas Filtro de Colunas</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Mensagens</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Janela de mensagens</source>
+        <translation>Janela de mensagens</translation>
+    </message>
+    <message>
+        <source>&amp;Colunas</source>
+        <translation>&amp;Colunas</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Janela de colunas</source>
+        <translation>Janela de colunas</translation>
+    </message>
+    <message>
+        <source>&amp;Mapa do monitor</source>
+        <translation>&amp;Mapa do monitor</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Janela do mapa do monitor</source>
+        <translation>Janela do mapa do monitor</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Resumo de Alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de alertas</source>
+        <translation>Janela de resumo de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Resumo de Mensagens</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de mensagens</source>
+        <translation>Janela de resumo de mensagens</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>&amp;Resumo de Macros</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de macros</source>
+        <translation>Janela de resumo de macros</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Tavrin</source>
+        <translation>&amp;Notificações Tavrin</translation>
+    </message>
+    <message>
+        <source>&amp;Vínculo Motoristas Grupo</source>
+        <translation>&amp;Vínculo Motoristas Grupo</translation>
+    </message>
+    <message>
+        <source>Janela para associar motoristas a grupo de motoristas</source>
+        <translation>Janela para associar motoristas a grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de logins</source>
+        <translation>Janela para cadastro de logins</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>&amp;Alterar senha</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Janela para alterar a senha do usuário logado</source>
+        <translation>Janela para alterar a senha do usuário logado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Cadastro</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Relatórios</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat-Online</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Resumos</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>Tem certeza que deseja cancelar o login?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>Tem certeza que deseja efetuar logoff?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Modo Configuração</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Efetuando login no sistema</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.</source>
+        <translation>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Login recusado</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexão encerrada pelo servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor não encontrado. Por favor verifique o servidor e a porta.</translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>O seguinte erro ocorreu: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Falha na conexão.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Falha na segunda conexão.</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Logado com sucesso</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Login cancelado</translation>
+    </message>
+    <message>
+        <source>idioma e fuso horário</source>
+        <translation>idioma e fuso horário</translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>fuso horário</source>
+        <translation>fuso horário</translation>
+    </message>
+    <message>
+        <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
+        <translation>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</translation>
+    </message>
+    <message>
+        <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
+        <translation>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</translation>
+    </message>
+    <message>
+        <source>Gostaria de reinicializar agora?</source>
+        <translation>Gostaria de reinicializar agora?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja sair do sistema?</source>
+        <translation>Tem certeza que deseja sair do sistema?</translation>
+    </message>
+    <message>
+        <source>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</source>
+        <translation>Para aplicar as novas configurações de proxy é necessário realizar um novo login.</translation>
+    </message>
+    <message>
+        <source>Deseja fazer logoff agora?</source>
+        <translation>Deseja fazer logoff agora?</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,8 @@ void tcpClient::receberPacote()
 
 void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
 {
+    if (tipo == 'A' || tipo == 'N' || tipo == 'E')
+        m_ultimoCodigo = codigo;
     switch (tipo) {
     case 'A':
         if (m_cmds && codigo < kCodigos)

@@ -66,6 +66,8 @@ public:
     int get_next_element(std::initializer_list<destinoLista> d);
     int parserMemoria(int inicio, int* consumidos, std::initializer_list<destinoLista> d);
     uint8_t* bufferArray();
+    // The code of the last answer, refusal or event frame this connection dispatched (0 before).
+    uint16_t getUltimoCodigo() const { return m_ultimoCodigo; }
     // Whether the frame being read came short (a closed or broken connection).
     bool leituraFalhou() const;
 
@@ -134,6 +136,7 @@ private:
     QString m_nome;
     QByteArray m_nomeLog;
     int m_tipo;
+    uint16_t m_ultimoCodigo = 0;
     cliConf* m_conf;
     QString m_servidor;
     uint16_t m_porta = 0;

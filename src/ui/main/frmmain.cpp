@@ -2,29 +2,523 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHostAddress>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimeZone>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/infosistema.h"
 #include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "platform/apresentador.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/admin/frmnotificacaotavrin.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/configuracoesprincipal.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/scheckcoluna.h"
+#include "ui/main/sdockwidget.h"
+#include "ui/main/stoolbar.h"
+#include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/map/smapa.h"
+
+namespace {
+
+constexpr int kPopupMs = 1000;
+constexpr int kMaxHtmlLog = 10000;
+
+// Marks an action whose window or routine is not built yet: it stays disabled whatever the
+// session says, until the window exists.
+const char* const kPendente = "pendente";
+const char* const kHabilitada = "habilitada";
+
+} // namespace
+
+// ---- construction ----
 
 frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags), m_conf(conf), m_app(app)
+    : QMainWindow(parent, flags), conf(conf), app(app)
 {
-    SLOG(LOG_ES, "> Criando objeto");
-    setWindowTitle(QStringLiteral("nelvi"));
-    m_actionChat = new QAction(tr("Chat"), this);
-    m_actionChat->setObjectName(QStringLiteral("actionChat"));
-    menuBar()->addAction(m_actionChat);
-    habilitarChat(false);
+    SLOG(LOG_TESTE, " %s\n", "Criando objeto");
+    versao = QStringList{QString::number(4), QString::number(32), QString::number(0)}.join(QLatin1Char('.'));
+    fraMonitor = new QFrame(this);
+    fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
+    setCentralWidget(fraMonitor);
+    setWindowTitle(tr("Nelvi") + QStringLiteral(" - ") + versao);
+
+    conf->setCompilacaoDefault(1);
+    const QString erroBd = conf->iniciarBd();
+    if (!erroBd.isEmpty()) {
+        conf->getApresentador().critico(this, windowTitle(), erroBd);
+        falhaInicio = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    conf->setVersaoQt(QStringLiteral("5.15.2"));
+    conf->setInfoSistema(infoSistemaJson());
+    lerFeatureToggles();
+    lerRegiaoIdioma();
+
+    criarCentro();
+    janLogin = new frmLogin(this, conf);
+    janLogin->btnConfigurar->setEnabled(false);  // the settings dialog is not built yet
+    janConfig = new frmConfig(this, conf, app, this, versao);
+    criarServicos();
+    criarJanelas(this, conf, tcpClientPrincipal);
+
+    criarDockWindows();
+    criarActions();
+    criarMenus();
+    criarToolBars();
+    criarStatusBar();
+    if (!conf->fusoHorarioSistema.ativo)
+        lblFusoHorario->hide();
+
+    conectarSessao();
+    timerPopup = new QTimer(this);
+    timerPopup->start(kPopupMs);
+
+    readSettings(true);
+
+    mapa->setEnabled(false);
+    for (QAction* a : {actJanelaMapa, actGoogleEarth, actVinculoMotoristasGrupo, actLogins, actAlterarSenha})
+        habilitar(a, false);
+    showMaximized();
+    logar();
+    enderecoLocal = tcpClientPrincipal->localAddress().toString();
+    menuRelatoriosJornada = nullptr;
 }
 
-frmMain::~frmMain()
+frmMain::~frmMain() = default;
+
+void frmMain::setVisible(bool visivel)
 {
-    SLOG(LOG_ES, "> Destruindo objeto");
+    // A start whose store could not be created ends without showing the window.
+    QMainWindow::setVisible(visivel && !falhaInicio);
+}
+
+void frmMain::criarCentro()
+{
+    monitor = new tabelaMonitor(fraMonitor, conf, &editsFiltroColunas);
+    layoutMonitor = new QVBoxLayout(fraMonitor);
+    layoutMonitor->setContentsMargins(0, 0, 0, 0);
+    layoutMonitor->setSpacing(0);
+    // The column-filter row will stand above the grid in this container.
+    widgetFiltroColunas = new QWidget(this);
+    layoutMonitor->addWidget(widgetFiltroColunas);
+    layoutMonitor->addWidget(monitor);
+    estadoLogin = 0;
+    conf->setOcorrenciasCarregadas(false);
+    loginCancelado = false;
+}
+
+void frmMain::criarServicos()
+{
+    comandosServidor = new comandos(this, conf);
+    timerKeepAlive = new QTimer(this);
+    tcpClientPrincipal = new tcpClient(this, conf, comandosServidor, tcpClient::principal, timerKeepAlive);
+    tcpClientEventos = new tcpClient(this, conf, comandosServidor, tcpClient::eventos, nullptr);
+    tcpClientTemporaria = nullptr;
+}
+
+QAction* frmMain::novaAcao(const QString& texto, const QString& icone, const QString& atalho,
+                           const QString& dica)
+{
+    auto* a = icone.isEmpty() ? new QAction(texto, this)
+                              : new QAction(QIcon(QStringLiteral(":/main/imagens/") + icone), texto, this);
+    if (!atalho.isEmpty())
+        a->setShortcut(QKeySequence(atalho, QKeySequence::NativeText));
+    if (!dica.isEmpty())
+        a->setStatusTip(dica);
+    a->setProperty(kHabilitada, true);
+    return a;
+}
+
+void frmMain::habilitar(QAction* acao, bool on)
+{
+    acao->setProperty(kHabilitada, on);
+    acao->setEnabled(on && !acao->property(kPendente).toBool());
+}
+
+bool frmMain::acaoHabilitada(const QAction* acao)
+{
+    return acao->property(kHabilitada).toBool();
+}
+
+void frmMain::criarDockWindows()
+{
+    SLOG(LOG_TESTE, " %s\n", "criarDockWindows()");
+    const auto doca = [this](const QString& titulo, const char* nome, QWidget* conteudo = nullptr) {
+        auto* d = new sDockWidget(titulo, this);
+        d->setObjectName(QString::fromLatin1(nome));
+        if (conteudo)
+            d->setWidget(conteudo);
+        return d;
+    };
+    txtMensagensSistema = new QTextBrowser(this);
+    dockMensagensSistema = doca(tr("Mensagens do sistema"), "dockMensagensSistema", txtMensagensSistema);
+    mensagemNova(tr("Entrada no sistema"), true);
+
+    dockColunas = doca(tr("Exibir Colunas"), "dockColunas");
+    auto* area = new QScrollArea(dockColunas);
+    area->setWidgetResizable(true);
+    auto* quadro = new QFrame(area);
+    auto* grade = new QGridLayout(quadro);
+    const QStringList titulos = monitor->titulosColunas();
+    for (int i = 0; i < titulos.size(); ++i) {
+        auto* check = new sCheckColuna(titulos.at(i), quadro);
+        grade->addWidget(check, i + 1, 0);
+        listaCheckColunas.append(check);
+        connect(check, SIGNAL(statusAlterado(sCheckColuna*, int)), this, SLOT(colunaAlterado(sCheckColuna*, int)));
+    }
+    area->setWidget(quadro);
+    dockColunas->setWidget(area);
+
+    lstResumoAlertas = new QListWidget(this);
+    dockAlertas = doca(tr("Resumo de Alertas"), "dockAlertas", lstResumoAlertas);
+    lstResumoMensagens = new QListWidget(this);
+    dockMensagens = doca(tr("Resumo de Mensagens"), "dockMensagens", lstResumoMensagens);
+    lstResumoMacros = new QListWidget(this);
+    dockMacros = doca(tr("Resumo de Macros"), "dockMacros", lstResumoMacros);
+    dockMapa = doca(tr("Mapa"), "dockMapa");
+    mapa = new sMapa(dockMapa, conf);
+    dockMapa->setWidget(mapa);
+
+    for (sDockWidget* d : {dockColunas, dockMapa, dockAlertas, dockMensagens, dockMacros, dockMensagensSistema})
+        addDockWidget(Qt::BottomDockWidgetArea, d, Qt::Horizontal);
+    splitDockWidget(dockAlertas, dockMensagensSistema, Qt::Vertical);
+    splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
+}
+
+void frmMain::criarActions()
+{
+    SLOG(LOG_TESTE, " %s\n", "criarActions ()");
+    actLogin = novaAcao(tr("&Login"), QStringLiteral("password.png"), tr("Ctrl+L"), tr("Efetuar login no sistema"));
+    connect(actLogin, SIGNAL(triggered()), this, SLOT(logar()));
+    actSair = novaAcao(tr("&Sair"), QStringLiteral("sair.png"), tr("Ctrl+Q"), tr("Sair do sistema"));
+    connect(actSair, SIGNAL(triggered()), this, SLOT(close()));
+    actJanelaMapa = novaAcao(tr("&Janela de mapa"), QStringLiteral("novo_mapa.png"), tr("Ctrl+N"), tr("&Janela do mapa"));
+    actConfigurarSistema = novaAcao(tr("&Configurar sistema"), QStringLiteral("configurar.png"), tr("Ctrl+O"),
+                                    tr("Configurações do sistema"));
+    actConfigurarIconeVeiculo = novaAcao(tr("&Configurar í­cone veí­culo"), QStringLiteral("veiculo_0.png"),
+                                         QString(), tr("Configurações do ícone do veículo"));
+    actGoogleEarth = novaAcao(tr("&Ver veí­culos no Google Earth"), QStringLiteral("earth.png"), tr("Ctrl+P"),
+                              tr("Visualizar veículos no Google Earth"));
+    actManual = novaAcao(tr("&Manual"), QStringLiteral("manual.png"), QString(), tr("Manual do usuário NELVI"));
+    actSobre = novaAcao(tr("&Sobre"), QStringLiteral("sobre.png"), QString(), tr("Sobre o NELVI"));
+    actSobreQt = novaAcao(tr("&Sobre Qt"), QStringLiteral("sobreqt.png"), QString(), tr("Sobre a biblioteca Qt"));
+    connect(actSobreQt, SIGNAL(triggered()), app, SLOT(aboutQt()));
+
+    const auto alternar = [this](QAction*& a, const QString& texto, const QString& icone, const QString& atalho,
+                                 const QString& dica, bool marcada) {
+        a = novaAcao(texto, icone, atalho, dica);
+        a->setCheckable(true);
+        a->setChecked(marcada);
+    };
+    alternar(actBarraArquivo, tr("&Arquivo"), QString(), QString(), tr("Barra de ferramentas Arquivo"), true);
+    alternar(actBarraExibir, tr("&Exibir"), QString(), QString(), tr("Barra de ferramentas Exibir"), true);
+    alternar(actBarraResumos, tr("&Resumos"), QString(), QString(), tr("Barra de ferramentas Resumos"), true);
+    alternar(actBarraFerramentas, tr("&Ferramentas"), QString(), QString(), tr("Barra de ferramentas Ferramentas"), true);
+    alternar(actBarraFiltro, tr("&Filtro"), QString(), QString(), tr("Barra de ferramentas Filtro"), true);
+    alternar(actBarraFiltroColunas, tr("&Filtro de Colunas"), QString(), QString(),
+             tr("Barra de ferramentas Filtro de Colunas"), false);
+    alternar(actMensagens, tr("&Mensagens"), QStringLiteral("mensagens.png"), tr("Ctrl+S"), tr("Janela de mensagens"), true);
+    alternar(actColunas, tr("&Colunas"), QStringLiteral("colunas.png"), tr("Ctrl+B"), tr("Janela de colunas"), true);
+    alternar(actMapaMonitor, tr("&Mapa do monitor"), QStringLiteral("mapa.png"), tr("Ctrl+M"), tr("Janela do mapa do monitor"), true);
+    alternar(actResumoAlertas, tr("&Resumo de Alertas"), QStringLiteral("resumo_eventos.png"), tr("Ctrl+E"),
+             tr("Janela de resumo de alertas"), true);
+    alternar(actResumoMensagens, tr("&Resumo de Mensagens"), QStringLiteral("resumo_texto_livre.png"), tr("Ctrl+R"),
+             tr("Janela de resumo de mensagens"), true);
+    alternar(actResumoMacros, tr("&Resumo de Macros"), QStringLiteral("resumo_macro_tmcd.png"), tr("Ctrl+T"),
+             tr("Janela de resumo de macros"), true);
+    for (QAction* a : {actMensagens, actColunas, actMapaMonitor})
+        a->setIconText(QStringLiteral(" "));
+    for (QAction* a : {actResumoAlertas, actResumoMensagens, actResumoMacros})
+        a->setIconText(QStringLiteral("0"));
+    const QList<QPair<QAction*, sDockWidget*>> pares = {
+        {actMensagens, dockMensagensSistema}, {actColunas, dockColunas}, {actResumoAlertas, dockAlertas},
+        {actResumoMensagens, dockMensagens},  {actResumoMacros, dockMacros}, {actMapaMonitor, dockMapa}};
+    for (const auto& p : pares) {
+        connect(p.first, SIGNAL(triggered(bool)), p.second, SLOT(setVisible(bool)));
+        connect(p.second, SIGNAL(visible(bool)), p.first, SLOT(setChecked(bool)));
+    }
+    connect(actBarraFiltro, SIGNAL(triggered(bool)), this, SLOT(processarFiltros()));
+    connect(actBarraFiltroColunas, SIGNAL(triggered(bool)), this, SLOT(processarFiltros()));
+
+    actNotificacoes = novaAcao(tr("&Notificações Tavrin"), QStringLiteral("nelvi.png"), QString(), QString());
+    actNotificacoes->setIconText(QStringLiteral("0"));
+    actVinculoMotoristasGrupo = novaAcao(tr("&Vínculo Motoristas Grupo"), QStringLiteral("cadastro_motorista.png"),
+                                         QString(), tr("Janela para associar motoristas a grupo de motoristas"));
+    actLogins = novaAcao(tr("&Logins"), QStringLiteral("cadastro_login.png"), tr("Ctrl+-"),
+                         tr("Janela para cadastro de logins"));
+    actAlterarSenha = novaAcao(tr("&Alterar senha"), QStringLiteral("password.png"), tr("Ctrl+="),
+                               tr("Janela para alterar a senha do usuário logado"));
+    // Actions whose window or routine is not built yet stay disabled.
+    for (QAction* a : {actJanelaMapa, actConfigurarSistema, actConfigurarIconeVeiculo, actGoogleEarth, actManual,
+                       actSobre, actNotificacoes, actVinculoMotoristasGrupo, actLogins, actAlterarSenha}) {
+        a->setProperty(kPendente, true);
+        habilitar(a, true);
+    }
+}
+
+void frmMain::criarMenus()
+{
+    SLOG(LOG_TESTE, " %s\n", "criarMenus()");
+    menuArquivo = menuBar()->addMenu(tr("&Arquivo"));
+    menuArquivo->addAction(actLogin);
+    menuArquivo->addSeparator();
+    menuArquivo->addAction(actSair);
+    menuExibir = menuBar()->addMenu(tr("&Exibir"));
+    menuExibir->addActions({actBarraArquivo, actBarraExibir, actBarraFerramentas, actBarraFiltro,
+                            actBarraFiltroColunas, actBarraResumos});
+    menuExibir->addSeparator();
+    menuExibir->addActions({actColunas, actMapaMonitor, actMensagens, actNotificacoes, actResumoAlertas,
+                            actResumoMacros, actResumoMensagens});
+    menuFerramentas = menuBar()->addMenu(tr("&Ferramentas"));
+    menuFerramentas->addActions({actConfigurarIconeVeiculo, actConfigurarSistema, actJanelaMapa, actGoogleEarth});
+    menuCadastro = menuBar()->addMenu(tr("&Cadastro"));
+    menuRelatorios = menuBar()->addMenu(tr("&Relatórios"));
+    actChatOnline = menuBar()->addAction(tr("Chat-Online"));
+    actChatOnline->setProperty(kPendente, true);
+    habilitar(actChatOnline, false);
+    actChatOnline->setVisible(false);
+    menuBar()->addSeparator();
+    menuAjuda = menuBar()->addMenu(tr("A&juda"));
+    menuAjuda->addActions({actManual, actSobre, actSobreQt});
+}
+
+void frmMain::criarToolBars()
+{
+    SLOG(LOG_TESTE, " %s\n", "criarToolBars()");
+    const auto barra = [this](sToolBar*& b, const QString& titulo, const char* nome, QAction* alternador) {
+        b = new sToolBar(titulo, this, false);
+        b->setObjectName(QString::fromLatin1(nome));
+        if (alternador) {
+            connect(alternador, SIGNAL(triggered(bool)), b, SLOT(setVisible(bool)));
+            connect(b, SIGNAL(visible(bool)), alternador, SLOT(setChecked(bool)));
+        }
+    };
+    barra(toolBarArquivo, tr("Arquivo"), "toolBarArquivo", actBarraArquivo);
+    toolBarArquivo->addAction(actLogin);
+    addToolBar(Qt::TopToolBarArea, toolBarArquivo);
+    barra(toolBarExibir, tr("Exibir"), "toolBarExibir", actBarraExibir);
+    toolBarExibir->addActions({actMensagens, actColunas, actMapaMonitor});
+    addToolBar(Qt::TopToolBarArea, toolBarExibir);
+    barra(toolBarResumos, tr("Resumos"), "toolBarResumos", actBarraResumos);
+    toolBarResumos->addActions({actResumoAlertas, actResumoMensagens, actResumoMacros, actNotificacoes});
+    toolBarResumos->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, toolBarResumos);
+    barra(toolBarFerramentas, tr("Ferramentas"), "toolBarFerramentas", actBarraFerramentas);
+    toolBarFerramentas->addActions({actJanelaMapa, actConfigurarSistema, actGoogleEarth});
+    addToolBar(Qt::TopToolBarArea, toolBarFerramentas);
+
+    barra(toolBarFiltro, tr("Filtro"), "toolBarFiltro", nullptr);
+    pilhaFiltro = new QStackedWidget(toolBarFiltro);
+    auto* fraFiltro = new QFrame(pilhaFiltro);
+    fraFiltro->setObjectName(QStringLiteral("fraFiltro"));
+    fraFiltro->setLineWidth(0);
+    fraFiltro->setMidLineWidth(0);
+    auto* layFiltro = new QHBoxLayout(fraFiltro);
+    layFiltro->setContentsMargins(1, 1, 1, 1);
+    edtFiltro = new QLineEdit(fraFiltro);
+    edtFiltro->setMinimumSize(1000, 0);
+    btnFiltrar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/filtrar.png")), QString(), fraFiltro);
+    btnFiltrar->setToolTip(tr("Filtrar"));
+    btnMostrarTudo = new QPushButton(QIcon(QStringLiteral(":/main/imagens/filtrar_limpar.png")), QString(), fraFiltro);
+    btnMostrarTudo->setToolTip(tr("Mostrar tudo"));
+    layFiltro->addWidget(edtFiltro);
+    layFiltro->addWidget(btnFiltrar);
+    layFiltro->addWidget(btnMostrarTudo);
+    auto* fraFiltroColunas = new QFrame(pilhaFiltro);
+    fraFiltroColunas->setObjectName(QStringLiteral("fraFiltro"));
+    fraFiltroColunas->setLineWidth(0);
+    fraFiltroColunas->setMidLineWidth(0);
+    auto* layFiltroColunas = new QHBoxLayout(fraFiltroColunas);
+    layFiltroColunas->setContentsMargins(1, 1, 1, 1);
+    auto* empurra = new QWidget(fraFiltroColunas);
+    empurra->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    btnMostrarTudoColunas = new QPushButton(QIcon(QStringLiteral(":/main/imagens/filtrar_limpar.png")), QString(),
+                                            fraFiltroColunas);
+    btnMostrarTudoColunas->setToolTip(tr("Mostrar tudo"));
+    layFiltroColunas->addWidget(empurra);
+    layFiltroColunas->addWidget(btnMostrarTudoColunas);
+    pilhaFiltro->addWidget(fraFiltro);
+    pilhaFiltro->addWidget(fraFiltroColunas);
+    pilhaFiltro->setCurrentIndex(0);
+    toolBarFiltro->addWidget(pilhaFiltro);
+    addToolBar(Qt::TopToolBarArea, toolBarFiltro);
+
+    connect(edtFiltro, SIGNAL(returnPressed()), btnFiltrar, SLOT(click()));
+    connect(btnFiltrar, &QPushButton::clicked, this, [this] { monitor->filtrar(edtFiltro->text()); });
+    connect(btnMostrarTudoColunas, SIGNAL(clicked()), btnMostrarTudo, SLOT(click()));
+    connect(btnMostrarTudo, SIGNAL(clicked()), monitor, SLOT(removerFiltro()));
+    connect(btnMostrarTudo, SIGNAL(clicked()), edtFiltro, SLOT(clear()));
+}
+
+void frmMain::criarStatusBar()
+{
+    SLOG(LOG_TESTE, " %s\n", "criarStatusBar()");
+    statusBar()->showMessage(tr("Pronto"));
+    lblFusoHorario = new QLabel(textoFusoHorario(), this);
+    statusBar()->addPermanentWidget(lblFusoHorario, 0);
+    lblLogin = new QLabel(tr("Login:"), this);
+    statusBar()->addPermanentWidget(lblLogin, 0);
+}
+
+// The connections of the login sequence, the keep-alive, the disconnect log and the settings
+// dialog's switches.
+void frmMain::conectarSessao()
+{
+    connect(janLogin, SIGNAL(finished(int)), this, SLOT(iniciarLogin(int)));
+    connect(comandosServidor, SIGNAL(loginRecusado(QString)), this, SLOT(loginRecusado(QString)));
+    for (const char* const* par : {
+             (const char* const[]){SIGNAL(loginAceito(uint16_t, QString)), SLOT(loginAceito(uint16_t, QString))},
+             (const char* const[]){SIGNAL(loginProgresso(int, int, QString)), SLOT(loginProgresso(int, int, QString))},
+             (const char* const[]){SIGNAL(loginVeiculosOk(QObject*)), SLOT(loginVeiculosOk(QObject*))},
+             (const char* const[]){SIGNAL(iniciarSegundaConexao()), SLOT(iniciarSegundaConexao())},
+             (const char* const[]){SIGNAL(loginFinalizado(bool)), SLOT(loginFinalizado(bool))},
+             (const char* const[]){SIGNAL(habilitarChat(bool)), SLOT(habilitarChat(bool))},
+             (const char* const[]){SIGNAL(tratarConfiguracoesLogin(uint16_t, QString)),
+                                   SLOT(tratarConfiguracoesLogin(uint16_t, QString))}}) {
+        if (comandosServidor->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(par[0] + 1)) >= 0)
+            connect(comandosServidor, par[0], this, par[1]);
+    }
+    connect(tcpClientPrincipal, &QAbstractSocket::errorOccurred, this, &frmMain::loginErro);
+    connect(tcpClientEventos, &QAbstractSocket::errorOccurred, this, &frmMain::loginErroRec);
+
+    connect(timerKeepAlive, SIGNAL(timeout()), this, SLOT(estouroKeep()));
+    connect(this, SIGNAL(sgnKeepAlive(QObject*)), tcpClientPrincipal, SLOT(keepAlive(QObject*)));
+    connect(janConfig, SIGNAL(keepCLicked(bool)), this, SLOT(keepCLicked(bool)));
+    connect(janConfig, SIGNAL(signalProxyAlterado()), this, SLOT(slotProxyAlterado()));
+    connect(janConfig, SIGNAL(signalEnviarUserConfigs()), this, SLOT(slotEnviarUserConfigs()));
+    connect(janConfig, SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), this,
+            SLOT(slotExibirEscolhaReiniciarNelviIdioma(char)));
+    connect(this, SIGNAL(signalEnviarUserConfigs()), this, SLOT(slotEnviarUserConfigs()));
+    connect(this, SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), this,
+            SLOT(slotExibirEscolhaReiniciarNelviIdioma(char)));
+    connect(this, SIGNAL(signalWriteSettings()), this, SLOT(slotWriteSettings()));
+    connect(this, SIGNAL(clearNotificacoes()), janNotificacaoTavrin, SLOT(clearNotificacoes()));
+    for (const char* const* par : {
+             (const char* const[]){SIGNAL(registraLogout(QObject*)), SLOT(registraLogout(QObject*))},
+             (const char* const[]){SIGNAL(logDesconexao(QObject*, QString, QString, uint32_t, uint32_t, QString, uint8_t, QString)),
+                                   SLOT(logDesconexao(QObject*, QString, QString, uint32_t, uint32_t, QString, uint8_t, QString))}}) {
+        if (tcpClientPrincipal->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(par[1] + 1)) >= 0)
+            connect(this, par[0], tcpClientPrincipal, par[1]);
+    }
 }
 
 void frmMain::habilitarChat(bool on)
 {
-    m_actionChat->setEnabled(on);
-    m_actionChat->setVisible(on);
+    if (!actChatOnline)
+        return;
+    habilitar(actChatOnline, on);
+    actChatOnline->setVisible(on);
+}
+
+// ---- messages, filters and columns ----
+
+void frmMain::mensagemNova(const QString& texto, bool negrito)
+{
+    const QTimeZone zona = conf->getTimeZone().isValid() ? conf->getTimeZone() : QTimeZone::systemTimeZone();
+    const QString hora = QDateTime::currentDateTime().toTimeZone(zona).toString(QStringLiteral("HH:mm:ss"));
+    const QString linha = hora + QLatin1Char(' ')
+        + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto) + QStringLiteral("<br>");
+    txtMensagensSistema->setHtml(txtMensagensSistema->toHtml().left(kMaxHtmlLog));
+    txtMensagensSistema->setHtml(linha + txtMensagensSistema->toHtml());
+}
+
+void frmMain::processarFiltros()
+{
+    const bool texto = actBarraFiltro->isChecked();
+    const bool colunas = actBarraFiltroColunas->isChecked();
+    toolBarFiltro->setVisible(texto || colunas);
+    widgetFiltroColunas->setVisible(colunas);
+    if (texto)
+        pilhaFiltro->setCurrentIndex(0);
+    else if (colunas)
+        pilhaFiltro->setCurrentIndex(1);
+}
+
+void frmMain::colunaAlterado(sCheckColuna* item, int state)
+{
+    const int i = listaCheckColunas.indexOf(item);
+    if (i >= 0)
+        monitor->ocultarColuna(i, state != Qt::Checked);
+}
+
+QString frmMain::textoFusoHorario() const
+{
+    const QTimeZone zona = conf->getTimeZone().isValid() ? conf->getTimeZone() : QTimeZone::systemTimeZone();
+    const int segundos = zona.offsetFromUtc(QDateTime::currentDateTimeUtc());
+    const int minutos = qAbs(segundos) / 60;
+    QString offset = QStringLiteral("UTC%1%2").arg(segundos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                         .arg(minutos / 60, 2, 10, QLatin1Char('0'));
+    if (minutos % 60)
+        offset += QStringLiteral(":%1").arg(minutos % 60, 2, 10, QLatin1Char('0'));
+    return QString::fromLatin1(zona.id()) + QStringLiteral(" (") + offset + QStringLiteral(")");
+}
+
+// ---- persisted settings ----
+
+void frmMain::readSettings(bool completa)
+{
+    if (!configuracoes) {
+        alvosConfiguracoes a;
+        a.conf = conf;
+        a.janela = this;
+        a.janLogin = janLogin;
+        a.janConfig = janConfig;
+        a.monitor = monitor;
+        a.checkColunas = &listaCheckColunas;
+        a.actBarraFiltro = actBarraFiltro;
+        a.actBarraFiltroColunas = actBarraFiltroColunas;
+        a.filtroColunas = widgetFiltroColunas;
+        a.processarFiltros = [this] { processarFiltros(); };
+        a.mapa = mapa;
+        a.janelas = janelasLembradas();
+        a.janelas.insert(QStringLiteral("janCadRota"), mapa->janCadRota);
+        a.janelas.insert(QStringLiteral("janCadArea"), mapa->janCadArea);
+        a.janelas.insert(QStringLiteral("janCadPontoReferencia"), mapa->janCadPontoReferencia);
+        comandos* c = comandosServidor;
+        a.arquivosRelatorio = {
+            {QStringLiteral("fileNamePdf"), [c] { return c->getFileNamePdf(); }, [c](const QString& s) { c->setFileNamePdf(s); }},
+            {QStringLiteral("fileNameCsv"), [c] { return c->getFileNameCsv(); }, [c](const QString& s) { c->setFileNameCsv(s); }},
+            {QStringLiteral("fileNameKml"), [c] { return c->getFileNameKml(); }, [c](const QString& s) { c->setFileNameKml(s); }}};
+        configuracoes = std::make_unique<configuracoesPrincipal>(a);
+    }
+    configuracoes->ler(completa);
+}
+
+void frmMain::writeSettings()
+{
+    if (configuracoes)
+        configuracoes->gravar();
+}
+
+void frmMain::lerRegiaoIdioma()
+{
+    configuracoesPrincipal::lerRegiaoIdioma(*conf);
+}
+
+void frmMain::lerFeatureToggles()
+{
+    configuracoesPrincipal::lerFeatureToggles(*conf);
 }

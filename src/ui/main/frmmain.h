@@ -1,12 +1,45 @@
 #pragma once
-// The main window of a run: owns the connections, the dispatcher, the grid and every form.
+// The main window of a run: owns the connections, the dispatcher, the grid, the docks and
+// every other window; runs the login and logoff sequence, the keep-alive, the disconnect log,
+// the restart after a change of language or time zone, the exit, and the persisted settings.
+#include <QAbstractSocket>
+#include <QList>
 #include <QMainWindow>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "ui/main/janelasprincipal.h"
 
 class QAction;
 class QApplication;
+class QAuthenticator;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTextBrowser;
+class QTimer;
+class QUrl;
+class QVBoxLayout;
 class cliConf;
+class comandos;
+class configuracoesPrincipal;
+class frmConfig;
+class frmLogin;
+class frmProgresso;
+class miniServidor;
+class sCheckColuna;
+class sDockWidget;
+class sMapa;
+class sToolBar;
+class tabelaMonitor;
+class tcpClient;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, private janelasPrincipal
 {
     Q_OBJECT
 public:
@@ -14,10 +47,204 @@ public:
             Qt::WindowFlags flags = Qt::WindowFlags());
     ~frmMain() override;
 
+    // Persisted settings: the full read at start-up, the layout read at each login, the write.
+    void readSettings(bool completa);
+    void writeSettings();
+    void lerRegiaoIdioma();
+    void lerFeatureToggles();
+
+    // 0 logged out, 1 logged in, 2 login under way.
+    int32_t getEstadoLogin() const { return estadoLogin; }
+    // Whether an action is on for the session, also when its window is not built yet and the
+    // action therefore stays disabled.
+    static bool acaoHabilitada(const QAction* acao);
+
+public slots:
     void habilitarChat(bool on);
 
+    // Login and logoff.
+    void logar();
+    void iniciarLogin(int resultado);
+    void loginProgresso(int bytesRead, int totalBytes, const QString& sLabel);
+    void loginAceito(uint16_t pid, const QString& mensagem);
+    void loginRecusado(const QString& mensagem);
+    void loginVeiculosOk(QObject* parent);
+    void iniciarSegundaConexao();
+    void loginFinalizado(bool error);
+    void loginErro(QAbstractSocket::SocketError socketError);
+    void loginErroRec(QAbstractSocket::SocketError socketError);
+    void cancelarLogin(bool silencioso = false);
+    void telaModoAdministrador(bool status);
+    void tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone);
+
+    // Keep-alive, user configuration, restart and settings.
+    void estouroKeep();
+    void keepCLicked(bool ativo);
+    void slotEnviarUserConfigs();
+    void slotExibirEscolhaReiniciarNelviIdioma(char origem);
+    void slotWriteSettings();
+
+    // Proxy.
+    void slotProxyAlterado();
+    void slotWebEngineProxyAuthenticationRequired(const QUrl& endereco, QAuthenticator* autenticador,
+                                                  const QString& proxyHost);
+
+    // Messages dock, filters and columns.
+    void mensagemNova(const QString& texto, bool negrito = false);
+    void processarFiltros();
+    void colunaAlterado(sCheckColuna* item, int state);
+
+signals:
+    void registraLogout(QObject* solicitante);
+    void clearNotificacoes();
+    void signalExibirEscolhaReiniciarNelviIdioma(char origem);
+    void sgnKeepAlive(QObject* solicitante);
+    void logDesconexao(QObject* solicitante, const QString& logdusuario, const QString& logdlogin,
+                       uint32_t logdcomando, uint32_t logdevento, const QString& logddt_desconexao,
+                       uint8_t logdmotivo, const QString& logdiplocal);
+    void signalEnviarUserConfigs();
+    void signalWriteSettings();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void setVisible(bool visivel) override;
+
 private:
-    cliConf* m_conf;
-    QApplication* m_app;
-    QAction* m_actionChat = nullptr;
+    static constexpr int kKeepAliveMs = 60000;
+
+    // Construction.
+    void criarCentro();
+    void criarServicos();
+    void criarDockWindows();
+    void criarActions();
+    void criarMenus();
+    void criarToolBars();
+    void criarStatusBar();
+    void conectarSessao();
+    QAction* novaAcao(const QString& texto, const QString& icone, const QString& atalho,
+                      const QString& dica);
+    void habilitar(QAction* acao, bool on);
+
+    // Login helpers.
+    bool confirmar(const QString& pergunta);
+    void abrirConexaoPrincipal();
+    void encerrarConexoes();
+    void limparSessao();
+    void criarServidorKml();
+    QString textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao, uint32_t pesoFechada,
+                            uint32_t pesoNaoEncontrado, uint32_t pesoRecusada);
+    QString textoFusoHorario() const;
+
+    // Keep-alive and disconnect log.
+    void criarArquivoLogDesconexao();
+    void enviarLogDesconexao();
+    bool confirmarSaida();
+
+    // Proxy.
+    void aplicarConfiguracaoProxy();
+
+    cliConf* conf;
+    QApplication* app;
+    bool falhaInicio = false;  // the store could not be created: the run ends with code 1
+
+    // Session state.
+    int32_t estadoLogin = 0;
+    bool loginCancelado = false;
+    bool resumoOcorrenciasAgendado = false;
+    QString versao;
+    QString enderecoLocal;
+    uint32_t errosConexao = 0;
+    bool logDesconexaoPendente = false;
+    int32_t errosLogin = 0;
+
+    // Services.
+    comandos* comandosServidor = nullptr;
+    QTimer* timerKeepAlive = nullptr;
+    tcpClient* tcpClientPrincipal = nullptr;
+    tcpClient* tcpClientEventos = nullptr;
+    tcpClient* tcpClientTemporaria = nullptr;
+    QTimer* timerPopup = nullptr;
+    QStringList popupTitulos;
+    QStringList popupTextos;
+    miniServidor* servidorKml = nullptr;
+
+    // Central area and dialogs.
+    QFrame* fraMonitor = nullptr;
+    QVBoxLayout* layoutMonitor = nullptr;
+    tabelaMonitor* monitor = nullptr;
+    QWidget* widgetFiltroColunas = nullptr;
+    QList<QLineEdit*> editsFiltroColunas;
+    frmLogin* janLogin = nullptr;
+    frmConfig* janConfig = nullptr;
+    frmProgresso* janProgresso = nullptr;
+    QList<QMainWindow*> janelasMapa;
+    QMenu* menuRelatoriosJornada = nullptr;
+    QList<QAction*> acoesCadastro;
+    QList<QAction*> acoesRelatorioCriadas;
+
+    // Docks.
+    sDockWidget* dockMensagensSistema = nullptr;
+    QTextBrowser* txtMensagensSistema = nullptr;
+    sDockWidget* dockColunas = nullptr;
+    QList<sCheckColuna*> listaCheckColunas;
+    sDockWidget* dockAlertas = nullptr;
+    QListWidget* lstResumoAlertas = nullptr;
+    sDockWidget* dockMensagens = nullptr;
+    QListWidget* lstResumoMensagens = nullptr;
+    sDockWidget* dockMacros = nullptr;
+    QListWidget* lstResumoMacros = nullptr;
+    sDockWidget* dockMapa = nullptr;
+    sMapa* mapa = nullptr;
+
+    // Tool bars and status bar.
+    sToolBar* toolBarArquivo = nullptr;
+    sToolBar* toolBarExibir = nullptr;
+    sToolBar* toolBarResumos = nullptr;
+    sToolBar* toolBarFerramentas = nullptr;
+    sToolBar* toolBarFiltro = nullptr;
+    QStackedWidget* pilhaFiltro = nullptr;
+    QLineEdit* edtFiltro = nullptr;
+    QPushButton* btnFiltrar = nullptr;
+    QPushButton* btnMostrarTudo = nullptr;
+    QPushButton* btnMostrarTudoColunas = nullptr;
+    QLabel* lblFusoHorario = nullptr;
+    QLabel* lblLogin = nullptr;
+
+    // Actions and menus.
+    QAction* actLogin = nullptr;
+    QAction* actSair = nullptr;
+    QAction* actJanelaMapa = nullptr;
+    QAction* actConfigurarSistema = nullptr;
+    QAction* actConfigurarIconeVeiculo = nullptr;
+    QAction* actGoogleEarth = nullptr;
+    QAction* actManual = nullptr;
+    QAction* actSobre = nullptr;
+    QAction* actSobreQt = nullptr;
+    QAction* actBarraArquivo = nullptr;
+    QAction* actBarraExibir = nullptr;
+    QAction* actBarraResumos = nullptr;
+    QAction* actBarraFerramentas = nullptr;
+    QAction* actBarraFiltro = nullptr;
+    QAction* actBarraFiltroColunas = nullptr;
+    QAction* actMensagens = nullptr;
+    QAction* actColunas = nullptr;
+    QAction* actMapaMonitor = nullptr;
+    QAction* actResumoAlertas = nullptr;
+    QAction* actResumoMensagens = nullptr;
+    QAction* actResumoMacros = nullptr;
+    QAction* actNotificacoes = nullptr;
+    QAction* actChatOnline = nullptr;
+    QAction* actVinculoMotoristasGrupo = nullptr;
+    QAction* actLogins = nullptr;
+    QAction* actAlterarSenha = nullptr;
+    QMenu* menuArquivo = nullptr;
+    QMenu* menuExibir = nullptr;
+    QMenu* menuFerramentas = nullptr;
+    QMenu* menuCadastro = nullptr;
+    QMenu* menuRelatorios = nullptr;
+    QMenu* menuAjuda = nullptr;
+
+    std::unique_ptr<configuracoesPrincipal> configuracoes;
+
+    friend class TestMainWindow;
 };

@@ -1,0 +1,465 @@
+#include "ui/main/frmmain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimeZone>
+#include <QTimer>
+
+#include "core/cliconf.h"
+#include "core/perfillogin.h"
+#include "core/sdebug.h"
+#include "core/stidioma.h"
+#include "net/tcpclient.h"
+#include "platform/apresentador.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/areas/frmpontoreferencia.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmprogresso.h"
+#include "ui/main/scheckcoluna.h"
+#include "ui/main/sdockwidget.h"
+#include "ui/map/frmlocalizarendereco.h"
+#include "ui/map/miniservidor.h"
+#include "ui/map/smapa.h"
+#include "ui/onboard/frmareaavd.h"
+#include "ui/onboard/frmcadareaavd.h"
+
+namespace {
+
+constexpr int kEsperaEscritaMs = 30000;
+
+perfilLogin& perfil() { return perfilLogin::instancia(); }
+
+QString simNao(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+QString duracao(QElapsedTimer& t)
+{
+    const QString texto = QStringLiteral("duration_ms=%1").arg(t.elapsed());
+    t.restart();
+    return texto;
+}
+
+} // namespace
+
+bool frmMain::confirmar(const QString& pergunta)
+{
+    return conf->getApresentador().perguntar(this, windowTitle(), pergunta);
+}
+
+void frmMain::logar()
+{
+    switch (estadoLogin) {
+    case 0:
+        janLogin->exec();
+        break;
+    case 2:
+        if (confirmar(tr("Tem certeza que deseja cancelar o login?")))
+            cancelarLogin(false);
+        break;
+    case 1:
+        if (confirmar(tr("Tem certeza que deseja efetuar logoff?"))) {
+            emit registraLogout(this);
+            mensagemNova(tr("Logoff"), true);
+            if (!conf->getLoginAdministrador())
+                writeSettings();
+            cancelarLogin(true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::iniciarLogin(int resultado)
+{
+    SLOG(LOG_TESTE, " %s\n", "iniciarLogin()");
+    if (resultado != QDialog::Accepted)
+        return;
+    const bool admin = conf->getLoginAdministrador();
+    const bool ocorrencias = conf->getCarregarOcorrencias();
+    perfil().iniciar(QStringLiteral("load_occurrences_%1_admin_%2").arg(simNao(ocorrencias), simNao(admin)));
+    perfil().registrar(QStringLiteral("frmMain.iniciarLogin.accepted"),
+                       QStringLiteral("load_occurrences=%1 admin=%2").arg(int(ocorrencias)).arg(int(admin)));
+    QElapsedTimer relogio;
+    relogio.start();
+    if (admin) {
+        conf->getApresentador().informacao(
+            this, tr("Modo Configuração"),
+            tr("Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações."));
+        telaModoAdministrador(true);
+        perfil().registrar(QStringLiteral("frmMain.adminMode.ready"));
+    } else {
+        readSettings(false);
+        perfil().registrar(QStringLiteral("frmMain.readSettings.done"), duracao(relogio));
+    }
+
+    if (janProgresso)
+        janProgresso->deleteLater();  // only the newest attempt's dialog is ever used
+    janProgresso = new frmProgresso(this, conf);
+    estadoLogin = 2;
+    loginCancelado = false;
+    errosLogin = 0;  // every attempt reports its own first connection error
+    janProgresso->show();
+    monitor->limpar();
+    perfil().registrar(QStringLiteral("frmMain.loginUi.ready"));
+    mensagemNova(tr("Efetuando login no sistema"));
+    aplicarConfiguracaoProxy();
+    abrirConexaoPrincipal();
+    if (janProgresso && !loginCancelado)
+        connect(janProgresso, SIGNAL(canceled()), this, SLOT(cancelarLogin()));
+}
+
+void frmMain::abrirConexaoPrincipal()
+{
+    tcpClientPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
+    conf->setPid(0);
+    perfil().registrar(QStringLiteral("frmMain.tcpPrincipal.connect.begin"));
+    if (tcpClientPrincipal->conectar()) {
+        perfil().registrar(QStringLiteral("frmMain.tcpPrincipal.connect.done"));
+        tcpClientPrincipal->login(conf->getUsuario(), conf->getLoginSessao(), conf->getSenha(), conf->getTimeZone());
+        perfil().registrar(QStringLiteral("frmMain.tcpPrincipal.login.sent"));
+        conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
+    } else {
+        const QAbstractSocket::SocketError erro = tcpClientPrincipal->error();
+        perfil().finalizar(QStringLiteral("login.failed"),
+                           QStringLiteral("principal_connect_error=%1").arg(static_cast<int>(erro)));
+        loginErro(erro);
+    }
+}
+
+void frmMain::loginProgresso(int bytesRead, int totalBytes, const QString& sLabel)
+{
+    if (loginCancelado) {
+        if (janProgresso)
+            janProgresso->hide();
+        return;
+    }
+    perfil().registrar(QStringLiteral("frmMain.loginProgresso"),
+                       QStringLiteral("%1/%2 %3").arg(bytesRead).arg(totalBytes).arg(sLabel));
+    if (janProgresso) {
+        janProgresso->setMaximum(totalBytes);
+        janProgresso->setValue(bytesRead);
+        if (!sLabel.isEmpty())
+            janProgresso->setLabelText(sLabel);
+    }
+    QCoreApplication::processEvents();
+}
+
+void frmMain::loginAceito(uint16_t pid, const QString& mensagem)
+{
+    Q_UNUSED(pid)
+    perfil().registrar(QStringLiteral("frmMain.loginAceito.begin"),
+                       QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
+    estadoLogin = 2;
+    if (!mensagem.isEmpty()) {
+        const QString texto = conf->getLookAndFeel() == 2
+            ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.")
+            : mensagem;
+        mensagemNova(texto, true);
+        conf->getApresentador().informacao(this, tr("Aviso"), texto);
+        mensagemNova(mensagem, true);
+        conf->getApresentador().informacao(this, tr("Aviso"), mensagem);
+    }
+    criarServidorKml();
+    errosLogin = 0;
+    perfil().registrar(QStringLiteral("frmMain.loginAceito.end"));
+}
+
+void frmMain::criarServidorKml()
+{
+    // The previous login's server stops listening before the new one starts.
+    delete servidorKml;
+    servidorKml = new miniServidor(this, conf);
+}
+
+void frmMain::loginRecusado(const QString& mensagem)
+{
+    SLOG(LOG_TESTE, " %s\n", "loginRecusado()");
+    mensagemNova(tr("Login recusado"));
+    cancelarLogin(true);
+    conf->getApresentador().aviso(this, windowTitle(), mensagem);
+}
+
+QString frmMain::textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao,
+                                 uint32_t pesoFechada, uint32_t pesoNaoEncontrado, uint32_t pesoRecusada)
+{
+    switch (erro) {
+    case QAbstractSocket::RemoteHostClosedError:
+        errosConexao += pesoFechada;
+        return tr("Conexão encerrada pelo servidor.");
+    case QAbstractSocket::HostNotFoundError:
+        errosConexao += pesoNaoEncontrado;
+        return tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
+    case QAbstractSocket::ConnectionRefusedError:
+        errosConexao += pesoRecusada;
+        return tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");
+    default:
+        errosConexao += 8;
+        return tr("O seguinte erro ocorreu: ") + conexao->errorString() + QStringLiteral(".");
+    }
+}
+
+void frmMain::loginErro(QAbstractSocket::SocketError socketError)
+{
+    SLOG(LOG_TESTE, " %s\n", "loginErro()");
+    mensagemNova(tr("Falha na conexão."), true);
+    const QString texto = textoErroSocket(socketError, tcpClientPrincipal, 1, 2, 4);
+    mensagemNova(texto, true);
+    if (errosLogin != 0)
+        return;
+    errosLogin = 1;
+    conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
+    cancelarLogin(true);
+}
+
+void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
+{
+    SLOG(LOG_TESTE, " %s\n", "loginErroRec()");
+    mensagemNova(tr("Falha na segunda conexão."), true);
+    mensagemNova(textoErroSocket(socketError, tcpClientEventos, 16, 32, 64), true);
+    cancelarLogin(true);
+}
+
+void frmMain::loginVeiculosOk(QObject* parent)
+{
+    Q_UNUSED(parent)
+    // The "&Cadastro" menu of the fleet's terminal families is built here by the menus of a login.
+}
+
+void frmMain::iniciarSegundaConexao()
+{
+    SLOG(LOG_TESTE, " %s\n", "segundaConexao()");
+    perfil().registrar(QStringLiteral("frmMain.tcpEvento.connect.begin"));
+    tcpClientEventos->setServPorta(conf->getServidor(), conf->getPorta());
+    if (tcpClientEventos->conectar()) {
+        perfil().registrar(QStringLiteral("frmMain.tcpEvento.connect.done"));
+        tcpClientEventos->login(conf->getUsuario(), conf->getLoginSessao(), conf->getSenha(), conf->getTimeZone());
+        perfil().registrar(QStringLiteral("frmMain.tcpEvento.login.sent"));
+    } else {
+        const QAbstractSocket::SocketError erro = tcpClientEventos->error();
+        perfil().finalizar(QStringLiteral("login.failed"),
+                           QStringLiteral("event_connect_error=%1").arg(static_cast<int>(erro)));
+        loginErroRec(erro);
+    }
+}
+
+void frmMain::loginFinalizado(bool error)
+{
+    SLOG(LOG_TESTE, " %s\n", "loginFinalizado()");
+    perfil().registrar(QStringLiteral("frmMain.loginFinalizado.begin"),
+                       QStringLiteral("erro=%1 cancelado=%2").arg(int(error)).arg(int(loginCancelado)));
+    if (loginCancelado) {
+        SLOG(LOG_TESTE, " %s\n", "***************** erro no login ********************");
+        perfil().finalizar(QStringLiteral("login.cancelled"));
+        return;
+    }
+    if (error) {
+        cancelarLogin(false);
+        perfil().finalizar(QStringLiteral("login.failed"), QStringLiteral("loginFinalizado_erro=1"));
+        enviarLogDesconexao();
+        return;
+    }
+    const bool admin = conf->getLoginAdministrador();
+    estadoLogin = 1;
+    habilitarChat(!admin);
+    if (janProgresso)
+        janProgresso->hide();
+    SLOG(LOG_TESTE, " %s\n", "***************** logado com sucesso ********************");
+    mensagemNova(tr("Logado com sucesso"), true);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    conf->criarIndices();
+    perfil().registrar(QStringLiteral("frmMain.createDatabaseIndexes.done"), duracao(relogio));
+    lblFusoHorario->setText(textoFusoHorario());
+    lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ")
+                      + conf->getLoginSessao());
+    habilitar(actJanelaMapa, true);
+    if (!admin)
+        habilitar(actGoogleEarth, true);
+    for (QAction* a : {actVinculoMotoristasGrupo, actLogins, actAlterarSenha})
+        habilitar(a, true);
+
+    // The first requests of a session, in this order; the keyboard messages go to the hub.
+    const QList<QPair<const char*, QObject*>> pedidos = {
+        {"getRotas", this},        {"getPontosReferencia", this}, {"getAreas", this},
+        {"getConfTempoExp", this}, {"getGrupoComando", this},     {"getAcaoEmbarcada", this},
+        {"getMensagensTD40", conf}, {"getMensagensTMCD", conf},   {"getMacroTd50", this},
+        {"getMotoristas", this},   {"getContexto", this}};
+    for (const auto& p : pedidos) {
+        if (qstrcmp(p.first, "getGrupoComando") == 0)
+            QMetaObject::invokeMethod(tcpClientPrincipal, p.first, Q_ARG(QObject*, p.second), Q_ARG(QVariant, QVariant(0)));
+        else
+            QMetaObject::invokeMethod(tcpClientPrincipal, p.first, Q_ARG(QObject*, p.second));
+    }
+    perfil().registrar(QStringLiteral("frmMain.postLoginRequests.sent"));
+
+    janConfig->logon();
+    perfil().registrar(QStringLiteral("frmMain.janConfig.logon.done"), duracao(relogio));
+    mapa->configServMapa();
+    mapa->setEnabled(true);
+    mapa->getMapaImagem();
+    perfil().registrar(QStringLiteral("frmMain.mapaMonitor.init.done"), duracao(relogio));
+    monitor->setLoginFinalizado(true);
+    monitor->selectRow(0);
+    perfil().registrar(QStringLiteral("frmMain.tbMonitor.ready"), duracao(relogio));
+    if (conf->getKeepAlive())
+        timerKeepAlive->start(kKeepAliveMs);
+    conf->setSomOcorrenciasLiberado(true);
+    conf->setVideoNaGrade(true);
+    perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogio));
+    enviarLogDesconexao();
+    perfil().finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
+}
+
+void frmMain::encerrarConexoes()
+{
+    // A logout request still in the socket leaves before the connection goes.
+    if (tcpClientPrincipal->isOpen() && tcpClientPrincipal->bytesToWrite() > 0)
+        tcpClientPrincipal->waitForBytesWritten(kEsperaEscritaMs);
+    tcpClientPrincipal->abort();
+    tcpClientEventos->abort();
+    tcpClientPrincipal->close();
+    tcpClientEventos->close();
+}
+
+void frmMain::cancelarLogin(bool silencioso)
+{
+    SLOG(LOG_TESTE, " %s\n", "cancelarLogin()");
+    estadoLogin = 0;
+    habilitarChat(false);
+    if (silencioso)
+        criarArquivoLogDesconexao();
+    else
+        mensagemNova(tr("Login cancelado"));
+    loginCancelado = true;
+    if (janProgresso) {
+        janProgresso->disconnect(this);  // closing it must not cancel once more
+        janProgresso->hide();
+    }
+    lstResumoAlertas->clear();
+    lstResumoMensagens->clear();
+    lstResumoMacros->clear();
+    for (QAction* a : {actResumoAlertas, actResumoMensagens, actResumoMacros, actNotificacoes})
+        a->setIconText(QStringLiteral("0"));
+    emit clearNotificacoes();
+    encerrarConexoes();
+    // A logoff leaves no keep-alive running against a closed connection.
+    timerKeepAlive->stop();
+
+    conf->setOcorrenciasCarregadas(false);
+    conf->finalizarBd();
+    const QString erroBd = conf->iniciarBd();
+    if (!erroBd.isEmpty()) {
+        conf->getApresentador().critico(this, windowTitle(), erroBd);
+        QCoreApplication::exit(1);
+    }
+    limparSessao();
+    lblLogin->setText(tr("Login:"));
+    conf->setSomOcorrenciasLiberado(false);
+    telaModoAdministrador(false);
+}
+
+void frmMain::limparSessao()
+{
+    monitor->limpar();
+    mapa->limpar();
+    mapa->setEnabled(false);
+    for (QAction* a : {actJanelaMapa, actGoogleEarth, actVinculoMotoristasGrupo, actLogins, actAlterarSenha})
+        habilitar(a, false);
+    conf->limparAreas();
+    conf->limparLogin_veiculo();
+    conf->limparLogins();
+    conf->limparPontosArea();
+    conf->limparPontosReferencia();
+    conf->limparPontosRota();
+    conf->limparRelatorioPosicoes();
+    conf->limparRotas();
+    conf->limparOcorrencias();
+    lstResumoAlertas->clear();
+    lstResumoMensagens->clear();
+    lstResumoMacros->clear();
+    edtFiltro->clear();
+    monitor->removerFiltro();
+    qDeleteAll(janelasMapa);
+    janelasMapa.clear();
+
+    limparJanelas();
+    janConfig->close();
+    janConfig->logoff();
+    if (janProgresso)
+        janProgresso->close();
+    mapa->janCadArea->limpar();
+    mapa->janCadArea->close();
+    mapa->janCadPontoReferencia->limpar();
+    mapa->janCadPontoReferencia->close();
+    emit mapa->janCadRota->removerRota();
+    mapa->janCadRota->limpar();
+    mapa->janCadRota->close();
+    mapa->janLocalizarEndereco->close();
+    mapa->janPontoReferencia->limpar();
+    mapa->janPontoReferencia->close();
+    mapa->janCadAreaAvd->limpar();
+    mapa->janAreaAvd->limpar();
+
+    menuCadastro->clear();
+    acoesCadastro.clear();  // the next fleet's families decide the menu afresh
+    acoesCadastro << actLogins << actAlterarSenha;
+    qDeleteAll(acoesRelatorioCriadas);
+    acoesRelatorioCriadas.clear();
+}
+
+void frmMain::telaModoAdministrador(bool status)
+{
+    for (int i = 2; i < listaCheckColunas.size(); ++i) {
+        monitor->ocultarColuna(i, status);
+        sCheckColuna* c = listaCheckColunas.at(i);
+        c->setEnabled(!status);
+        c->setChecked(!status);
+        c->setVisible(!status);
+    }
+    const QList<QPair<QAction*, sDockWidget*>> docas = {{actMensagens, dockMensagensSistema},
+                                                        {actResumoAlertas, dockAlertas},
+                                                        {actResumoMensagens, dockMensagens},
+                                                        {actResumoMacros, dockMacros}};
+    for (const auto& d : docas) {
+        d.first->setChecked(!status);
+        habilitar(d.first, !status);
+        d.second->setVisible(!status);
+    }
+    habilitar(actConfigurarIconeVeiculo, !status);
+    // The globe viewer needs a finished login, whatever the mode.
+    habilitar(actGoogleEarth, !status && estadoLogin == 1);
+    habilitar(actBarraResumos, !status);
+    habilitar(actBarraFiltroColunas, !status);
+    if (status)
+        habilitarChat(false);
+}
+
+void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
+{
+    configUsuario& cfg = configUsuario::instancia();
+    if (idIdioma == 1) {
+        cfg.setIdioma(stIdioma(1, QString(), QString()));
+    } else {
+        for (const stIdioma& i : conf->getListaIdiomas()) {
+            if (i.getId() == idIdioma) {
+                cfg.setIdioma(i);
+                break;
+            }
+        }
+    }
+    const QTimeZone zona(timezone.toLatin1());
+    cfg.setTimeZone(zona.isValid() ? timezone : QString());
+    emit signalExibirEscolhaReiniciarNelviIdioma('m');
+}
+

@@ -1,0 +1,369 @@
+// The main window against the simulator: the real login dialog driven by code, refusals,
+// connection errors on both connections, logoff, keep-alive, the disconnect log, the restart
+// question and the exit.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "core/stidioma.h"
+#include "net/tcpclient.h"
+#include "platform/configuracoes.h"
+#include "simservidor.h"
+#include "store/dadoscliente.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/arquivodesconexao.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/frmprogresso.h"
+#include "ui/map/miniservidor.h"
+#include "ui/map/smapa.h"
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_pasta;
+    std::unique_ptr<simServidor> m_sim;
+    std::unique_ptr<cliConf> m_conf;
+    apresentadorGravador* m_caixas = nullptr;
+
+    // Settings that point the client at a port; written before a main window reads them.
+    static void apontarPara(uint16_t porta, bool enviarLog = false)
+    {
+        auto s = abrirConfiguracoes();
+        s->clear();
+        s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s->setValue(QStringLiteral("janConfig/porta"), porta);
+        s->setValue(QStringLiteral("janConfig/enviarLogConexao"), enviarLog);
+        s->sync();
+    }
+
+    // Fills the real login dialog and presses its Ok (or Cancel) from inside its event loop.
+    static void responderLogin(frmLogin* d, const QString& usuario, const QString& login,
+                               const QString& senha, bool ok = true)
+    {
+        QTimer::singleShot(0, d, [=] {
+            d->ledtUsuario->setText(usuario);
+            d->ledtLogin->setText(login);
+            d->ledtSenha->setText(senha);
+            (ok ? d->btnOk : d->btnCancelar)->click();
+        });
+    }
+
+    std::unique_ptr<frmMain> abrir(const QString& usuario, const QString& login, const QString& senha,
+                                   bool ok = true)
+    {
+        // The dialog is created inside the constructor: answer it once it runs.
+        QTimer::singleShot(0, [=] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<frmLogin*>(w)) {
+                    if (d->isVisible())
+                        responderLogin(d, usuario, login, senha, ok);
+                }
+            }
+        });
+        return std::make_unique<frmMain>(m_conf.get(), qApp);
+    }
+
+    static QString log(frmMain& j) { return j.txtMensagensSistema->toPlainText(); }
+    static void logar(frmMain& j, const QString& u, const QString& l, const QString& s)
+    {
+        responderLogin(j.janLogin, u, l, s);
+        j.logar();
+    }
+
+    static uint16_t portaFechada()
+    {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        return s.serverPort();  // nothing listens there once s is gone
+    }
+
+    bool esperarLogin(int vezes = 1)
+    {
+        return QTest::qWaitFor([&] {
+            int n = 0;
+            for (const simQuadro& q : m_sim->recebidos())
+                n += q.tipo == 'L';
+            return n >= vezes;
+        }, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QDir::setCurrent(m_pasta.path());  // the disconnect logs land here
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<simServidor>();
+        QVERIFY(m_sim->escutar(0));
+        m_conf = std::make_unique<cliConf>();
+        auto caixas = std::make_unique<apresentadorGravador>();
+        m_caixas = caixas.get();
+        m_conf->setApresentador(std::move(caixas));
+        apontarPara(m_sim->porta());
+    }
+
+    void cleanup()
+    {
+        m_caixas->respostas.clear();
+        m_sim.reset();
+    }
+
+    // Cancelling the first dialog leaves the window logged out, with nothing connected.
+    void cancelarPrimeiroLogin()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(!j->mapa->isEnabled());
+        for (QAction* a : {j->actJanelaMapa, j->actGoogleEarth, j->actVinculoMotoristasGrupo, j->actLogins,
+                           j->actAlterarSenha})
+            QVERIFY(!frmMain::acaoHabilitada(a));
+        QVERIFY(j->enderecoLocal.isEmpty());
+        QTest::qWait(50);
+        QVERIFY(m_sim->recebidos().isEmpty());
+        QVERIFY(j->windowTitle().endsWith(QStringLiteral(" - 4.32.0")));
+        QVERIFY(log(*j).contains(QStringLiteral("Entrada no sistema")));
+    }
+
+    void loginRecusadoMostraTextoDoServico()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("errada"));
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.at(0).icone, QMessageBox::Warning);
+        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Usuário ou senha inválidos"));
+        QCOMPARE(m_caixas->caixas.at(0).titulo, j->windowTitle());
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(log(*j).contains(QStringLiteral("Login recusado")));
+        QVERIFY(!log(*j).contains(QStringLiteral("Login cancelado")));
+        QCOMPARE(m_conf->getSenha(), QStringLiteral("errada"));
+    }
+
+    // A refused connection shows one box per attempt, also on the second attempt in a row, and
+    // leaves the window ready to log in again.
+    void conexaoRecusadaDuasVezes()
+    {
+        apontarPara(portaFechada(), true);
+        auto j = abrir(QStringLiteral("empresa"), QStringLiteral("maria/../x"), QStringLiteral("s"));
+        for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+            if (tentativa == 2)
+                logar(*j, QStringLiteral("empresa"), QStringLiteral("maria/../x"), QStringLiteral("s"));
+            QTRY_COMPARE(m_caixas->caixas.size(), tentativa);
+            const caixaGravada& c = m_caixas->caixas.last();
+            QCOMPARE(c.icone, QMessageBox::Critical);
+            QCOMPARE(c.titulo, QStringLiteral("Falha na conexão"));
+            QCOMPARE(c.texto, QStringLiteral("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos."));
+            QCOMPARE(j->getEstadoLogin(), 0);
+            QVERIFY(!j->janProgresso->isVisible());
+        }
+        QVERIFY(log(*j).contains(QStringLiteral("Falha na conexão.")));
+        QVERIFY(!log(*j).contains(QStringLiteral("Login cancelado")));
+        // The disconnect log keeps the first failure: refused, 4; its name stays in this folder.
+        const QString nome = arquivoDesconexao::nomeArquivo(QStringLiteral("maria/../x"));
+        QVERIFY(!nome.contains(QLatin1Char('/')));
+        QFile f(nome);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList campos = QString::fromUtf8(f.readAll()).split(QLatin1Char('|'));
+        QCOMPARE(campos.size(), 7);
+        QCOMPARE(campos.at(0), QStringLiteral("empresa"));
+        QCOMPARE(campos.at(1), QStringLiteral("maria/../x"));
+        QCOMPARE(campos.at(5), QStringLiteral("4"));
+        QCOMPARE(campos.at(6), QString());
+    }
+
+    // The service closing the main connection during a login: the box, then logged out; a
+    // second login that meets the same end shows its box again.
+    void servidorFechaDuasVezes()
+    {
+        m_sim->roteiroSilenciar(1);  // the login is recorded and never answered
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+            if (tentativa == 2)
+                logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+            QVERIFY(esperarLogin(tentativa));
+            QCOMPARE(j->getEstadoLogin(), 2);
+            m_sim->fecharConexao(m_sim->recebidos().last().conexao);
+            QTRY_COMPARE(m_caixas->caixas.size(), tentativa);
+            QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Falha na conexão"));
+            QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Conexão encerrada pelo servidor."));
+            QCOMPARE(j->getEstadoLogin(), 0);
+        }
+    }
+
+    // An error on the events connection ends the session with the dock lines and no box.
+    void erroNaConexaoDeEventos()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarLogin());
+        apontarPara(portaFechada());
+        m_conf->setPorta(portaFechada());
+        j->iniciarSegundaConexao();
+        QTRY_COMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(m_caixas->caixas.isEmpty());
+        QVERIFY(log(*j).contains(QStringLiteral("Falha na segunda conexão.")));
+        QVERIFY(log(*j).contains(QStringLiteral("Conexão recusada pelo servidor.")));
+        // ready again
+        m_conf->setPorta(m_sim->porta());
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarLogin(2));
+        QCOMPARE(j->getEstadoLogin(), 2);
+    }
+
+    // A finished login, then logoff: the store and the window empty, the logout request leaves.
+    void logoffEsvaziaSessao()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarLogin());
+        j->loginFinalizado(false);  // the end of the chain
+        QCOMPARE(j->getEstadoLogin(), 1);
+        QVERIFY(j->mapa->isEnabled());
+        for (QAction* a : {j->actJanelaMapa, j->actGoogleEarth, j->actVinculoMotoristasGrupo, j->actLogins,
+                           j->actAlterarSenha})
+            QVERIFY(frmMain::acaoHabilitada(a));
+        QCOMPARE(j->lblLogin->text(), QStringLiteral("Login: teste / teste"));
+        QVERIFY(j->timerKeepAlive->isActive());
+        m_conf->insCliente(7, QStringLiteral("Cliente"), QString(), QString());
+        QCOMPARE(m_conf->getCliente(7).getClioid(), 7u);
+
+        m_caixas->respostas << QMessageBox::Yes;
+        j->logar();
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja efetuar logoff?"));
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(log(*j).contains(QStringLiteral("Logoff")));
+        QCOMPARE(m_conf->getCliente(7).getClioid(), 0u);
+        QVERIFY(!j->mapa->isEnabled());
+        QVERIFY(!frmMain::acaoHabilitada(j->actGoogleEarth));
+        QVERIFY(!j->timerKeepAlive->isActive());
+        QCOMPARE(j->lblLogin->text(), QStringLiteral("Login:"));
+        QVERIFY(!j->tcpClientPrincipal->isOpen());
+    }
+
+    void logoffRecusadoNaoMudaNada()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarLogin());
+        j->loginFinalizado(false);
+        m_caixas->respostas << QMessageBox::No;
+        j->logar();
+        QCOMPARE(j->getEstadoLogin(), 1);
+        QVERIFY(j->tcpClientPrincipal->isOpen());
+    }
+
+    // One keep-alive frame per expiry, and the settings dialog's switch.
+    void keepAlive()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarLogin());
+        j->loginFinalizado(false);
+        m_sim->limparRecebidos();
+        j->estouroKeep();
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'K'; }));
+        QCOMPARE(j->timerKeepAlive->interval(), 60000);
+        emit j->janConfig->keepCLicked(false);
+        QVERIFY(!j->timerKeepAlive->isActive());
+        emit j->janConfig->keepCLicked(true);
+        QVERIFY(j->timerKeepAlive->isActive());
+    }
+
+    // The second accepted login replaces the globe viewer's server, never adds one.
+    void servidorKmlUmPorVez()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        j->loginAceito(1, QString());
+        j->loginAceito(1, QString());
+        QCOMPARE(j->findChildren<miniServidor*>().size(), 1);
+    }
+
+    void perguntaDeReinicio_data()
+    {
+        QTest::addColumn<char>("origem");
+        QTest::addColumn<QString>("frase");
+        QTest::newRow("dialogo") << 'c' << QStringLiteral("Para aplicar as configurações de fuso horário é necessário reinicializar o sistema.");
+        QTest::newRow("login") << 'm' << QStringLiteral("Identificamos que seu usuário já possui uma configuração de fuso horário, para aplicá-la será necessário reinicializar o sistema.");
+    }
+    void perguntaDeReinicio()
+    {
+        QFETCH(char, origem);
+        QFETCH(QString, frase);
+        auto j = abrir(QString(), QString(), QString(), false);
+        m_conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
+        configUsuario::instancia().setIdioma(stIdioma(0, m_conf->getIdioma(), QString()));
+        configUsuario::instancia().setTimeZone(QStringLiteral("Europe/London"));
+        m_caixas->respostas << QMessageBox::No;
+        j->slotExibirEscolhaReiniciarNelviIdioma(origem);
+        QCOMPARE(m_caixas->caixas.last().texto, frase + QStringLiteral("\r\nGostaria de reinicializar agora?"));
+        if (origem == 'c') {
+            QCOMPARE(m_conf->getTimeZone().id(), QByteArray("Europe/London"));  // kept for the next start
+        } else {
+            QCOMPARE(configUsuario::instancia().getTimeZone(), QString());  // reset on the service
+            QCOMPARE(configUsuario::instancia().getIdioma().getId(), uint16_t(1));
+        }
+    }
+
+    // "&Não" keeps the window; "&Sim" while logged out writes no settings.
+    void sair()
+    {
+        auto j = abrir(QString(), QString(), QString(), false);
+        apontarPara(1234);
+        m_caixas->respostas << QMessageBox::No;
+        QVERIFY(!j->close());
+        QVERIFY(j->isVisible());
+        j->janLogin->ledtLogin->setText(QStringLiteral("outro"));
+        m_caixas->respostas << QMessageBox::Yes;
+        QVERIFY(j->close());
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja sair do sistema?"));
+        auto s = abrirConfiguracoes();
+        QCOMPARE(s->value(QStringLiteral("janLogin/login")).toString(), QString());
+        // The exit asked the (not running) event loop to end; let the next loops run again.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    // The proxy of the hub becomes the application's at the start of each login.
+    void proxyAplicadoNoLogin()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QString(), QString(), QString(), false);
+        m_conf->setProxyHabilitado(true);
+        m_conf->setProxyHost(QStringLiteral("proxy.invalid"));
+        m_conf->setProxyPorta(3128);
+        m_conf->setProxyUsuario(QStringLiteral("u"));
+        m_conf->setProxySenha(QStringLiteral("p"));
+        QNetworkProxy aplicado;
+        QTimer::singleShot(0, [&] { aplicado = QNetworkProxy::applicationProxy(); });
+        responderLogin(j->janLogin, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        j->logar();
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("proxy.invalid"));
+        QCOMPARE(QNetworkProxy::applicationProxy().password(), QStringLiteral("p"));
+        m_conf->setProxyHabilitado(false);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
