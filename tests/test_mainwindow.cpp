@@ -207,24 +207,63 @@ private slots:
         }
     }
 
-    // An error on the events connection ends the session with the dock lines and no box.
-    void erroNaConexaoDeEventos()
+    // An error on the events connection ends the session with the dock lines and no box, and
+    // the window is ready to log in again, also after the second time.
+    void erroNaConexaoDeEventosDuasVezes()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+            if (tentativa == 2) {
+                m_conf->setPorta(m_sim->porta());
+                logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+            }
+            QVERIFY(esperarLogin(tentativa));
+            QCOMPARE(j->getEstadoLogin(), 2);
+            m_conf->setPorta(portaFechada());
+            j->iniciarSegundaConexao();
+            QTRY_COMPARE(j->getEstadoLogin(), 0);
+            QVERIFY(m_caixas->caixas.isEmpty());
+            QVERIFY(log(*j).count(QStringLiteral("Falha na segunda conexão.")) >= tentativa);
+            QVERIFY(log(*j).contains(QStringLiteral("Conexão recusada pelo servidor.")));
+            QVERIFY(!j->tcpClientPrincipal->isOpen());
+        }
+    }
+
+    // Cancel on the progress dialog: "Login cancelado", both connections gone, and later
+    // answers of that attempt move nothing.
+    void cancelarNoProgresso()
     {
         m_sim->roteiroSilenciar(1);
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QVERIFY(esperarLogin());
-        apontarPara(portaFechada());
-        m_conf->setPorta(portaFechada());
-        j->iniciarSegundaConexao();
-        QTRY_COMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(j->janProgresso->isVisible());
+        j->janProgresso->findChild<QPushButton*>()->click();  // the dialog's Cancel
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QCOMPARE(log(*j).count(QStringLiteral("Login cancelado")), 1);
+        QVERIFY(!j->tcpClientPrincipal->isOpen());
+        j->loginProgresso(3, 7, QStringLiteral("Obtendo dados: Veículos"));
+        QVERIFY(!j->janProgresso->isVisible());
+        QVERIFY(j->janProgresso->labelText() != QStringLiteral("Obtendo dados: Veículos"));
+        j->loginFinalizado(false);
+        QCOMPARE(j->getEstadoLogin(), 0);
         QVERIFY(m_caixas->caixas.isEmpty());
-        QVERIFY(log(*j).contains(QStringLiteral("Falha na segunda conexão.")));
-        QVERIFY(log(*j).contains(QStringLiteral("Conexão recusada pelo servidor.")));
-        // ready again
-        m_conf->setPorta(m_sim->porta());
-        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-        QVERIFY(esperarLogin(2));
+    }
+
+    // "&Login" during a login asks to cancel it; "&Não" leaves it running.
+    void loginDuranteLoginPerguntaCancelar()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarLogin());
+        m_caixas->respostas << QMessageBox::No;
+        j->logar();
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja cancelar o login?"));
         QCOMPARE(j->getEstadoLogin(), 2);
+        m_caixas->respostas << QMessageBox::Yes;
+        j->logar();
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(log(*j).contains(QStringLiteral("Login cancelado")));
     }
 
     // A finished login, then logoff: the store and the window empty, the logout request leaves.

@@ -16,6 +16,8 @@
 #include "platform/chaveusuario.h"
 #include "platform/configuracoes.h"
 #include "platform/protecaosenha.h"
+#include "platform/proxysessao.h"
+#include <QAuthenticator>
 #include "ui/admin/frmconfig.h"
 #include "ui/alerts/frmcadevento.h"
 #include "ui/grid/tabelamonitor.h"
@@ -395,6 +397,45 @@ private slots:
                              QRegularExpression("^\\[ProxyCrypto\\] Falha ao criptografar senha do proxy"));
         QCOMPARE(criptografarSenhaProxy(QStringLiteral("segredo")), QString());
         chaveUsuario::definirFonte({});
+    }
+
+    void proxyDaSessao_data()
+    {
+        QTest::addColumn<bool>("ligado");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("porta");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("desligado") << false << "proxy.example" << 3128 << "u" << int(QNetworkProxy::NoProxy);
+        QTest::newRow("sem host") << true << "" << 3128 << "u" << int(QNetworkProxy::NoProxy);
+        QTest::newRow("sem usuario") << true << "proxy.example" << 3128 << "" << int(QNetworkProxy::HttpProxy);
+        QTest::newRow("porta zero") << true << "proxy.example" << 0 << "u" << int(QNetworkProxy::HttpProxy);
+    }
+    void proxyDaSessao()
+    {
+        QFETCH(bool, ligado);
+        QFETCH(QString, host);
+        QFETCH(int, porta);
+        QFETCH(QString, usuario);
+        QFETCH(int, tipo);
+        cliConf conf;
+        conf.setProxyHabilitado(ligado);
+        conf.setProxyHost(host);
+        conf.setProxyPorta(static_cast<uint16_t>(porta));
+        conf.setProxyUsuario(usuario);
+        conf.setProxySenha(QStringLiteral("segredo"));
+        const QNetworkProxy p = proxySessao::montar(conf);
+        QCOMPARE(int(p.type()), tipo);
+        if (p.type() == QNetworkProxy::HttpProxy) {
+            QCOMPARE(p.port(), quint16(porta));
+            QCOMPARE(p.user(), usuario);
+            QCOMPARE(p.password(), usuario.isEmpty() ? QString() : QStringLiteral("segredo"));
+        }
+        // A challenge is answered only when a user is set.
+        QAuthenticator a;
+        a.setUser(QStringLiteral("antes"));
+        proxySessao::preencherAutenticacao(&conf, &a);
+        QCOMPARE(a.user(), usuario.isEmpty() ? QStringLiteral("antes") : usuario);
     }
 
     // The key file is reused across processes and tightened when its mode was widened.
