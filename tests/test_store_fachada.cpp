@@ -10,6 +10,7 @@
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
 #include "registrosteste.h"
+#include "sessaoteste.h"
 #include "store/dadoscliente.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
@@ -17,27 +18,7 @@
 
 using namespace registrosTeste;
 
-// A session hub with a store and a recording presenter.
-struct sessao {
-    cliConf conf;
-    apresentadorGravador* caixas;
-    sessao()
-    {
-        auto a = std::make_unique<apresentadorGravador>();
-        caixas = a.get();
-        conf.setApresentador(std::move(a));
-        const QString erro = conf.iniciarBd();
-        if (!erro.isEmpty())
-            qFatal("%s", qPrintable(erro));
-    }
-    QStringList titulos() const
-    {
-        QStringList t;
-        for (const caixaGravada& c : caixas->caixas)
-            t << c.titulo;
-        return t;
-    }
-};
+using sessao = sessaoTeste;
 
 class TestStoreFachada : public QObject
 {
@@ -262,6 +243,78 @@ private slots:
         QCOMPARE(lista.first().getOcodt_ocorrencia(), QStringLiteral("2024-01-15 15:00:00"));
         QVERIFY(s.conf.emPanico(2));
         QCOMPARE(s.conf.getOcorrenciasResumoFiltro(QStringLiteral("A")), QList<uint32_t>{2});
+    }
+
+    // The third of five fails: all five are tried, one box, no announcement.
+    void cargaInicialDeOcorrenciasComFalha()
+    {
+        sessao s;
+        int anuncios = 0;
+        QObject::connect(&s.conf, &cliConf::sigInsOcorrenciasCargaInicial, [&] { ++anuncios; });
+        QObject::connect(&s.conf, &cliConf::sigInsOcorrencia, [&] { ++anuncios; });
+        QVERIFY(baseTeste::executar(QStringLiteral(
+            "create trigger recusa before insert on ocorrencia when new.ocooid = 3 "
+            "begin select raise(abort, 'recusada'); end")));
+        QList<dadosOcorrencia> lista;
+        for (uint64_t id = 1; id <= 5; ++id)
+            lista << dadosOcorrencia(id, 1, "c", "e", "a", "d", "", "", 2, "", "", 0);
+        s.conf.insOcorrenciasCargaInicial(lista);
+        QCOMPARE(baseTeste::contar(QStringLiteral("ocorrencia")), 4);
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+        QVERIFY(s.caixas->caixas.first().texto.contains(QStringLiteral("recusada")));
+        QCOMPARE(anuncios, 0);
+
+        QList<dadosOcorrencia> anunciada{dadosOcorrencia()};
+        QObject::connect(&s.conf, &cliConf::sigInsOcorrenciasCargaInicial,
+                         [&](QList<dadosOcorrencia> l) { anunciada = l; });
+        s.conf.insOcorrenciasCargaInicial({});
+        QVERIFY(anunciada.isEmpty());
+        QCOMPARE(s.caixas->caixas.size(), 1);
+    }
+
+    void ocorrenciasAtualizadasEApagadas()
+    {
+        sessao s;
+        QList<uint64_t> atualizadas, removidas;
+        QObject::connect(&s.conf, &cliConf::atualizarOcorrencia,
+                         [&](dadosOcorrencia& o) { atualizadas << o.getOcooid(); });
+        QObject::connect(&s.conf, &cliConf::removerOcorrencia,
+                         [&](dadosOcorrencia& o) { removidas << o.getOcooid(); });
+        s.conf.insOcorrencia(dadosOcorrencia(7, 1, "c", "e", "a", "d", "", "", 4, "", "", 0));
+        s.conf.atuOcorrenciaVideo(7, "v", 2);
+        s.conf.atuOcorrencia(7, "c", "ana", "2024-01-15 12:00:00", 'I');
+        QCOMPARE(atualizadas, (QList<uint64_t>{7, 7}));
+        QCOMPARE(s.conf.getOcorrencia(7).getOcologinvisualizador(), QStringLiteral("ana"));
+        // An id the store does not hold: the default record is announced.
+        s.conf.remOcorrencia(99, uint64_t(4), 'O');
+        s.conf.remOcorrenciasComandoExpirado(7);
+        QCOMPARE(removidas, (QList<uint64_t>{0, 7}));
+        QCOMPARE(baseTeste::contar(QStringLiteral("ocorrencia")), 0);
+
+        // A failed update: the re-read shows it once, the (default) row is still announced.
+        baseTeste::executar(QStringLiteral("drop table ocorrencia"));
+        s.conf.atuOcorrencia(7, "c", "ana", "2024-01-15 12:00:00", 'V');
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+        QCOMPARE(atualizadas.size(), 3);
+    }
+
+    void clienteEVeiculoRemovidos()
+    {
+        sessao s;
+        QList<uint32_t> removidos;
+        QObject::connect(&s.conf, &cliConf::removerVeiculo, [&](uint32_t id) { removidos << id; });
+        s.conf.insCliente(5, "Cliente", "t", "e");
+        s.conf.insVeiculo(veiculo(1, QStringLiteral("AAA"), 1, 0, 5));
+        s.conf.insVeiculo(veiculo(2, QStringLiteral("BBB"), 1, 0, 5));
+        s.conf.insVeiculo(veiculo(3, QStringLiteral("CCC"), 1, 0, 6));
+        s.conf.remCliente(5);
+        QCOMPARE(removidos, (QList<uint32_t>{1, 2}));
+        QCOMPARE(s.conf.getCliente(5).getClioid(), 0u);
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 3);  // the vehicles stay
+        s.conf.remVeiculo(3);
+        QCOMPARE(removidos.last(), 3u);
+        QCOMPARE(s.conf.getVeiculo(3).getVeioid(), 0u);
+        QVERIFY(s.caixas->caixas.isEmpty());
     }
 };
 

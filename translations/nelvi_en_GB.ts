@@ -96,6 +96,30 @@
         <source>Erro limparSequenciaMacroTd50</source>
         <translation>Error limparSequenciaMacroTd50</translation>
     </message>
+    <message>
+        <source>Erro getFiliais</source>
+        <translation>Error getFiliais</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotorista</source>
+        <translation>Error getGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaFilioid</source>
+        <translation>Error getGrupoMotoristaFilioid</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaClioid</source>
+        <translation>Error getGrupoMotoristaClioid</translation>
+    </message>
+    <message>
+        <source>Erro getNomeMotorista</source>
+        <translation>Error getNomeMotorista</translation>
+    </message>
+    <message>
+        <source>Horário de Verão</source>
+        <translation>Summer Time</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -1354,6 +1378,252 @@ Details: </translation>
         <source>Erro ao gravar a transação na base local.
 Detalhes: </source>
         <translation>Error saving the transaction to the local database.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o veículo.
+Detalhes: </source>
+        <translation>Could not delete the vehicle.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o cliente.
+Detalhes: </source>
+        <translation>Could not delete the customer.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela atuador
+Detalhes: </source>
+        <translation>Error inserting data into the atuador table
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio_posicoes
+Detalhes: </source>
+        <translation>Error inserting data into the relatorio_posicoes table
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento.
+Detalhes: </source>
+        <translation>Error inserting data into the evento table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento.
+Detalhes: </source>
+        <translation>Error reading data from the evento table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error inserting data into the evento_veiculo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela rota.
+Detalhes: </source>
+        <translation>Error inserting data into the rota table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error inserting data into the pontos_rota table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error inserting data into the mensagem_teclado table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio.
+Detalhes: </source>
+        <translation>Error inserting data into the relatorio table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error inserting data into the grupo_comando table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error inserting data into the acao_embarcada table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error inserting data into the macro_teclado_td50 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error inserting data into the detalhe_macro_teclado_td50 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_teclado_td50.
+Detalhes: </source>
+        <translation>Error inserting data into the layout_teclado_td50 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_macro_td50.
+Detalhes: </source>
+        <translation>Error reading data from the layout_macro_td50 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_macro_td50.
+Detalhes: </source>
+        <translation>Error inserting data into the layout_macro_td50 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error reading data from the acao_embarcada table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao alterar dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error changing data in the acao_embarcada_mtc600 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error inserting data into the acao_embarcada_mtc600 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error inserting data into the layout_acao_mtc600 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error reading data from the grupoMotorista table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela logins.
+Detalhes: </source>
+        <translation>Error reading data from the logins table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </source>
+        <translation>Error reading data in the login_veiculo query.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </source>
+        <translation>Error reading data in the login_veiculos query.
+Details: </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela filial.
+Detalhes: </source>
+        <translation>Error reading data from the filial table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login.
+Detalhes: </source>
+        <translation>Error reading data from the login table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error reading data from the login_veiculo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela.
+Detalhes: </source>
+        <translation>Error reading data from the table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error inserting data into the ocorrencia table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar a ocorrência.
+Detalhes: </source>
+        <translation>Could not update the occurrence.
+Details: </translation>
+    </message>
+    <message>
+        <source>Nao foi possivel atualizar o status de video da ocorrencia.
+Detalhes: </source>
+        <translation>Could not update the video status of the occurrence.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ocorrencia.
+Detalhes: </source>
+        <translation>Could not delete the occurrence.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area.
+Detalhes: </source>
+        <translation>Error inserting data into the area table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </source>
+        <translation>Error inserting data into the pontos_area table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error inserting data into the ponto_referencia table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login.
+Detalhes: </source>
+        <translation>Error inserting data into the login table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error inserting data into the login_veiculo table.
 Details: </translation>
     </message>
 </context>

@@ -96,6 +96,30 @@
         <source>Erro limparSequenciaMacroTd50</source>
         <translation>Error limparSequenciaMacroTd50</translation>
     </message>
+    <message>
+        <source>Erro getFiliais</source>
+        <translation>Error getFiliais</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotorista</source>
+        <translation>Error getGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaFilioid</source>
+        <translation>Error getGrupoMotoristaFilioid</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaClioid</source>
+        <translation>Error getGrupoMotoristaClioid</translation>
+    </message>
+    <message>
+        <source>Erro getNomeMotorista</source>
+        <translation>Error getNomeMotorista</translation>
+    </message>
+    <message>
+        <source>Horário de Verão</source>
+        <translation>Horario de verano</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -1354,6 +1378,252 @@ Detalles: </translation>
         <source>Erro ao gravar a transação na base local.
 Detalhes: </source>
         <translation>Error al grabar la transacción en la base local.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o veículo.
+Detalhes: </source>
+        <translation>No fue posible eliminar el vehículo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o cliente.
+Detalhes: </source>
+        <translation>No fue posible eliminar el cliente.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela atuador
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla atuador
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio_posicoes
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla relatorio_posicoes
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla evento.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla evento.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela rota.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla pontos_rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla relatorio.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla grupo_comando.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla acao_embarcada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla macro_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla detalhe_macro_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_teclado_td50.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_macro_td50.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_macro_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_macro_td50.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_macro_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla acao_embarcada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao alterar dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error al modificar datos en la tabla acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_acao_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela logins.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla logins.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos en la consulta login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </source>
+        <translation>Error al obtener datos en la consulta login_veiculos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela filial.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla login.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ocorrencia.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla ocorrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar a ocorrência.
+Detalhes: </source>
+        <translation>No fue posible actualizar la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Nao foi possivel atualizar o status de video da ocorrencia.
+Detalhes: </source>
+        <translation>No fue posible actualizar el estado de video de la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ocorrencia.
+Detalhes: </source>
+        <translation>No fue posible eliminar la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla pontos_area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla login.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login_veiculo.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla login_veiculo.
 Detalles: </translation>
     </message>
 </context>

@@ -96,6 +96,30 @@
         <source>Erro limparSequenciaMacroTd50</source>
         <translation>Erro limparSequenciaMacroTd50</translation>
     </message>
+    <message>
+        <source>Erro getFiliais</source>
+        <translation>Erro getFiliais</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotorista</source>
+        <translation>Erro getGrupoMotorista</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaFilioid</source>
+        <translation>Erro getGrupoMotoristaFilioid</translation>
+    </message>
+    <message>
+        <source>Erro getGrupoMotoristaClioid</source>
+        <translation>Erro getGrupoMotoristaClioid</translation>
+    </message>
+    <message>
+        <source>Erro getNomeMotorista</source>
+        <translation>Erro getNomeMotorista</translation>
+    </message>
+    <message>
+        <source>Horário de Verão</source>
+        <translation>Horário de Verão</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -1354,6 +1378,252 @@ Detalhes: </translation>
         <source>Erro ao gravar a transação na base local.
 Detalhes: </source>
         <translation>Erro ao gravar a transação na base local.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o veículo.
+Detalhes: </source>
+        <translation>Não foi possível excluir o veículo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o cliente.
+Detalhes: </source>
+        <translation>Não foi possível excluir o cliente.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela atuador
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela atuador
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio_posicoes
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela relatorio_posicoes
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela evento.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela evento.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela evento_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela rota.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela pontos_rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela relatorio.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela relatorio.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela grupo_comando.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela acao_embarcada.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela detalhe_macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_macro_td50.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_macro_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_macro_td50.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_macro_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela acao_embarcada.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao alterar dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Erro ao alterar dados na tabela acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_acao_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela logins.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela logins.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados na consulta login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </source>
+        <translation>Erro ao obter dados na consulta login_veiculos.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela filial.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar a ocorrência.
+Detalhes: </source>
+        <translation>Não foi possível atualizar a ocorrência.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Nao foi possivel atualizar o status de video da ocorrencia.
+Detalhes: </source>
+        <translation>Nao foi possivel atualizar o status de video da ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ocorrencia.
+Detalhes: </source>
+        <translation>Não foi possível excluir a ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela pontos_area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela login_veiculo.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela login_veiculo.
 Detalhes: </translation>
     </message>
 </context>

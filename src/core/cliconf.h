@@ -23,7 +23,10 @@
 
 class apresentador;
 class dados;
+class dadosAtuador;
 class dadosCliente;
+class dadosLogin;
+class dadosPontoReferencia;
 class stIdioma;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
@@ -166,6 +169,65 @@ public:
     void insVeiculo(const dadosVeiculo& vei);                          // sigInsVeiculo
     void insVeiculo_posicao(const dadosVeiculo_posicao& veip);         // sigInsVeiculo_posicao
     void insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& veipl);
+    void remVeiculo(uint32_t veioid);  // drops it from the cache; removerVeiculo
+    void remCliente(uint32_t clioid);  // removerVeiculo for each of its vehicles, which stay
+    void insOcorrencia(const dadosOcorrencia& oco);  // sigInsOcorrencia
+    // The first pending occurrences of the session, in the caller's transaction; one box for
+    // every failure, sigInsOcorrenciasCargaInicial when none.
+    void insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
+    void atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf,
+                       const QString& ocologinvisualizador, const QString& ocodt_visualizado,
+                       char modo);  // atualizarOcorrencia
+    void atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid,
+                            int32_t ocovideostatus);  // atualizarOcorrencia
+    void remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo);
+    void remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo);  // removerOcorrencia
+    void remOcorrenciasComandoExpirado(uint64_t ocooid);                  // removerOcorrencia
+    void insPontoReferencia(const dadosPontoReferencia& ponto);
+    void insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos,
+                 const QString& arelogin, const QString& aredt_alteracao, uint8_t areregra,
+                 uint32_t areclasse);
+    void insPontosArea(uint16_t ponindice, double ponlatitude, double ponlongitude);
+    void insLogin(uint32_t logoid, const QString& loglogin, const QString& lognome,
+                  const QString& logemail, const QString& logsenha, uint64_t perm_visualizacao,
+                  uint64_t perm_comandos, uint64_t perm_especial);
+    void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    void insAtuador(const dadosAtuador& atu);
+    void insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao,
+                              uint8_t bloqueio, uint8_t bateria, double latitude,
+                              double longitude, const QString& estado, const QString& municipio,
+                              const QString& rua, const QString& bairro, uint16_t numero,
+                              uint8_t satelite, uint8_t memoria, uint8_t gps, uint16_t rpm,
+                              const QString& ponto_referencia, uint32_t hodometro,
+                              const QString& temperatura1, const QString& temperatura2,
+                              const QString& bateria2, const QString& gps2,
+                              const QString& temperatura3);
+    void insEvento(uint32_t eveoid, const QString& eveevento, const QString& eveacao,
+                   const QString& evelogin, uint8_t evetpequipamento, const QString& evetimezone);
+    void insEvento_veiculo(uint32_t evveveoid, uint32_t evvveioid);
+    void insRota(int32_t rotoid, const QString& rotnome, int32_t rotraio,
+                 uint16_t rotquantveiculos, uint16_t rotquantpontos, const QString& rotlogin);
+    void insPontosRota(uint16_t ponindice, const QString& ponnome, int32_t ponraio,
+                       double ponlatitude, double ponlongitude);
+    void insRelatorio(int32_t reloid, const QString& relnome, const QString& relparametros,
+                      const QString& relicone, uint8_t reltipo, uint32_t relmenu,
+                      uint16_t relcomando, const QString& reldispositivos, uint32_t equipamento);
+    void insGrupoComando(uint32_t grcooid, const QString& grconome,
+                         const QString& grcoconfiguracao);
+    void insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const QString& acemlogin);
+    void insMacroTd50(uint32_t mttdoid, const QString& mttdnome, const QString& mttdconteudo,
+                      const QString& mttdmacro, bool mttdinicial, int32_t mttdtmttoid,
+                      uint32_t mttdsqmoid);
+    void insMacroTd50Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao,
+                           uint16_t dttdcoluna, bool dttdobrigatorio);
+    void insLayoutTd50(uint32_t lttdoid, const QString& lttdnome, bool lttdtravado);
+    void insLayoutTd50Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString& lttmnome,
+                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
+                           uint8_t tipo, uint32_t prox_default, bool enviar);
+    void insAcaoEmbarcadaMTC600(uint32_t laemoid, uint32_t aemoid, const QString& aemnome,
+                                uint16_t aemtempo, const QString& aemcondicao,
+                                const QString& aemacao);
+    void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     void insIdioma(uint16_t idIdioma, const QString& locale, const QString& nomeIdioma);
     QTimeZone getTimeZoneById();  // the default zone, looked up in the store; only forwards
     QList<QTimeZone> getListTimezone();       // only forwards
@@ -211,6 +273,24 @@ public:
     bool isVeiculoVideovigilancia(int32_t veioid);                          // only forwards
     QList<uint32_t> getIdsVeiculos();                                       // only forwards
     QList<QStringList> getRelatorioVeiculosPanicoTeste(const QString& veioids);  // only forwards
+    QList<QStringList> getLogins();  // header row first
+    QList<QStringList> getLoginVeiculosFora(uint32_t logoid);
+    QList<QStringList> getLoginVeiculosDentro(uint32_t logoid);
+    QList<QStringList> cadClientes();  // header row first
+    QList<QStringList> getMotoristas(bool soValidos);  // id, name, generic, login, customer
+    QList<QStringList> getMotoristasLoginCache();     // name, generic, login, customer
+    QList<QStringList> getFiliais(uint32_t motoid);    // "Erro getFiliais"; header row first
+    QList<QStringList> getGrupoMotorista();            // "Erro getGrupoMotorista"; header
+    QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);  // its title; header
+    QList<QStringList> getGrupoMotoristaClioid(uint32_t clioid);    // its title
+    QList<dadosCliente> getClientes();  // not through the cache
+    dadosLogin getLogin(uint32_t logoid);
+    QStringList getLogin_veiculo(uint32_t logoid);
+    QString getNomeMotorista(uint32_t motoid);  // "Erro getNomeMotorista"
+    QString getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos);  // only forwards
+    QStringList validaMotorista(const QString& moto_doc, const QString& mototp_doc,
+                                uint32_t motologin, uint32_t motoid,
+                                uint32_t filioid);  // only forwards
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);  // times in the user's zone
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);
@@ -220,12 +300,27 @@ public:
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(uint32_t veioid);  // only forwards
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards
-    // A service time ("America/Sao_Paulo") as the user's zone shows it (cliconf_fusohorario.cpp).
-    QString deHorarioServidor(const QString& texto, const QString& formato);
+    // ---- Time zones (cliconf_fusohorario.cpp): the service's "America/Sao_Paulo" and the
+    // user's configured zone.
+    QString textoFusoHorario();  // "UTC-03", with " * Horário de Verão" while it is in force
+    QString textoOffsetUtc(const QTimeZone& fuso);  // the standard offset: "UTC+01"
+    QString nomeFusoHorario(const QTimeZone& fuso);
+    QDateTime dataHoraAtual();
+    QString textoOffsetUtcEm(const QDateTime& em);
+    QString deHorarioServidor(const QString& texto, const QString& formato);    // for showing
+    QString paraHorarioServidor(const QString& texto, const QString& formato);  // for sending
+    QDateTime paraUtc(const QDateTime& dataHora);
+    QDateTime deUtc(const QDateTime& dataHora);
+    // A WGS84 point in the SAD69 datum (degrees in, degrees out).
+    void wgs84ParaSad69(double latitude, double longitude, double* latitudeSad69,
+                        double* longitudeSad69);
 private:
     template <typename R, typename... P, typename... A>
     R bd(const char* titulo, R (dados::*op)(P...), A&&... args);
     bool mostrarErroBd(const char* titulo);  // false when it showed a failure
+    // Reads the occurrence, runs `apagar(store, occurrence)`, announces it when nothing failed.
+    template <typename F>
+    void removerOcorrenciaBd(uint64_t ocooid, F apagar);
     dados* m_dados = nullptr;
     QHash<uint32_t, dadosCliente> m_cacheClientes;
     QHash<uint32_t, dadosVeiculo> m_cacheVeiculos;

@@ -9,14 +9,25 @@
 #include "core/stidioma.h"
 #include "platform/apresentador.h"
 #include "store/dados.h"
+#include "store/dadosatuador.h"
 #include "store/dadoscliente.h"
+#include "store/dadosevento.h"
+#include "store/dadoslogin.h"
 #include "store/dadosocorrencia.h"
+#include "store/dadospontoreferencia.h"
+#include "store/dadosrelatorioposicoes.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 
 namespace {
 const char* const ERRO = QT_TRANSLATE_NOOP("cliConf", "Erro");
 const char* const SO_REPASSA = nullptr;  // the method leaves the error text where it is
+
+// One row of the login profile: the timing of a bulk load.
+void registrarPerfil(const char* evento, const QString& detalhe, qint64 quantidade)
+{
+    SLOG(LOG_TESTE, " %s %s n=%lld\n", evento, SL1(detalhe), static_cast<long long>(quantidade));
+}
 }  // namespace
 
 // Calls one store operation and shows what it left in the error text under `titulo`.
@@ -140,13 +151,196 @@ void cliConf::insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& veipl
     QElapsedTimer relogio;
     relogio.start();
     m_dados->insVeiculos_posicao(veipl);
-    SLOG(LOG_TESTE, " db_ms=%lld n=%d\n", static_cast<long long>(relogio.elapsed()), veipl.size());
+    registrarPerfil("cliconf.insVeiculo_posicoesCargaInicial.db_done",
+                    QStringLiteral("db_ms=%1").arg(relogio.elapsed()), veipl.size());
     if (!mostrarErroBd(ERRO))
         return;
     relogio.restart();
     emit insVeiculo_posicao_carga_inicial(veipl);
-    SLOG(LOG_TESTE, " ui_ms=%lld n=%d\n", static_cast<long long>(relogio.elapsed()), veipl.size());
+    registrarPerfil("cliconf.insVeiculo_posicoesCargaInicial.ui_done",
+                    QStringLiteral("ui_ms=%1").arg(relogio.elapsed()), veipl.size());
 }
+
+// The vehicle leaves the listeners even when the delete failed.
+void cliConf::remVeiculo(uint32_t veioid)
+{
+    if (!m_dados)
+        return;
+    m_dados->remVeiculo(veioid);
+    m_cacheVeiculos.remove(veioid);
+    emit removerVeiculo(veioid);
+    mostrarErroBd(ERRO);
+}
+
+// The customer's vehicles leave the listeners; their rows stay in the store and the cache.
+void cliConf::remCliente(uint32_t clioid)
+{
+    if (!m_dados)
+        return;
+    const QStringList ids = m_dados->getVeiculosCliente(clioid);
+    for (const QString& id : ids)
+        emit removerVeiculo(id.toUInt());
+    m_dados->remCliente(clioid);
+    m_cacheClientes.remove(clioid);
+    mostrarErroBd(ERRO);
+}
+
+// ---- Occurrences
+
+void cliConf::insOcorrencia(const dadosOcorrencia& oco)
+{
+    if (!m_dados)
+        return;
+    m_dados->insOcorrencia(oco);
+    if (mostrarErroBd(ERRO))
+        emit sigInsOcorrencia(oco);
+}
+
+void cliConf::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias)
+{
+    if (!m_dados)
+        return;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const dadosOcorrencia& oco : qAsConst(ocorrencias))
+        m_dados->insOcorrencia(oco);  // every failure adds to the one text shown below
+    registrarPerfil("cliconf.insOcorrenciasCargaInicial.db_done",
+                    QStringLiteral("db_ms=%1").arg(relogio.elapsed()), ocorrencias.size());
+    if (!mostrarErroBd(ERRO))
+        return;
+    relogio.restart();
+    emit sigInsOcorrenciasCargaInicial(ocorrencias);
+    registrarPerfil("cliconf.insOcorrenciasCargaInicial.ui_done",
+                    QStringLiteral("ui_ms=%1").arg(relogio.elapsed()), ocorrencias.size());
+}
+
+// The re-read shows a failed update itself; the listeners get the row as it now stands.
+void cliConf::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf,
+                            const QString& ocologinvisualizador, const QString& ocodt_visualizado,
+                            char modo)
+{
+    if (!m_dados)
+        return;
+    m_dados->atuOcorrencia(ocooid, ocoeventoconf, ocologinvisualizador, ocodt_visualizado, modo);
+    dadosOcorrencia oco = getOcorrencia(ocooid);
+    if (mostrarErroBd(ERRO))
+        emit atualizarOcorrencia(oco);
+}
+
+void cliConf::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid,
+                                 int32_t ocovideostatus)
+{
+    if (!m_dados)
+        return;
+    m_dados->atuOcorrenciaVideo(ocooid, ocovideoid, static_cast<uint32_t>(ocovideostatus));
+    dadosOcorrencia oco = getOcorrencia(ocooid);
+    if (mostrarErroBd(ERRO))
+        emit atualizarOcorrencia(oco);
+}
+
+// The listeners get the occurrence as it was before the delete.
+template <typename F>
+void cliConf::removerOcorrenciaBd(uint64_t ocooid, F apagar)
+{
+    if (!m_dados)
+        return;
+    dadosOcorrencia oco = getOcorrencia(ocooid);
+    apagar(*m_dados, oco);
+    if (mostrarErroBd(ERRO))
+        emit removerOcorrencia(oco);
+}
+
+void cliConf::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo)
+{
+    removerOcorrenciaBd(ocooid, [&](dados& d, const dadosOcorrencia&) {
+        d.remOcorrencia(ocooid, ocoeventoconf, modo);
+    });
+}
+
+void cliConf::remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo)
+{
+    removerOcorrenciaBd(ocooid, [&](dados& d, const dadosOcorrencia&) {
+        d.remOcorrencia(ocooid, ocoeveoid, modo);
+    });
+}
+
+void cliConf::remOcorrenciasComandoExpirado(uint64_t ocooid)
+{
+    SLOG(LOG_TESTE, " %s\n", "remOcorrenciasComandoExpirado()");
+    removerOcorrenciaBd(ocooid, [](dados& d, const dadosOcorrencia& oco) {
+        d.remOcorrenciasComandoExpirado(oco);
+    });
+}
+
+// ---- Other lists
+
+void cliConf::insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao,
+                                   uint8_t bloqueio, uint8_t bateria, double latitude,
+                                   double longitude, const QString& estado,
+                                   const QString& municipio, const QString& rua,
+                                   const QString& bairro, uint16_t numero, uint8_t satelite,
+                                   uint8_t memoria, uint8_t gps, uint16_t rpm,
+                                   const QString& ponto_referencia, uint32_t hodometro,
+                                   const QString& temperatura1, const QString& temperatura2,
+                                   const QString& bateria2, const QString& gps2,
+                                   const QString& temperatura3)
+{
+    bd(ERRO, &dados::insRelatorioPosicoes,
+       dadosRelatorioPosicoes(data, velocidade, ignicao, bloqueio, bateria, latitude, longitude,
+                              estado, municipio, rua, bairro, numero, satelite, memoria, gps, rpm,
+                              ponto_referencia, hodometro, temperatura1, temperatura2, bateria2,
+                              gps2, temperatura3));
+}
+
+void cliConf::insEvento(uint32_t eveoid, const QString& eveevento, const QString& eveacao,
+                        const QString& evelogin, uint8_t evetpequipamento,
+                        const QString& evetimezone)
+{
+    bd(ERRO, &dados::insEvento,
+       dadosEvento(eveoid, eveevento, eveacao, evelogin, evetpequipamento, evetimezone));
+}
+
+void cliConf::insLogin(uint32_t logoid, const QString& loglogin, const QString& lognome,
+                       const QString& logemail, const QString& logsenha,
+                       uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial)
+{
+    bd(ERRO, &dados::insLogin,
+       dadosLogin(logoid, loglogin, lognome, logemail, logsenha, perm_visualizacao, perm_comandos,
+                  perm_especial));
+}
+
+void cliConf::insAcaoEmbarcadaMTC600(uint32_t laemoid, uint32_t aemoid, const QString& aemnome,
+                                     uint16_t aemtempo, const QString& aemcondicao,
+                                     const QString& aemacao)
+{
+    SLOG(LOG_TESTE, " %s\n", "insAcaoEmbarcadaMTC600");
+    bd(ERRO, &dados::insAcaoEmbarcadaMTC600, laemoid, aemoid, aemnome, aemtempo, aemcondicao,
+       aemacao);
+}
+
+void cliConf::insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome)
+{
+    SLOG(LOG_TESTE, " %s\n", "insLayoutAcaoEmbarcadaMTC600");
+    bd(ERRO, &dados::insLayoutAcaoEmbarcadaMTC600, laemoid, laemnome);
+}
+
+// clang-format off
+void cliConf::insPontoReferencia(const dadosPontoReferencia& ponto) { bd(ERRO, &dados::insPontoReferencia, ponto); }
+void cliConf::insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin, const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse) { bd(ERRO, &dados::insArea, areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse); }
+void cliConf::insPontosArea(uint16_t ponindice, double ponlatitude, double ponlongitude) { bd(ERRO, &dados::insPontosArea, ponindice, ponlatitude, ponlongitude); }
+void cliConf::insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid) { bd(ERRO, &dados::insLogin_veiculo, logvlogoid, logvveioid); }
+void cliConf::insAtuador(const dadosAtuador& atu) { bd(ERRO, &dados::insAtuador, atu); }
+void cliConf::insEvento_veiculo(uint32_t evveveoid, uint32_t evvveioid) { bd(ERRO, &dados::insEvento_veiculo, evveveoid, evvveioid); }
+void cliConf::insRota(int32_t rotoid, const QString& rotnome, int32_t rotraio, uint16_t rotquantveiculos, uint16_t rotquantpontos, const QString& rotlogin) { bd(ERRO, &dados::insRota, rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin); }
+void cliConf::insPontosRota(uint16_t ponindice, const QString& ponnome, int32_t ponraio, double ponlatitude, double ponlongitude) { bd(ERRO, &dados::insPontosRota, ponindice, ponnome, ponraio, ponlatitude, ponlongitude); }
+void cliConf::insRelatorio(int32_t reloid, const QString& relnome, const QString& relparametros, const QString& relicone, uint8_t reltipo, uint32_t relmenu, uint16_t relcomando, const QString& reldispositivos, uint32_t equipamento) { bd(ERRO, &dados::insRelatorio, reloid, relnome, relparametros, relicone, reltipo, relmenu, relcomando, reldispositivos, equipamento); }
+void cliConf::insGrupoComando(uint32_t grcooid, const QString& grconome, const QString& grcoconfiguracao) { bd(ERRO, &dados::insGrupoComando, grcooid, grconome, grcoconfiguracao); }
+void cliConf::insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const QString& acemlogin) { bd(ERRO, &dados::insAcaoEmbarcada, acemoid, acemnome, acemlogin); }
+void cliConf::insMacroTd50(uint32_t mttdoid, const QString& mttdnome, const QString& mttdconteudo, const QString& mttdmacro, bool mttdinicial, int32_t mttdtmttoid, uint32_t mttdsqmoid) { bd(ERRO, &dados::insMacroTd50, mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid, mttdsqmoid); }
+void cliConf::insMacroTd50Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao, uint16_t dttdcoluna, bool dttdobrigatorio) { bd(ERRO, &dados::insMacroTd50Campo, dttdmttdoid, dttdtipo, dttdfuncao, dttdcoluna, dttdobrigatorio); }
+void cliConf::insLayoutTd50(uint32_t lttdoid, const QString& lttdnome, bool lttdtravado) { bd(ERRO, &dados::insLayoutTd50, lttdoid, lttdnome, lttdtravado); }
+void cliConf::insLayoutTd50Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString& lttmnome, uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho, uint8_t tipo, uint32_t prox_default, bool enviar) { bd(ERRO, &dados::insLayoutTd50Menu, lttmlttdoid, lttmmttdoid, lttmnome, lttmpos, lttmmttdoidprox, atalho, tipo, prox_default, enviar); }
+// clang-format on
 
 // ---- Languages and time zones
 
@@ -240,6 +434,22 @@ QStringList cliConf::getVeiculosCliente(uint32_t clioid) { return bd(ERRO, &dado
 bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &dados::isVeiculoVideovigilancia, veioid); }
 QList<uint32_t> cliConf::getIdsVeiculos() { return bd(SO_REPASSA, &dados::getIdsVeiculos); }
 QList<QStringList> cliConf::getRelatorioVeiculosPanicoTeste(const QString& veioids) { return bd(SO_REPASSA, &dados::getRelatorioVeiculosPanicoTeste, veioids); }
+QList<QStringList> cliConf::getLogins() { return bd(ERRO, &dados::getLogins); }
+QList<QStringList> cliConf::getLoginVeiculosFora(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosFora, logoid); }
+QList<QStringList> cliConf::getLoginVeiculosDentro(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosDentro, logoid); }
+QList<QStringList> cliConf::cadClientes() { return bd(ERRO, &dados::cadClientes); }
+QList<QStringList> cliConf::getMotoristas(bool soValidos) { return bd(ERRO, &dados::getMotoristas, soValidos); }
+QList<QStringList> cliConf::getMotoristasLoginCache() { return bd(ERRO, &dados::getMotoristasLoginCache); }
+QList<QStringList> cliConf::getFiliais(uint32_t motoid) { return bd(QT_TR_NOOP("Erro getFiliais"), &dados::getFiliais, static_cast<int32_t>(motoid)); }
+QList<QStringList> cliConf::getGrupoMotorista() { return bd(QT_TR_NOOP("Erro getGrupoMotorista"), &dados::getGrupoMotorista); }
+QList<QStringList> cliConf::getGrupoMotoristaFilioid(uint32_t filioid) { return bd(QT_TR_NOOP("Erro getGrupoMotoristaFilioid"), &dados::getGrupoMotoristaFilioid, filioid); }
+QList<QStringList> cliConf::getGrupoMotoristaClioid(uint32_t clioid) { return bd(QT_TR_NOOP("Erro getGrupoMotoristaClioid"), &dados::getGrupoMotoristaClioid, clioid); }
+QList<dadosCliente> cliConf::getClientes() { return bd(ERRO, &dados::getClientes); }
+dadosLogin cliConf::getLogin(uint32_t logoid) { return bd(ERRO, &dados::getLogin, logoid); }
+QStringList cliConf::getLogin_veiculo(uint32_t logoid) { return bd(ERRO, &dados::getLogin_veiculo, logoid); }
+QString cliConf::getNomeMotorista(uint32_t motoid) { return bd(QT_TR_NOOP("Erro getNomeMotorista"), &dados::getNomeMotorista, static_cast<int32_t>(motoid)); }
+QString cliConf::getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos) { return bd(SO_REPASSA, &dados::getNomeGrupoMotorista, static_cast<int32_t>(mogroid), comExcluidos ? 1 : 0); }
+QStringList cliConf::validaMotorista(const QString& moto_doc, const QString& mototp_doc, uint32_t motologin, uint32_t motoid, uint32_t filioid) { return bd(SO_REPASSA, &dados::validaMotorista, moto_doc, mototp_doc, motologin, motoid, filioid); }
 QList<dadosOcorrencia> cliConf::getOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::getOcorrencias, veioid); }
 dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid) { return bd(ERRO, &dados::getOcorrencia, ocooid); }
 dadosOcorrencia cliConf::getUltimaMacro(uint32_t veioid) { return bd(ERRO, &dados::getUltimaMacro, veioid); }

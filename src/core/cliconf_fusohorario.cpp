@@ -1,9 +1,72 @@
-// The session hub's time-zone conversions.
+// The session hub's time-zone conversions (the helpers applied to the user's configured zone
+// and to the service's zone, read afresh on every call) and its datum shift.
 #include "core/cliconf.h"
+#include "core/coordenadas.h"
 #include "core/fusohorario.h"
+
+namespace {
+const QString FORMATO_VALOR = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+QTimeZone zonaServidor() { return QTimeZone(QByteArrayLiteral("America/Sao_Paulo")); }
+}  // namespace
+
+QString cliConf::textoFusoHorario()
+{
+    const QTimeZone fuso = getTimeZone();
+    QString texto = ::textoOffsetUtc(fuso, true);
+    if (fuso.isDaylightTime(QDateTime::currentDateTime()))
+        texto += QStringLiteral(" * ") + tr("Horário de Verão");
+    return texto;
+}
+
+QString cliConf::textoOffsetUtc(const QTimeZone& fuso)
+{
+    return ::textoOffsetUtc(fuso, false);
+}
+
+// The catalogues may give a zone a display name; otherwise its id.
+QString cliConf::nomeFusoHorario(const QTimeZone& fuso)
+{
+    return tr(fuso.id().constData());
+}
+
+QDateTime cliConf::dataHoraAtual()
+{
+    return dataHoraAtualNoFuso(getTimeZone());
+}
+
+QString cliConf::textoOffsetUtcEm(const QDateTime& em)
+{
+    return ::textoOffsetUtcEm(em, getTimeZone());
+}
 
 QString cliConf::deHorarioServidor(const QString& texto, const QString& formato)
 {
-    static const QTimeZone servidor(QByteArrayLiteral("America/Sao_Paulo"));
+    static const QTimeZone servidor = zonaServidor();
     return converterFusoHorario(texto, formato, servidor, getTimeZone());
+}
+
+QString cliConf::paraHorarioServidor(const QString& texto, const QString& formato)
+{
+    return converterFusoHorario(texto, formato, getTimeZone(), zonaServidor());
+}
+
+// Only the value's date and time count, not its zone tag; milliseconds are lost.
+QDateTime cliConf::paraUtc(const QDateTime& dataHora)
+{
+    const QString t = dataHora.toString(FORMATO_VALOR);
+    return QDateTime::fromString(
+        converterFusoHorario(t, FORMATO_VALOR, getTimeZone(), QTimeZone::utc()), FORMATO_VALOR);
+}
+
+QDateTime cliConf::deUtc(const QDateTime& dataHora)
+{
+    const QString t = dataHora.toString(FORMATO_VALOR);
+    return QDateTime::fromString(
+        converterFusoHorario(t, FORMATO_VALOR, QTimeZone::utc(), getTimeZone()), FORMATO_VALOR);
+}
+
+void cliConf::wgs84ParaSad69(double latitude, double longitude, double* latitudeSad69,
+                             double* longitudeSad69)
+{
+    wgs84ParaSad69Graus(latitude, longitude, latitudeSad69, longitudeSad69);
 }

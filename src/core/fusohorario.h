@@ -1,10 +1,26 @@
 #pragma once
 // Time-zone helpers: the service keeps and sends wall-clock texts of "America/Sao_Paulo";
-// the user reads them in a zone of his choice.
+// the user reads them in a zone of his choice. No state, no logging.
+#include <QDateTime>
 #include <QString>
 #include <QTimeZone>
+
+// A UTC offset in seconds as sign, two-digit hours and ":mm" only when the minutes are not
+// zero: -10800 "-03", 19800 "+05:30", -1800 "-00:30", 0 "+00".
+QString formatarOffset(int segundos);
+// "UTC" and the zone's offset now: the full one (daylight saving included) or the standard one.
+QString textoOffsetUtc(const QTimeZone& fuso, bool comHorarioVerao);
+// "UTC" and the zone's full offset at the instant `em`.
+QString textoOffsetUtcEm(const QDateTime& em, const QTimeZone& fuso);
 
 // The wall clock of zone `para` at the instant when zone `de`'s wall clock shows `texto`,
 // written with `formato` (also the format `texto` is read with); empty when it does not parse.
 QString converterFusoHorario(const QString& texto, const QString& formato, const QTimeZone& de,
                              const QTimeZone& para);
+// The zone's wall clock now, tagged with the zone; the system's zone for a zone without id.
+QDateTime dataHoraAtualNoFuso(const QTimeZone& fuso);
+// The instant, in milliseconds since 1970-01-01 UTC, when zone `fuso`'s wall clock shows
+// `texto` (read with `formato`); the date-time library's invalid value when it does not parse.
+qint64 dataHoraParaUtcMs(const QString& texto, const QString& formato, const QTimeZone& fuso);
+// Now, in milliseconds since 1970-01-01 UTC.
+qint64 agoraMs();

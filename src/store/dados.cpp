@@ -124,6 +124,13 @@ leituraBd dados::ler(const QString& sql, std::initializer_list<QVariant> valores
     return leituraBd(executar(sql, valores, mensagem));
 }
 
+bool dados::existe(const QString& sql, std::initializer_list<QVariant> valores,
+                   const char* mensagem)
+{
+    leituraBd r = ler(sql, valores, mensagem);
+    return r.next();
+}
+
 void dados::falha(const char* mensagem, const QSqlError& erro)
 {
     if (mensagem)

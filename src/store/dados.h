@@ -21,8 +21,13 @@ class cliConf;
 class QSqlError;
 class QSqlQuery;
 class leituraBd;
+class dadosAtuador;
 class dadosCliente;
+class dadosEvento;
+class dadosLogin;
 class dadosOcorrencia;
+class dadosPontoReferencia;
+class dadosRelatorioPosicoes;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
@@ -50,6 +55,61 @@ public:
     void insVeiculo(const dadosVeiculo& vei);
     void insVeiculo_posicao(const dadosVeiculo_posicao& veip);
     void insVeiculos_posicao(const QList<dadosVeiculo_posicao>& veipl);  // the initial load
+    void remVeiculo(uint32_t veioid);
+    void remCliente(uint32_t clioid);
+
+    // Occurrence writes (dados_ocorrencia.cpp).
+    void insOcorrencia(const dadosOcorrencia& oco);  // the key replaces
+    // Seen marking: 'V' every unseen one of the vehicle and configured event up to `ocooid`,
+    // any other letter that one only.
+    void atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf,
+                       const QString& ocologinvisualizador, const QString& ocodt_visualizado,
+                       char modo);
+    void atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus);
+    // 'C' also deletes the older ones of the vehicle and event; any other letter that one only.
+    void remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo);
+    void remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo);
+    void remOcorrenciasComandoExpirado(dadosOcorrencia oco);  // its vehicle and event id
+
+    // Areas, reference points and logins (dados_pontos.cpp).
+    void insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos,
+                 const QString& arelogin, const QString& aredt_alteracao, uint8_t areregra,
+                 uint32_t areclasse);
+    void insPontosArea(uint16_t ponindice, double ponlatitude, double ponlongitude);
+    void insPontoReferencia(const dadosPontoReferencia& ponto);  // the key replaces
+    void insLogin(const dadosLogin& login);
+    void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+
+    // Configuration lists (dados_listas.cpp).
+    void insAtuador(const dadosAtuador& atu);  // the key replaces
+    void insRelatorioPosicoes(const dadosRelatorioPosicoes& rel);
+    void insEvento(const dadosEvento& eve);    // a stored alert is updated
+    void insEvento_veiculo(uint32_t evveveoid, uint32_t evvveioid);
+    void insRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio,
+                 uint16_t rotquantveiculos, uint16_t rotquantpontos, const QString& rotlogin);
+    void insPontosRota(uint16_t ponindice, const QString& ponnome, uint32_t ponraio,
+                       double ponlatitude, double ponlongitude);
+    void insMensagem_teclado(const QString& mentmensagem, int32_t menttipo);
+    void insRelatorio(uint32_t reloid, const QString& relnome, const QString& relparametros,
+                      const QString& relicone, uint8_t reltipo, uint32_t relmenu,
+                      uint16_t relcomando, const QString& reldispositivos, int32_t equipamento);
+    void insGrupoComando(uint32_t grcooid, const QString& grconome,
+                         const QString& grcoconfiguracao);
+    void insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const QString& acemlogin);
+    void insMacroTd50(uint32_t mttdoid, const QString& mttdnome, const QString& mttdconteudo,
+                      const QString& mttdmacro, uint8_t mttdinicial, int32_t mttdtmttoid,
+                      int32_t mttdsqmoid);  // replaces the macro, keeps its fields
+    void insMacroTd50Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao,
+                           uint16_t dttdcoluna, uint8_t dttdobrigatorio);
+    void insLayoutTd50(uint32_t lttdoid, const QString& lttdnome,
+                       uint8_t lttdtravado);  // replaces the layout, keeps its buttons
+    void insLayoutTd50Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString& lttmnome,
+                           uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho,
+                           uint8_t tipo, uint32_t prox_default, uint8_t enviar);
+    void insAcaoEmbarcadaMTC600(uint32_t laemoid, uint32_t aemoid, const QString& aemnome,
+                                uint16_t aemtempo, const QString& aemcondicao,
+                                const QString& aemacao);
+    void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
 
     // Languages and time zones.
     void insTimezonesSuportados();
@@ -104,6 +164,26 @@ public:
     QList<uint32_t> getIdsVeiculos();
     QList<QStringList> getRelatorioVeiculosPanicoTeste(const QString& veioids);
 
+    // Logins, customers, drivers, branches and driver groups (dados_logins.cpp). Tables
+    // marked "header" begin with a header row.
+    QList<QStringList> getLogins();  // header
+    QList<QStringList> getLoginVeiculosFora(uint32_t logoid);
+    QList<QStringList> getLoginVeiculosDentro(uint32_t logoid);
+    QList<QStringList> cadClientes();  // header
+    QList<QStringList> getMotoristas(bool soValidos);  // id, name, generic, login, customer
+    QList<QStringList> getMotoristasLoginCache();     // name, generic, login, customer
+    QList<QStringList> getFiliais(int32_t motoid);     // header
+    QList<QStringList> getGrupoMotorista();            // header
+    QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);  // header
+    QList<QStringList> getGrupoMotoristaClioid(uint32_t clioid);
+    QList<dadosCliente> getClientes();
+    dadosLogin getLogin(uint32_t logoid);
+    QStringList getLogin_veiculo(uint32_t logoid);
+    QString getNomeMotorista(int32_t motoid);
+    QString getNomeGrupoMotorista(int32_t mogroid, int32_t incluirExcluidos);
+    QStringList validaMotorista(const QString& documento, const QString& tipoDocumento,
+                                uint32_t login, uint32_t motoid, uint32_t filioid);
+
     // Occurrence reads.
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);  // times in the user's zone
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
@@ -129,6 +209,12 @@ private:
     // executar() for a read: the rows, released when the reader goes out of scope.
     leituraBd ler(const QString& sql, std::initializer_list<QVariant> valores,
                   const char* mensagem);
+    // Whether the read finds a row.
+    bool existe(const QString& sql, std::initializer_list<QVariant> valores, const char* mensagem);
+    // `cabecalho` (when not empty), then every row's first `colunas` columns as texts.
+    QList<QStringList> tabelaTexto(const QStringList& cabecalho, const QString& sql,
+                                   std::initializer_list<QVariant> valores, int colunas,
+                                   const char* mensagem);
     enum class fraseLimpeza { limpar, naoFoiPossivel, excluir };
     void esvaziar(const char* tabela, fraseLimpeza frase = fraseLimpeza::limpar);
     void esvaziar(const QString& tabela, const QString& mensagem);

@@ -73,13 +73,6 @@ const QString& sqlPosicao()
     return sql;
 }
 
-// Texts are stored as given, an empty one as '' rather than NULL.
-QVariant texto(const QString& s)
-{
-    static const QString vazio = QStringLiteral("");
-    return s.isNull() ? QVariant(vazio) : QVariant(s);
-}
-
 // The service sends tenths: "12345" is stored as "1234.5"; anything not a number as "0.0".
 QString hodometro(const QString& t)
 {
@@ -88,14 +81,6 @@ QString hodometro(const QString& t)
     if (!ok || !qIsFinite(v))
         v = 0;
     return QString::number(v / 10.0, 'f', 1);
-}
-
-// -125 is the terminal's "no sensor".
-QVariant temperatura(const QString& t)
-{
-    bool ok = false;
-    const int v = t.toInt(&ok, 10);
-    return texto(ok && v == -125 ? QString() : t);
 }
 
 void vincularVeiculo(QSqlQuery& q, const dadosVeiculo& v)
@@ -263,4 +248,16 @@ stIdioma dados::getIdiomaById(uint16_t id)
         return stIdioma();
     return stIdioma(static_cast<uint16_t>(r.valor(0).toUInt()), r.valor(1).toString(),
                     r.valor(2).toString());
+}
+
+void dados::remVeiculo(uint32_t veioid)
+{
+    executar(QStringLiteral("delete from veiculo where veioid = :veioid"), {veioid},
+             QT_TR_NOOP("Não foi possível excluir o veículo.\nDetalhes: "));
+}
+
+void dados::remCliente(uint32_t clioid)
+{
+    executar(QStringLiteral("delete from cliente where clioid = :clioid"), {clioid},
+             QT_TR_NOOP("Não foi possível excluir o cliente.\nDetalhes: "));
 }

@@ -27,6 +27,20 @@ private:
     QSqlQuery* m_q;
 };
 
+// Texts are stored as given, an empty one as '' rather than NULL.
+inline QVariant texto(const QString& s)
+{
+    return s.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(s);
+}
+
+// A temperature text; -125 is the terminal's "no sensor", stored as an empty text.
+inline QVariant temperatura(const QString& t)
+{
+    bool ok = false;
+    const int v = t.toInt(&ok, 10);
+    return texto(ok && v == -125 ? QString() : t);
+}
+
 // Every row as texts, `colunas` columns each, in the statement's column order.
 inline QList<QStringList> linhasTexto(leituraBd& r, int colunas)
 {

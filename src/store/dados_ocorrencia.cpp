@@ -137,3 +137,82 @@ QString dados::getUltimoVideoEventoRisco(int32_t veioid)
 {
     return getUltimoVideoEventoRiscoInfo(veioid).first;
 }
+
+// ---- Writes
+
+// The key replaces: an occurrence sent again is stored whole again.
+void dados::insOcorrencia(const dadosOcorrencia& oco)
+{
+    executar(QStringLiteral(
+                 "INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, "
+                 "ocodt_ocorrencia, ocologinvisualizador, ocodt_visualizado, ocoeveoid, "
+                 "ocotextomacro, ocovideoid, ocovideostatus) VALUES (:ocooid, :ocoveioid, "
+                 ":ocoeventoconf, :ocoevento, :ocoacao, :ocodt_ocorrencia, "
+                 ":ocologinvisualizador, :ocodt_visualizado, :ocoeveoid, :ocotextomacro, "
+                 ":ocovideoid, :ocovideostatus);"),
+             {qulonglong(oco.getOcooid()), oco.getOcoveioid(), texto(oco.getOcoeventoconf()),
+              texto(oco.getOcoevento()), texto(oco.getOcoacao()),
+              texto(oco.getOcodt_ocorrencia()), texto(oco.getOcologinvisualizador()),
+              texto(oco.getOcodt_visualizado()), oco.getOcoeveoid(),
+              texto(oco.getOcotextomacro()), texto(oco.getOcovideoid()),
+              oco.getOcovideostatus()},
+             QT_TR_NOOP("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
+}
+
+// Marks unseen occurrences of the same vehicle and configured event as seen: with 'V' every
+// one up to `ocooid`, with any other letter that one only. The first marking wins.
+void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf,
+                          const QString& ocologinvisualizador, const QString& ocodt_visualizado,
+                          char modo)
+{
+    const uint32_t veioid = getOcorrencia(ocooid).getOcoveioid();
+    const QString comparacao = modo == 'V' ? QStringLiteral("<=") : QStringLiteral("=");
+    executar(QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, "
+                            "ocodt_visualizado = :quando WHERE ocooid %1 :ocooid AND "
+                            "ocoveioid = :veioid AND ocoeventoconf = :conf AND "
+                            "length(COALESCE(ocodt_visualizado, '')) == 0")
+                 .arg(comparacao),
+             {texto(ocologinvisualizador), texto(ocodt_visualizado), qulonglong(ocooid), veioid,
+              texto(ocoeventoconf)},
+             QT_TR_NOOP("Não foi possível atualizar a ocorrência.\nDetalhes: "));
+}
+
+void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus)
+{
+    executar(QStringLiteral("UPDATE ocorrencia SET ocovideoid = :video, ocovideostatus = :status "
+                            "WHERE ocooid = :ocooid"),
+             {texto(ocovideoid), ocovideostatus, qulonglong(ocooid)},
+             QT_TR_NOOP("Nao foi possivel atualizar o status de video da ocorrencia.\n"
+                        "Detalhes: "));
+}
+
+// With 'C' the occurrence and every older one of the same vehicle and event; otherwise that
+// one only.
+void dados::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo)
+{
+    const uint32_t veioid = getOcorrencia(ocooid).getOcoveioid();
+    executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid %1 :ocooid AND ocoveioid = "
+                            ":veioid AND ocoeventoconf = :conf")
+                 .arg(modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=")),
+             {qulonglong(ocooid), veioid, texto(ocoeventoconf)},
+             QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "));
+}
+
+void dados::remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo)
+{
+    const uint32_t veioid = getOcorrencia(ocooid).getOcoveioid();
+    executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid %1 :ocooid AND ocoveioid = "
+                            ":veioid AND ocoeveoid = :eveoid")
+                 .arg(modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=")),
+             {qulonglong(ocooid), veioid, qulonglong(ocoeveoid)},
+             QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "));
+}
+
+// Every occurrence of that vehicle and event, whatever its id.
+void dados::remOcorrenciasComandoExpirado(dadosOcorrencia oco)
+{
+    executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid AND "
+                            "ocoeveoid = :eveoid"),
+             {oco.getOcoveioid(), oco.getOcoeveoid()},
+             QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "));
+}

@@ -1,0 +1,148 @@
+// Date-time, time-zone and coordinate helpers.
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "core/cliconf.h"
+#include "core/coordenadas.h"
+#include "core/fusohorario.h"
+
+namespace {
+const QString F = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+QTimeZone zona(const char* id) { return QTimeZone(QByteArray(id)); }
+}  // namespace
+
+class TestAuxiliares : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ambienteTeste::preparar(); }
+
+    void offset_data()
+    {
+        QTest::addColumn<int>("segundos");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("brasilia") << -10800 << "-03";
+        QTest::newRow("india") << 19800 << "+05:30";
+        QTest::newRow("meia hora a oeste") << -1800 << "-00:30";
+        QTest::newRow("zero") << 0 << "+00";
+        QTest::newRow("nepal") << 20700 << "+05:45";
+        QTest::newRow("duas e meia a oeste") << -9000 << "-02:30";
+        QTest::newRow("kiribati") << 50400 << "+14";
+    }
+    void offset()
+    {
+        QFETCH(int, segundos);
+        QFETCH(QString, texto);
+        QCOMPARE(formatarOffset(segundos), texto);
+    }
+
+    void textosDeZona()
+    {
+        cliConf conf;
+        QCOMPARE(conf.textoOffsetUtc(zona("America/Sao_Paulo")), QStringLiteral("UTC-03"));
+        // London's standard offset whatever the season; its full offset in July.
+        QCOMPARE(conf.textoOffsetUtc(zona("Europe/London")), QStringLiteral("UTC+00"));
+        const QDateTime julho(QDate(2024, 7, 15), QTime(12, 0), Qt::UTC);
+        QCOMPARE(textoOffsetUtcEm(julho, zona("Europe/London")), QStringLiteral("UTC+01"));
+        conf.setTimeZone(zona("Asia/Kolkata"));
+        QCOMPARE(conf.textoOffsetUtcEm(julho), QStringLiteral("UTC+05:30"));
+        QCOMPARE(conf.textoFusoHorario(), QStringLiteral("UTC+05:30"));  // no summer time there
+        QCOMPARE(conf.nomeFusoHorario(zona("Asia/Kolkata")), QStringLiteral("Asia/Kolkata"));
+    }
+
+    void horarioDoServidor()
+    {
+        cliConf conf;
+        conf.setTimeZone(zona("Europe/Lisbon"));
+        QCOMPARE(conf.paraHorarioServidor(QStringLiteral("2024-01-15 13:00:00"), F),
+                 QStringLiteral("2024-01-15 10:00:00"));
+        QCOMPARE(conf.paraHorarioServidor(QStringLiteral("2024-07-15 14:00:00"), F),
+                 QStringLiteral("2024-07-15 10:00:00"));
+        QCOMPARE(conf.paraUtc(QDateTime(QDate(2024, 7, 15), QTime(14, 0, 5))),
+                 QDateTime(QDate(2024, 7, 15), QTime(13, 0, 5)));
+        QCOMPARE(conf.deUtc(QDateTime(QDate(2024, 1, 15), QTime(13, 0))),
+                 QDateTime(QDate(2024, 1, 15), QTime(13, 0)));
+
+        // What does not parse gives nothing.
+        for (const QString& t : {QString(), QStringLiteral("15/01/2024 10:00")})
+            QVERIFY(conf.paraHorarioServidor(t, F).isEmpty());
+        QVERIFY(!conf.paraUtc(QDateTime()).isValid());
+        QVERIFY(!conf.deUtc(QDateTime()).isValid());
+    }
+
+    void instantes()
+    {
+        QCOMPARE(dataHoraParaUtcMs(QStringLiteral("2024-01-15 10:00:00"), F,
+                                   zona("America/Sao_Paulo")),
+                 QDateTime(QDate(2024, 1, 15), QTime(13, 0), Qt::UTC).toMSecsSinceEpoch());
+        const qint64 antes = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(agoraMs() >= antes);
+
+        // A zone without id stands for the system's zone.
+        const QDateTime semZona = dataHoraAtualNoFuso(QTimeZone());
+        QCOMPARE(semZona.timeZone(), QTimeZone::systemTimeZone());
+        const QDateTime india = dataHoraAtualNoFuso(zona("Asia/Kolkata"));
+        QCOMPARE(india.timeZone(), zona("Asia/Kolkata"));
+        QVERIFY(qAbs(india.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) < 5000);
+    }
+
+    void direcao_data()
+    {
+        QTest::addColumn<uint>("graus");
+        QTest::addColumn<QString>("texto");
+        const QList<QPair<uint, const char*>> casos = {
+            {0, "N"},   {22, "N"},   {23, "NE"},  {67, "NE"},  {68, "E"},  {157, "SE"},
+            {202, "S"}, {203, "SO"}, {292, "O"},  {337, "NO"}, {338, "N"}, {359, "N"},
+            {360, "N"}, {405, "NE"}};
+        for (const auto& c : casos)
+            QTest::newRow(QByteArray::number(c.first)) << c.first << QString::fromLatin1(c.second);
+    }
+    void direcao()
+    {
+        QFETCH(uint, graus);
+        QFETCH(QString, texto);
+        QCOMPARE(direcaoCardeal(graus), texto);
+    }
+
+    void grausMinutosSegundos()
+    {
+        QCOMPARE(formatarLatitudeGms(-23.5), QStringLiteral("23\u00B0 30' 0.00\" S"));
+        QCOMPARE(formatarLongitudeGms(-46.625), QStringLiteral("46\u00B0 37' 30.00\" W"));
+        QCOMPARE(formatarLatitudeGms(0), QStringLiteral("0\u00B0 00' 0.00\" N"));
+        QCOMPARE(formatarLongitudeGms(-0.0), QStringLiteral("0\u00B0 00' 0.00\" E"));
+    }
+
+    void metros()
+    {
+        QCOMPARE(metrosParaGraus(111212.37993707867), 1.0);
+        QVERIFY(qAbs(metrosParaGraus(500) - 0.0044959) < 1e-7);
+    }
+
+    void datumSad69_data()
+    {
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<double>("latSad");
+        QTest::addColumn<double>("lonSad");
+        QTest::newRow("sao paulo") << -23.5 << -46.625 << -23.499508 << -46.624554;
+        QTest::newRow("origem") << 0.0 << 0.0 << 0.000348 << -0.000039;
+        // Beyond 90 degrees of longitude the point keeps its quadrant.
+        QTest::newRow("leste") << 0.0 << 100.0 << 0.000348 << 99.999415;
+        QTest::newRow("oeste") << 0.0 << -100.0 << 0.000348 << -99.999402;
+    }
+    void datumSad69()
+    {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(double, latSad);
+        QFETCH(double, lonSad);
+        cliConf conf;
+        double la = 0, lo = 0;
+        conf.wgs84ParaSad69(lat, lon, &la, &lo);
+        QVERIFY2(qAbs(la - latSad) < 2e-6, qPrintable(QString::number(la, 'f', 7)));
+        QVERIFY2(qAbs(lo - lonSad) < 2e-6, qPrintable(QString::number(lo, 'f', 7)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAuxiliares)
+#include "test_auxiliares.moc"
