@@ -28,15 +28,15 @@
 #include "platform/apresentador.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/frmnotificacaotavrin.h"
+#include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/areas/frmcadrota.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/main/stoolbar.h"
-#include "ui/areas/frmcadarea.h"
-#include "ui/areas/frmcadpontoreferencia.h"
-#include "ui/areas/frmcadrota.h"
 #include "ui/map/smapa.h"
 
 namespace {
