@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHostAddress>
@@ -16,7 +15,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextBrowser>
-#include <QTimeZone>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -437,8 +435,7 @@ void frmMain::habilitarChat(bool on)
 
 void frmMain::mensagemNova(const QString& texto, bool negrito)
 {
-    const QTimeZone zona = conf->getTimeZone().isValid() ? conf->getTimeZone() : QTimeZone::systemTimeZone();
-    const QString hora = QDateTime::currentDateTime().toTimeZone(zona).toString(QStringLiteral("HH:mm:ss"));
+    const QString hora = conf->dataHoraAtual().toString(QStringLiteral("HH:mm:ss"));
     const QString linha = hora + QLatin1Char(' ')
         + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto) + QStringLiteral("<br>");
     txtMensagensSistema->setHtml(txtMensagensSistema->toHtml().left(kMaxHtmlLog));
@@ -466,14 +463,8 @@ void frmMain::colunaAlterado(sCheckColuna* item, int state)
 
 QString frmMain::textoFusoHorario() const
 {
-    const QTimeZone zona = conf->getTimeZone().isValid() ? conf->getTimeZone() : QTimeZone::systemTimeZone();
-    const int segundos = zona.offsetFromUtc(QDateTime::currentDateTimeUtc());
-    const int minutos = qAbs(segundos) / 60;
-    QString offset = QStringLiteral("UTC%1%2").arg(segundos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                         .arg(minutos / 60, 2, 10, QLatin1Char('0'));
-    if (minutos % 60)
-        offset += QStringLiteral(":%1").arg(minutos % 60, 2, 10, QLatin1Char('0'));
-    return QString::fromLatin1(zona.id()) + QStringLiteral(" (") + offset + QStringLiteral(")");
+    return conf->nomeFusoHorario(conf->getTimeZone()) + QStringLiteral(" (") + conf->textoFusoHorario()
+        + QStringLiteral(")");
 }
 
 // ---- persisted settings ----
