@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!q.checks[3]->isChecked());
         QVERIFY(q.checks[4]->isChecked());
         QCOMPARE(q.monitor->posicaoColuna(5), 0);
-        QCOMPARE(q.monitor->posicaoColuna(0), 1);
+        QCOMPARE(q.monitor->posicaoColuna(0), 5);  // a move swaps the two columns
         QVERIFY(!q.filtro->isChecked());
         QVERIFY(q.filtroColunas->isChecked());
         QVERIFY(q.linhaFiltro->isHidden());

@@ -3,6 +3,7 @@
 #include "core/sdebug.h"
 #include "core/tiposmeta.h"
 #include "platform/apresentador.h"
+#include "platform/tocadorsom.h"
 #include "store/dadoscliente.h"
 #include "store/dadosareaavd.h"
 #include "store/dadosareacircular.h"

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@
 #include "core/stmacroajustes.h"
 
 class apresentador;
+class tocadorSom;
+class dadosAtuador;
+class dadosPontoReferencia;
 class dados;
 class dadosAtuador;
 class dadosCliente;
@@ -102,8 +106,25 @@ public:
     void solicitarGrupoVeiculos(QObject* solicitante);
 
     // The monitoring grid's own caches, kept here so they outlive its windows.
-    QMap<uint32_t, QVariant> cacheGradeMapa;
-    QHash<uint32_t, QVariant> cacheGradeHash;
+    QMap<uint32_t, QString> nomesPontosReferencia;  // reference-point code to name
+    QSet<uint32_t> pontosReferenciaPedidos;          // codes the grid asked the service for
+
+    // Alarm sounds of the grid; tests install a recorder.
+    tocadorSom& getTocador();  // the Qt Multimedia player until one is installed
+    void setTocador(std::unique_ptr<tocadorSom> t);
+
+    // Store reads behind the grid and its summaries (cliconf_grade.cpp); errors titled "Erro".
+    QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
+    bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
+    dadosAtuador getAtuador(uint16_t atuoid);
+    QStringList getGrupoComando(uint32_t grcooid);   // id, name, configuration
+    QStringList getAcaoEmbarcada(uint32_t acemoid);  // id, name, login
+
+    // Readable texts of alert condition and action strings (cliconf_descricao.cpp).
+    QString descricaoParametrosComando(const QString& texto, bool modo, bool inibido);
+    QString descricaoParametro(char tipo, const QString& valor, int modo, bool inibido);
+    QString descricaoSensores(const QString& tipo, const QString& valor, bool modo, bool inibido);
+    QString descricaoCameras(const QString& valor);
 
     CLICONF_VALOR(bool, m_ocorrenciasCarregadas, false, getOcorrenciasCarregadas, setOcorrenciasCarregadas)
     CLICONF_VALOR(QString, m_servidor, QStringLiteral("localhost"), getServidor, setServidor)
@@ -398,6 +419,7 @@ private:
     bool m_autorizacaoChat = false;
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;
+    std::unique_ptr<tocadorSom> m_tocador;
 };
 
 #undef CLICONF_VALOR

@@ -195,6 +195,13 @@ public:
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(int32_t veioid);
     QString getUltimoVideoEventoRisco(int32_t veioid);
 
+    // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
+    QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
+    bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
+    dadosAtuador getAtuador(uint16_t atuoid);
+    QStringList getGrupoComando(uint32_t grcooid);    // id, name, configuration
+    QStringList getAcaoEmbarcada(uint32_t acemoid);   // id, name, login
+
 private:
     void criarTabelas();
     void garantirColunaVideovigilancia();

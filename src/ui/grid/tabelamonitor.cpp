@@ -1,30 +1,428 @@
 #include "ui/grid/tabelamonitor.h"
 
+#include <QCursor>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTimeZone>
+#include <QToolTip>
+
+#include "core/cliconf.h"
+#include "core/fusohorario.h"
+#include "core/sdebug.h"
+#include "store/dadoscliente.h"
+#include "store/dadospontoreferencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/grid/filtromonitor.h"
+#include "ui/grid/modelomonitor.h"
+#include "ui/grid/textosposicao.h"
+#include "ui/main/iconcenterdelegate.h"
+
+using namespace colunaMonitor;
+
+namespace {
+
+const QString FORMATO_DATA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+}  // namespace
+
+// ---- construction, columns and rows
 
 tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf, QList<QLineEdit*>* editsFiltro)
-    : QTableWidget(0, kColunas, parent), conf(conf)
+    : QTableView(parent), conf(conf), editsFiltro(editsFiltro)
 {
-    Q_UNUSED(editsFiltro)
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    m_modelo = new modeloMonitor(this);
+    m_filtro = new filtroMonitor(m_modelo, this);
+    setModel(m_filtro);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    criarColunas();
+    setIconSize(QSize(30, 35));
+    connect(this, &QTableView::doubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+    if (conf)
+        connect(conf, &cliConf::sigVideoTokenAtualizado, this,
+                &tabelaMonitor::onVideoTokenAtualizado);
+    // Sorting by a header click starts with the end of the first suspension.
+}
+
+tabelaMonitor::~tabelaMonitor() = default;
+
+void tabelaMonitor::criarColunas()
+{
+    colunas.clear();
+    for (const char* titulo : titulos)
+        colunas << tr(titulo);
+    m_modelo->setTitulos(colunas);
     horizontalHeader()->setSectionsMovable(true);
+    setItemDelegateForColumn(Video, new IconCenterDelegate(this));
+    horizontalHeader()->setSortIndicator(Placa, Qt::AscendingOrder);
+    m_filtro->sort(Placa, Qt::AscendingOrder);
 }
 
-QStringList tabelaMonitor::titulosColunas() const
+int tabelaMonitor::rowCount() const
 {
-    QStringList titulos;
-    for (int i = 0; i < columnCount(); ++i)
-        titulos << model()->headerData(i, Qt::Horizontal).toString();
-    return titulos;
+    return m_modelo->totalLinhas();
 }
 
-int tabelaMonitor::posicaoColuna(int coluna) const
+int tabelaMonitor::linhasVisiveis() const
 {
-    return horizontalHeader()->visualIndex(coluna);
+    return m_filtro->rowCount();
 }
 
-void tabelaMonitor::moverColuna(int coluna, int posicao)
+int tabelaMonitor::posicaoColuna(int logicalIndex) const
 {
-    if (coluna < 0 || coluna >= columnCount() || posicao < 0 || posicao >= columnCount())
+    return horizontalHeader()->visualIndex(logicalIndex);
+}
+
+// Swapping keeps a restore of saved positions exact whatever order the columns come in.
+void tabelaMonitor::moverColuna(int logicalIndex, int visualIndex)
+{
+    if (logicalIndex < 0 || logicalIndex >= kColunas || visualIndex < 0 || visualIndex >= kColunas)
         return;
-    horizontalHeader()->moveSection(horizontalHeader()->visualIndex(coluna), posicao);
+    const int atual = posicaoColuna(logicalIndex);
+    if (atual != visualIndex)
+        horizontalHeader()->swapSections(atual, visualIndex);
+}
+
+uint32_t tabelaMonitor::getVeioidSelecionado() const
+{
+    const QModelIndex atual = m_filtro->mapToSource(currentIndex());
+    if (!atual.isValid() || !temItem(atual.row(), Placa))
+        return 0;
+    return m_modelo->linha(atual.row()).veioid;
+}
+
+int tabelaMonitor::buscarLinhaVeiculo(uint32_t veioid) const
+{
+    return veioid == 0 ? -1 : m_modelo->linhaDoVeiculo(veioid);
+}
+
+QString tabelaMonitor::texto(int row, int coluna) const
+{
+    return temItem(row, coluna) ? m_modelo->linha(row).texto[size_t(coluna)] : QString();
+}
+
+bool tabelaMonitor::temItem(int row, int coluna) const
+{
+    return row >= 0 && row < rowCount() && coluna >= 0 && coluna < kColunas
+           && m_modelo->linha(row).temItem(coluna);
+}
+
+QVariant tabelaMonitor::dado(int row, int coluna, int papel) const
+{
+    if (row < 0 || row >= m_modelo->rowCount())
+        return QVariant();
+    return m_modelo->data(m_modelo->index(row, coluna), papel);
+}
+
+bool tabelaMonitor::linhaOculta(int row) const
+{
+    if (row < 0 || row >= m_modelo->rowCount())
+        return true;
+    return !m_filtro->mapFromSource(m_modelo->index(row, 0)).isValid();
+}
+
+void tabelaMonitor::setLoginFinalizado(bool b)
+{
+    flagLoginFinalizado = b;
+    ajustarTamanhos();
+    emit getMensagemAudioAvd(this);
+    emit getEventosEntidadeMTC600(this);
+    emit getEventosEntidade(this);
+    emit getEventosEntidadeRvs(this);
+    emit getGruposFeriados(this);
+    emit getFeriados(this);
+    emit getGrupoMotoristas(this);
+    emit getGrupoMotorista(this);
+}
+
+void tabelaMonitor::ajustarTamanhos()
+{
+    if (ajusteColunas && flagLoginFinalizado)
+        resizeColumnsToContents();
+    if (ajusteLinhas && flagLoginFinalizado)
+        resizeRowsToContents();
+}
+
+void tabelaMonitor::on_tbMonitor_itemDoubleClicked(const QModelIndex& indice)
+{
+    const QModelIndex origem = m_filtro->mapToSource(indice);
+    if (origem.isValid() && origem.column() == Video && temItem(origem.row(), Video)) {
+        const linhaMonitor& l = m_modelo->linha(origem.row());
+        if (l.statusVideo == 4)
+            abrirVideoPorRef(l.linkVideo.trimmed());
+        return;
+    }
+    if (conf)
+        conf->solicitarDispositivosInibidos(getVeioidSelecionado());
+}
+
+void tabelaMonitor::abrirVideoPorRef(const QString& referencia)
+{
+    emit videoSolicitado(referencia);
+}
+
+void tabelaMonitor::onVideoTokenAtualizado() {}
+
+bool tabelaMonitor::modoConfiguracao() const
+{
+    return conf && conf->getLoginAdministrador();
+}
+
+// ---- rows from vehicles and positions
+
+void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
+{
+    const uint32_t veioid = vei.getVeioid();
+    if (veioid == 0 || !conf)
+        return;  // vehicle 0 never identifies a row
+    int row = buscarLinhaVeiculo(veioid);
+    if (row < 0)
+        row = m_modelo->novaLinha(veioid);
+    const bool configuracao = modoConfiguracao();
+    {
+        modeloMonitor::edicao e(*m_modelo, row);
+        e.texto(Cliente, conf->getCliente(vei.getVeiclioid()).getClinome());
+        e.texto(Placa, vei.getVeiplaca());
+        e.texto(Modelo, vei.getVeimodelo_marca());
+        e.texto(Cor, vei.getVeicor());
+        if (!configuracao) {
+            for (int c : {Ignicao, Bloqueio, Satelite, Memoria})
+                e.criar(c);
+            e.texto(Operacao, vei.getVeioperacao() != 0 ? tr("Sim") : tr("Não"));
+            e.texto(Rota, vei.getVeirota());
+        }
+        e.texto(Nota1, vei.getVeinota1());
+        if (!configuracao) {
+            for (int c : {PontoEmbarcado, Gps, Odometro, Horimetro, Rpm, Temper1, Temper2, Temper3,
+                          TempDigital1, TempDigital2, TempDigital3, UmidDigital1, UmidDigital2,
+                          UmidDigital3})
+                e.criar(c);
+            if (!e.linha().temItem(Alertas))
+                e.texto(Alertas, QStringLiteral("0"));
+            e.criar(PontoProximo);
+            e.linha().codigoPonto = 0;
+        }
+        e.texto(Nota2, vei.getVeinota2());
+        e.texto(Descricao1, vei.getVeidescr1());
+        e.texto(Descricao2, vei.getVeidescr2());
+        e.texto(Frota, vei.getVeifrota());
+        e.texto(Grupo, vei.getVeigrupo());
+        e.criar(Video);
+        if (!configuracao)
+            e.criar(Macro);
+    }
+    ajustarTamanhos();
+    if (flagLoginFinalizado && !configuracao && atualizacoesLigadas) {
+        atualizarLinha(conf->getVeiculo_posicao(veioid), row);
+        repintarLinha(row);
+    }
+    avisarMapa(row);
+}
+
+void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
+{
+    const int row = buscarLinhaVeiculo(veip.getVeipveioid());
+    if (row < 0 || !conf)
+        return;  // no row is made for a position
+    escreverPosicao(row, veip, true);
+    escreverPontoProximo(row, veip, true);
+    {
+        modeloMonitor::edicao e(*m_modelo, row);
+        const uint32_t login = veip.getVeipmotoristalogin();
+        e.texto(Motorista, login != 0 ? getMotorista(long(login), veip.getVeipveioid()) : QString());
+    }
+    if (atualizacoesLigadas)
+        repintarLinha(row);
+    avisarMapa(row);
+}
+
+void tabelaMonitor::atualizarLinha(const dadosVeiculo_posicao& pos, int row)
+{
+    if (row < 0 || row >= rowCount() || !conf)
+        return;
+    if (!ignorarColunaVideo)
+        escreverVideo(row, pos.getVeipveioid());
+    escreverPosicao(row, pos, false);
+    escreverPontoProximo(row, pos, false);
+    avisarMapa(row);
+}
+
+void tabelaMonitor::escreverPosicao(int row, const dadosVeiculo_posicao& pos, bool escrita)
+{
+    modeloMonitor::edicao e(*m_modelo, row);
+    const QString data = conf->deHorarioServidor(pos.getVeipdata(), FORMATO_DATA);
+    const auto origem = escrita ? textosPosicao::origem::escrita : textosPosicao::origem::atualizacao;
+    for (const auto& c : textosPosicao::colunas(pos, data, origem))
+        e.texto(c.first, c.second);
+    const bool livre = pos.getVeipsatelite() == 2;
+    if (e.linha().iconeTextoLivre != livre) {
+        e.linha().iconeTextoLivre = livre;
+        e.marcar(DataPosicao);
+    }
+}
+
+void tabelaMonitor::escreverVideo(int row, uint32_t veioid)
+{
+    QString dica;
+    {
+        modeloMonitor::edicao e(*m_modelo, row);
+        linhaMonitor& l = e.linha();
+        int icone = 0, status = 0;
+        QString link;
+        if (conf->getVideoNaGrade()) {
+            const QPair<QString, int32_t> video = conf->getUltimoVideoEventoRiscoInfo(veioid);
+            if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
+                status = video.second;
+                if (status >= 0 && status <= 2) {
+                    icone = 1;
+                    dica = QObject::tr("Carregando...");
+                } else if (status == 3 || status == 5) {
+                    icone = 1;
+                    dica = QObject::tr("Vídeo indisponível");
+                } else if (status == 4) {
+                    icone = 2;
+                    link = QStringLiteral("videoevento://%1").arg(video.first);
+                    dica = QObject::tr("Disponível");
+                }
+            }
+        }
+        e.texto(Video, QString());
+        if (l.iconeVideo != icone || l.statusVideo != status || l.linkVideo != link
+            || l.dicaVideo != dica) {
+            l.iconeVideo = icone;
+            l.statusVideo = status;
+            l.linkVideo = link;
+            l.dicaVideo = dica;
+            e.marcar(Video);
+        }
+    }
+    // A tool tip open over the cell follows the new state at once.
+    if (dica.isEmpty() || !viewport()->underMouse())
+        return;
+    const QRect celula = visualRect(m_filtro->mapFromSource(m_modelo->index(row, Video)));
+    if (celula.contains(viewport()->mapFromGlobal(QCursor::pos())))
+        QToolTip::showText(QCursor::pos(), dica, viewport(), celula);
+}
+
+void tabelaMonitor::escreverPontoProximo(int row, const dadosVeiculo_posicao& pos, bool escrita)
+{
+    const uint32_t codigo = uint32_t(pos.getVeippontoreferencia_cod());
+    modeloMonitor::edicao e(*m_modelo, row);
+    linhaMonitor& l = e.linha();
+    e.criar(PontoProximo);
+    if (l.codigoPonto != int(codigo)) {
+        l.codigoPonto = int(codigo);
+        e.marcar(PontoProximo);
+    }
+    l.distanciaPonto = pos.getVeippontoreferencia_dist();
+    l.grausPonto = pos.getVeippontoreferencia_graus();
+    if (codigo == 0) {
+        e.texto(PontoProximo, escrita ? QString() : QStringLiteral("- -"));
+        return;
+    }
+    const QString nome = nomePontoReferencia(codigo);
+    if (!nome.isNull())
+        e.texto(PontoProximo, textosPosicao::pontoProximo(l.distanciaPonto, l.grausPonto, nome));
+}
+
+// The name of a reference point; a null text while the service has not answered for it.
+QString tabelaMonitor::nomePontoReferencia(uint32_t codigo)
+{
+    if (conf->nomesPontosReferencia.isEmpty() && !pontosLidos) {
+        pontosLidos = true;
+        for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, false))
+            conf->nomesPontosReferencia.insert(p.getPoreoid(), p.getPorenome());
+    }
+    const auto it = conf->nomesPontosReferencia.constFind(codigo);
+    if (it != conf->nomesPontosReferencia.constEnd())
+        return it.value().isNull() ? QStringLiteral("") : it.value();
+    if (!conf->pontosReferenciaPedidos.contains(codigo)) {
+        conf->pontosReferenciaPedidos.insert(codigo);
+        emit getPontoReferencia(this, codigo);
+    }
+    return QString();
+}
+
+void tabelaMonitor::pontoReferenciaRecebido(uint32_t poreoid)
+{
+    if (!conf || !conf->nomesPontosReferencia.contains(poreoid))
+        return;
+    const QString nome = conf->nomesPontosReferencia.value(poreoid);
+    for (int row = 0; row < rowCount(); ++row) {
+        const linhaMonitor& l = m_modelo->linha(row);
+        if (l.codigoPonto != int(poreoid) || !l.temItem(PontoProximo))
+            continue;
+        modeloMonitor::edicao e(*m_modelo, row);
+        e.texto(PontoProximo, textosPosicao::pontoProximo(l.distanciaPonto, l.grausPonto, nome));
+    }
+}
+
+void tabelaMonitor::removerVeiculo(uint32_t veioid)
+{
+    m_modelo->removerLinha(buscarLinhaVeiculo(veioid));
+}
+
+void tabelaMonitor::limpar()
+{
+    SLOG(LOG_ES, " %s\n", "limpar()");
+    filtroResumo.clear();
+    if (conf) {
+        conf->nomesPontosReferencia.clear();
+        conf->pontosReferenciaPedidos.clear();
+    }
+    pontosLidos = false;
+    memoMotoristas.clear();
+    motoristasGenericos.clear();
+    motoristasEspecificos.clear();
+    cacheMotoristasPronto = false;
+    suspensoes = 0;
+    repinturaPendente = false;
+    atualizacoesLigadas = true;
+    m_modelo->limpar();
+    if (loteAberto) {
+        loteAberto = false;
+        m_modelo->terminarLote();
+    }
+    aplicarFiltros();
+    ajustarTamanhos();
+    flagLoginFinalizado = false;
+    horizontalHeader()->setSortIndicator(Placa, Qt::AscendingOrder);
+    m_filtro->sort(Placa, Qt::AscendingOrder);
+}
+
+// Fast path for the store's own layout; anything else goes through the general conversion.
+qint64 tabelaMonitor::converterDataPosicao(const QString& texto, const QTimeZone& fuso)
+{
+    const auto digitos = [&texto](int de, int n, int* valor) {
+        int v = 0;
+        for (int i = de; i < de + n; ++i) {
+            const ushort c = texto.at(i).unicode();
+            if (c < '0' || c > '9')
+                return false;
+            v = v * 10 + (c - '0');
+        }
+        *valor = v;
+        return true;
+    };
+    int a, mes, d, h, min, s;
+    if (texto.size() >= 19 && texto.at(4) == QLatin1Char('-') && texto.at(7) == QLatin1Char('-')
+        && texto.at(10) == QLatin1Char(' ') && texto.at(13) == QLatin1Char(':')
+        && texto.at(16) == QLatin1Char(':') && digitos(0, 4, &a) && digitos(5, 2, &mes)
+        && digitos(8, 2, &d) && digitos(11, 2, &h) && digitos(14, 2, &min) && digitos(17, 2, &s)) {
+        const QDate data(a, mes, d);
+        const QTime hora(h, min, s);
+        if (data.isValid() && hora.isValid()) {
+            QDateTime t(data, hora, Qt::UTC);
+            const int o1 = fuso.offsetFromUtc(t);
+            t = t.addSecs(-o1);
+            const int o2 = fuso.offsetFromUtc(t);
+            if (o2 != o1)
+                t = t.addSecs(-(o2 - o1));
+            return t.toMSecsSinceEpoch();
+        }
+    }
+    return dataHoraParaUtcMs(texto, FORMATO_DATA, fuso);
 }

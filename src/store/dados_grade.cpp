@@ -1,0 +1,79 @@
+// The store's reads behind the monitoring grid, its occurrence summaries and the readable
+// texts of alert parameters: reference points, drivers with a login, the catalogue, command
+// groups and embedded actions.
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "core/sdebug.h"
+#include "store/dados.h"
+#include "store/dados_interno.h"
+#include "store/dadosatuador.h"
+#include "store/dadospontoreferencia.h"
+
+QList<dadosPontoReferencia> dados::getPontosReferencia(bool soEmbarcados, bool limitar)
+{
+    const QString sql =
+        QStringLiteral("SELECT poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, "
+                       "porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado, "
+                       "porelogin, porejafoiembarcado FROM ponto_referencia ")
+        + (soEmbarcados ? QStringLiteral(" WHERE poreembarcado == 1 ") : QStringLiteral(" "))
+        + QStringLiteral(" ORDER BY porenome ")
+        + (limitar ? QStringLiteral(" LIMIT 600") : QString());
+    QList<dadosPontoReferencia> lista;
+    leituraBd r = ler(sql, {}, QT_TR_NOOP("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "));
+    while (r.next())
+        lista << dadosPontoReferencia(
+            r.valor(0).toUInt(), r.valor(1).toUInt(), r.valor(2).toString(), r.valor(3).toString(),
+            r.valor(4).toDouble(), r.valor(5).toDouble(), r.valor(6).toDouble(),
+            r.valor(7).toDouble(), r.valor(8).toString(), static_cast<uint8_t>(r.valor(9).toUInt()),
+            r.valor(10).toString(), r.valor(11).toInt());
+    return lista;
+}
+
+bool dados::isOcorrenciaVisualizada(const QString& ocoeventoconf)
+{
+    leituraBd r = ler(QStringLiteral("select ocodt_visualizado from ocorrencia "
+                                     "where ocoeventoconf = :conf"),
+                      {ocoeventoconf},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para verificar se está "
+                                 "visualizada.\nDetalhes: "));
+    while (r.next())
+        if (r.valor(0).toString().isEmpty())
+            return false;
+    return true;
+}
+
+dadosAtuador dados::getAtuador(uint16_t atuoid)
+{
+    leituraBd r = ler(QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador "
+                                     "WHERE atuoid = :atuoid"),
+                      {atuoid}, QT_TR_NOOP("Erro ao obter dados da tabela atuador.\nDetalhes: "));
+    if (!r.next())
+        return dadosAtuador();
+    return dadosAtuador(atuoid, r.valor(0).toString(), static_cast<uint8_t>(r.valor(1).toUInt()),
+                        static_cast<uint8_t>(r.valor(2).toUInt()));
+}
+
+QStringList dados::getGrupoComando(uint32_t grcooid)
+{
+    leituraBd r = ler(QStringLiteral("select grcooid, grconome, grcoconfiguracao from grupo_comando "
+                                     "where grcooid = :id"),
+                      {grcooid},
+                      QT_TR_NOOP("Erro ao obter dados da tabela grupo_comando.\nDetalhes: "));
+    QList<QStringList> linhas = linhasTexto(r, 3);
+    if (!linhas.isEmpty())
+        return linhas.first();
+    return {QString::number(grcooid), tr("[excluído]"), QString()};
+}
+
+QStringList dados::getAcaoEmbarcada(uint32_t acemoid)
+{
+    leituraBd r = ler(QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada "
+                                     "where acemoid = :id"),
+                      {acemoid},
+                      QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada.\nDetalhes: "));
+    QList<QStringList> linhas = linhasTexto(r, 3);
+    if (!linhas.isEmpty())
+        return linhas.first();
+    return {QString::number(acemoid), tr("[excluído]"), tr("[login]")};
+}

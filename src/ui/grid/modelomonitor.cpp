@@ -1,0 +1,218 @@
+#include "ui/grid/modelomonitor.h"
+
+#include <QIcon>
+
+namespace {
+
+const QIcon& icone(const char* caminho)
+{
+    static QHash<const char*, QIcon> icones;
+    auto it = icones.find(caminho);
+    if (it == icones.end())
+        it = icones.insert(caminho, QIcon(QString::fromLatin1(caminho)));
+    return it.value();
+}
+
+int primeiroBit(uint64_t m)
+{
+    return __builtin_ctzll(m);
+}
+
+int ultimoBit(uint64_t m)
+{
+    return 63 - __builtin_clzll(m);
+}
+
+}  // namespace
+
+modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent) {}
+
+modeloMonitor::~modeloMonitor() = default;
+
+int modeloMonitor::rowCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : m_publicadas;
+}
+
+int modeloMonitor::columnCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : colunaMonitor::Total;
+}
+
+QVariant modeloMonitor::data(const QModelIndex& indice, int papel) const
+{
+    using namespace colunaMonitor;
+    if (!indice.isValid() || indice.row() >= m_publicadas)
+        return QVariant();
+    const linhaMonitor& l = linha(indice.row());
+    const int c = indice.column();
+    if (!l.temItem(c))
+        return QVariant();
+    switch (papel) {
+    case Qt::DisplayRole:
+        return l.texto[size_t(c)];
+    case Qt::BackgroundRole:
+        return l.pintado & linhaMonitor::bit(c) ? QVariant(l.fundo) : QVariant();
+    case Qt::DecorationRole:
+        if (c == DataPosicao && l.iconeTextoLivre)
+            return icone(":/main/imagens/TxtLivre.png");
+        if (c == Video && l.iconeVideo)
+            return icone(l.iconeVideo == 2 ? ":/main/imagens/video.png"
+                                           : ":/main/imagens/videoCinza.png");
+        return QVariant();
+    case Qt::ToolTipRole:
+        return c == Video && !l.dicaVideo.isEmpty() ? QVariant(l.dicaVideo) : QVariant();
+    case Qt::UserRole:
+        if (c == Placa || c == DataPosicao)
+            return QVariant(uint(l.veioid));
+        if (c == PontoProximo)
+            return l.codigoPonto;
+        if (c == Video)
+            return l.linkVideo;
+        return QVariant();
+    case Qt::UserRole + 1:
+        return c == Video ? QVariant(l.statusVideo) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant modeloMonitor::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole && secao >= 0
+        && secao < m_titulos.size())
+        return m_titulos.at(secao);
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+int modeloMonitor::novaLinha(uint32_t veioid)
+{
+    const int row = totalLinhas();
+    auto l = std::make_unique<linhaMonitor>();
+    l->veioid = veioid;
+    if (!emLote())
+        beginInsertRows(QModelIndex(), row, row);
+    m_linhas.push_back(std::move(l));
+    if (veioid != 0)
+        m_indice.insert(veioid, row);
+    if (!emLote()) {
+        m_publicadas = totalLinhas();
+        endInsertRows();
+    }
+    return row;
+}
+
+void modeloMonitor::removerLinha(int row)
+{
+    if (row < 0 || row >= totalLinhas())
+        return;
+    const bool publicada = row < m_publicadas;
+    if (publicada)
+        beginRemoveRows(QModelIndex(), row, row);
+    m_indice.remove(m_linhas[size_t(row)]->veioid);
+    m_linhas.erase(m_linhas.begin() + row);
+    reconstruirIndice(row);
+    if (publicada) {
+        --m_publicadas;
+        if (m_sujaAte >= m_publicadas)
+            m_sujaAte = m_publicadas - 1;
+        if (m_sujaDe > m_sujaAte)
+            m_sujaDe = m_sujaAte = -1;
+        endRemoveRows();
+    }
+}
+
+void modeloMonitor::limpar()
+{
+    beginResetModel();
+    m_linhas.clear();
+    m_indice.clear();
+    m_publicadas = 0;
+    m_sujaDe = m_sujaAte = -1;
+    endResetModel();
+}
+
+void modeloMonitor::reconstruirIndice(int aPartirDe)
+{
+    for (int r = aPartirDe; r < totalLinhas(); ++r)
+        if (m_linhas[size_t(r)]->veioid != 0)
+            m_indice.insert(m_linhas[size_t(r)]->veioid, r);
+}
+
+void modeloMonitor::iniciarLote()
+{
+    ++m_lote;
+}
+
+void modeloMonitor::terminarLote()
+{
+    if (m_lote == 0 || --m_lote > 0)
+        return;
+    if (m_sujaDe >= 0) {
+        const int de = m_sujaDe, ate = m_sujaAte;
+        m_sujaDe = m_sujaAte = -1;
+        emit dataChanged(index(de, 0), index(ate, colunaMonitor::Total - 1));
+    }
+    if (totalLinhas() > m_publicadas) {
+        beginInsertRows(QModelIndex(), m_publicadas, totalLinhas() - 1);
+        m_publicadas = totalLinhas();
+        endInsertRows();
+    }
+}
+
+void modeloMonitor::alterada(int row, uint64_t colunas, bool fundo)
+{
+    if (colunas == 0 || row >= m_publicadas)
+        return;  // rows not yet published are shown whole when the batch ends
+    if (emLote()) {
+        m_sujaDe = m_sujaDe < 0 ? row : qMin(m_sujaDe, row);
+        m_sujaAte = qMax(m_sujaAte, row);
+        return;
+    }
+    // Only the background changed: no re-sort nor re-filter is needed.
+    const QVector<int> papeis = fundo ? QVector<int>{Qt::BackgroundRole} : QVector<int>{};
+    emit dataChanged(index(row, primeiroBit(colunas)), index(row, ultimoBit(colunas)), papeis);
+}
+
+// ---- edition of one row
+
+modeloMonitor::edicao::~edicao()
+{
+    if (m_mudou)
+        m_m.alterada(m_row, m_mudou, false);
+}
+
+void modeloMonitor::edicao::texto(int coluna, const QString& t)
+{
+    const uint64_t b = linhaMonitor::bit(coluna);
+    QString& atual = m_l.texto[size_t(coluna)];
+    if ((m_l.existe & b) && atual == t)
+        return;
+    m_l.existe |= b;
+    atual = t;
+    m_mudou |= b;
+}
+
+void modeloMonitor::edicao::criar(int coluna)
+{
+    const uint64_t b = linhaMonitor::bit(coluna);
+    if (m_l.existe & b)
+        return;
+    m_l.existe |= b;
+    m_l.texto[size_t(coluna)].clear();
+    m_mudou |= b;
+}
+
+void modeloMonitor::edicao::fundo(const QBrush& b)
+{
+    // An item without a background of its own shows the empty brush.
+    uint64_t mudou = 0;
+    if (!(b == m_l.fundo))
+        mudou |= m_l.pintado & m_l.existe;
+    if (!(b == QBrush()))
+        mudou |= m_l.existe & ~m_l.pintado;
+    m_l.fundo = b;
+    m_l.pintado = m_l.existe;
+    if (mudou)
+        m_m.alterada(m_row, mudou, true);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The rows of the monitoring grid: one per vehicle, in the order the vehicles arrived, with an
+// exact vehicle-id -> row index. Sorting and filtering happen in the proxy above it
+// (filtroMonitor). Writes between iniciarLote() and terminarLote() are published in one go:
+// new rows with one insertion and changed rows with one dataChanged.
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/grid/colunasmonitor.h"
+
+struct linhaMonitor {
+    uint32_t veioid = 0;
+    std::array<QString, colunaMonitor::Total> texto;
+    uint64_t existe = 0;   // cells that hold an item (a cell written at least once)
+    uint64_t pintado = 0;  // cells that carry the row's background
+    QBrush fundo;
+    bool iconeTextoLivre = false;  // "Data posição" of a free-text position
+    // "Ponto de referência próximo": the code in its user role and what its text is made of.
+    int codigoPonto = 0;
+    uint32_t distanciaPonto = 0;
+    uint16_t grausPonto = 0;
+    // "Vídeo": icon (0 none, 1 grey, 2 available), link, status and tool tip.
+    int iconeVideo = 0;
+    QString linkVideo;
+    int statusVideo = 0;
+    QString dicaVideo;
+    bool ocultoNoMapa = false;  // what the map was last told about this vehicle
+
+    bool temItem(int coluna) const { return existe & bit(coluna); }
+    static uint64_t bit(int coluna) { return uint64_t(1) << coluna; }
+};
+
+class modeloMonitor : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit modeloMonitor(QObject* parent = nullptr);
+    ~modeloMonitor() override;
+
+    int rowCount(const QModelIndex& pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex& pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao,
+                        int papel = Qt::DisplayRole) const override;
+
+    // Every row, published or not.
+    int totalLinhas() const { return int(m_linhas.size()); }
+    const linhaMonitor& linha(int row) const { return *m_linhas[size_t(row)]; }
+    // The row of a vehicle, -1 when it has none (and always for vehicle 0).
+    int linhaDoVeiculo(uint32_t veioid) const { return m_indice.value(veioid, -1); }
+    // Bookkeeping that no view shows.
+    void setOcultoNoMapa(int row, bool oculto) { m_linhas[size_t(row)]->ocultoNoMapa = oculto; }
+    // Appends an empty row for the vehicle and returns it.
+    int novaLinha(uint32_t veioid);
+    void removerLinha(int row);
+    void limpar();
+
+    // Writes go through an edition: it records what changed and tells the views once.
+    class edicao
+    {
+    public:
+        edicao(modeloMonitor& m, int row) : m_m(m), m_row(row), m_l(*m.m_linhas[size_t(row)]) {}
+        ~edicao();
+        edicao(const edicao&) = delete;
+        edicao& operator=(const edicao&) = delete;
+        linhaMonitor& linha() { return m_l; }
+        void texto(int coluna, const QString& t);  // creates the item when missing
+        void criar(int coluna);                    // an empty item unless one exists
+        void marcar(int coluna) { m_mudou |= linhaMonitor::bit(coluna); }  // other roles
+        void fundo(const QBrush& b);               // every existing item of the row
+
+    private:
+        modeloMonitor& m_m;
+        int m_row;
+        linhaMonitor& m_l;
+        uint64_t m_mudou = 0;
+        bool m_mudouFundo = false;
+    };
+
+    void iniciarLote();
+    void terminarLote();
+    bool emLote() const { return m_lote > 0; }
+
+    void setTitulos(const QStringList& titulos) { m_titulos = titulos; }
+
+private:
+    void alterada(int row, uint64_t colunas, bool fundo);
+    void reconstruirIndice(int aPartirDe);
+
+    std::vector<std::unique_ptr<linhaMonitor>> m_linhas;
+    QHash<uint32_t, int> m_indice;
+    int m_publicadas = 0;  // rows the views know of
+    int m_lote = 0;
+    int m_sujaDe = -1, m_sujaAte = -1;  // rows changed during the batch
+    QStringList m_titulos;
+};

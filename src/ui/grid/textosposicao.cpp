@@ -1,0 +1,120 @@
+#include "ui/grid/textosposicao.h"
+
+#include <QCoreApplication>
+
+#include "core/coordenadas.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/grid/colunasmonitor.h"
+
+namespace {
+
+QString tr(const char* texto)
+{
+    return QCoreApplication::translate("tabelaMonitor", texto);
+}
+
+const QString SEM_VALOR = QStringLiteral("- -");
+
+QString simNao(bool b)
+{
+    return b ? tr("Sim") : tr("Não");
+}
+
+QString odometro(const QString& texto, bool textoLivre)
+{
+    const double km = texto.toDouble();
+    if (static_cast<long long>(km) == 0 || textoLivre)
+        return SEM_VALOR;
+    return QString::number(km, 'f', 1) + tr(" km");
+}
+
+QString horimetro(uint32_t minutos)
+{
+    return QStringLiteral("%1 h %2 m").arg((minutos - minutos % 60) / 60).arg(minutos % 60);
+}
+
+QString temperatura(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t == QLatin1String("-125") ? QString() : t;
+}
+
+QString temperaturaDigital(double v)
+{
+    if (v == -125)
+        return QStringLiteral("N/A");
+    if (v < -40 || v > 200)
+        return QStringLiteral("ERROR");
+    return QString::number(v, 'f', 2);
+}
+
+QString umidadeDigital(double v, int decimais)
+{
+    if (v == -125)
+        return QStringLiteral("N/A");
+    if (v <= 0 || v > 100)
+        return QStringLiteral("ERROR");
+    return QString::number(v, 'f', decimais);
+}
+
+QString satelite(uint8_t s)
+{
+    if (s == 0)
+        return tr("Não");
+    return s == 2 ? tr("Sim - TEXTOLIVRE") : tr("Sim");
+}
+
+}  // namespace
+
+QVector<QPair<int, QString>> textosPosicao::colunas(const dadosVeiculo_posicao& p,
+                                                    const QString& dataUsuario, origem o)
+{
+    using namespace colunaMonitor;
+    const bool livre = p.getVeipsatelite() == 2;
+    const bool escrita = o == origem::escrita;
+    const auto seLivre = [livre](const QString& t) { return livre ? SEM_VALOR : t; };
+    const QString bateria = p.getVeipBateria2();
+    const QString gps = p.getVeipGps2();
+    const bool bateriaDesconhecida = bateria == QLatin1String("n/d");
+    const bool gpsDesconhecido = gps == QLatin1String("n/d");
+    const auto temper = [&](const QString& t) {
+        return escrita && livre ? SEM_VALOR : temperatura(t);
+    };
+    return {
+        {DataPosicao, dataUsuario},
+        {Velocidade, seLivre(QString::number(p.getVeipvelocidade()) + QStringLiteral(" km/h"))},
+        {Ignicao, seLivre(simNao(p.getVeipignicao() != 0))},
+        {Bloqueio, seLivre(simNao(p.getVeipbloqueio() != 0))},
+        {Bateria, bateriaDesconhecida || livre ? SEM_VALOR : bateria + QStringLiteral(" V")},
+        {Latitude, formatarLatitudeGms(p.getVeiplatitude())},
+        {Longitude, formatarLongitudeGms(p.getVeiplongitude())},
+        {Pais, p.getVeippais()},
+        {Estado, p.getVeipestado()},
+        {Municipio, p.getVeipmunicipio()},
+        {Rua, p.getVeiprua()},
+        {Bairro, p.getVeipbairro()},
+        {Numero, QString::number(p.getVeipnumero())},
+        {Satelite, satelite(p.getVeipsatelite())},
+        {Memoria, seLivre(simNao(p.getVeipmemoria() != 0))},
+        {PontoEmbarcado, p.getVeipporenome()},
+        {Gps, gpsDesconhecido || livre ? SEM_VALOR : simNao(gps != QLatin1String("0"))},
+        {Odometro, odometro(p.getVeiphodometro(), livre)},
+        {Horimetro, seLivre(horimetro(p.getVeiphorimetro()))},
+        {Rpm, seLivre(p.getVeiprpm())},
+        {Temper1, temper(p.getVeiptemperatura1())},
+        {Temper2, temper(p.getVeiptemperatura2())},
+        {Temper3, temper(p.getVeiptemperatura3())},
+        {TempDigital1, temperaturaDigital(p.getTempDig1())},
+        {TempDigital2, temperaturaDigital(p.getTempDig2())},
+        {TempDigital3, temperaturaDigital(p.getTempDig3())},
+        {UmidDigital1, umidadeDigital(p.getUmidDig1(), 1)},
+        {UmidDigital2, umidadeDigital(p.getUmidDig2(), escrita ? 1 : 2)},
+        {UmidDigital3, umidadeDigital(p.getUmidDig3(), escrita ? 1 : 2)},
+    };
+}
+
+QString textosPosicao::pontoProximo(uint32_t distanciaMetros, uint16_t graus, const QString& nome)
+{
+    return QString::number(distanciaMetros / 1000.0, 'f', 2) + tr(" km ao ") + direcaoCardeal(graus)
+           + tr(" de ") + nome;
+}
