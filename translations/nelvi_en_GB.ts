@@ -52,6 +52,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível</source>
+        <translation>Video unavailable</translation>
+    </message>
+    <message>
+        <source>Disponível</source>
+        <translation>Available</translation>
+    </message>
+</context>
+<context>
     <name>apresentador</name>
     <message>
         <source>&amp;Sim</source>
@@ -119,6 +134,62 @@
     <message>
         <source>Horário de Verão</source>
         <translation>Summer Time</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>INIBIDO</source>
+        <translation>INHIBITED</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>DESINIBIDO</source>
+        <translation>NOT INHIBITED</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>SWITCH ON</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>SWITCH OFF</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIT</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>RELEASE</translation>
+    </message>
+    <message>
+        <source>VALIDO</source>
+        <translation>VALID</translation>
+    </message>
+    <message>
+        <source>INVALIDO</source>
+        <translation>INVALID</translation>
+    </message>
+    <message>
+        <source>VIOLADO</source>
+        <translation>TAMPERED</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>INSIDE</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>OUTSIDE</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1697,38 @@ Detalhes: </source>
         <translation>Error inserting data into the login_veiculo table.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error reading data from the ponto_referencia table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.
+Detalhes: </source>
+        <translation>Error reading the ocorrencia table to check whether it was viewed.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela atuador.
+Detalhes: </source>
+        <translation>Error reading data from the atuador table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error reading data from the grupo_comando table.
+Details: </translation>
+    </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[deleted]</translation>
+    </message>
+    <message>
+        <source>[login]</source>
+        <translation>[login]</translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2131,6 +2234,34 @@ Details: </translation>
         <source>Deseja fazer logoff agora?</source>
         <translation>Do you want to log off now?</translation>
     </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Panic</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Macro TD40</source>
+        <translation>TD40 macro</translation>
+    </message>
+    <message>
+        <source>Macro TMCD</source>
+        <translation>TMCD macro</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarm:</translation>
+    </message>
 </context>
 <context>
     <name>sMapa</name>
@@ -2141,6 +2272,217 @@ Details: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Show status bar</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Motorista Logado</source>
+        <translation>Logged driver</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation>Position time</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Note1</translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation>On-board reference point</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation>Hour meter</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 1</source>
+        <translation>Digital temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 2</source>
+        <translation>Digital temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 3</source>
+        <translation>Digital temp. 3</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 1</source>
+        <translation>Digital humid. 1</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 2</source>
+        <translation>Digital humid. 2</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 3</source>
+        <translation>Digital humid. 3</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation>Nearest reference point</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Note2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Description1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Description2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Fleet</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREETEXT</translation>
+    </message>
+    <message>
+        <source> km ao </source>
+        <translation> km </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível</source>
+        <translation>Video no disponible</translation>
+    </message>
+    <message>
+        <source>Disponível</source>
+        <translation>Disponible</translation>
+    </message>
+</context>
+<context>
     <name>apresentador</name>
     <message>
         <source>&amp;Sim</source>
@@ -119,6 +134,62 @@
     <message>
         <source>Horário de Verão</source>
         <translation>Horario de verano</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>INIBIDO</source>
+        <translation>INHIBIDO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIDO</source>
+        <translation>DESINHIBIDO</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESACTIVAR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIR</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINHIBIR</translation>
+    </message>
+    <message>
+        <source>VALIDO</source>
+        <translation>VALIDO</translation>
+    </message>
+    <message>
+        <source>INVALIDO</source>
+        <translation>INVALIDO</translation>
+    </message>
+    <message>
+        <source>VIOLADO</source>
+        <translation>VIOLADO</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FUERA</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1697,38 @@ Detalhes: </source>
         <translation>Error al insertar datos en la tabla login_veiculo.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla ocorrencia para verificar si fue visualizada.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela atuador.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla atuador.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla grupo_comando.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[eliminado]</translation>
+    </message>
+    <message>
+        <source>[login]</source>
+        <translation>[login]</translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2131,6 +2234,34 @@ Detalles: </translation>
         <source>Deseja fazer logoff agora?</source>
         <translation>¿Desea cerrar la sesión ahora?</translation>
     </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Pánico</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Macro TD40</source>
+        <translation>Macro TD40</translation>
+    </message>
+    <message>
+        <source>Macro TMCD</source>
+        <translation>Macro TMCD</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarma:</translation>
+    </message>
 </context>
 <context>
     <name>sMapa</name>
@@ -2141,6 +2272,217 @@ Detalles: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Ver barra de estado</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Motorista Logado</source>
+        <translation>Conductor conectado</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation>Fecha posición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Nota1</translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation>Punto de referencia embarcado</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odómetro</translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation>Horómetro</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 1</source>
+        <translation>Temp. digital 1</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 2</source>
+        <translation>Temp. digital 2</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 3</source>
+        <translation>Temp. digital 3</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 1</source>
+        <translation>Humed. digital 1</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 2</source>
+        <translation>Humed. digital 2</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 3</source>
+        <translation>Humed. digital 3</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation>Punto de referencia cercano</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Nota2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Descripción1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Descripción2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Flota</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source> km ao </source>
+        <translation> km al </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>

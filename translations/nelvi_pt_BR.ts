@@ -52,6 +52,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível</source>
+        <translation>Vídeo indisponível</translation>
+    </message>
+    <message>
+        <source>Disponível</source>
+        <translation>Disponível</translation>
+    </message>
+</context>
+<context>
     <name>apresentador</name>
     <message>
         <source>&amp;Sim</source>
@@ -119,6 +134,62 @@
     <message>
         <source>Horário de Verão</source>
         <translation>Horário de Verão</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>INIBIDO</source>
+        <translation>INIBIDO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIDO</source>
+        <translation>DESINIBIDO</translation>
+    </message>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>VALIDO</source>
+        <translation>VALIDO</translation>
+    </message>
+    <message>
+        <source>INVALIDO</source>
+        <translation>INVALIDO</translation>
+    </message>
+    <message>
+        <source>VIOLADO</source>
+        <translation>VIOLADO</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1697,38 @@ Detalhes: </source>
         <translation>Erro ao inserir dados na tabela login_veiculo.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela atuador.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela atuador.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela grupo_comando.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[excluído]</translation>
+    </message>
+    <message>
+        <source>[login]</source>
+        <translation>[login]</translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2131,6 +2234,34 @@ Detalhes: </translation>
         <source>Deseja fazer logoff agora?</source>
         <translation>Deseja fazer logoff agora?</translation>
     </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Pânico</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Pânico teste</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Macro TD40</source>
+        <translation>Macro TD40</translation>
+    </message>
+    <message>
+        <source>Macro TMCD</source>
+        <translation>Macro TMCD</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarme:</translation>
+    </message>
 </context>
 <context>
     <name>sMapa</name>
@@ -2141,6 +2272,217 @@ Detalhes: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Visualizar barra de status</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Motorista Logado</source>
+        <translation>Motorista Logado</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation>Data posição</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Pais</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Município</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Rota</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Nota1</translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation>Ponto de referência embarcado</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odômetro</translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation>Horímetro</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation>Temper. 1</translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation>Temper. 2</translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation>Temper. 3</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 1</source>
+        <translation>Temp. Digital 1</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 2</source>
+        <translation>Temp. Digital 2</translation>
+    </message>
+    <message>
+        <source>Temp. Digital 3</source>
+        <translation>Temp. Digital 3</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 1</source>
+        <translation>Umid. Digital 1</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 2</source>
+        <translation>Umid. Digital 2</translation>
+    </message>
+    <message>
+        <source>Umid. Digital 3</source>
+        <translation>Umid. Digital 3</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation>Ponto de referência próximo</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Nota2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Descrição1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Descrição2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Frota</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source> km ao </source>
+        <translation> km ao </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,12 @@
 
 namespace {
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("tabelaMonitor", texto);
-}
-
 const QString SEM_VALOR = QStringLiteral("- -");
 
 QString simNao(bool b)
 {
-    return b ? tr("Sim") : tr("Não");
+    return b ? QCoreApplication::translate("tabelaMonitor", "Sim")
+             : QCoreApplication::translate("tabelaMonitor", "Não");
 }
 
 QString odometro(const QString& texto, bool textoLivre)
@@ -25,7 +21,7 @@ QString odometro(const QString& texto, bool textoLivre)
     const double km = texto.toDouble();
     if (static_cast<long long>(km) == 0 || textoLivre)
         return SEM_VALOR;
-    return QString::number(km, 'f', 1) + tr(" km");
+    return QString::number(km, 'f', 1) + QCoreApplication::translate("tabelaMonitor", " km");
 }
 
 QString horimetro(uint32_t minutos)
@@ -60,8 +56,10 @@ QString umidadeDigital(double v, int decimais)
 QString satelite(uint8_t s)
 {
     if (s == 0)
-        return tr("Não");
-    return s == 2 ? tr("Sim - TEXTOLIVRE") : tr("Sim");
+        return QCoreApplication::translate("tabelaMonitor", "Não");
+    if (s == 2)
+        return QCoreApplication::translate("tabelaMonitor", "Sim - TEXTOLIVRE");
+    return QCoreApplication::translate("tabelaMonitor", "Sim");
 }
 
 }  // namespace
@@ -115,6 +113,7 @@ QVector<QPair<int, QString>> textosPosicao::colunas(const dadosVeiculo_posicao& 
 
 QString textosPosicao::pontoProximo(uint32_t distanciaMetros, uint16_t graus, const QString& nome)
 {
-    return QString::number(distanciaMetros / 1000.0, 'f', 2) + tr(" km ao ") + direcaoCardeal(graus)
-           + tr(" de ") + nome;
+    return QString::number(distanciaMetros / 1000.0, 'f', 2)
+           + QCoreApplication::translate("tabelaMonitor", " km ao ") + direcaoCardeal(graus)
+           + QCoreApplication::translate("tabelaMonitor", " de ") + nome;
 }

@@ -1,0 +1,826 @@
+// The monitoring grid: cell texts, row colours, alarm sounds, filters, summaries and bulk
+// loads, driven through the session hub's signals as the event handlers drive it.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "baseteste.h"
+#include "core/cliconf.h"
+#include "core/fusohorario.h"
+#include "registrosteste.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "tocadorgravador.h"
+#include "ui/grid/modelomonitor.h"
+#include "ui/grid/resumoocorrencias.h"
+#include "ui/grid/tabelamonitor.h"
+
+using namespace colunaMonitor;
+
+namespace {
+
+// A position with every field the grid reads; tests change what they look at.
+struct posicao {
+    uint32_t veioid = 1;
+    QString data = QStringLiteral("2024-01-15 10:00:00");
+    uint8_t velocidade = 80, ignicao = 1, bloqueio = 0, memoria = 0, satelite = 1;
+    double latitude = -23.5, longitude = -46.625;
+    QString pais = QStringLiteral("Brasil"), estado = QStringLiteral("SP"),
+            municipio = QStringLiteral("São Paulo"), rua = QStringLiteral("Rua A"),
+            bairro = QStringLiteral("Centro");
+    uint16_t numero = 123;
+    QString ponto = QStringLiteral("Garagem");
+    QString hodometro = QStringLiteral("12345.6");
+    uint32_t horimetro = 7384;
+    QString rpm = QStringLiteral("1500");
+    QString temper[3] = {QStringLiteral(" 21.5 "), QStringLiteral("-125"), QString()};
+    int32_t pontoCod = 0;
+    uint32_t pontoDist = 0;
+    uint16_t pontoGraus = 0;
+    uint32_t motorista = 0;
+    QString gps = QStringLiteral("1"), bateria = QStringLiteral("12.5");
+    double tempDig[3] = {-40, 200, -125};
+    double umidDig[3] = {100, 55.5, -125};
+
+    dadosVeiculo_posicao registro() const
+    {
+        return dadosVeiculo_posicao(
+            veioid, data, velocidade, ignicao, bloqueio, 1, latitude, longitude, pais, estado,
+            municipio, rua, bairro, numero, satelite, memoria, ponto, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temper[0], temper[1],
+            temper[2], pontoCod, pontoDist, pontoGraus, motorista, gps, bateria, tempDig[0],
+            tempDig[1], tempDig[2], umidDig[0], umidDig[1], umidDig[2]);
+    }
+};
+
+QString agoraServidor(int minutosAtras)
+{
+    const QDateTime t = QDateTime::currentDateTimeUtc().addSecs(-60 * minutosAtras);
+    return t.toTimeZone(QTimeZone("America/Sao_Paulo")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void ocorrenciaNoBanco(uint64_t id, uint32_t veioid, const QString& conf, uint32_t tipo,
+                       const QString& quando = QStringLiteral("2024-01-15 10:00:00"),
+                       const QString& visto = QString(), const QVariant& video = QVariant(),
+                       int status = 0)
+{
+    QSqlQuery q(baseTeste::conexao());
+    q.prepare(QStringLiteral("insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, "
+                             "ocoacao, ocodt_ocorrencia, ocologinvisualizador, ocodt_visualizado, "
+                             "ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) values "
+                             "(?, ?, ?, '', '', ?, '', ?, ?, '', ?, ?)"));
+    for (const QVariant& v : {QVariant(qulonglong(id)), QVariant(veioid), QVariant(conf),
+                              QVariant(quando), QVariant(visto), QVariant(tipo), video,
+                              QVariant(status)})
+        q.addBindValue(v);
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+}
+
+dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, const QString& conf, uint32_t tipo,
+                           const QString& quando = QStringLiteral("2024-01-15 10:00:00"))
+{
+    return dadosOcorrencia(id, veioid, conf, QString(), QString(), quando, QString(), QString(),
+                           tipo, QString(), QString(), 0);
+}
+
+// A session hub with its store and the grid wired to its signals as the main window wires it.
+struct grade {
+    cliConf conf;
+    apresentadorGravador* caixas;
+    tocadorGravador* sons;
+    QWidget janela;
+    QList<QLineEdit*> edits;
+    tabelaMonitor* monitor;
+    QList<QPair<uint32_t, bool>> mapa;
+
+    grade()
+    {
+        auto a = std::make_unique<apresentadorGravador>();
+        caixas = a.get();
+        conf.setApresentador(std::move(a));
+        auto t = std::make_unique<tocadorGravador>();
+        sons = t.get();
+        conf.setTocador(std::move(t));
+        if (!conf.iniciarBd().isEmpty())
+            qFatal("no store");
+        conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        conf.setCorOcorrencia(0xff0000);
+        conf.setCorSemSinal(0x808080);
+        conf.setTempoAnaliseSemSinal(30);
+        for (int i = 0; i < tabelaMonitor::kColunas; ++i)
+            edits << new QLineEdit(&janela);
+        monitor = new tabelaMonitor(&janela, &conf, &edits);
+        QObject::connect(&conf, &cliConf::sigInsVeiculo, monitor, &tabelaMonitor::insVeiculo);
+        QObject::connect(&conf, &cliConf::sigInsVeiculo_posicao, monitor,
+                         &tabelaMonitor::insVeiculo_posicao);
+        QObject::connect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, monitor,
+                         &tabelaMonitor::insVeiculo_posicao_carga_inicial);
+        QObject::connect(&conf, &cliConf::removerVeiculo, monitor, &tabelaMonitor::removerVeiculo);
+        QObject::connect(&conf, &cliConf::sigInsOcorrencia, monitor, &tabelaMonitor::insOcorrencia);
+        QObject::connect(&conf, &cliConf::sigInsOcorrenciasCargaInicial, monitor,
+                         &tabelaMonitor::insOcorrenciasCargaInicial);
+        QObject::connect(&conf, &cliConf::atualizarOcorrencia, monitor,
+                         &tabelaMonitor::atualizarOcorrencia);
+        QObject::connect(&conf, &cliConf::removerOcorrencia, monitor,
+                         &tabelaMonitor::atualizarOcorrencia);
+        QObject::connect(&conf, &cliConf::disableUpdateGrid, monitor,
+                         &tabelaMonitor::disableUpdateGrid);
+        QObject::connect(&conf, &cliConf::enableUpdateGrid, monitor,
+                         &tabelaMonitor::enableUpdateGrid);
+        QObject::connect(monitor, &tabelaMonitor::setVeiculoHidden,
+                         [this](uint32_t v, bool h) { mapa << qMakePair(v, h); });
+        conf.insCliente(1, QStringLiteral("Transportes Sul"), QString(), QString());
+    }
+
+    void veiculo(uint32_t id, const QString& placa)
+    {
+        conf.insVeiculo(registrosTeste::veiculo(id, placa));
+    }
+    // A logged-in session with `n` vehicles "AAA0001"... and fresh positions.
+    void frota(int n)
+    {
+        emit conf.disableUpdateGrid();
+        for (int i = 1; i <= n; ++i)
+            veiculo(uint32_t(i), QStringLiteral("AAA%1").arg(i, 4, 10, QLatin1Char('0')));
+        emit conf.enableUpdateGrid();
+        for (int i = 1; i <= n; ++i) {
+            posicao p;
+            p.veioid = uint32_t(i);
+            p.data = agoraServidor(1);
+            conf.insVeiculo_posicao(p.registro());
+        }
+        monitor->setLoginFinalizado(true);
+    }
+    int linha(uint32_t id) const { return monitor->buscarLinhaVeiculo(id); }
+    QString cel(uint32_t id, int coluna) const { return monitor->texto(linha(id), coluna); }
+    QBrush fundo(uint32_t id, int coluna) const
+    {
+        return monitor->dado(linha(id), coluna, Qt::BackgroundRole).value<QBrush>();
+    }
+    QStringList visiveis() const
+    {
+        QStringList placas;
+        for (int r = 0; r < monitor->model()->rowCount(); ++r)
+            placas << monitor->model()->index(r, Placa).data().toString();
+        return placas;
+    }
+};
+
+}  // namespace
+
+class TestGrid : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ambienteTeste::preparar(); }
+
+    void colunasECabecalhos()
+    {
+        grade g;
+        QCOMPARE(g.monitor->columnCount(), 46);
+        QCOMPARE(g.monitor->model()->columnCount(), 46);
+        const QStringList t = g.monitor->titulosColunas();
+        QCOMPARE(t.size(), 46);
+        QCOMPARE(t.at(Placa), QStringLiteral("Placa"));
+        QCOMPARE(t.at(Municipio), QStringLiteral("Município"));
+        QCOMPARE(t.at(Video), QStringLiteral("Vídeo"));
+        QCOMPARE(g.monitor->model()->headerData(Alertas, Qt::Horizontal).toString(),
+                 QStringLiteral("Alertas"));
+    }
+
+    // Each case changes one position and names the cells it expects, after a position write
+    // (w) and after a row refresh (r).
+    void textosDaPosicao()
+    {
+        struct caso {
+            const char* nome;
+            std::function<void(posicao&)> muda;
+            int coluna;
+            QString escrita, atualizacao;
+        };
+        const QString sem = QStringLiteral("- -");
+        const auto livre = [](posicao& p) { p.satelite = 2; };
+        const QList<caso> casos = {
+            {"hora no fuso do usuário", nullptr, DataPosicao, "2024-01-15 10:00:00", "2024-01-15 10:00:00"},
+            {"velocidade", nullptr, Velocidade, "80 km/h", "80 km/h"},
+            {"ignição", nullptr, Ignicao, "Sim", "Sim"},
+            {"bloqueio", nullptr, Bloqueio, "Não", "Não"},
+            {"bateria", nullptr, Bateria, "12.5 V", "12.5 V"},
+            {"bateria desconhecida", [](posicao& p) { p.bateria = "n/d"; }, Bateria, sem, sem},
+            {"latitude", nullptr, Latitude, QString::fromUtf8("23° 30' 0.00\" S"), QString::fromUtf8("23° 30' 0.00\" S")},
+            {"longitude", nullptr, Longitude, QString::fromUtf8("46° 37' 30.00\" W"), QString::fromUtf8("46° 37' 30.00\" W")},
+            {"município", nullptr, Municipio, "São Paulo", "São Paulo"},
+            {"rua", nullptr, Rua, "Rua A", "Rua A"},
+            {"número", nullptr, Numero, "123", "123"},
+            {"satélite", nullptr, Satelite, "Sim", "Sim"},
+            {"sem satélite", [](posicao& p) { p.satelite = 0; }, Satelite, "Não", "Não"},
+            {"memória", nullptr, Memoria, "Não", "Não"},
+            {"ponto embarcado", nullptr, PontoEmbarcado, "Garagem", "Garagem"},
+            {"gps", nullptr, Gps, "Sim", "Sim"},
+            {"gps sem sinal", [](posicao& p) { p.gps = "0"; }, Gps, "Não", "Não"},
+            {"gps desconhecido", [](posicao& p) { p.gps = "n/d"; }, Gps, sem, sem},
+            {"odômetro", nullptr, Odometro, "12345.6 km", "12345.6 km"},
+            {"odômetro abaixo de 1 km", [](posicao& p) { p.hodometro = "0.9"; }, Odometro, sem, sem},
+            {"horímetro", nullptr, Horimetro, "123 h 4 m", "123 h 4 m"},
+            {"59 minutos", [](posicao& p) { p.horimetro = 59; }, Horimetro, "0 h 59 m", "0 h 59 m"},
+            {"60 minutos", [](posicao& p) { p.horimetro = 60; }, Horimetro, "1 h 0 m", "1 h 0 m"},
+            {"rpm", nullptr, Rpm, "1500", "1500"},
+            {"temperatura aparada", nullptr, Temper1, "21.5", "21.5"},
+            {"sem sensor de temperatura", nullptr, Temper2, "", ""},
+            {"temperatura digital -40", nullptr, TempDigital1, "-40.00", "-40.00"},
+            {"temperatura digital 200", nullptr, TempDigital2, "200.00", "200.00"},
+            {"sem sensor digital", nullptr, TempDigital3, "N/A", "N/A"},
+            {"abaixo de -40", [](posicao& p) { p.tempDig[0] = -40.01; }, TempDigital1, "ERROR", "ERROR"},
+            {"acima de 200", [](posicao& p) { p.tempDig[1] = 200.01; }, TempDigital2, "ERROR", "ERROR"},
+            {"umidade 100", nullptr, UmidDigital1, "100.0", "100.0"},
+            {"umidade com duas casas na atualização", nullptr, UmidDigital2, "55.5", "55.50"},
+            {"umidade zero", [](posicao& p) { p.umidDig[0] = 0; }, UmidDigital1, "ERROR", "ERROR"},
+            {"sem sensor de umidade", nullptr, UmidDigital3, "N/A", "N/A"},
+            {"texto livre: velocidade", livre, Velocidade, sem, sem},
+            {"texto livre: ignição", livre, Ignicao, sem, sem},
+            {"texto livre: bloqueio", livre, Bloqueio, sem, sem},
+            {"texto livre: bateria", livre, Bateria, sem, sem},
+            {"texto livre: memória", livre, Memoria, sem, sem},
+            {"texto livre: gps", livre, Gps, sem, sem},
+            {"texto livre: odômetro", livre, Odometro, sem, sem},
+            {"texto livre: horímetro", livre, Horimetro, sem, sem},
+            {"texto livre: rpm", livre, Rpm, sem, sem},
+            {"texto livre: satélite", livre, Satelite, "Sim - TEXTOLIVRE", "Sim - TEXTOLIVRE"},
+            {"texto livre: temperatura", livre, Temper1, sem, "21.5"},
+            {"sem ponto próximo", nullptr, PontoProximo, "", sem},
+        };
+        for (const caso& c : casos) {
+            grade g;
+            g.veiculo(1, QStringLiteral("ABC1234"));
+            posicao p;
+            if (c.muda)
+                c.muda(p);
+            g.monitor->insVeiculo_posicao(p.registro());
+            QVERIFY2(g.cel(1, c.coluna) == c.escrita,
+                     qPrintable(QStringLiteral("%1: escrita %2").arg(c.nome, g.cel(1, c.coluna))));
+            g.monitor->atualizarLinha(p.registro(), g.linha(1));
+            QVERIFY2(g.cel(1, c.coluna) == c.atualizacao,
+                     qPrintable(QStringLiteral("%1: atualização %2").arg(c.nome, g.cel(1, c.coluna))));
+        }
+    }
+
+    void horaConvertidaEIconeDeTextoLivre()
+    {
+        grade g;
+        g.conf.setTimeZone(QTimeZone("Europe/Lisbon"));
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        posicao p;
+        p.satelite = 2;
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(1, DataPosicao), QStringLiteral("2024-01-15 13:00:00"));
+        QVERIFY(!g.monitor->dado(g.linha(1), DataPosicao, Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(g.monitor->dado(g.linha(1), DataPosicao, Qt::UserRole).toUInt(), 1u);
+        p.satelite = 1;
+        g.monitor->insVeiculo_posicao(p.registro());
+        QVERIFY(g.monitor->dado(g.linha(1), DataPosicao, Qt::DecorationRole).isNull());
+    }
+
+    void pontoDeReferenciaProximo()
+    {
+        grade g;
+        baseTeste::executar(QStringLiteral("insert into ponto_referencia (poreoid, porenome) values (7, 'Base')"));
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        QSignalSpy pedidos(g.monitor, &tabelaMonitor::getPontoReferencia);
+        posicao p;
+        p.pontoCod = 7;
+        p.pontoDist = 1250;
+        p.pontoGraus = 90;
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(1, PontoProximo), QStringLiteral("1.25 km ao E de Base"));
+        QCOMPARE(g.monitor->dado(g.linha(1), PontoProximo, Qt::UserRole).toInt(), 7);
+        // An unknown point is asked for once; its answer fills every row near it.
+        p.pontoCod = 9;
+        g.monitor->insVeiculo_posicao(p.registro());
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(pedidos.count(), 1);
+        QCOMPARE(pedidos.at(0).at(1).toUInt(), 9u);
+        QCOMPARE(g.cel(1, PontoProximo), QStringLiteral("1.25 km ao E de Base"));
+        g.conf.nomesPontosReferencia.insert(9, QStringLiteral("Posto"));
+        g.monitor->pontoReferenciaRecebido(9);
+        QCOMPARE(g.cel(1, PontoProximo), QStringLiteral("1.25 km ao E de Posto"));
+    }
+
+    void estadosDoVideo()
+    {
+        struct caso {
+            QVariant id;
+            int status;
+            int esperado;
+            QString dica, link;
+        };
+        const QList<caso> casos = {
+            {QStringLiteral("v1"), 2, 2, QStringLiteral("Carregando..."), QString()},
+            {QStringLiteral("v1"), 3, 3, QStringLiteral("Vídeo indisponível"), QString()},
+            {QStringLiteral("v1"), 5, 5, QStringLiteral("Vídeo indisponível"), QString()},
+            {QStringLiteral("v1"), 4, 4, QStringLiteral("Disponível"), QStringLiteral("videoevento://v1")},
+            {QStringLiteral("0"), 4, 0, QString(), QString()},
+            {QVariant(), 4, 0, QString(), QString()},
+        };
+        for (const caso& c : casos) {
+            grade g;
+            g.veiculo(1, QStringLiteral("ABC1234"));
+            ocorrenciaNoBanco(1, 1, QStringLiteral("k"), 7, QStringLiteral("2024-01-15 10:00:00"),
+                              QString(), c.id, c.status);
+            posicao p;
+            g.monitor->atualizarLinha(p.registro(), g.linha(1));
+            const int r = g.linha(1);
+            QCOMPARE(g.monitor->dado(r, Video, Qt::UserRole + 1).toInt(), c.esperado);
+            QCOMPARE(g.monitor->dado(r, Video, Qt::ToolTipRole).toString(), c.dica);
+            QCOMPARE(g.monitor->dado(r, Video, Qt::UserRole).toString(), c.link);
+            QCOMPARE(g.monitor->dado(r, Video, Qt::DecorationRole).isNull(), c.dica.isEmpty());
+            QCOMPARE(g.cel(1, Video), QString());
+            // Video display switched off empties the cell.
+            g.conf.setVideoNaGrade(false);
+            g.monitor->atualizarLinha(p.registro(), r);
+            QCOMPARE(g.monitor->dado(r, Video, Qt::UserRole + 1).toInt(), 0);
+            QVERIFY(g.monitor->dado(r, Video, Qt::DecorationRole).isNull());
+        }
+    }
+
+    void duploCliqueNoVideo()
+    {
+        grade g;
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        ocorrenciaNoBanco(1, 1, QStringLiteral("k"), 7, QStringLiteral("2024-01-15 10:00:00"),
+                          QString(), QStringLiteral("v9"), 4);
+        g.monitor->atualizarLinha(posicao().registro(), g.linha(1));
+        QSignalSpy video(g.monitor, &tabelaMonitor::videoSolicitado);
+        QSignalSpy janela(&g.conf, &cliConf::sigGetDispositivosInibidos);
+        const QModelIndex celula = g.monitor->model()->index(0, Video);
+        g.monitor->setCurrentIndex(celula);
+        g.monitor->on_tbMonitor_itemDoubleClicked(celula);
+        QCOMPARE(video.count(), 1);
+        QCOMPARE(video.at(0).at(0).toString(), QStringLiteral("videoevento://v9"));
+        g.monitor->on_tbMonitor_itemDoubleClicked(g.monitor->model()->index(0, Placa));
+        QCOMPARE(janela.count(), 1);
+        QCOMPARE(janela.at(0).at(1).toUInt(), 1u);
+    }
+
+    void colunasDoVeiculo()
+    {
+        grade g;
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        QCOMPARE(g.cel(1, Cliente), QStringLiteral("Transportes Sul"));
+        QCOMPARE(g.cel(1, Placa), QStringLiteral("ABC1234"));
+        QCOMPARE(g.cel(1, Modelo), QStringLiteral("Marca Modelo"));
+        QCOMPARE(g.cel(1, Operacao), QStringLiteral("Não"));
+        QCOMPARE(g.cel(1, Grupo), QStringLiteral("grupo"));
+        QCOMPARE(g.cel(1, Alertas), QStringLiteral("0"));
+        QCOMPARE(g.monitor->dado(g.linha(1), Placa, Qt::UserRole).toUInt(), 1u);
+        QVERIFY(!g.monitor->temItem(g.linha(1), DataPosicao));
+        // A second insert rewrites the same row and keeps its count.
+        g.conf.setCorOcorrencia(0x00ff00);
+        emit g.conf.sigInsOcorrencia(ocorrencia(1, 1, QStringLiteral("k"), 7));
+        g.veiculo(1, QStringLiteral("XYZ9876"));
+        QCOMPARE(g.monitor->rowCount(), 1);
+        QCOMPARE(g.cel(1, Placa), QStringLiteral("XYZ9876"));
+        QCOMPARE(g.cel(1, Alertas), QStringLiteral("1"));
+    }
+
+    void modoConfiguracaoSoColunasDoVeiculo()
+    {
+        grade g;
+        g.conf.setLoginAdministrador(true);
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        QList<int> comItem;
+        for (int c = 0; c < 46; ++c)
+            if (g.monitor->temItem(0, c))
+                comItem << c;
+        QCOMPARE(comItem, (QList<int>{Cliente, Placa, Modelo, Cor, Nota1, Nota2, Descricao1,
+                                      Descricao2, Frota, Grupo, Video}));
+        g.monitor->insVeiculo_posicao(posicao().registro());
+        QVERIFY(g.monitor->temItem(0, Velocidade));
+        g.monitor->repintarTabela();
+        QCOMPARE(g.fundo(1, Placa).color(), QColor(Qt::red));
+    }
+
+    void indiceDeLinhas()
+    {
+        grade g;
+        for (uint32_t i = 1; i <= 5; ++i)
+            g.veiculo(i, QStringLiteral("P%1").arg(6 - i));  // sorted the other way round
+        QCOMPARE(g.linha(3), 2);
+        QCOMPARE(g.linha(99), -1);
+        QCOMPARE(g.linha(0), -1);
+        emit g.conf.removerVeiculo(2);
+        emit g.conf.removerVeiculo(99);
+        QCOMPARE(g.monitor->rowCount(), 4);
+        for (uint32_t i : {1u, 3u, 4u, 5u})
+            QCOMPARE(g.cel(i, Placa), QStringLiteral("P%1").arg(6 - i));
+        QCOMPARE(g.visiveis(), (QStringList{"P1", "P2", "P3", "P5"}));
+        g.monitor->setCurrentIndex(g.monitor->model()->index(0, Cor));
+        QCOMPARE(g.monitor->getVeioidSelecionado(), 5u);
+    }
+
+    void moverColunaTrocaAsDuas()
+    {
+        grade g;
+        g.monitor->moverColuna(5, 5);
+        QCOMPARE(g.monitor->posicaoColuna(5), 5);
+        g.monitor->moverColuna(5, 0);
+        QCOMPARE(g.monitor->posicaoColuna(5), 0);
+        QCOMPARE(g.monitor->posicaoColuna(0), 5);
+    }
+
+    void motoristaLogado()
+    {
+        grade g;
+        baseTeste::executar(QStringLiteral(
+            "insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) values "
+            "(1, 'Genérico', 0, 55, 1), (2, 'Do cliente', 1, 55, 0), (3, 'Sem login', 1, 0, 0)"));
+        g.conf.insCliente(2, QStringLiteral("Outro"), QString(), QString());
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        g.conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("DEF5678"), 1, 0, 2));
+        posicao p;
+        p.motorista = 55;
+        g.monitor->insVeiculo_posicao(p.registro());
+        p.veioid = 2;
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(1, Motorista), QStringLiteral("Do cliente"));
+        QCOMPARE(g.cel(2, Motorista), QStringLiteral("Genérico"));
+        p.motorista = 77;
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(2, Motorista), QString());
+        p.motorista = 0;
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(2, Motorista), QString());
+    }
+
+    // ---- occurrences, colours and sounds
+
+    void contagemECoresDeOcorrencias()
+    {
+        grade g;
+        g.frota(2);
+        QCOMPARE(g.fundo(1, Placa).style(), Qt::NoBrush);
+        ocorrenciaNoBanco(1, 1, QStringLiteral("100 E 1"), 7);
+        emit g.conf.sigInsOcorrencia(ocorrencia(1, 1, QStringLiteral("100 E 1"), 7));
+        QCOMPARE(g.cel(1, Alertas), QStringLiteral("1"));
+        QCOMPARE(g.fundo(1, Placa).color(), QColor(0xff0000));
+        QCOMPARE(g.fundo(1, Velocidade).color(), QColor(0xff0000));
+        QCOMPARE(g.fundo(2, Placa).style(), Qt::NoBrush);
+        ocorrenciaNoBanco(2, 1, QStringLiteral("100 E 1"), 7);
+        g.conf.setCorOcorrencia(0x0000ff);
+        emit g.conf.sigInsOcorrencia(ocorrencia(2, 1, QStringLiteral("100 E 1"), 7));
+        QCOMPARE(g.cel(1, Alertas), QStringLiteral("2"));
+        QCOMPARE(g.fundo(1, Placa).color(), QColor(0xff0000));  // the second keeps the colour
+        // Removing every occurrence leaves the count at 0 and the row transparent.
+        baseTeste::executar(QStringLiteral("delete from ocorrencia"));
+        dadosOcorrencia o = ocorrencia(2, 1, QString(), 7);
+        emit g.conf.removerOcorrencia(o);
+        QCOMPARE(g.cel(1, Alertas), QStringLiteral("0"));
+        QCOMPARE(g.fundo(1, Placa).color(), QColor(Qt::transparent));
+        g.monitor->repintarLinha(g.linha(1));
+        QCOMPARE(g.fundo(1, Placa).style(), Qt::NoBrush);
+    }
+
+    void posicaoAntigaSemSinal()
+    {
+        grade g;
+        g.frota(2);
+        posicao p;
+        p.veioid = 2;
+        p.data = agoraServidor(31);
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.fundo(2, Placa).color(), QColor(0x808080));
+        QCOMPARE(g.fundo(1, Placa).style(), Qt::NoBrush);
+        p.data = agoraServidor(29);
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.fundo(2, Placa).style(), Qt::NoBrush);
+        // Before the login finished a vehicle without a position keeps its background; after
+        // it, the store's empty position counts as without signal.
+        g.monitor->setLoginFinalizado(false);
+        g.veiculo(3, QStringLiteral("SEMPOS"));
+        g.monitor->repintarTabela();
+        QCOMPARE(g.fundo(3, Placa).style(), Qt::NoBrush);
+        g.monitor->setLoginFinalizado(true);
+        g.veiculo(3, QStringLiteral("SEMPOS"));
+        QCOMPARE(g.fundo(3, Placa).color(), QColor(0x808080));
+    }
+
+    void converterDataPosicao()
+    {
+        const QTimeZone sp("America/Sao_Paulo");
+        const qint64 esperado = QDateTime(QDate(2024, 1, 15), QTime(13, 0), Qt::UTC).toMSecsSinceEpoch();
+        QCOMPARE(tabelaMonitor::converterDataPosicao(QStringLiteral("2024-01-15 10:00:00"), sp), esperado);
+        QCOMPARE(tabelaMonitor::converterDataPosicao(QStringLiteral("2024-01-15 10:00:00"), QTimeZone("UTC")),
+                 esperado - 3 * 3600000);
+        // Outside the fast layout, the general conversion.
+        QCOMPARE(tabelaMonitor::converterDataPosicao(QStringLiteral("2024-1-15 10:00:00"), sp),
+                 dataHoraParaUtcMs(QStringLiteral("2024-1-15 10:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"), sp));
+    }
+
+    void cargaInicialDeOcorrencias()
+    {
+        grade g;
+        g.frota(2);
+        baseTeste::executar(QStringLiteral("insert into atuador (atuoid, atudescricao) values (100, 'Macro')"));
+        emit g.conf.sigInsOcorrenciasCargaInicial(
+            {ocorrencia(1, 1, QStringLiteral("100 M dez"), 3, QStringLiteral("2024-01-15 10:00:00")),
+             ocorrencia(2, 1, QStringLiteral("100 M nove"), 5, QStringLiteral("2024-01-15 09:00:00")),
+             ocorrencia(3, 1, QStringLiteral("x"), 7), ocorrencia(4, 0, QStringLiteral("x"), 0),
+             ocorrencia(5, 99, QStringLiteral("x"), 0)});
+        QCOMPARE(g.cel(1, Alertas), QStringLiteral("3"));
+        QCOMPARE(g.cel(1, Macro), QStringLiteral("Macro dez"));
+        QCOMPARE(g.fundo(1, Placa).color(), QColor(0xff0000));
+        QCOMPARE(g.cel(2, Alertas), QStringLiteral("0"));
+        QVERIFY(g.sons->tocados.isEmpty());
+    }
+
+    void somPorTipoDeOcorrencia()
+    {
+        struct caso {
+            uint32_t tipo;
+            QString som;
+        };
+        const QList<caso> casos = {{0, "panico.wav"}, {1, "macro.wav"}, {3, "macro.wav"},
+                                   {5, "macro.wav"}, {2, "livre.wav"}, {7, "alerta.wav"},
+                                   {9, "alerta.wav"}, {8, "alerta.wav"}};
+        grade g;
+        g.conf.setSomPanico(QStringLiteral("panico.wav"));
+        g.conf.setSomMacro(QStringLiteral("macro.wav"));
+        g.conf.setSomTextoLivre(QStringLiteral("livre.wav"));
+        g.conf.setSomAlerta(QStringLiteral("alerta.wav"));
+        for (auto liga : {&cliConf::setSomPanicoHabilitado, &cliConf::setSomMacroHabilitado,
+                          &cliConf::setSomTextoLivreHabilitado, &cliConf::setSomAlertaHabilitado})
+            (g.conf.*liga)(true);
+        // Before the login's occurrences are stored nothing sounds.
+        emit g.conf.sigInsOcorrencia(ocorrencia(1, 5, QString(), 0));
+        QVERIFY(g.sons->tocados.isEmpty());
+        g.conf.setSomOcorrenciasLiberado(true);
+        for (const caso& c : casos) {
+            g.sons->tocados.clear();
+            g.monitor->tocarSomOcorrencia(c.tipo);
+            QCOMPARE(g.sons->tocados, QStringList{c.som});
+        }
+        // A vehicle without a row still sounds; a switch off or no file plays nothing.
+        g.sons->tocados.clear();
+        emit g.conf.sigInsOcorrencia(ocorrencia(1, 42, QString(), 2));
+        QCOMPARE(g.sons->tocados, QStringList{"livre.wav"});
+        g.conf.setSomPanicoHabilitado(false);
+        g.conf.setSomAlerta(QString());
+        g.sons->tocados.clear();
+        g.monitor->tocarSomOcorrencia(0);
+        g.monitor->tocarSomOcorrencia(7);
+        QVERIFY(g.sons->tocados.isEmpty());
+    }
+
+    // ---- filters
+
+    void filtroDeTexto()
+    {
+        grade g;
+        g.frota(3);
+        g.veiculo(4, QStringLiteral("zzz-alvo-zzz"));
+        g.mapa.clear();
+        g.monitor->filtrar(QStringLiteral("ALVO"));
+        QCOMPARE(g.visiveis(), QStringList{"zzz-alvo-zzz"});
+        QCOMPARE(g.mapa.first(), qMakePair(0u, true));
+        QVERIFY(g.mapa.contains(qMakePair(4u, false)));
+        QCOMPARE(g.mapa.size(), 2);
+        // An empty text changes nothing at all.
+        g.mapa.clear();
+        g.monitor->filtrar(QString());
+        QCOMPARE(g.visiveis(), QStringList{"zzz-alvo-zzz"});
+        QVERIFY(g.mapa.isEmpty());
+        // A text that matches nothing hides every row and every vehicle.
+        g.monitor->filtrar(QStringLiteral("nada disso"));
+        QCOMPARE(g.visiveis(), QStringList());
+        QCOMPARE(g.mapa, (QList<QPair<uint32_t, bool>>{{0u, true}}));
+        g.mapa.clear();
+        g.monitor->removerFiltro();
+        QCOMPARE(g.visiveis().size(), 4);
+        QCOMPARE(g.mapa, (QList<QPair<uint32_t, bool>>{{0u, false}}));
+    }
+
+    void filtroSobreGradeVazia()
+    {
+        grade g;
+        g.monitor->filtroResumoEventos({1});
+        g.monitor->filtrar(QStringLiteral("abc"));
+        QCOMPARE(g.monitor->getFiltroTexto(), QStringLiteral("abc"));
+        QVERIFY(g.monitor->getFiltroResumo().isEmpty());
+        QVERIFY(g.mapa.isEmpty());
+    }
+
+    void filtrosDeColunas()
+    {
+        grade g;
+        g.frota(3);
+        g.monitor->setLoginFinalizado(false);  // no position cells for this one
+        g.veiculo(4, QStringLiteral("AXB 1"));
+        g.edits[Placa]->setText(QStringLiteral("a"));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis().size(), 4);
+        g.edits[Placa]->setText(QStringLiteral("x"));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis(), QStringList{"AXB 1"});
+        // A trailing blank must be in the cell; a cell without an item never passes.
+        g.edits[Placa]->setText(QStringLiteral("axb "));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis(), QStringList{"AXB 1"});
+        g.edits[Placa]->setText(QString());
+        g.edits[Velocidade]->setText(QStringLiteral("km"));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis().size(), 3);
+        // Two filters combine; hiding a column drops its filter.
+        g.edits[Placa]->setText(QStringLiteral("0002"));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis(), QStringList{"AAA0002"});
+        g.monitor->ocultarColuna(Placa, true);
+        QVERIFY(g.monitor->isColumnHidden(Placa));
+        QCOMPARE(g.edits[Placa]->text(), QString());
+        QCOMPARE(g.visiveis().size(), 3);
+        QVERIFY(g.mapa.isEmpty());  // column filters act on the grid alone
+    }
+
+    void filtroDeResumoExcluiOTexto()
+    {
+        grade g;
+        g.frota(4);
+        g.monitor->filtrar(QStringLiteral("AAA"));
+        g.mapa.clear();
+        g.monitor->filtroResumoEventos({2, 4});
+        QCOMPARE(g.visiveis(), (QStringList{"AAA0002", "AAA0004"}));
+        QVERIFY(g.monitor->getFiltroTexto().isEmpty());
+        QCOMPARE(g.mapa.size(), 4);
+        QVERIFY(g.mapa.contains(qMakePair(1u, true)));
+        QVERIFY(g.mapa.contains(qMakePair(2u, false)));
+        g.monitor->filtroResumoEventos({});
+        QCOMPARE(g.visiveis().size(), 2);
+        g.monitor->filtrar(QStringLiteral("0003"));
+        QVERIFY(g.monitor->getFiltroResumo().isEmpty());
+        QCOMPARE(g.visiveis(), QStringList{"AAA0003"});
+    }
+
+    // A live position touches only its own row: a vehicle that starts to match shows up and
+    // the map hears about that vehicle alone.
+    void filtroAcompanhaPosicoes()
+    {
+        grade g;
+        g.frota(3);
+        g.monitor->filtrar(QStringLiteral("Rua Nova"));
+        QCOMPARE(g.visiveis(), QStringList());
+        g.mapa.clear();
+        posicao p;
+        p.veioid = 2;
+        p.rua = QStringLiteral("Rua Nova");
+        p.data = agoraServidor(1);
+        emit g.conf.sigInsVeiculo_posicao(p.registro());
+        QCOMPARE(g.visiveis(), QStringList{"AAA0002"});
+        QCOMPARE(g.mapa, (QList<QPair<uint32_t, bool>>{{2u, false}}));
+        p.rua = QStringLiteral("Rua Velha");
+        emit g.conf.sigInsVeiculo_posicao(p.registro());
+        QCOMPARE(g.visiveis(), QStringList());
+        QCOMPARE(g.mapa.last(), qMakePair(2u, true));
+    }
+
+    // ---- occurrence summaries
+
+    void resumosDaBase()
+    {
+        grade g;
+        baseTeste::executar(QStringLiteral(
+            "insert into atuador (atuoid, atudescricao) values (10, 'Panico'), (20, 'TD40 tecla Entrega<br>feita')"));
+        for (int i = 1; i <= 5; ++i)
+            ocorrenciaNoBanco(uint64_t(i), i <= 3 ? 1 : 2, QStringLiteral("10 E 1"), 0,
+                              QStringLiteral("2024-01-15 10:00:00"), QStringLiteral("2024-01-15 11:00:00"));
+        ocorrenciaNoBanco(6, 3, QStringLiteral("20 M x"), 1);
+        ocorrenciaNoBanco(7, 3, QStringLiteral("20 M x"), 1);
+        ocorrenciaNoBanco(8, 4, QStringLiteral("semespacos"), 2);
+        ocorrenciaNoBanco(9, 4, QStringLiteral("20 E 1"), 6);
+        QListWidget alertas, mensagens, macros;
+        const auto n = resumoOcorrencias::preencher(&g.conf, &alertas, &mensagens, &macros);
+        QCOMPARE(n.alertas, 6u);
+        QCOMPARE(n.mensagens, 1u);
+        QCOMPARE(n.macros, 2u);
+        QCOMPARE(alertas.count(), 2);
+        QCOMPARE(alertas.item(0)->text(), QStringLiteral("Panico ATIVADO (5)"));
+        QCOMPARE(alertas.item(0)->toolTip(), QStringLiteral("Pânico"));
+        QCOMPARE(alertas.item(0)->background().style(), Qt::NoBrush);
+        QCOMPARE(alertas.item(1)->text(), QStringLiteral("Alarme: TD40 tecla Entregafeita ATIVADO (1)"));
+        QCOMPARE(macros.item(0)->text(), QStringLiteral("Entregafeita x (2)"));
+        QCOMPARE(macros.item(0)->toolTip(), QStringLiteral("Macro TD40"));
+        QCOMPARE(macros.item(0)->background().color(), QColor(0xff0000));
+        QCOMPARE(mensagens.item(0)->text(), QStringLiteral("semespacos (1)"));
+
+        // A click narrows the grid to that kind's vehicles and clears the other lists.
+        g.frota(4);
+        alertas.setCurrentRow(0);
+        resumoOcorrencias::selecionar(&g.conf, macros.item(0), g.monitor, {&alertas, &mensagens, &macros});
+        QCOMPARE(g.visiveis(), QStringList{"AAA0003"});
+        QVERIFY(alertas.selectedItems().isEmpty());
+        resumoOcorrencias::selecionar(&g.conf, alertas.item(0), g.monitor, {&alertas, &mensagens, &macros});
+        QCOMPARE(g.visiveis(), (QStringList{"AAA0001", "AAA0002"}));
+    }
+
+    void descricaoDeParametros()
+    {
+        grade g;
+        baseTeste::executar(QStringLiteral("insert into atuador (atuoid, atudescricao) values (100, 'Velocidade'), (538, 'Camera')"));
+        baseTeste::executar(QStringLiteral("insert into grupo_comando values (3, 'Bloqueio total', '')"));
+        const struct {
+            const char* texto;
+            bool modo;
+            const char* esperado;
+        } casos[] = {
+            {"100 > 80", false, "Velocidade > 80"},
+            {"100 > 80 100 < 120", false, "Velocidade > 80 _E_ Velocidade < 120"},
+            {"0 E 1", false, "Todos os sensores INIBIR"},
+            {"x E 0", true, "Todos os sensores DESINIBIR"},
+            {"100 E 1", true, "Velocidade INIBIR"},
+            {"100 S 0", false, "Velocidade DESATIVADO"},
+            {"100 S 1", true, "Velocidade ATIVAR"},
+            {"texto^livre", false, "texto livre"},
+            {"100 T 0", false, "Velocidade Desembarcar"},
+            {"100 y 3", false, "Velocidade Bloqueio total"},
+            {"100 y 4", false, "Velocidade [excluído]"},
+            {"100 G 7", false, "Velocidade"},
+            {"100 P 1,Zona^A", false, "Velocidade Zona A DENTRO"},
+            {"538 C 0,0,5,0,0,0", false, "Camera de todas as cameras,  nao enviar imediatamente"},
+        };
+        for (const auto& c : casos)
+            QCOMPARE(g.conf.descricaoParametrosComando(QString::fromUtf8(c.texto), c.modo, false),
+                     QString::fromUtf8(c.esperado));
+        QCOMPARE(g.conf.descricaoParametro('E', QStringLiteral("1"), 0, true), QStringLiteral(" INIBIDO"));
+        QCOMPARE(g.conf.descricaoSensores(QStringLiteral("Z"), QStringLiteral("1|5,6,7"), false, false),
+                 QStringLiteral(" 5  Z 1,67"));
+    }
+
+    // ---- bulk loads
+
+    void suspensaoPublicaUmaVez()
+    {
+        grade g;
+        QSignalSpy insercoes(g.monitor->model(), &QAbstractItemModel::rowsInserted);
+        emit g.conf.disableUpdateGrid();
+        emit g.conf.disableUpdateGrid();
+        for (uint32_t i = 1; i <= 50; ++i)
+            g.veiculo(i, QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')));
+        emit g.conf.enableUpdateGrid();
+        QCOMPARE(g.monitor->model()->rowCount(), 0);
+        QVERIFY(!g.monitor->isSortingEnabled());
+        emit g.conf.enableUpdateGrid();
+        QCOMPARE(g.monitor->model()->rowCount(), 50);
+        QCOMPARE(insercoes.count(), 1);
+        QVERIFY(g.monitor->isSortingEnabled());
+        QVERIFY(g.monitor->updatesEnabled());
+        // An enable without a disable resumes as well.
+        emit g.conf.enableUpdateGrid();
+        QCOMPARE(g.monitor->model()->rowCount(), 50);
+    }
+
+    void cargaInicialDePosicoes()
+    {
+        grade g;
+        emit g.conf.disableUpdateGrid();
+        for (uint32_t i = 1; i <= 3; ++i)
+            g.veiculo(i, QStringLiteral("P%1").arg(i));
+        emit g.conf.enableUpdateGrid();
+        QSignalSpy mudancas(g.monitor->modelo(), &QAbstractItemModel::dataChanged);
+        QList<dadosVeiculo_posicao> lista;
+        for (uint32_t i : {1u, 2u, 3u, 77u}) {
+            posicao p;
+            p.veioid = i;
+            p.velocidade = uint8_t(10 * i);
+            lista << p.registro();
+        }
+        g.conf.insVeiculo_posicoesCargaInicial(lista);
+        QCOMPARE(g.cel(3, Velocidade), QStringLiteral("30 km/h"));
+        QCOMPARE(g.monitor->rowCount(), 3);
+        QCOMPARE(mudancas.count(), 1);
+        QCOMPARE(g.monitor->dado(g.linha(1), Video, Qt::UserRole + 1).toInt(), 0);
+    }
+
+    void limparEsvazia()
+    {
+        grade g;
+        g.frota(3);
+        g.monitor->filtrar(QStringLiteral("AAA0001"));
+        g.conf.nomesPontosReferencia.insert(1, QStringLiteral("x"));
+        emit g.conf.disableUpdateGrid();
+        g.monitor->limpar();
+        QCOMPARE(g.monitor->rowCount(), 0);
+        QVERIFY(g.conf.nomesPontosReferencia.isEmpty());
+        QCOMPARE(g.monitor->getFiltroTexto(), QStringLiteral("AAA0001"));
+        g.veiculo(9, QStringLiteral("AAA0001"));
+        emit g.conf.enableUpdateGrid();
+        QCOMPARE(g.visiveis(), QStringList{"AAA0001"});
+    }
+};
+
+QTEST_MAIN(TestGrid)
+#include "test_grid.moc"
