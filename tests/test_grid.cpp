@@ -1,5 +1,7 @@
 // The monitoring grid: cell texts, row colours, alarm sounds, filters, summaries and bulk
 // loads, driven through the session hub's signals as the event handlers drive it.
+#include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -13,11 +15,13 @@
 #include "baseteste.h"
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
+#include "core/perfillogin.h"
 #include "registrosteste.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "tocadorgravador.h"
+#include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/grid/tabelamonitor.h"
@@ -819,6 +823,79 @@ private slots:
         g.veiculo(9, QStringLiteral("AAA0001"));
         emit g.conf.enableUpdateGrid();
         QCOMPARE(g.visiveis(), QStringList{"AAA0001"});
+    }
+
+    // ---- login profile and the column filter row
+
+    void linhasDoPerfil()
+    {
+        QTemporaryDir dir;
+        qputenv("NELVI_LOGIN_PROFILE_DIR", dir.path().toLocal8Bit());
+        qputenv("NELVI_LOGIN_PROFILE_DETAIL", " On ");
+        perfilLogin& perfil = perfilLogin::instancia();
+        perfil.iniciar(QStringLiteral("grade"));
+        const QString caminho = perfil.caminho();
+        {
+            grade g;
+            baseTeste::executar(QStringLiteral(
+                "insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) "
+                "values (1, 'G', 0, 55, 1), (2, 'E', 1, 56, 0), (3, 'X', 0, 57, 0)"));
+            emit g.conf.disableUpdateGrid();
+            emit g.conf.disableUpdateGrid();
+            g.veiculo(1, QStringLiteral("P1"));
+            emit g.conf.enableUpdateGrid();
+            emit g.conf.enableUpdateGrid();
+            posicao p;
+            p.motorista = 55;
+            QList<dadosVeiculo_posicao> lista{p.registro(), p.registro()};
+            p.veioid = 9;
+            lista << p.registro();
+            g.monitor->insVeiculo_posicao_carga_inicial(lista);
+        }
+        perfil.finalizar(QStringLiteral("login.ready"));
+        qunsetenv("NELVI_LOGIN_PROFILE_DIR");
+        qunsetenv("NELVI_LOGIN_PROFILE_DETAIL");
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        QVERIFY(texto.contains(QStringLiteral("tabelamonitor.enableUpdateGrid.deferred")));
+        QVERIFY(texto.contains(QStringLiteral("suspend_count=1")));
+        QVERIFY(texto.contains(QRegularExpression(QStringLiteral(
+            "tabelamonitor.enableUpdateGrid.done.*duration_ms=\\d+ rebuild_ms=\\d+ repaint_ms=\\d+ pending=1"))));
+        QVERIFY(texto.contains(QRegularExpression(QStringLiteral(
+            "tabelamonitor.insVeiculo_posicao_carga_inicial.done.*rows=3 missing_rows=1 .* "
+            "driver_req=2 memo_hit=1 specific_hit=0 generic_hit=1 fallback_sql=0 empty=0"))));
+        QVERIFY(texto.contains(QRegularExpression(QStringLiteral(
+            "tabelamonitor.rebuildCacheMotoristasLogin.done.*total=3 generic=1 specific=1 ignored=1"))));
+    }
+
+    void linhaDeFiltrosDeColunas()
+    {
+        grade g;
+        g.frota(3);
+        QList<QLineEdit*> edits;
+        auto* container = new QWidget;  // the row takes it, and the grid, as its children
+        auto* linhaFiltros = new FilteredTableWidget(&g.janela, g.monitor, container, &edits);
+        FilteredTableWidget& linha = *linhaFiltros;
+        QCOMPARE(edits.size(), 46);
+        QCOMPARE(edits.at(Placa)->placeholderText(), QStringLiteral("(Filtro Placa)"));
+        QCOMPARE(edits.at(Placa)->property("INDICE").toInt(), int(Placa));
+        QSignalSpy pedidos(&linha, &FilteredTableWidget::filtrarColunas);
+        edits.at(Placa)->setText(QStringLiteral("2"));
+        QCOMPARE(pedidos.count(), 1);
+        linha.limparFiltros();
+        QCOMPARE(edits.at(Placa)->text(), QString());
+        QCOMPARE(pedidos.count(), 2);
+        // Each edit stands over its column.
+        linha.resize(1600, 400);
+        linha.show();
+        g.monitor->horizontalHeader()->resizeSection(Placa, 150);
+        QCoreApplication::processEvents();
+        container->layout()->activate();
+        QHeaderView* h = g.monitor->horizontalHeader();
+        const int dx = h->mapTo(&linha, QPoint(0, 0)).x() - container->mapTo(&linha, QPoint(0, 0)).x();
+        QCOMPARE(edits.at(Placa)->geometry().left(), h->sectionViewportPosition(Placa) + dx);
+        QCOMPARE(edits.at(Placa)->width(), 150);
     }
 };
 

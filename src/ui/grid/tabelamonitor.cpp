@@ -1,6 +1,7 @@
 #include "ui/grid/tabelamonitor.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTimeZone>
@@ -222,20 +223,60 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     avisarMapa(row);
 }
 
+// Adds the time of one phase of a position write while the profile is detailed.
+class tabelaMonitor::cronometroFase
+{
+public:
+    cronometroFase(tabelaMonitor* t, fase f) : m_t(t), m_f(f)
+    {
+        if (t->perfilDetalhado)
+            m_relogio.start();
+    }
+    ~cronometroFase()
+    {
+        if (m_t->perfilDetalhado)
+            m_t->nsFase[m_f] += m_relogio.nsecsElapsed();
+    }
+
+private:
+    tabelaMonitor* m_t;
+    fase m_f;
+    QElapsedTimer m_relogio;
+};
+
 void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
 {
-    const int row = buscarLinhaVeiculo(veip.getVeipveioid());
-    if (row < 0 || !conf)
-        return;  // no row is made for a position
-    escreverPosicao(row, veip, true);
-    escreverPontoProximo(row, veip, true);
+    if (!conf)
+        return;
+    contar(cRows);
+    int row;
     {
+        cronometroFase f(this, faseFind);
+        row = buscarLinhaVeiculo(veip.getVeipveioid());
+    }
+    if (row < 0) {
+        contar(cMissingRows);
+        return;  // no row is made for a position
+    }
+    {
+        cronometroFase f(this, faseItems);
+        escreverPosicao(row, veip, true);
+    }
+    {
+        cronometroFase f(this, fasePref);
+        escreverPontoProximo(row, veip, true);
+    }
+    {
+        cronometroFase f(this, faseDriver);
         modeloMonitor::edicao e(*m_modelo, row);
         const uint32_t login = veip.getVeipmotoristalogin();
         e.texto(Motorista, login != 0 ? getMotorista(long(login), veip.getVeipveioid()) : QString());
     }
-    if (atualizacoesLigadas)
+    if (atualizacoesLigadas) {
+        cronometroFase f(this, faseRepaint);
         repintarLinha(row);
+    }
+    cronometroFase f(this, faseFilter);
     avisarMapa(row);
 }
 

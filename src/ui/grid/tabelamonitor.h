@@ -149,6 +149,16 @@ private:
     bool loteAberto = false;  // the model holds back its signals until the suspension ends
     bool pontosLidos = false; // reference-point names read from the store this session
 
+    // Timing of the initial position load for the login profile (only while it is detailed).
+    enum fase { faseFind, faseItems, fasePref, faseDriver, faseRepaint, faseFilter, fases };
+    enum contador { cRows, cMissingRows, cDriverReq, cMemoHit, cSpecificHit, cGenericHit,
+                    cFallbackSql, cEmpty, contadores };
+    class cronometroFase;
+    bool perfilDetalhado = false;
+    qint64 nsFase[fases] = {};
+    quint32 contagem[contadores] = {};
+    void contar(contador c) { if (perfilDetalhado) ++contagem[c]; }
+
     // Driver names: the memo and the two tables filled once from the store.
     QHash<QString, QString> memoMotoristas;
     QHash<uint32_t, QString> motoristasGenericos;

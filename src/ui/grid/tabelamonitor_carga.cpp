@@ -1,12 +1,40 @@
 // The grid during bulk loads (nested suspension, the initial position load) and the names of
 // the drivers logged on the vehicles.
 #include <QElapsedTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "core/cliconf.h"
+#include "core/perfillogin.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
+
+namespace {
+
+perfilLogin& perfil()
+{
+    return perfilLogin::instancia();
+}
+
+qint64 ms(qint64 ns)
+{
+    return ns / 1000000;
+}
+
+// Detailed counters of the initial position load: on only while the profile is written and
+// NELVI_LOGIN_PROFILE_DETAIL says so.
+bool perfilDetalhadoPedido()
+{
+    if (!perfil().ativo())
+        return false;
+    const QString v = qEnvironmentVariable("NELVI_LOGIN_PROFILE_DETAIL").trimmed().toLower();
+    return !v.isEmpty() && v != QLatin1String("0") && v != QLatin1String("false")
+           && v != QLatin1String("off");
+}
+
+}  // namespace
 
 void tabelaMonitor::disableUpdateGrid()
 {
@@ -23,17 +51,29 @@ void tabelaMonitor::disableUpdateGrid()
 
 void tabelaMonitor::enableUpdateGrid()
 {
-    if (suspensoes > 0 && --suspensoes > 0)
+    QElapsedTimer total;
+    total.start();
+    if (suspensoes > 0 && --suspensoes > 0) {
+        perfil().registrar(QStringLiteral("tabelamonitor.enableUpdateGrid.deferred"),
+                           QStringLiteral("suspend_count=%1").arg(suspensoes), rowCount());
         return;
+    }
     suspensoes = 0;
     atualizacoesLigadas = true;
+    QElapsedTimer etapa;
+    etapa.start();
     if (loteAberto) {
         loteAberto = false;
         m_modelo->terminarLote();
     }
+    const qint64 publicar = etapa.elapsed();
+    const bool pendente = repinturaPendente;
+    qint64 repintar = 0;
     if (repinturaPendente) {
         repinturaPendente = false;
+        etapa.restart();
         repintarTabela();
+        repintar = etapa.elapsed();
         ajustarTamanhos();
     }
     // Rows that came in during the suspension meet the filters in force.
@@ -44,11 +84,24 @@ void tabelaMonitor::enableUpdateGrid()
     if (!isSortingEnabled())
         setSortingEnabled(true);
     setUpdatesEnabled(true);
+    // The rows are handed to the views at once: that stands where the index rebuild was.
+    perfil().registrar(QStringLiteral("tabelamonitor.enableUpdateGrid.done"),
+                       QStringLiteral("duration_ms=%1 rebuild_ms=%2 repaint_ms=%3 pending=%4")
+                           .arg(total.elapsed())
+                           .arg(publicar)
+                           .arg(repintar)
+                           .arg(pendente ? 1 : 0),
+                       rowCount());
 }
 
 void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
-    const bool video = ignorarColunaVideo;
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool video = ignorarColunaVideo, detalhado = perfilDetalhado;
+    perfilDetalhado = perfilDetalhadoPedido();
+    std::fill(std::begin(nsFase), std::end(nsFase), 0);
+    std::fill(std::begin(contagem), std::end(contagem), 0);
     ignorarColunaVideo = true;
     m_modelo->iniciarLote();
     for (const dadosVeiculo_posicao& p : veipl)
@@ -56,49 +109,96 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
     m_modelo->terminarLote();
     ignorarColunaVideo = video;
     viewport()->update();
+    QString detalhe = QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
+    if (perfilDetalhado) {
+        detalhe += QStringLiteral(" rows=%1 missing_rows=%2 find_ms=%3 items_ms=%4 pref_ms=%5 "
+                                  "driver_ms=%6 repaint_ms=%7")
+                       .arg(contagem[cRows])
+                       .arg(contagem[cMissingRows])
+                       .arg(ms(nsFase[faseFind]))
+                       .arg(ms(nsFase[faseItems]))
+                       .arg(ms(nsFase[fasePref]))
+                       .arg(ms(nsFase[faseDriver]))
+                       .arg(ms(nsFase[faseRepaint]));
+        detalhe += QStringLiteral(" filter_ms=%1 driver_req=%2 memo_hit=%3 specific_hit=%4 "
+                                  "generic_hit=%5 fallback_sql=%6 empty=%7")
+                       .arg(ms(nsFase[faseFilter]))
+                       .arg(contagem[cDriverReq])
+                       .arg(contagem[cMemoHit])
+                       .arg(contagem[cSpecificHit])
+                       .arg(contagem[cGenericHit])
+                       .arg(contagem[cFallbackSql])
+                       .arg(contagem[cEmpty]);
+    }
+    perfilDetalhado = detalhado;
+    perfil().registrar(QStringLiteral("tabelamonitor.insVeiculo_posicao_carga_inicial.done"),
+                       detalhe, veipl.size());
 }
 
 QString tabelaMonitor::getMotorista(long motooLoguin, uint32_t veioid)
 {
+    contar(cDriverReq);
     const QString chave = QString::number(motooLoguin) + QLatin1Char('_') + QString::number(veioid);
     const QString memo = memoMotoristas.value(chave);
-    if (!memo.isEmpty())
+    if (!memo.isEmpty()) {
+        contar(cMemoHit);
         return memo;
+    }
     if (!cacheMotoristasPronto)
         rebuildCacheMotoristasLogin();
     const uint64_t login = uint64_t(uint32_t(motooLoguin));
     QString nome;
     const uint32_t cliente = conf->getVeiculo(veioid).getVeiclioid();
-    if (cliente != 0)
+    if (cliente != 0) {
         nome = motoristasEspecificos.value((login << 32) | cliente);
-    if (nome.isEmpty())
+        if (!nome.isEmpty())
+            contar(cSpecificHit);
+    }
+    if (nome.isEmpty()) {
         nome = motoristasGenericos.value(uint32_t(login));
-    if (nome.isEmpty())
+        if (!nome.isEmpty())
+            contar(cGenericHit);
+    }
+    if (nome.isEmpty()) {
+        contar(cFallbackSql);
         nome = conf->getNomeMotoristaBylogin(uint32_t(login), veioid);
+    }
+    if (nome.isEmpty())
+        contar(cEmpty);
     memoMotoristas.insert(chave, nome);  // an empty name is searched again next time
     return nome;
 }
 
 void tabelaMonitor::rebuildCacheMotoristasLogin()
 {
+    QElapsedTimer relogio;
+    relogio.start();
+    int genericos = 0, especificos = 0, ignorados = 0;
     motoristasGenericos.clear();
     motoristasEspecificos.clear();
     const QList<QStringList> linhas = conf->getMotoristasLoginCache();
     motoristasGenericos.reserve(linhas.size());
     motoristasEspecificos.reserve(linhas.size());
     for (const QStringList& l : linhas) {
-        if (l.size() < 4)
-            continue;
-        const uint32_t login = l.at(2).toUInt();
-        if (login == 0)
-            continue;
-        if (l.at(1).toInt() != 0) {
+        const uint32_t login = l.size() < 4 ? 0 : l.at(2).toUInt();
+        const uint32_t cliente = l.size() < 4 ? 0 : l.at(3).toUInt();
+        if (login != 0 && l.at(1).toInt() != 0) {
             motoristasGenericos.insert(login, l.at(0));
-            continue;
-        }
-        const uint32_t cliente = l.at(3).toUInt();
-        if (cliente != 0)
+            ++genericos;
+        } else if (login != 0 && cliente != 0) {
             motoristasEspecificos.insert((uint64_t(login) << 32) | cliente, l.at(0));
+            ++especificos;
+        } else {
+            ++ignorados;
+        }
     }
     cacheMotoristasPronto = true;
+    perfil().registrar(QStringLiteral("tabelamonitor.rebuildCacheMotoristasLogin.done"),
+                       QStringLiteral("duration_ms=%1 total=%2 generic=%3 specific=%4 ignored=%5")
+                           .arg(relogio.elapsed())
+                           .arg(linhas.size())
+                           .arg(genericos)
+                           .arg(especificos)
+                           .arg(ignorados),
+                       linhas.size());
 }
