@@ -29,6 +29,7 @@
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"
+#include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/frmlogin.h"
@@ -119,10 +120,9 @@ void frmMain::criarCentro()
     layoutMonitor = new QVBoxLayout(fraMonitor);
     layoutMonitor->setContentsMargins(0, 0, 0, 0);
     layoutMonitor->setSpacing(0);
-    // The column-filter row will stand above the grid in this container.
     widgetFiltroColunas = new QWidget(this);
-    layoutMonitor->addWidget(widgetFiltroColunas);
-    layoutMonitor->addWidget(monitor);
+    filtroColunas = new FilteredTableWidget(this, monitor, widgetFiltroColunas, &editsFiltroColunas);
+    layoutMonitor->addWidget(filtroColunas);
     estadoLogin = 0;
     conf->setOcorrenciasCarregadas(false);
     loginCancelado = false;
@@ -452,6 +452,8 @@ void frmMain::processarFiltros()
         pilhaFiltro->setCurrentIndex(0);
     else if (colunas)
         pilhaFiltro->setCurrentIndex(1);
+    if (!colunas)
+        filtroColunas->limparFiltros();
 }
 
 void frmMain::colunaAlterado(sCheckColuna* item, int state)

@@ -25,6 +25,7 @@ class QTextBrowser;
 class QTimer;
 class QUrl;
 class QVBoxLayout;
+class FilteredTableWidget;
 class cliConf;
 class comandos;
 class configuracoesPrincipal;
@@ -173,6 +174,7 @@ private:
     QVBoxLayout* layoutMonitor = nullptr;
     tabelaMonitor* monitor = nullptr;
     QWidget* widgetFiltroColunas = nullptr;
+    FilteredTableWidget* filtroColunas = nullptr;
     QList<QLineEdit*> editsFiltroColunas;
     frmLogin* janLogin = nullptr;
     frmConfig* janConfig = nullptr;
