@@ -1293,6 +1293,38 @@
         <source>Não foi possível fazer a conexão. Tente novamente.</source>
         <translation>The connection could not be made. Please try again.</translation>
     </message>
+    <message>
+        <source>Comando expirado</source>
+        <translation>Command expired</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Clientes</source>
+        <translation>Fetching data: Customers</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Atuadores</source>
+        <translation>Fetching data: Actuators</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Veículos</source>
+        <translation>Fetching data: Vehicles</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: últimas posições dos veículos</source>
+        <translation>Fetching data: last positions of the vehicles</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Ocorrências pendentes</source>
+        <translation>Fetching data: Pending occurrences</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Cadastro de relatórios</source>
+        <translation>Fetching data: Report register</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1293,6 +1293,38 @@
         <source>Não foi possível fazer a conexão. Tente novamente.</source>
         <translation>No se pudo establecer la conexión. Intentá de nuevo.</translation>
     </message>
+    <message>
+        <source>Comando expirado</source>
+        <translation>Comando vencido</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Ventana emergente</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Clientes</source>
+        <translation>Obteniendo datos: Clientes</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Atuadores</source>
+        <translation>Obteniendo datos: Actuadores</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Veículos</source>
+        <translation>Obteniendo datos: Vehículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: últimas posições dos veículos</source>
+        <translation>Obteniendo datos: últimas posiciones de los vehículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Ocorrências pendentes</source>
+        <translation>Obteniendo datos: Ocurrencias pendientes</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Cadastro de relatórios</source>
+        <translation>Obteniendo datos: Registro de informes</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1293,6 +1293,38 @@
         <source>Não foi possível fazer a conexão. Tente novamente.</source>
         <translation>Não foi possível fazer a conexão. Tente novamente.</translation>
     </message>
+    <message>
+        <source>Comando expirado</source>
+        <translation>Comando expirado</translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Clientes</source>
+        <translation>Obtendo dados: Clientes</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Atuadores</source>
+        <translation>Obtendo dados: Atuadores</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Veículos</source>
+        <translation>Obtendo dados: Veículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: últimas posições dos veículos</source>
+        <translation>Obtendo dados: últimas posições dos veículos</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Ocorrências pendentes</source>
+        <translation>Obtendo dados: Ocorrências pendentes</translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Cadastro de relatórios</source>
+        <translation>Obtendo dados: Cadastro de relatórios</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

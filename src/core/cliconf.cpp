@@ -61,6 +61,30 @@ stComando cliConf::getComando(uint16_t ticket)
     return stComando();
 }
 
+void cliConf::setTokenVideo(const QString& token, const QString& tipo, uint32_t expira,
+                            const QString& endpoint)
+{
+    m_tokenVideo = token;
+    m_tipoTokenVideo = tipo;
+    m_expiraTokenVideo = expira;
+    m_endpointVideo = endpoint;
+    m_recebidoTokenVideo = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    emit sigVideoTokenAtualizado();
+}
+
+// From 1,000,000,000 on the expiry is an absolute time, below it a lifetime in seconds.
+bool cliConf::tokenVideoExpirado() const
+{
+    if (m_tokenVideo.isEmpty() || m_expiraTokenVideo == 0)
+        return true;
+    const qint64 agora = QDateTime::currentSecsSinceEpoch();
+    if (m_expiraTokenVideo >= 1000000000u)
+        return agora >= static_cast<qint64>(m_expiraTokenVideo);
+    if (m_recebidoTokenVideo == 0)
+        return true;
+    return agora >= static_cast<qint64>(m_recebidoTokenVideo) + m_expiraTokenVideo;
+}
+
 void cliConf::solicitarDispositivosInibidos(uint32_t veioid)
 {
     emit sigGetDispositivosInibidos(this, veioid);

@@ -68,6 +68,19 @@ public:
     void setPermEspecial(uint64_t v) { perm_especial = v; }
     void setClasseLocal(uint64_t v) { classe_local = static_cast<int32_t>(static_cast<uint32_t>(v)); }
     void setClasseServidor(uint64_t v) { classe_servidor = static_cast<int32_t>(static_cast<uint32_t>(v)); }
+    // Vehicles of the login's vehicle answer.
+    uint32_t quantidadeVeiculos = 0;
+    uint32_t getQuantidadeVeiculos() const { return quantidadeVeiculos; }
+
+    // The occurrence-video token of this session (emptied with the store); a secret: only its
+    // length is ever logged.
+    void setTokenVideo(const QString& token, const QString& tipo, uint32_t expira,
+                       const QString& endpoint);  // sigVideoTokenAtualizado
+    bool tokenVideoExpirado() const;  // true when a new one must be asked for
+    QString getTokenVideo() const { return m_tokenVideo; }
+    QString getTipoTokenVideo() const { return m_tipoTokenVideo; }
+    uint32_t getExpiraTokenVideo() const { return m_expiraTokenVideo; }
+    QString getEndpointVideo() const { return m_endpointVideo; }
 
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
@@ -417,6 +430,11 @@ private:
     bool m_carregarOcorrencias = true;
     bool m_loginAdministrador = false;
     bool m_autorizacaoChat = false;
+    QString m_tokenVideo;
+    QString m_tipoTokenVideo;
+    uint32_t m_expiraTokenVideo = 0;
+    uint32_t m_recebidoTokenVideo = 0;  // seconds since 1970 when it was stored
+    QString m_endpointVideo;
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;
     std::unique_ptr<tocadorSom> m_tocador;

@@ -80,6 +80,11 @@ void cliConf::finalizarBd()
     // What the caches hold belongs to the login that is over.
     m_cacheClientes.clear();
     m_cacheVeiculos.clear();
+    m_tokenVideo.clear();
+    m_tipoTokenVideo.clear();
+    m_expiraTokenVideo = 0;
+    m_recebidoTokenVideo = 0;
+    m_endpointVideo.clear();
 }
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }

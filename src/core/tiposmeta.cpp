@@ -10,6 +10,7 @@
 #include "core/stfrase.h"
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
+#include "store/notificacaotavrin.h"
 
 void registrarTiposMeta()
 {
@@ -28,6 +29,8 @@ void registrarTiposMeta()
         qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
         qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
         qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
+        qRegisterMetaType<notificacaoTavrin>("notificacaoTavrin");
+        qRegisterMetaType<QList<notificacaoTavrin>>("QList<notificacaoTavrin>");
         return true;
     }();
     (void)feito;

@@ -5,11 +5,16 @@
 // Adding a handler: declare it below and add one row to comandos::registrarTratadores().
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 
+#include "store/notificacaotavrin.h"
+
 class cliConf;
 class tcpClient;
+class linhaServidor;
 
 class comandos : public QObject
 {
@@ -46,6 +51,41 @@ signals:
     void loginRecusado(QString msg);
     void reportOk(uint16_t nrTicket, tcpClient* client);
 
+    // Login answer and initial load chain: each answer stores what it brought and starts the
+    // next request (the main connection connects these to its requests of the same names).
+    void loginAceito(uint16_t pid, QString mensagem);
+    void loginFinalizado(bool erro);
+    void loginProgresso(int bytesRead, int bytesTotal, QString sLabel);  // step of 7
+    void logado(QObject*);
+    void getMotoristas(QObject*);
+    void loginIsGerenciadora(QObject*);
+    void getNotificacaoTavrinNaoConcluidas(QObject* solicitante);
+    void getListaIdiomas(QObject*);
+    void getUserConfigs(QObject*);
+    void getTokenVideoOcorrencia(QObject*);
+    void loginClientesOk(QObject*);
+    void loginAtuadoresOk(QObject*);
+    void loginVeiculosOk(QObject*);
+    void loginLastVeiculosOk(QObject*);
+    void loginOcorrenciasPendentesOk(QObject*);
+    void loginAutorizacaoChat(QObject*);
+    void getPontosReferenciaOk(uint16_t nrTicket);
+    void requestUpdateOccurrences();
+    void habilitarChat(bool);
+    void enableUpdateGrid();
+    void iniciarSegundaConexao();
+    void tratarConfiguracoesLogin(uint16_t idIdioma, QString fusoHorario);
+    void tratarLookAndFeel(uint16_t iLookAndFeel);
+    void notificarLookAndFeel();
+    // The other answers to requests sent at login.
+    void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void insereNotificacoesTavrin(QList<notificacaoTavrin> notificacoes);
+
+    // Server events, acknowledged before anything is stored or announced.
+    void novoEvento(uint16_t nrComando, QVariantList lstDados);
+    void insereNotificacaoTavrin(notificacaoTavrin notificacao);
+    void removeNotificacaoTavrin(notificacaoTavrin notificacao);
+
 private:
     void registrarTratadores();
 
@@ -58,6 +98,51 @@ private:
     int nack_login(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int nack_processaLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
+    // Login answer and initial load chain (comandos_login.cpp).
+    int ack_login(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getClientes(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAtuadores(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLastVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRelatorios2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAutorizacaoChat(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_isLoginGerenciadora(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getListaIdiomas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getUserConfigs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getContexto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+
+    // Server events (comandos_eventos.cpp).
+    int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_atuVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_remCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_remVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_posicao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_ocorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_atuOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_popup(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int evt_notificacao_tavrin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+
+    // The array answer's count byte; false (logged) when it cannot be read.
+    bool lerQuantidadeArrays(tcpClient* conexao, uint8_t* quantidade);
+    // One array of an answer: every row into `linha`, then `porLinha()`; false (logged) when
+    // the array cannot be read.
+    template <class F>
+    bool lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha);
+    // The first steps of every event: read its list, refuse it when fewer than `minimo`
+    // values came, acknowledge it, and drop it when the login is in administrator mode.
+    enum class recepcao { tratar, recusado, descartado };
+    recepcao receberEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
+                           linhaServidor& lista, int minimo, bool descartarEmAdministrador);
+    // The readable form of an expired command's event text, for its pop-up.
+    QString descricaoComandoExpirado(const QString& evento) const;
+    // Progress step of the login chain.
+    void passo(const char* texto);
+
     // One text element of a refusal, as received (Latin-1); false when the list had none.
     bool lerTextoRecusa(tcpClient* conexao, char (&buf)[512], const char* nomeTratador);
 
@@ -66,6 +151,7 @@ private:
     std::array<tratadorComando, kEventos> tabelaEvt;
     QString nomeClasse = QStringLiteral("comandos");
     cliConf* m_conf;
+    int passoLogin = 0;
     QString fileNameKml;
     QString fileNamePdf;
     QString fileNameCsv;

@@ -74,6 +74,8 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
             &tcpClient::onProxyAuthenticationRequired);
+    if (tipo == principal && cmds)
+        ligarCadeiaLogin();
 }
 
 tcpClient::~tcpClient()
@@ -177,7 +179,7 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
 {
     // The entry line names the request slot, not this helper.
     SDebug& log = SDebug::instancia();
-    if (log.ativo())
+    if (p.linhaEntrada && log.ativo())
         SDebug::log(log, m_nomeLog.constData(), (QByteArrayLiteral("tcpClient::") + p.nome).constData(),
                     __LINE__, LOG_REDE, " > %s()", p.nome);
     if (p.direitoComando && !(m_conf->perm_comandos & p.direitoComando)) {
@@ -186,7 +188,7 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     }
     const QString prefixoPerfil = QStringLiteral("tcp.") + QLatin1String(p.nome);
     if (p.perfil)
-        perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".begin"));
+        perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".begin"), p.detalheInicio);
     const auto tags = montadorLista::tags::posicionais;
     const int lista = montadorLista::montar(p.formato, nullptr, kTamBuffer - kCabecalho, true, valores, quantidade, tags);
     if (lista < 0) {
@@ -201,7 +203,8 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
     const qint64 escritos = enviar(reinterpret_cast<const char*>(b), kCabecalho + lista);
     if (p.perfil)
-        perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), QString(), -1, escritos);
+        perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), p.detalheEnvio, -1,
+                                           static_cast<uint16_t>(escritos));
     return ticket;
 }
 
@@ -307,6 +310,16 @@ uint16_t tcpClient::iniciarLeituraArray(int inicio)
 int tcpClient::get_next_element(std::initializer_list<destinoLista> d)
 {
     return m_leitor->get_next_element(d);
+}
+
+int tcpClient::parser(const destinoLista* d, int n)
+{
+    return m_leitor->parser(d, n);
+}
+
+int tcpClient::get_next_element(const destinoLista* d, int n)
+{
+    return m_leitor->get_next_element(d, n);
 }
 
 int tcpClient::parserMemoria(int inicio, int* consumidos, std::initializer_list<destinoLista> d)

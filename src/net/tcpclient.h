@@ -61,9 +61,11 @@ public:
     // dropped (false), so the stream stays in step.
     bool lerBloco(QByteArray& destino, qint64 tamanho, qint64 limite);
     int parser(std::initializer_list<destinoLista> d);
+    int parser(const destinoLista* d, int n);
     uint8_t parser_array();
     uint16_t iniciarLeituraArray(int inicio = 0);
     int get_next_element(std::initializer_list<destinoLista> d);
+    int get_next_element(const destinoLista* d, int n);
     int parserMemoria(int inicio, int* consumidos, std::initializer_list<destinoLista> d);
     uint8_t* bufferArray();
     // The code of the last answer, refusal or event frame this connection dispatched (0 before).
@@ -84,6 +86,9 @@ public:
         const char* formato;
         uint64_t direitoComando = 0;  // command-rights bit tested before sending; 0 for none
         bool perfil = false;          // login-chain request: ".begin"/".sent" profile rows
+        bool linhaEntrada = true;     // the " > name()" line
+        QString detalheInicio = QString();  // details of the ".begin" and ".sent" profile rows
+        QString detalheEnvio = QString();
     };
     // The request pattern: rights, ticket, "C" frame with the values packed in format order
     // (tags 0, 1, 2 ...), send. A frame that would not fit is refused before a ticket is taken.
@@ -107,6 +112,33 @@ public slots:
     void getGrupoAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getGrupoAtual", 82, "U"}, solicitante, QVariant(), {veioid}); }
     void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getAcaoEmbarcadaAtual", 90, "U"}, solicitante, QVariant(), {veioid}); }
 
+    // The login chain and the session's own business (tcpclient_sessao.cpp for those that do
+    // more than send one frame). The chain's answers start the next request (comandos).
+    void getClientes(QObject* solicitante);              // disableUpdateGrid first
+    void getAtuadores(QObject* solicitante) { requisitar({"getAtuadores", 8, "0", 0, true}, solicitante, QVariant(), {0}); }
+    void getVeiculos(QObject* solicitante) { requisitar({"getVeiculos", 5, "0", 0, true}, solicitante, QVariant(), {0}); }
+    void getLastVeiculos(QObject* solicitante);          // report definitions instead for an administrator
+    void getOcorrenciasPendentes(QObject* solicitante);  // report definitions instead when not loaded
+    void getOcoPendVeiooid(QObject* solicitante, uint32_t mveioid);
+    void getRelatorios2(QObject* solicitante) { requisitar({"getRelatorios2", 123, "0", 0, true}, solicitante, QVariant(), {0}); }
+    void getPontosReferencia(QObject* solicitante) { requisitar({"getPontosReferencia", 41, "0"}, solicitante, QVariant(), {0}); }
+    void getMotoristas(QObject* solicitante) { requisitar({"getMotoristas", 317, "0"}, solicitante, QVariant(), {0}); }
+    void getNotificacaoTavrinNaoConcluidas(QObject* solicitante) { requisitar({"getNotificacaoTavrinNaoConcluidas", 385, "0", 0, true}, solicitante, QVariant(), {0}); }
+    void last(QObject* solicitante, uint32_t veioid) { requisitar({"last", 7, "U", 128}, solicitante, QVariantList{veioid}, {veioid}); }
+    void getConfTempoExp(QObject* solicitante) { requisitar({"getConfTempoExp", 125, "0"}, solicitante, 0, {0}); }
+    void setConfTempoExp(QObject* solicitante, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp) { requisitar({"setConfTempoExp", 126, "UUu"}, solicitante, 0, {tempoGprs, tempoSatelital, gerarPopUp}); }
+    void logDesconexao(QObject* solicitante, QString logdusuario, QString logdlogin, uint32_t logdcomando, uint32_t logdevento, QString logddt_desconexao, uint8_t logdmotivo, QString logdiplocal);
+    void registraLogout(QObject* solicitante);           // flushed at once
+    void getAutorizacaoChat(QObject* solicitante) { requisitar({"getAutorizacaoChat", 345, "0"}, solicitante, QVariant(), {0}); }
+    void isLoginGerenciadora(QObject* solicitante) { requisitar({"isLoginGerenciadora", 338, "0"}, solicitante, QVariant(), {0}); }
+    void getInfoSemParametro(QObject* solicitante, uint16_t comando) { requisitar({"getInfoSemParametro", comando, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getListaIdiomas(QObject* solicitante) { requisitar({"getListaIdiomas", 421, "0"}, solicitante, QVariant(), {0}); }
+    void getUserConfigs(QObject* solicitante) { requisitar({"getUserConfigs", 422, "0"}, solicitante, QVariant(), {0}); }
+    void setUserConfigs(QObject* solicitante);
+    void getContexto(QObject* solicitante) { requisitar({"getContexto", 450, "H"}, solicitante, 0, {1}); }
+    void getTokenVideoOcorrencia(QObject* solicitante);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only
+
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void disableUpdateGrid();
@@ -121,6 +153,7 @@ private:
     using remetente = int (*)(tcpClient&, QObject*, uint16_t, uint32_t);
     static const remetente* tabelaRemetentes();
     int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    void ligarCadeiaLogin();  // the main connection's requests started by the dispatcher
 
     qint64 lerSocket(char* destino, qint64 tamanho);
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);

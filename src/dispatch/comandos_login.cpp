@@ -1,0 +1,512 @@
+// The login answer and the initial load chain: each answer stores what it received through
+// the session hub and emits the signal that starts the next request.
+#include <QElapsedTimer>
+#include <cstring>
+
+#include "core/cliconf.h"
+#include "core/perfillogin.h"
+#include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "dispatch/linhaservidor.h"
+#include "net/tcpclient.h"
+#include "store/dadosatuador.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadospontoreferencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+
+namespace {
+
+constexpr int kPassosLogin = 7;
+
+void perfil(const char* evento, const QString& detalhe = QString(), int64_t quantidade = -1)
+{
+    perfilLogin::instancia().registrar(QLatin1String(evento), detalhe, quantidade);
+}
+
+QString ms(const QElapsedTimer& t) { return QString::number(t.elapsed()); }
+
+// Writes `lista` in one store transaction and empties it; returns the milliseconds spent.
+template <class T, class F>
+qint64 gravarEmTransacao(cliConf* conf, QList<T>& lista, F gravar)
+{
+    QElapsedTimer t;
+    t.start();
+    conf->openSqliteTransaction();
+    for (const T& r : qAsConst(lista))
+        gravar(r);
+    conf->commitSqliteTransaction();
+    lista.clear();
+    return t.elapsed();
+}
+
+}  // namespace
+
+bool comandos::lerQuantidadeArrays(tcpClient* conexao, uint8_t* quantidade)
+{
+    *quantidade = 0;
+    if (conexao->leia(quantidade, 1) == 1)
+        return true;
+    SLOG(LOG_REDE, " Erro ao obter quantidade de arrays.");
+    return false;
+}
+
+template <class F>
+bool comandos::lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha)
+{
+    if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
+        SLOG(LOG_REDE, " Erro ao obter dados do array.");
+        return false;
+    }
+    conexao->iniciarLeituraArray();
+    while (linha.lerLinha(conexao) >= 0)
+        porLinha();
+    linha.zerar();
+    return true;
+}
+
+void comandos::passo(const char* texto)
+{
+    ++passoLogin;
+    emit loginProgresso(passoLogin, kPassosLogin, tr(texto));
+}
+
+// The session key is a secret: only its length reaches the log.
+int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_login()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_login.begin", QStringLiteral("client_type=%1").arg(conexao->getTipo()));
+    uint16_t pid = 0;
+    char mensagem[512] = {0};
+    uint64_t visualizacao = 0, comandos_ = 0, especial = 0;
+    uint32_t classeServidor = 0, classeLocal = 0;
+    uint8_t chave[16] = {0};
+    const int lidos = conexao->parser({campo(pid), texto(mensagem), campo(visualizacao),
+                                       campo(comandos_), campo(especial), campo(classeServidor),
+                                       campo(classeLocal), bytes(chave, sizeof chave)});
+    if (lidos < 8 || conexao->leituraFalhou()) {
+        SLOG(LOG_REDE, " erro ao ler parser do login");
+        perfil("ack_login.parser.error", QStringLiteral("duration_ms=%1").arg(ms(relogio)));
+        emit loginFinalizado(true);
+        return -1;
+    }
+    SLOG(LOG_REDE, " pid=%u mensagem=%s perm_visualizacao=%llu perm_comandos=%llu "
+                   "perm_especial=%llu classe_servidor=%u classe_local=%u chave(len=%d)",
+         pid, mensagem, static_cast<unsigned long long>(visualizacao),
+         static_cast<unsigned long long>(comandos_), static_cast<unsigned long long>(especial),
+         classeServidor, classeLocal, static_cast<int>(sizeof chave));
+    switch (conexao->getTipo()) {
+    case tcpClient::principal: {
+        perfil("ack_login.principal.parsed", QStringLiteral("duration_ms=%1").arg(ms(relogio)));
+        m_conf->setPid(pid);
+        m_conf->setPermVisualizacao(visualizacao);
+        m_conf->setPermComando(comandos_);
+        m_conf->setPermEspecial(especial);
+        m_conf->setClasseLocal(classeLocal);
+        m_conf->setClasseServidor(classeServidor);
+        std::memcpy(m_conf->chaveSessao, chave, sizeof chave);
+        passoLogin = 0;
+        const bool carregar = m_conf->getCarregarOcorrencias();
+        emit loginAceito(pid, QString::fromLatin1(mensagem));
+        emit logado(this);
+        emit getMotoristas(this);
+        emit loginIsGerenciadora(this);
+        if (carregar)
+            emit getNotificacaoTavrinNaoConcluidas(this);
+        emit getListaIdiomas(this);
+        emit getUserConfigs(this);
+        perfil("ack_login.principal.signals.sent",
+               QStringLiteral("load_occurrences=%1 duration_ms=%2").arg(int(carregar)).arg(ms(relogio)));
+        break;
+    }
+    case tcpClient::eventos:
+        perfil("ack_login.event.ready_to_finalize", QStringLiteral("duration_ms=%1").arg(ms(relogio)));
+        emit loginFinalizado(false);
+        break;
+    default:
+        break;
+    }
+    std::memset(chave, 0, sizeof chave);
+    return 0;
+}
+
+int comandos::ack_getClientes(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getClientes()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_getClientes.begin");
+    passo(QT_TR_NOOP("Obtendo dados: Clientes"));
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    linhaCliente l;
+    int linhas = 0;
+    for (int a = 0; a < arrays; ++a) {
+        const bool ok = lerArray(conexao, l, [&] {
+            m_conf->insCliente(l.clioid, l.t(l.nome), l.t(l.telefone), l.t(l.endereco));
+            ++linhas;
+        });
+        if (!ok)
+            return 1;
+    }
+    perfil("ack_getClientes.done",
+           QStringLiteral("arrays=%1 duration_ms=%2").arg(arrays).arg(ms(relogio)), linhas);
+    emit loginClientesOk(this);
+    return 0;
+}
+
+int comandos::ack_getAtuadores(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getAtuadores()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_getAtuadores.begin");
+    passo(QT_TR_NOOP("Obtendo dados: Atuadores"));
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    linhaAtuador l;
+    QList<dadosAtuador> lista;
+    int linhas = 0;
+    qint64 gravacao = 0;
+    for (int a = 0; a < arrays; ++a) {
+        if (!lerArray(conexao, l, [&] { lista << dadosAtuador(l.atuoid, l.t(l.descricao), l.tipo, l.equipamento); }))
+            return 1;
+        linhas += lista.size();
+        gravacao += gravarEmTransacao(m_conf, lista, [&](const dadosAtuador& r) { m_conf->insAtuador(r); });
+    }
+    perfil("ack_getAtuadores.done",
+           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(gravacao).arg(ms(relogio)),
+           linhas);
+    emit loginAtuadoresOk(this);
+    return 0;
+}
+
+int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getVeiculos()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_getVeiculos.begin");
+    passo(QT_TR_NOOP("Obtendo dados: Veículos"));
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    m_conf->apagarTabela(QStringLiteral("veiculo"));
+    linhaVeiculo l;
+    QList<dadosVeiculo> lista;
+    int linhas = 0;
+    qint64 gravacao = 0;
+    for (int a = 0; a < arrays; ++a) {
+        if (!lerArray(conexao, l, [&] { lista << l.registro(); }))
+            return 1;
+        linhas += lista.size();
+        gravacao += gravarEmTransacao(m_conf, lista, [&](const dadosVeiculo& r) { m_conf->insVeiculo(r); });
+    }
+    m_conf->quantidadeVeiculos = static_cast<uint32_t>(linhas);
+    perfil("ack_getVeiculos.done",
+           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(gravacao).arg(ms(relogio)),
+           linhas);
+    emit loginVeiculosOk(this);
+    return 0;
+}
+
+int comandos::ack_getLastVeiculos(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getLastVeiculos()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_getLastVeiculos.begin");
+    passo(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    linhaPosicao l;
+    QList<dadosVeiculo_posicao> lista;
+    int linhas = 0;
+    qint64 gravacao = 0;
+    for (int a = 0; a < arrays; ++a) {
+        if (!lerArray(conexao, l, [&] { lista << l.registro(); }))
+            return 1;
+        linhas += lista.size();
+        if (lista.isEmpty())
+            continue;
+        QElapsedTimer t;
+        t.start();
+        m_conf->openSqliteTransaction();
+        m_conf->insVeiculo_posicoesCargaInicial(lista);
+        m_conf->commitSqliteTransaction();
+        gravacao += t.elapsed();
+        lista.clear();
+    }
+    perfil("ack_getLastVeiculos.done",
+           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(gravacao).arg(ms(relogio)),
+           linhas);
+    emit loginLastVeiculosOk(this);
+    return 0;
+}
+
+// Serves the login and every later request 41 of the session alike.
+int comandos::ack_getPontosReferencia(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getPontosReferencia()");
+    m_conf->limparPontosReferencia();
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    linhaPontoReferencia l;
+    QList<dadosPontoReferencia> lista;
+    for (int a = 0; a < arrays; ++a) {
+        if (!lerArray(conexao, l, [&] { lista << l.registro(); }))
+            return 1;
+        gravarEmTransacao(m_conf, lista, [&](const dadosPontoReferencia& r) { m_conf->insPontoReferencia(r); });
+    }
+    emit getPontosReferenciaOk(nrTicket);
+    return 0;
+}
+
+// The login's first answer 42 is a step of the chain; a later one refreshes the occurrences.
+int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getOcorrenciasPendentes()");
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool carregar = m_conf->getCarregarOcorrencias();
+    const bool primeira = !m_conf->getOcorrenciasCarregadas();
+    perfil("ack_getOcorrenciasPendentes.begin", QStringLiteral("load_occurrences=%1").arg(int(carregar)));
+    if (primeira)
+        passo(QT_TR_NOOP("Obtendo dados: Ocorrências pendentes"));
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    m_conf->limparOcorrencias();
+    linhaOcorrencia l(true);
+    QList<dadosOcorrencia> lista;
+    qint64 leitura = 0;
+    for (int a = 0; a < arrays; ++a) {
+        QElapsedTimer t;
+        t.start();
+        const bool ok = lerArray(conexao, l, [&] {
+            if (carregar)
+                lista << l.registro();
+        });
+        if (!ok)
+            return 1;
+        leitura += t.elapsed();
+    }
+    QElapsedTimer t;
+    t.start();
+    if (!lista.isEmpty()) {
+        m_conf->openSqliteTransaction();
+        if (primeira)
+            m_conf->insOcorrenciasCargaInicial(lista);
+        else
+            for (const dadosOcorrencia& o : qAsConst(lista))
+                m_conf->insOcorrencia(o);
+        m_conf->commitSqliteTransaction();
+    }
+    perfil("ack_getOcorrenciasPendentes.done",
+           QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
+               .arg(arrays).arg(int(carregar)).arg(leitura).arg(t.elapsed()).arg(ms(relogio)),
+           lista.size());
+    if (primeira) {
+        m_conf->setOcorrenciasCarregadas(true);
+        m_conf->setSomOcorrenciasLiberado(true);
+        emit loginOcorrenciasPendentesOk(this);
+    } else {
+        emit requestUpdateOccurrences();
+    }
+    return 0;
+}
+
+int comandos::ack_getRelatorios2(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getRelatorios2()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_getRelatorios2.begin");
+    passo(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    linhaRelatorio l;
+    int linhas = 0;
+    for (int a = 0; a < arrays; ++a) {
+        const bool ok = lerArray(conexao, l, [&] {
+            m_conf->insRelatorio(static_cast<int32_t>(l.reloid), l.t(l.nome), l.t(l.parametros),
+                                 l.t(l.icone), l.tipo, l.menu, l.comando, l.t(l.dispositivos),
+                                 l.equipamento);
+            ++linhas;
+        });
+        if (!ok)
+            return 1;
+    }
+    perfil("ack_getRelatorios2.done",
+           QStringLiteral("arrays=%1 duration_ms=%2").arg(arrays).arg(ms(relogio)), linhas);
+    emit loginAutorizacaoChat(this);
+    return 0;
+}
+
+// The chain's last answer: the main window opens the events connection.
+int comandos::ack_getAutorizacaoChat(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getAutorizacaoChat()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_getAutorizacaoChat.begin");
+    uint32_t valor = 0;
+    conexao->parser({campo(valor)});
+    if (conexao->leituraFalhou())
+        return -1;
+    const bool chat = valor == 1;
+    if (chat)
+        m_conf->setAutorizacaoChat(true);
+    perfil("ack_getAutorizacaoChat.done",
+           QStringLiteral("chat=%1 duration_ms=%2").arg(int(chat)).arg(ms(relogio)));
+    emit habilitarChat(chat);
+    emit enableUpdateGrid();
+    emit iniciarSegundaConexao();
+    return 0;
+}
+
+int comandos::ack_isLoginGerenciadora(tcpClient* conexao, uint16_t, uint16_t)
+{
+    uint32_t valor = 0;
+    conexao->parser({campo(valor)});
+    if (conexao->leituraFalhou())
+        return -1;
+    m_conf->setGerenciadora(valor == 1);
+    return 0;
+}
+
+int comandos::ack_getListaIdiomas(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getListaIdiomas()");
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    m_conf->apagarTabela(QStringLiteral("idioma"));
+    m_conf->openSqliteTransaction();
+    linhaIdioma l;
+    for (int a = 0; a < arrays; ++a) {
+        if (!lerArray(conexao, l, [&] { m_conf->insIdioma(l.idioid, l.t(l.locale), l.t(l.nome)); })) {
+            m_conf->commitSqliteTransaction();  // what arrived before stays; never left open
+            return 1;
+        }
+    }
+    m_conf->commitSqliteTransaction();
+    return 0;
+}
+
+int comandos::ack_getUserConfigs(tcpClient* conexao, uint16_t, uint16_t)
+{
+    uint16_t idioma = 0;
+    char fuso[512] = {0};
+    if (conexao->parser({campo(idioma), texto(fuso)}) < 2 || conexao->leituraFalhou())
+        return 1;
+    QString zona = QString::fromLatin1(fuso);
+    if (zona == QLatin1String("0"))
+        zona.clear();
+    emit tratarConfiguracoesLogin(idioma, zona);
+    return 0;
+}
+
+int comandos::ack_getContexto(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getContexto()");
+    uint16_t aparencia = 0;
+    if (conexao->parser({campo(aparencia)}) < 1 || conexao->leituraFalhou())
+        return 1;
+    emit tratarLookAndFeel(aparencia);
+    if (m_conf->getNotificaLf() && aparencia == 4 && m_conf->getLookAndFeel() != 3)
+        emit notificarLookAndFeel();
+    return 0;
+}
+
+// The token is a secret: the log gets its length, never its text.
+int comandos::ack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getTokenVideoOcorrencia()");
+    char token[2048] = {0}, tipo[512] = {0}, endpoint[1024] = {0};
+    uint32_t expira = 0;
+    const int lidos = conexao->parser({texto(token), texto(tipo), campo(expira), texto(endpoint)});
+    if (lidos < 4 || conexao->leituraFalhou()) {
+        std::memset(token, 0, sizeof token);
+        return 1;
+    }
+    SLOG(LOG_REDE, " recebido ticket=%u", nrTicket);
+    SLOG(LOG_REDE, " token(len=%u)", static_cast<unsigned>(strnlen(token, sizeof token)));
+    SLOG(LOG_REDE, " tipo(len=%u)=%s", static_cast<unsigned>(strnlen(tipo, sizeof tipo)), tipo);
+    SLOG(LOG_REDE, " endpoint(len=%u)=%s", static_cast<unsigned>(strnlen(endpoint, sizeof endpoint)), endpoint);
+    SLOG(LOG_REDE, " expira=%u", expira);
+    m_conf->setTokenVideo(QString::fromLatin1(token), QString::fromLatin1(tipo), expira,
+                          QString::fromLatin1(endpoint));
+    std::memset(token, 0, sizeof token);
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+// The driver list counts its arrays in 32 bits.
+int comandos::ack_getMotoristas(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getMotoristas()");
+    uint32_t arrays = 0;
+    if (conexao->leia(&arrays, sizeof arrays) != sizeof arrays) {
+        SLOG(LOG_REDE, " Erro ao obter quantidade de arrays.");
+        return 1;
+    }
+    linhaMotorista l;
+    QList<QStringList> motoristas;
+    for (uint32_t a = 0; a < arrays; ++a)
+        if (!lerArray(conexao, l, [&] { motoristas << l.colunas(); }))
+            return 1;
+    emit getMotoristasOk(nrTicket, motoristas);
+    return 0;
+}
+
+// An administrator login reads the answer and uses none of it.
+int comandos::ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getNotificacaoTavrinNaoConcluidas()");
+    QElapsedTimer relogio;
+    relogio.start();
+    perfil("ack_getNotificacaoTavrinNaoConcluidas.begin");
+    const bool usar = !m_conf->getLoginAdministrador();
+    if (!usar)
+        perfil("ack_getNotificacaoTavrinNaoConcluidas.skip", QStringLiteral("admin=1"));
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    const QString formato = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+    linhaNotificacao l;
+    QList<notificacaoTavrin> lista;
+    qint64 leitura = 0;
+    for (int a = 0; a < arrays; ++a) {
+        QElapsedTimer t;
+        t.start();
+        const bool ok = lerArray(conexao, l, [&] {
+            if (usar)
+                lista << notificacaoTavrin(l.id, l.tipo, l.t(l.descricaoTipo), l.t(l.mensagem),
+                                           l.t(l.placa), m_conf->deHorarioServidor(l.t(l.data), formato),
+                                           m_conf->deHorarioServidor(l.t(l.conclusao), formato),
+                                           l.t(l.login));
+        });
+        if (!ok)
+            return 1;
+        leitura += t.elapsed();
+    }
+    if (!usar)
+        return 0;
+    perfil("ack_getNotificacaoTavrinNaoConcluidas.parsed",
+           QStringLiteral("arrays=%1 parse_ms=%2 duration_ms=%3").arg(arrays).arg(leitura).arg(ms(relogio)),
+           lista.size());
+    QElapsedTimer t;
+    t.start();
+    emit insereNotificacoesTavrin(lista);
+    perfil("ack_getNotificacaoTavrinNaoConcluidas.ui_done",
+           QStringLiteral("ui_ms=%1 duration_ms=%2").arg(t.elapsed()).arg(ms(relogio)), lista.size());
+    return 0;
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The rows and lists the service sends in the login chain and its events, as destinations in
+// tag order with their fixed buffers, and the records they make. One object reads every row
+// of an answer: texts are zeroed between rows; numbers keep a missing value's previous row
+// unless the row resets them too.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "net/destinolista.h"
+
+class tcpClient;
+class dadosOcorrencia;
+class dadosPontoReferencia;
+class dadosVeiculo;
+class dadosVeiculo_posicao;
+
+class linhaServidor
+{
+public:
+    explicit linhaServidor(bool zerarNumeros = false) : m_zerarNumeros(zerarNumeros) {}
+    virtual ~linhaServidor() = default;
+    linhaServidor(const linhaServidor&) = delete;
+    linhaServidor& operator=(const linhaServidor&) = delete;
+
+    int lerLinha(tcpClient* c);  // the next array row: values stored, -1 after the last
+    int lerLista(tcpClient* c);  // one list from the stream: values stored
+    int quantidade() const { return static_cast<int>(m_destinos.size()); }
+    void zerar();                // the texts, and the numbers of a row that resets them
+    QString t(int i) const;      // text `i`: Latin-1 up to the first zero byte
+
+protected:
+    template <class T>
+    void numero(T& v)
+    {
+        m_destinos.push_back(campo(v));
+        m_numeros.push_back({&v, sizeof v});
+    }
+    int texto(int capacidade);  // a new text destination; its index
+    void bytes(void* p, int capacidade) { m_destinos.push_back(::bytes(p, capacidade)); }
+
+private:
+    struct numeroGuardado {
+        void* ptr;
+        size_t tamanho;
+    };
+    std::vector<destinoLista> m_destinos;
+    std::vector<numeroGuardado> m_numeros;
+    std::vector<std::unique_ptr<char[]>> m_textos;
+    std::vector<int> m_capacidades;
+    bool m_zerarNumeros;
+};
+
+// The configured event and the macro text inside a combined event text: the whole text for
+// events 56 and 57, otherwise its first and second "|"-separated parts.
+void dividirEventoCombinado(const QString& combinado, QString* eventoConf, QString* textoMacro);
+
+struct linhaCliente : linhaServidor {  // customers: answer 368 and event 1
+    uint32_t clioid = 0;
+    int nome, telefone, endereco;
+    linhaCliente();
+};
+
+struct linhaAtuador : linhaServidor {  // the actuator and sensor catalogue: answer 8
+    uint16_t atuoid = 0;
+    int descricao;
+    uint8_t tipo = 0, equipamento = 0;
+    linhaAtuador();
+};
+
+struct linhaVeiculo : linhaServidor {  // answer 5 and event 2 (its creation text is shorter)
+    uint32_t veioid = 0, veiclioid = 0, classeNova = 0;
+    uint8_t portas[4] = {0}, sensores[12] = {0}, atuadores[8] = {0}, satelital = 0, operacao = 0;
+    uint8_t equipModelo = 0, cameras = 0, equipClasse = 0, mpba = 0, corIcone = 0;
+    int placa, modelo, cor, descricao, notas[5], frota, grupo, criacao;
+    explicit linhaVeiculo(int capacidadeCriacao = 512);
+    dadosVeiculo registro() const;  // never under video surveillance
+};
+
+struct linhaPosicao : linhaServidor {  // answer 6 and event 5; every value reset per row
+    uint32_t veioid = 0, pontoCod = 0, pontoDist = 0, horimetro = 0, motorista = 0;
+    uint16_t numeroRua = 0, pontoGraus = 0, sensores[12] = {0}, atuadores[8] = {0};
+    uint8_t velocidade = 0, ignicao = 0, bloqueio = 0, bateria = 0, satelite = 0, memoria = 0, gps = 0;
+    double latitude = 0, longitude = 0, digitais[6] = {0};
+    int data, estado, municipio, rua, bairro, pais, porenome, hodometro, rpm, temp1, temp2, temp3,
+        bateria2, gps2;
+    linhaPosicao();
+    dadosVeiculo_posicao registro() const;
+};
+
+struct linhaPontoReferencia : linhaServidor {  // answer 41
+    uint32_t poreoid = 0, embarcadoId = 0;
+    double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+    uint8_t embarcado = 0, jaFoi = 0;
+    int nome, descricao, acao, login;
+    linhaPontoReferencia();
+    dadosPontoReferencia registro() const;
+};
+
+// A pending occurrence (answer 42, with who saw it) or a new one (event 6, unseen).
+struct linhaOcorrencia : linhaServidor {
+    uint64_t ocooid = 0;
+    uint32_t veioid = 0, eveoid = 0, videoStatus = 0;
+    int combinado, evento, acao, data, login = -1, visto = -1, video;
+    explicit linhaOcorrencia(bool pendente);
+    dadosOcorrencia registro() const;
+};
+
+struct linhaRelatorio : linhaServidor {  // report definitions: answer 123
+    uint32_t reloid = 0, menu = 0, equipamento = 0;
+    uint16_t comando = 0;
+    uint8_t tipo = 0;
+    int nome, parametros, icone, dispositivos;
+    linhaRelatorio();
+};
+
+struct linhaIdioma : linhaServidor {  // languages: answer 421
+    uint16_t idioid = 0;
+    int locale, nome;
+    linhaIdioma();
+};
+
+struct linhaMotorista : linhaServidor {  // drivers: answer 317, every value reset per row
+    uint32_t motoid = 0, clioid = 0, login = 0;
+    uint8_t generico = 0;
+    int textos[9];  // name, licence, admission, type, kind, branch, invalidation, document type and number
+    linhaMotorista();
+    QStringList colunas() const;  // the 13 columns of table motorista, as texts
+};
+
+struct linhaNotificacao : linhaServidor {  // pending notifications: answer 385
+    uint32_t id = 0, tipo = 0;
+    int descricaoTipo, mensagem, data, conclusao, login, placa;
+    linhaNotificacao();
+};

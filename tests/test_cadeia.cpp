@@ -1,0 +1,287 @@
+// The dispatcher's login-chain answers and server events in the cases a plain login does not
+// reach: rows with missing values, refreshes, administrator mode, refusals and the small
+// answers, each scripted from the simulator on a logged-in session.
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "baseteste.h"
+#include "core/sdebug.h"
+#include "dispatch/linhaservidor.h"
+#include "sessaosim.h"
+#include "simcodec.h"
+#include "simfrota.h"
+#include "store/dadoscliente.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+
+using simcodec::construtor;
+
+namespace {
+
+// A row without the element of one tag.
+QByteArray semTag(const QByteArray& linha, int tag)
+{
+    QList<simcodec::elemento> elementos;
+    int fim = 0;
+    simcodec::lerLista(linha, 0, &elementos, &fim);
+    for (int i = 0; i < elementos.size(); ++i)
+        if (elementos[i].tag == tag)
+            elementos.removeAt(i--);
+    return simcodec::lista(elementos);
+}
+
+QByteArray comElementoExtra(const QByteArray& linha)
+{
+    QList<simcodec::elemento> elementos;
+    int fim = 0;
+    simcodec::lerLista(linha, 0, &elementos, &fim);
+    elementos.append({56, simcodec::u32(99)});
+    return simcodec::lista(elementos);
+}
+
+QByteArray ocorrenciaEvento(uint64_t id, uint32_t veiculo, const QString& combinado, uint32_t evento)
+{
+    return construtor().i64(int64_t(id)).u32(veiculo).texto(combinado).texto("21 A 1").texto("ac")
+        .texto("2024-01-15 12:00:00").u32(evento).texto("").u32(0).bytes();
+}
+
+// A session past its login whose chain stops after the login (later chain requests unanswered).
+struct sessaoParada : sessaoSim {
+    explicit sessaoParada(const QString& usuario = QStringLiteral("teste"))
+    {
+        const bool ok = cliente.logar(usuario, usuario);
+        if (!ok)
+            qFatal("login failed");
+        for (uint16_t c : {6, 42, 123, 345})
+            sim.roteiroSilenciar(c);
+    }
+};
+
+}  // namespace
+
+class TestCadeia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        SDebug::instancia().iniciaDebug(0, QString());
+    }
+
+    void eventoCombinado_data()
+    {
+        QTest::addColumn<QString>("combinado");
+        QTest::addColumn<QString>("conf");
+        QTest::addColumn<QString>("macro");
+        QTest::newRow("56") << "56 M 1|a|b" << "56 M 1|a|b" << "";
+        QTest::newRow("57") << "57 X|y" << "57 X|y" << "";
+        QTest::newRow("outro com barra") << "13 S 1|texto" << "13 S 1" << "texto";
+        QTest::newRow("tres partes") << "13 S 1|a|b" << "13 S 1" << "a";
+        QTest::newRow("comeca com barra") << "|macro" << "|macro" << "macro";
+        QTest::newRow("sem barra") << "100 > 80" << "100 > 80" << "";
+        QTest::newRow("56 sem branco") << "56|x" << "56" << "x";
+        QTest::newRow("vazio") << "" << "" << "";
+    }
+    void eventoCombinado()
+    {
+        QFETCH(QString, combinado);
+        QFETCH(QString, conf);
+        QFETCH(QString, macro);
+        QString c, m;
+        dividirEventoCombinado(combinado, &c, &m);
+        QCOMPARE(c, conf);
+        QCOMPARE(m, macro);
+    }
+
+    // A vehicle row without its icon colour keeps the previous row's; a position row without
+    // its GPS state gets 0.
+    void valoresQueFaltam()
+    {
+        sessaoParada s;
+        int veiculosOk = 0, posicoesOk = 0;
+        QObject::connect(s.cliente.cmds, &comandos::loginVeiculosOk, [&] { ++veiculosOk; });
+        QObject::connect(s.cliente.cmds, &comandos::loginLastVeiculosOk, [&] { ++posicoesOk; });
+        simVeiculo a = s.sim.frota().veiculos().at(0), b = s.sim.frota().veiculos().at(1);
+        a.corIcone = 7;
+        b.corIcone = 3;
+        QVERIFY(s.resposta(5, simcodec::respostaArrays({simFrota::linhaVeiculo(a), semTag(simFrota::linhaVeiculo(b), 43)}),
+                           [&] { return veiculosOk == 1; }));
+        QCOMPARE(s.cliente.conf.getVeiculo(b.id).getVeiCorIcone(), uint8_t(7));
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 2);  // the answer replaces the table
+
+        const simPosicao p = s.sim.frota().posicoes().at(0), q = s.sim.frota().posicoes().at(1);
+        QVERIFY(s.resposta(6, simcodec::respostaArrays({simFrota::linhaPosicao(p), semTag(simFrota::linhaPosicao(q), 25)}),
+                           [&] { return posicoesOk == 1; }));
+        QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getGps(), uint8_t(1));
+        QCOMPARE(s.cliente.conf.getVeiculo_posicao(q.veiculo).getGps(), uint8_t(0));
+    }
+
+    // A later answer 42 refreshes: no progress step, every record written, the refresh signal.
+    void segundaCargaDeOcorrencias()
+    {
+        sessaoParada s;
+        int atualizacoes = 0, passosAntes = s.passos.size();
+        QObject::connect(s.cliente.cmds, &comandos::requestUpdateOccurrences, [&] { ++atualizacoes; });
+        const QByteArray linha = construtor().u64(5000).u32(3).texto("13 S 1|macro").texto("e").texto("a")
+                                     .texto("2024-01-01 00:00:00").texto("bia").texto("2024-01-01 01:00:00")
+                                     .u32(1).texto("").u32(0).bytes();
+        QVERIFY(s.resposta(42, simcodec::respostaArrays({linha, linha}), [&] { return atualizacoes == 1; }));
+        QCOMPARE(s.passos.size(), passosAntes);
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select ocooid, ocoeventoconf, ocotextomacro, "
+                                                  "ocologinvisualizador from ocorrencia")),
+                 QStringList{"5000|13 S 1|macro|bia"});
+    }
+
+    void respostasPequenas()
+    {
+        sessaoParada s;
+        QList<QPair<uint16_t, QString>> configuracoes;
+        QList<uint16_t> aparencias;
+        int notificar = 0;
+        QObject::connect(s.cliente.cmds, &comandos::tratarConfiguracoesLogin,
+                         [&](uint16_t i, const QString& z) { configuracoes << qMakePair(i, z); });
+        QObject::connect(s.cliente.cmds, &comandos::tratarLookAndFeel, [&](uint16_t a) { aparencias << a; });
+        QObject::connect(s.cliente.cmds, &comandos::notificarLookAndFeel, [&] { ++notificar; });
+
+        QVERIFY(s.resposta(422, construtor().u16(4).texto("0").bytes(), [&] { return configuracoes.size() == 1; }));
+        QVERIFY(s.resposta(422, construtor().u16(2).texto("America/Sao_Paulo").bytes(), [&] { return configuracoes.size() == 2; }));
+        QCOMPARE(configuracoes.at(0), qMakePair(uint16_t(4), QString()));
+        QCOMPARE(configuracoes.at(1), qMakePair(uint16_t(2), QStringLiteral("America/Sao_Paulo")));
+
+        s.cliente.conf.setNotificaLf(true);
+        s.cliente.conf.setLookAndFeel(2);
+        QVERIFY(s.resposta(450, construtor().u16(4).bytes(), [&] { return aparencias.size() == 1; }));
+        s.cliente.conf.setLookAndFeel(3);
+        QVERIFY(s.resposta(450, construtor().u16(4).bytes(), [&] { return aparencias.size() == 2; }));
+        QCOMPARE(notificar, 1);
+
+        QVERIFY(s.resposta(338, construtor().u32(1).bytes(), [&] { return s.cliente.conf.isGerenciadora(); }));
+    }
+
+    void loginIncompletoNaoGuardaNada()
+    {
+        simServidor sim;
+        sim.escutar(0);
+        sim.roteiroResponder(1, [](const simQuadro&) {
+            return construtor().u16(77).texto("oi").u64(1).u64(2).u64(3).u32(4).u32(5).bytes();
+        });
+        clienteHeadless c(sim.porta());
+        QVERIFY(!c.logar(QStringLiteral("teste"), QStringLiteral("teste"), 5000));
+        QVERIFY(c.finalizado);
+        QCOMPARE(c.conf.getPid(), uint16_t(0));
+        QCOMPARE(c.conf.perm_visualizacao, uint64_t(0));
+        QTest::qWait(50);
+        for (const simQuadro& q : sim.recebidos())
+            QVERIFY(q.tipo != 'C');  // the chain never started
+    }
+
+    // Positions, occurrences, updates, pop-ups and notifications are acknowledged and dropped;
+    // customers and vehicles still land.
+    void modoAdministrador()
+    {
+        sessaoParada s(QStringLiteral("admin"));
+        s.cliente.conf.setLoginAdministrador(true);
+        int anuncios = 0;
+        QObject::connect(s.cliente.cmds, &comandos::novoEvento, [&] { ++anuncios; });
+        simPosicao p = s.sim.frota().posicoes().first();
+        p.latitude = -1.0;
+        s.evento(5, 1, simFrota::linhaPosicao(p));
+        s.evento(6, 2, ocorrenciaEvento(9001, p.veiculo, "13 S 1", 3));
+        s.evento(8, 3, construtor().texto("x").bytes());
+        s.evento(9, 4, construtor().texto("5|1|a|b|c|d").bytes());
+        s.evento(1, 5, construtor().u32(901).texto("Cliente").texto("t").texto("e").bytes());
+        QVERIFY(s.confirmado(1, 5));
+        for (auto [codigo, ticket] : {std::pair<uint16_t, uint16_t>{5, 1}, {6, 2}, {8, 3}, {9, 4}})
+            QVERIFY(s.confirmado(codigo, ticket));
+        QVERIFY(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude() != -1.0);
+        QCOMPARE(s.cliente.conf.getOcorrencia(9001).getOcooid(), uint64_t(0));
+        QCOMPARE(s.cliente.conf.getCliente(901).getClinome(), QStringLiteral("Cliente"));
+        QCOMPARE(anuncios, 1);
+    }
+
+    void eventosDePosicaoEVeiculo()
+    {
+        sessaoParada s;
+        simPosicao p = s.sim.frota().posicoes().first();
+        p.latitude = -10.0;
+        s.evento(5, 1, comElementoExtra(simFrota::linhaPosicao(p)));  // 57 values: the last dropped
+        QVERIFY(s.confirmado(5, 1));
+        QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), -10.0);
+
+        const simVeiculo v = s.sim.frota().veiculos().first();
+        QVERIFY(baseTeste::executar(QStringLiteral("update veiculo set veivideovigilancia = 1")));
+        s.evento(2, 2, simFrota::linhaVeiculo(v));
+        QVERIFY(s.confirmado(2, 2));
+        QCOMPARE(baseTeste::valor(QStringLiteral("select veivideovigilancia from veiculo where veioid = %1").arg(v.id)).toInt(), 0);
+
+        // A customer removed: its vehicles leave the windows but stay in the store.
+        QList<uint32_t> removidos;
+        QObject::connect(&s.cliente.conf, &cliConf::removerVeiculo, [&](uint32_t id) { removidos << id; });
+        s.evento(3, 3, construtor().u32(v.cliente).bytes());
+        QVERIFY(s.confirmado(3, 3));
+        QVERIFY(removidos.contains(v.id));
+        QCOMPARE(s.cliente.conf.getVeiculo(v.id).getVeioid(), v.id);
+    }
+
+    void comandoExpirado_data()
+    {
+        QTest::addColumn<bool>("popUp");
+        QTest::newRow("com pop-up") << true;
+        QTest::newRow("sem pop-up") << false;
+    }
+    void comandoExpirado()
+    {
+        QFETCH(bool, popUp);
+        sessaoParada s;
+        s.cliente.conf.setGerarPopUp(popUp);
+        QList<QVariantList> popups;
+        QObject::connect(s.cliente.cmds, &comandos::novoEvento, [&](uint16_t c, const QVariantList& v) {
+            if (c == 8)
+                popups << v;
+        });
+        const uint32_t vei = s.sim.frota().veiculos().first().id;
+        s.evento(6, 1, ocorrenciaEvento(9100, vei, "13 S 1", 4));
+        s.evento(6, 2, ocorrenciaEvento(9200, vei, "13 S 1", 4));
+        s.evento(6, 3, ocorrenciaEvento(9300, vei, "13 S 1", 5));
+        QVERIFY(s.confirmado(6, 3));
+        QCOMPARE(popups.size(), popUp ? 2 : 0);
+        if (popUp)
+            QCOMPARE(popups.first().first().toString(), QStringLiteral("Comando expirado"));
+
+        // Concluding an expired command drops every expired command of that vehicle.
+        s.evento(7, 4, construtor().i64(9100).u8('C').texto("13 S 1").texto("ana").texto("x")
+                           .u32(4).texto("").u32(0).bytes());
+        QVERIFY(s.confirmado(7, 4));
+        QCOMPARE(s.cliente.conf.getOcorrencia(9200).getOcooid(), uint64_t(0));
+        QCOMPARE(s.cliente.conf.getOcorrencia(9300).getOcooid(), uint64_t(9300));
+    }
+
+    void notificacoes_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("inserida");
+        QTest::newRow("positiva") << "5|1|a|b|c|d" << true;
+        QTest::newRow("zero") << "0|1|a|b|c|d" << false;
+        QTest::newRow("negativa") << "-3|1|a|b|c|d" << false;
+        QTest::newRow("nao numero") << "x|1|a|b|c|d" << false;
+        QTest::newRow("partes faltando") << "6|1" << true;
+    }
+    void notificacoes()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, inserida);
+        sessaoParada s;
+        int inseridas = 0, removidas = 0;
+        QObject::connect(s.cliente.cmds, &comandos::insereNotificacaoTavrin, [&] { ++inseridas; });
+        QObject::connect(s.cliente.cmds, &comandos::removeNotificacaoTavrin, [&] { ++removidas; });
+        s.evento(9, 1, construtor().texto(texto).bytes());
+        QVERIFY(s.confirmado(9, 1));
+        QCOMPARE(inseridas, int(inserida));
+        QCOMPARE(removidas, int(!inserida));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCadeia)
+#include "test_cadeia.moc"
