@@ -248,7 +248,8 @@ private slots:
         QVERIFY(s.confirmado(6, 3));
         QCOMPARE(popups.size(), popUp ? 2 : 0);
         if (popUp)
-            QCOMPARE(popups.first().first().toString(), QStringLiteral("Comando expirado"));
+            QCOMPARE(popups.first(), (QVariantList{QStringLiteral("Comando expirado"),
+                                                   s.cliente.conf.descricaoParametrosComando("21 A 1", false, false)}));
 
         // Concluding an expired command drops every expired command of that vehicle.
         s.evento(7, 4, construtor().i64(9100).u8('C').texto("13 S 1").texto("ana").texto("x")

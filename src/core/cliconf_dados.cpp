@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/cliconf.h"
+#include "core/perfillogin.h"
 #include "core/sdebug.h"
 #include "core/stidioma.h"
 #include "platform/apresentador.h"
@@ -26,7 +27,7 @@ const char* const SO_REPASSA = nullptr;  // the method leaves the error text whe
 // One row of the login profile: the timing of a bulk load.
 void registrarPerfil(const char* evento, const QString& detalhe, qint64 quantidade)
 {
-    SLOG(LOG_TESTE, " %s %s n=%lld\n", evento, SL1(detalhe), static_cast<long long>(quantidade));
+    perfilLogin::instancia().registrar(QLatin1String(evento), detalhe, quantidade);
 }
 }  // namespace
 

@@ -138,8 +138,6 @@ private:
     enum class recepcao { tratar, recusado, descartado };
     recepcao receberEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
                            linhaServidor& lista, int minimo, bool descartarEmAdministrador);
-    // The readable form of an expired command's event text, for its pop-up.
-    QString descricaoComandoExpirado(const QString& evento) const;
     // Progress step of the login chain.
     void passo(const char* texto);
 

@@ -24,11 +24,6 @@ struct listaEvento : linhaServidor {
 
 }  // namespace
 
-QString comandos::descricaoComandoExpirado(const QString& evento) const
-{
-    return evento;
-}
-
 comandos::recepcao comandos::receberEvento(tcpClient* conexao, uint16_t nrComando,
                                            uint16_t nrTicket, linhaServidor& lista, int minimo,
                                            bool descartarEmAdministrador)
@@ -124,7 +119,8 @@ int comandos::evt_ocorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nr
                                 oco.getOcodt_ocorrencia(), QString(), QString(),
                                 oco.getOcoeveoid(), oco.getOcotextomacro()});
     if (oco.getOcoeveoid() == 4 && m_conf->getGerarPopUp())
-        emit novoEvento(8, {tr("Comando expirado"), descricaoComandoExpirado(oco.getOcoevento())});
+        emit novoEvento(8, {tr("Comando expirado"),
+                            m_conf->descricaoParametrosComando(oco.getOcoevento(), false, false)});
     return 0;
 }
 
