@@ -227,6 +227,8 @@ private:
     void esvaziar(const QString& tabela, const QString& mensagem);
     QList<dadosVeiculo> lerVeiculos(const QString& sql, bool comVideo);
     dadosOcorrencia lerOcorrencia(const QString& sql, uint64_t chave);
+    QStringList lerTextosPorId(const QString& sql, uint32_t id, const char* mensagem,
+                               const QStringList& ausente);
 
     // Appends the translated message and the driver's text, and logs the whole error text;
     // a null message only logs the driver's text.

@@ -54,26 +54,29 @@ dadosAtuador dados::getAtuador(uint16_t atuoid)
                         static_cast<uint8_t>(r.valor(2).toUInt()));
 }
 
+// The first row of a read by id, as texts; the placeholder when there is none.
+QStringList dados::lerTextosPorId(const QString& sql, uint32_t id, const char* mensagem,
+                                  const QStringList& ausente)
+{
+    leituraBd r = ler(sql, {id}, mensagem);
+    const QList<QStringList> linhas = linhasTexto(r, 3);
+    return linhas.isEmpty() ? ausente : linhas.first();
+}
+
 QStringList dados::getGrupoComando(uint32_t grcooid)
 {
-    leituraBd r = ler(QStringLiteral("select grcooid, grconome, grcoconfiguracao from grupo_comando "
-                                     "where grcooid = :id"),
-                      {grcooid},
-                      QT_TR_NOOP("Erro ao obter dados da tabela grupo_comando.\nDetalhes: "));
-    QList<QStringList> linhas = linhasTexto(r, 3);
-    if (!linhas.isEmpty())
-        return linhas.first();
-    return {QString::number(grcooid), tr("[excluído]"), QString()};
+    return lerTextosPorId(QStringLiteral("select grcooid, grconome, grcoconfiguracao from "
+                                         "grupo_comando where grcooid = :id"),
+                          grcooid,
+                          QT_TR_NOOP("Erro ao obter dados da tabela grupo_comando.\nDetalhes: "),
+                          {QString::number(grcooid), tr("[excluído]"), QString()});
 }
 
 QStringList dados::getAcaoEmbarcada(uint32_t acemoid)
 {
-    leituraBd r = ler(QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada "
-                                     "where acemoid = :id"),
-                      {acemoid},
-                      QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada.\nDetalhes: "));
-    QList<QStringList> linhas = linhasTexto(r, 3);
-    if (!linhas.isEmpty())
-        return linhas.first();
-    return {QString::number(acemoid), tr("[excluído]"), tr("[login]")};
+    return lerTextosPorId(QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada "
+                                         "where acemoid = :id"),
+                          acemoid,
+                          QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada.\nDetalhes: "),
+                          {QString::number(acemoid), tr("[excluído]"), tr("[login]")});
 }
