@@ -168,13 +168,17 @@ private slots:
         const dadosVeiculo_posicao lida = uma.first();
         QCOMPARE(lida.getVeiphodometro(), QStringLiteral("1234.5"));  // as stored
         QCOMPARE(lida.getVeiptemperatura2(), QString());
+        // Computed, not read back: it must be what a read gives, field by field.
+        QCOMPARE(campos(lida), campos(s.conf.getVeiculo_posicao(5)));
+        s.conf.insVeiculo_posicao(posicao(5, "2024-01-15 12:00:00", "abc", "-125"));
+        QCOMPARE(campos(uma.last()), campos(s.conf.getVeiculo_posicao(5)));
 
         QList<dadosVeiculo_posicao> lista{posicao(6), posicao(7)};
         s.conf.openSqliteTransaction();
         s.conf.insVeiculo_posicoesCargaInicial(lista);
         s.conf.commitSqliteTransaction();
         QCOMPARE(carga, QList<int>{2});
-        QCOMPARE(uma.size(), 1);  // the bulk load announces the list only
+        QCOMPARE(uma.size(), 2);  // the bulk load announces the list only
         QCOMPARE(baseTeste::contar(QStringLiteral("veiculo_posicao")), 3);
         QList<dadosVeiculo_posicao> vazia;
         s.conf.insVeiculo_posicoesCargaInicial(vazia);

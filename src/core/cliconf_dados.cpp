@@ -140,14 +140,15 @@ void cliConf::insVeiculo(const dadosVeiculo& vei)
     emit sigInsVeiculo(copia);
 }
 
-// Listeners get the row as stored, odometer and temperatures converted.
+// Listeners get the row as stored, odometer and temperatures converted; computed rather
+// than read back, since a position arrives for every vehicle every few seconds.
 void cliConf::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
 {
     if (!m_dados)
         return;
     m_dados->insVeiculo_posicao(veip);
     if (mostrarErroBd(ERRO))
-        emit sigInsVeiculo_posicao(m_dados->getVeiculo_posicao(veip.getVeipveioid()));
+        emit sigInsVeiculo_posicao(dados::posicaoComoGuardada(veip));
 }
 
 void cliConf::insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& veipl)

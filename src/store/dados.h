@@ -55,6 +55,8 @@ public:
     void insVeiculo(const dadosVeiculo& vei);
     void insVeiculo_posicao(const dadosVeiculo_posicao& veip);
     void insVeiculos_posicao(const QList<dadosVeiculo_posicao>& veipl);  // the initial load
+    // The position as a read of its row gives it back once written.
+    static dadosVeiculo_posicao posicaoComoGuardada(const dadosVeiculo_posicao& veip);
     void remVeiculo(uint32_t veioid);
     void remCliente(uint32_t clioid);
 

@@ -138,6 +138,28 @@ const char* const ERRO_POSICAO = QT_TRANSLATE_NOOP(
 
 }  // namespace
 
+// What a read of the row just written gives: the odometer in whole units and the missing
+// temperatures empty. The store's own conversions, without a read per position.
+dadosVeiculo_posicao dados::posicaoComoGuardada(const dadosVeiculo_posicao& p)
+{
+    auto t = [](const QString& x) { return temperatura(x).toString(); };
+    return dadosVeiculo_posicao(
+        p.getVeipveioid(), p.getVeipdata(), p.getVeipvelocidade(), p.getVeipignicao(),
+        p.getVeipbloqueio(), p.getVeipbateria(), p.getVeiplatitude(), p.getVeiplongitude(),
+        p.getVeippais(), p.getVeipestado(), p.getVeipmunicipio(), p.getVeiprua(), p.getVeipbairro(),
+        p.getVeipnumero(), p.getVeipsatelite(), p.getVeipmemoria(), p.getVeipporenome(),
+        p.getSensor1(), p.getSensor2(), p.getSensor3(), p.getSensor4(), p.getSensor5(),
+        p.getSensor6(), p.getSensor7(), p.getSensor8(), p.getSensor9(), p.getSensor10(),
+        p.getSensor11(), p.getSensor12(), p.getAtuador1(), p.getAtuador2(), p.getAtuador3(),
+        p.getAtuador4(), p.getAtuador5(), p.getAtuador6(), p.getAtuador7(), p.getAtuador8(),
+        p.getGps(), hodometro(p.getVeiphodometro()), p.getVeiphorimetro(), p.getVeiprpm(),
+        t(p.getVeiptemperatura1()), t(p.getVeiptemperatura2()), t(p.getVeiptemperatura3()),
+        p.getVeippontoreferencia_cod(), p.getVeippontoreferencia_dist(),
+        p.getVeippontoreferencia_graus(), p.getVeipmotoristalogin(), p.getVeipGps2(),
+        p.getVeipBateria2(), p.getTempDig1(), p.getTempDig2(), p.getTempDig3(), p.getUmidDig1(),
+        p.getUmidDig2(), p.getUmidDig3());
+}
+
 void dados::insCliente(const dadosCliente& cli)
 {
     // A customer has at most one row. A failed delete is only logged: the insert reports.

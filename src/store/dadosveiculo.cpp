@@ -1,5 +1,35 @@
 #include "store/dadosveiculo.h"
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" without the general parser, which dominates a fleet's bulk load;
+// any other shape goes through it and gets its answer.
+QDateTime lerDataHora(const QString& t)
+{
+    static const char forma[] = "9999-99-99 99:99:99";
+    bool simples = t.size() == 19;
+    for (int i = 0; simples && i < 19; ++i) {
+        const QChar c = t.at(i);
+        simples = forma[i] == '9' ? (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                                  : c == QLatin1Char(forma[i]);
+    }
+    if (!simples)
+        return QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    auto n = [&](int i, int tam) {
+        int v = 0;
+        for (int k = i; k < i + tam; ++k)
+            v = v * 10 + (t.at(k).unicode() - '0');
+        return v;
+    };
+    const QDate data(n(0, 4), n(5, 2), n(8, 2));
+    const QTime hora(n(11, 2), n(14, 2), n(17, 2));
+    if (!data.isValid() || !hora.isValid())
+        return QDateTime();
+    return QDateTime(data, hora);
+}
+
+}  // namespace
+
 dadosVeiculo::dadosVeiculo(
     uint32_t veioid, uint32_t veiclioid, const QString& veiplaca, const QString& veimodelo_marca,
     const QString& veicor, const QString& veidescricao, uint8_t porta_panico,
@@ -28,7 +58,7 @@ dadosVeiculo::dadosVeiculo(
       veidescr1(veidescr1), veidescr2(veidescr2), veifrota(veifrota), veigrupo(veigrupo),
       veiEquipModelo(veiEquipModelo), veicameras(veicameras), veiEquipClasse(veiEquipClasse),
       mpba(mpba), veiCorIcone(veiCorIcone), veivideovigilancia(veivideovigilancia),
-      veidtcriacao(QDateTime::fromString(veidtcriacao, QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+      veidtcriacao(lerDataHora(veidtcriacao)),
       veiEquipClasseNova(veiEquipClasseNova)
 {
 }
