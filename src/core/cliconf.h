@@ -295,6 +295,25 @@ public:
     void limparSequenciaMacroTd50();             // "Erro limparSequenciaMacroTd50"
     void limparJustificativas();
     void limparAreasCircular();
+    // Terminal families of the fleet; they leave a failure's text for the next method.
+    bool isMTC();
+    bool isMTC600();
+    bool isMTC550();
+    bool isMTC700();
+    bool isLMUCarga();
+    bool isMSC830();
+    bool isRVSGSM();
+    bool isMotos();
+    bool isRondavelia();
+    bool isMirabeckLight();
+    bool isTavrinCaminhoneiro();
+    bool temTecladoTMS3();
+    QList<QStringList> getRelatorios();  // report definitions, 8 texts a row
+    // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
+    // 1 to 8 and sensor slots 1 to 8.
+    bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);
+    bool temAtuador(uint32_t veioid, uint16_t codigo);
+    bool temSensor(uint32_t veioid, uint16_t codigo);
     dadosCliente getCliente(uint32_t clioid);  // cached
     dadosVeiculo getVeiculo(uint32_t veioid);  // cached
     dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);

@@ -466,4 +466,17 @@ QList<uint32_t> cliConf::getOcorrenciasResumoFiltro(const QString& ocoeventoconf
 bool cliConf::emPanico(uint32_t veioid) { return bd(ERRO, &dados::emPanico, veioid); }
 QPair<QString, int32_t> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRiscoInfo, static_cast<int32_t>(veioid)); }
 QString cliConf::getUltimoVideoEventoRisco(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRisco, static_cast<int32_t>(veioid)); }
+bool cliConf::isMTC() { SLOG(LOG_TESTE, " %s\n", "isMTC()"); return bd(SO_REPASSA, &dados::isMTC); }
+bool cliConf::isMTC600() { SLOG(LOG_TESTE, " %s\n", "isMTC600()"); return bd(SO_REPASSA, &dados::isMTC600); }
+bool cliConf::isMTC550() { SLOG(LOG_TESTE, " %s\n", "isMTC550()"); return bd(SO_REPASSA, &dados::isMTC550); }
+bool cliConf::isMTC700() { SLOG(LOG_TESTE, " %s\n", "isMTC700()"); return bd(SO_REPASSA, &dados::isMTC700); }
+bool cliConf::isLMUCarga() { SLOG(LOG_TESTE, " %s\n", "isLMUCarga()"); return bd(SO_REPASSA, &dados::isLMUCarga); }
+bool cliConf::isMSC830() { SLOG(LOG_TESTE, " %s\n", "isMSC830()"); return bd(SO_REPASSA, &dados::isMSC830); }
+bool cliConf::isRVSGSM() { SLOG(LOG_TESTE, " %s\n", "isRVSGSM()"); return bd(SO_REPASSA, &dados::isRVSGSM); }
+bool cliConf::isMotos() { SLOG(LOG_TESTE, " %s\n", "isMotos()"); return bd(SO_REPASSA, &dados::isMotos); }
+bool cliConf::isRondavelia() { SLOG(LOG_TESTE, " %s\n", "isRondavelia()"); return bd(SO_REPASSA, &dados::isRondavelia); }
+bool cliConf::isMirabeckLight() { SLOG(LOG_TESTE, " %s\n", "isMirabeckLight()"); return bd(SO_REPASSA, &dados::isMirabeckLight); }
+bool cliConf::isTavrinCaminhoneiro() { SLOG(LOG_TESTE, " %s\n", "isTavrinCaminhoneiro()"); return bd(SO_REPASSA, &dados::isTavrinCaminhoneiro); }
+bool cliConf::temTecladoTMS3() { SLOG(LOG_TESTE, " %s\n", "temTecladoTMS3()"); return bd(SO_REPASSA, &dados::temTecladoTMS3); }
+QList<QStringList> cliConf::getRelatorios() { return bd(ERRO, &dados::getRelatorios); }
 // clang-format on

@@ -203,6 +203,23 @@ public:
     dadosAtuador getAtuador(uint16_t atuoid);
     QStringList getGrupoComando(uint32_t grcooid);    // id, name, configuration
     QStringList getAcaoEmbarcada(uint32_t acemoid);   // id, name, login
+    // Terminal families present in the fleet: true when one vehicle row matches.
+    bool isMTC();
+    bool isMTC600();
+    bool isMTC550();
+    bool isMTC700();
+    bool isLMUCarga();
+    bool isMSC830();
+    bool isRVSGSM();  // model and class must both match
+    bool isMotos();
+    bool isRondavelia();
+    bool isTmCAN();
+    bool isMirabeckLight();
+    bool isTavrinCaminhoneiro();
+    bool temTecladoTMS3();  // accessory 203 on either serial port
+    // Report definitions: reloid, relnome, relparametros, relicone, reltipo, relmenu,
+    // relcomando, reldispositivos.
+    QList<QStringList> getRelatorios();
 
 private:
     void criarTabelas();
@@ -231,6 +248,7 @@ private:
     dadosOcorrencia lerOcorrencia(const QString& sql, uint64_t chave);
     QStringList lerTextosPorId(const QString& sql, uint32_t id, const char* mensagem,
                                const QStringList& ausente);
+    bool existeVeiculo(const char* teste, const char* sql);
 
     // Appends the translated message and the driver's text, and logs the whole error text;
     // a null message only logs the driver's text.
