@@ -1,0 +1,32 @@
+#include "ui/main/filapopup.h"
+
+#include <QVariant>
+
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+
+void filaPopup::enfileirar(const QVariant& titulo, const QVariant& texto)
+{
+    QString t = texto.toString();
+    t.replace(QLatin1Char('^'), QLatin1Char(' '));
+    t.replace(QLatin1Char('|'), QStringLiteral("<br>"));
+    enfileirarHtml(titulo.toString(),
+                   QStringLiteral("<html><body><font size=\"4\">") + t
+                       + QStringLiteral("</font></body></html>"));
+}
+
+void filaPopup::enfileirarHtml(const QString& titulo, const QString& html)
+{
+    m_titulos.append(titulo);
+    m_textos.append(html);
+}
+
+void filaPopup::mostrar(apresentador& a, QWidget* pai)
+{
+    while (!m_titulos.isEmpty()) {
+        SLOG(LOG_TESTE, " %s\n", "mostrarPopup()");
+        a.informacao(pai, m_titulos.first(), m_textos.first());
+        m_titulos.removeFirst();
+        m_textos.removeFirst();
+    }
+}
