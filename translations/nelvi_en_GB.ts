@@ -1768,6 +1768,12 @@ Details: </translation>
         <source>[login]</source>
         <translation>[login]</translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio.
+Detalhes: </source>
+        <translation>Error reading the relatorio table.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2300,6 +2306,685 @@ Details: </translation>
     <message>
         <source>Alarme:</source>
         <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alerts</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas</source>
+        <translation>Window for alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas AVD</source>
+        <translation>&amp;AVD Alerts</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas AVD</source>
+        <translation>Window for AVD alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas RVS/LMU-800</source>
+        <translation>&amp;RVS/LMU-800 Alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas RVS/LMU-800</source>
+        <translation>Window for RVS/LMU-800 alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Motorcycle Alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Motos</source>
+        <translation>Window for motorcycle alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Rondavelia</source>
+        <translation>&amp;Rondavelia Alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Rondavelia</source>
+        <translation>Window for Rondavelia alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Mirabeck Light</source>
+        <translation>&amp;Mirabeck Light Alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Mirabeck Light</source>
+        <translation>Window for Mirabeck Light alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Tavrin Caminhoneiro</source>
+        <translation>&amp;Tavrin Truck Driver Alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Tavrin Caminhoneiro</source>
+        <translation>Window for Tavrin truck driver alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado TD40</source>
+        <translation>TD40 Keyboard &amp;Layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de layout de teclado</source>
+        <translation>Window for keyboard layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TMCD</source>
+        <translation>TMCD Macro &amp;Layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de macros TMCD</source>
+        <translation>Window for TMCD macro layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>&amp;AVL Layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout AVL</source>
+        <translation>Window for AVL layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Macros TD50</source>
+        <translation>TD50 &amp;Macros</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de macros TD50</source>
+        <translation>Window for TD50 macros</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TD50</source>
+        <translation>TD50 Macro &amp;Layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout macro TD50</source>
+        <translation>Window for TD50 macro layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TMS3</source>
+        <translation>TMS3 Macro &amp;Layout</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de Layout Teclado TM1</source>
+        <translation>Window for TM1 keyboard layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro TD50/TavMDT</source>
+        <translation>TD50/TavMDT Macro &amp;Sequence</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+8</source>
+        <translation>Ctrl+Shift+8</translation>
+    </message>
+    <message>
+        <source>Janela para upload de sequência de macro TD50</source>
+        <translation>Window to upload TD50 macro sequences</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;Embedded Action</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de ações embarcadas</source>
+        <translation>Window for embedded actions</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada AVD</source>
+        <translation>AVD &amp;Embedded Action</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+1</source>
+        <translation>Ctrl+Shift+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro ação embarcada TD50</source>
+        <translation>Window for TD50 embedded actions</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada AVD</source>
+        <translation>AVD Embedded Action &amp;Layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+2</source>
+        <translation>Ctrl+Shift+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de ação embarcada TD50</source>
+        <translation>Window for TD50 embedded action layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>&amp;Command Group</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;On-board Point Group</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de pontos embarcados</source>
+        <translation>Window for on-board point groups</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de Pontos</source>
+        <translation>&amp;Point Group Settings</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+4</source>
+        <translation>Ctrl+Shift+4</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de pontos</source>
+        <translation>Window for point group settings</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Pontos</source>
+        <translation>Point &amp;Layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+5</source>
+        <translation>Ctrl+Shift+5</translation>
+    </message>
+    <message>
+        <source>Janela para layout de pontos</source>
+        <translation>Window for point layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas AVD embarcadas</source>
+        <translation>&amp;On-board AVD Area Group</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+6</source>
+        <translation>Ctrl+Shift+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de áreas AVD embarcadas</source>
+        <translation>Window for on-board AVD area groups</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de áreas AVD</source>
+        <translation>AVD &amp;Area Group Settings</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+0</source>
+        <translation>Ctrl+alt+0</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de áreas AVD</source>
+        <translation>Window for AVD area group settings</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Áreas AVD</source>
+        <translation>AVD Area &amp;Layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+1</source>
+        <translation>Ctrl+alt+1</translation>
+    </message>
+    <message>
+        <source>Janela para layout de áreas AVD</source>
+        <translation>Window for AVD area layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Upload Reference Points</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+9</source>
+        <translation>Ctrl+Shift+9</translation>
+    </message>
+    <message>
+        <source>Janela para upload de pontos de referência</source>
+        <translation>Window to upload reference points</translation>
+    </message>
+    <message>
+        <source>&amp;Rota Embarcável</source>
+        <translation>&amp;Embeddable Route</translation>
+    </message>
+    <message>
+        <source>&amp;Desenhar Área Online</source>
+        <translation>&amp;Draw Online Area</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Spoken Route Guide</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>&amp;Custom Phrases</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Driver</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+7</source>
+        <translation>Ctrl+Shift+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de motoristas</source>
+        <translation>Window for drivers</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>&amp;Driver Group</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro grupo de motoristas</source>
+        <translation>Window for driver groups</translation>
+    </message>
+    <message>
+        <source>&amp;Embarque de Motoristas</source>
+        <translation>&amp;Driver Boarding</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+3</source>
+        <translation>Ctrl+Shift+3</translation>
+    </message>
+    <message>
+        <source>Janela para embarque de motoristas</source>
+        <translation>Window for boarding drivers</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Vehicle Groups</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+2</source>
+        <translation>Ctrl+alt+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de veiculos</source>
+        <translation>Window for vehicle groups</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro</source>
+        <translation>&amp;Macro Settings</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de tempo de direção - macro TD50</source>
+        <translation>Window for driving time settings - TD50 macro</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Rules to Groups</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Monthly Schedule</translation>
+    </message>
+    <message>
+        <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
+        <translation>Window to manage the driving time report schedules</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Holidays</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Generated Reports</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justifications</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Timekeeping Maintenance</translation>
+    </message>
+    <message>
+        <source>De associação de Grupos de veí­culos</source>
+        <translation>Of vehicle group association</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de Grupos de veículos</source>
+        <translation>Window for the vehicle group association log</translation>
+    </message>
+    <message>
+        <source>De associação de veí­culos</source>
+        <translation>Of vehicle association</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de veículos</source>
+        <translation>Window for the vehicle association log</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada AVD</source>
+        <translation>Of errors embarking AVD embedded actions</translation>
+    </message>
+    <message>
+        <source>Janela para log de erro ao embarcar ação embarcada AVD</source>
+        <translation>Window for the log of errors embarking AVD embedded actions</translation>
+    </message>
+    <message>
+        <source>De tempo de expiração de comando GPRS e satelital</source>
+        <translation>Of GPRS and satellite command expiry time</translation>
+    </message>
+    <message>
+        <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Window for the log of GPRS and satellite command expiry time</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Of condition and action restriction settings of alerts and embedded actions</translation>
+    </message>
+    <message>
+        <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Window for the log of condition and action restriction settings of alerts and embedded actions</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Logs</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Working Hours</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Administração</source>
+        <translation>&amp;Administration</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Function unavailable for managing companies</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sobre o Orlandivex</source>
+        <translation>About Orlandivex</translation>
+    </message>
+    <message>
+        <source>Orlandivex</source>
+        <translation>Orlandivex</translation>
+    </message>
+    <message>
+        <source>NELVI</source>
+        <translation>NELVI</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <translation>Qt %1</translation>
+    </message>
+    <message>
+        <source>Manual do usuário do NELVI</source>
+        <translation>NELVI user manual</translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="https://localhost/manual/nelvi.pdf"&gt;https://localhost/manual/nelvi.pdf&lt;/a&gt;</source>
+        <translation>You can download the user manual at the following address:&lt;br&gt;&lt;a href="https://localhost/manual/nelvi.pdf"&gt;https://localhost/manual/nelvi.pdf&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Orlandivex em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Dear customer, you can change the look of your system to the Orlandivex style in: &lt;b&gt;Tools &gt; Configure System &gt; General Tab &gt; Appearance option&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Command refused by the server:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Command refused</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Command failed:</translation>
+    </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Command accepted by the server:</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Customer record updated:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Customer record removed</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Vehicle record removed</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>New Occurrence</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Occurrence update</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluded</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Unknown alert</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>New Alert:</translation>
+    </message>
+</context>
+<context>
+    <name>relatorioTexto</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Date Sent</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Start login</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>End login</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>Local IP</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>Connection IP</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Connection date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Position Date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>No vehicle is in panic test.</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Online logins report</translation>
+    </message>
+    <message>
+        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <translation>Report of Vehicles in Panic Test</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

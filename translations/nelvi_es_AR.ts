@@ -1768,6 +1768,12 @@ Detalles: </translation>
         <source>[login]</source>
         <translation>[login]</translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla relatorio.
+Detalles: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2300,6 +2306,685 @@ Detalles: </translation>
     <message>
         <source>Alarme:</source>
         <translation>Alarma:</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas</source>
+        <translation>Ventana para registro de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas AVD</source>
+        <translation>&amp;Alertas AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas AVD</source>
+        <translation>Ventana para registro de alertas AVD</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas RVS/LMU-800</source>
+        <translation>&amp;Alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas RVS/LMU-800</source>
+        <translation>Ventana para registro de alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Motos</source>
+        <translation>Ventana para registro de alertas Motos</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Rondavelia</source>
+        <translation>&amp;Alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Rondavelia</source>
+        <translation>Ventana para registro de alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Mirabeck Light</source>
+        <translation>&amp;Alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Mirabeck Light</source>
+        <translation>Ventana para registro de alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Tavrin Caminhoneiro</source>
+        <translation>&amp;Alertas Tavrin Camionero</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Tavrin Caminhoneiro</source>
+        <translation>Ventana para registro de alertas Tavrin Camionero</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado TD40</source>
+        <translation>&amp;Layout de teclado TD40</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de layout de teclado</source>
+        <translation>Ventana para registro de layout de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TMCD</source>
+        <translation>&amp;Layout de macro TMCD</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de macros TMCD</source>
+        <translation>Ventana para registro de layout de macros TMCD</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>&amp;Layout AVL</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout AVL</source>
+        <translation>Ventana para registro de layout AVL</translation>
+    </message>
+    <message>
+        <source>&amp;Macros TD50</source>
+        <translation>&amp;Macros TD50</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de macros TD50</source>
+        <translation>Ventana para registro de macros TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TD50</source>
+        <translation>&amp;Layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout macro TD50</source>
+        <translation>Ventana para registro de layout de macro TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TMS3</source>
+        <translation>&amp;Layout de macro TMS3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de Layout Teclado TM1</source>
+        <translation>Ventana para registro de layout de teclado TM1</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro TD50/TavMDT</source>
+        <translation>&amp;Secuencia de macro TD50/TavMDT</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+8</source>
+        <translation>Ctrl+Shift+8</translation>
+    </message>
+    <message>
+        <source>Janela para upload de sequência de macro TD50</source>
+        <translation>Ventana para subir secuencia de macro TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;Acción embarcada</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de ações embarcadas</source>
+        <translation>Ventana para registro de acciones embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada AVD</source>
+        <translation>&amp;Acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+1</source>
+        <translation>Ctrl+Shift+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro ação embarcada TD50</source>
+        <translation>Ventana para registro de acción embarcada TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada AVD</source>
+        <translation>&amp;Layout de acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+2</source>
+        <translation>Ctrl+Shift+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de ação embarcada TD50</source>
+        <translation>Ventana para registro de layout de acción embarcada TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>&amp;Grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;Grupo de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de pontos embarcados</source>
+        <translation>Ventana para registro de grupo de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de Pontos</source>
+        <translation>&amp;Configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+4</source>
+        <translation>Ctrl+Shift+4</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de pontos</source>
+        <translation>Ventana para configuración de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Pontos</source>
+        <translation>&amp;Layout de puntos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+5</source>
+        <translation>Ctrl+Shift+5</translation>
+    </message>
+    <message>
+        <source>Janela para layout de pontos</source>
+        <translation>Ventana para layout de puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas AVD embarcadas</source>
+        <translation>&amp;Grupo de áreas AVD embarcadas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+6</source>
+        <translation>Ctrl+Shift+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de áreas AVD embarcadas</source>
+        <translation>Ventana para registro de grupo de áreas AVD embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de áreas AVD</source>
+        <translation>&amp;Configuración de grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+0</source>
+        <translation>Ctrl+alt+0</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de áreas AVD</source>
+        <translation>Ventana para configuración de grupos de áreas AVD</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Áreas AVD</source>
+        <translation>&amp;Layout de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+1</source>
+        <translation>Ctrl+alt+1</translation>
+    </message>
+    <message>
+        <source>Janela para layout de áreas AVD</source>
+        <translation>Ventana para layout de áreas AVD</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Subir puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+9</source>
+        <translation>Ctrl+Shift+9</translation>
+    </message>
+    <message>
+        <source>Janela para upload de pontos de referência</source>
+        <translation>Ventana para subir puntos de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Rota Embarcável</source>
+        <translation>&amp;Ruta embarcable</translation>
+    </message>
+    <message>
+        <source>&amp;Desenhar Área Online</source>
+        <translation>&amp;Dibujar área online</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>&amp;Frases personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Conductor</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+7</source>
+        <translation>Ctrl+Shift+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de motoristas</source>
+        <translation>Ventana para registro de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>&amp;Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro grupo de motoristas</source>
+        <translation>Ventana para registro de grupo de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Embarque de Motoristas</source>
+        <translation>&amp;Embarque de conductores</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+3</source>
+        <translation>Ctrl+Shift+3</translation>
+    </message>
+    <message>
+        <source>Janela para embarque de motoristas</source>
+        <translation>Ventana para embarque de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+2</source>
+        <translation>Ctrl+alt+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de veiculos</source>
+        <translation>Ventana para registro de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro</source>
+        <translation>&amp;Configuración de macro</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de tempo de direção - macro TD50</source>
+        <translation>Ventana para configuración de tiempo de conducción - macro TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Vínculo de reglas a grupos</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Programación mensual</translation>
+    </message>
+    <message>
+        <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
+        <translation>Ventana para gestionar las programaciones del informe de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Registro de feriados</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Informes generados</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justificaciones</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de fichaje</translation>
+    </message>
+    <message>
+        <source>De associação de Grupos de veí­culos</source>
+        <translation>De asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de Grupos de veículos</source>
+        <translation>Ventana para log de asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>De associação de veí­culos</source>
+        <translation>De asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de veículos</source>
+        <translation>Ventana para log de asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada AVD</source>
+        <translation>De error al embarcar acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Janela para log de erro ao embarcar ação embarcada AVD</source>
+        <translation>Ventana para log de error al embarcar acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>De tempo de expiração de comando GPRS e satelital</source>
+        <translation>De tiempo de expiración de comando GPRS y satelital</translation>
+    </message>
+    <message>
+        <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Ventana para log de tiempo de expiración de comando GPRS y satelital</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>De configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Ventana para log de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Logs</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Configuraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Administração</source>
+        <translation>&amp;Administración</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Función no disponible para gerenciadoras</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sobre o Orlandivex</source>
+        <translation>Acerca de Orlandivex</translation>
+    </message>
+    <message>
+        <source>Orlandivex</source>
+        <translation>Orlandivex</translation>
+    </message>
+    <message>
+        <source>NELVI</source>
+        <translation>NELVI</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <translation>Qt %1</translation>
+    </message>
+    <message>
+        <source>Manual do usuário do NELVI</source>
+        <translation>Manual del usuario de NELVI</translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="https://localhost/manual/nelvi.pdf"&gt;https://localhost/manual/nelvi.pdf&lt;/a&gt;</source>
+        <translation>Puede descargar el manual del usuario en la siguiente dirección:&lt;br&gt;&lt;a href="https://localhost/manual/nelvi.pdf"&gt;https://localhost/manual/nelvi.pdf&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Orlandivex em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Estimado(a) cliente, puede cambiar la apariencia de su sistema al estándar Orlandivex en: &lt;b&gt;Herramientas &gt; Configurar sistema &gt; Pestaña General &gt; Opción apariencia&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>No mostrar nuevamente</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Comando rechazado por el servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando rechazado</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Falla en el comando:</translation>
+    </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Comando aceptado por el servidor:</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Alerta de actualización de registro de clientes:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Alerta de eliminación de registro de clientes</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Alerta de eliminación de registro de vehículos</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>Nueva ocurrencia</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Actualización de ocurrencia</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Visualizado</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluido</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Alerta desconocida</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>Nueva alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>relatorioTexto</name>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Fecha de envío</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Login de inicio</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>Login de fin</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>IP local</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>IP de la conexión</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Fecha de conexión</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Fecha de posición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>No hay ningún vehículo en prueba de pánico.</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Informe de logins online</translation>
+    </message>
+    <message>
+        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <translation>Informe de vehículos en prueba de pánico</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>

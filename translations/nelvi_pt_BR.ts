@@ -1768,6 +1768,12 @@ Detalhes: </translation>
         <source>[login]</source>
         <translation>[login]</translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela relatorio.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2300,6 +2306,685 @@ Detalhes: </translation>
     <message>
         <source>Alarme:</source>
         <translation>Alarme:</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas</source>
+        <translation>Janela para cadastro de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas AVD</source>
+        <translation>&amp;Alertas AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas AVD</source>
+        <translation>Janela para cadastro de alertas AVD</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas RVS/LMU-800</source>
+        <translation>&amp;Alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas RVS/LMU-800</source>
+        <translation>Janela para cadastro de alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Motos</source>
+        <translation>Janela para cadastro de alertas Motos</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Rondavelia</source>
+        <translation>&amp;Alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Rondavelia</source>
+        <translation>Janela para cadastro de alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Mirabeck Light</source>
+        <translation>&amp;Alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Mirabeck Light</source>
+        <translation>Janela para cadastro de alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Tavrin Caminhoneiro</source>
+        <translation>&amp;Alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Tavrin Caminhoneiro</source>
+        <translation>Janela para cadastro de alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado TD40</source>
+        <translation>&amp;Layout de Teclado TD40</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de layout de teclado</source>
+        <translation>Janela para cadastro de layout de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TMCD</source>
+        <translation>&amp;Layout Macro TMCD</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de macros TMCD</source>
+        <translation>Janela para cadastro layout de macros TMCD</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>&amp;Layout AVL</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout AVL</source>
+        <translation>Janela para cadastro layout AVL</translation>
+    </message>
+    <message>
+        <source>&amp;Macros TD50</source>
+        <translation>&amp;Macros TD50</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de macros TD50</source>
+        <translation>Janela para cadastro de macros TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TD50</source>
+        <translation>&amp;Layout Macro TD50</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout macro TD50</source>
+        <translation>Janela para cadastro layout macro TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro TMS3</source>
+        <translation>&amp;Layout Macro TMS3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de Layout Teclado TM1</source>
+        <translation>Janela para cadastro de Layout Teclado TM1</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro TD50/TavMDT</source>
+        <translation>&amp;Sequência de macro TD50/TavMDT</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+8</source>
+        <translation>Ctrl+Shift+8</translation>
+    </message>
+    <message>
+        <source>Janela para upload de sequência de macro TD50</source>
+        <translation>Janela para upload de sequência de macro TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de ações embarcadas</source>
+        <translation>Janela para cadastro de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada AVD</source>
+        <translation>&amp;Ação Embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+1</source>
+        <translation>Ctrl+Shift+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro ação embarcada TD50</source>
+        <translation>Janela para cadastro ação embarcada TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada AVD</source>
+        <translation>&amp;Layout de Ação Embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+2</source>
+        <translation>Ctrl+Shift+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de ação embarcada TD50</source>
+        <translation>Janela para cadastro layout de ação embarcada TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>&amp;Grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;Grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de pontos embarcados</source>
+        <translation>Janela para cadastro de grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de Pontos</source>
+        <translation>&amp;Configuração de Grupo de Pontos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+4</source>
+        <translation>Ctrl+Shift+4</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de pontos</source>
+        <translation>Janela para configuração de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Pontos</source>
+        <translation>&amp;Layout de Pontos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+5</source>
+        <translation>Ctrl+Shift+5</translation>
+    </message>
+    <message>
+        <source>Janela para layout de pontos</source>
+        <translation>Janela para layout de pontos</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas AVD embarcadas</source>
+        <translation>&amp;Grupo de áreas AVD embarcadas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+6</source>
+        <translation>Ctrl+Shift+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de áreas AVD embarcadas</source>
+        <translation>Janela para cadastro de grupo de áreas AVD embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Grupo de áreas AVD</source>
+        <translation>&amp;Configuração de Grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+0</source>
+        <translation>Ctrl+alt+0</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de áreas AVD</source>
+        <translation>Janela para configuração de grupos de áreas AVD</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Áreas AVD</source>
+        <translation>&amp;Layout de Áreas AVD</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+1</source>
+        <translation>Ctrl+alt+1</translation>
+    </message>
+    <message>
+        <source>Janela para layout de áreas AVD</source>
+        <translation>Janela para layout de áreas AVD</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Upload pontos de referência</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+9</source>
+        <translation>Ctrl+Shift+9</translation>
+    </message>
+    <message>
+        <source>Janela para upload de pontos de referência</source>
+        <translation>Janela para upload de pontos de referência</translation>
+    </message>
+    <message>
+        <source>&amp;Rota Embarcável</source>
+        <translation>&amp;Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>&amp;Desenhar Área Online</source>
+        <translation>&amp;Desenhar Área Online</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>&amp;Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Motorista</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+7</source>
+        <translation>Ctrl+Shift+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de motoristas</source>
+        <translation>Janela para cadastro de motoristas</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>&amp;Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro grupo de motoristas</source>
+        <translation>Janela para cadastro grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>&amp;Embarque de Motoristas</source>
+        <translation>&amp;Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+3</source>
+        <translation>Ctrl+Shift+3</translation>
+    </message>
+    <message>
+        <source>Janela para embarque de motoristas</source>
+        <translation>Janela para embarque de motoristas</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Grupos de Veículos</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+2</source>
+        <translation>Ctrl+alt+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de veiculos</source>
+        <translation>Janela para cadastro de grupos de veiculos</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro</source>
+        <translation>&amp;Configuração de Macro</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de tempo de direção - macro TD50</source>
+        <translation>Janela para configuração de tempo de direção - macro TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Regras</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Vinculo de Regras a Grupos</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Agendamento Mensal</translation>
+    </message>
+    <message>
+        <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
+        <translation>Janela para gerenciar os agendamentos do relatorio do tempo de direção</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Cadastro de Feriados</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Relatórios Gerados</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justificativas</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Manutenção de Ponto</translation>
+    </message>
+    <message>
+        <source>De associação de Grupos de veí­culos</source>
+        <translation>De associação de Grupos de veí­culos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de Grupos de veículos</source>
+        <translation>Janela para log de associação de Grupos de veículos</translation>
+    </message>
+    <message>
+        <source>De associação de veí­culos</source>
+        <translation>De associação de veí­culos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de veículos</source>
+        <translation>Janela para log de associação de veículos</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada AVD</source>
+        <translation>De erro ao embarcar ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Janela para log de erro ao embarcar ação embarcada AVD</source>
+        <translation>Janela para log de erro ao embarcar ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>De tempo de expiração de comando GPRS e satelital</source>
+        <translation>De tempo de expiração de comando GPRS e satelital</translation>
+    </message>
+    <message>
+        <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Janela para log de tempo de expiração de comando GPRS e satelital</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>De configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Logs</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Administração</source>
+        <translation>&amp;Administração</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Função indisponível para Gerenciadoras</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sobre o Orlandivex</source>
+        <translation>Sobre o Orlandivex</translation>
+    </message>
+    <message>
+        <source>Orlandivex</source>
+        <translation>Orlandivex</translation>
+    </message>
+    <message>
+        <source>NELVI</source>
+        <translation>NELVI</translation>
+    </message>
+    <message>
+        <source>Versão %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <translation>Qt %1</translation>
+    </message>
+    <message>
+        <source>Manual do usuário do NELVI</source>
+        <translation>Manual do usuário do NELVI</translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="https://localhost/manual/nelvi.pdf"&gt;https://localhost/manual/nelvi.pdf&lt;/a&gt;</source>
+        <translation>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="https://localhost/manual/nelvi.pdf"&gt;https://localhost/manual/nelvi.pdf&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Orlandivex em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Orlandivex em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>Não exibir novamente</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Comando recusado pelo servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando recusado</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Falha no comando:</translation>
+    </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Comando aceito pelo servidor:</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Alerta de atualização de cadastro de clientes:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Alerta de remoção de cadastro de clientes</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Alerta de remoção de cadastro de veí­culos</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>Nova Ocorrência</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Atualização de Ocorrência</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Visualizado</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluí­do</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Alerta desconhecido</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>Novo Alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>relatorioTexto</name>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Data Envio</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Login iní­cio</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Data iní­cio</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>Login fim</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Data fim</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Rota</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>Ip local</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>Ip da conexão</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Data da conexão</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Data Posição</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municí­pio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>Não há nenhum veículo em teste de pânico.</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Relatório de login online</translation>
+    </message>
+    <message>
+        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <translation>Relatório De Veí­culos em Teste de Pânico</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,9 @@ public:
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    // Declared for the main window's log; no handler emits them yet.
+    void comandoComErro(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void progresso(uint16_t nrComando, uint16_t nrTicket, QString texto);
     void loginRecusado(QString msg);
     void reportOk(uint16_t nrTicket, tcpClient* client);
 

@@ -1,6 +1,8 @@
 #include "platform/apresentador.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -16,6 +18,24 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
     if (botoes.testFlag(QMessageBox::No))
         caixa.button(QMessageBox::No)->setText(QCoreApplication::translate("apresentador", "&Não"));
     return static_cast<QMessageBox::StandardButton>(caixa.exec());
+}
+
+bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
+                                   const QString& texto, const QString& marca)
+{
+    QMessageBox caixa(pai);
+    caixa.setWindowTitle(titulo);
+    caixa.setText(texto);
+    if (figura.isNull())
+        caixa.setIcon(QMessageBox::Information);
+    else
+        caixa.setIconPixmap(figura);
+    caixa.setStandardButtons(QMessageBox::Ok);
+    caixa.setDefaultButton(QMessageBox::Ok);
+    auto* opcao = new QCheckBox(marca, &caixa);
+    caixa.setCheckBox(opcao);
+    caixa.exec();
+    return opcao->isChecked();
 }
 
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,

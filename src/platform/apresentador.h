@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 
+class QPixmap;
+
 class QWidget;
 
 class apresentador
@@ -20,6 +22,10 @@ public:
     virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                   const QString& filtro);
     virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta);
+    // A box with one Ok button and a check box with the text `marca`; true when it was ticked.
+    // A null `figura` shows the standard information icon.
+    virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
+                                  const QString& texto, const QString& marca);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

@@ -1,4 +1,5 @@
 #include "apresentadorgravador.h"
+#include <QPixmap>
 
 QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget*,
                                                            const QString& titulo,
@@ -23,4 +24,12 @@ QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QStr
 QString apresentadorGravador::escolherPasta(QWidget*, const QString&, const QString&)
 {
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
+}
+
+bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo,
+                                            const QString& texto, const QString& marca)
+{
+    caixas.append({figura.isNull() ? QMessageBox::Information : QMessageBox::NoIcon, titulo,
+                   texto + QLatin1Char('\n') + marca});
+    return !marcas.isEmpty() && marcas.takeFirst();
 }

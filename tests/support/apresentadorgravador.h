@@ -21,8 +21,11 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString escolherPasta(QWidget*, const QString&, const QString&) override;
+    bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
+                          const QString& marca) override;
 
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
+    QList<bool> marcas;                           // check boxes ticked, in order; unticked after
 };

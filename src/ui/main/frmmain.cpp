@@ -36,6 +36,7 @@
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/main/stoolbar.h"
+#include "ui/main/tabelaligacoes.h"
 #include "ui/map/smapa.h"
 
 namespace {
@@ -91,8 +92,9 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     if (!conf->fusoHorarioSistema.ativo)
         lblFusoHorario->hide();
 
-    conectarSessao();
     timerPopup = new QTimer(this);
+    ligarObjetos();
+    conectarSessao();
     timerPopup->start(kPopupMs);
 
     readSettings(true);
@@ -154,6 +156,12 @@ void frmMain::habilitar(QAction* acao, bool on)
 {
     acao->setProperty(kHabilitada, on);
     acao->setEnabled(on && !acao->property(kPendente).toBool());
+}
+
+void frmMain::marcarPendente(QAction* acao)
+{
+    acao->setProperty(kPendente, true);
+    acao->setEnabled(false);
 }
 
 bool frmMain::acaoHabilitada(const QAction* acao)
@@ -269,38 +277,10 @@ void frmMain::criarActions()
                          tr("Janela para cadastro de logins"));
     actAlterarSenha = novaAcao(tr("&Alterar senha"), QStringLiteral("password.png"), tr("Ctrl+="),
                                tr("Janela para alterar a senha do usuário logado"));
-    // Actions whose window or routine is not built yet stay disabled.
-    for (QAction* a : {actJanelaMapa, actConfigurarSistema, actConfigurarIconeVeiculo, actGoogleEarth, actManual,
-                       actSobre, actNotificacoes, actVinculoMotoristasGrupo, actLogins, actAlterarSenha}) {
-        a->setProperty(kPendente, true);
-        habilitar(a, true);
-    }
-}
-
-void frmMain::criarMenus()
-{
-    SLOG(LOG_TESTE, " %s\n", "criarMenus()");
-    menuArquivo = menuBar()->addMenu(tr("&Arquivo"));
-    menuArquivo->addAction(actLogin);
-    menuArquivo->addSeparator();
-    menuArquivo->addAction(actSair);
-    menuExibir = menuBar()->addMenu(tr("&Exibir"));
-    menuExibir->addActions({actBarraArquivo, actBarraExibir, actBarraFerramentas, actBarraFiltro,
-                            actBarraFiltroColunas, actBarraResumos});
-    menuExibir->addSeparator();
-    menuExibir->addActions({actColunas, actMapaMonitor, actMensagens, actNotificacoes, actResumoAlertas,
-                            actResumoMacros, actResumoMensagens});
-    menuFerramentas = menuBar()->addMenu(tr("&Ferramentas"));
-    menuFerramentas->addActions({actConfigurarIconeVeiculo, actConfigurarSistema, actJanelaMapa, actGoogleEarth});
-    menuCadastro = menuBar()->addMenu(tr("&Cadastro"));
-    menuRelatorios = menuBar()->addMenu(tr("&Relatórios"));
-    actChatOnline = menuBar()->addAction(tr("Chat-Online"));
-    actChatOnline->setProperty(kPendente, true);
-    habilitar(actChatOnline, false);
-    actChatOnline->setVisible(false);
-    menuBar()->addSeparator();
-    menuAjuda = menuBar()->addMenu(tr("A&juda"));
-    menuAjuda->addActions({actManual, actSobre, actSobreQt});
+    // Actions whose routine is not built yet stay disabled; those that open a window follow it.
+    for (QAction* a : {actJanelaMapa, actGoogleEarth})
+        marcarPendente(a);
+    criarAcoesJanelas();
 }
 
 void frmMain::criarToolBars()
@@ -385,8 +365,7 @@ void frmMain::criarStatusBar()
 // dialog's switches.
 void frmMain::conectarSessao()
 {
-    connect(janLogin, SIGNAL(finished(int)), this, SLOT(iniciarLogin(int)));
-    connect(comandosServidor, SIGNAL(loginRecusado(QString)), this, SLOT(loginRecusado(QString)));
+    // The login chain's signals and the logout requests join as their ends are built.
     for (const char* const* par : {
              (const char* const[]){SIGNAL(loginAceito(uint16_t, QString)), SLOT(loginAceito(uint16_t, QString))},
              (const char* const[]){SIGNAL(loginProgresso(int, int, QString)), SLOT(loginProgresso(int, int, QString))},
@@ -399,21 +378,6 @@ void frmMain::conectarSessao()
         if (comandosServidor->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(par[0] + 1)) >= 0)
             connect(comandosServidor, par[0], this, par[1]);
     }
-    connect(tcpClientPrincipal, &QAbstractSocket::errorOccurred, this, &frmMain::loginErro);
-    connect(tcpClientEventos, &QAbstractSocket::errorOccurred, this, &frmMain::loginErroRec);
-
-    connect(timerKeepAlive, SIGNAL(timeout()), this, SLOT(estouroKeep()));
-    connect(this, SIGNAL(sgnKeepAlive(QObject*)), tcpClientPrincipal, SLOT(keepAlive(QObject*)));
-    connect(janConfig, SIGNAL(keepCLicked(bool)), this, SLOT(keepCLicked(bool)));
-    connect(janConfig, SIGNAL(signalProxyAlterado()), this, SLOT(slotProxyAlterado()));
-    connect(janConfig, SIGNAL(signalEnviarUserConfigs()), this, SLOT(slotEnviarUserConfigs()));
-    connect(janConfig, SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), this,
-            SLOT(slotExibirEscolhaReiniciarNelviIdioma(char)));
-    connect(this, SIGNAL(signalEnviarUserConfigs()), this, SLOT(slotEnviarUserConfigs()));
-    connect(this, SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), this,
-            SLOT(slotExibirEscolhaReiniciarNelviIdioma(char)));
-    connect(this, SIGNAL(signalWriteSettings()), this, SLOT(slotWriteSettings()));
-    connect(this, SIGNAL(clearNotificacoes()), janNotificacaoTavrin, SLOT(clearNotificacoes()));
     for (const char* const* par : {
              (const char* const[]){SIGNAL(registraLogout(QObject*)), SLOT(registraLogout(QObject*))},
              (const char* const[]){SIGNAL(logDesconexao(QObject*, QString, QString, uint32_t, uint32_t, QString, uint8_t, QString)),
@@ -432,15 +396,6 @@ void frmMain::habilitarChat(bool on)
 }
 
 // ---- messages, filters and columns ----
-
-void frmMain::mensagemNova(const QString& texto, bool negrito)
-{
-    const QString hora = conf->dataHoraAtual().toString(QStringLiteral("HH:mm:ss"));
-    const QString linha = hora + QLatin1Char(' ')
-        + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto) + QStringLiteral("<br>");
-    txtMensagensSistema->setHtml(txtMensagensSistema->toHtml().left(kMaxHtmlLog));
-    txtMensagensSistema->setHtml(linha + txtMensagensSistema->toHtml());
-}
 
 void frmMain::processarFiltros()
 {

@@ -6,10 +6,15 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 
+#include "store/dadosocorrencia.h"  // slots take its lists by value
+#include "ui/main/acoesprincipal.h"
+#include "ui/main/filapopup.h"
 #include "ui/main/janelasprincipal.h"
+#include "ui/main/registromensagens.h"
 
 class QAction;
 class QApplication;
@@ -29,6 +34,7 @@ class FilteredTableWidget;
 class cliConf;
 class comandos;
 class configuracoesPrincipal;
+class tabelaLigacoes;
 class frmConfig;
 class frmLogin;
 class frmProgresso;
@@ -40,7 +46,7 @@ class sToolBar;
 class tabelaMonitor;
 class tcpClient;
 
-class frmMain : public QMainWindow, private janelasPrincipal
+class frmMain : public QMainWindow, private janelasPrincipal, private acoesPrincipal
 {
     Q_OBJECT
 public:
@@ -59,6 +65,8 @@ public:
     // Whether an action is on for the session, also when its window is not built yet and the
     // action therefore stays disabled.
     static bool acaoHabilitada(const QAction* acao);
+    // Connections of the run that could not be made (empty when the wiring is whole).
+    QStringList getFalhasLigacao() const { return falhasLigacao; }
 
 public slots:
     void habilitarChat(bool on);
@@ -95,7 +103,53 @@ public slots:
     void processarFiltros();
     void colunaAlterado(sCheckColuna* item, int state);
 
+    // Command outcomes, server events and pop-ups (frmmain_resultados.cpp).
+    void comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro);
+    void comandoComErro(uint16_t comando, uint16_t ticket, const QString& erro);
+    void comandoAceito(uint16_t comando, uint16_t ticket);
+    void progresso(uint16_t comando, uint16_t ticket, const QString& texto);
+    void novoEvento(uint16_t codigo, const QList<QVariant>& valores);
+    void mostrarPopup();
+    void atualizarOcorrencia(const dadosOcorrencia& ocorrencia);
+    void atualizarOcorrencia(dadosOcorrencia& ocorrencia) { atualizarOcorrencia(static_cast<const dadosOcorrencia&>(ocorrencia)); }
+    void atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
+    void reconstruirResumoOcorrencias();
+    void atualizarNotificacoes(uint32_t cont);
+    void mostrarVeiculo(uint32_t veioid = 0);
+    void mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg);
+    void mostrarVeiculoAlerta();
+    void mostrarVeiculoTexto();
+    void mostrarVeiculoMacro();
+    void mostrarVeiculoImagem();
+
+    // Text reports, report menus and the about boxes (frmmain_relatorios.cpp, frmmain_menuslogin.cpp).
+    void getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QStringList& lstdatas,
+                    const QStringList& lstlogins);
+    void relatorioMensagensOk(uint16_t ticket, const QStringList& lstdatasenvio, const QStringList& lstmensagens,
+                              const QStringList& lstorigens);
+    void relatorioOperacaoOk(uint16_t ticket, const QList<uint32_t>& lstveioid, const QStringList& lstloginini,
+                             const QStringList& lstdataini, const QStringList& lstloginfim,
+                             const QStringList& lstdatafim, const QList<uint32_t>& lstrotaoid,
+                             const QStringList& lstrotanome);
+    void relatorioLoginOnlineOk(uint16_t ticket, const QList<uint32_t>& lstlogoid, const QStringList& lstloglogin,
+                                const QStringList& lstip_login, const QStringList& lstip_conexao,
+                                const QStringList& lstdataconexao);
+    void relatorioVeiculosPanicoTeste(uint16_t ticket, const QString& lstveioids);
+    void verificarExibicaoRelatorios();
+    void verificarExibicaoRelatorios_direcao();
+    void checkIfRelatoriosGerados(QAction* acao);
+    void getRelatorioImagens(uint32_t veioid);
+    void sobre();
+    void manual();
+    void notificarLookAndFeel();
+
+private slots:
+    void regrasTempoDirecao();
+    void frasesPersonalizadas();
+
 signals:
+    void closeLoadScreen();
+    void acertarFiltroColunas();
     void registraLogout(QObject* solicitante);
     void clearNotificacoes();
     void signalExibirEscolhaReiniciarNelviIdioma(char origem);
@@ -125,6 +179,27 @@ private:
     QAction* novaAcao(const QString& texto, const QString& icone, const QString& atalho,
                       const QString& dica);
     void habilitar(QAction* acao, bool on);
+    void marcarPendente(QAction* acao);  // its window is not built yet: stays disabled
+
+    // Window actions, menus and the wiring table (frmmain_acoes.cpp, frmmain_ligacoes.cpp).
+    void criarAcoesJanelas();
+    void ligarGatilhos();
+    void ligarObjetos();
+
+    // Menus of a login (frmmain_menuslogin.cpp).
+    void montarMenuCadastro();
+    void montarMenuJornada();
+    void limparMenuCadastro();
+    void montarMenusRelatorio();
+    void limparMenusRelatorio();
+    void acoesModoConfiguracao();
+
+    // Outcomes and reports.
+    void areaAvdAceita(uint16_t ticket);
+    QString placaDaOcorrencia(const QVariant& ocooid);
+    QString textoCondicaoAcao(const QString& texto, bool acao);
+    void agendarResumoOcorrencias();
+    bool respostaDaGrade(uint16_t ticket, const char* slot);
 
     // Login helpers.
     bool confirmar(const QString& pergunta);
@@ -165,8 +240,11 @@ private:
     tcpClient* tcpClientEventos = nullptr;
     tcpClient* tcpClientTemporaria = nullptr;
     QTimer* timerPopup = nullptr;
-    QStringList popupTitulos;
-    QStringList popupTextos;
+    filaPopup popups;
+    registroMensagens registroLog;
+    int reconstrucoesResumo = 0;
+    std::unique_ptr<tabelaLigacoes> ligacoes;
+    QStringList falhasLigacao;
     miniServidor* servidorKml = nullptr;
 
     // Central area and dialogs.
@@ -249,4 +327,5 @@ private:
     std::unique_ptr<configuracoesPrincipal> configuracoes;
 
     friend class TestMainWindow;
+    friend class TestMenus;
 };

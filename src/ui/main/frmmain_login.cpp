@@ -232,7 +232,7 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
 void frmMain::loginVeiculosOk(QObject* parent)
 {
     Q_UNUSED(parent)
-    // The "&Cadastro" menu of the fleet's terminal families is built here by the menus of a login.
+    montarMenuCadastro();
 }
 
 void frmMain::iniciarSegundaConexao()
@@ -312,6 +312,7 @@ void frmMain::loginFinalizado(bool error)
     monitor->setLoginFinalizado(true);
     monitor->selectRow(0);
     perfil().registrar(QStringLiteral("frmMain.tbMonitor.ready"), duracao(relogio));
+    montarMenusRelatorio();
     if (conf->getKeepAlive())
         timerKeepAlive->start(kKeepAliveMs);
     conf->setSomOcorrenciasLiberado(true);
@@ -411,11 +412,9 @@ void frmMain::limparSessao()
     mapa->janCadAreaAvd->limpar();
     mapa->janAreaAvd->limpar();
 
-    menuCadastro->clear();
-    acoesCadastro.clear();  // the next fleet's families decide the menu afresh
+    limparMenuCadastro();  // the next fleet's families decide the menu afresh
     acoesCadastro << actLogins << actAlterarSenha;
-    qDeleteAll(acoesRelatorioCriadas);
-    acoesRelatorioCriadas.clear();
+    limparMenusRelatorio();
 }
 
 void frmMain::telaModoAdministrador(bool status)
@@ -443,6 +442,7 @@ void frmMain::telaModoAdministrador(bool status)
     habilitar(actBarraFiltroColunas, !status);
     if (status)
         habilitarChat(false);
+    acoesModoConfiguracao();
 }
 
 void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)

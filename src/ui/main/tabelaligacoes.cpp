@@ -35,12 +35,18 @@ QObject* tabelaLigacoes::objeto(const QByteArray& papel)
     if (QObject* o = m_papeis.value(papel))
         return o;
     if (!m_classesLidas) {
-        for (QObject* o : m_dono->findChildren<QObject*>())
+        for (QObject* o : m_dono->findChildren<QObject*>()) {
             m_porClasse[QByteArray(o->metaObject()->className())].append(o);
+            if (!o->objectName().isEmpty())
+                m_porNome[o->objectName().toLatin1()].append(o);
+        }
         m_classesLidas = true;
     }
-    const QList<QObject*> candidatos = m_porClasse.value(papel);
-    return candidatos.size() == 1 ? candidatos.first() : nullptr;
+    const QList<QObject*> porClasse = m_porClasse.value(papel);
+    if (!porClasse.isEmpty())
+        return porClasse.size() == 1 ? porClasse.first() : nullptr;
+    const QList<QObject*> porNome = m_porNome.value(papel);
+    return porNome.size() == 1 ? porNome.first() : nullptr;
 }
 
 QString tabelaLigacoes::verificar(const ligacao& l)
@@ -77,6 +83,7 @@ QStringList tabelaLigacoes::ligar(const ligacao* linhas, std::size_t quantidade)
     QStringList falhas;
     m_classesLidas = false;  // objects made since the last walk count too
     m_porClasse.clear();
+    m_porNome.clear();
     for (std::size_t i = 0; i < quantidade; ++i) {
         const ligacao& l = linhas[i];
         QString motivo = verificar(l);

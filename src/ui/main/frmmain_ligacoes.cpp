@@ -1,0 +1,109 @@
+// The connections between the objects of a run, one row each. A row joins the table when both
+// of its ends exist; the wiring test fails on any row that does not connect.
+#include <QAbstractSocket>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/tabelaligacoes.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/map/frmlocalizarendereco.h"
+#include "ui/map/smapa.h"
+#include "ui/onboard/frmcadareaavd.h"
+
+namespace {
+
+// clang-format off
+const ligacao kLigacoes[] = {
+    // The notifications window.
+    {"frmNotificacaoTavrin", SIGNAL(atualizarNotificacoes(uint32_t)), "frmMain", SLOT(atualizarNotificacoes(uint32_t))},
+    {"frmMain", SIGNAL(clearNotificacoes()), "frmNotificacaoTavrin", SLOT(clearNotificacoes())},
+
+    // The grid and the filter field.
+    {"tcpClientPrincipal", SIGNAL(disableUpdateGrid()), "tabelaMonitor", SLOT(disableUpdateGrid())},
+    {"frmConfig", SIGNAL(ajustarTamColunas(bool)), "tabelaMonitor", SLOT(ajustarTamColunas(bool))},
+    {"frmConfig", SIGNAL(ajustarTamLinhas(bool)), "tabelaMonitor", SLOT(ajustarTamLinhas(bool))},
+    {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(selectAll())},
+    {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(setFocus())},
+
+    // Login chain and connection errors.
+    {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
+    {"btnConfigurar", SIGNAL(clicked()), "frmConfig", SLOT(exec())},
+    {"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())},
+    {"comandos", SIGNAL(loginRecusado(const QString&)), "frmMain", SLOT(loginRecusado(const QString&))},
+    {"tcpClientPrincipal", SIGNAL(errorOccurred(QAbstractSocket::SocketError)), "frmMain", SLOT(loginErro(QAbstractSocket::SocketError))},
+    {"tcpClientEventos", SIGNAL(errorOccurred(QAbstractSocket::SocketError)), "frmMain", SLOT(loginErroRec(QAbstractSocket::SocketError))},
+    {"frmMain", SIGNAL(closeLoadScreen()), "cliConf", SIGNAL(closeLoadScreen())},
+
+    // Outcomes of commands and server events.
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+    {"comandos", SIGNAL(comandoComErro(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(comandoComErro(uint16_t, uint16_t, const QString&))},
+    {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmMain", SLOT(comandoAceito(uint16_t, uint16_t))},
+    {"comandos", SIGNAL(progresso(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(progresso(uint16_t, uint16_t, const QString&))},
+    {"tcpClientEventos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
+    {"tcpClientPrincipal", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
+
+    // Changes announced by the session hub.
+    {"cliConf", SIGNAL(disableUpdateGrid()), "tabelaMonitor", SLOT(disableUpdateGrid())},
+    {"cliConf", SIGNAL(enableUpdateGrid()), "tabelaMonitor", SLOT(enableUpdateGrid())},
+    {"cliConf", SIGNAL(sigInsOcorrencia(const dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(const dadosOcorrencia&))},
+    {"cliConf", SIGNAL(sigInsOcorrenciasCargaInicial(QList<dadosOcorrencia>)), "frmMain", SLOT(atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>))},
+    {"cliConf", SIGNAL(atualizarOcorrencia(dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
+    {"cliConf", SIGNAL(removerOcorrencia(dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
+    {"cliConf", SIGNAL(sigMostrarVeiculo(uint32_t, const QList<uint32_t>&)), "frmMain", SLOT(mostrarVeiculo(uint32_t, const QList<uint32_t>&))},
+
+    // The settings dialog and the main window's own signals.
+    {"frmConfig", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
+    {"frmMain", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
+    {"frmConfig", SIGNAL(signalProxyAlterado()), "frmMain", SLOT(slotProxyAlterado())},
+    {"frmMain", SIGNAL(signalWriteSettings()), "frmMain", SLOT(slotWriteSettings())},
+    {"frmConfig", SIGNAL(signalEnviarUserConfigs()), "frmMain", SLOT(slotEnviarUserConfigs())},
+    {"frmMain", SIGNAL(signalEnviarUserConfigs()), "frmMain", SLOT(slotEnviarUserConfigs())},
+
+    // Timers, keep-alive.
+    {"timerPopup", SIGNAL(timeout()), "frmMain", SLOT(mostrarPopup())},
+    {"timerKeepAlive", SIGNAL(timeout()), "frmMain", SLOT(estouroKeep())},
+    {"frmMain", SIGNAL(sgnKeepAlive(QObject*)), "tcpClientPrincipal", SLOT(keepAlive(QObject*))},
+    {"frmConfig", SIGNAL(keepCLicked(bool)), "frmMain", SLOT(keepCLicked(bool))},
+};
+// clang-format on
+
+}  // namespace
+
+void frmMain::ligarObjetos()
+{
+    ligacoes = std::make_unique<tabelaLigacoes>(this);
+    const QList<QPair<const char*, QObject*>> papeis = {
+        {"frmMain", this},
+        {"cliConf", conf},
+        {"comandos", comandosServidor},
+        {"tcpClientPrincipal", tcpClientPrincipal},
+        {"tcpClientEventos", tcpClientEventos},
+        {"tabelaMonitor", monitor},
+        {"frmLogin", janLogin},
+        {"btnConfigurar", janLogin->btnConfigurar},
+        {"frmConfig", janConfig},
+        {"sMapa", mapa},
+        {"frmCadRota", mapa->janCadRota},
+        {"frmCadArea", mapa->janCadArea},
+        {"frmCadPontoReferencia", mapa->janCadPontoReferencia},
+        {"frmLocalizarEndereco", mapa->janLocalizarEndereco},
+        {"frmCadAreaAvd", mapa->janCadAreaAvd},
+        {"timerPopup", timerPopup},
+        {"timerKeepAlive", timerKeepAlive},
+        {"edtFiltro", edtFiltro},
+    };
+    for (const auto& p : papeis)
+        ligacoes->registrar(p.first, p.second);
+    falhasLigacao << ligacoes->ligar(kLigacoes);
+    ligarGatilhos();
+}

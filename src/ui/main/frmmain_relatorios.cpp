@@ -1,0 +1,135 @@
+// The text reports the grid asks for, the camera-image report, the about and manual boxes and
+// the invitation to change the look and feel.
+#include <QApplication>
+#include <QPixmap>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/relatoriotexto.h"
+#include "ui/reports/frmrelatorioimagens.h"
+
+namespace {
+const QString kFormatoLogin = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+const QString kFormatoPanico = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+}  // namespace
+
+// A report answer continues only when the grid asked for it.
+bool frmMain::respostaDaGrade(uint16_t ticket, const char* slot)
+{
+    SLOG(LOG_TESTE, " %s()\n", slot);
+    if (conf->getComando(ticket).solicitante != monitor)
+        return false;
+    SLOG(LOG_TESTE, " %s\n", "continuando");
+    return true;
+}
+
+void frmMain::getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QStringList& lstdatas,
+                         const QStringList& lstlogins)
+{
+    if (!respostaDaGrade(ticket, "getNotasOk"))
+        return;
+    frmRelatorioTexto janela(relatorioTexto::notas(lstnotas, lstdatas, lstlogins));
+    janela.exec();
+}
+
+void frmMain::relatorioMensagensOk(uint16_t ticket, const QStringList& lstdatasenvio, const QStringList& lstmensagens,
+                                   const QStringList& lstorigens)
+{
+    if (!respostaDaGrade(ticket, "relatorioMensagensOk"))
+        return;
+    frmRelatorioTexto janela(relatorioTexto::mensagens(lstdatasenvio, lstmensagens, lstorigens));
+    janela.exec();
+}
+
+void frmMain::relatorioOperacaoOk(uint16_t ticket, const QList<uint32_t>& lstveioid, const QStringList& lstloginini,
+                                  const QStringList& lstdataini, const QStringList& lstloginfim,
+                                  const QStringList& lstdatafim, const QList<uint32_t>& lstrotaoid,
+                                  const QStringList& lstrotanome)
+{
+    if (!respostaDaGrade(ticket, "relatorioOperacaoOk"))
+        return;
+    QStringList placas;  // one per route entry; an unknown vehicle has no plate
+    for (int i = 0; i < lstrotaoid.size(); ++i)
+        placas << (i < lstveioid.size() ? conf->getPlacaVeiculo(static_cast<int32_t>(lstveioid.at(i))) : QString());
+    frmRelatorioTexto janela(
+        relatorioTexto::operacao(placas, lstloginini, lstdataini, lstloginfim, lstdatafim, lstrotanome));
+    janela.exec();
+}
+
+void frmMain::relatorioLoginOnlineOk(uint16_t ticket, const QList<uint32_t>& lstlogoid, const QStringList& lstloglogin,
+                                     const QStringList& lstip_login, const QStringList& lstip_conexao,
+                                     const QStringList& lstdataconexao)
+{
+    if (!respostaDaGrade(ticket, "relatorioLoginOnlineOk"))
+        return;
+    QStringList logins, datas;
+    for (int i = 0; i < lstlogoid.size(); ++i) {
+        logins << lstloglogin.value(i);
+        const QString data = lstdataconexao.value(i).left(19);
+        datas << conf->deHorarioServidor(data, kFormatoLogin) + QStringLiteral(" (")
+                + conf->textoOffsetUtcEm(QDateTime::fromString(data, kFormatoLogin)) + QLatin1Char(')');
+    }
+    frmRelatorioTexto janela(this, relatorioTexto::tituloLoginOnline(),
+                             relatorioTexto::loginOnline(logins, lstip_login, lstip_conexao, datas));
+    if (conf->getTamJanRelLoginOnline().isValid())
+        janela.resize(conf->getTamJanRelLoginOnline());
+    janela.exec();
+    conf->setTamJanRelLoginOnline(janela.size());
+}
+
+void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, const QString& lstveioids)
+{
+    if (!respostaDaGrade(ticket, "relatorioVeiculosPanicoTeste"))
+        return;
+    QList<QStringList> linhas = conf->getRelatorioVeiculosPanicoTeste(lstveioids);
+    for (QStringList& l : linhas) {
+        if (l.size() < 8)
+            continue;
+        l[2] = conf->deHorarioServidor(l.at(2), kFormatoPanico);
+        l[4] = l.at(4) == QLatin1String("1") ? tr("Sim") : tr("Não");
+    }
+    frmRelatorioTexto janela(this, relatorioTexto::tituloPanicoTeste(), relatorioTexto::panicoTeste(linhas));
+    janela.resize(size());
+    janela.exec();
+}
+
+void frmMain::getRelatorioImagens(uint32_t veioid)
+{
+    QMetaObject::invokeMethod(janRelatorioImagens, "setInformacoes", Q_ARG(uint32_t, veioid));
+    janRelatorioImagens->show();
+}
+
+void frmMain::sobre()
+{
+    const bool cobranded = conf->getLookAndFeel() == 3;
+    const QString titulo = cobranded ? tr("Sobre o Orlandivex") : tr("Sobre o NELVI");
+    const QString produto = cobranded ? tr("Orlandivex") : tr("NELVI");
+    const QString texto = QStringLiteral("<h3>%1</h3>").arg(produto.toHtmlEscaped())
+        + tr("Versão %1").arg(versao) + QStringLiteral("<br>")
+        + tr("Qt %1").arg(QString::fromLatin1(qVersion()));
+    conf->getApresentador().mensagem(QMessageBox::Information, this, titulo, texto, QMessageBox::Ok,
+                                     QMessageBox::Ok);
+}
+
+void frmMain::manual()
+{
+    conf->getApresentador().informacao(
+        this, tr("Manual do usuário do NELVI"),
+        tr("Você pode baixar o manual do usuário no seguinte endereço:<br>"
+           "<a href=\"https://localhost/manual/nelvi.pdf\">https://localhost/manual/nelvi.pdf</a>"));
+}
+
+void frmMain::notificarLookAndFeel()
+{
+    const QPixmap figura = conf->getLookAndFeel() == 2 ? QPixmap() : QPixmap(QStringLiteral(":/main/imagens/nelvi.png"));
+    const bool naoExibir = conf->getApresentador().mensagemComMarca(
+        figura, this, windowTitle(),
+        tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Orlandivex em: "
+           "<b>Ferramentas > Configurar Sistema > Aba Geral > Opção aparência</b>"),
+        tr("Não exibir novamente"));
+    if (naoExibir)
+        conf->setNotificaLf(false);
+}

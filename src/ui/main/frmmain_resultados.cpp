@@ -1,0 +1,257 @@
+// What the main window shows of command outcomes and server events: the system-messages log,
+// the refusal box, the queued pop-ups, the occurrence-summary trigger, the notifications
+// counter and the vehicle window opened from the grid.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "platform/apresentador.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo.h"
+#include "ui/areas/frmcadareaonline.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/drivers/frmcadmotorista.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmmain.h"
+#include "ui/map/smapa.h"
+#include "ui/onboard/frmcadareaavd.h"
+#include "ui/reports/frmrelatorioposicoes.h"
+#include "ui/vehicle/frmveiculo.h"
+
+namespace {
+constexpr int kProgressoMs = 2000;
+constexpr int kPopupMs = 1000;
+
+// Accepted commands that write nothing to the log: route queries, the report connection and
+// the spoken route guide's group and layout work.
+bool aceiteSilencioso(uint16_t codigo)
+{
+    switch (codigo) {
+    case 26: case 27: case 28: case 85: case 379: case 396: case 398: case 415:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+void frmMain::mensagemNova(const QString& texto, bool negrito)
+{
+    const QString hora = conf->dataHoraAtual().toString(QStringLiteral("HH:mm:ss"));
+    txtMensagensSistema->setHtml(registroLog.nova(hora, texto, negrito));
+}
+
+void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro)
+{
+    Q_UNUSED(ticket)
+    emit closeLoadScreen();
+    mensagemNova(erro);
+    mensagemNova(comandos::descricaoComando(comando));
+    mensagemNova(tr("Comando recusado pelo servidor:"), true);
+    conf->getApresentador().critico(this, tr("Comando recusado"), erro);
+}
+
+void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& erro)
+{
+    Q_UNUSED(ticket)
+    emit closeLoadScreen();
+    mensagemNova(erro);
+    mensagemNova(comandos::descricaoComando(comando));
+    mensagemNova(tr("Falha no comando:"), true);
+}
+
+void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
+{
+    if (aceiteSilencioso(comando))
+        return;
+    switch (comando) {
+    case 15:
+        janRelatorioPosicoes->show();
+        QMetaObject::invokeMethod(janRelatorioPosicoes, "gerarRelatorioPosicoes");
+        break;
+    case 38:
+    case 39:
+        mapa->janCadPontoReferencia->show();
+        break;
+    case 191:
+        areaAvdAceita(ticket);
+        break;
+    case 216:
+        janCadMotorista->show();
+        QMetaObject::invokeMethod(janCadMotorista, "mostrarSenhaMotorista");
+        break;
+    case 416:
+    case 417:
+        QMetaObject::invokeMethod(janCadAreaOnline, "avancarProgresso");
+        break;
+    default:
+        break;
+    }
+    mensagemNova(comandos::descricaoComando(comando));
+    mensagemNova(tr("Comando aceito pelo servidor:"), true);
+}
+
+// An AVD area saved: the online-area window moves on, a map shows its list of AVD areas.
+void frmMain::areaAvdAceita(uint16_t ticket)
+{
+    QObject* quem = conf->getComando(ticket).solicitante;
+    if (quem && quem == janCadAreaOnline)
+        QMetaObject::invokeMethod(janCadAreaOnline, "avancarProgresso");
+    else if (auto* m = qobject_cast<sMapa*>(quem))
+        m->janCadAreaAvd->show();
+}
+
+void frmMain::progresso(uint16_t comando, uint16_t ticket, const QString& texto)
+{
+    Q_UNUSED(comando)
+    Q_UNUSED(ticket)
+    statusBar()->showMessage(texto, kProgressoMs);
+    QCoreApplication::processEvents();
+}
+
+void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
+{
+    SLOG(LOG_TESTE, " %s\n", "novoEvento()");
+    QString texto;
+    switch (codigo) {
+    case 1:
+        texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
+            + valores.value(1).toString() + QStringLiteral(" - ") + valores.value(2).toString()
+            + QStringLiteral(" - ") + valores.value(3).toString();
+        break;
+    case 2:
+        return;
+    case 3:
+        texto = tr("Alerta de remoção de cadastro de clientes");
+        break;
+    case 4:
+        texto = tr("Alerta de remoção de cadastro de veí­culos");
+        break;
+    case 5:
+        SLOG(LOG_TESTE, " %s\n", "EVT_POSICAO");
+        return;
+    case 6:
+        texto = tr("Nova Ocorrência") + QStringLiteral(": ") + placaDaOcorrencia(valores.value(0))
+            + QStringLiteral("<br> ") + tr("Alerta") + QLatin1Char(':')
+            + textoCondicaoAcao(valores.value(3).toString(), false) + QStringLiteral("<br>") + tr("Ação")
+            + QLatin1Char(':') + textoCondicaoAcao(valores.value(4).toString(), true);
+        break;
+    case 7:
+        texto = tr("Atualização de Ocorrência") + QStringLiteral(": ") + placaDaOcorrencia(valores.value(0))
+            + QLatin1Char(' ')
+            + (valores.value(1).toString() == QLatin1String("V") ? tr("Visualizado") : tr("Concluí­do"));
+        break;
+    case 8:
+        popups.enfileirar(valores.value(0), valores.value(1));
+        return;
+    default:
+        texto = tr("Alerta desconhecido");
+        break;
+    }
+    mensagemNova(texto);
+    mensagemNova(tr("Novo Alerta:"), true);
+}
+
+// The readable text of an alert's condition (false) or action (true) string.
+QString frmMain::textoCondicaoAcao(const QString& texto, bool acao)
+{
+    Q_UNUSED(acao)
+    return texto.toHtmlEscaped();
+}
+
+QString frmMain::placaDaOcorrencia(const QVariant& ocooid)
+{
+    const dadosOcorrencia o = conf->getOcorrencia(ocooid.toULongLong());
+    if (o.getOcooid() == 0)
+        return QString();
+    return conf->getVeiculo(o.getOcoveioid()).getVeiplaca();
+}
+
+void frmMain::mostrarPopup()
+{
+    timerPopup->stop();
+    popups.mostrar(conf->getApresentador(), this);
+    timerPopup->start(kPopupMs);
+}
+
+void frmMain::atualizarOcorrencia(const dadosOcorrencia& ocorrencia)
+{
+    Q_UNUSED(ocorrencia)
+    agendarResumoOcorrencias();
+}
+
+void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias)
+{
+    Q_UNUSED(ocorrencias)
+    agendarResumoOcorrencias();
+}
+
+// Any number of occurrence changes within one pass of the event loop cost one rebuild.
+void frmMain::agendarResumoOcorrencias()
+{
+    if (resumoOcorrenciasAgendado)
+        return;
+    resumoOcorrenciasAgendado = true;
+    QTimer::singleShot(0, this, &frmMain::reconstruirResumoOcorrencias);
+}
+
+void frmMain::reconstruirResumoOcorrencias()
+{
+    resumoOcorrenciasAgendado = false;
+    ++reconstrucoesResumo;
+}
+
+void frmMain::atualizarNotificacoes(uint32_t cont)
+{
+    bool ok = false;
+    uint32_t atual = actNotificacoes->iconText().toUInt(&ok);
+    if (!ok)
+        atual = 0;
+    actNotificacoes->setIconText(QString::number(uint32_t(atual + cont)));
+}
+
+void frmMain::mostrarVeiculo(uint32_t veioid)
+{
+    if (veioid == 0)
+        veioid = monitor->getVeioidSelecionado();
+    conf->solicitarDispositivosInibidos(veioid);
+}
+
+void frmMain::mostrarVeiculoAlerta()
+{
+    janVeiculo->abrirNosAlertas = true;
+    mostrarVeiculo(0);
+}
+
+void frmMain::mostrarVeiculoTexto()
+{
+    janVeiculo->abrirNoTexto = true;
+    mostrarVeiculo(0);
+}
+
+void frmMain::mostrarVeiculoMacro()
+{
+    janVeiculo->abrirNaMacro = true;
+    mostrarVeiculo(0);
+}
+
+void frmMain::mostrarVeiculoImagem()
+{
+    QMetaObject::invokeMethod(monitor, "cmdGetUltimaImagem");
+}
+
+void frmMain::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg)
+{
+    SLOG(LOG_TESTE, " %s\n", "mostrarVeiculo");
+    if (veioid == 0)
+        SLOG(LOG_ERRO, " %s\n", " sem veioid para mostrar o veículo");
+    if (janVeiculo->isVisible())
+        janVeiculo->accept();
+    janVeiculo->mostrarVeiculo(veioid, lstatg, true);
+}

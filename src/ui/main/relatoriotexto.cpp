@@ -1,0 +1,126 @@
+#include "ui/main/relatoriotexto.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCabecalhoPanico = QStringLiteral(
+    "<html>  <style type=\"text/css\">.header {  border-style: solid;  background-color: #808080;"
+    "    color: #FFF;    height: 100px;    padding: 3px;     font-size: 14px;  }  .line1 {    "
+    "background-color: #E8E8E8;    font-size: 13px;  }  .line2 {    background-color: #FFF;    "
+    "font-size: 13px;  }  .header th {padding: 5px;}  .line1 td, .line2 td {padding: 3px;}  "
+    ".fonte {    font-family: Verdana, Geneva, sans-serif;  }</style><table border=\"0\">"
+    "<tr class=\"header fonte\"><th>");
+
+QString celula(const QStringList& coluna, int i)
+{
+    return coluna.value(i).toHtmlEscaped();
+}
+
+// A bordered table: the header cells, then `linhas` rows of the column lists.
+QString tabela(const QStringList& titulos, const QList<const QStringList*>& colunas, int linhas, bool negrito)
+{
+    const QString sep = QStringLiteral("</td><td>");
+    QString html = negrito ? QStringLiteral("<html><table border='2'><tr><b><td>")
+                           : QStringLiteral("<html><table border='2'><tr><td>");
+    html += titulos.join(sep) + (negrito ? QStringLiteral("</td></b></tr>") : QStringLiteral("</td></tr>"));
+    for (int i = 0; i < linhas; ++i) {
+        QStringList cells;
+        for (const QStringList* c : colunas)
+            cells << celula(*c, i);
+        html += QStringLiteral("<tr><td>") + cells.join(sep) + QStringLiteral("</td></tr>");
+    }
+    return html + QStringLiteral("</table></html>");
+}
+
+}  // namespace
+
+QString relatorioTexto::notas(const QStringList& notas, const QStringList& datas, const QStringList& logins)
+{
+    return tabela({tr("Data"), tr("Login"), tr("Nota")}, {&datas, &logins, &notas}, notas.size(), false);
+}
+
+QString relatorioTexto::mensagens(const QStringList& datas, const QStringList& mensagens, const QStringList& origens)
+{
+    return tabela({tr("Data Envio"), tr("Mensagem"), tr("Origem")}, {&datas, &mensagens, &origens}, datas.size(),
+                  true);
+}
+
+QString relatorioTexto::operacao(const QStringList& placas, const QStringList& loginIni, const QStringList& dataIni,
+                                 const QStringList& loginFim, const QStringList& dataFim, const QStringList& rotas)
+{
+    return tabela({tr("Placa"), tr("Login iní­cio"), tr("Data iní­cio"), tr("Login fim"), tr("Data fim"),
+                   tr("Rota")},
+                  {&placas, &loginIni, &dataIni, &loginFim, &dataFim, &rotas}, placas.size(), true);
+}
+
+QString relatorioTexto::loginOnline(const QStringList& logins, const QStringList& ipsLogin,
+                                    const QStringList& ipsConexao, const QStringList& datas)
+{
+    return tabela({tr("Login"), tr("Ip local"), tr("Ip da conexão"), tr("Data da conexão")},
+                  {&logins, &ipsLogin, &ipsConexao, &datas}, logins.size(), true);
+}
+
+QString relatorioTexto::panicoTeste(const QList<QStringList>& linhas)
+{
+    const QStringList titulos = {tr("Cliente"), tr("Placa"), tr("Data Posição"), tr("Velocidade"), tr("Ignição"),
+                                 tr("Estado"), tr("Municí­pio"), tr("Rua")};
+    QString html = kCabecalhoPanico + titulos.join(QStringLiteral("</th><th>")) + QStringLiteral("</th></tr>");
+    if (linhas.isEmpty())
+        html += QStringLiteral("<tr><td colspan=\"8\" class=\"fonte\">") + tr("Não há nenhum veículo em teste de pânico.")
+            + QStringLiteral("</td></tr>");
+    // Speed, ignition and state are centred.
+    const QString seps[7] = {QStringLiteral("</td><td>"), QStringLiteral("</td><td>"),
+                             QStringLiteral("</td><td align=\"center\">"), QStringLiteral("</td><td align=\"center\">"),
+                             QStringLiteral("</td><td align=\"center\">"), QStringLiteral("</td><td>"),
+                             QStringLiteral("</td><td>")};
+    for (int i = 0; i < linhas.size(); ++i) {
+        html += QStringLiteral("<tr class=\"fonte ") + (i % 2 ? QStringLiteral("line1") : QStringLiteral("line2"))
+            + QStringLiteral("\"><td>");
+        for (int c = 0; c < 8; ++c)
+            html += celula(linhas.at(i), c) + (c < 7 ? seps[c] : QStringLiteral("</td></tr>"));
+    }
+    return html + QStringLiteral("</table></html>");
+}
+
+QString relatorioTexto::tituloLoginOnline() { return tr("Relatório de login online"); }
+QString relatorioTexto::tituloPanicoTeste() { return tr("Relatório De Veí­culos em Teste de Pânico"); }
+
+frmRelatorioTexto::frmRelatorioTexto(const QString& html) : QDialog(nullptr)
+{
+    auto* layout = new QVBoxLayout(this);
+    m_texto = new QTextEdit(this);
+    m_texto->setReadOnly(true);
+    m_texto->setHtml(html);
+    layout->addWidget(m_texto);
+    auto* sair = new QPushButton(relatorioTexto::tr("&Sair"), this);
+    layout->addWidget(sair);
+    connect(sair, SIGNAL(clicked()), this, SLOT(close()));
+}
+
+frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, const QString& html) : QDialog(parent)
+{
+    setWindowTitle(titulo);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    m_texto = new QTextEdit(this);
+    m_texto->setReadOnly(true);
+    m_texto->setHtml(html);
+    layout->addWidget(m_texto);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")),
+                                   relatorioTexto::tr("&Fechar"), this);
+    botoes->addWidget(fechar);
+    layout->addLayout(botoes);
+    connect(fechar, SIGNAL(clicked()), this, SLOT(close()));
+}
+
+QString frmRelatorioTexto::html() const
+{
+    return m_texto->toHtml();
+}

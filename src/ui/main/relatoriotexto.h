@@ -1,0 +1,41 @@
+#pragma once
+// The small text reports the main window shows for the grid: a vehicle's notes, its messages,
+// its operations, the logins online and the vehicles in panic test, each an HTML table in a
+// modal window. Texts from the service are escaped before they enter the table.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class relatorioTexto
+{
+    Q_DECLARE_TR_FUNCTIONS(relatorioTexto)
+public:
+    // The number of rows is the size of the first list; a shorter list gives empty cells.
+    static QString notas(const QStringList& notas, const QStringList& datas, const QStringList& logins);
+    static QString mensagens(const QStringList& datas, const QStringList& mensagens, const QStringList& origens);
+    static QString operacao(const QStringList& placas, const QStringList& loginIni, const QStringList& dataIni,
+                            const QStringList& loginFim, const QStringList& dataFim, const QStringList& rotas);
+    static QString loginOnline(const QStringList& logins, const QStringList& ipsLogin,
+                               const QStringList& ipsConexao, const QStringList& datas);
+    // Rows of eight texts: customer, plate, time, speed, ignition, state, town, street.
+    static QString panicoTeste(const QList<QStringList>& linhas);
+
+    static QString tituloLoginOnline();
+    static QString tituloPanicoTeste();
+};
+
+// The modal window of one report: a read-only text and one button that closes it. The plain
+// form has no parent and a "&Sair" button; the other a title, the window buttons and "&Fechar".
+class frmRelatorioTexto : public QDialog
+{
+    Q_OBJECT
+public:
+    frmRelatorioTexto(const QString& html);  // plain
+    frmRelatorioTexto(QWidget* parent, const QString& titulo, const QString& html);
+    QString html() const;
+
+private:
+    class QTextEdit* m_texto = nullptr;
+};

@@ -1,0 +1,660 @@
+// The main window's wiring, actions, menus and tool bars, the menus a login builds from the
+// fleet and the report definitions, command outcomes, events and pop-ups, and the text reports.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlQuery>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "platform/configuracoes.h"
+#include "simservidor.h"
+#include "store/dadosocorrencia.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/ordenacaomenu.h"
+#include "ui/main/relatoriotexto.h"
+#include "ui/main/stoolbar.h"
+#include "ui/reports/frmrelatorioposicoes.h"
+
+namespace {
+
+const QString SH = QString(QChar(0x00AD));
+
+// A menu's entries as their texts, "-" for a separator and "[...]" around a submenu's entries.
+QStringList entradas(const QList<QAction*>& acoes)
+{
+    QStringList r;
+    for (QAction* a : acoes) {
+        if (a->isSeparator())
+            r << QStringLiteral("-");
+        else if (a->menu())
+            r << a->text() + QStringLiteral("[") + entradas(a->menu()->actions()).join(QLatin1Char('|'))
+                    + QStringLiteral("]");
+        else
+            r << a->text();
+    }
+    return r;
+}
+
+QStringList todas(QMenu* m)
+{
+    QStringList r;
+    for (QAction* a : m->actions()) {
+        if (a->menu())
+            r << todas(a->menu());
+        else if (!a->isSeparator())
+            r << a->text();
+    }
+    return r;
+}
+
+struct veiculoFamilia {
+    int modelo, classe, serial0;
+};
+
+}  // namespace
+Q_DECLARE_METATYPE(veiculoFamilia)
+namespace {
+
+void frota(const QList<veiculoFamilia>& vs)
+{
+    int id = 1;
+    for (const veiculoFamilia& v : vs) {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
+        q.prepare(QStringLiteral("insert into veiculo (veioid, veiplaca, veiEquipModelo, veiEquipClasse, "
+                                 "veiserial0, veiserial1) values (?, ?, ?, ?, ?, 0)"));
+        for (const QVariant& x : {QVariant(id), QVariant(QStringLiteral("AAA%1").arg(id)), QVariant(v.modelo),
+                                  QVariant(v.classe), QVariant(v.serial0)})
+            q.addBindValue(x);
+        if (!q.exec())
+            qFatal("insert");
+        ++id;
+    }
+}
+
+void relatorio(const QString& id, const QString& nome, const QString& menu = QStringLiteral("0"))
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
+    q.prepare(QStringLiteral("insert into relatorio (reloid, relnome, relparametros, relicone, reltipo, relmenu, "
+                             "relcomando, reldispositivos) values (?, ?, '', 'r.png', 0, ?, 0, '')"));
+    q.addBindValue(id.toInt());
+    q.addBindValue(nome);
+    q.addBindValue(menu.toInt());
+    if (!q.exec())
+        qFatal("insert");
+}
+
+}  // namespace
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<simServidor> m_sim;
+    std::unique_ptr<cliConf> m_conf;
+    apresentadorGravador* m_caixas = nullptr;
+
+    std::unique_ptr<frmMain> janela(bool logar)
+    {
+        QTimer::singleShot(0, [logar] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<frmLogin*>(w);
+                if (!d || !d->isVisible())
+                    continue;
+                d->ledtUsuario->setText(QStringLiteral("teste"));
+                d->ledtLogin->setText(QStringLiteral("teste"));
+                d->ledtSenha->setText(QStringLiteral("teste"));
+                (logar ? d->btnOk : d->btnCancelar)->click();
+            }
+        });
+        auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
+        if (logar && !m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'L'; }))
+            qWarning("no login reached the simulator");
+        return j;
+    }
+
+    static QString log(frmMain& j) { return j.txtMensagensSistema->toPlainText(); }
+    // The log's lines, newest first, without the time and the bold tags.
+    static QStringList linhas(frmMain& j)
+    {
+        QStringList r;
+        for (QString l : j.registroLog.html().split(QStringLiteral("<br>"), Qt::SkipEmptyParts))
+            r << l.mid(9).remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+        return r;
+    }
+
+    // Vehicles loaded and the login finished, as the login chain ends it.
+    static void concluirLogin(frmMain& j)
+    {
+        j.loginVeiculosOk(nullptr);
+        j.loginFinalizado(false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<simServidor>();
+        QVERIFY(m_sim->escutar(0));
+        m_sim->roteiroSilenciar(1);  // the login stays under way: the chain is driven by hand
+        m_conf = std::make_unique<cliConf>();
+        auto caixas = std::make_unique<apresentadorGravador>();
+        m_caixas = caixas.get();
+        m_conf->setApresentador(std::move(caixas));
+        auto s = abrirConfiguracoes();
+        s->clear();
+        s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s->setValue(QStringLiteral("janConfig/porta"), m_sim->porta());
+        s->sync();
+    }
+
+    void cleanup() { m_sim.reset(); }
+
+    void ligacoesCompletas()
+    {
+        auto j = janela(false);
+        QCOMPARE(j->getFalhasLigacao(), QStringList());
+    }
+
+    void menusDaJanela_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("bar") << QString() << QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Cadastro",
+                                                         "&Relatórios", "&Logs", "Chat-Online", "-", "A&juda"};
+        QTest::newRow("file") << "&Arquivo" << QStringList{"&Login", "-", "&Sair"};
+        QTest::newRow("view") << "&Exibir"
+                              << QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro", "&Filtro de Colunas",
+                                             "&Resumos", "-", "&Colunas", "&Mapa do monitor", "&Mensagens",
+                                             "&Notificações Tavrin", "&Resumo de Alertas", "&Resumo de Macros",
+                                             "&Resumo de Mensagens"};
+        QTest::newRow("tools") << "&Ferramentas"
+                               << QStringList{"&Configurar í" + SH + "cone veí" + SH + "culo", "&Configurar sistema",
+                                              "&Janela de mapa", "&Ver veí" + SH + "culos no Google Earth"};
+        QTest::newRow("logs") << "&Logs"
+                              << QStringList{"De associação de Grupos de veí" + SH + "culos",
+                                             "De associação de veí" + SH + "culos",
+                                             "De configuração de restrição de condição e ação de alerta e ação embarcada",
+                                             "De erro ao embarcar ação embarcada AVD",
+                                             "De tempo de expiração de comando GPRS e satelital"};
+        QTest::newRow("help") << "A&juda" << QStringList{"&Manual", "&Sobre", "&Sobre Qt"};
+        QTest::newRow("registers") << "&Cadastro" << QStringList();
+    }
+
+    void menusDaJanela()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, esperado);
+        auto j = janela(false);
+        QList<QAction*> acoes = j->menuBar()->actions();
+        if (menu.isEmpty()) {
+            QStringList titulos;
+            for (QAction* a : acoes)
+                titulos << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            QCOMPARE(titulos, esperado);
+            return;
+        }
+        {
+            const auto it = std::find_if(acoes.begin(), acoes.end(), [&](QAction* a) { return a->text() == menu; });
+            QVERIFY(it != acoes.end());
+            acoes = (*it)->menu()->actions();
+        }
+        QCOMPARE(entradas(acoes), esperado);
+    }
+
+    void barrasDeFerramentas()
+    {
+        auto j = janela(false);
+        QStringList barras;
+        for (QToolBar* b : j->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+            barras << b->windowTitle() + QStringLiteral(": ") + entradas(b->actions()).join(QLatin1Char('|'));
+        QCOMPARE(barras.mid(0, 4),
+                 (QStringList{"Arquivo: &Login", "Exibir: &Mensagens|&Colunas|&Mapa do monitor",
+                              "Resumos: &Resumo de Alertas|&Resumo de Mensagens|&Resumo de Macros|&Notificações Tavrin",
+                              "Ferramentas: &Janela de mapa|&Configurar sistema|&Ver veí" + SH
+                                  + "culos no Google Earth"}));
+        QCOMPARE(barras.at(4).left(8), QStringLiteral("Filtro: "));
+        QCOMPARE(j->toolBarResumos->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    }
+
+    // Texts, shortcuts and status tips as the tables give them, for a sample of each table.
+    void propriedadesDasAcoes_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("atalho");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("manual") << "actManual" << "&Manual" << "" << "Manual do usuário NELVI";
+        QTest::newRow("sobre") << "actSobre" << "&Sobre" << "" << "Sobre o NELVI";
+        QTest::newRow("alertas") << "actAlertas" << "&Alertas" << "Ctrl+1" << "Janela para cadastro de alertas";
+        QTest::newRow("comandos") << "actGrupoComandos" << "&Grupo de comandos" << "Ctrl+0" << "";
+        QTest::newRow("areas avd") << "actConfiguracaoGrupoAreasAvd" << "&Configuração de Grupo de áreas AVD"
+                                   << "Ctrl+Alt+0" << "Janela para configuração de grupos de áreas AVD";
+        QTest::newRow("sequencia") << "actSequenciaMacroTd50" << "&Sequência de macro TD50/TavMDT" << "Ctrl+Shift+8"
+                                   << "Janela para upload de sequência de macro TD50";
+        QTest::newRow("tms3") << "actLayoutMacroTms3" << "&Layout Macro TMS3" << ""
+                              << "Janela para cadastro de Layout Teclado TM1";
+        QTest::newRow("justificativas") << "actJustificativas" << "Justificativas" << "" << "";
+        QTest::newRow("log") << "actLogExpiracaoComando" << "De tempo de expiração de comando GPRS e satelital" << ""
+                             << "Janela para log de tempo de expiração de comando GPRS e satelital";
+    }
+
+    void propriedadesDasAcoes()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, texto);
+        QFETCH(QString, atalho);
+        QFETCH(QString, dica);
+        auto j = janela(false);
+        auto* a = j->findChild<QAction*>(nome);
+        QVERIFY(a);
+        QCOMPARE(a->text(), texto);
+        QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), atalho);
+        QCOMPARE(a->statusTip(), dica);
+        QVERIFY(!a->icon().pixmap(16).isNull());
+    }
+
+    // Every picture an action or menu shows is compiled in, the driving-time menus' too.
+    void imagensExistem()
+    {
+        auto j = janela(true);
+        frota({{1, 0, 0}});
+        concluirLogin(*j);
+        int vistas = 0;
+        for (QAction* a : j->findChildren<QAction*>()) {
+            if (a->icon().isNull())
+                continue;
+            ++vistas;
+            QVERIFY2(!a->icon().pixmap(16).isNull(), qPrintable(a->text()));
+        }
+        QVERIFY(vistas > 60);
+        QVERIFY(!j->menuJornada->icon().pixmap(16).isNull());
+        QVERIFY(!j->menuConfiguracoesJornada->icon().pixmap(16).isNull());  // settings.gif
+    }
+
+    void atalhosDaJanela()
+    {
+        auto j = janela(false);
+        QCOMPARE(j->atalhoMostrarVeiculo->key().toString(QKeySequence::PortableText), QStringLiteral("Ctrl+G"));
+        QCOMPARE(j->atalhoTextoLivreTd50->key().toString(QKeySequence::PortableText), QStringLiteral("Ctrl+Shift+T"));
+        QCOMPARE(j->atalhoFiltro->context(), Qt::WindowShortcut);
+        j->edtFiltro->setText(QStringLiteral("abc"));
+        emit j->atalhoFiltro->activated();
+        QCOMPARE(j->edtFiltro->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(j->actLogAssociacaoGruposVeiculos->data(), QVariant(46));
+        // Windows not built yet keep their actions disabled; built routines are enabled.
+        QVERIFY(!j->actAlertas->isEnabled());
+        QVERIFY(j->actSobre->isEnabled());
+        QVERIFY(j->actManual->isEnabled());
+    }
+
+    void ordenacao_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("soft hyphens") << "&Configurar í" + SH + "cone veí" + SH + "culo" << "&Configurar icone veiculo";
+        QTest::newRow("cedilla") << "Ação" << "Acao";
+        QTest::newRow("capital") << "Área" << "Area";
+        QTest::newRow("ordinal") << "1º" << "1o";
+        QTest::newRow("ligature") << QString::fromUtf8("\xEF\xAC\x81m") << "fim";
+        QTest::newRow("sharp s") << "Straße" << "Strae";
+        QTest::newRow("euro") << "€ 5" << " 5";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void ordenacao()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, chave);
+        QCOMPARE(textoOrdenacao(texto), chave);
+    }
+
+    void comparacao()
+    {
+        QAction vazia{QString()}, filtro(QStringLiteral("&Filtro")), colunas(QStringLiteral("&Filtro de Colunas"));
+        QAction macros(QStringLiteral("&Resumo de Macros")), mensagens(QStringLiteral("&resumo de Mensagens"));
+        QVERIFY(compararAcoesMenu(nullptr, &filtro));
+        QVERIFY(compararAcoesMenu(&vazia, &filtro));
+        QVERIFY(compararAcoesMenu(&filtro, &colunas));
+        QVERIFY(!compararAcoesMenu(&colunas, &filtro));
+        QVERIFY(compararAcoesMenu(&macros, &mensagens));
+    }
+
+    // The documented entries follow the fleet's families.
+    void cadastroPorFamilia_data()
+    {
+        QTest::addColumn<QList<veiculoFamilia>>("veiculos");
+        QTest::addColumn<QStringList>("presentes");
+        QTest::addColumn<QStringList>("ausentes");
+        const QStringList familias = {"&Alertas", "&Alertas AVD", "&Alertas RVS/LMU-800", "&Alertas Motos",
+                                      "&Alertas Rondavelia", "&Alertas Mirabeck Light",
+                                      "&Alertas Tavrin Caminhoneiro", "&Layout Macro TMS3", "&Macros TD50",
+                                      "&Motorista", "&Jornada", "&Grupo de pontos embarcados", "&Layout AVL"};
+        const auto sem = [&](const QStringList& com) {
+            QStringList r;
+            for (const QString& f : familias)
+                if (!com.contains(f))
+                    r << f;
+            return r;
+        };
+        const auto caso = [&](const char* nome, QList<veiculoFamilia> v, QStringList com) {
+            QTest::newRow(nome) << v << com << sem(com);
+        };
+        caso("none", {}, {});
+        caso("mtc", {{0, 0, 0}}, {"&Alertas", "&Grupo de pontos embarcados", "&Layout AVL"});
+        caso("mtc600", {{1, 0, 0}}, {"&Alertas AVD", "&Macros TD50", "&Motorista", "&Jornada"});
+        caso("lmu", {{15, 0, 0}}, {"&Alertas AVD", "&Motorista", "&Jornada"});
+        caso("rvs", {{3, 41, 0}}, {"&Alertas RVS/LMU-800", "&Grupo de pontos embarcados"});
+        caso("rvs and rondavelia", {{3, 34, 0}}, {"&Alertas RVS/LMU-800", "&Alertas Rondavelia", "&Grupo de pontos embarcados"});
+        caso("motos", {{2, 103, 0}}, {"&Alertas Motos"});
+        caso("mirabeck", {{2, 107, 0}}, {"&Alertas Mirabeck Light"});
+        caso("tavrin", {{2, 117, 0}}, {"&Alertas Tavrin Caminhoneiro"});
+        caso("tms3", {{2, 0, 203}}, {"&Layout Macro TMS3"});
+    }
+
+    void cadastroPorFamilia()
+    {
+        QFETCH(QList<veiculoFamilia>, veiculos);
+        QFETCH(QStringList, presentes);
+        QFETCH(QStringList, ausentes);
+        auto j = janela(true);
+        frota(veiculos);
+        concluirLogin(*j);
+        QCOMPARE(j->getEstadoLogin(), 1);
+        const QStringList menu = todas(j->menuCadastro) + entradas(j->menuCadastro->actions());
+        for (const QString& p : presentes + QStringList{"&Logins", "&Grupos de Veículos", "&Alterar senha",
+                                                         "&Rota Embarcável", "&Rotograma Falado", "&Frases Personalizadas"})
+            QVERIFY2(menu.join(QLatin1Char('|')).contains(p), qPrintable(p));
+        for (const QString& a : ausentes) {
+            QVERIFY2(!todas(j->menuCadastro).contains(a), qPrintable(a));
+            QVERIFY2(!menu.join(QLatin1Char('|')).contains(a + QLatin1Char('[')), qPrintable(a));
+        }
+    }
+
+    // The whole "&Cadastro" of a fleet of classic terminals, sorted.
+    void cadastroOrdenado()
+    {
+        auto j = janela(true);
+        frota({{0, 0, 0}});
+        concluirLogin(*j);
+        QCOMPARE(entradas(j->menuCadastro->actions()),
+                 (QStringList{"&Ação Embarcada", "&Alertas", "&Alterar senha", "&Grupo de comandos",
+                              "&Grupo de pontos embarcados", "&Grupos de Veículos", "&Layout AVL",
+                              "&Layout de Teclado TD40", "&Layout Macro TMCD", "&Logins", "&Rota Embarcável",
+                              "&Rotograma Falado[&Frases Personalizadas|&Rotograma Falado]"}));
+    }
+
+    // A logoff and a login with another fleet offer only the new fleet's windows.
+    void outraFrotaDepoisDoLogoff()
+    {
+        auto j = janela(true);
+        frota({{1, 0, 0}, {2, 103, 0}});
+        concluirLogin(*j);
+        QVERIFY(todas(j->menuCadastro).contains(QStringLiteral("&Alertas Motos")));
+        QVERIFY(j->menuJornada);
+        m_caixas->respostas << QMessageBox::Yes;
+        j->logar();  // logoff
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(j->menuCadastro->actions().isEmpty());
+        QVERIFY(!j->menuRelatoriosJornada);
+
+        QTimer::singleShot(0, j->janLogin, [&] {
+            j->janLogin->ledtUsuario->setText(QStringLiteral("teste"));
+            j->janLogin->ledtLogin->setText(QStringLiteral("teste"));
+            j->janLogin->ledtSenha->setText(QStringLiteral("teste"));
+            j->janLogin->btnOk->click();
+        });
+        j->logar();
+        QTRY_COMPARE(j->getEstadoLogin(), 2);
+        frota({{2, 106, 0}});
+        concluirLogin(*j);
+        const QStringList menu = todas(j->menuCadastro);
+        QVERIFY(menu.contains(QStringLiteral("&Alertas Rondavelia")));
+        QVERIFY(!menu.contains(QStringLiteral("&Alertas Motos")));
+        QVERIFY(!menu.contains(QStringLiteral("&Alertas AVD")));
+        QVERIFY(!j->menuJornada);
+        QCOMPARE(menu.count(QStringLiteral("&Logins")), 1);
+    }
+
+    void jornadaDeGerenciadora()
+    {
+        auto j = janela(true);
+        frota({{1, 0, 0}});
+        m_conf->setGerenciadora(true);
+        concluirLogin(*j);
+        QVERIFY(j->menuJornada);
+        QVERIFY(!j->menuAdministracaoJornada);
+        const QStringList menu = todas(j->menuCadastro);
+        QVERIFY(!menu.contains(QStringLiteral("&Vinculo de Regras a Grupos")));
+        QVERIFY(!menu.contains(QStringLiteral("&Vínculo Motoristas Grupo")));
+        QVERIFY(menu.contains(QStringLiteral("&Regras")));
+        j->regrasTempoDirecao();
+        QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Atenção!"));
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Função indisponível para Gerenciadoras"));
+    }
+
+    void menusDeRelatorio()
+    {
+        auto j = janela(true);
+        frota({{1, 0, 0}});
+        relatorio(QStringLiteral("3"), QStringLiteral("Velocidade"));
+        relatorio(QStringLiteral("1"), QStringLiteral("Áreas"));
+        relatorio(QStringLiteral("2"), QStringLiteral("Eventos"));
+        relatorio(QStringLiteral("9"), QStringLiteral("Fora do menu"), QStringLiteral("1"));
+        relatorio(QStringLiteral("45"), QStringLiteral("Jornada diária"));
+        relatorio(QStringLiteral("47"), QStringLiteral("Jornada mensal"));
+        concluirLogin(*j);
+        QCOMPARE(entradas(j->menuRelatorios->actions()), (QStringList{"Áreas", "Eventos", "Velocidade"}));
+        // The end of the login sorts "&Cadastro" with its submenus.
+        QCOMPARE(entradas(j->menuRelatoriosJornada->actions()),
+                 (QStringList{"&Relatórios Gerados", "Jornada diária", "Jornada mensal"}));
+        QCOMPARE(j->menuRelatorios->actions().first()->data(), QVariant(QStringLiteral("1")));
+        // A managing company does not see the driving-time reports 45, 47, 48 and 50.
+        m_conf->setGerenciadora(true);
+        j->verificarExibicaoRelatorios_direcao();
+        QVERIFY(j->menuRelatoriosJornada->actions().at(0)->isVisible());
+        QVERIFY(!j->menuRelatoriosJornada->actions().at(1)->isVisible());
+        QVERIFY(!j->menuRelatoriosJornada->actions().at(2)->isVisible());
+    }
+
+    void relatoriosNoModoConfiguracao()
+    {
+        m_conf->setLoginAdministrador(true);
+        auto j = janela(true);
+        frota({{1, 0, 0}});
+        relatorio(QStringLiteral("2"), QStringLiteral("Eventos"));
+        relatorio(QStringLiteral("3"), QStringLiteral("Velocidade"));
+        relatorio(QStringLiteral("45"), QStringLiteral("Jornada diária"));
+        relatorio(QStringLiteral("47"), QStringLiteral("Jornada mensal"));
+        concluirLogin(*j);
+        QCOMPARE(entradas(j->menuRelatorios->actions()), QStringList{"Velocidade"});
+        QCOMPARE(entradas(j->menuRelatoriosJornada->actions()), QStringList{"Jornada diária"});
+        QVERIFY(!j->menuRelatoriosJornada->isEnabled());
+    }
+
+    // Accepted, refused and unreadable answers from the service, as the log and boxes show them.
+    void resultadosDeComandos()
+    {
+        auto j = janela(true);
+        // A command the dispatcher answers generically.
+        const tcpClient::pedido bloquear{"bloquear", 9, "U"};
+        const QString descricao = comandos::descricaoComando(9);
+        j->tcpClientPrincipal->requisitar(bloquear, j.get(), QVariant(), {5u});
+        QTRY_VERIFY(log(*j).contains(QStringLiteral("Comando aceito pelo servidor:")));
+        QCOMPARE(linhas(*j).mid(0, 2), (QStringList{"Comando aceito pelo servidor:", descricao}));
+
+        m_sim->roteiroRecusar(9, QStringLiteral("Veículo sem permissão"));
+        j->tcpClientPrincipal->requisitar(bloquear, j.get(), QVariant(), {5u});
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.at(0).icone, QMessageBox::Critical);
+        QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Comando recusado"));
+        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Veículo sem permissão"));
+        QCOMPARE(linhas(*j).mid(0, 3),
+                 (QStringList{"Comando recusado pelo servidor:", descricao, "Veículo sem permissão"}));
+
+        // An answer no handler can read becomes a pop-up, shown by the pop-up timer.
+        m_sim->responder(m_sim->recebidos().last().conexao, 690, 1, QByteArray());
+        QTRY_COMPARE(m_caixas->caixas.size(), 2);
+        QCOMPARE(m_caixas->caixas.at(1).icone, QMessageBox::Information);
+        QCOMPARE(m_caixas->caixas.at(1).titulo, QStringLiteral("Resposta inesperada do servidor"));
+    }
+
+    void aceitesComAcaoPropriaOuSilenciosos()
+    {
+        auto j = janela(false);
+        const int antes = linhas(*j).size();
+        j->comandoAceito(26, 1);
+        j->comandoAceito(85, 1);
+        QCOMPARE(linhas(*j).size(), antes);
+        j->comandoAceito(15, 1);
+        QVERIFY(j->janRelatorioPosicoes->isVisible());
+        QCOMPARE(linhas(*j).size(), antes + 2);
+        QSignalSpy fechar(m_conf.get(), SIGNAL(closeLoadScreen()));
+        j->comandoComErro(82, 1, QStringLiteral("falhou"));
+        QCOMPARE(fechar.count(), 1);
+        QCOMPARE(linhas(*j).first(), QStringLiteral("Falha no comando:"));
+        QCOMPARE(m_caixas->caixas.size(), 0);
+    }
+
+    void eventosDoServidor_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QVariantList>("valores");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("customer") << 1 << QVariantList{1, "Cliente A", "1234", "Rua B"}
+                                  << "Alerta de atualização de cadastro de clientes: Cliente A - 1234 - Rua B";
+        QTest::newRow("vehicle") << 2 << QVariantList{} << "";
+        QTest::newRow("customer removed") << 3 << QVariantList{} << "Alerta de remoção de cadastro de clientes";
+        QTest::newRow("vehicle removed") << 4 << QVariantList{}
+                                         << "Alerta de remoção de cadastro de veí" + SH + "culos";
+        QTest::newRow("position") << 5 << QVariantList{} << "";
+        QTest::newRow("seen") << 7 << QVariantList{qulonglong(77), "V"} << "Atualização de Ocorrência: ABC1234 Visualizado";
+        QTest::newRow("concluded, unknown") << 7 << QVariantList{qulonglong(78), "C"}
+                                            << "Atualização de Ocorrência:  Concluí" + SH + "do";
+        QTest::newRow("unknown code") << 9 << QVariantList{} << "Alerta desconhecido";
+    }
+
+    void eventosDoServidor()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QVariantList, valores);
+        QFETCH(QString, texto);
+        auto j = janela(false);
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
+        QVERIFY(q.exec(QStringLiteral("insert into veiculo (veioid, veiplaca) values (3, 'ABC1234')")));
+        QVERIFY(q.exec(QStringLiteral("insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf) values (77, 3, 'x')")));
+        const int antes = linhas(*j).size();
+        j->novoEvento(uint16_t(codigo), valores);
+        if (texto.isEmpty()) {
+            QCOMPARE(linhas(*j).size(), antes);
+            return;
+        }
+        QCOMPARE(linhas(*j).mid(0, 2), (QStringList{"Novo Alerta:", texto}));
+    }
+
+    void popupsEmOrdem()
+    {
+        auto j = janela(false);
+        j->novoEvento(8, {QStringLiteral("Pop-up"), QStringLiteral("um^dois|três")});
+        j->novoEvento(8, {QStringLiteral("Comando expirado"), QStringLiteral("Bloqueio")});
+        QVERIFY(m_caixas->caixas.isEmpty());
+        QTRY_COMPARE(m_caixas->caixas.size(), 2);
+        QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Pop-up"));
+        QCOMPARE(m_caixas->caixas.at(0).texto,
+                 QStringLiteral("<html><body><font size=\"4\">um dois<br>três</font></body></html>"));
+        QCOMPARE(m_caixas->caixas.at(1).titulo, QStringLiteral("Comando expirado"));
+        QVERIFY(j->timerPopup->isActive());
+    }
+
+    void contadorDeNotificacoesEResumo()
+    {
+        auto j = janela(false);
+        j->atualizarNotificacoes(3);
+        QCOMPARE(j->actNotificacoes->iconText(), QStringLiteral("3"));
+        j->atualizarNotificacoes(uint32_t(-1));
+        QCOMPARE(j->actNotificacoes->iconText(), QStringLiteral("2"));
+        dadosOcorrencia o;
+        for (int i = 0; i < 10; ++i)
+            emit m_conf->atualizarOcorrencia(o);
+        QCoreApplication::processEvents();
+        QCOMPARE(j->reconstrucoesResumo, 1);
+    }
+
+    void sobreManualEAparencia()
+    {
+        auto j = janela(false);
+        j->sobre();
+        QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Sobre o NELVI"));
+        QVERIFY(m_caixas->caixas.last().texto.contains(QStringLiteral("4.32.0")));
+        QVERIFY(m_caixas->caixas.last().texto.contains(QString::fromLatin1(qVersion())));
+        m_conf->setLookAndFeel(3);
+        j->sobre();
+        QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Sobre o Orlandivex"));
+        j->manual();
+        QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Manual do usuário do NELVI"));
+        QVERIFY(m_caixas->caixas.last().texto.contains(QStringLiteral("<a href=")));
+        m_conf->setNotificaLf(true);
+        j->notificarLookAndFeel();
+        QVERIFY(m_conf->getNotificaLf());
+        m_caixas->marcas << true;
+        j->notificarLookAndFeel();
+        QVERIFY(!m_conf->getNotificaLf());
+        QVERIFY(m_caixas->caixas.last().texto.endsWith(QStringLiteral("Não exibir novamente")));
+    }
+
+    void tabelasDosRelatorios()
+    {
+        QCOMPARE(relatorioTexto::notas({"n1", "n2"}, {"d1", "d2"}, {"l1", "l2"}),
+                 QStringLiteral("<html><table border='2'><tr><td>Data</td><td>Login</td><td>Nota</td></tr>"
+                                "<tr><td>d1</td><td>l1</td><td>n1</td></tr><tr><td>d2</td><td>l2</td><td>n2</td></tr>"
+                                "</table></html>"));
+        QCOMPARE(relatorioTexto::mensagens({"d"}, {"<b>oi</b>"}, {}),
+                 QStringLiteral("<html><table border='2'><tr><b><td>Data Envio</td><td>Mensagem</td><td>Origem</td>"
+                                "</b></tr><tr><td>d</td><td>&lt;b&gt;oi&lt;/b&gt;</td><td></td></tr></table></html>"));
+        const QString panico = relatorioTexto::panicoTeste(
+            {{"C", "AAA1", "t", "10", "Sim", "SP", "X", "R"}, {"C", "BBB2", "t", "0", "Não", "SP", "X", "R"}});
+        QVERIFY(panico.contains(QStringLiteral("<tr class=\"fonte line2\"><td>C</td><td>AAA1</td><td>t</td>"
+                                               "<td align=\"center\">10</td><td align=\"center\">Sim</td>"
+                                               "<td align=\"center\">SP</td><td>X</td><td>R</td></tr>")));
+        QVERIFY(panico.contains(QStringLiteral("<tr class=\"fonte line1\"><td>C</td><td>BBB2</td>")));
+        QVERIFY(relatorioTexto::panicoTeste({}).contains(QStringLiteral("Não há nenhum veículo em teste de pânico.")));
+    }
+
+    // Only the grid's answers open a window; the window shows the answer.
+    void janelaDeRelatorio()
+    {
+        auto j = janela(false);
+        QString visto;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = qobject_cast<frmRelatorioTexto*>(QApplication::activeModalWidget())) {
+                visto = w->html();
+                w->close();
+            }
+        });
+        j->getNotasOk(m_conf->novoComando(9, QVariant(), j.get()), {"outra"}, {"d"}, {"l"});
+        QVERIFY(visto.isEmpty());
+        j->getNotasOk(m_conf->novoComando(9, QVariant(), j->monitor), {"nota um"}, {"d"}, {"l"});
+        QVERIFY(visto.contains(QStringLiteral("nota um")));
+    }
+};
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"
