@@ -95,6 +95,26 @@ dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, const QString& conf, ui
                            tipo, QString(), QString(), 0);
 }
 
+// The hub's change signals to the grid, as the main window wires them.
+void ligarGrade(cliConf& conf, tabelaMonitor* monitor)
+{
+    QObject::connect(&conf, &cliConf::sigInsVeiculo, monitor, &tabelaMonitor::insVeiculo);
+    QObject::connect(&conf, &cliConf::sigInsVeiculo_posicao, monitor,
+                     &tabelaMonitor::insVeiculo_posicao);
+    QObject::connect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, monitor,
+                     &tabelaMonitor::insVeiculo_posicao_carga_inicial);
+    QObject::connect(&conf, &cliConf::removerVeiculo, monitor, &tabelaMonitor::removerVeiculo);
+    QObject::connect(&conf, &cliConf::sigInsOcorrencia, monitor, &tabelaMonitor::insOcorrencia);
+    QObject::connect(&conf, &cliConf::sigInsOcorrenciasCargaInicial, monitor,
+                     &tabelaMonitor::insOcorrenciasCargaInicial);
+    QObject::connect(&conf, &cliConf::atualizarOcorrencia, monitor,
+                     &tabelaMonitor::atualizarOcorrencia);
+    QObject::connect(&conf, &cliConf::removerOcorrencia, monitor,
+                     &tabelaMonitor::atualizarOcorrencia);
+    QObject::connect(&conf, &cliConf::disableUpdateGrid, monitor, &tabelaMonitor::disableUpdateGrid);
+    QObject::connect(&conf, &cliConf::enableUpdateGrid, monitor, &tabelaMonitor::enableUpdateGrid);
+}
+
 // A session hub with its store and the grid wired to its signals as the main window wires it.
 struct grade {
     cliConf conf;
@@ -122,23 +142,7 @@ struct grade {
         for (int i = 0; i < tabelaMonitor::kColunas; ++i)
             edits << new QLineEdit(&janela);
         monitor = new tabelaMonitor(&janela, &conf, &edits);
-        QObject::connect(&conf, &cliConf::sigInsVeiculo, monitor, &tabelaMonitor::insVeiculo);
-        QObject::connect(&conf, &cliConf::sigInsVeiculo_posicao, monitor,
-                         &tabelaMonitor::insVeiculo_posicao);
-        QObject::connect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, monitor,
-                         &tabelaMonitor::insVeiculo_posicao_carga_inicial);
-        QObject::connect(&conf, &cliConf::removerVeiculo, monitor, &tabelaMonitor::removerVeiculo);
-        QObject::connect(&conf, &cliConf::sigInsOcorrencia, monitor, &tabelaMonitor::insOcorrencia);
-        QObject::connect(&conf, &cliConf::sigInsOcorrenciasCargaInicial, monitor,
-                         &tabelaMonitor::insOcorrenciasCargaInicial);
-        QObject::connect(&conf, &cliConf::atualizarOcorrencia, monitor,
-                         &tabelaMonitor::atualizarOcorrencia);
-        QObject::connect(&conf, &cliConf::removerOcorrencia, monitor,
-                         &tabelaMonitor::atualizarOcorrencia);
-        QObject::connect(&conf, &cliConf::disableUpdateGrid, monitor,
-                         &tabelaMonitor::disableUpdateGrid);
-        QObject::connect(&conf, &cliConf::enableUpdateGrid, monitor,
-                         &tabelaMonitor::enableUpdateGrid);
+        ligarGrade(conf, monitor);
         QObject::connect(monitor, &tabelaMonitor::setVeiculoHidden,
                          [this](uint32_t v, bool h) { mapa << qMakePair(v, h); });
         conf.insCliente(1, QStringLiteral("Transportes Sul"), QString(), QString());
