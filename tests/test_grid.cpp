@@ -17,6 +17,7 @@
 #include "core/fusohorario.h"
 #include "core/perfillogin.h"
 #include "registrosteste.h"
+#include "sessaosim.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -900,6 +901,60 @@ private slots:
         const int dx = h->mapTo(&linha, QPoint(0, 0)).x() - container->mapTo(&linha, QPoint(0, 0)).x();
         QCOMPARE(edits.at(Placa)->geometry().left(), h->sectionViewportPosition(Placa) + dx);
         QCOMPARE(edits.at(Placa)->width(), 150);
+    }
+
+    // ---- live updates from the simulator
+
+    // A login loads the simulator's fleet into the grid; its event stream then keeps every row
+    // in step with the store.
+    void atualizacoesDoSimulador()
+    {
+        simConfig cfg;
+        cfg.veiculos = 40;
+        cfg.ocorrenciasPendentes = 12;
+        sessaoSim s(cfg);
+        QWidget janela;
+        QList<QLineEdit*> edits;
+        auto* monitor = new tabelaMonitor(&janela, &s.cliente.conf, &edits);
+        ligarGrade(s.cliente.conf, monitor);
+        auto t = std::make_unique<tocadorGravador>();
+        tocadorGravador* sons = t.get();
+        s.cliente.conf.setTocador(std::move(t));
+        s.cliente.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        monitor->setLoginFinalizado(true);
+        QCOMPARE(monitor->rowCount(), 40);
+        QCOMPARE(monitor->model()->rowCount(), 40);  // shown, the suspension over
+        const auto emDia = [&] {
+            cliConf& conf = s.cliente.conf;
+            for (uint32_t v : conf.getIdsVeiculos()) {
+                const int row = monitor->buscarLinhaVeiculo(v);
+                const dadosVeiculo_posicao p = conf.getVeiculo_posicao(v);
+                if (row < 0
+                    || monitor->texto(row, DataPosicao)
+                           != conf.deHorarioServidor(p.getVeipdata(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                    || monitor->texto(row, Rua) != p.getVeiprua()
+                    || monitor->texto(row, Alertas).toInt() != conf.getOcorrencias(v).size())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(emDia());
+        const auto linhas = [monitor] {
+            QStringList l;
+            for (int r = 0; r < monitor->rowCount(); ++r)
+                l << monitor->texto(r, DataPosicao) + monitor->texto(r, Rua) + monitor->texto(r, Alertas);
+            return l;
+        };
+        const QStringList antes = linhas();
+        const int tocadosAntes = sons->tocados.size();
+        s.sim.iniciarEventos(400);
+        QVERIFY(clienteHeadless::esperar([&] { return s.sim.eventosEnviados() >= 60; }, 20000));
+        s.sim.pararEventos();
+        QVERIFY(clienteHeadless::esperar(emDia, 10000));
+        QVERIFY(linhas() != antes);
+        QCOMPARE(monitor->rowCount(), 40);
+        QCOMPARE(sons->tocados.size(), tocadosAntes);  // no sound file is configured
     }
 };
 
