@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "store/notificacaotavrin.h"
 
@@ -136,6 +137,18 @@ private:
     // the array cannot be read.
     template <class F>
     bool lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha);
+    // One step of the login chain over an array answer: its progress step and profile rows
+    // ("<nome>.begin", "<nome>.done"), `limpar` once the count byte is in, `porLinha` for each
+    // row and `porArray` after each array (the milliseconds it spent writing). 0 with the rows
+    // counted, or 1 when the answer cannot be read.
+    struct etapaCadeia {
+        const char* nome;
+        const char* passo;
+        std::function<void()> limpar;
+        std::function<void()> porLinha;
+        std::function<qint64()> porArray;
+    };
+    int lerEtapa(tcpClient* conexao, linhaServidor& linha, const etapaCadeia& e, int* linhas);
     // The first steps of every event: read its list, refuse it when fewer than `minimo`
     // values came, acknowledge it, and drop it when the login is in administrator mode.
     enum class recepcao { tratar, recusado, descartado };

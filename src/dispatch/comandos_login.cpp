@@ -132,121 +132,110 @@ int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
     return 0;
 }
 
-int comandos::ack_getClientes(tcpClient* conexao, uint16_t, uint16_t)
+int comandos::lerEtapa(tcpClient* conexao, linhaServidor& linha, const etapaCadeia& e, int* linhas)
 {
-    SLOG(LOG_REDE, " > ack_getClientes()");
     QElapsedTimer relogio;
     relogio.start();
-    perfil("ack_getClientes.begin");
-    passo(QT_TR_NOOP("Obtendo dados: Clientes"));
+    const QString nome = QLatin1String(e.nome);
+    perfilLogin::instancia().registrar(nome + QStringLiteral(".begin"));
+    passo(e.passo);
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(conexao, &arrays))
         return 1;
+    if (e.limpar)
+        e.limpar();
+    *linhas = 0;
+    qint64 gravacao = 0;
+    for (int a = 0; a < arrays; ++a) {
+        if (!lerArray(conexao, linha, [&] { e.porLinha(), ++*linhas; }))
+            return 1;
+        if (e.porArray)
+            gravacao += e.porArray();
+    }
+    const QString detalhe =
+        e.porArray ? QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(gravacao).arg(ms(relogio))
+                   : QStringLiteral("arrays=%1 duration_ms=%2").arg(arrays).arg(ms(relogio));
+    perfilLogin::instancia().registrar(nome + QStringLiteral(".done"), detalhe, *linhas);
+    return 0;
+}
+
+int comandos::ack_getClientes(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getClientes()");
     linhaCliente l;
     int linhas = 0;
-    for (int a = 0; a < arrays; ++a) {
-        const bool ok = lerArray(conexao, l, [&] {
-            m_conf->insCliente(l.clioid, l.t(l.nome), l.t(l.telefone), l.t(l.endereco));
-            ++linhas;
-        });
-        if (!ok)
-            return 1;
-    }
-    perfil("ack_getClientes.done",
-           QStringLiteral("arrays=%1 duration_ms=%2").arg(arrays).arg(ms(relogio)), linhas);
-    emit loginClientesOk(this);
-    return 0;
+    const int r = lerEtapa(conexao, l,
+                           {"ack_getClientes", QT_TR_NOOP("Obtendo dados: Clientes"), {},
+                            [&] { m_conf->insCliente(l.clioid, l.t(l.nome), l.t(l.telefone), l.t(l.endereco)); },
+                            {}},
+                           &linhas);
+    if (r == 0)
+        emit loginClientesOk(this);
+    return r;
 }
 
 int comandos::ack_getAtuadores(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > ack_getAtuadores()");
-    QElapsedTimer relogio;
-    relogio.start();
-    perfil("ack_getAtuadores.begin");
-    passo(QT_TR_NOOP("Obtendo dados: Atuadores"));
-    uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(conexao, &arrays))
-        return 1;
     linhaAtuador l;
     QList<dadosAtuador> lista;
     int linhas = 0;
-    qint64 gravacao = 0;
-    for (int a = 0; a < arrays; ++a) {
-        if (!lerArray(conexao, l, [&] { lista << dadosAtuador(l.atuoid, l.t(l.descricao), l.tipo, l.equipamento); }))
-            return 1;
-        linhas += lista.size();
-        gravacao += gravarEmTransacao(m_conf, lista, [&](const dadosAtuador& r) { m_conf->insAtuador(r); });
-    }
-    perfil("ack_getAtuadores.done",
-           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(gravacao).arg(ms(relogio)),
-           linhas);
-    emit loginAtuadoresOk(this);
-    return 0;
+    const int r = lerEtapa(
+        conexao, l,
+        {"ack_getAtuadores", QT_TR_NOOP("Obtendo dados: Atuadores"), {},
+         [&] { lista << dadosAtuador(l.atuoid, l.t(l.descricao), l.tipo, l.equipamento); },
+         [&] { return gravarEmTransacao(m_conf, lista, [&](const dadosAtuador& a) { m_conf->insAtuador(a); }); }},
+        &linhas);
+    if (r == 0)
+        emit loginAtuadoresOk(this);
+    return r;
 }
 
 int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > ack_getVeiculos()");
-    QElapsedTimer relogio;
-    relogio.start();
-    perfil("ack_getVeiculos.begin");
-    passo(QT_TR_NOOP("Obtendo dados: Veículos"));
-    uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(conexao, &arrays))
-        return 1;
-    m_conf->apagarTabela(QStringLiteral("veiculo"));
     linhaVeiculo l;
     QList<dadosVeiculo> lista;
     int linhas = 0;
-    qint64 gravacao = 0;
-    for (int a = 0; a < arrays; ++a) {
-        if (!lerArray(conexao, l, [&] { lista << l.registro(); }))
-            return 1;
-        linhas += lista.size();
-        gravacao += gravarEmTransacao(m_conf, lista, [&](const dadosVeiculo& r) { m_conf->insVeiculo(r); });
-    }
+    const int r = lerEtapa(
+        conexao, l,
+        {"ack_getVeiculos", QT_TR_NOOP("Obtendo dados: Veículos"),
+         [&] { m_conf->apagarTabela(QStringLiteral("veiculo")); },  // and the vehicle cache
+         [&] { lista << l.registro(); },
+         [&] { return gravarEmTransacao(m_conf, lista, [&](const dadosVeiculo& v) { m_conf->insVeiculo(v); }); }},
+        &linhas);
+    if (r != 0)
+        return r;
     m_conf->quantidadeVeiculos = static_cast<uint32_t>(linhas);
-    perfil("ack_getVeiculos.done",
-           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(gravacao).arg(ms(relogio)),
-           linhas);
     emit loginVeiculosOk(this);
     return 0;
 }
 
+// The positions of an array go to the store as one list.
 int comandos::ack_getLastVeiculos(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > ack_getLastVeiculos()");
-    QElapsedTimer relogio;
-    relogio.start();
-    perfil("ack_getLastVeiculos.begin");
-    passo(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
-    uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(conexao, &arrays))
-        return 1;
     linhaPosicao l;
     QList<dadosVeiculo_posicao> lista;
     int linhas = 0;
-    qint64 gravacao = 0;
-    for (int a = 0; a < arrays; ++a) {
-        if (!lerArray(conexao, l, [&] { lista << l.registro(); }))
-            return 1;
-        linhas += lista.size();
+    auto gravar = [&]() -> qint64 {
         if (lista.isEmpty())
-            continue;
+            return 0;
         QElapsedTimer t;
         t.start();
         m_conf->openSqliteTransaction();
         m_conf->insVeiculo_posicoesCargaInicial(lista);
         m_conf->commitSqliteTransaction();
-        gravacao += t.elapsed();
         lista.clear();
-    }
-    perfil("ack_getLastVeiculos.done",
-           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(gravacao).arg(ms(relogio)),
-           linhas);
-    emit loginLastVeiculosOk(this);
-    return 0;
+        return t.elapsed();
+    };
+    const int r = lerEtapa(conexao, l,
+                           {"ack_getLastVeiculos", QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"),
+                            {}, [&] { lista << l.registro(); }, gravar},
+                           &linhas);
+    if (r == 0)
+        emit loginLastVeiculosOk(this);
+    return r;
 }
 
 // Serves the login and every later request 41 of the session alike.
@@ -325,29 +314,20 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t, uint16_t
 int comandos::ack_getRelatorios2(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > ack_getRelatorios2()");
-    QElapsedTimer relogio;
-    relogio.start();
-    perfil("ack_getRelatorios2.begin");
-    passo(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
-    uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(conexao, &arrays))
-        return 1;
     linhaRelatorio l;
     int linhas = 0;
-    for (int a = 0; a < arrays; ++a) {
-        const bool ok = lerArray(conexao, l, [&] {
-            m_conf->insRelatorio(static_cast<int32_t>(l.reloid), l.t(l.nome), l.t(l.parametros),
-                                 l.t(l.icone), l.tipo, l.menu, l.comando, l.t(l.dispositivos),
-                                 l.equipamento);
-            ++linhas;
-        });
-        if (!ok)
-            return 1;
-    }
-    perfil("ack_getRelatorios2.done",
-           QStringLiteral("arrays=%1 duration_ms=%2").arg(arrays).arg(ms(relogio)), linhas);
-    emit loginAutorizacaoChat(this);
-    return 0;
+    const int r = lerEtapa(conexao, l,
+                           {"ack_getRelatorios2", QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"), {},
+                            [&] {
+                                m_conf->insRelatorio(static_cast<int32_t>(l.reloid), l.t(l.nome),
+                                                     l.t(l.parametros), l.t(l.icone), l.tipo, l.menu,
+                                                     l.comando, l.t(l.dispositivos), l.equipamento);
+                            },
+                            {}},
+                           &linhas);
+    if (r == 0)
+        emit loginAutorizacaoChat(this);
+    return r;
 }
 
 // The chain's last answer: the main window opens the events connection.
