@@ -273,6 +273,22 @@ private slots:
         QCOMPARE(q.conf.getPorta(), uint16_t(0));
     }
 
+    // "-p" holds for the run over the saved port, and the saved port is kept on exit.
+    void portaDaLinhaDeComandoVenceESalvaFica()
+    {
+        auto s = abrirConfiguracoes();
+        s->setValue(QStringLiteral("janConfig/porta"), 7000);
+        s->sync();
+        {
+            partes p;
+            p.conf.fixarPortaLinhaComando(QStringLiteral("9000"));
+            p.cfg->ler(true);
+            QCOMPARE(p.conf.getPorta(), uint16_t(9000));
+            p.cfg->gravar();
+        }
+        QVERIFY(arquivoConfiguracoes().contains("porta=7000"));
+    }
+
     // A start after "resetar" restores nothing; its first save replaces the old values and
     // clears the flag, so the start after that restores again.
     void resetarPulaUmaVez()

@@ -97,6 +97,9 @@ public:
     void setPorta(uint16_t p) { m_porta = p; }
     void setPorta(const QString& texto);  // 0 when not a decimal number from 0 to 65535
     uint16_t getPorta() const { return m_porta; }
+    // "-p" on the command line: that port holds for the whole run, over the saved one.
+    void fixarPortaLinhaComando(const QString& texto) { setPorta(texto); m_portaFixada = true; }
+    bool portaFixada() const { return m_portaFixada; }
 
     QTimeZone getTimeZone() const { return m_timeZone; }
     void setTimeZone(const QTimeZone& tz) { m_timeZone = tz; }
@@ -444,6 +447,7 @@ private:
     QString m_senha;
     QTimeZone m_timeZone;
     uint16_t m_porta = 8515;
+    bool m_portaFixada = false;
     QString m_estiloString;
     QString m_infoSistema;
     bool m_carregarOcorrencias = true;

@@ -83,7 +83,7 @@ int lerLinhaComando(const QStringList& args, cliConf& conf, opcoesPrograma& opco
     }
     const int posPorta = posicaoOpcao(args, {"--porta", "-p"});
     if (posPorta >= 0)
-        conf.setPorta(valorOpcao(args, posPorta));
+        conf.fixarPortaLinhaComando(valorOpcao(args, posPorta));
     return -1;
 }
 

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QTime>
 #include <QTimeZone>
+#include <memory>
 
 #include "core/cliconf.h"
 #include "core/stidioma.h"
@@ -138,12 +139,22 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
     cliConf* c = a.conf;
     frmConfig* d = a.janConfig;
     tabelaMonitor* monitor = a.monitor;
+    auto salva = std::make_shared<QVariant>();
     tamanhoEPosicao(g, d, QSize());
     g.chaves
         << chaveObjeto(QStringLiteral("servidor"), QStringLiteral("localhost"), c, &cliConf::getServidor, &cliConf::setServidor)
+        // A port given on the command line is used for this run and not saved over the user's.
         << chaveConfiguracao{QStringLiteral("porta"), QStringLiteral("8515"),
-                             [c](const QVariant& v) { c->setPorta(v.toString()); },
-                             [c] { return QVariant(static_cast<int>(c->getPorta())); }}
+                             [c, salva](const QVariant& v) {
+                                 *salva = v;
+                                 if (!c->portaFixada())
+                                     c->setPorta(v.toString());
+                             },
+                             [c, salva] {
+                                 return c->portaFixada() && salva->isValid()
+                                     ? QVariant(salva->toString().toUShort())
+                                     : QVariant(static_cast<int>(c->getPorta()));
+                             }}
         << chaveObjeto(QStringLiteral("vlrPortaPadraoGoogle"), QStringLiteral("0"), c, &cliConf::getVlrPortaPadraoGoogle, &cliConf::setVlrPortaPadraoGoogle)
         << chaveConfiguracao{QStringLiteral("estiloString"), QStringLiteral("WindowsXP"),
                              [c, d](const QVariant& v) {
