@@ -20,8 +20,10 @@
 #include "core/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
+#include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadoscliente.h"
+#include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/arquivodesconexao.h"
@@ -92,6 +94,28 @@ class TestMainWindow : public QObject
         return s.serverPort();  // nothing listens there once s is gone
     }
 
+    // Logs in with the simulator's test login through the real dialog and waits for the end of
+    // the whole chain.
+    bool entrarComSucesso(frmMain& j)
+    {
+        respostasDoLogin();
+        logar(j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        return loginTerminou(j);
+    }
+
+    // The simulator's login answer carries a welcome message (shown twice) and the user's stored
+    // zone, which asks for a restart: "&Não" keeps the session.
+    void respostasDoLogin()
+    {
+        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok << QMessageBox::No;
+    }
+    bool loginTerminou(frmMain& j)
+    {
+        const bool ok = QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, 10000);
+        m_caixas->caixas.clear();
+        return ok;
+    }
+
     bool esperarLogin(int vezes = 1)
     {
         return QTest::qWaitFor([&] {
@@ -123,6 +147,9 @@ private slots:
 
     void cleanup()
     {
+        if (QTest::currentTestFailed())
+            for (const caixaGravada& c : m_caixas->caixas)
+                qInfo() << "caixa:" << c.titulo << c.texto;
         m_caixas->respostas.clear();
         m_sim.reset();
     }
@@ -188,22 +215,47 @@ private slots:
         QCOMPARE(campos.at(6), QString());
     }
 
-    // The service closing the main connection during a login: the box, then logged out; a
-    // second login that meets the same end shows its box again.
+    // The service closing the main connection, once during a login and once after it: each
+    // time the box, then logged out and ready to log in again.
     void servidorFechaDuasVezes()
     {
-        m_sim->roteiroSilenciar(1);  // the login is recorded and never answered
+        m_sim->roteiroSilenciar(1);  // the first login is recorded and never answered
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-        for (int tentativa = 1; tentativa <= 2; ++tentativa) {
-            if (tentativa == 2)
-                logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-            QVERIFY(esperarLogin(tentativa));
-            QCOMPARE(j->getEstadoLogin(), 2);
-            m_sim->fecharConexao(m_sim->recebidos().last().conexao);
-            QTRY_COMPARE(m_caixas->caixas.size(), tentativa);
-            QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Falha na conexão"));
-            QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Conexão encerrada pelo servidor."));
-            QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(esperarLogin());
+        QCOMPARE(j->getEstadoLogin(), 2);
+        m_sim->fecharConexao(m_sim->recebidos().last().conexao);
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Falha na conexão"));
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Conexão encerrada pelo servidor."));
+        QCOMPARE(j->getEstadoLogin(), 0);
+
+        m_sim->roteiroLimpar(1);
+        QVERIFY(entrarComSucesso(*j));
+        m_sim->fecharConexao(m_sim->conexaoPrincipal());
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Conexão encerrada pelo servidor."));
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(m_conf->getVeiculos().isEmpty());
+        QVERIFY(entrarComSucesso(*j));
+    }
+
+    // The events connection closed by the service while logged in: the dock lines, no box,
+    // logged out; the same again after a new login.
+    void servicoFechaConexaoDeEventos()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        for (int vez = 1; vez <= 2; ++vez) {
+            if (vez == 2)
+                QVERIFY(entrarComSucesso(*j));
+            QVERIFY(m_sim->conexaoEventos() >= 0);
+            m_sim->fecharConexao(m_sim->conexaoEventos());
+            QTRY_COMPARE(j->getEstadoLogin(), 0);
+            QVERIFY(m_caixas->caixas.isEmpty());
+            QCOMPARE(log(*j).count(QStringLiteral("Falha na segunda conexão.")), vez);
+            QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
+            QVERIFY(!j->tcpClientPrincipal->isOpen());
         }
     }
 
@@ -266,42 +318,86 @@ private slots:
         QVERIFY(log(*j).contains(QStringLiteral("Login cancelado")));
     }
 
-    // A finished login, then logoff: the store and the window empty, the logout request leaves.
-    void logoffEsvaziaSessao()
+    // A good login fills the store from the simulator's fleet and enables the documented
+    // actions; logoff empties the store, the grid and the session caches and sends the logout;
+    // a second login fills the store again with the same fleet.
+    void loginCompletoELogoff()
     {
-        m_sim->roteiroSilenciar(1);
+        respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-        QVERIFY(esperarLogin());
-        j->loginFinalizado(false);  // the end of the chain
-        QCOMPARE(j->getEstadoLogin(), 1);
-        QVERIFY(j->mapa->isEnabled());
-        for (QAction* a : {j->actJanelaMapa, j->actGoogleEarth, j->actVinculoMotoristasGrupo, j->actLogins,
-                           j->actAlterarSenha})
-            QVERIFY(frmMain::acaoHabilitada(a));
-        QCOMPARE(j->lblLogin->text(), QStringLiteral("Login: teste / teste"));
-        QVERIFY(j->timerKeepAlive->isActive());
-        m_conf->insCliente(7, QStringLiteral("Cliente"), QString(), QString());
-        QCOMPARE(m_conf->getCliente(7).getClioid(), 7u);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QCOMPARE(m_caixas->caixas.size(), 3);
+        QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Aviso"));
+        QCOMPARE(m_caixas->caixas.at(1).texto, QStringLiteral("Bem-vindo, teste"));
+        QVERIFY(m_caixas->caixas.at(2).texto.endsWith(QStringLiteral("\r\nGostaria de reinicializar agora?")));
+        m_caixas->caixas.clear();
+        const int frota = m_sim->frota().veiculos().size();
+        for (int vez = 1; vez <= 2; ++vez) {
+            if (vez == 2)
+                QVERIFY(entrarComSucesso(*j));
+            QCOMPARE(m_conf->getVeiculos().size(), frota);
+            QVERIFY(m_sim->conexaoEventos() >= 0);
+            QVERIFY(j->mapa->isEnabled());
+            for (QAction* a : {j->actJanelaMapa, j->actGoogleEarth, j->actVinculoMotoristasGrupo, j->actLogins,
+                               j->actAlterarSenha})
+                QVERIFY(frmMain::acaoHabilitada(a));
+            QCOMPARE(j->lblLogin->text(), QStringLiteral("Login: teste / teste"));
+            QVERIFY(j->timerKeepAlive->isActive());
+            QVERIFY(!j->janProgresso->isVisible());
+            QVERIFY(log(*j).contains(QStringLiteral("Logado com sucesso")));
+            QVERIFY(m_caixas->caixas.isEmpty());
+            const uint32_t cliente = m_sim->frota().clientes().first().id;
+            QCOMPARE(m_conf->getCliente(cliente).getClioid(), cliente);
 
-        m_caixas->respostas << QMessageBox::Yes;
-        j->logar();
-        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja efetuar logoff?"));
-        QCOMPARE(j->getEstadoLogin(), 0);
-        QVERIFY(log(*j).contains(QStringLiteral("Logoff")));
-        QCOMPARE(m_conf->getCliente(7).getClioid(), 0u);
-        QVERIFY(!j->mapa->isEnabled());
-        QVERIFY(!frmMain::acaoHabilitada(j->actGoogleEarth));
-        QVERIFY(!j->timerKeepAlive->isActive());
-        QCOMPARE(j->lblLogin->text(), QStringLiteral("Login:"));
-        QVERIFY(!j->tcpClientPrincipal->isOpen());
+            // The last request of the login has been answered: nothing is in flight.
+            QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
+            QTest::qWait(100);
+            m_sim->limparRecebidos();
+            m_caixas->respostas << QMessageBox::Yes;
+            j->logar();
+            QCOMPARE(m_caixas->caixas.takeLast().texto, QStringLiteral("Tem certeza que deseja efetuar logoff?"));
+            QCOMPARE(j->getEstadoLogin(), 0);
+            QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 271; }));
+            QVERIFY(log(*j).contains(QStringLiteral("Logoff")));
+            QVERIFY(m_conf->getVeiculos().isEmpty());
+            QCOMPARE(m_conf->getCliente(cliente).getClioid(), 0u);
+            QVERIFY(!j->mapa->isEnabled());
+            QVERIFY(!frmMain::acaoHabilitada(j->actGoogleEarth));
+            QVERIFY(!j->timerKeepAlive->isActive());
+            QCOMPARE(j->lblLogin->text(), QStringLiteral("Login:"));
+            QVERIFY(!j->tcpClientPrincipal->isOpen());
+            QVERIFY(!j->tcpClientEventos->isOpen());
+        }
+    }
+
+    // A disconnect log written when a connection failed goes to the service after the next
+    // login that completes.
+    void logDeDesconexaoEnviadoNoLoginSeguinte()
+    {
+        const uint16_t fechada = portaFechada();
+        apontarPara(fechada, true);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY(QFile::exists(arquivoDesconexao::nomeArquivo(QStringLiteral("teste"))));
+        m_conf->setPorta(m_sim->porta());
+        QVERIFY(entrarComSucesso(*j));
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 258; }));
+        for (const simQuadro& q : m_sim->recebidos()) {
+            if (q.codigo != 258)
+                continue;
+            QCOMPARE(q.elementos.size(), 7);
+            QCOMPARE(q.elementos.at(0), QByteArray("teste"));
+            QCOMPARE(q.elementos.at(1), QByteArray("teste"));
+            QCOMPARE(q.elementos.at(5), QByteArray(1, '\x04'));  // refused
+        }
+        QVERIFY(QFile::exists(arquivoDesconexao::nomeArquivo(QStringLiteral("teste"))));
     }
 
     void logoffRecusadoNaoMudaNada()
     {
-        m_sim->roteiroSilenciar(1);
+        respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-        QVERIFY(esperarLogin());
-        j->loginFinalizado(false);
+        QVERIFY(loginTerminou(*j));
         m_caixas->respostas << QMessageBox::No;
         j->logar();
         QCOMPARE(j->getEstadoLogin(), 1);
@@ -311,10 +407,9 @@ private slots:
     // One keep-alive frame per expiry, and the settings dialog's switch.
     void keepAlive()
     {
-        m_sim->roteiroSilenciar(1);
+        respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-        QVERIFY(esperarLogin());
-        j->loginFinalizado(false);
+        QVERIFY(loginTerminou(*j));
         m_sim->limparRecebidos();
         j->estouroKeep();
         QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'K'; }));

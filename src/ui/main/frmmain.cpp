@@ -94,7 +94,6 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
 
     timerPopup = new QTimer(this);
     ligarObjetos();
-    conectarSessao();
     timerPopup->start(kPopupMs);
 
     readSettings(true);
@@ -359,32 +358,6 @@ void frmMain::criarStatusBar()
     statusBar()->addPermanentWidget(lblFusoHorario, 0);
     lblLogin = new QLabel(tr("Login:"), this);
     statusBar()->addPermanentWidget(lblLogin, 0);
-}
-
-// The connections of the login sequence, the keep-alive, the disconnect log and the settings
-// dialog's switches.
-void frmMain::conectarSessao()
-{
-    // The login chain's signals and the logout requests join as their ends are built.
-    for (const char* const* par : {
-             (const char* const[]){SIGNAL(loginAceito(uint16_t, QString)), SLOT(loginAceito(uint16_t, QString))},
-             (const char* const[]){SIGNAL(loginProgresso(int, int, QString)), SLOT(loginProgresso(int, int, QString))},
-             (const char* const[]){SIGNAL(loginVeiculosOk(QObject*)), SLOT(loginVeiculosOk(QObject*))},
-             (const char* const[]){SIGNAL(iniciarSegundaConexao()), SLOT(iniciarSegundaConexao())},
-             (const char* const[]){SIGNAL(loginFinalizado(bool)), SLOT(loginFinalizado(bool))},
-             (const char* const[]){SIGNAL(habilitarChat(bool)), SLOT(habilitarChat(bool))},
-             (const char* const[]){SIGNAL(tratarConfiguracoesLogin(uint16_t, QString)),
-                                   SLOT(tratarConfiguracoesLogin(uint16_t, QString))}}) {
-        if (comandosServidor->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(par[0] + 1)) >= 0)
-            connect(comandosServidor, par[0], this, par[1]);
-    }
-    for (const char* const* par : {
-             (const char* const[]){SIGNAL(registraLogout(QObject*)), SLOT(registraLogout(QObject*))},
-             (const char* const[]){SIGNAL(logDesconexao(QObject*, QString, QString, uint32_t, uint32_t, QString, uint8_t, QString)),
-                                   SLOT(logDesconexao(QObject*, QString, QString, uint32_t, uint32_t, QString, uint8_t, QString))}}) {
-        if (tcpClientPrincipal->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(par[1] + 1)) >= 0)
-            connect(this, par[0], tcpClientPrincipal, par[1]);
-    }
 }
 
 void frmMain::habilitarChat(bool on)

@@ -175,7 +175,6 @@ private:
     void criarMenus();
     void criarToolBars();
     void criarStatusBar();
-    void conectarSessao();
     QAction* novaAcao(const QString& texto, const QString& icone, const QString& atalho,
                       const QString& dica);
     void habilitar(QAction* acao, bool on);

@@ -296,8 +296,15 @@ void frmMain::loginFinalizado(bool error)
         {"getMensagensTD40", conf}, {"getMensagensTMCD", conf},   {"getMacroTd50", this},
         {"getMotoristas", this},   {"getContexto", this}};
     for (const auto& p : pedidos) {
-        if (qstrcmp(p.first, "getGrupoComando") == 0)
-            QMetaObject::invokeMethod(tcpClientPrincipal, p.first, Q_ARG(QObject*, p.second), Q_ARG(QVariant, QVariant(0)));
+        const bool comGrupo = qstrcmp(p.first, "getGrupoComando") == 0;
+        const QByteArray assinatura = QByteArray(p.first) + (comGrupo ? "(QObject*,QVariant)" : "(QObject*)");
+        if (tcpClientPrincipal->metaObject()->indexOfMethod(assinatura.constData()) < 0) {
+            SLOG(LOG_ERRO, " pedido ainda sem remetente: %s\n", p.first);  // its window's work adds it
+            continue;
+        }
+        if (comGrupo)
+            QMetaObject::invokeMethod(tcpClientPrincipal, p.first, Q_ARG(QObject*, p.second),
+                                      Q_ARG(QVariant, QVariant(0)));
         else
             QMetaObject::invokeMethod(tcpClientPrincipal, p.first, Q_ARG(QObject*, p.second));
     }
@@ -325,7 +332,7 @@ void frmMain::loginFinalizado(bool error)
 void frmMain::encerrarConexoes()
 {
     // A logout request still in the socket leaves before the connection goes.
-    if (tcpClientPrincipal->isOpen() && tcpClientPrincipal->bytesToWrite() > 0)
+    if (tcpClientPrincipal->isOpen())
         tcpClientPrincipal->waitForBytesWritten(kEsperaEscritaMs);
     tcpClientPrincipal->abort();
     tcpClientEventos->abort();
