@@ -332,7 +332,7 @@ void frmMain::loginFinalizado(bool error)
 void frmMain::encerrarConexoes()
 {
     // A logout request still in the socket leaves before the connection goes.
-    if (tcpClientPrincipal->isOpen())
+    if (tcpClientPrincipal->state() == QAbstractSocket::ConnectedState)
         tcpClientPrincipal->waitForBytesWritten(kEsperaEscritaMs);
     tcpClientPrincipal->abort();
     tcpClientEventos->abort();
