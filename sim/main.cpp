@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "simfrota.h"
 #include "simservidor.h"
 
 namespace {
@@ -62,6 +63,11 @@ int main(int argc, char** argv)
                  QStringLiteral("N"), QStringLiteral("1")});
     p.addOption({QStringLiteral("rate"), QStringLiteral("Events per second once logged in."),
                  QStringLiteral("N"), QStringLiteral("0")});
+    p.addOption({QStringLiteral("families"),
+                  QStringLiteral("Terminal families of the fleet, comma-separated (default all): ")
+                      + simFrota::nomesFamilias().join(QStringLiteral(", ")) + QLatin1Char('.'),
+                  QStringLiteral("LIST")});
+    p.addOption({QStringLiteral("no-keyboards"), QStringLiteral("No TD40 or TMS3 keyboards in the fleet.")});
     p.process(app);
 
     simConfig cfg;
@@ -70,6 +76,9 @@ int main(int argc, char** argv)
     // Past about 50,000 vehicles the load answers no longer fit 255 arrays.
     cfg.veiculos = int(numeroOpcao(p, QStringLiteral("vehicles"), 50000));
     cfg.semente = numeroOpcao(p, QStringLiteral("seed"), 0xFFFFFFFFu);
+    for (const QString& f : p.value(QStringLiteral("families")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        cfg.familias << f.trimmed();
+    cfg.teclados = !p.isSet(QStringLiteral("no-keyboards"));
     const uint porta = numeroOpcao(p, QStringLiteral("port"), 65535);
     const uint taxa = numeroOpcao(p, QStringLiteral("rate"), 100000);
 

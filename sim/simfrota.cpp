@@ -129,16 +129,32 @@ double simSorteio::entre(double a, double b)
     return a + (b - a) * double(proximo() >> 11) / double(1ull << 53);
 }
 
-simFrota::simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora)
+QStringList simFrota::nomesFamilias()
+{
+    QStringList nomes;
+    for (const familia& f : familias)
+        nomes << QString::fromLatin1(f.nome);
+    return nomes;
+}
+
+simFrota::simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora,
+                   const QStringList& escolhidas, bool teclados)
     : m_sorteio(semente), m_semente(semente)
 {
+    QList<int> indices;
+    for (int i = 0; i < int(std::size(familias)); ++i) {
+        if (escolhidas.isEmpty() || escolhidas.contains(QString::fromLatin1(familias[i].nome), Qt::CaseInsensitive))
+            indices << i;
+    }
+    if (indices.isEmpty())
+        veiculos = 0;
     veiculos = qMax(0, veiculos);
     gerarClientes(qBound(1, veiculos / 20, 200));
     gerarPontos(qBound(5, veiculos / 5, 500));
     m_veiculos.reserve(veiculos);
     m_posicoes.reserve(veiculos);
     for (int i = 0; i < veiculos; ++i)
-        gerarVeiculo(uint32_t(i + 1), agora);
+        gerarVeiculo(uint32_t(i + 1), agora, indices, teclados);
     for (int i = 0; i < ocorrencias && !m_veiculos.isEmpty(); ++i) {
         const simVeiculo& v = m_veiculos[m_sorteio.ate(m_veiculos.size())];
         m_ocorrencias.append(ocorrencia(v, agora.addSecs(-m_sorteio.ate(6 * 3600))));
@@ -174,9 +190,9 @@ void simFrota::gerarPontos(int n)
     }
 }
 
-void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora)
+void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int>& escolhidas, bool teclados)
 {
-    const familia& f = familias[m_sorteio.ate(int(std::size(familias)))];
+    const familia& f = familias[escolhidas[m_sorteio.ate(escolhidas.size())]];
     simVeiculo v;
     v.id = id;
     v.cliente = m_clientes[m_sorteio.ate(m_clientes.size())].id;
@@ -191,7 +207,8 @@ void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora)
     v.equipClasse = f.classe;
     v.equipClasseNova = f.classe;
     const int acessorio = m_sorteio.ate(10);
-    v.serial0 = acessorio == 0 ? 235 : acessorio == 1 ? 203 : 0; // TD40 or TMS3 keyboard
+    if (teclados)
+        v.serial0 = acessorio == 0 ? 235 : acessorio == 1 ? 203 : 0; // TD40 or TMS3 keyboard
     v.cameras = uint8_t(m_sorteio.ate(3));
     v.corIcone = uint8_t(m_sorteio.ate(11));
     v.sensores = {10, 11, 12, 13, 14, 0, 0, 0, 0, 0, 0, 0};

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -65,7 +66,11 @@ struct simOcorrencia {
 class simFrota
 {
 public:
-    simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora);
+    // `familias` limits the terminal families to those names (empty: every family);
+    // `teclados` puts a TD40 or TMS3 keyboard on about one vehicle in ten.
+    simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora,
+             const QStringList& familias = {}, bool teclados = true);
+    static QStringList nomesFamilias();
 
     const QList<simCliente>& clientes() const { return m_clientes; }
     const QList<simVeiculo>& veiculos() const { return m_veiculos; }
@@ -99,7 +104,7 @@ public:
 
 private:
     void gerarClientes(int n);
-    void gerarVeiculo(uint32_t id, const QDateTime& agora);
+    void gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int>& familias, bool teclados);
     void gerarPontos(int n);
     simOcorrencia ocorrencia(const simVeiculo& v, const QDateTime& quando);
 

@@ -66,7 +66,7 @@ simConfig::simConfig()
 simServidor::simServidor(const simConfig& cfg, QObject* parent)
     : QObject(parent), m_cfg(cfg), m_servidor(new QTcpServer(this)),
       m_frota(std::make_unique<simFrota>(cfg.veiculos, cfg.semente, cfg.ocorrenciasPendentes,
-                                         QDateTime::currentDateTimeUtc())),
+                                         QDateTime::currentDateTimeUtc(), cfg.familias, cfg.teclados)),
       m_relogioEventos(new QTimer(this))
 {
     qRegisterMetaType<simQuadro>();

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,8 @@ struct simConfig {
     int veiculos = 50;
     uint32_t semente = 1;
     int ocorrenciasPendentes = 10;
+    QStringList familias;     // terminal families of the fleet by name (simFrota); empty: all
+    bool teclados = true;     // TD40 and TMS3 keyboards on some vehicles
     uint32_t classeServidor = 0, classeLocal = 0; // class values of the login answer
     // Requests on a connection that has not logged in are refused; tests of single frames
     // may leave it off.

@@ -19,6 +19,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
+#include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadosocorrencia.h"
 #include "ui/grid/tabelamonitor.h"
@@ -167,6 +168,31 @@ private slots:
     }
 
     void cleanup() { m_sim.reset(); }
+
+    // A simulator of its own whose login chain runs to the end.
+    void novoSimulador(const QStringList& familias)
+    {
+        simConfig cfg;
+        cfg.familias = familias;
+        cfg.teclados = false;
+        cfg.veiculos = 20;
+        m_sim = std::make_unique<simServidor>(cfg);
+        QVERIFY(m_sim->escutar(0));
+        auto s = abrirConfiguracoes();
+        s->setValue(QStringLiteral("janConfig/porta"), m_sim->porta());
+        s->sync();
+        m_conf->setPorta(m_sim->porta());
+    }
+
+    static void responderLogin(frmMain& j)
+    {
+        QTimer::singleShot(0, j.janLogin, [&j] {
+            j.janLogin->ledtUsuario->setText(QStringLiteral("teste"));
+            j.janLogin->ledtLogin->setText(QStringLiteral("teste"));
+            j.janLogin->ledtSenha->setText(QStringLiteral("teste"));
+            j.janLogin->btnOk->click();
+        });
+    }
 
     void ligacoesCompletas()
     {
@@ -432,6 +458,67 @@ private slots:
         QVERIFY(!menu.contains(QStringLiteral("&Alertas AVD")));
         QVERIFY(!j->menuJornada);
         QCOMPARE(menu.count(QStringLiteral("&Logins")), 1);
+    }
+
+    // The whole login chain at the simulator builds the menus from the fleet it sends; a logoff
+    // and a login with another fleet leave none of the first fleet's entries.
+    void familiasPeloSimulador()
+    {
+        novoSimulador({QStringLiteral("Motos"), QStringLiteral("MTC600")});
+        auto j = janela(true);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QStringList menu = todas(j->menuCadastro);
+        QVERIFY(menu.contains(QStringLiteral("&Alertas Motos")));
+        QVERIFY(menu.contains(QStringLiteral("&Alertas AVD")));
+        QVERIFY(!menu.contains(QStringLiteral("&Alertas Rondavelia")));
+        QVERIFY(!menu.contains(QStringLiteral("&Layout Macro TMS3")));
+        QVERIFY(j->menuJornada);
+        QCOMPARE(entradas(j->menuRelatorios->actions()).size(), 4);
+
+        m_caixas->respostas << QMessageBox::Yes;
+        j->logar();
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(j->menuRelatorios->actions().isEmpty());
+
+        novoSimulador({QStringLiteral("Rondavelia")});
+        responderLogin(*j);
+        j->logar();
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        menu = todas(j->menuCadastro);
+        QVERIFY(menu.contains(QStringLiteral("&Alertas Rondavelia")));
+        QVERIFY(!menu.contains(QStringLiteral("&Alertas Motos")));
+        QVERIFY(!menu.contains(QStringLiteral("&Alertas AVD")));
+        QVERIFY(!j->menuJornada);
+        QCOMPARE(entradas(j->menuRelatorios->actions()).size(), 4);
+    }
+
+    // An occurrence of an expired command: its log lines, and its pop-up when the option is on.
+    void comandoExpiradoPeloSimulador()
+    {
+        novoSimulador({QStringLiteral("MTC")});
+        auto j = janela(true);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        m_conf->setGerarPopUp(true);
+        m_caixas->caixas.clear();
+        simOcorrencia o;
+        o.id = 900001;
+        o.veiculo = m_sim->frota().veiculos().first().id;
+        o.evento = 4;
+        o.combinado = o.condicao = o.acao = QStringLiteral("A1");
+        o.data = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+        m_sim->enviarEvento(m_sim->conexaoEventos(), 6, 77, simFrota::eventoOcorrencia(o));
+        QTRY_VERIFY(linhas(*j).size() > 1 && linhas(*j).at(0) == QStringLiteral("Novo Alerta:"));
+        QVERIFY(linhas(*j).at(1).startsWith(QStringLiteral("Nova Ocorrência: ")
+                                            + m_sim->frota().veiculos().first().placa));
+        // (The answer to the expiry-time request of the login has no reader yet: its own pop-up.)
+        const auto expirado = [&] {
+            for (const caixaGravada& c : m_caixas->caixas)
+                if (c.titulo == QStringLiteral("Comando expirado"))
+                    return c.texto;
+            return QString();
+        };
+        QTRY_VERIFY(!expirado().isEmpty());
+        QCOMPARE(expirado(), QStringLiteral("<html><body><font size=\"4\">A1</font></body></html>"));
     }
 
     void jornadaDeGerenciadora()

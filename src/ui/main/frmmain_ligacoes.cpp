@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -24,12 +25,18 @@ namespace {
 
 // clang-format off
 const ligacao kLigacoes[] = {
+    // The column filter row.
+    {"FilteredTableWidget", SIGNAL(filtrarColunas()), "tabelaMonitor", SLOT(filtrarColunas())},
+    {"frmMain", SIGNAL(acertarFiltroColunas()), "FilteredTableWidget", SLOT(invalidateAlignedLayout())},
+
     // The notifications window.
     {"frmNotificacaoTavrin", SIGNAL(atualizarNotificacoes(uint32_t)), "frmMain", SLOT(atualizarNotificacoes(uint32_t))},
     {"frmMain", SIGNAL(clearNotificacoes()), "frmNotificacaoTavrin", SLOT(clearNotificacoes())},
 
     // The grid and the filter field.
     {"tcpClientPrincipal", SIGNAL(disableUpdateGrid()), "tabelaMonitor", SLOT(disableUpdateGrid())},
+    {"comandos", SIGNAL(enableUpdateGrid()), "tabelaMonitor", SLOT(enableUpdateGrid())},
+    {"frmConfig", SIGNAL(repintarTabela()), "tabelaMonitor", SLOT(repintarTabela())},
     {"frmConfig", SIGNAL(ajustarTamColunas(bool)), "tabelaMonitor", SLOT(ajustarTamColunas(bool))},
     {"frmConfig", SIGNAL(ajustarTamLinhas(bool)), "tabelaMonitor", SLOT(ajustarTamLinhas(bool))},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(selectAll())},
@@ -39,8 +46,8 @@ const ligacao kLigacoes[] = {
     {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
     {"btnConfigurar", SIGNAL(clicked()), "frmConfig", SLOT(exec())},
     {"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())},
-    {"comandos", SIGNAL(loginRecusado(const QString&)), "frmMain", SLOT(loginRecusado(const QString&))},
     {"comandos", SIGNAL(loginAceito(uint16_t, const QString&)), "frmMain", SLOT(loginAceito(uint16_t, const QString&))},
+    {"comandos", SIGNAL(loginRecusado(const QString&)), "frmMain", SLOT(loginRecusado(const QString&))},
     {"comandos", SIGNAL(loginProgresso(int, int, const QString&)), "frmMain", SLOT(loginProgresso(int, int, const QString&))},
     {"comandos", SIGNAL(loginVeiculosOk(QObject*)), "frmMain", SLOT(loginVeiculosOk(QObject*))},
     {"comandos", SIGNAL(iniciarSegundaConexao()), "frmMain", SLOT(iniciarSegundaConexao())},
@@ -52,23 +59,39 @@ const ligacao kLigacoes[] = {
     {"tcpClientPrincipal", SIGNAL(errorOccurred(QAbstractSocket::SocketError)), "frmMain", SLOT(loginErro(QAbstractSocket::SocketError))},
     {"tcpClientEventos", SIGNAL(errorOccurred(QAbstractSocket::SocketError)), "frmMain", SLOT(loginErroRec(QAbstractSocket::SocketError))},
     {"frmMain", SIGNAL(closeLoadScreen()), "cliConf", SIGNAL(closeLoadScreen())},
+    {"comandos", SIGNAL(tratarLookAndFeel(uint16_t)), "frmConfig", SLOT(tratarLookAndFeel(uint16_t))},
+    {"comandos", SIGNAL(notificarLookAndFeel()), "frmMain", SLOT(notificarLookAndFeel())},
 
     // Outcomes of commands and server events.
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
     {"comandos", SIGNAL(comandoComErro(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(comandoComErro(uint16_t, uint16_t, const QString&))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmMain", SLOT(comandoAceito(uint16_t, uint16_t))},
     {"comandos", SIGNAL(progresso(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(progresso(uint16_t, uint16_t, const QString&))},
+    {"comandos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
     {"tcpClientEventos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
     {"tcpClientPrincipal", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
 
-    // Changes announced by the session hub.
+    // Changes announced by the session hub; the grid hears of an occurrence before the summaries.
+    {"cliConf", SIGNAL(sigInsVeiculo(dadosVeiculo&)), "tabelaMonitor", SLOT(insVeiculo(dadosVeiculo&))},
+    {"cliConf", SIGNAL(sigInsVeiculo_posicao(const dadosVeiculo_posicao&)), "tabelaMonitor", SLOT(insVeiculo_posicao(const dadosVeiculo_posicao&))},
+    {"cliConf", SIGNAL(removerVeiculo(uint32_t)), "tabelaMonitor", SLOT(removerVeiculo(uint32_t))},
+    {"cliConf", SIGNAL(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&)), "tabelaMonitor", SLOT(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&))},
     {"cliConf", SIGNAL(disableUpdateGrid()), "tabelaMonitor", SLOT(disableUpdateGrid())},
     {"cliConf", SIGNAL(enableUpdateGrid()), "tabelaMonitor", SLOT(enableUpdateGrid())},
+    {"cliConf", SIGNAL(sigInsOcorrencia(const dadosOcorrencia&)), "tabelaMonitor", SLOT(insOcorrencia(const dadosOcorrencia&))},
     {"cliConf", SIGNAL(sigInsOcorrencia(const dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(const dadosOcorrencia&))},
+    {"cliConf", SIGNAL(sigInsOcorrenciasCargaInicial(QList<dadosOcorrencia>)), "tabelaMonitor", SLOT(insOcorrenciasCargaInicial(QList<dadosOcorrencia>))},
     {"cliConf", SIGNAL(sigInsOcorrenciasCargaInicial(QList<dadosOcorrencia>)), "frmMain", SLOT(atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>))},
+    {"cliConf", SIGNAL(atualizarOcorrencia(dadosOcorrencia&)), "tabelaMonitor", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
     {"cliConf", SIGNAL(atualizarOcorrencia(dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
+    {"cliConf", SIGNAL(removerOcorrencia(dadosOcorrencia&)), "tabelaMonitor", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
     {"cliConf", SIGNAL(removerOcorrencia(dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
     {"cliConf", SIGNAL(sigMostrarVeiculo(uint32_t, const QList<uint32_t>&)), "frmMain", SLOT(mostrarVeiculo(uint32_t, const QList<uint32_t>&))},
+
+    // Requests relayed to the main connection.
+    {"cliConf", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
+    {"cliConf", SIGNAL(sigGetTokenVideoOcorrencia(QObject*)), "tcpClientPrincipal", SLOT(getTokenVideoOcorrencia(QObject*))},
+    {"comandos", SIGNAL(getNotificacaoTavrinNaoConcluidas(QObject*)), "tcpClientPrincipal", SLOT(getNotificacaoTavrinNaoConcluidas(QObject*))},
 
     // The settings dialog and the main window's own signals.
     {"frmConfig", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
@@ -98,6 +121,7 @@ void frmMain::ligarObjetos()
         {"tcpClientPrincipal", tcpClientPrincipal},
         {"tcpClientEventos", tcpClientEventos},
         {"tabelaMonitor", monitor},
+        {"FilteredTableWidget", filtroColunas},
         {"frmLogin", janLogin},
         {"btnConfigurar", janLogin->btnConfigurar},
         {"frmConfig", janConfig},

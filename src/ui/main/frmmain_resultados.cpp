@@ -51,7 +51,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
 {
     Q_UNUSED(ticket)
     emit closeLoadScreen();
-    mensagemNova(erro);
+    mensagemNova(erro.toHtmlEscaped());
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
     conf->getApresentador().critico(this, tr("Comando recusado"), erro);
@@ -61,7 +61,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& e
 {
     Q_UNUSED(ticket)
     emit closeLoadScreen();
-    mensagemNova(erro);
+    mensagemNova(erro.toHtmlEscaped());
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Falha no comando:"), true);
 }
@@ -122,8 +122,9 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     switch (codigo) {
     case 1:
         texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
-            + valores.value(1).toString() + QStringLiteral(" - ") + valores.value(2).toString()
-            + QStringLiteral(" - ") + valores.value(3).toString();
+            + valores.value(1).toString().toHtmlEscaped() + QStringLiteral(" - ")
+            + valores.value(2).toString().toHtmlEscaped() + QStringLiteral(" - ")
+            + valores.value(3).toString().toHtmlEscaped();
         break;
     case 2:
         return;
@@ -158,11 +159,11 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     mensagemNova(tr("Novo Alerta:"), true);
 }
 
-// The readable text of an alert's condition (false) or action (true) string.
+// The readable text of an alert's condition (false) or action (true) string; plain text, so
+// it is escaped for the log.
 QString frmMain::textoCondicaoAcao(const QString& texto, bool acao)
 {
-    Q_UNUSED(acao)
-    return texto.toHtmlEscaped();
+    return conf->descricaoParametrosComando(texto, acao, false).toHtmlEscaped();
 }
 
 QString frmMain::placaDaOcorrencia(const QVariant& ocooid)
@@ -170,7 +171,7 @@ QString frmMain::placaDaOcorrencia(const QVariant& ocooid)
     const dadosOcorrencia o = conf->getOcorrencia(ocooid.toULongLong());
     if (o.getOcooid() == 0)
         return QString();
-    return conf->getVeiculo(o.getOcoveioid()).getVeiplaca();
+    return conf->getVeiculo(o.getOcoveioid()).getVeiplaca().toHtmlEscaped();
 }
 
 void frmMain::mostrarPopup()
