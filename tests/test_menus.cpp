@@ -575,6 +575,13 @@ private slots:
         QCOMPARE(entradas(j->menuRelatorios->actions()), QStringList{"Velocidade"});
         QCOMPARE(entradas(j->menuRelatoriosJornada->actions()), QStringList{"Jornada diária"});
         QVERIFY(!j->menuRelatoriosJornada->isEnabled());
+        // Configuration mode offers the registrations, not the summaries or the globe viewer.
+        for (QAction* a : {j->actLogRestricaoAlertaAcao, j->actLogErroEmbarqueAcaoAvd, j->actUploadPontosReferencia,
+                           j->actEmbarqueMotoristas})
+            QVERIFY(frmMain::acaoHabilitada(a));
+        for (QAction* a : {j->actResumoAlertas, j->actGoogleEarth, j->actBarraResumos, j->actConfigurarIconeVeiculo})
+            QVERIFY(!frmMain::acaoHabilitada(a));
+        QVERIFY(!j->actChatOnline->isVisible());
     }
 
     // Accepted, refused and unreadable answers from the service, as the log and boxes show them.
