@@ -158,6 +158,14 @@ private slots:
         QCOMPARE(notificar, 1);
 
         QVERIFY(s.resposta(338, construtor().u32(1).bytes(), [&] { return s.cliente.conf.isGerenciadora(); }));
+
+        QList<QList<uint32_t>> tempos;
+        QObject::connect(s.cliente.cmds, &comandos::getConfTempoExpOk,
+                         [&](uint16_t, uint32_t gprs, uint32_t satelital, uint8_t popUp) {
+                             tempos << QList<uint32_t>{gprs, satelital, popUp};
+                         });
+        QVERIFY(s.resposta(125, construtor().u32(60).u32(120).u8(1).bytes(), [&] { return tempos.size() == 1; }));
+        QCOMPARE(tempos.at(0), (QList<uint32_t>{60, 120, 1}));
     }
 
     void loginIncompletoNaoGuardaNada()

@@ -103,6 +103,7 @@ void comandos::registrarTratadores()
         {resposta, 422, &comandos::ack_getUserConfigs},
         {resposta, 450, &comandos::ack_getContexto},
         {resposta, 466, &comandos::ack_getTokenVideoOcorrencia},
+        {resposta, 125, &comandos::ack_getConfTempoExp},
         {resposta, 317, &comandos::ack_getMotoristas},
         {resposta, 385, &comandos::ack_getNotificacaoTavrinNaoConcluidas},
         {evento, 1, &comandos::evt_atuCliente},

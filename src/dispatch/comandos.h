@@ -81,6 +81,7 @@ signals:
     void tratarConfiguracoesLogin(uint16_t idIdioma, QString fusoHorario);
     void tratarLookAndFeel(uint16_t iLookAndFeel);
     void notificarLookAndFeel();
+    void getConfTempoExpOk(uint16_t nrTicket, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
     // The other answers to requests sent at login.
     void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
     void insereNotificacoesTavrin(QList<notificacaoTavrin> notificacoes);
@@ -117,6 +118,7 @@ private:
     int ack_getUserConfigs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getContexto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getConfTempoExp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
