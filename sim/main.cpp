@@ -68,6 +68,9 @@ int main(int argc, char** argv)
                       + simFrota::nomesFamilias().join(QStringLiteral(", ")) + QLatin1Char('.'),
                   QStringLiteral("LIST")});
     p.addOption({QStringLiteral("no-keyboards"), QStringLiteral("No TD40 or TMS3 keyboards in the fleet.")});
+    p.addOption({QStringLiteral("welcome"),
+                 QStringLiteral("Message of the login answer (%1 = user; default none)."),
+                 QStringLiteral("text")});
     p.process(app);
 
     simConfig cfg;
@@ -79,6 +82,8 @@ int main(int argc, char** argv)
     for (const QString& f : p.value(QStringLiteral("families")).split(QLatin1Char(','), Qt::SkipEmptyParts))
         cfg.familias << f.trimmed();
     cfg.teclados = !p.isSet(QStringLiteral("no-keyboards"));
+    // A real service sends its message only when it has something to say.
+    cfg.mensagemLogin = p.value(QStringLiteral("welcome"));
     const uint porta = numeroOpcao(p, QStringLiteral("port"), 65535);
     const uint taxa = numeroOpcao(p, QStringLiteral("rate"), 100000);
 

@@ -34,6 +34,8 @@ struct simConfig {
     int ocorrenciasPendentes = 10;
     QStringList familias;     // terminal families of the fleet by name (simFrota); empty: all
     bool teclados = true;     // TD40 and TMS3 keyboards on some vehicles
+    // The service's optional message of the login answer; %1 is the user. Empty: none.
+    QString mensagemLogin = QStringLiteral("Bem-vindo, %1");
     uint32_t classeServidor = 0, classeLocal = 0; // class values of the login answer
     // Requests on a connection that has not logged in are refused; tests of single frames
     // may leave it off.
