@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QListWidget>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -690,6 +691,31 @@ private slots:
             emit m_conf->atualizarOcorrencia(o);
         QCoreApplication::processEvents();
         QCOMPARE(j->reconstrucoesResumo, 1);
+    }
+
+    // The three summaries count the store's occurrences by kind into their lists and action
+    // texts; a line clicked narrows the grid to its vehicles.
+    void resumosContamEFiltram()
+    {
+        auto j = janela(false);
+        const QString dt = QStringLiteral("2024-01-15 12:00:00");
+        QList<dadosOcorrencia> lista;
+        lista << dadosOcorrencia(1, 10, "Velocidade > 80", "", "", dt, "", "", 6, "", "", 0)
+              << dadosOcorrencia(2, 11, "Velocidade > 80", "", "", dt, "", "", 6, "", "", 0)
+              << dadosOcorrencia(3, 12, "Panico", "", "", dt, "", "", 0, "", "", 0)
+              << dadosOcorrencia(4, 10, "Texto livre ola", "", "", dt, "", "", 2, "", "", 0);
+        m_conf->insOcorrenciasCargaInicial(lista);
+        QTRY_COMPARE(j->actResumoAlertas->iconText(), QStringLiteral("3"));
+        QCOMPARE(j->actResumoMensagens->iconText(), QStringLiteral("1"));
+        QCOMPARE(j->actResumoMacros->iconText(), QStringLiteral("0"));
+        QCOMPARE(j->lstResumoAlertas->count(), 2);
+        QCOMPARE(j->lstResumoMensagens->count(), 1);
+        QListWidgetItem* primeira = j->lstResumoAlertas->item(0);  // largest count first
+        QCOMPARE(primeira->data(Qt::UserRole).toString(), QStringLiteral("Velocidade > 80"));
+        j->lstResumoMensagens->setCurrentRow(0);
+        j->eventoSelecionado(primeira);
+        QCOMPARE(j->monitor->getFiltroResumo(), (QList<uint32_t>{10, 11}));
+        QVERIFY(j->lstResumoMensagens->selectedItems().isEmpty());
     }
 
     void sobreManualEAparencia()

@@ -203,6 +203,8 @@ void frmMain::criarDockWindows()
     dockMensagens = doca(tr("Resumo de Mensagens"), "dockMensagens", lstResumoMensagens);
     lstResumoMacros = new QListWidget(this);
     dockMacros = doca(tr("Resumo de Macros"), "dockMacros", lstResumoMacros);
+    for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
+        connect(lista, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
     dockMapa = doca(tr("Mapa"), "dockMapa");
     mapa = new sMapa(dockMapa, conf);
     dockMapa->setWidget(mapa);

@@ -23,6 +23,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
@@ -114,6 +115,7 @@ public slots:
     void atualizarOcorrencia(dadosOcorrencia& ocorrencia) { atualizarOcorrencia(static_cast<const dadosOcorrencia&>(ocorrencia)); }
     void atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
     void reconstruirResumoOcorrencias();
+    void eventoSelecionado(QListWidgetItem* item);
     void atualizarNotificacoes(uint32_t cont);
     void mostrarVeiculo(uint32_t veioid = 0);
     void mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg);

@@ -19,6 +19,8 @@
 #include "ui/drivers/frmcadmotorista.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
+
+#include "ui/grid/resumoocorrencias.h"
 #include "ui/map/smapa.h"
 #include "ui/onboard/frmcadareaavd.h"
 #include "ui/reports/frmrelatorioposicoes.h"
@@ -204,8 +206,20 @@ void frmMain::agendarResumoOcorrencias()
 
 void frmMain::reconstruirResumoOcorrencias()
 {
-    resumoOcorrenciasAgendado = false;
+    resumoOcorrenciasAgendado = false;  // changes during the rebuild schedule the next one
     ++reconstrucoesResumo;
+    const resumoOcorrencias::contagens n =
+        resumoOcorrencias::preencher(conf, lstResumoAlertas, lstResumoMensagens, lstResumoMacros);
+    actResumoAlertas->setIconText(QString::number(n.alertas));
+    actResumoMensagens->setIconText(QString::number(n.mensagens));
+    actResumoMacros->setIconText(QString::number(n.macros));
+}
+
+void frmMain::eventoSelecionado(QListWidgetItem* item)
+{
+    SLOG(LOG_TESTE, " eventoSelecionado()");
+    resumoOcorrencias::selecionar(conf, item, monitor,
+                                  {lstResumoAlertas, lstResumoMensagens, lstResumoMacros});
 }
 
 void frmMain::atualizarNotificacoes(uint32_t cont)
