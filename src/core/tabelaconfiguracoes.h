@@ -69,20 +69,37 @@ T valorLido(const QVariant& v)
     }
 }
 
-// A key bound to a getter and a setter of one object (the session hub, a dialog, ...).
-template <typename C, typename T, typename G>
-chaveConfiguracao chaveObjeto(const QString& nome, const QVariant& padrao, C* obj,
-                              G (C::*get)() const, void (C::*set)(const T&))
+// Hands a stored value to a setter, converted to the setter's parameter type.
+template <typename C, typename A>
+void aplicarValor(C* obj, void (C::*set)(A), const QVariant& v)
 {
-    return {nome, padrao, [obj, set](const QVariant& v) { (obj->*set)(valorLido<std::decay_t<T>>(v)); },
-            [obj, get] { return valorConfiguracao((obj->*get)()); }};
+    (obj->*set)(valorLido<std::decay_t<A>>(v));
 }
 
-// The same for a setter that takes its value by copy.
-template <typename C, typename T, typename G>
-chaveConfiguracao chaveObjeto(const QString& nome, const QVariant& padrao, C* obj,
-                              G (C::*get)() const, void (C::*set)(T))
+// What a getter gives, as the settings file keeps it.
+template <typename C, typename G>
+std::function<QVariant()> leitura(C* obj, G (C::*get)() const)
 {
-    return {nome, padrao, [obj, set](const QVariant& v) { (obj->*set)(valorLido<std::decay_t<T>>(v)); },
-            [obj, get] { return valorConfiguracao((obj->*get)()); }};
+    return [obj, get] { return valorConfiguracao((obj->*get)()); };
+}
+
+// A key bound to a getter and a setter of one object (the session hub, a dialog, ...).
+template <typename C, typename G, typename A>
+chaveConfiguracao chaveObjeto(const QString& nome, const QVariant& padrao, C* obj,
+                              G (C::*get)() const, void (C::*set)(A))
+{
+    return {nome, padrao, [obj, set](const QVariant& v) { aplicarValor(obj, set, v); }, leitura(obj, get)};
+}
+
+// A key restored into two places (the hub and a dialog's copy) and saved from one of them.
+template <typename C1, typename A1, typename C2, typename A2>
+chaveConfiguracao chaveDupla(const QString& nome, const QVariant& padrao, C1* o1, void (C1::*s1)(A1),
+                             C2* o2, void (C2::*s2)(A2), std::function<QVariant()> gravar)
+{
+    return {nome, padrao,
+            [o1, s1, o2, s2](const QVariant& v) {
+                aplicarValor(o1, s1, v);
+                aplicarValor(o2, s2, v);
+            },
+            std::move(gravar)};
 }

@@ -156,32 +156,16 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
                                      : QVariant(static_cast<int>(c->getPorta()));
                              }}
         << chaveObjeto(QStringLiteral("vlrPortaPadraoGoogle"), QStringLiteral("0"), c, &cliConf::getVlrPortaPadraoGoogle, &cliConf::setVlrPortaPadraoGoogle)
-        << chaveConfiguracao{QStringLiteral("estiloString"), QStringLiteral("WindowsXP"),
-                             [c, d](const QVariant& v) {
-                                 c->setEstiloString(v.toString());
-                                 d->setEstilo(v.toString());
-                             },
-                             [c] { return QVariant(c->getEstiloString()); }}
-        << chaveConfiguracao{QStringLiteral("corOcorrencia"), QStringLiteral("16777152"),
-                             [c, d](const QVariant& v) {
-                                 c->setCorOcorrencia(v.toUInt());
-                                 d->setCorOcorrencia(v.toUInt());
-                             },
-                             [d] { return QVariant(d->getCorOcorrencia()); }}
+        << chaveDupla(QStringLiteral("estiloString"), QStringLiteral("WindowsXP"), c, &cliConf::setEstiloString,
+                      d, &frmConfig::setEstilo, leitura(c, &cliConf::getEstiloString))
+        << chaveDupla(QStringLiteral("corOcorrencia"), QStringLiteral("16777152"), c, &cliConf::setCorOcorrencia,
+                      d, &frmConfig::setCorOcorrencia, leitura(d, &frmConfig::getCorOcorrencia))
         // One default for the hub and the dialog's copy, so the first save keeps the colour
         // the grid shows rather than the dialog's own starting value.
-        << chaveConfiguracao{QStringLiteral("corSemSinal"), QStringLiteral("11184895"),
-                             [c, d](const QVariant& v) {
-                                 c->setCorSemSinal(v.toUInt());
-                                 d->setCorSemSinal(v.toUInt());
-                             },
-                             [d] { return QVariant(d->getCorSemSinal()); }}
-        << chaveConfiguracao{QStringLiteral("tempoAnaliseSemSinal"), QStringLiteral("30"),
-                             [c, d](const QVariant& v) {
-                                 c->setTempoAnaliseSemSinal(v.toInt());
-                                 d->setTempoAnaliseSemSinal(v.toInt());
-                             },
-                             [c] { return QVariant(c->getTempoAnaliseSemSinal()); }}
+        << chaveDupla(QStringLiteral("corSemSinal"), QStringLiteral("11184895"), c, &cliConf::setCorSemSinal,
+                      d, &frmConfig::setCorSemSinal, leitura(d, &frmConfig::getCorSemSinal))
+        << chaveDupla(QStringLiteral("tempoAnaliseSemSinal"), QStringLiteral("30"), c, &cliConf::setTempoAnaliseSemSinal,
+                      d, &frmConfig::setTempoAnaliseSemSinal, leitura(c, &cliConf::getTempoAnaliseSemSinal))
         << chaveObjeto(QStringLiteral("somAlerta"), QString(), c, &cliConf::getSomAlerta, &cliConf::setSomAlerta)
         << chaveObjeto(QStringLiteral("somAlertaHabilitado"), false, c, &cliConf::getSomAlertaHabilitado, &cliConf::setSomAlertaHabilitado)
         << chaveObjeto(QStringLiteral("somPanico"), QString(), c, &cliConf::getSomPanico, &cliConf::setSomPanico)
@@ -195,34 +179,18 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
         << chaveObjeto(QStringLiteral("tempoUpdateGoogle"), QTime(), d, &frmConfig::getTempoUpdateGoogle, &frmConfig::setTempoUpdateGoogle)
         // Never restored: every start turns keep-alive on; the dialog's choice lasts one run.
         << chaveConfiguracao{QStringLiteral("keepAlive"), true, {}, [] { return QVariant(true); }}
-        << chaveConfiguracao{QStringLiteral("enviarLogConexao"), false,
-                             [c, d](const QVariant& v) {
-                                 d->setEnviarLogConexao(v.toBool());
-                                 c->setEnviarLogConexao(v.toBool());
-                             },
-                             [d] { return QVariant(d->getEnviarLogConexao()); }}
+        << chaveDupla(QStringLiteral("enviarLogConexao"), false, d, &frmConfig::setEnviarLogConexao,
+                      c, &cliConf::setEnviarLogConexao, leitura(d, &frmConfig::getEnviarLogConexao))
         << chaveObjeto(QStringLiteral("mapaMapServerEnd"), QStringLiteral("http://localhost/mapserver"), c, &cliConf::getMapaMapServerEnd, &cliConf::setMapaMapServerEnd)
         << chaveObjeto(QStringLiteral("mapaGeoportalEnd"), QStringLiteral("localhost"), c, &cliConf::getMapaGeoportalEnd, &cliConf::setMapaGeoportalEnd)
         << chaveObjeto(QStringLiteral("tipoServidorMapa"), QStringLiteral("0"), c, &cliConf::getTipoServidorMapa, &cliConf::setTipoServidorMapa)
         << chaveObjeto(QStringLiteral("tipoPortaGoogle"), QStringLiteral("0"), c, &cliConf::getTipoPortaGoogle, &cliConf::setTipoPortaGoogle)
-        << chaveConfiguracao{QStringLiteral("numOcorrencias"), QStringLiteral("10"),
-                             [c, d](const QVariant& v) {
-                                 c->setNumOcorrencias(v.toInt());
-                                 d->setNumOcorrencias(v.toInt());
-                             },
-                             [c] { return QVariant(c->getNumOcorrencias()); }}
-        << chaveConfiguracao{QStringLiteral("horasOcorrencias"), QStringLiteral("6"),
-                             [c, d](const QVariant& v) {
-                                 c->setHorasOcorrencias(v.toInt());
-                                 d->setHorasOcorrencias(v.toInt());
-                             },
-                             [c] { return QVariant(c->getHorasOcorrencias()); }}
-        << chaveConfiguracao{QStringLiteral("ordemBuscaOcorrencia"), 0,
-                             [c, d](const QVariant& v) {
-                                 c->setOrdemFiltro(v.toUInt());
-                                 d->setOrdemBuscaOcorrencia(v.toInt());
-                             },
-                             [c] { return QVariant(c->getOrdemFiltro()); }}
+        << chaveDupla(QStringLiteral("numOcorrencias"), QStringLiteral("10"), c, &cliConf::setNumOcorrencias,
+                      d, &frmConfig::setNumOcorrencias, leitura(c, &cliConf::getNumOcorrencias))
+        << chaveDupla(QStringLiteral("horasOcorrencias"), QStringLiteral("6"), c, &cliConf::setHorasOcorrencias,
+                      d, &frmConfig::setHorasOcorrencias, leitura(c, &cliConf::getHorasOcorrencias))
+        << chaveDupla(QStringLiteral("ordemBuscaOcorrencia"), 0, c, &cliConf::setOrdemFiltro,
+                      d, &frmConfig::setOrdemBuscaOcorrencia, [c] { return QVariant(c->getOrdemFiltro()); })
         << chaveObjeto(QStringLiteral("lookAndFeel"), 1, c, &cliConf::getLookAndFeel, &cliConf::setLookAndFeel)
         << chaveObjeto(QStringLiteral("notificaLf"), true, c, &cliConf::getNotificaLf, &cliConf::setNotificaLf);
     g.depoisDeLer = [c, d, monitor] {
