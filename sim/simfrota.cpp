@@ -48,11 +48,13 @@ struct alerta {
     const char* acao;
 };
 const alerta alertas[] = {
+    // The first value is the event type the client sorts summaries by: 0 panic, 1 macro,
+    // 4 and others plain alerts.
     {0, "13 S 1", "13 S 1", "2 A 1"},
-    {1, "10 S 1", "10 S 1", "3 A 1"},
-    {2, "100 > 80", "100 > 80", "3 A 1"},
+    {4, "10 S 1", "10 S 1", "3 A 1"},
+    {4, "100 > 80", "100 > 80", "3 A 1"},
     {3, "12 S 0", "12 S 0", "1 A 1"},
-    {5, "56 M 1|Chegada ao cliente", "56 M 1", ""},
+    {1, "56 M 1|Chegada ao cliente", "56 M 1", ""},
 };
 
 const QList<QString> sobrenomes = {

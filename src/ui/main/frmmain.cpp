@@ -213,6 +213,11 @@ void frmMain::criarDockWindows()
         addDockWidget(Qt::BottomDockWidgetArea, d, Qt::Horizontal);
     splitDockWidget(dockAlertas, dockMensagensSistema, Qt::Vertical);
     splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
+    // Until a saved state says otherwise the grid gets most of the height: the bottom docks
+    // start low, and the chooser and map narrow.
+    resizeDocks({dockColunas, dockMapa, dockAlertas, dockMensagensSistema, dockMensagens, dockMacros},
+                {240, 240, 110, 130, 110, 130}, Qt::Vertical);
+    resizeDocks({dockColunas, dockMapa}, {180, 260}, Qt::Horizontal);
 }
 
 void frmMain::criarActions()
