@@ -9,7 +9,8 @@ bash "$top/scripts/build.sh"
 port=${NELVI_SIM_PORT:-8515}
 sim_pid=""
 if [ -x "$build/sim/nelvi-sim" ]; then
-  "$build/sim/nelvi-sim" --port "$port" ${NELVI_SIM_ARGS:-} &
+  # A live fleet by default: 1,000 vehicles and 20 events a second.
+  "$build/sim/nelvi-sim" --port "$port" ${NELVI_SIM_ARGS:---vehicles 1000 --rate 20} &
   sim_pid=$!
   trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true' EXIT
   sleep 1
