@@ -459,3 +459,66 @@ QByteArray simFrota::respostaIdiomas() const
         construtor().u16(4).texto(QStringLiteral("en_GB")).texto(QStringLiteral("English (UK)")).bytes(),
     });
 }
+
+// ---- lists loaded after the login
+
+QByteArray simFrota::respostaRotas()
+{
+    return simcodec::respostaArrays({
+        construtor().u32(1).texto(QStringLiteral("Rota Anhanguera")).i32(500).u16(2).u16(12).texto(QStringLiteral("teste")).bytes(),
+        construtor().u32(2).texto(QStringLiteral("Rota Dutra")).i32(300).u16(0).u16(8).texto(QStringLiteral("admin")).bytes(),
+    });
+}
+
+QByteArray simFrota::respostaAreas()
+{
+    return simcodec::respostaArrays({
+        construtor().u32(10).texto(QStringLiteral("Pátio central")).u16(4).texto(QStringLiteral("teste"))
+            .texto(QStringLiteral("2024-01-15 12:00:00")).u32(1).u32(0).bytes(),
+        construtor().u32(11).texto(QStringLiteral("Porto de Santos")).u16(6).texto(QStringLiteral("admin"))
+            .texto(QStringLiteral("2024-02-01 08:30:00")).u32(0).u32(3).bytes(),
+    });
+}
+
+QByteArray simFrota::respostaGruposComando()
+{
+    return simcodec::respostaArrays({
+        construtor().u32(5).texto(QStringLiteral("Bloqueio noturno")).texto(QStringLiteral("12;13")).bytes(),
+        construtor().u32(9).texto(QStringLiteral("Liberação")).texto(QStringLiteral("14")).bytes(),
+    });
+}
+
+QByteArray simFrota::respostaAcoesEmbarcadas()
+{
+    return simcodec::respostaArrays({
+        construtor().u32(7).texto(QStringLiteral("Corte por velocidade")).texto(QStringLiteral("teste")).bytes(),
+        construtor().u32(8).texto(QStringLiteral("Alerta de porta")).texto(QStringLiteral("admin")).bytes(),
+    });
+}
+
+// Neither row says which macro is the initial one: the first is.
+QByteArray simFrota::respostaMacrosTd50()
+{
+    const QByteArray corpo = simcodec::respostaArrays({
+        construtor().u32(21).texto(QStringLiteral("Início de jornada")).texto(QStringLiteral("<macro/>"))
+            .texto(QStringLiteral("INICIO")).u32(1).u32(0).bytes(),
+        construtor().u32(22).texto(QStringLiteral("Fim de jornada")).texto(QStringLiteral("<macro/>"))
+            .texto(QStringLiteral("FIM")).u32(2).u32(0).bytes(),
+    });
+    return simcodec::u32(uint8_t(corpo[0])) + corpo.mid(1);
+}
+
+QByteArray simFrota::respostaMensagensTeclado(const QStringList& textos)
+{
+    QByteArray bloco;
+    for (const QString& t : textos)
+        bloco += simcodec::texto(t) + '\0';
+    return construtor().u32(uint32_t(bloco.size())).bytes() + bloco;
+}
+
+QStringList simFrota::mensagensTD40()
+{
+    return {QStringLiteral("Parada para almoço"), QStringLiteral("Pneu furado"), QStringLiteral("Chegada ao cliente")};
+}
+
+QStringList simFrota::mensagensTMCD() { return {QStringLiteral("Carga entregue"), QStringLiteral("Aguardando descarga")}; }

@@ -89,6 +89,15 @@ public:
     QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
     QByteArray respostaNotificacoes() const;      // 385
     QByteArray respostaIdiomas() const;           // 421
+    // The lists the main window loads after the login: a few fixed rows each.
+    static QByteArray respostaRotas();            // 26
+    static QByteArray respostaAreas();            // 410
+    static QByteArray respostaGruposComando();    // 129
+    static QByteArray respostaAcoesEmbarcadas();  // 88
+    static QByteArray respostaMacrosTd50();       // 363 (32-bit array count)
+    static QByteArray respostaMensagensTeclado(const QStringList& textos);  // 79, 113
+    static QStringList mensagensTD40();
+    static QStringList mensagensTMCD();
 
     // The rows, also the bodies of the vehicle (2), position (5) and occurrence (6) events.
     static QByteArray linhaVeiculo(const simVeiculo& v);

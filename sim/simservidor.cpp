@@ -37,12 +37,10 @@ bool semLeitor(uint16_t codigo)
     return codigo > 466 || semHandler.contains(codigo);
 }
 
-// The answer with nothing in it: no arrays (a 32-bit count for the two answers that count
-// their arrays so), an empty list, or nothing at all where the client reads nothing.
+// The answer with nothing in it: no arrays or an empty list, or nothing at all where the
+// client reads nothing. (The two answers that count their arrays in 32 bits have rows.)
 QByteArray corpoVazio(uint16_t codigo)
 {
-    if (codigo == 317 || codigo == 363)
-        return QByteArray(4, '\0');
     return semLeitor(codigo) ? QByteArray() : QByteArray(1, '\0');
 }
 
@@ -369,6 +367,13 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 317: *corpo = f.respostaMotoristas(); break;
     case 385: *corpo = f.respostaNotificacoes(); break;
     case 421: *corpo = f.respostaIdiomas(); break;
+    case 26: *corpo = simFrota::respostaRotas(); break;
+    case 410: *corpo = simFrota::respostaAreas(); break;
+    case 129: *corpo = simFrota::respostaGruposComando(); break;
+    case 88: *corpo = simFrota::respostaAcoesEmbarcadas(); break;
+    case 363: *corpo = simFrota::respostaMacrosTd50(); break;
+    case 79: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTD40()); break;
+    case 113: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTMCD()); break;
     case 405: {
         const int i = q.tags.indexOf(2);
         const uint32_t veiculo = i < 0 ? 0 : uint32_t(simcodec::numero(q.elementos[i]));

@@ -15,9 +15,11 @@
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "baseteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "core/stidioma.h"
+#include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
 #include "simfrota.h"
@@ -303,6 +305,36 @@ private slots:
     }
 
     // "&Login" during a login asks to cancel it; "&Não" leaves it running.
+    // Once logged in the window asks for its eleven lists in order and every answer is read:
+    // no unexpected-answer pop-up, and the hub has stored both keyboard-message lists.
+    void pedidosAposLogin()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QList<QVariantList> eventos;
+        auto guardar = [&](uint16_t, const QVariantList& v) { eventos << v; };
+        connect(j->tcpClientPrincipal, &tcpClient::novoEvento, this, guardar);
+        connect(j->comandosServidor, &comandos::novoEvento, this, guardar);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
+        QTest::qWait(200);
+        disconnect(j->tcpClientPrincipal, nullptr, this, nullptr);
+        disconnect(j->comandosServidor, nullptr, this, nullptr);
+        const QList<int> ordem = {26, 41, 410, 125, 129, 88, 79, 113, 363, 317, 450};
+        QList<int> enviados;
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.tipo == 'C' && q.conexao == m_sim->conexaoPrincipal() && ordem.contains(q.codigo))
+                enviados << q.codigo;
+        QVERIFY(enviados.size() >= ordem.size());
+        QCOMPARE(enviados.mid(enviados.size() - ordem.size()), ordem);
+        for (const QVariantList& e : eventos)
+            QVERIFY2(e.value(0).toString() != QStringLiteral("Resposta inesperada do servidor"),
+                     qPrintable(e.value(1).toString()));
+        QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from mensagem_teclado")).toInt(),
+                 simFrota::mensagensTD40().size() + simFrota::mensagensTMCD().size());
+        QCOMPARE(baseTeste::contar(QStringLiteral("rota")), 2);
+    }
+
     void loginDuranteLoginPerguntaCancelar()
     {
         m_sim->roteiroSilenciar(1);

@@ -545,8 +545,7 @@ void TestSim::respostasVaziasPorCodigo()
         {"43 c201 0400 01 00 0200 0100", "41 c201 0400 01 00 0200 0000"},       // look and feel
         {"43 7d00 0500 01 000000", "41 7d00 0500 03 00 0400 3c000000 01 0400 78000000 02 0100 00"},
         {"43 2c01 0600 01 000000", "41 2c01 0600"},                           // a code the client stubs
-        {"43 6b01 0700 01 000000", "41 6b01 0700 00000000"},                  // empty, 32-bit count
-        {"43 1a00 0800 01 000000", "41 1a00 0800 00"},                        // empty array answer
+        {"43 1b00 0800 01 000000", "41 1b00 0800 00"},                        // empty array answer
     };
     for (const auto& k : casos) {
         c.enviar(hex(k.pedido));

@@ -135,6 +135,8 @@ public:
     dadosAtuador getAtuador(uint16_t atuoid);
     QStringList getGrupoComando(uint32_t grcooid);   // id, name, configuration
     QStringList getAcaoEmbarcada(uint32_t acemoid);  // id, name, login
+    // The command group the login asks for: always 0, so every group comes and replaces the table.
+    QVariant getGrupoComandoUltimo() const { return QVariant(0u); }
 
     // Readable texts of alert condition and action strings (cliconf_descricao.cpp).
     QString descricaoParametrosComando(const QString& texto, bool modo, bool inibido);
@@ -374,6 +376,8 @@ private:
     template <typename R, typename... P, typename... A>
     R bd(const char* titulo, R (dados::*op)(P...), A&&... args);
     bool mostrarErroBd(const char* titulo);  // false when it showed a failure
+    void gravarMensagensTeclado(const char* slot, uint16_t nrTicket, const QStringList& textos,
+                                int32_t tipo);
     // Reads the occurrence, runs `apagar(store, occurrence)`, announces it when nothing failed.
     template <typename F>
     void removerOcorrenciaBd(uint64_t ocooid, F apagar);
@@ -384,6 +388,9 @@ private:
 
 public slots:
     void emit_getLoginsOk(uint16_t nrTicket);
+    // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1).
+    void getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas);
+    void getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
     void setUsuario(const QString& usuario) { m_usuario = usuario; }
     void setLogin(const QString& login) { m_login = login; }

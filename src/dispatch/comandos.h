@@ -85,6 +85,15 @@ signals:
     // The other answers to requests sent at login.
     void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
     void insereNotificacoesTavrin(QList<notificacaoTavrin> notificacoes);
+    // The lists loaded after the login (comandos_carga.cpp): stored, then announced.
+    void getRotasOk(uint16_t nrTicket);
+    void getAreasOk(uint16_t nrTicket);
+    void getGrupoComandoOk(uint16_t nrTicket);
+    void getAcaoEmbarcadaOk(uint16_t nrTicket);
+    void getMacroTd50Ok(uint16_t nrTicket);
+    // Keyboard messages, passed on as they came; the hub stores those it asked for.
+    void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
+    void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
 
     // Server events, acknowledged before anything is stored or announced.
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
@@ -122,6 +131,15 @@ private:
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
+    // The lists loaded after the login (comandos_carga.cpp).
+    int ack_getRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoComando(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcada(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacroComTipoTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int evt_atuVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -151,6 +169,18 @@ private:
         std::function<qint64()> porArray;
     };
     int lerEtapa(tcpClient* conexao, linhaServidor& linha, const etapaCadeia& e, int* linhas);
+    // A list answer that replaces one store table: `limpar` before the count, then for each
+    // row the store write `porLinha` returns, the writes of an array in one transaction.
+    // The count is one byte, or four with `contagem32`. 0, or 1 when it cannot be read.
+    struct listaArmazenada {
+        void (cliConf::*limpar)();
+        std::function<std::function<void()>()> porLinha;
+        bool contagem32 = false;
+    };
+    int lerListaArmazenada(tcpClient* conexao, linhaServidor& linha, const listaArmazenada& l);
+    // A keyboard-message answer: its block of NUL-ended texts; false when it cannot be read.
+    // `vazia` when the answer carried no block at all.
+    bool lerMensagensTeclado(tcpClient* conexao, QStringList* textos, bool* vazia);
     // The first steps of every event: read its list, refuse it when fewer than `minimo`
     // values came, acknowledge it, and drop it when the login is in administrator mode.
     enum class recepcao { tratar, recusado, descartado };

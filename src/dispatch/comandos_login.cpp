@@ -7,6 +7,7 @@
 #include "core/perfillogin.h"
 #include "core/sdebug.h"
 #include "dispatch/comandos.h"
+#include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"
 #include "store/dadosatuador.h"
@@ -26,20 +27,6 @@ void perfil(const char* evento, const QString& detalhe = QString(), int64_t quan
 
 QString ms(const QElapsedTimer& t) { return QString::number(t.elapsed()); }
 
-// Writes `lista` in one store transaction and empties it; returns the milliseconds spent.
-template <class T, class F>
-qint64 gravarEmTransacao(cliConf* conf, QList<T>& lista, F gravar)
-{
-    QElapsedTimer t;
-    t.start();
-    conf->openSqliteTransaction();
-    for (const T& r : qAsConst(lista))
-        gravar(r);
-    conf->commitSqliteTransaction();
-    lista.clear();
-    return t.elapsed();
-}
-
 }  // namespace
 
 bool comandos::lerQuantidadeArrays(tcpClient* conexao, uint8_t* quantidade)
@@ -49,20 +36,6 @@ bool comandos::lerQuantidadeArrays(tcpClient* conexao, uint8_t* quantidade)
         return true;
     SLOG(LOG_REDE, " Erro ao obter quantidade de arrays.");
     return false;
-}
-
-template <class F>
-bool comandos::lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha)
-{
-    if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
-        SLOG(LOG_REDE, " Erro ao obter dados do array.");
-        return false;
-    }
-    conexao->iniciarLeituraArray();
-    while (linha.lerLinha(conexao) >= 0)
-        porLinha();
-    linha.zerar();
-    return true;
 }
 
 void comandos::passo(const char* texto)

@@ -282,3 +282,49 @@ linhaNotificacao::linhaNotificacao()
     login = texto(512);
     placa = texto(512);
 }
+
+linhaRota::linhaRota()
+{
+    numero(rotoid);
+    nome = texto(512);
+    numero(raio);
+    numero(veiculos);
+    numero(pontos);
+    login = texto(512);
+}
+
+linhaArea::linhaArea()
+{
+    numero(areoid);
+    nome = texto(512);
+    numero(pontos);
+    login = texto(512);
+    alteracao = texto(512);
+    numero(regra);
+    numero(classe);
+}
+
+linhaGrupoComando::linhaGrupoComando()
+{
+    numero(grcooid);
+    nome = texto(512);
+    configuracao = texto(65536);
+}
+
+linhaAcaoEmbarcada::linhaAcaoEmbarcada()
+{
+    numero(acemoid);
+    nome = texto(512);
+    login = texto(512);
+}
+
+linhaMacroTd50::linhaMacroTd50()
+{
+    numero(mttdoid);
+    nome = texto(512);
+    conteudo = texto(65536);
+    macro = texto(65536);
+    numero(tmttoid);
+    numero(sqmoid);
+    numero(inicial);
+}

@@ -135,3 +135,42 @@ struct linhaNotificacao : linhaServidor {  // pending notifications: answer 385
     int descricaoTipo, mensagem, data, conclusao, login, placa;
     linhaNotificacao();
 };
+
+// The lists loaded after the login.
+struct linhaRota : linhaServidor {  // central routes: answer 26
+    uint32_t rotoid = 0;
+    int32_t raio = 0;
+    uint16_t veiculos = 0, pontos = 0;
+    int nome, login;
+    linhaRota();
+};
+
+struct linhaArea : linhaServidor {  // polygon areas: answer 410
+    uint32_t areoid = 0, regra = 0, classe = 0;
+    uint16_t pontos = 0;
+    int nome, login, alteracao;
+    linhaArea();
+};
+
+struct linhaGrupoComando : linhaServidor {  // command groups: answer 129
+    uint32_t grcooid = 0;
+    int nome, configuracao;
+    linhaGrupoComando();
+};
+
+struct linhaAcaoEmbarcada : linhaServidor {  // classic embedded actions: answer 88
+    uint32_t acemoid = 0;
+    int nome, login;
+    linhaAcaoEmbarcada();
+};
+
+// TD50 macros with their type: answer 363. Type, sequence and the initial flag belong to
+// their row only; a row without the flag leaves `inicial` at kSemInicial.
+struct linhaMacroTd50 : linhaServidor {
+    static constexpr uint8_t kSemInicial = 0xFF;
+    uint32_t mttdoid = 0, tmttoid = 0, sqmoid = 0;
+    uint8_t inicial = kSemInicial;
+    int nome, conteudo, macro;
+    linhaMacroTd50();
+    void proximaLinha() { tmttoid = sqmoid = 0, inicial = kSemInicial; }
+};

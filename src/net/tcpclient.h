@@ -135,6 +135,14 @@ public slots:
     void getListaIdiomas(QObject* solicitante) { requisitar({"getListaIdiomas", 421, "0"}, solicitante, QVariant(), {0}); }
     void getUserConfigs(QObject* solicitante) { requisitar({"getUserConfigs", 422, "0"}, solicitante, QVariant(), {0}); }
     void setUserConfigs(QObject* solicitante);
+    // The lists loaded once the login has finished.
+    void getRotas(QObject* solicitante) { requisitar({"getRotas", 26, "0"}, solicitante, QVariant(), {0}); }
+    void getAreas(QObject* solicitante) { requisitar({"getAreas", 410, "0"}, solicitante, QVariant(), {0}); }
+    void getGrupoComando(QObject* solicitante, QVariant grcooid) { requisitar({"getGrupoComando", 129, "U"}, solicitante, 0, {grcooid.toUInt()}); }
+    void getAcaoEmbarcada(QObject* solicitante) { requisitar({"getAcaoEmbarcada", 88, "0"}, solicitante, QVariant(), {0}); }
+    void getMensagensTD40(QObject* solicitante) { requisitar({"getMensagensTD40", 79, "0"}, solicitante, QVariant(), {0}); }
+    void getMensagensTMCD(QObject* solicitante) { requisitar({"getMensagensTMCD", 113, "0"}, solicitante, QVariant(), {0}); }
+    void getMacroTd50(QObject* solicitante) { requisitar({"getMacroTd50", 363, "0"}, solicitante, QVariant(), {0}); }
     void getContexto(QObject* solicitante) { requisitar({"getContexto", 450, "H"}, solicitante, 0, {1}); }
     void getTokenVideoOcorrencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only

@@ -67,6 +67,8 @@ public:
                          &tcpClient::getNotificacaoTavrinNaoConcluidas);
         QObject::connect(&conf, &cliConf::sigGetTokenVideoOcorrencia, principal,
                          &tcpClient::getTokenVideoOcorrencia);
+        QObject::connect(cmds, &comandos::getMensagensTD40Ok, &conf, &cliConf::getMensagensTD40Ok);
+        QObject::connect(cmds, &comandos::getMensagensTMCDOk, &conf, &cliConf::getMensagensTMCDOk);
         QObject::connect(cmds, &comandos::loginFinalizado, raiz.get(), [this](bool erro) {
             finalizado = true;
             falhou = erro;

@@ -68,6 +68,8 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmMain", SLOT(comandoAceito(uint16_t, uint16_t))},
     {"comandos", SIGNAL(progresso(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(progresso(uint16_t, uint16_t, const QString&))},
     {"comandos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
+    {"comandos", SIGNAL(getMensagensTD40Ok(uint16_t, const QStringList&)), "cliConf", SLOT(getMensagensTD40Ok(uint16_t, const QStringList&))},
+    {"comandos", SIGNAL(getMensagensTMCDOk(uint16_t, const QStringList&)), "cliConf", SLOT(getMensagensTMCDOk(uint16_t, const QStringList&))},
     {"tcpClientEventos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
     {"tcpClientPrincipal", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
 

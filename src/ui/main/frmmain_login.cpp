@@ -296,15 +296,9 @@ void frmMain::loginFinalizado(bool error)
         {"getMensagensTD40", conf}, {"getMensagensTMCD", conf},   {"getMacroTd50", this},
         {"getMotoristas", this},   {"getContexto", this}};
     for (const auto& p : pedidos) {
-        const bool comGrupo = qstrcmp(p.first, "getGrupoComando") == 0;
-        const QByteArray assinatura = QByteArray(p.first) + (comGrupo ? "(QObject*,QVariant)" : "(QObject*)");
-        if (tcpClientPrincipal->metaObject()->indexOfMethod(assinatura.constData()) < 0) {
-            SLOG(LOG_ERRO, " pedido ainda sem remetente: %s\n", p.first);  // its window's work adds it
-            continue;
-        }
-        if (comGrupo)
+        if (qstrcmp(p.first, "getGrupoComando") == 0)
             QMetaObject::invokeMethod(tcpClientPrincipal, p.first, Q_ARG(QObject*, p.second),
-                                      Q_ARG(QVariant, QVariant(0)));
+                                      Q_ARG(QVariant, conf->getGrupoComandoUltimo()));
         else
             QMetaObject::invokeMethod(tcpClientPrincipal, p.first, Q_ARG(QObject*, p.second));
     }

@@ -1,0 +1,39 @@
+#pragma once
+// What the dispatcher's array answers share: reading one array row by row, and writing the
+// rows gathered from it in one store transaction.
+#include <QElapsedTimer>
+#include <QList>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "dispatch/linhaservidor.h"
+#include "net/tcpclient.h"
+
+template <class F>
+bool comandos::lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha)
+{
+    if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
+        SLOG(LOG_REDE, " Erro ao obter dados do array.");
+        return false;
+    }
+    conexao->iniciarLeituraArray();
+    while (linha.lerLinha(conexao) >= 0)
+        porLinha();
+    linha.zerar();
+    return true;
+}
+
+// Writes `lista` in one store transaction and empties it; returns the milliseconds spent.
+template <class T, class F>
+qint64 gravarEmTransacao(cliConf* conf, QList<T>& lista, F gravar)
+{
+    QElapsedTimer t;
+    t.start();
+    conf->openSqliteTransaction();
+    for (const T& r : qAsConst(lista))
+        gravar(r);
+    conf->commitSqliteTransaction();
+    lista.clear();
+    return t.elapsed();
+}

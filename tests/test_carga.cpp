@@ -1,0 +1,172 @@
+// The lists loaded once the login has finished: each answer replaces its store table (the
+// keyboard messages only when the hub asked), and a malformed answer is refused with the
+// stream kept in step.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "baseteste.h"
+#include "core/sdebug.h"
+#include "sessaosim.h"
+#include "simcodec.h"
+#include "simfrota.h"
+
+using simcodec::construtor;
+
+namespace {
+QByteArray cabecalho(uint16_t codigo) { return QByteArray("A") + simcodec::u16(codigo) + simcodec::u16(0); }
+// One array answer holding one element with this value (tag, length, value).
+QByteArray umArray(uint16_t codigo, const QByteArray& valor)
+{
+    return cabecalho(codigo) + QByteArray(1, '\1') + construtor().valor(valor).bytes().mid(1);
+}
+}  // namespace
+
+class TestCarga : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        SDebug::instancia().iniciaDebug(0, QString());
+    }
+
+    void respostaGravada_data()
+    {
+        QTest::addColumn<QByteArray>("pedido");
+        QTest::addColumn<bool>("doHub");       // the session hub asks, not a window
+        QTest::addColumn<QByteArray>("sinal");
+        QTest::addColumn<QString>("velha");    // a row of the previous session
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList td40 = simFrota::mensagensTD40();
+        QTest::newRow("rotas") << QByteArray("getRotas") << false << QByteArray(SIGNAL(getRotasOk(uint16_t)))
+            << "insert into rota (rotoid, rotnome) values (99, 'velha')"
+            << "select rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin from rota order by rotoid"
+            << QStringList{"1|Rota Anhanguera|500|2|12|teste", "2|Rota Dutra|300|0|8|admin"};
+        QTest::newRow("areas") << QByteArray("getAreas") << false << QByteArray(SIGNAL(getAreasOk(uint16_t)))
+            << "insert into area (areoid, arenome) values (99, 'velha')"
+            << "select areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse from area order by areoid"
+            << QStringList{"10|Pátio central|4|teste|2024-01-15 12:00:00|1|0", "11|Porto de Santos|6|admin|2024-02-01 08:30:00|0|3"};
+        QTest::newRow("grupos de comando") << QByteArray("getGrupoComando") << false
+            << QByteArray(SIGNAL(getGrupoComandoOk(uint16_t)))
+            << "insert into grupo_comando values (99, 'velho', '')"
+            << "select grcooid, grconome, grcoconfiguracao from grupo_comando order by grcooid"
+            << QStringList{"5|Bloqueio noturno|12;13", "9|Liberação|14"};
+        QTest::newRow("ações embarcadas") << QByteArray("getAcaoEmbarcada") << false
+            << QByteArray(SIGNAL(getAcaoEmbarcadaOk(uint16_t)))
+            << "insert into acao_embarcada values (99, 'velha', 'x')"
+            << "select acemoid, acemnome, acemlogin from acao_embarcada order by acemoid"
+            << QStringList{"7|Corte por velocidade|teste", "8|Alerta de porta|admin"};
+        // Neither row carries the initial flag: the first macro is the initial one.
+        QTest::newRow("macros TD50") << QByteArray("getMacroTd50") << false << QByteArray(SIGNAL(getMacroTd50Ok(uint16_t)))
+            << "insert into macro_teclado_td50 (mttdoid, mttdnome) values (99, 'velha')"
+            << "select mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid, mttdsqmoid "
+               "from macro_teclado_td50 order by mttdoid"
+            << QStringList{"21|Início de jornada|<macro/>|INICIO|1|1|0", "22|Fim de jornada|<macro/>|FIM|0|2|0"};
+        QTest::newRow("mensagens TD40 do hub") << QByteArray("getMensagensTD40") << true
+            << QByteArray(SIGNAL(getMensagensTD40Ok(uint16_t, QStringList)))
+            << "insert into mensagem_teclado values ('velha', 0), ('de outro tipo', 1)"
+            << "select mentmensagem, menttipo from mensagem_teclado order by rowid"
+            << QStringList{"de outro tipo|1", td40[0] + "|0", td40[1] + "|0", td40[2] + "|0"};
+        QTest::newRow("mensagens TMCD do hub") << QByteArray("getMensagensTMCD") << true
+            << QByteArray(SIGNAL(getMensagensTMCDOk(uint16_t, QStringList)))
+            << "insert into mensagem_teclado values ('velha', 1)"
+            << "select mentmensagem, menttipo from mensagem_teclado order by rowid"
+            << QStringList{"Carga entregue|1", "Aguardando descarga|1"};
+        // A window's own list is the window's: the store keeps what it had.
+        QTest::newRow("mensagens TD40 de uma janela") << QByteArray("getMensagensTD40") << false
+            << QByteArray(SIGNAL(getMensagensTD40Ok(uint16_t, QStringList)))
+            << "insert into mensagem_teclado values ('velha', 0)"
+            << "select mentmensagem, menttipo from mensagem_teclado" << QStringList{"velha|0"};
+    }
+
+    void respostaGravada()
+    {
+        QFETCH(QByteArray, pedido);
+        QFETCH(bool, doHub);
+        QFETCH(QByteArray, sinal);
+        QFETCH(QString, velha);
+        QFETCH(QString, consulta);
+        QFETCH(QStringList, esperado);
+        sessaoSim s;
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        QVERIFY(baseTeste::executar(velha));
+        QSignalSpy resposta(s.cliente.cmds, sinal.constData());
+        QObject* solicitante = doHub ? static_cast<QObject*>(&s.cliente.conf) : s.cliente.raiz.get();
+        const bool enviado = pedido == "getGrupoComando"
+            ? QMetaObject::invokeMethod(s.cliente.principal, pedido.constData(), Q_ARG(QObject*, solicitante),
+                                        Q_ARG(QVariant, s.cliente.conf.getGrupoComandoUltimo()))
+            : QMetaObject::invokeMethod(s.cliente.principal, pedido.constData(), Q_ARG(QObject*, solicitante));
+        QVERIFY(enviado);
+        QVERIFY(resposta.wait(5000));
+        QCOMPARE(baseTeste::linhas(consulta), esperado);
+        QVERIFY(s.cliente.caixas->textos.isEmpty());
+    }
+
+    // Keyboard texts end at each NUL; two in a row give an empty text, a tail without one is dropped.
+    void blocoDeMensagens()
+    {
+        sessaoSim s;
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        QSignalSpy td40(s.cliente.cmds, &comandos::getMensagensTD40Ok);
+        const QByteArray bloco("A\0\0B\0C", 6);
+        QVERIFY(s.resposta(79, construtor().u32(bloco.size()).bytes() + bloco, [&] { return td40.count() == 1; }));
+        QCOMPARE(td40[0][1].toStringList(), (QStringList{"A", "", "B"}));
+        // No list at all: nothing to pass on, and not a failure.
+        QVERIFY(s.resposta(79, QByteArray(1, '\0'), [] { return true; }));
+        QTest::qWait(50);
+        QCOMPARE(td40.count(), 1);
+    }
+
+    // Each malformed answer is refused as unexpected (or read as the nothing it holds), the
+    // next answer is read whole, and nothing is announced from the bad one.
+    void respostaMalformada_data()
+    {
+        QTest::addColumn<QByteArray>("quadro");
+        QTest::addColumn<bool>("inesperada");
+        QTest::addColumn<bool>("fechar");  // the service closes the connection after it
+        QByteArray grande(70000, 'x');
+        QTest::newRow("bloco de mensagens maior que o buffer")
+            << cabecalho(113) + construtor().u32(uint32_t(grande.size())).bytes() + grande << true << false;
+        QTest::newRow("array que não é array")
+            << umArray(26, "zzz") << false << false;
+        QTest::newRow("linha cortada dentro do array")
+            << umArray(410, simcodec::valorArray({construtor().u32(3).texto("a").bytes().left(5)}))
+            << false << false;
+        QTest::newRow("contagem de 32 bits cortada") << cabecalho(363) + QByteArray(1, '\1') << true << true;
+    }
+
+    void respostaMalformada()
+    {
+        QFETCH(QByteArray, quadro);
+        QFETCH(bool, inesperada);
+        QFETCH(bool, fechar);
+        sessaoSim s;
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        QSignalSpy eventos(s.cliente.principal, &tcpClient::novoEvento);
+        QSignalSpy listas(s.cliente.cmds, &comandos::getMensagensTMCDOk);
+        QSignalSpy macros(s.cliente.cmds, &comandos::getMacroTd50Ok);
+        QSignalSpy tempos(s.cliente.cmds, &comandos::getConfTempoExpOk);
+        s.sim.enviarBruto(s.sim.conexaoPrincipal(), quadro);
+        if (fechar) {
+            s.sim.fecharConexao(s.sim.conexaoPrincipal());
+        } else {
+            // The next answer arrives whole: the bad one was read to its end.
+            s.sim.responder(s.sim.conexaoPrincipal(), 125, 0, construtor().u32(60).u32(120).u8(0).bytes());
+            QVERIFY(tempos.wait(5000));
+        }
+        if (inesperada) {
+            QTRY_VERIFY_WITH_TIMEOUT(!eventos.isEmpty(), 5000);
+            QCOMPARE(eventos[0][0].value<uint16_t>(), uint16_t(8));
+            QCOMPARE(eventos[0][1].toList().value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
+        } else {
+            QCOMPARE(eventos.count(), 0);
+        }
+        QCOMPARE(listas.count() + macros.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCarga)
+#include "test_carga.moc"
