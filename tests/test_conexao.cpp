@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -224,6 +225,28 @@ private slots:
         QCOMPARE(aceitos.count(), 0);
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         // Still usable: it connects and reads again.
+        QVERIFY(b.conectar());
+        b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
+        QVERIFY(aceitos.wait(3000));
+    }
+
+    // A frame that stops arriving (the service stays silent, the connection open) is not
+    // waited for for ever: the connection is aborted and reported, and can log in again.
+    void quadroParadoAbortaAConexao()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        b.conexao->setEsperaMaximaLeitura(200);
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
+        QSignalSpy desconectado(b.conexao, &QAbstractSocket::disconnected);
+        QElapsedTimer relogio;
+        relogio.start();
+        b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
+        QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, 5000);
+        QVERIFY(relogio.elapsed() < 4000);
+        QTRY_COMPARE(eventos.count(), 1);
+        QCOMPARE(aceitos.count(), 0);
         QVERIFY(b.conectar());
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
         QVERIFY(aceitos.wait(3000));

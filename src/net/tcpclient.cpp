@@ -1,5 +1,7 @@
 #include "net/tcpclient.h"
 
+#include <QElapsedTimer>
+
 #include <QAuthenticator>
 #include <QCoreApplication>
 #include <QEvent>
@@ -254,6 +256,8 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
 {
     QPointer<tcpClient> vivo(this);
     qint64 lidos = 0;
+    QElapsedTimer parado;  // time since the last byte of this read
+    QTimer despertador;    // wakes the wait below even when nothing else happens
     while (lidos < tamanho) {
         const qint64 r = read(destino + lidos, tamanho - lidos);
         if (r < 0 || (r == 0 && state() != QAbstractSocket::ConnectedState)) {
@@ -261,7 +265,17 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
             return lidos;
         }
         lidos += r;
+        if (r > 0 || !parado.isValid())
+            parado.start();
+        if (lidos < tamanho && parado.elapsed() > m_esperaMaximaMs) {
+            TLOG(LOG_ERRO, " quadro incompleto: %lld de %lld bytes; conexão abortada",
+                 static_cast<long long>(lidos), static_cast<long long>(tamanho));
+            abort();
+            return lidos;
+        }
         if (lidos < tamanho) {
+            if (!despertador.isActive())
+                despertador.start(qBound(10, m_esperaMaximaMs / 4, 500));
             QCoreApplication::processEvents(r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
             if (!vivo)
                 return lidos;

@@ -70,6 +70,9 @@ public:
     uint8_t* bufferArray();
     // The code of the last answer, refusal or event frame this connection dispatched (0 before).
     uint16_t getUltimoCodigo() const { return m_ultimoCodigo; }
+    // A frame whose rest does not arrive within this time (no byte at all) is taken as
+    // malformed: the connection is aborted and reported instead of waiting for ever.
+    void setEsperaMaximaLeitura(int ms) { m_esperaMaximaMs = ms; }
     // Whether the frame being read came short (a closed or broken connection).
     bool leituraFalhou() const;
 
@@ -186,4 +189,5 @@ private:
     int m_ocupado = 0;            // reading a frame or waiting to connect
     bool m_lendo = false;         // inside receberPacote
     bool m_excluirDepois = false;  // deleteLater() that arrived while busy
+    int m_esperaMaximaMs = 30000;
 };
