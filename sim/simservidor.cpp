@@ -13,6 +13,7 @@
 
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simmodulo.h"
 
 Q_LOGGING_CATEGORY(lcSim, "nelvi.sim", QtInfoMsg)
 
@@ -71,6 +72,7 @@ simServidor::simServidor(const simConfig& cfg, QObject* parent)
     connect(m_servidor, &QTcpServer::newConnection, this, &simServidor::aceitar);
     m_relogioEventos->setInterval(20);
     connect(m_relogioEventos, &QTimer::timeout, this, &simServidor::enviarEventosPendentes);
+    m_modulos = criarModulos(*this);
 }
 
 simServidor::~simServidor()
@@ -346,6 +348,21 @@ void simServidor::tratarRequisicao(const simQuadro& q)
     }
     if (aplicarRegra(q))
         return;
+    responderEmbutido(q);
+}
+
+void simServidor::registrarResposta(uint16_t codigo, tratadorSim tratador)
+{
+    m_respostas.insert(codigo, std::move(tratador));
+}
+
+void simServidor::responderEmbutido(const simQuadro& q)
+{
+    const auto r = m_respostas.constFind(q.codigo);
+    if (r != m_respostas.constEnd()) {
+        (*r)(q);
+        return;
+    }
     QByteArray corpo;
     if (!respostaEmbutida(q, &corpo))
         corpo = corpoVazio(q.codigo);
@@ -400,6 +417,7 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
 // ---- event stream
 
 const simFrota& simServidor::frota() const { return *m_frota; }
+simFrota& simServidor::frota() { return *m_frota; }
 
 int simServidor::eventosEnviados() const { return m_eventosEnviados; }
 

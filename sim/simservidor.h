@@ -12,8 +12,11 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "simquadro.h"
+
+class simModulo;
 
 class QTcpServer;
 class QTcpSocket;
@@ -85,6 +88,17 @@ public:
 
     // The generated fleet behind the built-in answers of the login chain.
     const simFrota& frota() const;
+    simFrota& frota();
+
+    // An area's answer to a request code (see simModulo): it replaces the generic acceptance
+    // and sends what it likes (responder, recusar, enviarEvento...). Standing rules come first.
+    using tratadorSim = std::function<void(const simQuadro&)>;
+    void registrarResposta(uint16_t codigo, tratadorSim tratador);
+    // The answer the server would send without rules (for a rule that wraps it).
+    void responderEmbutido(const simQuadro& q);
+    // The logged-in user of the main connection (nullptr before a login).
+    const simLogin* usuarioSessao() const { return m_usuarioSessao; }
+    const simConfig& config() const { return m_cfg; }
 
     // Event stream on the events connection: vehicle positions (code 5) and, one in ten, new
     // occurrences (code 6). Nothing is sent while no events connection is logged in.
@@ -139,6 +153,8 @@ private:
     QList<simQuadro> m_recebidos;
     QHash<uint16_t, regra> m_regras;
     std::unique_ptr<simFrota> m_frota;
+    QHash<uint16_t, tratadorSim> m_respostas;
+    std::vector<std::unique_ptr<simModulo>> m_modulos;
     QTimer* m_relogioEventos = nullptr;
     double m_eventosPorMs = 0;
     double m_eventosDevidos = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Updates the three catalogues from the sources (lupdate) and fills their translations from
-translations/textos.tsv: one text per line, tab-separated: context, Portuguese source,
+translations/textos*.tsv (one file per area, so that areas add texts apart): one text per line, tab-separated: context, Portuguese source,
 English (United Kingdom), Spanish (Argentina). Line ends inside texts are written as \\n.
 Portuguese entries translate to themselves."""
 import csv, os, subprocess, sys
@@ -17,12 +17,13 @@ def des(s):
     return s.replace('\\n', '\n').replace('\\t', '\t')
 
 tabela = {}
-with open(os.path.join(tsdir, 'textos.tsv'), encoding='utf-8') as f:
+for nome in sorted(f for f in os.listdir(tsdir) if f.startswith('textos') and f.endswith('.tsv')):
+  with open(os.path.join(tsdir, nome), encoding='utf-8') as f:
     for n, linha in enumerate(csv.reader(f, delimiter='\t', quoting=csv.QUOTE_NONE), 1):
         if not linha or linha[0].startswith('#'):
             continue
         if len(linha) != 4:
-            sys.exit(f'textos.tsv:{n}: four columns expected')
+            sys.exit(f'{nome}:{n}: four columns expected')
         ctx, src, en, es = map(des, linha)
         tabela[(ctx, src)] = {'en_GB': en, 'es_AR': es}
 
