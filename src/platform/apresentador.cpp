@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPixmap>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -53,6 +54,11 @@ QString apresentador::salvarArquivo(QWidget* pai, const QString& titulo, const Q
 QString apresentador::escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta)
 {
     return QFileDialog::getExistingDirectory(pai, titulo, pasta);
+}
+
+QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
+{
+    return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
 }
 
 void apresentador::critico(QWidget* pai, const QString& titulo, const QString& texto)

@@ -11,8 +11,10 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
     return respostas.isEmpty() ? padrao : respostas.takeFirst();
 }
 
-QString apresentadorGravador::abrirArquivo(QWidget*, const QString&, const QString&, const QString&)
+QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, const QString& pasta,
+                                           const QString& filtro)
 {
+    dialogosArquivo << QStringList{titulo, pasta, filtro};
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
@@ -32,4 +34,10 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, con
     caixas.append({figura.isNull() ? QMessageBox::Information : QMessageBox::NoIcon, titulo,
                    texto + QLatin1Char('\n') + marca});
     return !marcas.isEmpty() && marcas.takeFirst();
+}
+
+QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString&)
+{
+    coresIniciais << inicial;
+    return cores.isEmpty() ? QColor() : cores.takeFirst();
 }

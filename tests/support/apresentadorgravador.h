@@ -21,6 +21,7 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString escolherPasta(QWidget*, const QString&, const QString&) override;
+    QColor escolherCor(QWidget*, const QColor& inicial, const QString&) override;
     bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
                           const QString& marca) override;
 
@@ -28,4 +29,7 @@ public:
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after
+    QList<QStringList> dialogosArquivo;           // title, folder and filter of each file opened
+    QList<QColor> cores;                          // colours chosen, in order; none chosen after
+    QList<QColor> coresIniciais;                  // the colour each chooser started from
 };
