@@ -2875,6 +2875,14 @@ Details: </translation>
         <source>Novo Alerta:</source>
         <translation>New Alert:</translation>
     </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Connection error</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Error opening the temporary connection. Please try again!</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>

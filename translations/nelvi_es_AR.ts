@@ -2875,6 +2875,14 @@ Detalles: </translation>
         <source>Novo Alerta:</source>
         <translation>Nueva alerta:</translation>
     </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Error al abrir la conexión temporal. ¡Intente nuevamente!</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>

@@ -2875,6 +2875,14 @@ Detalhes: </translation>
         <source>Novo Alerta:</source>
         <translation>Novo Alerta:</translation>
     </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Erro de conexão</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Erro ao abrir conexão temporária. Tente novamente!</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>
