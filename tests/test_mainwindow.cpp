@@ -333,6 +333,19 @@ private slots:
         QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from mensagem_teclado")).toInt(),
                  simFrota::mensagensTD40().size() + simFrota::mensagensTMCD().size());
         QCOMPARE(baseTeste::contar(QStringLiteral("rota")), 2);
+        // The drivers logged on vehicles show by name.
+        QCOMPARE(baseTeste::contar(QStringLiteral("motorista")), m_sim->frota().quantidadeMotoristas());
+        int comMotorista = 0;
+        for (const simPosicao& p : m_sim->frota().posicoes()) {
+            if (p.motorista == 0)
+                continue;
+            ++comMotorista;
+            const QString nome = baseTeste::valor(
+                QStringLiteral("select motonome from motorista where motologin = %1").arg(p.motorista)).toString();
+            QVERIFY(!nome.isEmpty());
+            QCOMPARE(j->monitor->texto(j->monitor->buscarLinhaVeiculo(p.veiculo), colunaMonitor::Motorista), nome);
+        }
+        QVERIFY(comMotorista > 0);
     }
 
     void loginDuranteLoginPerguntaCancelar()

@@ -1774,6 +1774,18 @@ Detalhes: </source>
         <translation>Error reading the relatorio table.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error inserting data into the motorista table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting drivers from the motorista table.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>

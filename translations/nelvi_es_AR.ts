@@ -1774,6 +1774,18 @@ Detalhes: </source>
         <translation>Error al obtener datos de la tabla relatorio.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Error al borrar conductores de la tabla motorista.
+Detalles: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>

@@ -1774,6 +1774,18 @@ Detalhes: </source>
         <translation>Erro ao obter dados da tabela relatorio.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
