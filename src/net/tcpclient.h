@@ -153,6 +153,11 @@ public slots:
     void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
     void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }
 
+    // A temporary connection's own requests (see frmMain::report): the "R" frame that
+    // authenticates it with the session id and key, then what the requester sends on it.
+    void report(QObject* solicitante);
+    void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int largura, int altura);
+
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void disableUpdateGrid();
