@@ -1774,6 +1774,18 @@ Detalhes: </source>
         <translation>Error reading the relatorio table.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Error inserting data into the motorista table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting drivers from the motorista table.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2949,6 +2961,14 @@ Details: </translation>
     <message>
         <source>Novo Alerta:</source>
         <translation>New Alert:</translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Connection error</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Error opening the temporary connection. Please try again!</translation>
     </message>
 </context>
 <context>

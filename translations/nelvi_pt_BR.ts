@@ -1774,6 +1774,18 @@ Detalhes: </source>
         <translation>Erro ao obter dados da tabela relatorio.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgLogin</name>
@@ -2949,6 +2961,14 @@ Detalhes: </translation>
     <message>
         <source>Novo Alerta:</source>
         <translation>Novo Alerta:</translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Erro de conexão</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Erro ao abrir conexão temporária. Tente novamente!</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,14 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    // The driver register (dados_motoristas.cpp): a driver's id replaces its stored row.
+    void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                      const QString& motodt_admissao, const QString& mototp_moto,
+                      const QString& mototp_tipo, const QString& filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString& motodt_invalidacao, const QString& mototp_doc,
+                      const QString& moto_doc);
+    void apagarMotoristas();
 
     // Languages and time zones.
     void insTimezonesSuportados();
