@@ -1,11 +1,12 @@
 // The simulated service's areas: one line each.
+#include "simconfiguracoes.h"
 #include "simmodulo.h"
-
-std::unique_ptr<simModulo> criarSimConfiguracoes(simServidor& s);
+#include "simrelatorios.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
 {
     std::vector<std::unique_ptr<simModulo>> modulos;
-    modulos.push_back(criarSimConfiguracoes(servidor));
+    modulos.push_back(std::make_unique<simRelatorios>(servidor));
+    modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     return modulos;
 }
