@@ -335,6 +335,7 @@ public:
     QList<dadosVeiculo> getVeiculosTd50();
     QList<dadosVeiculo> getVeiculosTavmdt();
     QList<QStringList> getVeiculosProximos();
+    QHash<uint32_t, uint8_t> getIgnicoes();  // vehicles without a stored position are absent
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);                          // only forwards

@@ -437,6 +437,7 @@ QList<dadosVeiculo> cliConf::getVeiculos() { return bd(ERRO, &dados::getVeiculos
 QList<dadosVeiculo> cliConf::getVeiculosTd50() { return bd(ERRO, &dados::getVeiculosTd50); }
 QList<dadosVeiculo> cliConf::getVeiculosTavmdt() { return bd(ERRO, &dados::getVeiculosTavmdt); }
 QList<QStringList> cliConf::getVeiculosProximos() { return bd(ERRO, &dados::getVeiculosProximos); }
+QHash<uint32_t, uint8_t> cliConf::getIgnicoes() { return bd(ERRO, &dados::getIgnicoes); }
 QString cliConf::getPlacaVeiculo(int32_t veioid) { return bd(ERRO, &dados::getPlacaVeiculo, veioid); }
 QStringList cliConf::getVeiculosCliente(uint32_t clioid) { return bd(ERRO, &dados::getVeiculosCliente, clioid); }
 bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &dados::isVeiculoVideovigilancia, veioid); }

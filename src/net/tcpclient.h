@@ -150,6 +150,11 @@ public slots:
     void getTokenVideoOcorrencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only
 
+    // A temporary connection's own requests (see frmMain::report): the "R" frame that
+    // authenticates it with the session id and key, then what the requester sends on it.
+    void report(QObject* solicitante);
+    void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int largura, int altura);
+
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void disableUpdateGrid();

@@ -168,6 +168,7 @@ public:
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18
     QList<QStringList> getVeiculosProximos();  // plate, latitude, longitude
+    QHash<uint32_t, uint8_t> getIgnicoes();    // vehicle id to the ignition of its last position
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);
