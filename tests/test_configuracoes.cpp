@@ -529,7 +529,10 @@ private slots:
         QCOMPARE(configUsuario::instancia().getTimeZone(), QStringLiteral("Europe/London"));
 
         // A zone in force that the list lacks chooses none: OK warns and keeps the zone chosen.
-        t.s.conf.setTimeZone(QTimeZone());
+        const QTimeZone foraDaLista("Etc/GMT+5");
+        QVERIFY(foraDaLista.isValid());
+        QCOMPARE(fusos->findText(QStringLiteral("Etc/GMT+5"), Qt::MatchEndsWith), -1);
+        t.s.conf.setTimeZone(foraDaLista);
         t.abrirLogado();
         QCOMPARE(fusos->currentIndex(), -1);
         t.s.caixas->caixas.clear();
