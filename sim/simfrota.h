@@ -1,7 +1,7 @@
 #pragma once
 // The generated fleet behind the simulator's built-in answers: customers, vehicles with plates
 // and terminal families, last positions around São Paulo, reference points, the actuator
-// catalogue, pending occurrences, report definitions, drivers and notifications. The same seed
+// catalogue, pending occurrences, drivers and notifications. The same seed
 // and reference time always give the same data; each record knows how to write itself as the
 // rows the service sends.
 #include <QByteArray>
@@ -111,7 +111,6 @@ public:
     QByteArray respostaPosicoes() const;          // 6
     QByteArray respostaPontos() const;            // 41
     QByteArray respostaOcorrencias(uint32_t veiculo = 0) const; // 42 (all), 405 (one vehicle)
-    QByteArray respostaRelatorios() const;        // 123
     QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
     QByteArray respostaNotificacoes() const;      // 385
     QByteArray respostaIdiomas() const;           // 421
@@ -136,6 +135,10 @@ public:
     simOcorrencia novaOcorrencia(int indice, const QDateTime& agora);
 
     simSorteio& sorteio() { return m_sorteio; }
+
+    // Drivers: driver i belongs to customer i modulo the customers, with login 1001 + i.
+    int quantidadeMotoristas() const { return qBound(3, int(m_veiculos.size()) / 5, 200); }
+    static uint32_t loginMotorista(int i) { return uint32_t(1001 + i); }
 
 private:
     void gerarClientes(int n);

@@ -115,7 +115,8 @@ public:
     bool portaFixada() const { return m_portaFixada; }
 
     QTimeZone getTimeZone() const { return m_timeZone; }
-    void setTimeZone(const QTimeZone& tz) { m_timeZone = tz; }
+    // The zone in force is never empty: an unknown zone gives the operating system's.
+    void setTimeZone(const QTimeZone& tz);
 
     QString getUsuario() const { return m_usuario; }
     QString getLoginSessao() const { return m_login; }
@@ -244,6 +245,12 @@ public:
                   const QString& logemail, const QString& logsenha, uint64_t perm_visualizacao,
                   uint64_t perm_comandos, uint64_t perm_especial);
     void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                      const QString& motodt_admissao, const QString& mototp_moto,
+                      const QString& mototp_tipo, const QString& filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString& motodt_invalidacao, const QString& mototp_doc,
+                      const QString& moto_doc);
     void insAtuador(const dadosAtuador& atu);
     void insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao,
                               uint8_t bloqueio, uint8_t bateria, double latitude,
@@ -281,7 +288,9 @@ public:
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     void insIdioma(uint16_t idIdioma, const QString& locale, const QString& nomeIdioma);
-    QTimeZone getTimeZoneById();  // the default zone, looked up in the store; only forwards
+    // The default zone: the operating system's (the service's when the toggle is off), as the
+    // store lists it, or by its id when the store does not list it; only forwards.
+    QTimeZone getTimeZoneById();
     QList<QTimeZone> getListTimezone();       // only forwards
     QList<stIdioma> getListaIdiomas();        // only forwards
     stIdioma getIdiomaById(uint16_t idioid);  // only forwards
@@ -339,6 +348,7 @@ public:
     QList<dadosVeiculo> getVeiculosTd50();
     QList<dadosVeiculo> getVeiculosTavmdt();
     QList<QStringList> getVeiculosProximos();
+    QHash<uint32_t, uint8_t> getIgnicoes();  // vehicles without a stored position are absent
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);                          // only forwards
@@ -410,6 +420,8 @@ public slots:
     // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1).
     void getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas);
+    // The driver list, whoever asked for it, replaces the stored drivers.
+    void getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
     void setUsuario(const QString& usuario) { m_usuario = usuario; }
     void setLogin(const QString& login) { m_login = login; }
