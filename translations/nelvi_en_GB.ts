@@ -1325,6 +1325,22 @@
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Fetching data: Report register</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1785,6 +1801,26 @@ Details: </translation>
 Detalhes: </source>
         <translation>Error deleting drivers from the motorista table.
 Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -1325,6 +1325,22 @@
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Obteniendo datos: Registro de informes</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1785,6 +1801,26 @@ Detalles: </translation>
 Detalhes: </source>
         <translation>Error al borrar conductores de la tabla motorista.
 Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@ public:
     int quantidade() const { return static_cast<int>(m_destinos.size()); }
     void zerar();                // the texts, and the numbers of a row that resets them
     QString t(int i) const;      // text `i`: Latin-1 up to the first zero byte
+    QString tUtf8(int i) const;  // text `i` of an answer that sends UTF-8
 
 protected:
     template <class T>
