@@ -1327,19 +1327,19 @@
     </message>
     <message>
         <source>Imagem Motorista</source>
-        <translation type="unfinished" />
+        <translation>Driver Picture</translation>
     </message>
     <message>
         <source>Erro ao obter a imagem do motorista.</source>
-        <translation type="unfinished" />
+        <translation>Error obtaining the driver's picture.</translation>
     </message>
     <message>
         <source>Associar Veiculos com o Grupo</source>
-        <translation type="unfinished" />
+        <translation>Associate Vehicles with the Group</translation>
     </message>
     <message>
         <source>Erro ao fazer a associacao.</source>
-        <translation type="unfinished" />
+        <translation>Error making the association.</translation>
     </message>
 </context>
 <context>
@@ -1805,22 +1805,26 @@ Details: </translation>
     <message>
         <source>Erro ao deletar motorista da tabela motorista.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error deleting driver from table motorista.
+Details: </translation>
     </message>
     <message>
         <source>Erro ao inserir dados na tabela filial.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error inserting data into table filial.
+Details: </translation>
     </message>
     <message>
         <source>Erro ao inserir dados na tabela grupoMotorista.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error inserting data into table grupoMotorista.
+Details: </translation>
     </message>
     <message>
         <source>Erro ao atualizar dados na tabela veiculo.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error updating data in table veiculo.
+Details: </translation>
     </message>
 </context>
 <context>

@@ -1327,19 +1327,19 @@
     </message>
     <message>
         <source>Imagem Motorista</source>
-        <translation type="unfinished" />
+        <translation>Imagen del Conductor</translation>
     </message>
     <message>
         <source>Erro ao obter a imagem do motorista.</source>
-        <translation type="unfinished" />
+        <translation>Error al obtener la imagen del conductor.</translation>
     </message>
     <message>
         <source>Associar Veiculos com o Grupo</source>
-        <translation type="unfinished" />
+        <translation>Asociar Vehículos con el Grupo</translation>
     </message>
     <message>
         <source>Erro ao fazer a associacao.</source>
-        <translation type="unfinished" />
+        <translation>Error al hacer la asociación.</translation>
     </message>
 </context>
 <context>
@@ -1805,22 +1805,26 @@ Detalles: </translation>
     <message>
         <source>Erro ao deletar motorista da tabela motorista.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error al eliminar el conductor de la tabla motorista.
+Detalles: </translation>
     </message>
     <message>
         <source>Erro ao inserir dados na tabela filial.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error al insertar datos en la tabla filial.
+Detalles: </translation>
     </message>
     <message>
         <source>Erro ao inserir dados na tabela grupoMotorista.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error al insertar datos en la tabla grupoMotorista.
+Detalles: </translation>
     </message>
     <message>
         <source>Erro ao atualizar dados na tabela veiculo.
 Detalhes: </source>
-        <translation type="unfinished" />
+        <translation>Error al actualizar datos en la tabla veiculo.
+Detalles: </translation>
     </message>
 </context>
 <context>
