@@ -113,6 +113,8 @@ void comandos::registrarTratadores()
         {resposta, 363, &comandos::ack_getMacroComTipoTd50},
         {resposta, 79, &comandos::ack_getMensagensTD40},
         {resposta, 113, &comandos::ack_getMensagensTMCD},
+        {resposta, 62, &comandos::ack_getLogins},
+        {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
         {resposta, 316, &comandos::ack_getListaMotoristas},
         {resposta, 315, &comandos::ack_getDetalheMotorista},
         {resposta, 314, &comandos::ack_inserirAtualizarMotorista},

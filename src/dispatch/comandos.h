@@ -96,6 +96,9 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
+    // The lists of the report filter (comandos_filtros.cpp).
+    void getLoginsOk(uint16_t nrTicket);
+    void carregarGrupoVeiculosOk(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
     // Drivers, boarding, driver groups, vehicle groups and icon colours (comandos_motoristas.cpp).
     void getListaMotoristasOk(QList<QStringList> lstRetorno, uint16_t nrTicket);
     void getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot, QString motodt_contratacao,
@@ -165,6 +168,9 @@ private:
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
+    // The lists of the report filter (comandos_filtros.cpp).
+    int ack_getLogins(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Drivers, boarding, driver groups, vehicle groups and icon colours (comandos_motoristas.cpp).
     int ack_getListaMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getDetalheMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -277,6 +277,24 @@ QStringList linhaMotorista::colunas() const
     return c;
 }
 
+linhaLogin::linhaLogin() : linhaServidor(true)
+{
+    numero(logoid);
+    login = texto(512);
+    nome = texto(512);
+    email = texto(512);
+    senha = texto(512);
+    numero(visualizacao);
+    numero(comandos);
+    numero(especial);
+}
+
+linhaGrupoVeiculos::linhaGrupoVeiculos() : linhaServidor(true)
+{
+    numero(id);
+    nome = texto(512);
+}
+
 linhaNotificacao::linhaNotificacao()
 {
     numero(id);

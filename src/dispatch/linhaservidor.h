@@ -137,6 +137,19 @@ struct linhaNotificacao : linhaServidor {  // pending notifications: answer 385
     linhaNotificacao();
 };
 
+struct linhaLogin : linhaServidor {  // the company's logins: answer 62
+    uint32_t logoid = 0;
+    uint64_t visualizacao = 0, comandos = 0, especial = 0;
+    int login, nome, email, senha;
+    linhaLogin();
+};
+
+struct linhaGrupoVeiculos : linhaServidor {  // vehicle groups: answer 388 (UTF-8 names)
+    uint32_t id = 0;
+    int nome;
+    linhaGrupoVeiculos();
+};
+
 // The lists loaded after the login.
 struct linhaRota : linhaServidor {  // central routes: answer 26
     uint32_t rotoid = 0;
