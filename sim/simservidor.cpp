@@ -404,12 +404,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 345: *corpo = construtor().u32(0).bytes(); break;                      // no chat here
     case 422: *corpo = construtor().u16(1).texto(QStringLiteral("0")).bytes(); break; // system language, no zone
     case 450: *corpo = construtor().u16(0).bytes(); break;                      // look and feel
-    case 466:
-        *corpo = construtor()
-                     .texto(QStringLiteral("sim-%1").arg(m_sessao, 4, 16, QChar('0')))
-                     .texto(QStringLiteral("Bearer")).u32(3600)
-                     .texto(QStringLiteral("http://127.0.0.1:9/video")).bytes();
-        break;
     default:
         return false;
     }

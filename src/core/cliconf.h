@@ -22,7 +22,9 @@
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
 
+class QPixmap;
 class apresentador;
+class areaTrabalho;
 class tocadorSom;
 class dadosAtuador;
 class dadosPontoReferencia;
@@ -81,6 +83,14 @@ public:
     QString getTipoTokenVideo() const { return m_tipoTokenVideo; }
     uint32_t getExpiraTokenVideo() const { return m_expiraTokenVideo; }
     QString getEndpointVideo() const { return m_endpointVideo; }
+    // The service refused the token request: sigTokenVideoRecusado.
+    void recusarTokenVideo(const QString& texto);
+
+    // The last camera image of each vehicle with the date text that came with it, for the
+    // vehicle window; a session's images go with its store.
+    void setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString& data);  // replaces
+    QPixmap getVeiImagem(uint32_t veioid) const;      // null when none
+    QString getVeiImagemData(uint32_t veioid) const;  // empty when none
 
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
@@ -90,6 +100,9 @@ public:
     // Every message box and file dialog of the program.
     apresentador& getApresentador() const { return *m_apresentador; }
     void setApresentador(std::unique_ptr<apresentador> a);
+    // Default handlers, program starts and the default browser; tests install a recorder.
+    areaTrabalho& getAreaTrabalho() const { return *m_areaTrabalho; }
+    void setAreaTrabalho(std::unique_ptr<areaTrabalho> a);
 
     // Run-time texts translated in this class's context.
     static QString traduzir(const QString& texto);
@@ -375,6 +388,12 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& ocoeventoconf);
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(uint32_t veioid);  // only forwards
+    // The same for every vehicle at once: vehicle id -> video id and status.
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();
+    // Set reads for whole-fleet documents: every stored position, and the number of stored
+    // occurrences of each vehicle that has any.
+    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();
+    QHash<uint32_t, int> getContagemOcorrencias();
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards
     // ---- Time zones (cliconf_fusohorario.cpp): the service's "America/Sao_Paulo" and the
     // user's configured zone.
@@ -467,6 +486,7 @@ signals:
     void closeLoadScreen();
     void sigGetTokenVideoOcorrencia(QObject* solicitante);
     void sigVideoTokenAtualizado();
+    void sigTokenVideoRecusado(const QString& texto);
 
 private:
     uint32_t m_ordemFiltro = 1;
@@ -489,6 +509,10 @@ private:
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;
     std::unique_ptr<tocadorSom> m_tocador;
+    std::unique_ptr<areaTrabalho> m_areaTrabalho;
+    struct imagensVeiculos;
+    std::unique_ptr<imagensVeiculos> m_imagens;
+    void limparImagensVeiculos();
 };
 
 #undef CLICONF_VALOR

@@ -86,6 +86,7 @@ void cliConf::finalizarBd()
     m_expiraTokenVideo = 0;
     m_recebidoTokenVideo = 0;
     m_endpointVideo.clear();
+    limparImagensVeiculos();
 }
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }
@@ -466,6 +467,9 @@ QList<QStringList> cliConf::getOcorrenciasNaoVisualizadas(uint64_t veioid) { ret
 QList<uint32_t> cliConf::getOcorrenciasResumoFiltro(const QString& ocoeventoconf) { return bd(ERRO, &dados::getOcorrenciasResumoFiltro, ocoeventoconf); }
 bool cliConf::emPanico(uint32_t veioid) { return bd(ERRO, &dados::emPanico, veioid); }
 QPair<QString, int32_t> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRiscoInfo, static_cast<int32_t>(veioid)); }
+QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco() { return bd(ERRO, &dados::getUltimosVideosEventoRisco); }
+QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicao() { return bd(ERRO, &dados::getVeiculos_posicao); }
+QHash<uint32_t, int> cliConf::getContagemOcorrencias() { return bd(ERRO, &dados::getContagemOcorrencias); }
 QString cliConf::getUltimoVideoEventoRisco(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRisco, static_cast<int32_t>(veioid)); }
 bool cliConf::isMTC() { SLOG(LOG_TESTE, " %s\n", "isMTC()"); return bd(SO_REPASSA, &dados::isMTC); }
 bool cliConf::isMTC600() { SLOG(LOG_TESTE, " %s\n", "isMTC600()"); return bd(SO_REPASSA, &dados::isMTC600); }

@@ -148,6 +148,7 @@ void comandos::registrarTratadores()
         {recusa, 8, &comandos::nack_processaLogin},
         {recusa, 368, &comandos::nack_processaLogin},
         {recusa, 220, &comandos::nack_generico_erro_traduzido},
+        {recusa, 466, &comandos::nack_getTokenVideoOcorrencia},
     };
     for (const registro& r : proprios) {
         if (r.tipo == evento)

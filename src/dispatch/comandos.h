@@ -155,6 +155,7 @@ private:
     int ack_getUserConfigs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getContexto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int nack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getConfTempoExp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
