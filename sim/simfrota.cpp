@@ -121,19 +121,6 @@ QString placa(simSorteio& s)
     return p;
 }
 
-// One item of a report's parameter string: kind, row, column and up to three texts.
-QString item(int tipo, int linha, int coluna, const QString& textos = QString())
-{
-    auto dois = [](int n) { return QString::number(n).rightJustified(2, '0'); };
-    return dois(tipo) + QStringLiteral("00") + dois(linha) + dois(coluna) + textos;
-}
-
-QString periodo()
-{
-    return QStringList{item(1, 0, 0, QStringLiteral("Data inicial")), item(6, 0, 1),
-                       item(1, 1, 0, QStringLiteral("Data final")), item(6, 1, 1)}
-        .join(',');
-}
 }
 
 // ---- generator
@@ -179,6 +166,13 @@ simFrota::simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateT
     m_posicoes.reserve(veiculos);
     for (int i = 0; i < veiculos; ++i)
         gerarVeiculo(uint32_t(i + 1), agora, indices, teclados);
+    // Every third vehicle has its customer's first driver logged on (see respostaMotoristas).
+    const int motoristas = quantidadeMotoristas();
+    for (int i = 0; i < m_veiculos.size(); i += 3) {
+        const int cliente = int(m_veiculos[i].cliente) - 1;
+        if (cliente >= 0 && cliente < motoristas)
+            m_posicoes[i].motorista = loginMotorista(cliente);
+    }
     for (int i = 0; i < ocorrencias && !m_veiculos.isEmpty(); ++i) {
         const simVeiculo& v = m_veiculos[m_sorteio.ate(m_veiculos.size())];
         m_ocorrencias.append(ocorrencia(v, agora.addSecs(-m_sorteio.ate(6 * 3600))));
@@ -297,6 +291,12 @@ simOcorrencia simFrota::ocorrencia(const simVeiculo& v, const QDateTime& quando)
     o.condicao = QString::fromUtf8(a.condicao);
     o.acao = QString::fromUtf8(a.acao);
     o.data = quando;
+    // Every other alert of a vehicle with cameras carries a video, in each of its states.
+    if (v.cameras > 0 && o.id % 2 == 0) {
+        o.video = QString::number(o.id);
+        o.videoStatus = uint32_t(1 + (o.id / 2) % 5);
+        m_videos->registrar(o.video);
+    }
     return o;
 }
 
@@ -372,7 +372,7 @@ QByteArray simFrota::eventoOcorrencia(const simOcorrencia& o)
 {
     return construtor()
         .i64(int64_t(o.id)).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
-        .texto(textoData(o.data)).u32(o.evento).texto(QString()).u32(0)
+        .texto(textoData(o.data)).u32(o.evento).texto(o.video).u32(o.videoStatus)
         .bytes();
 }
 
@@ -431,44 +431,16 @@ QByteArray simFrota::respostaOcorrencias(uint32_t veiculo) const
         linhas << construtor()
                       .u64(o.id).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
                       .texto(textoData(o.data)).texto(QString()).texto(QString())
-                      .u32(o.evento).texto(QString()).u32(0)
+                      .u32(o.evento).texto(o.video).u32(o.videoStatus)
                       .bytes();
     }
-    return simcodec::respostaArrays(linhas);
-}
-
-QByteArray simFrota::respostaRelatorios() const
-{
-    struct definicao {
-        uint32_t id;
-        const char* nome;
-        QString parametros;
-        const char* icone;
-        uint8_t formatos;
-        uint16_t comando;
-    };
-    const QString limite = item(1, 2, 0, QStringLiteral("Velocidade máxima")) + ','
-        + item(2, 2, 1, QStringLiteral("1|200|80"));
-    const definicao defs[] = {
-        {1, "Relatório de posições", periodo(), "rel_posicoes.png", 31, 0},
-        {2, "Relatório de eventos", periodo(), "rel_eventos.png", 7, 0},
-        {3, "Relatório de excesso de velocidade", periodo() + ',' + limite, "rel_velocidade.png", 7, 0},
-        {4, "Posições no mapa", QString(), "rel_mapa.png", 16, 15},
-    };
-    QList<QByteArray> linhas;
-    for (const definicao& d : defs)
-        linhas << construtor()
-                      .u32(d.id).texto(QString::fromUtf8(d.nome)).texto(d.parametros)
-                      .texto(QString::fromLatin1(d.icone)).u8(d.formatos).u32(0).u16(d.comando)
-                      .texto(QString()).u32(0)
-                      .bytes();
     return simcodec::respostaArrays(linhas);
 }
 
 QByteArray simFrota::respostaMotoristas() const
 {
     QList<QByteArray> linhas;
-    const int n = qBound(3, m_veiculos.size() / 5, 200);
+    const int n = quantidadeMotoristas();
     simSorteio s(uint64_t(m_semente) ^ 0x6D6F746Full); // its own stream: answers stay repeatable
     for (int i = 0; i < n; ++i) {
         const uint32_t id = uint32_t(i + 1);
@@ -476,7 +448,7 @@ QByteArray simFrota::respostaMotoristas() const
                       .u32(id).texto(s.um(nomes) + ' ' + s.um(sobrenomes)).texto(QStringLiteral("E"))
                       .texto(QStringLiteral("2020-03-01")).texto(QStringLiteral("Motorista"))
                       .texto(QStringLiteral("Próprio")).texto(QStringLiteral("Matriz"))
-                      .u32(m_clientes.value(i % qMax(1, int(m_clientes.size()))).id).u32(1000 + id).u8(0)
+                      .u32(m_clientes.value(i % qMax(1, int(m_clientes.size()))).id).u32(loginMotorista(i)).u8(0)
                       .texto(QString()).texto(QStringLiteral("CPF"))
                       .texto(QStringLiteral("%1.%2.%3-00").arg(100 + s.ate(900)).arg(100 + s.ate(900)).arg(100 + s.ate(900)))
                       .bytes();

@@ -1,7 +1,7 @@
 #pragma once
 // The generated fleet behind the simulator's built-in answers: customers, vehicles with plates
 // and terminal families, last positions around São Paulo, reference points, the actuator
-// catalogue, pending occurrences, report definitions, drivers and notifications. The same seed
+// catalogue, pending occurrences, drivers and notifications. The same seed
 // and reference time always give the same data; each record knows how to write itself as the
 // rows the service sends.
 #include <QByteArray>
@@ -9,8 +9,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QMutex>
+#include <QSet>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // Small deterministic generator (splitmix64), the same on every platform.
 class simSorteio
@@ -62,6 +65,28 @@ struct simOcorrencia {
     uint32_t veiculo = 0, evento = 0;  // evento: the alert id (0 = panic)
     QString combinado, condicao, acao;
     QDateTime data;
+    QString video;                     // empty: no video
+    uint32_t videoStatus = 0;          // 1 to 5 when there is a video (4: available)
+};
+
+// The video ids the fleet has handed out, read by the video service's own thread.
+class simVideosConhecidos
+{
+public:
+    void registrar(const QString& id)
+    {
+        QMutexLocker l(&m_mutex);
+        m_ids.insert(id);
+    }
+    bool contem(const QString& id) const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_ids.contains(id);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QSet<QString> m_ids;
 };
 
 class simFrota
@@ -78,6 +103,7 @@ public:
     const QList<simPosicao>& posicoes() const { return m_posicoes; }
     const QList<simPontoReferencia>& pontos() const { return m_pontos; }
     const QList<simOcorrencia>& ocorrencias() const { return m_ocorrencias; }
+    std::shared_ptr<simVideosConhecidos> videos() const { return m_videos; }
 
     // Bodies of the answers of the login chain (after the 5-byte header).
     QByteArray respostaClientes() const;          // 368 and 4
@@ -86,7 +112,6 @@ public:
     QByteArray respostaPosicoes() const;          // 6
     QByteArray respostaPontos() const;            // 41
     QByteArray respostaOcorrencias(uint32_t veiculo = 0) const; // 42 (all), 405 (one vehicle)
-    QByteArray respostaRelatorios() const;        // 123
     QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
     QByteArray respostaNotificacoes() const;      // 385
     QByteArray respostaIdiomas() const;           // 421
@@ -112,6 +137,10 @@ public:
 
     simSorteio& sorteio() { return m_sorteio; }
 
+    // Drivers: driver i belongs to customer i modulo the customers, with login 1001 + i.
+    int quantidadeMotoristas() const { return qBound(3, int(m_veiculos.size()) / 5, 200); }
+    static uint32_t loginMotorista(int i) { return uint32_t(1001 + i); }
+
 private:
     void gerarClientes(int n);
     void gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int>& familias, bool teclados);
@@ -127,5 +156,6 @@ private:
     QList<simPontoReferencia> m_pontos;
     QList<simOcorrencia> m_ocorrencias;
     uint64_t m_proximaOcorrencia = 1000;
+    std::shared_ptr<simVideosConhecidos> m_videos = std::make_shared<simVideosConhecidos>();
     uint32_t m_semente;
 };

@@ -1,9 +1,12 @@
 // The simulated service's areas: one line each.
 #include "simmodulo.h"
+#include "simrelatorios.h"
+#include "simvideo.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
 {
     std::vector<std::unique_ptr<simModulo>> modulos;
-    (void)servidor;
+    modulos.push_back(std::make_unique<simRelatorios>(servidor));
+    modulos.push_back(std::make_unique<simVideo>(servidor));
     return modulos;
 }

@@ -391,7 +391,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 8: *corpo = f.respostaAtuadores(); break;
     case 41: *corpo = f.respostaPontos(); break;
     case 42: *corpo = f.respostaOcorrencias(); break;
-    case 123: *corpo = f.respostaRelatorios(); break;
     case 317: *corpo = f.respostaMotoristas(); break;
     case 385: *corpo = f.respostaNotificacoes(); break;
     case 421: *corpo = f.respostaIdiomas(); break;
@@ -413,12 +412,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 345: *corpo = construtor().u32(0).bytes(); break;                      // no chat here
     case 422: *corpo = construtor().u16(1).texto(QStringLiteral("0")).bytes(); break; // system language, no zone
     case 450: *corpo = construtor().u16(0).bytes(); break;                      // look and feel
-    case 466:
-        *corpo = construtor()
-                     .texto(QStringLiteral("sim-%1").arg(m_sessao, 4, 16, QChar('0')))
-                     .texto(QStringLiteral("Bearer")).u32(3600)
-                     .texto(QStringLiteral("http://127.0.0.1:9/video")).bytes();
-        break;
     default:
         return false;
     }

@@ -22,7 +22,9 @@
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
 
+class QPixmap;
 class apresentador;
+class areaTrabalho;
 class tocadorSom;
 class dadosAtuador;
 class dadosPontoReferencia;
@@ -81,6 +83,14 @@ public:
     QString getTipoTokenVideo() const { return m_tipoTokenVideo; }
     uint32_t getExpiraTokenVideo() const { return m_expiraTokenVideo; }
     QString getEndpointVideo() const { return m_endpointVideo; }
+    // The service refused the token request: sigTokenVideoRecusado.
+    void recusarTokenVideo(const QString& texto);
+
+    // The last camera image of each vehicle with the date text that came with it, for the
+    // vehicle window; a session's images go with its store.
+    void setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString& data);  // replaces
+    QPixmap getVeiImagem(uint32_t veioid) const;      // null when none
+    QString getVeiImagemData(uint32_t veioid) const;  // empty when none
 
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
@@ -90,6 +100,9 @@ public:
     // Every message box and file dialog of the program.
     apresentador& getApresentador() const { return *m_apresentador; }
     void setApresentador(std::unique_ptr<apresentador> a);
+    // Default handlers, program starts and the default browser; tests install a recorder.
+    areaTrabalho& getAreaTrabalho() const { return *m_areaTrabalho; }
+    void setAreaTrabalho(std::unique_ptr<areaTrabalho> a);
 
     // Run-time texts translated in this class's context.
     static QString traduzir(const QString& texto);
@@ -102,7 +115,8 @@ public:
     bool portaFixada() const { return m_portaFixada; }
 
     QTimeZone getTimeZone() const { return m_timeZone; }
-    void setTimeZone(const QTimeZone& tz) { m_timeZone = tz; }
+    // The zone in force is never empty: an unknown zone gives the operating system's.
+    void setTimeZone(const QTimeZone& tz);
 
     QString getUsuario() const { return m_usuario; }
     QString getLoginSessao() const { return m_login; }
@@ -231,6 +245,12 @@ public:
                   const QString& logemail, const QString& logsenha, uint64_t perm_visualizacao,
                   uint64_t perm_comandos, uint64_t perm_especial);
     void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                      const QString& motodt_admissao, const QString& mototp_moto,
+                      const QString& mototp_tipo, const QString& filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString& motodt_invalidacao, const QString& mototp_doc,
+                      const QString& moto_doc);
     void insAtuador(const dadosAtuador& atu);
     void insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao,
                               uint8_t bloqueio, uint8_t bateria, double latitude,
@@ -268,7 +288,9 @@ public:
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     void insIdioma(uint16_t idIdioma, const QString& locale, const QString& nomeIdioma);
-    QTimeZone getTimeZoneById();  // the default zone, looked up in the store; only forwards
+    // The default zone: the operating system's (the service's when the toggle is off), as the
+    // store lists it, or by its id when the store does not list it; only forwards.
+    QTimeZone getTimeZoneById();
     QList<QTimeZone> getListTimezone();       // only forwards
     QList<stIdioma> getListaIdiomas();        // only forwards
     stIdioma getIdiomaById(uint16_t idioid);  // only forwards
@@ -326,6 +348,7 @@ public:
     QList<dadosVeiculo> getVeiculosTd50();
     QList<dadosVeiculo> getVeiculosTavmdt();
     QList<QStringList> getVeiculosProximos();
+    QHash<uint32_t, uint8_t> getIgnicoes();  // vehicles without a stored position are absent
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);                          // only forwards
@@ -357,6 +380,12 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& ocoeventoconf);
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(uint32_t veioid);  // only forwards
+    // The same for every vehicle at once: vehicle id -> video id and status.
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();
+    // Set reads for whole-fleet documents: every stored position, and the number of stored
+    // occurrences of each vehicle that has any.
+    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();
+    QHash<uint32_t, int> getContagemOcorrencias();
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards
     // ---- Time zones (cliconf_fusohorario.cpp): the service's "America/Sao_Paulo" and the
     // user's configured zone.
@@ -391,6 +420,8 @@ public slots:
     // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1).
     void getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas);
+    // The driver list, whoever asked for it, replaces the stored drivers.
+    void getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
     void setUsuario(const QString& usuario) { m_usuario = usuario; }
     void setLogin(const QString& login) { m_login = login; }
@@ -446,6 +477,7 @@ signals:
     void closeLoadScreen();
     void sigGetTokenVideoOcorrencia(QObject* solicitante);
     void sigVideoTokenAtualizado();
+    void sigTokenVideoRecusado(const QString& texto);
 
 private:
     uint32_t m_ordemFiltro = 1;
@@ -468,6 +500,10 @@ private:
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;
     std::unique_ptr<tocadorSom> m_tocador;
+    std::unique_ptr<areaTrabalho> m_areaTrabalho;
+    struct imagensVeiculos;
+    std::unique_ptr<imagensVeiculos> m_imagens;
+    void limparImagensVeiculos();
 };
 
 #undef CLICONF_VALOR

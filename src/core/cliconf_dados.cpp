@@ -86,6 +86,7 @@ void cliConf::finalizarBd()
     m_expiraTokenVideo = 0;
     m_recebidoTokenVideo = 0;
     m_endpointVideo.clear();
+    limparImagensVeiculos();
 }
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }
@@ -356,12 +357,13 @@ void cliConf::insIdioma(uint16_t idIdioma, const QString& locale, const QString&
     bd(ERRO, &dados::insIdioma, idIdioma, locale, nomeIdioma);
 }
 
-// The system's zone (or the service's when the toggle is off), as the store lists it.
+// A zone such as "Etc/UTC" is missing from the store's list and is still the default.
 QTimeZone cliConf::getTimeZoneById()
 {
     const QByteArray id = fusoHorarioSistema.ativo ? QTimeZone::systemTimeZoneId()
                                                    : QByteArrayLiteral("America/Sao_Paulo");
-    return bd(SO_REPASSA, &dados::getTimeZoneById, QString::fromUtf8(id));
+    const QTimeZone listado = bd(SO_REPASSA, &dados::getTimeZoneById, QString::fromUtf8(id));
+    return listado.isValid() ? listado : QTimeZone(id);
 }
 
 QList<QTimeZone> cliConf::getListTimezone() { return bd(SO_REPASSA, &dados::getListTimezone); }
@@ -436,6 +438,7 @@ QList<dadosVeiculo> cliConf::getVeiculos() { return bd(ERRO, &dados::getVeiculos
 QList<dadosVeiculo> cliConf::getVeiculosTd50() { return bd(ERRO, &dados::getVeiculosTd50); }
 QList<dadosVeiculo> cliConf::getVeiculosTavmdt() { return bd(ERRO, &dados::getVeiculosTavmdt); }
 QList<QStringList> cliConf::getVeiculosProximos() { return bd(ERRO, &dados::getVeiculosProximos); }
+QHash<uint32_t, uint8_t> cliConf::getIgnicoes() { return bd(ERRO, &dados::getIgnicoes); }
 QString cliConf::getPlacaVeiculo(int32_t veioid) { return bd(ERRO, &dados::getPlacaVeiculo, veioid); }
 QStringList cliConf::getVeiculosCliente(uint32_t clioid) { return bd(ERRO, &dados::getVeiculosCliente, clioid); }
 bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &dados::isVeiculoVideovigilancia, veioid); }
@@ -465,6 +468,9 @@ QList<QStringList> cliConf::getOcorrenciasNaoVisualizadas(uint64_t veioid) { ret
 QList<uint32_t> cliConf::getOcorrenciasResumoFiltro(const QString& ocoeventoconf) { return bd(ERRO, &dados::getOcorrenciasResumoFiltro, ocoeventoconf); }
 bool cliConf::emPanico(uint32_t veioid) { return bd(ERRO, &dados::emPanico, veioid); }
 QPair<QString, int32_t> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRiscoInfo, static_cast<int32_t>(veioid)); }
+QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco() { return bd(ERRO, &dados::getUltimosVideosEventoRisco); }
+QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicao() { return bd(ERRO, &dados::getVeiculos_posicao); }
+QHash<uint32_t, int> cliConf::getContagemOcorrencias() { return bd(ERRO, &dados::getContagemOcorrencias); }
 QString cliConf::getUltimoVideoEventoRisco(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRisco, static_cast<int32_t>(veioid)); }
 bool cliConf::isMTC() { SLOG(LOG_TESTE, " %s\n", "isMTC()"); return bd(SO_REPASSA, &dados::isMTC); }
 bool cliConf::isMTC600() { SLOG(LOG_TESTE, " %s\n", "isMTC600()"); return bd(SO_REPASSA, &dados::isMTC600); }
@@ -480,3 +486,42 @@ bool cliConf::isTavrinCaminhoneiro() { SLOG(LOG_TESTE, " %s\n", "isTavrinCaminho
 bool cliConf::temTecladoTMS3() { SLOG(LOG_TESTE, " %s\n", "temTecladoTMS3()"); return bd(SO_REPASSA, &dados::temTecladoTMS3); }
 QList<QStringList> cliConf::getRelatorios() { return bd(ERRO, &dados::getRelatorios); }
 // clang-format on
+
+// ---- Drivers: the driver list the service sends replaces the register.
+
+void cliConf::insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                           const QString& motodt_admissao, const QString& mototp_moto,
+                           const QString& mototp_tipo, const QString& filinome,
+                           uint32_t motoclioid, uint32_t motologin, uint32_t motogenerico,
+                           const QString& motodt_invalidacao, const QString& mototp_doc,
+                           const QString& moto_doc)
+{
+    bd(ERRO, &dados::insMotorista, motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto,
+       mototp_tipo, filinome, motoclioid, motologin, motogenerico, motodt_invalidacao,
+       mototp_doc, moto_doc);
+}
+
+// One transaction for the whole list, and one box for whatever failed in it. A row cut short
+// is skipped.
+void cliConf::getMotoristasOk(uint16_t, const QList<QStringList>& infoMotoristas)
+{
+    SLOG(LOG_TESTE, " %s\n", "getMotoristasOk()");
+    if (!m_dados)
+        return;
+    m_dados->openSqliteTransaction();
+    m_dados->apagarMotoristas();
+    int ignoradas = 0;
+    for (const QStringList& m : infoMotoristas) {
+        if (m.size() < 13) {
+            ++ignoradas;
+            continue;
+        }
+        m_dados->insMotorista(m.at(0).toUInt(), m.at(1), m.at(2), m.at(3), m.at(4), m.at(5),
+                              m.at(6), m.at(7).toUInt(), m.at(8).toUInt(), m.at(9).toUInt(),
+                              m.at(10), m.at(11), m.at(12));
+    }
+    m_dados->commitSqliteTransaction();
+    if (ignoradas > 0)
+        SLOG(LOG_ERRO, " %d %s\n", ignoradas, "motoristas incompletos ignorados");
+    mostrarErroBd(ERRO);
+}

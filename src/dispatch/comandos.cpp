@@ -113,6 +113,8 @@ void comandos::registrarTratadores()
         {resposta, 363, &comandos::ack_getMacroComTipoTd50},
         {resposta, 79, &comandos::ack_getMensagensTD40},
         {resposta, 113, &comandos::ack_getMensagensTMCD},
+        {resposta, 62, &comandos::ack_getLogins},
+        {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
         {evento, 1, &comandos::evt_atuCliente},
         {evento, 2, &comandos::evt_atuVeiculo},
         {evento, 3, &comandos::evt_remCliente},
@@ -130,6 +132,7 @@ void comandos::registrarTratadores()
         {recusa, 8, &comandos::nack_processaLogin},
         {recusa, 368, &comandos::nack_processaLogin},
         {recusa, 220, &comandos::nack_generico_erro_traduzido},
+        {recusa, 466, &comandos::nack_getTokenVideoOcorrencia},
     };
     for (const registro& r : proprios) {
         if (r.tipo == evento)

@@ -94,6 +94,9 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
+    // The lists of the report filter (comandos_filtros.cpp).
+    void getLoginsOk(uint16_t nrTicket);
+    void carregarGrupoVeiculosOk(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
 
     // Server events, acknowledged before anything is stored or announced.
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
@@ -127,6 +130,7 @@ private:
     int ack_getUserConfigs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getContexto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int nack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getConfTempoExp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -139,6 +143,10 @@ private:
     int ack_getMacroComTipoTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+
+    // The lists of the report filter (comandos_filtros.cpp).
+    int ack_getLogins(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

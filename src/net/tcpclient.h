@@ -183,6 +183,14 @@ public slots:
     void getContexto(QObject* solicitante) { requisitar({"getContexto", 450, "H"}, solicitante, 0, {1}); }
     void getTokenVideoOcorrencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only
+    // The lists of the report filter: the company's logins and a customer's vehicle groups.
+    void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
+    void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }
+
+    // A temporary connection's own requests (see frmMain::report): the "R" frame that
+    // authenticates it with the session id and key, then what the requester sends on it.
+    void report(QObject* solicitante);
+    void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int largura, int altura);
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

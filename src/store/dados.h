@@ -112,6 +112,14 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    // The driver register (dados_motoristas.cpp): a driver's id replaces its stored row.
+    void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                      const QString& motodt_admissao, const QString& mototp_moto,
+                      const QString& mototp_tipo, const QString& filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString& motodt_invalidacao, const QString& mototp_doc,
+                      const QString& moto_doc);
+    void apagarMotoristas();
 
     // Languages and time zones.
     void insTimezonesSuportados();
@@ -157,9 +165,11 @@ public:
     dadosVeiculo getVeiculo(uint32_t veioid);
     dadosVeiculo_posicao getVeiculo_posicao(uint32_t veipveioid);
     QList<dadosVeiculo> getVeiculos();         // by plate
+    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();  // every stored position
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18
     QList<QStringList> getVeiculosProximos();  // plate, latitude, longitude
+    QHash<uint32_t, uint8_t> getIgnicoes();    // vehicle id to the ignition of its last position
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);
@@ -195,6 +205,8 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& ocoeventoconf);
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(int32_t veioid);
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();  // by vehicle
+    QHash<uint32_t, int> getContagemOcorrencias();  // vehicles with none are left out
     QString getUltimoVideoEventoRisco(int32_t veioid);
 
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).

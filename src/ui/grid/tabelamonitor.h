@@ -57,6 +57,10 @@ public:
 
     // ---- occurrences, colours and sounds
     void pintarLinha(int row, const QBrush& brush);
+    // The "Vídeo" cell of a row: icon 0 none, 1 loading or unavailable, 2 available; the link
+    // is what a double click opens (status 4 only).
+    void escreverCelulaVideo(int row, int icone, const QString& dica, const QString& link,
+                             int status);
     void tocarSomOcorrencia(uint32_t ocoeveoid);
 
     // ---- driver names
@@ -96,6 +100,8 @@ public slots:
     void disableUpdateGrid();
     void enableUpdateGrid();
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
+    // A new driver list was stored: the names are looked up again for every row.
+    void recarregarMotoristas();
 
     // The occurrence video is opened by its own window code; these only receive.
     void abrirVideoPorRef(const QString& referencia);

@@ -11,6 +11,7 @@
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/commands/ligacoescomandos.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/tabelaligacoes.h"
@@ -42,6 +43,7 @@ const ligacao kLigacoes[] = {
     {"frmConfig", SIGNAL(ajustarTamLinhas(bool)), "tabelaMonitor", SLOT(ajustarTamLinhas(bool))},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(selectAll())},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(setFocus())},
+    {"tabelaMonitor", SIGNAL(videoSolicitado(const QString&)), "videoGrade", SLOT(abrir(const QString&))},
 
     // Login chain and connection errors.
     {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
@@ -71,6 +73,8 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
     {"comandos", SIGNAL(getMensagensTD40Ok(uint16_t, const QStringList&)), "cliConf", SLOT(getMensagensTD40Ok(uint16_t, const QStringList&))},
     {"comandos", SIGNAL(getMensagensTMCDOk(uint16_t, const QStringList&)), "cliConf", SLOT(getMensagensTMCDOk(uint16_t, const QStringList&))},
+    {"comandos", SIGNAL(getMotoristasOk(uint16_t, QList<QStringList>)), "cliConf", SLOT(getMotoristasOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(getMotoristasOk(uint16_t, QList<QStringList>)), "tabelaMonitor", SLOT(recarregarMotoristas())},
     {"tcpClientEventos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
     {"tcpClientPrincipal", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
 
@@ -95,6 +99,10 @@ const ligacao kLigacoes[] = {
     {"cliConf", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"cliConf", SIGNAL(sigGetTokenVideoOcorrencia(QObject*)), "tcpClientPrincipal", SLOT(getTokenVideoOcorrencia(QObject*))},
     {"comandos", SIGNAL(getNotificacaoTavrinNaoConcluidas(QObject*)), "tcpClientPrincipal", SLOT(getNotificacaoTavrinNaoConcluidas(QObject*))},
+    {"cliConf", SIGNAL(getLogins(QObject*)), "tcpClientPrincipal", SLOT(getLogins(QObject*))},
+    {"cliConf", SIGNAL(carregarGrupoVeiculos(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculos(QObject*, uint64_t))},
+    {"comandos", SIGNAL(getLoginsOk(uint16_t)), "cliConf", SLOT(emit_getLoginsOk(uint16_t))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "cliConf", SLOT(emit_carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
 
     // The settings dialog and the main window's own signals.
     {"frmConfig", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
@@ -137,6 +145,7 @@ void frmMain::ligarObjetos()
         {"timerPopup", timerPopup},
         {"timerKeepAlive", timerKeepAlive},
         {"edtFiltro", edtFiltro},
+        {"videoGrade", videoGrade},
     };
     for (const auto& p : papeis)
         ligacoes->registrar(p.first, p.second);
