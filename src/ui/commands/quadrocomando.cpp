@@ -22,11 +22,7 @@ bool quadroComando::autorizado(uint64_t mascara) const
 
 bool quadroComando::perguntar(const QString& titulo, const QString& texto) const
 {
-    return m_conf
-           && m_conf->getApresentador().mensagem(QMessageBox::Question, &m_grade, titulo, texto,
-                                                 QMessageBox::Yes | QMessageBox::No,
-                                                 QMessageBox::Yes)
-                  == QMessageBox::Yes;
+    return m_conf && m_conf->getApresentador().perguntar(&m_grade, titulo, texto);
 }
 
 bool quadroComando::confirmar(const QString& pergunta) const
