@@ -94,6 +94,14 @@ public slots:
     void cmdVerMapa() { ++mapas; }
 };
 
+// The frame in hex, with "tt tt" for the ticket.
+QString hexPedido(const simQuadro& q)
+{
+    QByteArray b = q.bytes.toHex(' ');
+    b.replace(9, 5, "tt tt");
+    return QString::fromLatin1(b);
+}
+
 // The grid with vehicles of the session hub, optionally logged in to a simulator whose main
 // connection receives the grid's requests as the main window connects them.
 struct bancada {
@@ -189,6 +197,13 @@ struct bancada {
         sim.limparRecebidos();
         return pedidos;
     }
+    // The one request a slot sends, in hex; otherwise how many it sent.
+    QString unico(const char* slot)
+    {
+        executar(slot);
+        const QList<simQuadro> f = enviados();
+        return f.size() == 1 ? hexPedido(f[0]) : QStringLiteral("%1 pedidos").arg(f.size());
+    }
     QStringList titulos() const
     {
         QStringList t;
@@ -197,14 +212,6 @@ struct bancada {
         return t;
     }
 };
-
-// The frame in hex, with "tt tt" for the ticket.
-QString hexPedido(const simQuadro& q)
-{
-    QByteArray b = q.bytes.toHex(' ');
-    b.replace(9, 5, "tt tt");
-    return QString::fromLatin1(b);
-}
 
 QString hex8(int v) { return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')); }
 QString le16(int v) { return hex8(v) + ' ' + hex8(v >> 8); }
@@ -643,12 +650,8 @@ private slots:
         };
         bancada b(true);
         b.pronto();
-        for (const auto& l : linhas) {
-            b.executar(l.slot);
-            const QList<simQuadro> f = b.enviados();
-            QVERIFY2(f.size() == 1, l.slot);
-            QCOMPARE(hexPedido(f[0]), quadroEstados(9, l.id, l.estado));
-        }
+        for (const auto& l : linhas)
+            QCOMPARE(b.unico(l.slot), quadroEstados(9, l.id, l.estado));
         QCOMPARE(b.caixas->caixas.size(), int(std::size(linhas)));
         QCOMPARE(b.caixas->caixas[1].titulo, QStringLiteral("Envio de comando"));
         QCOMPARE(b.caixas->caixas[1].texto, QStringLiteral("Tem certeza que deseja desativar sirene?"));
@@ -656,8 +659,7 @@ private slots:
         QCOMPARE(b.caixas->caixas[13].texto, QStringLiteral("Tem certeza que deseja desativar trava baú traseiro?"));
         QCOMPARE(b.caixas->caixas[18].texto, QStringLiteral("Tem certeza que deseja ativar Pisca?"));
         // The example, whole.
-        b.executar("cmdSireneOff");
-        QCOMPARE(hexPedido(b.enviados().value(0)),
+        QCOMPARE(b.unico("cmdSireneOff"),
                  QStringLiteral("43 09 00 tt tt 02 00 04 00 2f 03 00 00 01 0f 00 01 00 02 00 01 00 02 00 01 00 f0 01 01 00 00"));
     }
 
@@ -683,16 +685,12 @@ private slots:
         };
         bancada b(true);
         b.pronto();
-        for (const auto& l : linhas) {
-            b.executar(l.slot);
-            const QList<simQuadro> f = b.enviados();
-            QVERIFY2(f.size() == 1, l.slot);
-            QCOMPARE(hexPedido(f[0]), quadroInibicao(l.sensor, l.inibir));
-        }
+        for (const auto& l : linhas)
+            QCOMPARE(b.unico(l.slot), quadroInibicao(l.sensor, l.inibir));
         QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Tem certeza que deseja inibir todos os sensores?"));
         QCOMPARE(b.caixas->caixas[26].texto, QStringLiteral("Tem certeza que deseja inibir sensor bau traseiro?"));
         QCOMPARE(b.caixas->caixas[31].texto, "Tem certeza que deseja desinibir tampa combustí" + SH + "vel?");
-        QCOMPARE(hexPedido(f0(b, "cmdInibirTodosSensores")),
+        QCOMPARE(b.unico("cmdInibirTodosSensores"),
                  QStringLiteral("43 6b 00 tt tt 04 00 04 00 2f 03 00 00 01 01 00 00 02 01 00 01 03 02 00 00 00"));
     }
 
@@ -729,12 +727,8 @@ private slots:
         };
         bancada b(true);
         b.pronto();
-        for (const auto& l : linhas) {
-            b.executar(l.slot);
-            const QList<simQuadro> f = b.enviados();
-            QVERIFY2(f.size() == 1, l.slot);
-            QCOMPARE(hexPedido(f[0]), quadroEstados(l.codigo, l.id, l.estado));
-        }
+        for (const auto& l : linhas)
+            QCOMPARE(b.unico(l.slot), quadroEstados(l.codigo, l.id, l.estado));
         QCOMPARE(b.caixas->caixas[2].texto, QStringLiteral("Tem certeza que deseja ativar o modo seguro do bloqueio master?"));
         QCOMPARE(b.caixas->caixas[46].texto, QStringLiteral("Tem certeza que deseja ativar sensor janelas em modo seguro?"));
         QCOMPARE(b.caixas->caixas[48].texto,
@@ -1125,13 +1119,6 @@ private slots:
         QVERIFY(recusas.wait(3000));
         QCOMPARE(recusas[0][0].value<uint16_t>(), uint16_t(9));
         QCOMPARE(recusas[0][2].toString(), QStringLiteral("Veículo sem sirene"));
-    }
-
-private:
-    static simQuadro f0(bancada& b, const char* slot)
-    {
-        b.executar(slot);
-        return b.enviados().value(0);
     }
 };
 

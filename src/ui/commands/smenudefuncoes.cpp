@@ -1,6 +1,7 @@
 #include "ui/commands/smenudefuncoes.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QMetaObject>
 
@@ -19,9 +20,14 @@ QString textoMenu(const char* texto)
     return QCoreApplication::translate("sMenuDeFuncoes", texto);
 }
 
+// The same few dozen images serve every menu: each is loaded once.
 QIcon icone(const QString& nome)
 {
-    return QIcon(QStringLiteral(":/main/imagens/") + nome);
+    static QHash<QString, QIcon> carregados;
+    auto it = carregados.find(nome);
+    if (it == carregados.end())
+        it = carregados.insert(nome, QIcon(QStringLiteral(":/main/imagens/") + nome));
+    return *it;
 }
 
 // The icon of a device pair: the code for switching on or inhibiting, its negative otherwise.
