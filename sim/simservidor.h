@@ -83,6 +83,7 @@ public:
     void roteiroRecusar(uint16_t codigo, const QString& texto);
     void roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo);
     void roteiroSilenciar(uint16_t codigo);   // record, answer nothing
+    void roteiroAtrasar(uint16_t codigo, int ms);  // the usual answer, `ms` later
     void roteiroLimpar(uint16_t codigo);      // back to the built-in behaviour
 
     // The generated fleet behind the built-in answers of the login chain.
@@ -130,9 +131,10 @@ private:
         bool lendo = false;
     };
     struct regra {
-        enum { recusar, responder, silenciar } tipo;
+        enum { recusar, responder, silenciar, atrasar } tipo;
         QString texto;
         std::function<QByteArray(const simQuadro&)> corpo;
+        int atrasoMs = 0;
     };
 
     void aceitar();
