@@ -5,6 +5,7 @@
 
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simmotoristas.h"
 #include "simquadro.h"
 #include "simservidor.h"
 
@@ -227,9 +228,7 @@ simRelatorios::simRelatorios(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(codigoLogins, [this](const simQuadro& q) {
         srv.responder(q.conexao, q.codigo, q.ticket, respostaLogins(srv.config()));
     });
-    srv.registrarResposta(codigoGruposVeiculos, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket, respostaGruposVeiculos());
-    });
+    srv.registrarResposta(codigoGruposVeiculos, [this](const simQuadro& q) { gruposVeiculos(q); });
 }
 
 QByteArray simRelatorios::respostaDefinicoes()
@@ -367,18 +366,19 @@ QByteArray simRelatorios::respostaLogins(const simConfig& cfg)
     return simcodec::respostaArrays(linhas);
 }
 
-QList<QPair<uint32_t, QString>> simRelatorios::gruposVeiculos()
+void simRelatorios::gruposVeiculos(const simQuadro& q)
 {
-    return {{1, QStringLiteral("Frota São Paulo")}, {2, QStringLiteral("Caminhões pesados")},
-            {3, QStringLiteral("Utilitários")},     {4, QStringLiteral("Distribuição urbana")},
-            {5, QStringLiteral("Manutenção")},      {6, QStringLiteral("Diretoria")}};
+    QList<QPair<uint32_t, QString>> grupos;
+    if (const simMotoristas* m = srv.modulo<simMotoristas>())
+        for (const simMotoristas::grupoVeiculos& g : m->gruposVeiculos)
+            grupos << qMakePair(g.id, g.nome);
+    srv.responder(q.conexao, q.codigo, q.ticket, respostaGruposVeiculos(grupos));
 }
 
-// The names go out in UTF-8, as the service writes this list.
-QByteArray simRelatorios::respostaGruposVeiculos()
+QByteArray simRelatorios::respostaGruposVeiculos(const QList<QPair<uint32_t, QString>>& grupos)
 {
     QList<QByteArray> linhas;
-    for (const auto& g : gruposVeiculos())
+    for (const auto& g : grupos)
         linhas << construtor().u32(g.first).valor(g.second.toUtf8()).bytes();
     return simcodec::respostaArrays(linhas);
 }

@@ -19,6 +19,7 @@
 #include "sessaoteste.h"
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simmotoristas.h"
 #include "simrelatorios.h"
 #include "baseteste.h"
 #include "core/stidioma.h"
@@ -49,10 +50,8 @@ void clicar(QListWidget* l, int linha)
 
 QList<QStringList> grupos()
 {
-    QList<QStringList> r;
-    for (const auto& g : simRelatorios::gruposVeiculos())
-        r << QStringList{QString::number(g.first), g.second};
-    return r;
+    return {{"1", "Frota São Paulo"}, {"2", "Caminhões pesados"}, {"3", "Utilitários"},
+            {"4", "Distribuição urbana"}, {"5", "Manutenção"}, {"6", "Diretoria"}};
 }
 
 // A viewer of a report made of these pages (each gets its NUL).
@@ -222,6 +221,7 @@ private slots:
     void listasPeloSimulador()
     {
         sessaoSim s;
+        s.sim.modulo<simMotoristas>()->gruposVeiculos[1].nome = QStringLiteral("Caminhões pesados");
         QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
         s.cliente.conf.insLogin(99, QStringLiteral("antigo"), QString(), QString(), QString(), 0, 0, 0);
         QSignalSpy logins(s.cliente.cmds, &comandos::getLoginsOk);
@@ -240,8 +240,8 @@ private slots:
             antigo |= l.at(0) == QStringLiteral("99");
         QVERIFY(!antigo);
         const auto linhas = grupos.at(0).at(1).value<QList<QStringList>>();
-        QCOMPARE(linhas.first(), (QStringList{"1", "Frota São Paulo"}));
-        QCOMPARE(linhas.size(), 6);
+        QCOMPARE(linhas.size(), s.sim.modulo<simMotoristas>()->gruposVeiculos.size());
+        QCOMPARE(linhas.at(1), (QStringList{"2", "Caminhões pesados"}));
         QVERIFY(s.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 388; }));
         for (const simQuadro& q : s.sim.recebidos()) {
             if (q.codigo == 388)

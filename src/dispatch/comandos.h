@@ -5,11 +5,8 @@
 // Adding a handler: declare it below and add one row to comandos::registrarTratadores().
 #include <QList>
 #include <QObject>
-<<<<<<< HEAD
-#include <QPointer>
-=======
 #include <QPixmap>
->>>>>>> main
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>

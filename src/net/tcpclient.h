@@ -205,9 +205,8 @@ public slots:
     void getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t veioid, QString strV,
                        QStringList strlValores, uint8_t reltipo);
 
-    // Reports a vehicle's menu starts with a request of their own.
+    // A report a vehicle's menu starts with a request of its own.
     void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutGruposPontoAtual", 218, "U"}, solicitante, QVariant(), {veioid}); }
-    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid) { requisitar({"getMotoristasEmbarcados", 222, "U"}, solicitante, veioid, {veioid}); }
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
