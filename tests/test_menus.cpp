@@ -604,6 +604,12 @@ private slots:
         QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Veículo sem permissão"));
         QCOMPARE(linhas(*j).mid(0, 3),
                  (QStringList{"Comando recusado pelo servidor:", descricao, "Veículo sem permissão"}));
+        // The service's text is markup: a line break shows as one.
+        m_sim->roteiroRecusar(9, QStringLiteral("linha 1<br>linha 2"));
+        j->tcpClientPrincipal->requisitar(bloquear, j.get(), QVariant(), {5u});
+        QTRY_COMPARE(m_caixas->caixas.size(), 2);
+        QVERIFY(log(*j).contains(QStringLiteral("linha 1\nlinha 2")));
+        m_caixas->caixas.removeLast();
 
         // An answer no handler can read becomes a pop-up, shown by the pop-up timer.
         m_sim->responder(m_sim->recebidos().last().conexao, 690, 1, QByteArray());
@@ -748,7 +754,7 @@ private slots:
                                 "</table></html>"));
         QCOMPARE(relatorioTexto::mensagens({"d"}, {"<b>oi</b>"}, {}),
                  QStringLiteral("<html><table border='2'><tr><b><td>Data Envio</td><td>Mensagem</td><td>Origem</td>"
-                                "</b></tr><tr><td>d</td><td>&lt;b&gt;oi&lt;/b&gt;</td><td></td></tr></table></html>"));
+                                "</b></tr><tr><td>d</td><td><b>oi</b></td><td></td></tr></table></html>"));
         const QString panico = relatorioTexto::panicoTeste(
             {{"C", "AAA1", "t", "10", "Sim", "SP", "X", "R"}, {"C", "BBB2", "t", "0", "Não", "SP", "X", "R"}});
         QVERIFY(panico.contains(QStringLiteral("<tr class=\"fonte line2\"><td>C</td><td>AAA1</td><td>t</td>"

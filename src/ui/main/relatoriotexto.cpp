@@ -16,9 +16,10 @@ const QString kCabecalhoPanico = QStringLiteral(
     ".fonte {    font-family: Verdana, Geneva, sans-serif;  }</style><table border=\"0\">"
     "<tr class=\"header fonte\"><th>");
 
+// The service's cells go into the table as they came: they may carry markup of their own.
 QString celula(const QStringList& coluna, int i)
 {
-    return coluna.value(i).toHtmlEscaped();
+    return coluna.value(i);
 }
 
 // A bordered table: the header cells, then `linhas` rows of the column lists.
