@@ -728,6 +728,7 @@ private slots:
     {
         auto j = janela(false);
         j->sobre();
+        QVERIFY(m_caixas->caixas.last().sobre);
         QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Sobre o NELVI"));
         QVERIFY(m_caixas->caixas.last().texto.contains(QStringLiteral("4.32.0")));
         QVERIFY(m_caixas->caixas.last().texto.contains(QString::fromLatin1(qVersion())));
@@ -744,6 +745,23 @@ private slots:
         j->notificarLookAndFeel();
         QVERIFY(!m_conf->getNotificaLf());
         QVERIFY(m_caixas->caixas.last().texto.endsWith(QStringLiteral("Não exibir novamente")));
+
+        // The login's message box carries the brand's picture; the parent brand's the standard icon.
+        const struct {
+            uint16_t aparencia;
+            const char* figura;
+        } marcas[] = {{0, ":/main/imagens/nelvi.png"}, {3, ":/main/imagens/logo_orlandivex.png"}, {2, nullptr}};
+        for (const auto& m : marcas) {
+            m_conf->setLookAndFeel(m.aparencia);
+            m_caixas->caixas.clear();
+            j->loginAceito(1, QStringLiteral("Bem-vindo"));
+            const caixaGravada c = m_caixas->caixas.value(0);
+            QCOMPARE(c.titulo, QStringLiteral("Aviso"));
+            QCOMPARE(c.icone, m.figura ? QMessageBox::NoIcon : QMessageBox::Information);
+            QCOMPARE(c.figura, m.figura ? QPixmap(QString::fromLatin1(m.figura)).toImage() : QImage());
+            QVERIFY(m.figura == nullptr || !c.figura.isNull());
+        }
+        m_conf->setLookAndFeel(0);
     }
 
     void tabelasDosRelatorios()
