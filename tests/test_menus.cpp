@@ -26,6 +26,8 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
+#include "ui/admin/frmlog.h"
+#include "ui/main/janelapendente.h"
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/relatoriotexto.h"
 #include "ui/main/stoolbar.h"
@@ -331,6 +333,11 @@ private slots:
         QVERIFY(!j->actAlertas->isEnabled());
         QVERIFY(j->actSobre->isEnabled());
         QVERIFY(j->actManual->isEnabled());
+        // The log entries open one window through their menu: enabled once it is built.
+        const bool logConstruido = !qobject_cast<janelaPendente*>(j->janLog);
+        QCOMPARE(j->menuLogs->actions().size(), 5);
+        for (QAction* a : j->menuLogs->actions())
+            QCOMPARE(a->isEnabled(), logConstruido);
     }
 
     void ordenacao_data()
