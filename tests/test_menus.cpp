@@ -787,6 +787,7 @@ private slots:
                                                "<td align=\"center\">SP</td><td>X</td><td>R</td></tr>")));
         QVERIFY(panico.contains(QStringLiteral("<tr class=\"fonte line1\"><td>C</td><td>BBB2</td>")));
         QVERIFY(relatorioTexto::panicoTeste({}).contains(QStringLiteral("Não há nenhum veículo em teste de pânico.")));
+        QVERIFY(panico.contains(QStringLiteral("<th>Município</th>")));
     }
 
     // Only the grid's answers open a window; the window shows the answer.

@@ -825,10 +825,6 @@
         <translation>Comando de intervalo de envío de posiciones en pánico</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Comando de ajuste del horómetro</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Comando de ajuste del odómetro</translation>
     </message>
@@ -931,14 +927,6 @@
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Comando de configurar el tiempo de análisis para la velocidad máxima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>Comando de velocidad mínima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1351,6 +1339,18 @@
     <message>
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Obteniendo datos: Registro de informes</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Comando de ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>Comando de velocidad mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
 </context>
 <context>
@@ -3112,10 +3112,6 @@ Detalles: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municipio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Calle</translation>
     </message>
@@ -3138,6 +3134,10 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,7 @@ QString relatorioTexto::loginOnline(const QStringList& logins, const QStringList
 QString relatorioTexto::panicoTeste(const QList<QStringList>& linhas)
 {
     const QStringList titulos = {tr("Cliente"), tr("Placa"), tr("Data Posição"), tr("Velocidade"), tr("Ignição"),
-                                 tr("Estado"), tr("Municí­pio"), tr("Rua")};
+                                 tr("Estado"), tr("Município"), tr("Rua")};
     QString html = kCabecalhoPanico + titulos.join(QStringLiteral("</th><th>")) + QStringLiteral("</th></tr>");
     if (linhas.isEmpty())
         html += QStringLiteral("<tr><td colspan=\"8\" class=\"fonte\">") + tr("Não há nenhum veículo em teste de pânico.")
