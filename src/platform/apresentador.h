@@ -25,10 +25,12 @@ public:
     virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta);
     // A colour, alpha included, starting from `inicial`; an invalid colour when none was chosen.
     virtual QColor escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo);
-    // A box with one Ok button and a check box with the text `marca`; true when it was ticked.
-    // A null `figura` shows the standard information icon.
+    // A box with one Ok button and, unless `marca` is empty, a check box with that text; true
+    // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
+    // The about box (QMessageBox::about).
+    virtual void sobre(QWidget* pai, const QString& titulo, const QString& texto);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);
