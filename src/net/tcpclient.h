@@ -5,6 +5,7 @@
 // the dispatcher, whose handlers read the rest through the readers below.
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimeZone>
@@ -150,6 +151,15 @@ public slots:
     void getTokenVideoOcorrencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only
 
+    // Alerts of the classic terminals (tcpclient_eventos.cpp); the other families send the
+    // same shapes under their own codes. The delete serves every family but the AVD one.
+    void inserirEvento(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEvento", 17, solicitante, eveevento, eveacao); }
+    void excluirEvento(QObject* solicitante, uint32_t eveoid) { requisitar({"excluirEvento", 18, "U"}, solicitante, QVariantList{eveoid}, {eveoid}); }
+    void atualizarEvento(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEvento", 19, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculos(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculos", 20, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidade(QObject* solicitante) { requisitar({"getEventosEntidade", 21, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculo(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculo", 22, "0"}, solicitante, QVariant(), {0}); }
+
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void disableUpdateGrid();
@@ -165,6 +175,14 @@ private:
     static const remetente* tabelaRemetentes();
     int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
     void ligarCadeiaLogin();  // the main connection's requests started by the dispatcher
+    // The alert requests of a family: ticket [condition, action, login], [id, condition,
+    // action] and [id, vehicle ids...].
+    void pedirInserirEvento(const char* nome, uint16_t codigo, QObject* solicitante,
+                            const QString& eveevento, const QString& eveacao);
+    void pedirAtualizarEvento(const char* nome, uint16_t codigo, QObject* solicitante,
+                              uint32_t eveoid, const QString& eveevento, const QString& eveacao);
+    void pedirAssociarEvento(const char* nome, uint16_t codigo, QObject* solicitante,
+                             uint32_t eveoid, const QList<uint32_t>& lstVeioid);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
