@@ -179,6 +179,13 @@ simFrota::simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateT
     m_posicoes.reserve(veiculos);
     for (int i = 0; i < veiculos; ++i)
         gerarVeiculo(uint32_t(i + 1), agora, indices, teclados);
+    // Every third vehicle has its customer's first driver logged on (see respostaMotoristas).
+    const int motoristas = quantidadeMotoristas();
+    for (int i = 0; i < m_veiculos.size(); i += 3) {
+        const int cliente = int(m_veiculos[i].cliente) - 1;
+        if (cliente >= 0 && cliente < motoristas)
+            m_posicoes[i].motorista = loginMotorista(cliente);
+    }
     for (int i = 0; i < ocorrencias && !m_veiculos.isEmpty(); ++i) {
         const simVeiculo& v = m_veiculos[m_sorteio.ate(m_veiculos.size())];
         m_ocorrencias.append(ocorrencia(v, agora.addSecs(-m_sorteio.ate(6 * 3600))));
@@ -445,7 +452,7 @@ QByteArray simFrota::respostaRelatorios() const
 QByteArray simFrota::respostaMotoristas() const
 {
     QList<QByteArray> linhas;
-    const int n = qBound(3, m_veiculos.size() / 5, 200);
+    const int n = quantidadeMotoristas();
     simSorteio s(uint64_t(m_semente) ^ 0x6D6F746Full); // its own stream: answers stay repeatable
     for (int i = 0; i < n; ++i) {
         const uint32_t id = uint32_t(i + 1);
@@ -453,7 +460,7 @@ QByteArray simFrota::respostaMotoristas() const
                       .u32(id).texto(s.um(nomes) + ' ' + s.um(sobrenomes)).texto(QStringLiteral("E"))
                       .texto(QStringLiteral("2020-03-01")).texto(QStringLiteral("Motorista"))
                       .texto(QStringLiteral("Próprio")).texto(QStringLiteral("Matriz"))
-                      .u32(m_clientes.value(i % qMax(1, int(m_clientes.size()))).id).u32(1000 + id).u8(0)
+                      .u32(m_clientes.value(i % qMax(1, int(m_clientes.size()))).id).u32(loginMotorista(i)).u8(0)
                       .texto(QString()).texto(QStringLiteral("CPF"))
                       .texto(QStringLiteral("%1.%2.%3-00").arg(100 + s.ate(900)).arg(100 + s.ate(900)).arg(100 + s.ate(900)))
                       .bytes();

@@ -113,6 +113,10 @@ public:
 
     simSorteio& sorteio() { return m_sorteio; }
 
+    // Drivers: driver i belongs to customer i modulo the customers, with login 1001 + i.
+    int quantidadeMotoristas() const { return qBound(3, int(m_veiculos.size()) / 5, 200); }
+    static uint32_t loginMotorista(int i) { return uint32_t(1001 + i); }
+
 private:
     void gerarClientes(int n);
     void gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int>& familias, bool teclados);

@@ -468,6 +468,33 @@ private slots:
         QCOMPARE(g.cel(2, Motorista), QString());
     }
 
+    // The driver list replaces the stored drivers in one go (texts as they came, rows cut
+    // short skipped) and the grid names the drivers of positions that came before it.
+    void listaDeMotoristasNomeiaNaGrade()
+    {
+        grade g;
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        posicao p;
+        p.motorista = 55;
+        g.conf.insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(1, Motorista), QString());
+        const auto motorista = [](const QString& id, const QString& nome, const QString& login) {
+            return QStringList{id, nome, QStringLiteral("E"), QStringLiteral("2020-03-01"),
+                               QStringLiteral("Motorista"), QStringLiteral("Próprio"),
+                               QStringLiteral("Matriz"), QStringLiteral("1"), login,
+                               QStringLiteral("0"), QString(), QStringLiteral("CPF"),
+                               QStringLiteral("1'2")};
+        };
+        g.conf.getMotoristasOk(0, {motorista("9", QStringLiteral("Velho"), QStringLiteral("77"))});
+        g.conf.getMotoristasOk(0, {motorista("1", QStringLiteral("D'Ávila; drop table x"), QStringLiteral("55")),
+                                   motorista("2", QStringLiteral("Outro"), QStringLiteral("56")).mid(0, 12)});
+        g.monitor->recarregarMotoristas();
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select motoid, motonome, motologin, moto_doc from motorista")),
+                 QStringList{QStringLiteral("1|D'Ávila; drop table x|55|1'2")});
+        QCOMPARE(g.cel(1, Motorista), QStringLiteral("D'Ávila; drop table x"));
+        QVERIFY(g.caixas->caixas.isEmpty());
+    }
+
     // ---- occurrences, colours and sounds
 
     void contagemECoresDeOcorrencias()

@@ -333,6 +333,19 @@ private slots:
         QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from mensagem_teclado")).toInt(),
                  simFrota::mensagensTD40().size() + simFrota::mensagensTMCD().size());
         QCOMPARE(baseTeste::contar(QStringLiteral("rota")), 2);
+        // The drivers logged on vehicles show by name.
+        QCOMPARE(baseTeste::contar(QStringLiteral("motorista")), m_sim->frota().quantidadeMotoristas());
+        int comMotorista = 0;
+        for (const simPosicao& p : m_sim->frota().posicoes()) {
+            if (p.motorista == 0)
+                continue;
+            ++comMotorista;
+            const QString nome = baseTeste::valor(
+                QStringLiteral("select motonome from motorista where motologin = %1").arg(p.motorista)).toString();
+            QVERIFY(!nome.isEmpty());
+            QCOMPARE(j->monitor->texto(j->monitor->buscarLinhaVeiculo(p.veiculo), colunaMonitor::Motorista), nome);
+        }
+        QVERIFY(comMotorista > 0);
     }
 
     void loginDuranteLoginPerguntaCancelar()
@@ -400,6 +413,65 @@ private slots:
             QVERIFY(!j->tcpClientPrincipal->isOpen());
             QVERIFY(!j->tcpClientEventos->isOpen());
         }
+    }
+
+    // Each window keeps a temporary connection of its own: two requesters asking one after the
+    // other both get theirs, a second request of one replaces only its own, a requester that
+    // goes takes its connection along, and logoff closes the rest.
+    void conexoesTemporariasPorSolicitante()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        auto a = std::make_unique<QObject>();
+        QObject b;
+        QHash<QObject*, QList<tcpClient*>> aceitas;
+        connect(j->comandosServidor, &comandos::reportOk, this, [&](uint16_t ticket, tcpClient* c) {
+            aceitas[m_conf->getComando(ticket).solicitante] << c;
+        });
+        QList<int> fechadas;
+        connect(m_sim.get(), &simServidor::conexaoFechada, this, [&](int id) { fechadas << id; });
+        const auto quadrosR = [&] {
+            QList<simQuadro> r;
+            for (const simQuadro& q : m_sim->recebidos())
+                if (q.tipo == 'R')
+                    r << q;
+            return r;
+        };
+        m_sim->limparRecebidos();
+        j->report(a.get());
+        j->report(&b);
+        QTRY_VERIFY(aceitas.value(a.get()).size() == 1 && aceitas.value(&b).size() == 1);
+        QList<simQuadro> r = quadrosR();
+        QCOMPARE(r.size(), 2);
+        QVERIFY(r.at(0).conexao != r.at(1).conexao);
+        for (const simQuadro& q : r) {
+            QCOMPARE(q.bytes.size(), 23);
+            QCOMPARE(q.codigo, uint16_t(85));
+            QCOMPARE(q.bytes.mid(7), m_sim->chaveSessao());
+        }
+        QVERIFY(aceitas.value(a.get()).first()->state() == QAbstractSocket::ConnectedState);
+
+        j->report(a.get());
+        QTRY_COMPARE(aceitas.value(a.get()).size(), 2);
+        QTRY_VERIFY(fechadas.contains(r.at(0).conexao));
+        QVERIFY(!fechadas.contains(r.at(1).conexao));
+        const int segundaDeA = quadrosR().last().conexao;
+        a.reset();
+        QTRY_VERIFY(fechadas.contains(segundaDeA));
+        QVERIFY(!fechadas.contains(r.at(1).conexao));
+
+        m_caixas->respostas << QMessageBox::Yes;
+        j->logar();
+        QTRY_VERIFY(fechadas.contains(r.at(1).conexao));
+
+        // Nothing listens: the box, and nothing is sent.
+        m_conf->setPorta(portaFechada());
+        m_caixas->caixas.clear();
+        j->report(&b);
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Erro de conexão"));
+        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
     }
 
     // A disconnect log written when a connection failed goes to the service after the next

@@ -256,6 +256,12 @@ public:
                   const QString& logemail, const QString& logsenha, uint64_t perm_visualizacao,
                   uint64_t perm_comandos, uint64_t perm_especial);
     void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                      const QString& motodt_admissao, const QString& mototp_moto,
+                      const QString& mototp_tipo, const QString& filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString& motodt_invalidacao, const QString& mototp_doc,
+                      const QString& moto_doc);
     void insAtuador(const dadosAtuador& atu);
     void insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao,
                               uint8_t bloqueio, uint8_t bateria, double latitude,
@@ -351,6 +357,7 @@ public:
     QList<dadosVeiculo> getVeiculosTd50();
     QList<dadosVeiculo> getVeiculosTavmdt();
     QList<QStringList> getVeiculosProximos();
+    QHash<uint32_t, uint8_t> getIgnicoes();  // vehicles without a stored position are absent
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);                          // only forwards
@@ -428,6 +435,8 @@ public slots:
     void atualizarEventoOk(uint16_t nrTicket);
     void excluirEventoOk(uint16_t nrTicket);
     void associarEventoVeiculoOk(uint16_t nrTicket);
+    // The driver list, whoever asked for it, replaces the stored drivers.
+    void getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
     void setUsuario(const QString& usuario) { m_usuario = usuario; }
     void setLogin(const QString& login) { m_login = login; }

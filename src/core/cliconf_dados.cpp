@@ -471,6 +471,7 @@ QList<dadosVeiculo> cliConf::getVeiculos() { return bd(ERRO, &dados::getVeiculos
 QList<dadosVeiculo> cliConf::getVeiculosTd50() { return bd(ERRO, &dados::getVeiculosTd50); }
 QList<dadosVeiculo> cliConf::getVeiculosTavmdt() { return bd(ERRO, &dados::getVeiculosTavmdt); }
 QList<QStringList> cliConf::getVeiculosProximos() { return bd(ERRO, &dados::getVeiculosProximos); }
+QHash<uint32_t, uint8_t> cliConf::getIgnicoes() { return bd(ERRO, &dados::getIgnicoes); }
 QString cliConf::getPlacaVeiculo(int32_t veioid) { return bd(ERRO, &dados::getPlacaVeiculo, veioid); }
 QStringList cliConf::getVeiculosCliente(uint32_t clioid) { return bd(ERRO, &dados::getVeiculosCliente, clioid); }
 bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &dados::isVeiculoVideovigilancia, veioid); }
@@ -515,3 +516,42 @@ bool cliConf::isTavrinCaminhoneiro() { SLOG(LOG_TESTE, " %s\n", "isTavrinCaminho
 bool cliConf::temTecladoTMS3() { SLOG(LOG_TESTE, " %s\n", "temTecladoTMS3()"); return bd(SO_REPASSA, &dados::temTecladoTMS3); }
 QList<QStringList> cliConf::getRelatorios() { return bd(ERRO, &dados::getRelatorios); }
 // clang-format on
+
+// ---- Drivers: the driver list the service sends replaces the register.
+
+void cliConf::insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                           const QString& motodt_admissao, const QString& mototp_moto,
+                           const QString& mototp_tipo, const QString& filinome,
+                           uint32_t motoclioid, uint32_t motologin, uint32_t motogenerico,
+                           const QString& motodt_invalidacao, const QString& mototp_doc,
+                           const QString& moto_doc)
+{
+    bd(ERRO, &dados::insMotorista, motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto,
+       mototp_tipo, filinome, motoclioid, motologin, motogenerico, motodt_invalidacao,
+       mototp_doc, moto_doc);
+}
+
+// One transaction for the whole list, and one box for whatever failed in it. A row cut short
+// is skipped.
+void cliConf::getMotoristasOk(uint16_t, const QList<QStringList>& infoMotoristas)
+{
+    SLOG(LOG_TESTE, " %s\n", "getMotoristasOk()");
+    if (!m_dados)
+        return;
+    m_dados->openSqliteTransaction();
+    m_dados->apagarMotoristas();
+    int ignoradas = 0;
+    for (const QStringList& m : infoMotoristas) {
+        if (m.size() < 13) {
+            ++ignoradas;
+            continue;
+        }
+        m_dados->insMotorista(m.at(0).toUInt(), m.at(1), m.at(2), m.at(3), m.at(4), m.at(5),
+                              m.at(6), m.at(7).toUInt(), m.at(8).toUInt(), m.at(9).toUInt(),
+                              m.at(10), m.at(11), m.at(12));
+    }
+    m_dados->commitSqliteTransaction();
+    if (ignoradas > 0)
+        SLOG(LOG_ERRO, " %d %s\n", ignoradas, "motoristas incompletos ignorados");
+    mostrarErroBd(ERRO);
+}

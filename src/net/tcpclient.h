@@ -160,6 +160,11 @@ public slots:
     void getEventosEntidade(QObject* solicitante) { requisitar({"getEventosEntidade", 21, "U"}, solicitante, QVariant(), {1}); }
     void getAssociacaoEventoVeiculo(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculo", 22, "0"}, solicitante, QVariant(), {0}); }
 
+    // A temporary connection's own requests (see frmMain::report): the "R" frame that
+    // authenticates it with the session id and key, then what the requester sends on it.
+    void report(QObject* solicitante);
+    void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int largura, int altura);
+
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void disableUpdateGrid();

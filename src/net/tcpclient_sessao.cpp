@@ -1,12 +1,14 @@
 // The main connection's session and load requests that do more than send one frame, and the
 // wiring through which the dispatcher's login-chain answers start the next request.
 #include <QDateTime>
+#include <cstring>
 
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
 #include "core/sdebug.h"
 #include "core/stidioma.h"
 #include "dispatch/comandos.h"
+#include "net/montadorlista.h"
 #include "net/tcpclient.h"
 
 #define TLOG(nivel, ...) SLOG_EM(m_nomeLog.constData(), nivel, __VA_ARGS__)
@@ -120,4 +122,24 @@ void tcpClient::enviarRastreabilidade(QObject* solicitante, uint32_t funcionalid
         return;
     }
     requisitar({"enviarRastreabilidade", 449, "Us"}, solicitante, 0, {funcionalidade, acaoRealizada});
+}
+
+void tcpClient::report(QObject* solicitante)
+{
+    TLOG(LOG_REDE, " > report()");
+    constexpr uint16_t kCodigo = 85;
+    uint8_t quadro[23];
+    quadro[0] = 'R';
+    montadorLista::escreverU16(quadro + 1, kCodigo);
+    montadorLista::escreverU16(quadro + 3, m_conf->novoComando(kCodigo, QVariant(), solicitante));
+    montadorLista::escreverU16(quadro + 5, m_conf->getPid());
+    std::memcpy(quadro + 7, m_conf->chaveSessao, sizeof m_conf->chaveSessao);
+    enviar(reinterpret_cast<const char*>(quadro), sizeof quadro);
+}
+
+void tcpClient::getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom,
+                              int largura, int altura)
+{
+    requisitar({"getMapaImagem", 386, "ddLUUs"}, solicitante, QVariant(),
+               {latitude, longitude, zoom, largura, altura, valorParametro::utf8(m_conf->getUsuario())});
 }

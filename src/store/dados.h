@@ -112,6 +112,14 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    // The driver register (dados_motoristas.cpp): a driver's id replaces its stored row.
+    void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                      const QString& motodt_admissao, const QString& mototp_moto,
+                      const QString& mototp_tipo, const QString& filinome, uint32_t motoclioid,
+                      uint32_t motologin, uint32_t motogenerico,
+                      const QString& motodt_invalidacao, const QString& mototp_doc,
+                      const QString& moto_doc);
+    void apagarMotoristas();
 
     // Languages and time zones.
     void insTimezonesSuportados();
@@ -160,6 +168,7 @@ public:
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18
     QList<QStringList> getVeiculosProximos();  // plate, latitude, longitude
+    QHash<uint32_t, uint8_t> getIgnicoes();    // vehicle id to the ignition of its last position
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);

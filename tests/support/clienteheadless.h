@@ -69,6 +69,7 @@ public:
                          &tcpClient::getTokenVideoOcorrencia);
         QObject::connect(cmds, &comandos::getMensagensTD40Ok, &conf, &cliConf::getMensagensTD40Ok);
         QObject::connect(cmds, &comandos::getMensagensTMCDOk, &conf, &cliConf::getMensagensTMCDOk);
+        QObject::connect(cmds, &comandos::getMotoristasOk, &conf, &cliConf::getMotoristasOk);
         QObject::connect(cmds, &comandos::loginFinalizado, raiz.get(), [this](bool erro) {
             finalizado = true;
             falhou = erro;

@@ -30,6 +30,7 @@ struct linhaMonitor {
     int statusVideo = 0;
     QString dicaVideo;
     bool ocultoNoMapa = false;  // what the map was last told about this vehicle
+    uint32_t loginMotorista = 0;  // of the last position: "Motorista Logado" is its name
 
     bool temItem(int coluna) const { return existe & bit(coluna); }
     static uint64_t bit(int coluna) { return uint64_t(1) << coluna; }

@@ -270,6 +270,7 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         cronometroFase f(this, faseDriver);
         modeloMonitor::edicao e(*m_modelo, row);
         const uint32_t login = veip.getVeipmotoristalogin();
+        e.linha().loginMotorista = login;
         e.texto(Motorista, login != 0 ? getMotorista(long(login), veip.getVeipveioid()) : QString());
     }
     if (atualizacoesLigadas) {

@@ -94,6 +94,8 @@ public slots:
     void disableUpdateGrid();
     void enableUpdateGrid();
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
+    // A new driver list was stored: the names are looked up again for every row.
+    void recarregarMotoristas();
 
     // The occurrence video is opened by its own window code; these only receive.
     void abrirVideoPorRef(const QString& referencia);

@@ -202,3 +202,23 @@ void tabelaMonitor::rebuildCacheMotoristasLogin()
                            .arg(ignorados),
                        linhas.size());
 }
+
+void tabelaMonitor::recarregarMotoristas()
+{
+    memoMotoristas.clear();
+    motoristasGenericos.clear();
+    motoristasEspecificos.clear();
+    cacheMotoristasPronto = false;
+    m_modelo->iniciarLote();
+    for (int row = 0; row < rowCount(); ++row) {
+        const linhaMonitor& l = m_modelo->linha(row);
+        if (l.loginMotorista == 0)
+            continue;
+        {
+            modeloMonitor::edicao e(*m_modelo, row);
+            e.texto(colunaMonitor::Motorista, getMotorista(long(l.loginMotorista), l.veioid));
+        }
+        avisarMapa(row);
+    }
+    m_modelo->terminarLote();
+}

@@ -135,7 +135,6 @@ void frmMain::criarServicos()
     timerKeepAlive = new QTimer(this);
     tcpClientPrincipal = new tcpClient(this, conf, comandosServidor, tcpClient::principal, timerKeepAlive);
     tcpClientEventos = new tcpClient(this, conf, comandosServidor, tcpClient::eventos, nullptr);
-    tcpClientTemporaria = nullptr;
 }
 
 QAction* frmMain::novaAcao(const QString& texto, const QString& icone, const QString& atalho,

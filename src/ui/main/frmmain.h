@@ -3,8 +3,10 @@
 // every other window; runs the login and logoff sequence, the keep-alive, the disconnect log,
 // the restart after a change of language or time zone, the exit, and the persisted settings.
 #include <QAbstractSocket>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
@@ -71,6 +73,17 @@ public:
 
 public slots:
     void habilitarChat(bool on);
+
+    // Temporary connections, one per requester. A window that needs a map picture, an address
+    // search or a report download emits report(this), connected to this slot; the main window
+    // opens a connection for it and sends the "R" frame. When the service accepts it, the
+    // dispatcher's reportOk(ticket, connection) reaches every window connected to it: the one
+    // that cliConf::getComando(ticket) names as requester sends its request on that connection
+    // at once, inside the slot (the pointer is not kept). A later report of the same window
+    // replaces only its own connection, so a burst of requests ends in one answer; other
+    // windows' connections stay. A window's connection goes when the window is destroyed, and
+    // all of them at logoff.
+    void report(QObject* solicitante);
 
     // Login and logoff.
     void logar();
@@ -202,6 +215,11 @@ private:
     void agendarResumoOcorrencias();
     bool respostaDaGrade(uint16_t ticket, const char* slot);
 
+    // Temporary connections (frmmain_mapas.cpp).
+    bool abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao);  // connected
+    void fecharConexaoTemporaria(QObject* solicitante);
+    void fecharConexoesTemporarias();
+
     // Login helpers.
     bool confirmar(const QString& pergunta);
     void abrirConexaoPrincipal();
@@ -239,7 +257,7 @@ private:
     QTimer* timerKeepAlive = nullptr;
     tcpClient* tcpClientPrincipal = nullptr;
     tcpClient* tcpClientEventos = nullptr;
-    tcpClient* tcpClientTemporaria = nullptr;
+    QHash<QObject*, QPointer<tcpClient>> conexoesTemporarias;  // requester -> its connection
     QTimer* timerPopup = nullptr;
     filaPopup popups;
     registroMensagens registroLog;

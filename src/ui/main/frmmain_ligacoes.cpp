@@ -70,6 +70,8 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
     {"comandos", SIGNAL(getMensagensTD40Ok(uint16_t, const QStringList&)), "cliConf", SLOT(getMensagensTD40Ok(uint16_t, const QStringList&))},
     {"comandos", SIGNAL(getMensagensTMCDOk(uint16_t, const QStringList&)), "cliConf", SLOT(getMensagensTMCDOk(uint16_t, const QStringList&))},
+    {"comandos", SIGNAL(getMotoristasOk(uint16_t, QList<QStringList>)), "cliConf", SLOT(getMotoristasOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(getMotoristasOk(uint16_t, QList<QStringList>)), "tabelaMonitor", SLOT(recarregarMotoristas())},
     {"tcpClientEventos", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
     {"tcpClientPrincipal", SIGNAL(novoEvento(uint16_t, const QList<QVariant>&)), "frmMain", SLOT(novoEvento(uint16_t, const QList<QVariant>&))},
 

@@ -332,6 +332,7 @@ void frmMain::encerrarConexoes()
     tcpClientEventos->abort();
     tcpClientPrincipal->close();
     tcpClientEventos->close();
+    fecharConexoesTemporarias();
 }
 
 void frmMain::cancelarLogin(bool silencioso)
