@@ -420,6 +420,8 @@ private:
     QHash<uint32_t, QStringList> m_cacheGrupos;
     QHash<uint32_t, QStringList> m_cacheAcoes;
     void esquecerNomes();
+    template <typename K, typename V, typename F>
+    V lembrar(QHash<K, V>& cache, K chave, F ler);
     bool parametrosEvento(uint16_t nrTicket, int minimo, QVariantList* parametros, uint8_t* tipo);
     QString descricaoItens(const QString& texto, bool modo, bool inibido, const QString* fuso);
     // ---- end of the local store

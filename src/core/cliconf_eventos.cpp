@@ -51,43 +51,34 @@ QList<QStringList> cliConf::getDetalheMacroTMS3(int32_t idLayout) { LER_BD({}, g
 
 // ---- Names the readable texts show, read once per login
 
-dadosAtuador cliConf::getAtuador(uint16_t atuoid)
+// A read whose answer is kept for the login; a failed read is shown and not kept.
+template <typename K, typename V, typename F>
+V cliConf::lembrar(QHash<K, V>& cache, K chave, F ler)
 {
-    const auto it = m_cacheAtuadores.constFind(atuoid);
-    if (it != m_cacheAtuadores.constEnd())
+    const auto it = cache.constFind(chave);
+    if (it != cache.constEnd())
         return it.value();
     if (!m_dados)
-        return dadosAtuador();
-    const dadosAtuador a = m_dados->getAtuador(atuoid);
+        return V();
+    const V v = ler(*m_dados);
     if (mostrarErroBd(ERRO))
-        m_cacheAtuadores.insert(atuoid, a);
-    return a;
+        cache.insert(chave, v);
+    return v;
+}
+
+dadosAtuador cliConf::getAtuador(uint16_t atuoid)
+{
+    return lembrar(m_cacheAtuadores, atuoid, [atuoid](dados& d) { return d.getAtuador(atuoid); });
 }
 
 QStringList cliConf::getGrupoComando(uint32_t grcooid)
 {
-    const auto it = m_cacheGrupos.constFind(grcooid);
-    if (it != m_cacheGrupos.constEnd())
-        return it.value();
-    if (!m_dados)
-        return {};
-    const QStringList g = m_dados->getGrupoComando(grcooid);
-    if (mostrarErroBd(ERRO))
-        m_cacheGrupos.insert(grcooid, g);
-    return g;
+    return lembrar(m_cacheGrupos, grcooid, [grcooid](dados& d) { return d.getGrupoComando(grcooid); });
 }
 
 QStringList cliConf::getAcaoEmbarcada(uint32_t acemoid)
 {
-    const auto it = m_cacheAcoes.constFind(acemoid);
-    if (it != m_cacheAcoes.constEnd())
-        return it.value();
-    if (!m_dados)
-        return {};
-    const QStringList a = m_dados->getAcaoEmbarcada(acemoid);
-    if (mostrarErroBd(ERRO))
-        m_cacheAcoes.insert(acemoid, a);
-    return a;
+    return lembrar(m_cacheAcoes, acemoid, [acemoid](dados& d) { return d.getAcaoEmbarcada(acemoid); });
 }
 
 void cliConf::esquecerNomes()

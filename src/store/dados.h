@@ -282,6 +282,7 @@ private:
     QStringList lerTextosPorId(const QString& sql, uint32_t id, const char* mensagem,
                                const QStringList& ausente);
     bool existeVeiculo(const char* teste, const char* sql);
+    QList<QStringList> veiculosDoEvento(const QString& consulta, uint32_t eveoid, uint8_t familia);
 
     // Appends the translated message and the driver's text, and logs the whole error text;
     // a null message only logs the driver's text.

@@ -96,30 +96,32 @@ QStringList dados::getEvento_veiculo(uint32_t eveoid)
     return ids;
 }
 
-QList<QStringList> dados::getEventoVeiculosFora(uint32_t eveoid, uint8_t familia)
+// `consulta` is the read up to the family's filter, which the read's order follows.
+QList<QStringList> dados::veiculosDoEvento(const QString& consulta, uint32_t eveoid, uint8_t familia)
 {
     const filtroFamilia f = filtroVeiculos(familia);
-    const QString sql =
-        QStringLiteral("select veioid, clinome, veiplaca from veiculo, cliente where veiclioid = "
-                       "clioid and veioid not in (select evvveioid from evento_veiculo where "
-                       "evveveoid = :eveoid) and ")
-        + QLatin1String(f.sql) + QStringLiteral(" order by upper(clinome), veiplaca");
+    const QString sql = consulta + QLatin1String(f.sql) + QStringLiteral(" order by upper(clinome), veiplaca");
     if (f.usaModelo)
         return tabelaTexto({}, sql, {eveoid, int(familia) - 1}, 3, ERRO_VEICULOS);
     return tabelaTexto({}, sql, {eveoid}, 3, ERRO_VEICULOS);
 }
 
+QList<QStringList> dados::getEventoVeiculosFora(uint32_t eveoid, uint8_t familia)
+{
+    return veiculosDoEvento(
+        QStringLiteral("select veioid, clinome, veiplaca from veiculo, cliente where veiclioid = "
+                       "clioid and veioid not in (select evvveioid from evento_veiculo where "
+                       "evveveoid = :eveoid) and "),
+        eveoid, familia);
+}
+
 QList<QStringList> dados::getEventoVeiculosDentro(uint32_t eveoid, uint8_t familia)
 {
-    const filtroFamilia f = filtroVeiculos(familia);
-    const QString sql =
+    return veiculosDoEvento(
         QStringLiteral("select veioid, clinome, veiplaca from evento_veiculo, veiculo, cliente "
                        "where veiclioid = clioid and evvveioid = veioid and evveveoid = :eveoid "
-                       "and ")
-        + QLatin1String(f.sql) + QStringLiteral(" order by upper(clinome), veiplaca");
-    if (f.usaModelo)
-        return tabelaTexto({}, sql, {eveoid, int(familia) - 1}, 3, ERRO_VEICULOS);
-    return tabelaTexto({}, sql, {eveoid}, 3, ERRO_VEICULOS);
+                       "and "),
+        eveoid, familia);
 }
 
 QList<QStringList> dados::getAtuadores(uint8_t atutipo, uint8_t mascara)

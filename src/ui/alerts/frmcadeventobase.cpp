@@ -314,9 +314,12 @@ void frmCadEventoBase::editar()
     entrarEstado(estado::edicao);
 }
 
-sFrameEventoItem* frmCadEventoBase::novaLinha(QVBoxLayout* painel, int tipoLinha)
+sFrameEventoItem* frmCadEventoBase::novaLinha(QVBoxLayout* painel, int tipoLinha,
+                                              const QList<QStringList>& catalogo,
+                                              const QVector<int>& excluidas)
 {
     auto* linha = new sFrameEventoItem(painel->parentWidget(), conf, tipoLinha, 3);
+    linha->adicionarItens(catalogo, excluidas);
     painel->addWidget(linha);
     return linha;
 }
@@ -381,22 +384,11 @@ void frmCadEventoBase::adicionarItemEvento(const QString& eveevento)
             return;
         }
     }
-    sFrameEventoItem* linha = novaLinha(m_linhasEvento, 0);
-    for (const QStringList& e : catalogoCondicao()) {
-        if (!politica.excluidasCondicao.contains(e.value(0).toInt()))
-            linha->cboEvento->addItem(e.value(1), e.value(0));
-    }
+    sFrameEventoItem* linha = novaLinha(m_linhasEvento, 0, catalogoCondicao(), politica.excluidasCondicao);
     linha->setTimeZone(fuso);
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemEvento(); });
     connect(linha, &sFrameEventoItemAbstract::removerItemEvento, this, &frmCadEventoBase::removerItemEvento);
-    connect(linha->cboEvento, QOverload<int>::of(&QComboBox::activated), linha,
-            [linha](int i) { linha->cboEventoAtivado(i); });
-    if (eveevento.isEmpty()) {
-        linha->cboEvento->setCurrentIndex(0);
-        linha->cboEventoAtivado(0);
-    } else {
-        linha->carregar(eveevento);
-    }
+    prepararLinha(linha, eveevento);
 }
 
 void frmCadEventoBase::adicionarItemAcao(const QString& eveacao)
@@ -404,20 +396,22 @@ void frmCadEventoBase::adicionarItemAcao(const QString& eveacao)
     SLOG(LOG_ES, "adicionarItemAcao()");
     if (politica.maxAcoes > 0 && linhasAcao().size() >= politica.maxAcoes)
         return;
-    sFrameEventoItem* linha = novaLinha(m_linhasAcao, 1);
-    for (const QStringList& e : catalogoAcao()) {
-        if (!politica.excluidasAcao.contains(e.value(0).toInt()))
-            linha->cboEvento->addItem(e.value(1), e.value(0));
-    }
+    sFrameEventoItem* linha = novaLinha(m_linhasAcao, 1, catalogoAcao(), politica.excluidasAcao);
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
     connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadEventoBase::removerItemAcao);
+    prepararLinha(linha, eveacao);
+}
+
+// The row follows its item combo, then starts on its first entry or on the stored item.
+void frmCadEventoBase::prepararLinha(sFrameEventoItem* linha, const QString& item)
+{
     connect(linha->cboEvento, QOverload<int>::of(&QComboBox::activated), linha,
             [linha](int i) { linha->cboEventoAtivado(i); });
-    if (eveacao.isEmpty()) {
+    if (item.isEmpty()) {
         linha->cboEvento->setCurrentIndex(0);
         linha->cboEventoAtivado(0);
     } else {
-        linha->carregar(eveacao);
+        linha->carregar(item);
     }
 }
 

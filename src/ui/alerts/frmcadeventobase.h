@@ -118,7 +118,9 @@ private:
     QScrollArea* novoPainel(QVBoxLayout** linhas);
     void entrarEstado(estado e);
     void recarregarLista();
-    sFrameEventoItem* novaLinha(QVBoxLayout* painel, int tipoLinha);
+    sFrameEventoItem* novaLinha(QVBoxLayout* painel, int tipoLinha, const QList<QStringList>& catalogo,
+                                const QVector<int>& excluidas);
+    void prepararLinha(sFrameEventoItem* linha, const QString& item);
     static QList<sFrameEventoItemAbstract*> linhas(QVBoxLayout* painel);
     void removerLinha(QVBoxLayout* painel, QWidget* w);
     void mensagem(const QString& texto, bool critica);

@@ -107,12 +107,10 @@ sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha
 
 sFrameEventoItem::~sFrameEventoItem() = default;
 
-void sFrameEventoItem::adicionarItens(const QList<QStringList>& catalogo,
-                                      std::initializer_list<int> excluidos)
+void sFrameEventoItem::adicionarItens(const QList<QStringList>& catalogo, const QVector<int>& excluidos)
 {
     for (const QStringList& l : catalogo) {
-        const int codigo = l.value(0).toInt();
-        if (std::find(excluidos.begin(), excluidos.end(), codigo) == excluidos.end())
+        if (!excluidos.contains(l.value(0).toInt()))
             cboEvento->addItem(l.value(1), l.value(0));
     }
 }

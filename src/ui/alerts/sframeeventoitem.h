@@ -6,6 +6,10 @@
 // (5), the macro-sequence start dialog (7: one read-only row) and the command-group form (8);
 // see sFrameEventoItemAbstract for how an owner drives it. The strings themselves are composed
 // by textoalerta.h.
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
 #include "ui/alerts/sframeeventoitemabstract.h"
 
 class QValidator;
@@ -22,7 +26,7 @@ public:
     QString getTimeZone() const { return m_fuso; }
 
     // The owner's catalogue rows (code, description, ...) into the item combo, but `excluidos`.
-    void adicionarItens(const QList<QStringList>& catalogo, std::initializer_list<int> excluidos = {});
+    void adicionarItens(const QList<QStringList>& catalogo, const QVector<int>& excluidos = {});
 
 public slots:
     void cboEventoAtivado(int index, QString operador = QString(), QString valor = QString()) override;
