@@ -1,10 +1,12 @@
 // The simulated service's areas: one line each.
 #include "simalertas.h"
 #include "simmodulo.h"
+#include "simrelatorios.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
 {
     std::vector<std::unique_ptr<simModulo>> modulos;
     modulos.push_back(std::make_unique<simAlertas>(servidor));
+    modulos.push_back(std::make_unique<simRelatorios>(servidor));
     return modulos;
 }

@@ -380,7 +380,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 8: *corpo = f.respostaAtuadores(); break;
     case 41: *corpo = f.respostaPontos(); break;
     case 42: *corpo = f.respostaOcorrencias(); break;
-    case 123: *corpo = f.respostaRelatorios(); break;
     case 317: *corpo = f.respostaMotoristas(); break;
     case 385: *corpo = f.respostaNotificacoes(); break;
     case 421: *corpo = f.respostaIdiomas(); break;

@@ -105,11 +105,11 @@ class TestMainWindow : public QObject
         return loginTerminou(j);
     }
 
-    // The simulator's login answer carries a welcome message (shown twice) and the user's stored
-    // zone, which asks for a restart: "&Não" keeps the session.
+    // The simulator's login answer carries a welcome message (shown twice); the user's stored
+    // zone is none, which is the zone in force: no restart question.
     void respostasDoLogin()
     {
-        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok << QMessageBox::No;
+        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok;
     }
     bool loginTerminou(frmMain& j)
     {
@@ -131,6 +131,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // A machine whose zone the list of zones lacks.
+        qputenv("TZ", "Etc/UTC");
         ambienteTeste::preparar();
         QDir::setCurrent(m_pasta.path());  // the disconnect logs land here
         QApplication::setQuitOnLastWindowClosed(false);
@@ -371,11 +373,16 @@ private slots:
         respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
-        QCOMPARE(m_caixas->caixas.size(), 3);
+        QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Aviso"));
         QCOMPARE(m_caixas->caixas.at(1).texto, QStringLiteral("Bem-vindo, teste"));
-        QVERIFY(m_caixas->caixas.at(2).texto.endsWith(QStringLiteral("\r\nGostaria de reinicializar agora?")));
         m_caixas->caixas.clear();
+        // Both connections log in with the operating system's zone.
+        QStringList zonas;
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.tipo == 'L')
+                zonas << QString::fromLatin1(q.elementos.value(7));
+        QCOMPARE(zonas, (QStringList{QStringLiteral("Etc/UTC"), QStringLiteral("Etc/UTC")}));
         const int frota = m_sim->frota().veiculos().size();
         for (int vez = 1; vez <= 2; ++vez) {
             if (vez == 2)

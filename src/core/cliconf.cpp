@@ -36,6 +36,16 @@ QString cliConf::traduzir(const QString& texto)
     return tr(texto.toUtf8().constData());
 }
 
+void cliConf::setTimeZone(const QTimeZone& tz)
+{
+    if (tz.isValid())
+        m_timeZone = tz;
+    else if (QTimeZone::systemTimeZone().isValid())
+        m_timeZone = QTimeZone::systemTimeZone();
+    else
+        m_timeZone = QTimeZone::utc();
+}
+
 void cliConf::setPorta(const QString& texto)
 {
     bool ok = false;

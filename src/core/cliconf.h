@@ -101,7 +101,8 @@ public:
     bool portaFixada() const { return m_portaFixada; }
 
     QTimeZone getTimeZone() const { return m_timeZone; }
-    void setTimeZone(const QTimeZone& tz) { m_timeZone = tz; }
+    // The zone in force is never empty: an unknown zone gives the operating system's.
+    void setTimeZone(const QTimeZone& tz);
 
     QString getUsuario() const { return m_usuario; }
     QString getLoginSessao() const { return m_login; }
@@ -299,7 +300,9 @@ public:
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     void insIdioma(uint16_t idIdioma, const QString& locale, const QString& nomeIdioma);
-    QTimeZone getTimeZoneById();  // the default zone, looked up in the store; only forwards
+    // The default zone: the operating system's (the service's when the toggle is off), as the
+    // store lists it, or by its id when the store does not list it; only forwards.
+    QTimeZone getTimeZoneById();
     QList<QTimeZone> getListTimezone();       // only forwards
     QList<stIdioma> getListaIdiomas();        // only forwards
     stIdioma getIdiomaById(uint16_t idioid);  // only forwards

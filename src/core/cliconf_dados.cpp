@@ -383,12 +383,13 @@ void cliConf::insIdioma(uint16_t idIdioma, const QString& locale, const QString&
     bd(ERRO, &dados::insIdioma, idIdioma, locale, nomeIdioma);
 }
 
-// The system's zone (or the service's when the toggle is off), as the store lists it.
+// A zone such as "Etc/UTC" is missing from the store's list and is still the default.
 QTimeZone cliConf::getTimeZoneById()
 {
     const QByteArray id = fusoHorarioSistema.ativo ? QTimeZone::systemTimeZoneId()
                                                    : QByteArrayLiteral("America/Sao_Paulo");
-    return bd(SO_REPASSA, &dados::getTimeZoneById, QString::fromUtf8(id));
+    const QTimeZone listado = bd(SO_REPASSA, &dados::getTimeZoneById, QString::fromUtf8(id));
+    return listado.isValid() ? listado : QTimeZone(id);
 }
 
 QList<QTimeZone> cliConf::getListTimezone() { return bd(SO_REPASSA, &dados::getListTimezone); }

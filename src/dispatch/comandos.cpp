@@ -119,6 +119,8 @@ void comandos::registrarTratadores()
         {resposta, 20, &comandos::ack_associarEventoVeiculo},
         {resposta, 21, &comandos::ack_getEventosEntidade},
         {resposta, 22, &comandos::ack_getAssociacaoEventoVeiculo},
+        {resposta, 62, &comandos::ack_getLogins},
+        {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
         {evento, 1, &comandos::evt_atuCliente},
         {evento, 2, &comandos::evt_atuVeiculo},
         {evento, 3, &comandos::evt_remCliente},

@@ -101,6 +101,9 @@ signals:
     void atualizarEventoOk(uint16_t nrTicket);
     void associarEventoVeiculoOk(uint16_t nrTicket);
     void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
+    // The lists of the report filter (comandos_filtros.cpp).
+    void getLoginsOk(uint16_t nrTicket);
+    void carregarGrupoVeiculosOk(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
 
     // Server events, acknowledged before anything is stored or announced.
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
@@ -158,6 +161,9 @@ private:
                            void (comandos::*resposta)(uint16_t));
     template <class L, class F>
     bool lerArrays(tcpClient* conexao, L& linha, F porLinha);
+    // The lists of the report filter (comandos_filtros.cpp).
+    int ack_getLogins(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
