@@ -266,6 +266,12 @@ simOcorrencia simFrota::ocorrencia(const simVeiculo& v, const QDateTime& quando)
     o.condicao = QString::fromUtf8(a.condicao);
     o.acao = QString::fromUtf8(a.acao);
     o.data = quando;
+    // Every other alert of a vehicle with cameras carries a video, in each of its states.
+    if (v.cameras > 0 && o.id % 2 == 0) {
+        o.video = QString::number(o.id);
+        o.videoStatus = uint32_t(1 + (o.id / 2) % 5);
+        m_videos->registrar(o.video);
+    }
     return o;
 }
 
@@ -341,7 +347,7 @@ QByteArray simFrota::eventoOcorrencia(const simOcorrencia& o)
 {
     return construtor()
         .i64(int64_t(o.id)).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
-        .texto(textoData(o.data)).u32(o.evento).texto(QString()).u32(0)
+        .texto(textoData(o.data)).u32(o.evento).texto(o.video).u32(o.videoStatus)
         .bytes();
 }
 
@@ -402,7 +408,7 @@ QByteArray simFrota::respostaOcorrencias(uint32_t veiculo) const
         linhas << construtor()
                       .u64(o.id).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
                       .texto(textoData(o.data)).texto(QString()).texto(QString())
-                      .u32(o.evento).texto(QString()).u32(0)
+                      .u32(o.evento).texto(o.video).u32(o.videoStatus)
                       .bytes();
     }
     return simcodec::respostaArrays(linhas);
@@ -513,3 +519,10 @@ QStringList simFrota::mensagensTD40()
 }
 
 QStringList simFrota::mensagensTMCD() { return {QStringLiteral("Carga entregue"), QStringLiteral("Aguardando descarga")}; }
+
+void simFrota::definirCorIcone(uint32_t veiculo, uint8_t cor)
+{
+    for (simVeiculo& v : m_veiculos)
+        if (v.id == veiculo)
+            v.corIcone = cor;
+}

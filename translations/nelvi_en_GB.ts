@@ -112,6 +112,70 @@
     </message>
 </context>
 <context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>URL vazia</source>
+        <translation>Empty URL</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Empty host</translation>
+    </message>
+    <message>
+        <source>Status HTTP %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideo</name>
+    <message>
+        <source>html vazio</source>
+        <translation>empty html</translation>
+    </message>
+    <message>
+        <source>nenhum navegador disponível</source>
+        <translation>no browser available</translation>
+    </message>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>empty endpoint</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>empty token</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>empty type</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expires=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>expired token</translation>
+    </message>
+    <message>
+        <source>token recusado</source>
+        <translation>token refused</translation>
+    </message>
+    <message>
+        <source>o serviço não enviou o token</source>
+        <translation>the service did not send the token</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error getting the latest occurrence video.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>apresentador</name>
     <message>
         <source>&amp;Sim</source>
@@ -1363,6 +1427,22 @@
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Fetching data: Report register</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Driver Picture</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error obtaining the driver's picture.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associate Vehicles with the Group</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error making the association.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1825,6 +1905,30 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting driver from table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error inserting data into table filial.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error inserting data into table grupoMotorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error updating data in table veiculo.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados na consulta Eventos_veículos.
 Detalhes: </source>
         <translation>Error reading data in the Eventos_veículos query.
@@ -1996,6 +2100,29 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>documentoKml</name>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREE TEXT</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
     </message>
 </context>
 <context>
@@ -3194,6 +3321,26 @@ Details: </translation>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Error opening the temporary connection. Please try again!</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video unavailable.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
@@ -3224,6 +3371,29 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>The internal server could not be started. Enter another port.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Client not connected</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Could not write the exact answer to Google Earth</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,70 @@
     </message>
 </context>
 <context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>URL vazia</source>
+        <translation>URL vacía</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Host vacío</translation>
+    </message>
+    <message>
+        <source>Status HTTP %1</source>
+        <translation>Estado HTTP %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideo</name>
+    <message>
+        <source>html vazio</source>
+        <translation>html vacío</translation>
+    </message>
+    <message>
+        <source>nenhum navegador disponível</source>
+        <translation>ningún navegador disponible</translation>
+    </message>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>endpoint vacío</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>token vacío</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>tipo vacío</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expira=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>token vencido</translation>
+    </message>
+    <message>
+        <source>token recusado</source>
+        <translation>token rechazado</translation>
+    </message>
+    <message>
+        <source>o serviço não enviou o token</source>
+        <translation>el servicio no envió el token</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener el último video de la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>apresentador</name>
     <message>
         <source>&amp;Sim</source>
@@ -1363,6 +1427,22 @@
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Obteniendo datos: Registro de informes</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagen del Conductor</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error al obtener la imagen del conductor.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Asociar Vehículos con el Grupo</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error al hacer la asociación.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1825,6 +1905,30 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error al eliminar el conductor de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error al actualizar datos en la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados na consulta Eventos_veículos.
 Detalhes: </source>
         <translation>Error al obtener datos en la consulta Eventos_veículos.
@@ -1996,6 +2100,29 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>documentoKml</name>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTO LIBRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -3194,6 +3321,26 @@ Detalles: </translation>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Error al abrir la conexión temporal. ¡Intente nuevamente!</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video no disponible.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Ver</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
@@ -3224,6 +3371,29 @@ Detalles: </translation>
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>No se pudo iniciar el servidor interno. Indique otro puerto.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente no conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>No se pudo escribir la respuesta exacta para Google Earth</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,70 @@
     </message>
 </context>
 <context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>URL vazia</source>
+        <translation>URL vazia</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Host vazio</translation>
+    </message>
+    <message>
+        <source>Status HTTP %1</source>
+        <translation>Status HTTP %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideo</name>
+    <message>
+        <source>html vazio</source>
+        <translation>html vazio</translation>
+    </message>
+    <message>
+        <source>nenhum navegador disponível</source>
+        <translation>nenhum navegador disponível</translation>
+    </message>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>endpoint vazio</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>token vazio</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>tipo vazio</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expira=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>token expirado</translation>
+    </message>
+    <message>
+        <source>token recusado</source>
+        <translation>token recusado</translation>
+    </message>
+    <message>
+        <source>o serviço não enviou o token</source>
+        <translation>o serviço não enviou o token</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
     <name>apresentador</name>
     <message>
         <source>&amp;Sim</source>
@@ -1363,6 +1427,22 @@
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Obtendo dados: Cadastro de relatórios</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagem Motorista</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Erro ao obter a imagem do motorista.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associar Veiculos com o Grupo</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Erro ao fazer a associacao.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1825,6 +1905,30 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao deletar motorista da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados na consulta Eventos_veículos.
 Detalhes: </source>
         <translation>Erro ao obter dados na consulta Eventos_veículos.
@@ -1996,6 +2100,29 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>documentoKml</name>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -3194,6 +3321,26 @@ Detalhes: </translation>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Erro ao abrir conexão temporária. Tente novamente!</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Não foi possível gravar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Vídeo indisponível.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
@@ -3224,6 +3371,29 @@ Detalhes: </translation>
     <message>
         <source>Fechar</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>Servidor Interno não pode ser inicializado. Informe outra porta.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente não conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
     </message>
 </context>
 <context>

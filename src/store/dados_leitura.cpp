@@ -177,6 +177,19 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veipveioid)
     return r.next() ? posicaoDaLinha(r, veipveioid) : dadosVeiculo_posicao();
 }
 
+QHash<uint32_t, dadosVeiculo_posicao> dados::getVeiculos_posicao()
+{
+    QHash<uint32_t, dadosVeiculo_posicao> posicoes;
+    leituraBd r = ler(QStringLiteral("SELECT ") + COLUNAS_POSICAO
+                          + QStringLiteral(" FROM veiculo_posicao"),
+                      {}, ERRO_POSICAO);
+    while (r.next()) {
+        const uint32_t veioid = r.valor(0).toUInt();
+        posicoes.insert(veioid, posicaoDaLinha(r, veioid));
+    }
+    return posicoes;
+}
+
 // The ignition of every stored last position, in one read (filters over the whole fleet).
 QHash<uint32_t, uint8_t> dados::getIgnicoes()
 {

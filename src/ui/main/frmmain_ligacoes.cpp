@@ -10,6 +10,7 @@
 #include "net/tcpclient.h"
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/tabelaligacoes.h"
@@ -41,6 +42,7 @@ const ligacao kLigacoes[] = {
     {"frmConfig", SIGNAL(ajustarTamLinhas(bool)), "tabelaMonitor", SLOT(ajustarTamLinhas(bool))},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(selectAll())},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(setFocus())},
+    {"tabelaMonitor", SIGNAL(videoSolicitado(const QString&)), "videoGrade", SLOT(abrir(const QString&))},
 
     // Login chain and connection errors.
     {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
@@ -163,6 +165,7 @@ void frmMain::ligarObjetos()
         {"timerPopup", timerPopup},
         {"timerKeepAlive", timerKeepAlive},
         {"edtFiltro", edtFiltro},
+        {"videoGrade", videoGrade},
     };
     for (const auto& p : papeis)
         ligacoes->registrar(p.first, p.second);
