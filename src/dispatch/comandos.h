@@ -185,8 +185,6 @@ private:
     int ack_getAssociacaoEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int lerAlteracaoEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
                            void (comandos::*resposta)(uint16_t));
-    template <class L, class F>
-    bool lerArrays(tcpClient* conexao, L& linha, F porLinha);
     // The lists of the report filter (comandos_filtros.cpp).
     int ack_getLogins(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_carregarGrupoVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -28,20 +28,6 @@ uint8_t tipoDaFamilia(uint16_t nrComando)
 
 }  // namespace
 
-// Every array of a list answer, one call of `porLinha` per row; false when it cannot be read.
-template <class L, class F>
-bool comandos::lerArrays(tcpClient* conexao, L& linha, F porLinha)
-{
-    uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(conexao, &arrays))
-        return false;
-    for (uint8_t a = 0; a < arrays; ++a) {
-        if (!lerArray(conexao, linha, porLinha))
-            return false;
-    }
-    return true;
-}
-
 int comandos::ack_inserirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_inserirEvento()");
