@@ -132,6 +132,11 @@ const ligacao kLigacoes[] = {
     {"frmConfig", SIGNAL(signalEnviarUserConfigs()), "frmMain", SLOT(slotEnviarUserConfigs())},
     {"frmMain", SIGNAL(signalEnviarUserConfigs()), "frmMain", SLOT(slotEnviarUserConfigs())},
 
+    // Vehicle icon colours.
+    {"frmConfigurarIconeVeiculo", SIGNAL(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&))},
+    {"comandos", SIGNAL(configurarCorIconeVeiculosOk(uint16_t)), "frmConfigurarIconeVeiculo", SLOT(configurarCorIconeVeiculosOk(uint16_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfigurarIconeVeiculo", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+
     // Timers, keep-alive.
     {"timerPopup", SIGNAL(timeout()), "frmMain", SLOT(mostrarPopup())},
     {"timerKeepAlive", SIGNAL(timeout()), "frmMain", SLOT(estouroKeep())},
