@@ -99,6 +99,15 @@ public:
     // The logged-in user of the main connection (nullptr before a login).
     const simLogin* usuarioSessao() const { return m_usuarioSessao; }
     const simConfig& config() const { return m_cfg; }
+    // The area module of type T (tests set its modes), nullptr when there is none.
+    template <class T>
+    T* modulo() const
+    {
+        for (const auto& m : m_modulos)
+            if (auto* t = dynamic_cast<T*>(m.get()))
+                return t;
+        return nullptr;
+    }
 
     // Event stream on the events connection: vehicle positions (code 5) and, one in ten, new
     // occurrences (code 6). Nothing is sent while no events connection is logged in.
