@@ -119,6 +119,7 @@ void comandos::registrarTratadores()
         {resposta, 20, &comandos::ack_associarEventoVeiculo},
         {resposta, 21, &comandos::ack_getEventosEntidade},
         {resposta, 22, &comandos::ack_getAssociacaoEventoVeiculo},
+        {resposta, 124, &comandos::ack_getRelatorio2},
         {resposta, 62, &comandos::ack_getLogins},
         {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
         {resposta, 316, &comandos::ack_getListaMotoristas},
