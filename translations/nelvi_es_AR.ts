@@ -900,10 +900,6 @@ Detalles: </translation>
         <translation>Comando de intervalo de envío de posiciones en pánico</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Comando de ajuste del horómetro</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Comando de ajuste del odómetro</translation>
     </message>
@@ -1006,14 +1002,6 @@ Detalles: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Comando de configurar el tiempo de análisis para la velocidad máxima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>Comando de velocidad mínima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1478,6 +1466,18 @@ Detalles: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>¡No se pudo guardar el archivo!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Comando de ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>Comando de velocidad mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
 </context>
 <context>
@@ -3692,10 +3692,6 @@ Detalles: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municipio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Calle</translation>
     </message>
@@ -3718,6 +3714,10 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
     </message>
 </context>
 <context>
