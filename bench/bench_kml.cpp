@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "../tests/support/clienteheadless.h"
+#include "medidas.h"
 #include "core/sdebug.h"
 #include "simservidor.h"
 #include "ui/map/documentokml.h"
@@ -24,17 +25,9 @@
 
 namespace {
 
-int tamanho(const char* variavel, int padrao)
-{
-    const int n = qEnvironmentVariableIntValue(variavel);
-    return n > 0 ? n : padrao;
-}
-
 const int VEICULOS = tamanho("VEICULOS", 20000);
 const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
 const int RODADAS = 3;
-
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 template <class F>
 double melhor(F f)
@@ -93,11 +86,7 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     QDir::setCurrent(pasta.path());  // the feed file lands here
 
-    simConfig cfg;
-    cfg.veiculos = VEICULOS;
-    cfg.ocorrenciasPendentes = OCORRENCIAS;
-    cfg.gravarRecebidos = false;
-    simServidor sim(cfg);
+    simServidor sim(frotaDeBench(VEICULOS, OCORRENCIAS));
     sim.escutar(0);
     clienteHeadless cliente(sim.porta());
     std::printf("fleet: %d vehicles, %d pending occurrences\n", VEICULOS, OCORRENCIAS);
