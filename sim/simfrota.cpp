@@ -494,3 +494,10 @@ QStringList simFrota::mensagensTD40()
 }
 
 QStringList simFrota::mensagensTMCD() { return {QStringLiteral("Carga entregue"), QStringLiteral("Aguardando descarga")}; }
+
+void simFrota::definirCorIcone(uint32_t veiculo, uint8_t cor)
+{
+    for (simVeiculo& v : m_veiculos)
+        if (v.id == veiculo)
+            v.corIcone = cor;
+}

@@ -135,6 +135,8 @@ public:
     simOcorrencia novaOcorrencia(int indice, const QDateTime& agora);
 
     simSorteio& sorteio() { return m_sorteio; }
+    // The icon colour a vehicle is sent with from now on.
+    void definirCorIcone(uint32_t veiculo, uint8_t cor);
 
     // Drivers: driver i belongs to customer i modulo the customers, with login 1001 + i.
     int quantidadeMotoristas() const { return qBound(3, int(m_veiculos.size()) / 5, 200); }

@@ -256,6 +256,9 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         break;
     case regra::silenciar:
         break;
+    case regra::atrasar:
+        QTimer::singleShot(it->atrasoMs, this, [this, q] { responderEmbutido(q); });
+        break;
     }
     return true;
 }
@@ -500,17 +503,22 @@ void simServidor::fecharConexao(int conexao)
 
 void simServidor::roteiroRecusar(uint16_t codigo, const QString& texto)
 {
-    m_regras.insert(codigo, regra{regra::recusar, texto, {}});
+    m_regras.insert(codigo, regra{regra::recusar, texto, {}, 0});
 }
 
 void simServidor::roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo)
 {
-    m_regras.insert(codigo, regra{regra::responder, {}, std::move(corpo)});
+    m_regras.insert(codigo, regra{regra::responder, {}, std::move(corpo), 0});
 }
 
 void simServidor::roteiroSilenciar(uint16_t codigo)
 {
-    m_regras.insert(codigo, regra{regra::silenciar, {}, {}});
+    m_regras.insert(codigo, regra{regra::silenciar, {}, {}, 0});
+}
+
+void simServidor::roteiroAtrasar(uint16_t codigo, int ms)
+{
+    m_regras.insert(codigo, regra{regra::atrasar, {}, {}, ms});
 }
 
 void simServidor::roteiroLimpar(uint16_t codigo) { m_regras.remove(codigo); }

@@ -83,6 +83,7 @@ public:
     void roteiroRecusar(uint16_t codigo, const QString& texto);
     void roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo);
     void roteiroSilenciar(uint16_t codigo);   // record, answer nothing
+    void roteiroAtrasar(uint16_t codigo, int ms);  // the usual answer, `ms` later
     void roteiroLimpar(uint16_t codigo);      // back to the built-in behaviour
 
     // The generated fleet behind the built-in answers of the login chain.
@@ -97,6 +98,15 @@ public:
     void responderEmbutido(const simQuadro& q);
     // The logged-in user of the main connection (nullptr before a login).
     const simLogin* usuarioSessao() const { return m_usuarioSessao; }
+    // The area module of that class, for tests that look at or change its state.
+    template <class T>
+    T* modulo() const
+    {
+        for (const auto& m : m_modulos)
+            if (auto* t = dynamic_cast<T*>(m.get()))
+                return t;
+        return nullptr;
+    }
     const simConfig& config() const { return m_cfg; }
     // The area module of type T (tests set its modes), nullptr when there is none.
     template <class T>
@@ -130,9 +140,10 @@ private:
         bool lendo = false;
     };
     struct regra {
-        enum { recusar, responder, silenciar } tipo;
+        enum { recusar, responder, silenciar, atrasar } tipo;
         QString texto;
         std::function<QByteArray(const simQuadro&)> corpo;
+        int atrasoMs = 0;
     };
 
     void aceitar();

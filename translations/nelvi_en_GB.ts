@@ -1416,6 +1416,22 @@ Details: </translation>
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Fetching data: Report register</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Driver Picture</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error obtaining the driver's picture.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associate Vehicles with the Group</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error making the association.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1875,6 +1891,30 @@ Details: </translation>
         <source>Erro ao deletar motoristas da tabela motorista.
 Detalhes: </source>
         <translation>Error deleting drivers from the motorista table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting driver from table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error inserting data into table filial.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error inserting data into table grupoMotorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error updating data in table veiculo.
 Details: </translation>
     </message>
 </context>

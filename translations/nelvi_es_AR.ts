@@ -1416,6 +1416,22 @@ Detalles: </translation>
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Obteniendo datos: Registro de informes</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagen del Conductor</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error al obtener la imagen del conductor.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Asociar Vehículos con el Grupo</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error al hacer la asociación.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1875,6 +1891,30 @@ Detalles: </translation>
         <source>Erro ao deletar motoristas da tabela motorista.
 Detalhes: </source>
         <translation>Error al borrar conductores de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error al eliminar el conductor de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error al actualizar datos en la tabla veiculo.
 Detalles: </translation>
     </message>
 </context>

@@ -1416,6 +1416,22 @@ Detalhes: </translation>
         <source>Obtendo dados: Cadastro de relatórios</source>
         <translation>Obtendo dados: Cadastro de relatórios</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagem Motorista</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Erro ao obter a imagem do motorista.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associar Veiculos com o Grupo</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Erro ao fazer a associacao.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1875,6 +1891,30 @@ Detalhes: </translation>
         <source>Erro ao deletar motoristas da tabela motorista.
 Detalhes: </source>
         <translation>Erro ao deletar motoristas da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao deletar motorista da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao atualizar dados na tabela veiculo.
 Detalhes: </translation>
     </message>
 </context>

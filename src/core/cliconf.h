@@ -251,6 +251,12 @@ public:
                       uint32_t motologin, uint32_t motogenerico,
                       const QString& motodt_invalidacao, const QString& mototp_doc,
                       const QString& moto_doc);
+    void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);
+    void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
+                           uint32_t mogrexcluido);
+    // Writes the colour, drops the vehicle from the cache and announces its position again
+    // (sigInsVeiculo_posicao), so the grid and the map redraw it.
+    void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
     void insAtuador(const dadosAtuador& atu);
     void insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao,
                               uint8_t bloqueio, uint8_t bateria, double latitude,
@@ -369,9 +375,11 @@ public:
     QStringList getLogin_veiculo(uint32_t logoid);
     QString getNomeMotorista(uint32_t motoid);  // "Erro getNomeMotorista"
     QString getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos);  // only forwards
+    // Another driver of the branch's client with the login or the document; a store error is
+    // shown at once and leaves `ok` false.
     QStringList validaMotorista(const QString& moto_doc, const QString& mototp_doc,
-                                uint32_t motologin, uint32_t motoid,
-                                uint32_t filioid);  // only forwards
+                                uint32_t motologin, uint32_t motoid, uint32_t filioid,
+                                bool* ok = nullptr);
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);  // times in the user's zone
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);
@@ -417,6 +425,7 @@ private:
 
 public slots:
     void emit_getLoginsOk(uint16_t nrTicket);
+    void apagaMotorista(uint32_t motooid);  // a store error is shown at once
     // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1).
     void getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas);

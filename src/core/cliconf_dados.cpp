@@ -459,7 +459,6 @@ dadosLogin cliConf::getLogin(uint32_t logoid) { return bd(ERRO, &dados::getLogin
 QStringList cliConf::getLogin_veiculo(uint32_t logoid) { return bd(ERRO, &dados::getLogin_veiculo, logoid); }
 QString cliConf::getNomeMotorista(uint32_t motoid) { return bd(QT_TR_NOOP("Erro getNomeMotorista"), &dados::getNomeMotorista, static_cast<int32_t>(motoid)); }
 QString cliConf::getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos) { return bd(SO_REPASSA, &dados::getNomeGrupoMotorista, static_cast<int32_t>(mogroid), comExcluidos ? 1 : 0); }
-QStringList cliConf::validaMotorista(const QString& moto_doc, const QString& mototp_doc, uint32_t motologin, uint32_t motoid, uint32_t filioid) { return bd(SO_REPASSA, &dados::validaMotorista, moto_doc, mototp_doc, motologin, motoid, filioid); }
 QList<dadosOcorrencia> cliConf::getOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::getOcorrencias, veioid); }
 dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid) { return bd(ERRO, &dados::getOcorrencia, ocooid); }
 dadosOcorrencia cliConf::getUltimaMacro(uint32_t veioid) { return bd(ERRO, &dados::getUltimaMacro, veioid); }
@@ -524,4 +523,41 @@ void cliConf::getMotoristasOk(uint16_t, const QList<QStringList>& infoMotoristas
     if (ignoradas > 0)
         SLOG(LOG_ERRO, " %d %s\n", ignoradas, "motoristas incompletos ignorados");
     mostrarErroBd(ERRO);
+}
+
+void cliConf::apagaMotorista(uint32_t motooid) { bd(ERRO, &dados::apagaMotorista, motooid); }
+
+void cliConf::insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid)
+{
+    bd(ERRO, &dados::insFilial, filioid, filinome, filiclioid);
+}
+
+void cliConf::insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
+                                uint32_t mogrexcluido)
+{
+    bd(ERRO, &dados::insGrupoMotorista, mogroid, mogrnome, mogrclioid, mogrexcluido);
+}
+
+QStringList cliConf::validaMotorista(const QString& moto_doc, const QString& mototp_doc,
+                                     uint32_t motologin, uint32_t motoid, uint32_t filioid, bool* ok)
+{
+    if (!m_dados) {
+        if (ok)
+            *ok = false;
+        return QStringList();
+    }
+    const QStringList achado = m_dados->validaMotorista(moto_doc, mototp_doc, motologin, motoid, filioid);
+    const bool semErro = mostrarErroBd(ERRO);
+    if (ok)
+        *ok = semErro;
+    return semErro ? achado : QStringList();
+}
+
+void cliConf::atuVeiculoCorIcone(uint8_t cor, uint32_t veioid)
+{
+    bd(ERRO, &dados::atuVeiculoCorIcone, cor, veioid);
+    m_cacheVeiculos.remove(veioid);
+    const dadosVeiculo_posicao posicao = getVeiculo_posicao(veioid);
+    if (posicao.getVeipveioid() == veioid)  // a vehicle without a position is drawn nowhere
+        emit sigInsVeiculo_posicao(posicao);
 }

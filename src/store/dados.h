@@ -120,6 +120,11 @@ public:
                       const QString& motodt_invalidacao, const QString& mototp_doc,
                       const QString& moto_doc);
     void apagarMotoristas();
+    void apagaMotorista(uint32_t motoid);
+    void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);  // the key replaces
+    void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
+                           uint32_t mogrexcluido);
+    void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
 
     // Languages and time zones.
     void insTimezonesSuportados();
