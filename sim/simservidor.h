@@ -98,15 +98,6 @@ public:
     void responderEmbutido(const simQuadro& q);
     // The logged-in user of the main connection (nullptr before a login).
     const simLogin* usuarioSessao() const { return m_usuarioSessao; }
-    // The area module of that class, for tests that look at or change its state.
-    template <class T>
-    T* modulo() const
-    {
-        for (const auto& m : m_modulos)
-            if (auto* t = dynamic_cast<T*>(m.get()))
-                return t;
-        return nullptr;
-    }
     const simConfig& config() const { return m_cfg; }
     // The area module of type T (tests set its modes), nullptr when there is none.
     template <class T>
