@@ -26,6 +26,9 @@ public:
     // A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
+    // One line of text, starting from `inicial`; a null string when the user cancelled.
+    virtual QString pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                               const QString& inicial);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

@@ -33,3 +33,10 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, con
                    texto + QLatin1Char('\n') + marca});
     return !marcas.isEmpty() && marcas.takeFirst();
 }
+
+QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const QString& rotulo,
+                                         const QString& inicial)
+{
+    pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
+    return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
+}
