@@ -9,6 +9,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "ui/grid/filteredtablewidget.h"
+#include "ui/commands/ligacoescomandos.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
@@ -168,5 +169,6 @@ void frmMain::ligarObjetos()
     for (const auto& p : papeis)
         ligacoes->registrar(p.first, p.second);
     falhasLigacao << ligacoes->ligar(kLigacoes);
+    falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
     ligarGatilhos();
 }
