@@ -8,7 +8,6 @@
 
 #include "simcodec.h"
 #include "simfrota.h"
-#include "simrelatorios.h"
 #include "simservidor.h"
 
 using simcodec::construtor;
@@ -144,13 +143,6 @@ simMotoristas::simMotoristas(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(222, [this](const simQuadro& q) { embarcados(q); });
     srv.registrarResposta(180, [this](const simQuadro& q) { embarcar(q, false); });
     srv.registrarResposta(181, [this](const simQuadro& q) { embarcar(q, true); });
-    // The groups as they are now (names in UTF-8), for this register and the report filter.
-    srv.registrarResposta(388, [this, responder](const simQuadro& q) {
-        QList<QByteArray> linhas;
-        for (const grupoVeiculos& g : qAsConst(gruposVeiculos))
-            linhas << construtor().u32(g.id).valor(g.nome.toUtf8()).bytes();
-        responder(q, simcodec::respostaArrays(linhas));
-    });
     srv.registrarResposta(387, [this](const simQuadro& q) { gravarGrupoVeiculos(q, true); });
     srv.registrarResposta(400, [this](const simQuadro& q) { gravarGrupoVeiculos(q, false); });
     srv.registrarResposta(392, [this, aceitar](const simQuadro& q) {
@@ -241,8 +233,11 @@ void simMotoristas::semear()
     veiculoLoginEmUso = aptos.value(1);
     // Vehicle groups over the first vehicles.
     const QList<simVeiculo>& vs = f.veiculos();
-    for (const auto& g : simRelatorios::gruposVeiculos())
-        gruposVeiculos << grupoVeiculos{g.first, g.second, {}, g.first == 1};
+    const QStringList nomesGrupos = {QStringLiteral("Frota São Paulo"), QStringLiteral("Caminhões pesados"),
+                                     QStringLiteral("Utilitários"), QStringLiteral("Distribuição urbana"),
+                                     QStringLiteral("Manutenção"), QStringLiteral("Diretoria")};
+    for (int i = 0; i < nomesGrupos.size(); ++i)
+        gruposVeiculos << grupoVeiculos{uint32_t(i + 1), nomesGrupos[i], {}, i == 0};
     for (int i = 0; i < vs.size() && i < 60 && !gruposVeiculos.isEmpty(); ++i)
         gruposVeiculos[i % gruposVeiculos.size()].veiculos << vs[i].id;
 }
