@@ -2014,258 +2014,58 @@ Details: </translation>
     </message>
 </context>
 <context>
-    <name>dlgConfig</name>
+    <name>dlgCadGrupoVeiculos</name>
     <message>
-        <source>Configurar</source>
-        <translation>Configure</translation>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
     </message>
     <message>
-        <source>Servidor:</source>
-        <translation>Server:</translation>
+        <source>Grupos de veículos:</source>
+        <translation>Vehicle groups:</translation>
     </message>
     <message>
-        <source>Porta:</source>
-        <translation>Port:</translation>
+        <source>Adicionar</source>
+        <translation>Add</translation>
     </message>
     <message>
-        <source>Geral</source>
-        <translation>General</translation>
+        <source>Editar</source>
+        <translation>Edit</translation>
     </message>
     <message>
-        <source>Escolha o estilo das janelas:</source>
-        <translation>Choose the window style:</translation>
+        <source>Excluir</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <source>Configuração do grid</source>
-        <translation>Grid settings</translation>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>Cor sem sinal:</source>
-        <translation>No-signal colour:</translation>
+        <source>Veículos disponíveis</source>
+        <translation>Available vehicles</translation>
     </message>
     <message>
-        <source>Cor ocorrência:</source>
-        <translation>Occurrence colour:</translation>
+        <source>Texto:</source>
+        <translation>Text:</translation>
     </message>
     <message>
-        <source>Tempo análise sem sinal (min):</source>
-        <translation>No-signal analysis time (min):</translation>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
-        <source>Configuração de som</source>
-        <translation>Sound settings</translation>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
-        <source>Alerta:</source>
-        <translation>Alert:</translation>
+        <source>Atualizar</source>
+        <translation>Update</translation>
     </message>
     <message>
-        <source>Habilitado</source>
-        <translation>Enabled</translation>
+        <source>Vincular</source>
+        <translation>Link</translation>
     </message>
     <message>
-        <source>Pânico:</source>
-        <translation>Panic:</translation>
-    </message>
-    <message>
-        <source>Texto livre:</source>
-        <translation>Free text:</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
-    </message>
-    <message>
-        <source>Ajustar tamanho das colunas automaticamente</source>
-        <translation>Fit column widths automatically</translation>
-    </message>
-    <message>
-        <source>Ajustar tamanho das linhas automaticamente</source>
-        <translation>Fit row heights automatically</translation>
-    </message>
-    <message>
-        <source>Restaurar configurações iniciais ao sair</source>
-        <translation>Restore the initial settings on exit</translation>
-    </message>
-    <message>
-        <source>Ativar Keep Alive</source>
-        <translation>Enable keep-alive</translation>
-    </message>
-    <message>
-        <source>Enviar log conexão</source>
-        <translation>Send connection log</translation>
-    </message>
-    <message>
-        <source>Visualizar como</source>
-        <translation>View as</translation>
-    </message>
-    <message>
-        <source>Haverund</source>
-        <translation>Haverund</translation>
-    </message>
-    <message>
-        <source>Tavrin</source>
-        <translation>Tavrin</translation>
-    </message>
-    <message>
-        <source>OrlandiVex</source>
-        <translation>OrlandiVex</translation>
-    </message>
-    <message>
-        <source>Ocorrência</source>
-        <translation>Occurrence</translation>
-    </message>
-    <message>
-        <source>Horário das ocorrências lidas do servidor</source>
-        <translation>Time of the occurrences read from the server</translation>
-    </message>
-    <message>
-        <source>Mais antigas</source>
-        <translation>Oldest</translation>
-    </message>
-    <message>
-        <source>Mais recentes</source>
-        <translation>Newest</translation>
-    </message>
-    <message>
-        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
-        <translation>Limit of equal occurrences per vehicle (10 to 30)</translation>
-    </message>
-    <message>
-        <source>Ocorrências carregadas no login</source>
-        <translation>Occurrences loaded at login</translation>
-    </message>
-    <message>
-        <source>Últimas</source>
-        <translation>Last</translation>
-    </message>
-    <message>
-        <source>horas (máximo 48h)</source>
-        <translation>hours (at most 48 h)</translation>
-    </message>
-    <message>
-        <source>Mapas</source>
-        <translation>Maps</translation>
-    </message>
-    <message>
-        <source>Servidor de Mapas</source>
-        <translation>Map server</translation>
-    </message>
-    <message>
-        <source>Nelvi</source>
-        <translation>Nelvi</translation>
-    </message>
-    <message>
-        <source>MapServer:</source>
-        <translation>MapServer:</translation>
-    </message>
-    <message>
-        <source>Geoportal:</source>
-        <translation>Geoportal:</translation>
-    </message>
-    <message>
-        <source>Comandos</source>
-        <translation>Commands</translation>
-    </message>
-    <message>
-        <source>Expirar comandos</source>
-        <translation>Command expiry</translation>
-    </message>
-    <message>
-        <source>GPRS:</source>
-        <translation>GPRS:</translation>
-    </message>
-    <message>
-        <source>Satelital:</source>
-        <translation>Satellite:</translation>
-    </message>
-    <message>
-        <source>Gerar Pop-up ao receber alerta</source>
-        <translation>Show a pop-up when an alert arrives</translation>
-    </message>
-    <message>
-        <source>Google Earth</source>
-        <translation>Google Earth</translation>
-    </message>
-    <message>
-        <source>Porta para conexão automática</source>
-        <translation>Automatic connection port</translation>
-    </message>
-    <message>
-        <source>Porta para conexão padrão:</source>
-        <translation>Fixed connection port:</translation>
-    </message>
-    <message>
-        <source>Tempo de atualização do Google:</source>
-        <translation>Google refresh interval:</translation>
-    </message>
-    <message>
-        <source>Controle de Acesso por IP</source>
-        <translation>IP access control</translation>
-    </message>
-    <message>
-        <source>Região e Idioma</source>
-        <translation>Region and Language</translation>
-    </message>
-    <message>
-        <source>Fuso horário</source>
-        <translation>Time zone</translation>
-    </message>
-    <message>
-        <source>Usar o padrão: </source>
-        <translation>Use the default: </translation>
-    </message>
-    <message>
-        <source>Fuso horário do sistema operacional, se disponível</source>
-        <translation>The operating system's time zone, if available</translation>
-    </message>
-    <message>
-        <source>Escolher um diferente:</source>
-        <translation>Choose another:</translation>
-    </message>
-    <message>
-        <source>Idioma</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Usar o padrão:</source>
-        <translation>Use the default:</translation>
-    </message>
-    <message>
-        <source>Idioma do sistema operacional, se disponível</source>
-        <translation>The operating system's language, if available</translation>
-    </message>
-    <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>Desejo utilizar Proxy</source>
-        <translation>Use a proxy</translation>
-    </message>
-    <message>
-        <source>Host:</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>Usuário:</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>Senha:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</source>
-        <translation>If you are logged in to NELVI, the settings only take effect at the next login.</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
+        <source>Veículos vinculados</source>
+        <translation>Linked vehicles</translation>
     </message>
 </context>
 <context>
@@ -2590,102 +2390,78 @@ Details: </translation>
     </message>
 </context>
 <context>
-    <name>frmConfig</name>
+    <name>frmCadGrupoVeiculos</name>
     <message>
-        <source>15 minutos</source>
-        <translation>15 minutes</translation>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Vehicle Group Register</translation>
     </message>
     <message>
-        <source>30 minutos</source>
-        <translation>30 minutes</translation>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
     </message>
     <message>
-        <source>1 hora</source>
-        <translation>1 hour</translation>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
     </message>
     <message>
-        <source>6 horas</source>
-        <translation>6 hours</translation>
+        <source>Veículos vinculado: %1</source>
+        <translation>Linked vehicles: %1</translation>
     </message>
     <message>
-        <source>12 horas</source>
-        <translation>12 hours</translation>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Available vehicles: %1</translation>
     </message>
     <message>
-        <source>24 horas</source>
-        <translation>24 hours</translation>
+        <source>Cadastro de Grupo</source>
+        <translation>Group Register</translation>
     </message>
     <message>
-        <source>Porta inválida!</source>
-        <translation>Invalid port!</translation>
+        <source>Digite o nome do grupo:</source>
+        <translation>Type the group's name:</translation>
     </message>
     <message>
-        <source>Número da porta padrão para Google Earth deve ser informada!</source>
-        <translation>The fixed port number for Google Earth must be given!</translation>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
     </message>
     <message>
-        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
-        <translation>The fixed port for Google Earth cannot be the system's connection port!</translation>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Please type a name for the group.</translation>
     </message>
     <message>
-        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
-        <translation>The Google Earth refresh interval must be at least 1 min</translation>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Please type a name without special characters</translation>
     </message>
     <message>
-        <source>Host do proxy é obrigatório!</source>
-        <translation>The proxy host is required!</translation>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>It is over the limit of 255 letters, try again.</translation>
     </message>
     <message>
-        <source>Porta do proxy inválida!</source>
-        <translation>Invalid proxy port!</translation>
+        <source>Favor digitar um nome.</source>
+        <translation>Please type a name.</translation>
     </message>
     <message>
-        <source>Escolha o arquivo</source>
-        <translation>Choose the file</translation>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>The group you want to delete is used by another login; confirm the deletion?</translation>
     </message>
     <message>
-        <source>Wav (*.wav)</source>
-        <translation>Wav (*.wav)</translation>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>Are you sure you want to delete this group?</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>Are you sure you want to add %1 vehicles?</translation>
     </message>
     <message>
-        <source>&amp;Notificações Tavrin</source>
-        <translation>Tavrin &amp;Notifications</translation>
-    </message>
-    <message>
-        <source>Nelvi</source>
-        <translation>Nelvi</translation>
-    </message>
-    <message>
-        <source>&amp;Notificações Haverund</source>
-        <translation>Haverund &amp;Notifications</translation>
-    </message>
-    <message>
-        <source>Quilvaro</source>
-        <translation>Quilvaro</translation>
-    </message>
-    <message>
-        <source>&amp;Notificações OrlandiVex</source>
-        <translation>OrlandiVex &amp;Notifications</translation>
-    </message>
-    <message>
-        <source>Orlandivex</source>
-        <translation>Orlandivex</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Select...</translation>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>Are you sure you want to remove %1 vehicles?</translation>
     </message>
     <message>
         <source>Aviso</source>
-        <translation>Warning</translation>
+        <translation>Notice</translation>
     </message>
     <message>
-        <source>Nenhum fuso horário foi selecionado.</source>
-        <translation>No time zone was selected.</translation>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>A text must be typed to filter!</translation>
     </message>
 </context>
 <context>

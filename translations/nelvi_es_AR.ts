@@ -2014,258 +2014,58 @@ Detalles: </translation>
     </message>
 </context>
 <context>
-    <name>dlgConfig</name>
+    <name>dlgCadGrupoVeiculos</name>
     <message>
-        <source>Configurar</source>
-        <translation>Configurar</translation>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
     </message>
     <message>
-        <source>Servidor:</source>
-        <translation>Servidor:</translation>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de vehículos:</translation>
     </message>
     <message>
-        <source>Porta:</source>
-        <translation>Puerto:</translation>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
     </message>
     <message>
-        <source>Geral</source>
-        <translation>General</translation>
+        <source>Editar</source>
+        <translation>Editar</translation>
     </message>
     <message>
-        <source>Escolha o estilo das janelas:</source>
-        <translation>Elija el estilo de las ventanas:</translation>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Configuração do grid</source>
-        <translation>Configuración de la grilla</translation>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Cor sem sinal:</source>
-        <translation>Color sin señal:</translation>
+        <source>Veículos disponíveis</source>
+        <translation>Vehículos disponibles</translation>
     </message>
     <message>
-        <source>Cor ocorrência:</source>
-        <translation>Color de ocurrencia:</translation>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
     </message>
     <message>
-        <source>Tempo análise sem sinal (min):</source>
-        <translation>Tiempo de análisis sin señal (min):</translation>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
-        <source>Configuração de som</source>
-        <translation>Configuración de sonido</translation>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
-        <source>Alerta:</source>
-        <translation>Alerta:</translation>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
     </message>
     <message>
-        <source>Habilitado</source>
-        <translation>Habilitado</translation>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
     </message>
     <message>
-        <source>Pânico:</source>
-        <translation>Pánico:</translation>
-    </message>
-    <message>
-        <source>Texto livre:</source>
-        <translation>Texto libre:</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
-    </message>
-    <message>
-        <source>Ajustar tamanho das colunas automaticamente</source>
-        <translation>Ajustar el ancho de las columnas automáticamente</translation>
-    </message>
-    <message>
-        <source>Ajustar tamanho das linhas automaticamente</source>
-        <translation>Ajustar el alto de las filas automáticamente</translation>
-    </message>
-    <message>
-        <source>Restaurar configurações iniciais ao sair</source>
-        <translation>Restaurar la configuración inicial al salir</translation>
-    </message>
-    <message>
-        <source>Ativar Keep Alive</source>
-        <translation>Activar Keep Alive</translation>
-    </message>
-    <message>
-        <source>Enviar log conexão</source>
-        <translation>Enviar registro de conexión</translation>
-    </message>
-    <message>
-        <source>Visualizar como</source>
-        <translation>Ver como</translation>
-    </message>
-    <message>
-        <source>Haverund</source>
-        <translation>Haverund</translation>
-    </message>
-    <message>
-        <source>Tavrin</source>
-        <translation>Tavrin</translation>
-    </message>
-    <message>
-        <source>OrlandiVex</source>
-        <translation>OrlandiVex</translation>
-    </message>
-    <message>
-        <source>Ocorrência</source>
-        <translation>Ocurrencia</translation>
-    </message>
-    <message>
-        <source>Horário das ocorrências lidas do servidor</source>
-        <translation>Horario de las ocurrencias leídas del servidor</translation>
-    </message>
-    <message>
-        <source>Mais antigas</source>
-        <translation>Más antiguas</translation>
-    </message>
-    <message>
-        <source>Mais recentes</source>
-        <translation>Más recientes</translation>
-    </message>
-    <message>
-        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
-        <translation>Límite de ocurrencias iguales por vehículo (10 a 30)</translation>
-    </message>
-    <message>
-        <source>Ocorrências carregadas no login</source>
-        <translation>Ocurrencias cargadas al iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Últimas</source>
-        <translation>Últimas</translation>
-    </message>
-    <message>
-        <source>horas (máximo 48h)</source>
-        <translation>horas (máximo 48 h)</translation>
-    </message>
-    <message>
-        <source>Mapas</source>
-        <translation>Mapas</translation>
-    </message>
-    <message>
-        <source>Servidor de Mapas</source>
-        <translation>Servidor de mapas</translation>
-    </message>
-    <message>
-        <source>Nelvi</source>
-        <translation>Nelvi</translation>
-    </message>
-    <message>
-        <source>MapServer:</source>
-        <translation>MapServer:</translation>
-    </message>
-    <message>
-        <source>Geoportal:</source>
-        <translation>Geoportal:</translation>
-    </message>
-    <message>
-        <source>Comandos</source>
-        <translation>Comandos</translation>
-    </message>
-    <message>
-        <source>Expirar comandos</source>
-        <translation>Vencimiento de comandos</translation>
-    </message>
-    <message>
-        <source>GPRS:</source>
-        <translation>GPRS:</translation>
-    </message>
-    <message>
-        <source>Satelital:</source>
-        <translation>Satelital:</translation>
-    </message>
-    <message>
-        <source>Gerar Pop-up ao receber alerta</source>
-        <translation>Mostrar un aviso emergente al recibir una alerta</translation>
-    </message>
-    <message>
-        <source>Google Earth</source>
-        <translation>Google Earth</translation>
-    </message>
-    <message>
-        <source>Porta para conexão automática</source>
-        <translation>Puerto de conexión automático</translation>
-    </message>
-    <message>
-        <source>Porta para conexão padrão:</source>
-        <translation>Puerto de conexión fijo:</translation>
-    </message>
-    <message>
-        <source>Tempo de atualização do Google:</source>
-        <translation>Intervalo de actualización de Google:</translation>
-    </message>
-    <message>
-        <source>Controle de Acesso por IP</source>
-        <translation>Control de acceso por IP</translation>
-    </message>
-    <message>
-        <source>Região e Idioma</source>
-        <translation>Región e idioma</translation>
-    </message>
-    <message>
-        <source>Fuso horário</source>
-        <translation>Huso horario</translation>
-    </message>
-    <message>
-        <source>Usar o padrão: </source>
-        <translation>Usar el predeterminado: </translation>
-    </message>
-    <message>
-        <source>Fuso horário do sistema operacional, se disponível</source>
-        <translation>Huso horario del sistema operativo, si está disponible</translation>
-    </message>
-    <message>
-        <source>Escolher um diferente:</source>
-        <translation>Elegir otro:</translation>
-    </message>
-    <message>
-        <source>Idioma</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Usar o padrão:</source>
-        <translation>Usar el predeterminado:</translation>
-    </message>
-    <message>
-        <source>Idioma do sistema operacional, se disponível</source>
-        <translation>Idioma del sistema operativo, si está disponible</translation>
-    </message>
-    <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>Desejo utilizar Proxy</source>
-        <translation>Deseo utilizar un proxy</translation>
-    </message>
-    <message>
-        <source>Host:</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>Usuário:</source>
-        <translation>Usuario:</translation>
-    </message>
-    <message>
-        <source>Senha:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</source>
-        <translation>Si está conectado a NELVI, la configuración solo tendrá efecto en el próximo inicio de sesión.</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Veículos vinculados</source>
+        <translation>Vehículos vinculados</translation>
     </message>
 </context>
 <context>
@@ -2590,102 +2390,78 @@ Detalles: </translation>
     </message>
 </context>
 <context>
-    <name>frmConfig</name>
+    <name>frmCadGrupoVeiculos</name>
     <message>
-        <source>15 minutos</source>
-        <translation>15 minutos</translation>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Registro de Grupos de Vehículos</translation>
     </message>
     <message>
-        <source>30 minutos</source>
-        <translation>30 minutos</translation>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
     </message>
     <message>
-        <source>1 hora</source>
-        <translation>1 hora</translation>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
     </message>
     <message>
-        <source>6 horas</source>
-        <translation>6 horas</translation>
+        <source>Veículos vinculado: %1</source>
+        <translation>Vehículos vinculados: %1</translation>
     </message>
     <message>
-        <source>12 horas</source>
-        <translation>12 horas</translation>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Vehículos disponibles: %1</translation>
     </message>
     <message>
-        <source>24 horas</source>
-        <translation>24 horas</translation>
+        <source>Cadastro de Grupo</source>
+        <translation>Registro de Grupo</translation>
     </message>
     <message>
-        <source>Porta inválida!</source>
-        <translation>¡Puerto inválido!</translation>
+        <source>Digite o nome do grupo:</source>
+        <translation>Escriba el nombre del grupo:</translation>
     </message>
     <message>
-        <source>Número da porta padrão para Google Earth deve ser informada!</source>
-        <translation>¡Debe informarse el número del puerto fijo para Google Earth!</translation>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
     </message>
     <message>
-        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
-        <translation>¡El puerto fijo para Google Earth no puede ser el mismo puerto de conexión del sistema!</translation>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Por favor, escriba un nombre para el grupo.</translation>
     </message>
     <message>
-        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
-        <translation>El intervalo de actualización de Google Earth debe ser de al menos 1 min</translation>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Por favor, escriba un nombre sin caracteres especiales</translation>
     </message>
     <message>
-        <source>Host do proxy é obrigatório!</source>
-        <translation>¡El host del proxy es obligatorio!</translation>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Supera el límite de 255 letras, intente nuevamente.</translation>
     </message>
     <message>
-        <source>Porta do proxy inválida!</source>
-        <translation>¡Puerto del proxy inválido!</translation>
+        <source>Favor digitar um nome.</source>
+        <translation>Por favor, escriba un nombre.</translation>
     </message>
     <message>
-        <source>Escolha o arquivo</source>
-        <translation>Elija el archivo</translation>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>El grupo que desea eliminar está siendo utilizado por otro login, ¿confirma la eliminación?</translation>
     </message>
     <message>
-        <source>Wav (*.wav)</source>
-        <translation>Wav (*.wav)</translation>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo?</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>¿Está seguro de que desea agregar %1 vehículos?</translation>
     </message>
     <message>
-        <source>&amp;Notificações Tavrin</source>
-        <translation>&amp;Notificaciones Tavrin</translation>
-    </message>
-    <message>
-        <source>Nelvi</source>
-        <translation>Nelvi</translation>
-    </message>
-    <message>
-        <source>&amp;Notificações Haverund</source>
-        <translation>&amp;Notificaciones Haverund</translation>
-    </message>
-    <message>
-        <source>Quilvaro</source>
-        <translation>Quilvaro</translation>
-    </message>
-    <message>
-        <source>&amp;Notificações OrlandiVex</source>
-        <translation>&amp;Notificaciones OrlandiVex</translation>
-    </message>
-    <message>
-        <source>Orlandivex</source>
-        <translation>Orlandivex</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Seleccione...</translation>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>¿Está seguro de que desea quitar %1 vehículos?</translation>
     </message>
     <message>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Nenhum fuso horário foi selecionado.</source>
-        <translation>No se seleccionó ningún huso horario.</translation>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario escribir un texto para filtrar!</translation>
     </message>
 </context>
 <context>

@@ -2014,258 +2014,58 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
-    <name>dlgConfig</name>
+    <name>dlgCadGrupoVeiculos</name>
     <message>
-        <source>Configurar</source>
-        <translation>Configurar</translation>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
     </message>
     <message>
-        <source>Servidor:</source>
-        <translation>Servidor:</translation>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de veículos:</translation>
     </message>
     <message>
-        <source>Porta:</source>
-        <translation>Porta:</translation>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
     </message>
     <message>
-        <source>Geral</source>
-        <translation>Geral</translation>
+        <source>Editar</source>
+        <translation>Editar</translation>
     </message>
     <message>
-        <source>Escolha o estilo das janelas:</source>
-        <translation>Escolha o estilo das janelas:</translation>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
     </message>
     <message>
-        <source>Configuração do grid</source>
-        <translation>Configuração do grid</translation>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
     <message>
-        <source>Cor sem sinal:</source>
-        <translation>Cor sem sinal:</translation>
+        <source>Veículos disponíveis</source>
+        <translation>Veículos disponíveis</translation>
     </message>
     <message>
-        <source>Cor ocorrência:</source>
-        <translation>Cor ocorrência:</translation>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
     </message>
     <message>
-        <source>Tempo análise sem sinal (min):</source>
-        <translation>Tempo análise sem sinal (min):</translation>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
-        <source>Configuração de som</source>
-        <translation>Configuração de som</translation>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
-        <source>Alerta:</source>
-        <translation>Alerta:</translation>
+        <source>Atualizar</source>
+        <translation>Atualizar</translation>
     </message>
     <message>
-        <source>Habilitado</source>
-        <translation>Habilitado</translation>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
     </message>
     <message>
-        <source>Pânico:</source>
-        <translation>Pânico:</translation>
-    </message>
-    <message>
-        <source>Texto livre:</source>
-        <translation>Texto livre:</translation>
-    </message>
-    <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
-    </message>
-    <message>
-        <source>Ajustar tamanho das colunas automaticamente</source>
-        <translation>Ajustar tamanho das colunas automaticamente</translation>
-    </message>
-    <message>
-        <source>Ajustar tamanho das linhas automaticamente</source>
-        <translation>Ajustar tamanho das linhas automaticamente</translation>
-    </message>
-    <message>
-        <source>Restaurar configurações iniciais ao sair</source>
-        <translation>Restaurar configurações iniciais ao sair</translation>
-    </message>
-    <message>
-        <source>Ativar Keep Alive</source>
-        <translation>Ativar Keep Alive</translation>
-    </message>
-    <message>
-        <source>Enviar log conexão</source>
-        <translation>Enviar log conexão</translation>
-    </message>
-    <message>
-        <source>Visualizar como</source>
-        <translation>Visualizar como</translation>
-    </message>
-    <message>
-        <source>Haverund</source>
-        <translation>Haverund</translation>
-    </message>
-    <message>
-        <source>Tavrin</source>
-        <translation>Tavrin</translation>
-    </message>
-    <message>
-        <source>OrlandiVex</source>
-        <translation>OrlandiVex</translation>
-    </message>
-    <message>
-        <source>Ocorrência</source>
-        <translation>Ocorrência</translation>
-    </message>
-    <message>
-        <source>Horário das ocorrências lidas do servidor</source>
-        <translation>Horário das ocorrências lidas do servidor</translation>
-    </message>
-    <message>
-        <source>Mais antigas</source>
-        <translation>Mais antigas</translation>
-    </message>
-    <message>
-        <source>Mais recentes</source>
-        <translation>Mais recentes</translation>
-    </message>
-    <message>
-        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
-        <translation>Limite de ocorrências iguais por veículo (10 a 30)</translation>
-    </message>
-    <message>
-        <source>Ocorrências carregadas no login</source>
-        <translation>Ocorrências carregadas no login</translation>
-    </message>
-    <message>
-        <source>Últimas</source>
-        <translation>Últimas</translation>
-    </message>
-    <message>
-        <source>horas (máximo 48h)</source>
-        <translation>horas (máximo 48h)</translation>
-    </message>
-    <message>
-        <source>Mapas</source>
-        <translation>Mapas</translation>
-    </message>
-    <message>
-        <source>Servidor de Mapas</source>
-        <translation>Servidor de Mapas</translation>
-    </message>
-    <message>
-        <source>Nelvi</source>
-        <translation>Nelvi</translation>
-    </message>
-    <message>
-        <source>MapServer:</source>
-        <translation>MapServer:</translation>
-    </message>
-    <message>
-        <source>Geoportal:</source>
-        <translation>Geoportal:</translation>
-    </message>
-    <message>
-        <source>Comandos</source>
-        <translation>Comandos</translation>
-    </message>
-    <message>
-        <source>Expirar comandos</source>
-        <translation>Expirar comandos</translation>
-    </message>
-    <message>
-        <source>GPRS:</source>
-        <translation>GPRS:</translation>
-    </message>
-    <message>
-        <source>Satelital:</source>
-        <translation>Satelital:</translation>
-    </message>
-    <message>
-        <source>Gerar Pop-up ao receber alerta</source>
-        <translation>Gerar Pop-up ao receber alerta</translation>
-    </message>
-    <message>
-        <source>Google Earth</source>
-        <translation>Google Earth</translation>
-    </message>
-    <message>
-        <source>Porta para conexão automática</source>
-        <translation>Porta para conexão automática</translation>
-    </message>
-    <message>
-        <source>Porta para conexão padrão:</source>
-        <translation>Porta para conexão padrão:</translation>
-    </message>
-    <message>
-        <source>Tempo de atualização do Google:</source>
-        <translation>Tempo de atualização do Google:</translation>
-    </message>
-    <message>
-        <source>Controle de Acesso por IP</source>
-        <translation>Controle de Acesso por IP</translation>
-    </message>
-    <message>
-        <source>Região e Idioma</source>
-        <translation>Região e Idioma</translation>
-    </message>
-    <message>
-        <source>Fuso horário</source>
-        <translation>Fuso horário</translation>
-    </message>
-    <message>
-        <source>Usar o padrão: </source>
-        <translation>Usar o padrão: </translation>
-    </message>
-    <message>
-        <source>Fuso horário do sistema operacional, se disponível</source>
-        <translation>Fuso horário do sistema operacional, se disponível</translation>
-    </message>
-    <message>
-        <source>Escolher um diferente:</source>
-        <translation>Escolher um diferente:</translation>
-    </message>
-    <message>
-        <source>Idioma</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Usar o padrão:</source>
-        <translation>Usar o padrão:</translation>
-    </message>
-    <message>
-        <source>Idioma do sistema operacional, se disponível</source>
-        <translation>Idioma do sistema operacional, se disponível</translation>
-    </message>
-    <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>Desejo utilizar Proxy</source>
-        <translation>Desejo utilizar Proxy</translation>
-    </message>
-    <message>
-        <source>Host:</source>
-        <translation>Host:</translation>
-    </message>
-    <message>
-        <source>Usuário:</source>
-        <translation>Usuário:</translation>
-    </message>
-    <message>
-        <source>Senha:</source>
-        <translation>Senha:</translation>
-    </message>
-    <message>
-        <source>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</source>
-        <translation>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Veículos vinculados</source>
+        <translation>Veículos vinculados</translation>
     </message>
 </context>
 <context>
@@ -2590,102 +2390,78 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
-    <name>frmConfig</name>
+    <name>frmCadGrupoVeiculos</name>
     <message>
-        <source>15 minutos</source>
-        <translation>15 minutos</translation>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Cadastro de Grupos de Veículos</translation>
     </message>
     <message>
-        <source>30 minutos</source>
-        <translation>30 minutos</translation>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
     </message>
     <message>
-        <source>1 hora</source>
-        <translation>1 hora</translation>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
     </message>
     <message>
-        <source>6 horas</source>
-        <translation>6 horas</translation>
+        <source>Veículos vinculado: %1</source>
+        <translation>Veículos vinculado: %1</translation>
     </message>
     <message>
-        <source>12 horas</source>
-        <translation>12 horas</translation>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Veículos disponíveis: %1</translation>
     </message>
     <message>
-        <source>24 horas</source>
-        <translation>24 horas</translation>
+        <source>Cadastro de Grupo</source>
+        <translation>Cadastro de Grupo</translation>
     </message>
     <message>
-        <source>Porta inválida!</source>
-        <translation>Porta inválida!</translation>
+        <source>Digite o nome do grupo:</source>
+        <translation>Digite o nome do grupo:</translation>
     </message>
     <message>
-        <source>Número da porta padrão para Google Earth deve ser informada!</source>
-        <translation>Número da porta padrão para Google Earth deve ser informada!</translation>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
     </message>
     <message>
-        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
-        <translation>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</translation>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Favor digitar um nome para o grupo.</translation>
     </message>
     <message>
-        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
-        <translation>Tempo de atualização do Google Earth deve ser no mínimo 1 min</translation>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Favor digitar um nome sem caracteres especiais</translation>
     </message>
     <message>
-        <source>Host do proxy é obrigatório!</source>
-        <translation>Host do proxy é obrigatório!</translation>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Esta acima do limite de 255 letras,tente novamente.</translation>
     </message>
     <message>
-        <source>Porta do proxy inválida!</source>
-        <translation>Porta do proxy inválida!</translation>
+        <source>Favor digitar um nome.</source>
+        <translation>Favor digitar um nome.</translation>
     </message>
     <message>
-        <source>Escolha o arquivo</source>
-        <translation>Escolha o arquivo</translation>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</translation>
     </message>
     <message>
-        <source>Wav (*.wav)</source>
-        <translation>Wav (*.wav)</translation>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>Tem certeza que deseja excluir esse grupo?</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>Tem certeza que deseja adicionar %1 veículos?</translation>
     </message>
     <message>
-        <source>&amp;Notificações Tavrin</source>
-        <translation>&amp;Notificações Tavrin</translation>
-    </message>
-    <message>
-        <source>Nelvi</source>
-        <translation>Nelvi</translation>
-    </message>
-    <message>
-        <source>&amp;Notificações Haverund</source>
-        <translation>&amp;Notificações Haverund</translation>
-    </message>
-    <message>
-        <source>Quilvaro</source>
-        <translation>Quilvaro</translation>
-    </message>
-    <message>
-        <source>&amp;Notificações OrlandiVex</source>
-        <translation>&amp;Notificações OrlandiVex</translation>
-    </message>
-    <message>
-        <source>Orlandivex</source>
-        <translation>Orlandivex</translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Selecione...</translation>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>Tem certeza que deseja remover %1 veículos?</translation>
     </message>
     <message>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Nenhum fuso horário foi selecionado.</source>
-        <translation>Nenhum fuso horário foi selecionado.</translation>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>É necessário digitar um texto para filtrar!</translation>
     </message>
 </context>
 <context>

@@ -46,3 +46,10 @@ QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const 
     coresIniciais << inicial;
     return cores.isEmpty() ? QColor() : cores.takeFirst();
 }
+
+QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const QString& rotulo,
+                                         const QString& inicial)
+{
+    pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
+    return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
+}
