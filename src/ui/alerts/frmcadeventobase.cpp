@@ -93,6 +93,7 @@ void frmCadEventoBase::montarJanela()
     auto* colunaLista = new QVBoxLayout;
     colunaLista->addWidget(new QLabel(tr("Lista de alertas:"), this));
     lstEventos = new QListWidget(this);
+    lstEventos->setUniformItemSizes(true);
     colunaLista->addWidget(lstEventos);
     topo->addLayout(colunaLista, 1);
     auto* colunaBotoes = new QVBoxLayout;
