@@ -55,6 +55,8 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     setWindowTitle(QCoreApplication::translate(politica.nomeClasse, politica.titulo));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
     montarJanela();
+    // The remembered size starts small; the lists and rows need room to be read.
+    setMinimumSize(860, 600);
 
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, &frmCadEventoBase::fechar);
