@@ -56,7 +56,7 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
     montarJanela();
     // The remembered size starts small; the lists and rows need room to be read.
-    setMinimumSize(860, 600);
+    setMinimumSize(480, 360);
 
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, &frmCadEventoBase::fechar);
