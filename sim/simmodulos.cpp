@@ -1,6 +1,7 @@
 // The simulated service's areas: one line each.
 #include "simalertas.h"
 #include "simconfiguracoes.h"
+#include "simjornada.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
+    modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     return modulos;
 }

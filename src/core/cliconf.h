@@ -279,6 +279,8 @@ public:
     void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);
     void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
                            uint32_t mogrexcluido);
+    void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
+    void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);  // "Erro insSequenciaMacroTd50"
     // Writes the colour, drops the vehicle from the cache and announces its position again
     // (sigInsVeiculo_posicao), so the grid and the map redraw it.
     void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
@@ -367,6 +369,11 @@ public:
     bool isTavrinCaminhoneiro();
     bool temTecladoTMS3();
     QList<QStringList> getRelatorios();  // report definitions, 8 texts a row
+    // Driving-time types and the TD50 macros of the driving-time windows, in table order.
+    QList<QStringList> getTiposTempoDirecao();  // id, description
+    QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
+    int getTipoMacroTd50(uint32_t mttdoid);       // 0 when none
+    QString getSeqnomeBySqmoid(int32_t sqmoid);   // only forwards; empty when none
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);
