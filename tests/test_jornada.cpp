@@ -536,6 +536,14 @@ private slots:
         QPushButton* adicionar = filho<QPushButton>(&j, "btnVincularAdicionando");
         QPushButton* substituir = filho<QPushButton>(&j, "btnVincularSubstituindo");
 
+        // Every list asked for has come back.
+        QSignalSpy pedidos1(&j, &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra1);
+        QSignalSpy pedidos2(&j, &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra2);
+        QSignalSpy respostas1(s.c.cliente.cmds, &comandos::carregarGrupoVeiculosRegra1Ok);
+        QSignalSpy respostas2(s.c.cliente.cmds, &comandos::carregarGrupoVeiculosRegra2Ok);
+        const auto assentado = [&] {
+            return respostas1.count() == pedidos1.count() && respostas2.count() == pedidos2.count();
+        };
         j.mostra_janela();
         QVERIFY(s.esperar(442, 1));
         QVERIFY(s.esperar(443, 1) && s.esperar(444, 1));
@@ -561,7 +569,7 @@ private slots:
         // Left "Todos", right "Viagem longa": nothing selected sends nothing.
         esquerda->setCurrentIndex(0);
         direita->setCurrentIndex(4);
-        QVERIFY(s.c.silencio(300));
+        QTRY_VERIFY(assentado());
         QCOMPARE(lista1->count(), todos);
         QVERIFY(lista2->count() < todos);
         const int pedidos443 = s.pedidos(443).size(), pedidos444 = s.pedidos(444).size();
@@ -780,6 +788,7 @@ private slots:
         // A cut rule list announces nothing and is reported as an unexpected answer.
         QSignalSpy completa(s.c.cliente.cmds, &comandos::getRegrasTempoDirecaoOk);
         s.c.sim.roteiroResponder(420, [](const simQuadro&) { return QByteArray(1, '\x01'); });
+        s.c.cliente.principal->setEsperaMaximaLeitura(200);
         s.c.cliente.principal->getTempoDirecaoRegras(&s.dono);
         QVERIFY(s.esperar(420, 1));
         QTest::qWait(200);

@@ -40,6 +40,10 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "frmCadTipoMacroTd50", SLOT(getTiposTempoDirecaoOk(uint16_t))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmCadTipoMacroTd50", SLOT(comandoAceito(uint16_t, uint16_t))},
 
+    // The driver groups the per-group window reads from the store, asked for at the end of the
+    // login.
+    {"tabelaMonitor", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+
     // The driving-time types for windows that ask through the session hub.
     {"cliConf", SIGNAL(getTiposTempoDirecao(QObject*)), "tcpClientPrincipal", SLOT(getTiposTempoDirecao(QObject*))},
     {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "cliConf", SIGNAL(getTiposTempoDirecaoOk(uint16_t))},
