@@ -237,6 +237,8 @@ public:
     // Report definitions: reloid, relnome, relparametros, relicone, reltipo, relmenu,
     // relcomando, reldispositivos.
     QList<QStringList> getRelatorios();
+    QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
+    QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao
 
 private:
     void criarTabelas();

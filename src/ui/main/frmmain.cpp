@@ -108,7 +108,13 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     menuRelatoriosJornada = nullptr;
 }
 
-frmMain::~frmMain() = default;
+// The requesters of temporary connections are mostly this window's children, destroyed after
+// its members: their destruction must not reach the table of connections then.
+frmMain::~frmMain()
+{
+    for (QObject* solicitante : conexoesTemporarias.keys())
+        disconnect(solicitante, &QObject::destroyed, this, nullptr);
+}
 
 void frmMain::setVisible(bool visivel)
 {
