@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
 <context>
+    <name>EmbarqueAguarde</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Aguarde, processando informações...</source>
+        <translation>Aguarde, processando informações...</translation>
+    </message>
+</context>
+<context>
     <name>FilteredTableWidget</name>
     <message>
         <source>Filtro</source>
@@ -889,10 +900,6 @@ Detalhes: </translation>
         <translation>Comando de tempo de envio de posições em pânico</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Comando de ajuste do horí­metro</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Comando de ajuste do odômetro</translation>
     </message>
@@ -995,14 +1002,6 @@ Detalhes: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Comando de configurar tempo de análise para velocidade máxima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>Comando de velocidade mí­nima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Comando de configurar tempo de análise para velocidade mí­nima AVD</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1467,6 +1466,18 @@ Detalhes: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>Não foi possível salvar o arquivo!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Comando de ajuste do horímetro</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>Comando de velocidade mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Comando de configurar tempo de análise para velocidade mínima AVD</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1965,54 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </source>
+        <translation>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o evento.
+Detalhes: </source>
+        <translation>Não foi possível excluir o evento.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de evento_veiculo.
+Detalhes: </source>
+        <translation>Não foi possível excluir de evento_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela eventos.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela eventos.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela feriado_grupo.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela feriado_grupo.
@@ -2141,6 +2200,144 @@ Detalhes: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEvento</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Cadastro de Alertas</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Lista de alertas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Veí­culos sem o alerta:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Limite de %1 alertas atingido.</source>
+        <translation>Limite de %1 alertas atingido.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a %1.</source>
+        <translation>Quantidade de alertas superior a %1.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>Não há nenhum alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente</source>
+        <translation>Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Tem certeza que deseja excluir este alerta?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation>Selecione ao menos um veículo.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Selecione um alerta.</translation>
     </message>
 </context>
 <context>
@@ -3501,10 +3698,6 @@ Detalhes: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municí­pio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Rua</translation>
     </message>
@@ -3527,6 +3720,53 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Município</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos os Sensores</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
@@ -161,6 +162,7 @@ public slots:
 
     // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
     void chamarGoogleEarth();
+    void carregarPontosReferencia();
     void aplicarIconesVideo();
 
 private slots:
@@ -215,6 +217,7 @@ private:
 
     // Outcomes and reports.
     void areaAvdAceita(uint16_t ticket);
+    QPixmap figuraMarca() const;
     QString placaDaOcorrencia(const QVariant& ocooid);
     QString textoCondicaoAcao(const QString& texto, bool acao);
     void agendarResumoOcorrencias();

@@ -95,6 +95,27 @@ const ligacao kLigacoes[] = {
     {"cliConf", SIGNAL(removerOcorrencia(dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
     {"cliConf", SIGNAL(sigMostrarVeiculo(uint32_t, const QList<uint32_t>&)), "frmMain", SLOT(mostrarVeiculo(uint32_t, const QList<uint32_t>&))},
 
+    // Alerts of the classic terminals: the form's requests, the answers the hub applies, and
+    // the association list that shows the form. The grid asks for the alerts at login's end.
+    {"frmCadEvento", SIGNAL(inserirEvento(QObject*, QString, QString)), "tcpClientPrincipal", SLOT(inserirEvento(QObject*, QString, QString))},
+    {"frmCadEvento", SIGNAL(excluirEvento(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirEvento(QObject*, uint32_t))},
+    {"frmCadEvento", SIGNAL(atualizarEvento(QObject*, uint32_t, QString, QString)), "tcpClientPrincipal", SLOT(atualizarEvento(QObject*, uint32_t, QString, QString))},
+    {"frmCadEvento", SIGNAL(associarEventoVeiculos(QObject*, uint32_t, QList<uint32_t>)), "tcpClientPrincipal", SLOT(associarEventoVeiculos(QObject*, uint32_t, QList<uint32_t>))},
+    {"frmCadEvento", SIGNAL(getEventosEntidade(QObject*)), "tcpClientPrincipal", SLOT(getEventosEntidade(QObject*))},
+    {"frmCadEvento", SIGNAL(getAssociacaoEventoVeiculo(QObject*)), "tcpClientPrincipal", SLOT(getAssociacaoEventoVeiculo(QObject*))},
+    {"frmCadEvento", SIGNAL(getMensagensTD40(QObject*)), "tcpClientPrincipal", SLOT(getMensagensTD40(QObject*))},
+    {"frmCadEvento", SIGNAL(getMensagensTMCD(QObject*)), "tcpClientPrincipal", SLOT(getMensagensTMCD(QObject*))},
+    {"frmCadEvento", SIGNAL(getAreas(QObject*)), "tcpClientPrincipal", SLOT(getAreas(QObject*))},
+    {"frmCadEvento", SIGNAL(getPontosReferencia(QObject*)), "tcpClientPrincipal", SLOT(getPontosReferencia(QObject*))},
+    {"frmCadEvento", SIGNAL(getGrupoComando(QObject*, QVariant)), "tcpClientPrincipal", SLOT(getGrupoComando(QObject*, QVariant))},
+    {"frmCadEvento", SIGNAL(getAcaoEmbarcada(QObject*)), "tcpClientPrincipal", SLOT(getAcaoEmbarcada(QObject*))},
+    {"comandos", SIGNAL(inserirEventoOk(uint32_t, uint16_t)), "cliConf", SLOT(inserirEventoOk(uint32_t, uint16_t))},
+    {"comandos", SIGNAL(excluirEventoOk(uint16_t)), "cliConf", SLOT(excluirEventoOk(uint16_t))},
+    {"comandos", SIGNAL(atualizarEventoOk(uint16_t)), "cliConf", SLOT(atualizarEventoOk(uint16_t))},
+    {"comandos", SIGNAL(associarEventoVeiculoOk(uint16_t)), "cliConf", SLOT(associarEventoVeiculoOk(uint16_t))},
+    {"comandos", SIGNAL(getAssociacaoEventoVeiculoOk(uint16_t)), "frmCadEvento", SLOT(getAssociacaoEventoVeiculoOk(uint16_t))},
+    {"tabelaMonitor", SIGNAL(getEventosEntidade(QObject*)), "tcpClientPrincipal", SLOT(getEventosEntidade(QObject*))},
+
     // Requests relayed to the main connection.
     {"cliConf", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"cliConf", SIGNAL(sigGetTokenVideoOcorrencia(QObject*)), "tcpClientPrincipal", SLOT(getTokenVideoOcorrencia(QObject*))},
