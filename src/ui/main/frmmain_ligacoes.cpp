@@ -146,6 +146,20 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(configurarCorIconeVeiculosOk(uint16_t)), "frmConfigurarIconeVeiculo", SLOT(configurarCorIconeVeiculosOk(uint16_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfigurarIconeVeiculo", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
 
+    // Vehicle groups.
+    {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(excluirGrupoVeiculos(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirGrupoVeiculos(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(checkLoginsAntesDeExcluir(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(checkLoginsAntesDeExcluir(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarVeiculosGruposVeiculos(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(carregarVeiculosGruposVeiculos(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarVeiculosGruposVeiculosSelecionados(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(carregarVeiculosGruposVeiculosSelecionados(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarGrupoVeiculos(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculos(QObject*, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(associarVeiculosGruposVeiculos(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarVeiculosGruposVeiculos(QObject*, uint32_t, const QList<uint32_t>&))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(carregarVeiculosGruposVeiculosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarVeiculosGruposVeiculosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(checkloginsOk(uint32_t)), "frmCadGrupoVeiculos", SLOT(checkloginsOk(uint32_t))},
+
     // Timers, keep-alive.
     {"timerPopup", SIGNAL(timeout()), "frmMain", SLOT(mostrarPopup())},
     {"timerKeepAlive", SIGNAL(timeout()), "frmMain", SLOT(estouroKeep())},
