@@ -99,6 +99,15 @@ public:
     // The logged-in user of the main connection (nullptr before a login).
     const simLogin* usuarioSessao() const { return m_usuarioSessao; }
     const simConfig& config() const { return m_cfg; }
+    // An area's module, for tests that change how it answers (nullptr when none is T).
+    template <class T>
+    T* modulo() const
+    {
+        for (const auto& m : m_modulos)
+            if (T* t = dynamic_cast<T*>(m.get()))
+                return t;
+        return nullptr;
+    }
 
     // Event stream on the events connection: vehicle positions (code 5) and, one in ten, new
     // occurrences (code 6). Nothing is sent while no events connection is logged in.

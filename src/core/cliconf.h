@@ -320,6 +320,7 @@ public:
     bool isTavrinCaminhoneiro();
     bool temTecladoTMS3();
     QList<QStringList> getRelatorios();  // report definitions, 8 texts a row
+    QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);

@@ -4,6 +4,7 @@
 // from that connection, stores what it carries through cliConf and announces it with signals.
 // Adding a handler: declare it below and add one row to comandos::registrarTratadores().
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -54,6 +55,10 @@ signals:
     void progresso(uint16_t nrComando, uint16_t nrTicket, QString texto);
     void loginRecusado(QString msg);
     void reportOk(uint16_t nrTicket, tcpClient* client);
+    // The map picture of a temporary connection, with the city and state it shows.
+    void getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg);
+    // A positions report for the map was stored (raised by the report download).
+    void carregarRelatorioPosicoes();
 
     // Login answer and initial load chain: each answer stores what it brought and starts the
     // next request (the main connection connects these to its requests of the same names).
@@ -139,6 +144,9 @@ private:
     int ack_getMacroComTipoTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+
+    // The map picture (comandos_mapa.cpp).
+    int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -228,6 +228,10 @@ public:
     // Report definitions: reloid, relnome, relparametros, relicone, reltipo, relmenu,
     // relcomando, reldispositivos.
     QList<QStringList> getRelatorios();
+    // The last positions report: a translated header row, then per position its date as
+    // "dd-MM-yyyy hh:mm:ss", speed, ignition, block, battery, latitude, longitude, state, town,
+    // street, district, number, satellite, memory, GPS, reference point and three temperatures.
+    QList<QStringList> getRelatorioPosicoes();
 
 private:
     void criarTabelas();
