@@ -15,6 +15,7 @@
 #include "../tests/support/clienteheadless.h"
 #include "core/sdebug.h"
 #include "simfrota.h"
+#include "simrelatorios.h"
 #include "simservidor.h"
 
 namespace {
@@ -40,7 +41,7 @@ double codificacaoDoSimulador(const simFrota& f)
     t.start();
     for (const QByteArray& b : {f.respostaClientes(), f.respostaAtuadores(), f.respostaVeiculos(),
                                 f.respostaPosicoes(), f.respostaPontos(), f.respostaOcorrencias(),
-                                f.respostaRelatorios(), f.respostaMotoristas(),
+                                simRelatorios::respostaDefinicoes(), f.respostaMotoristas(),
                                 f.respostaNotificacoes(), f.respostaIdiomas()})
         (void)b;
     return ms(t);

@@ -99,19 +99,6 @@ QString placa(simSorteio& s)
     return p;
 }
 
-// One item of a report's parameter string: kind, row, column and up to three texts.
-QString item(int tipo, int linha, int coluna, const QString& textos = QString())
-{
-    auto dois = [](int n) { return QString::number(n).rightJustified(2, '0'); };
-    return dois(tipo) + QStringLiteral("00") + dois(linha) + dois(coluna) + textos;
-}
-
-QString periodo()
-{
-    return QStringList{item(1, 0, 0, QStringLiteral("Data inicial")), item(6, 0, 1),
-                       item(1, 1, 0, QStringLiteral("Data final")), item(6, 1, 1)}
-        .join(',');
-}
 }
 
 // ---- generator
@@ -256,6 +243,12 @@ simOcorrencia simFrota::ocorrencia(const simVeiculo& v, const QDateTime& quando)
     o.condicao = QString::fromUtf8(a.condicao);
     o.acao = QString::fromUtf8(a.acao);
     o.data = quando;
+    // Every other alert of a vehicle with cameras carries a video, in each of its states.
+    if (v.cameras > 0 && o.id % 2 == 0) {
+        o.video = QString::number(o.id);
+        o.videoStatus = uint32_t(1 + (o.id / 2) % 5);
+        m_videos->registrar(o.video);
+    }
     return o;
 }
 
@@ -331,7 +324,7 @@ QByteArray simFrota::eventoOcorrencia(const simOcorrencia& o)
 {
     return construtor()
         .i64(int64_t(o.id)).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
-        .texto(textoData(o.data)).u32(o.evento).texto(QString()).u32(0)
+        .texto(textoData(o.data)).u32(o.evento).texto(o.video).u32(o.videoStatus)
         .bytes();
 }
 
@@ -390,37 +383,9 @@ QByteArray simFrota::respostaOcorrencias(uint32_t veiculo) const
         linhas << construtor()
                       .u64(o.id).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
                       .texto(textoData(o.data)).texto(QString()).texto(QString())
-                      .u32(o.evento).texto(QString()).u32(0)
+                      .u32(o.evento).texto(o.video).u32(o.videoStatus)
                       .bytes();
     }
-    return simcodec::respostaArrays(linhas);
-}
-
-QByteArray simFrota::respostaRelatorios() const
-{
-    struct definicao {
-        uint32_t id;
-        const char* nome;
-        QString parametros;
-        const char* icone;
-        uint8_t formatos;
-        uint16_t comando;
-    };
-    const QString limite = item(1, 2, 0, QStringLiteral("Velocidade máxima")) + ','
-        + item(2, 2, 1, QStringLiteral("1|200|80"));
-    const definicao defs[] = {
-        {1, "Relatório de posições", periodo(), "rel_posicoes.png", 31, 0},
-        {2, "Relatório de eventos", periodo(), "rel_eventos.png", 7, 0},
-        {3, "Relatório de excesso de velocidade", periodo() + ',' + limite, "rel_velocidade.png", 7, 0},
-        {4, "Posições no mapa", QString(), "rel_mapa.png", 16, 15},
-    };
-    QList<QByteArray> linhas;
-    for (const definicao& d : defs)
-        linhas << construtor()
-                      .u32(d.id).texto(QString::fromUtf8(d.nome)).texto(d.parametros)
-                      .texto(QString::fromLatin1(d.icone)).u8(d.formatos).u32(0).u16(d.comando)
-                      .texto(QString()).u32(0)
-                      .bytes();
     return simcodec::respostaArrays(linhas);
 }
 
@@ -529,3 +494,10 @@ QStringList simFrota::mensagensTD40()
 }
 
 QStringList simFrota::mensagensTMCD() { return {QStringLiteral("Carga entregue"), QStringLiteral("Aguardando descarga")}; }
+
+void simFrota::definirCorIcone(uint32_t veiculo, uint8_t cor)
+{
+    for (simVeiculo& v : m_veiculos)
+        if (v.id == veiculo)
+            v.corIcone = cor;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The generated fleet behind the simulator's built-in answers: customers, vehicles with plates
 // and terminal families, last positions around São Paulo, reference points, the actuator
-// catalogue, pending occurrences, report definitions, drivers and notifications. The same seed
+// catalogue, pending occurrences, drivers and notifications. The same seed
 // and reference time always give the same data; each record knows how to write itself as the
 // rows the service sends.
 #include <QByteArray>
@@ -9,8 +9,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QMutex>
+#include <QSet>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // Small deterministic generator (splitmix64), the same on every platform.
 class simSorteio
@@ -61,6 +64,28 @@ struct simOcorrencia {
     uint32_t veiculo = 0, evento = 0;  // evento: the alert id (0 = panic)
     QString combinado, condicao, acao;
     QDateTime data;
+    QString video;                     // empty: no video
+    uint32_t videoStatus = 0;          // 1 to 5 when there is a video (4: available)
+};
+
+// The video ids the fleet has handed out, read by the video service's own thread.
+class simVideosConhecidos
+{
+public:
+    void registrar(const QString& id)
+    {
+        QMutexLocker l(&m_mutex);
+        m_ids.insert(id);
+    }
+    bool contem(const QString& id) const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_ids.contains(id);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QSet<QString> m_ids;
 };
 
 class simFrota
@@ -77,6 +102,7 @@ public:
     const QList<simPosicao>& posicoes() const { return m_posicoes; }
     const QList<simPontoReferencia>& pontos() const { return m_pontos; }
     const QList<simOcorrencia>& ocorrencias() const { return m_ocorrencias; }
+    std::shared_ptr<simVideosConhecidos> videos() const { return m_videos; }
 
     // Bodies of the answers of the login chain (after the 5-byte header).
     QByteArray respostaClientes() const;          // 368 and 4
@@ -85,7 +111,6 @@ public:
     QByteArray respostaPosicoes() const;          // 6
     QByteArray respostaPontos() const;            // 41
     QByteArray respostaOcorrencias(uint32_t veiculo = 0) const; // 42 (all), 405 (one vehicle)
-    QByteArray respostaRelatorios() const;        // 123
     QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
     QByteArray respostaNotificacoes() const;      // 385
     QByteArray respostaIdiomas() const;           // 421
@@ -110,6 +135,8 @@ public:
     simOcorrencia novaOcorrencia(int indice, const QDateTime& agora);
 
     simSorteio& sorteio() { return m_sorteio; }
+    // The icon colour a vehicle is sent with from now on.
+    void definirCorIcone(uint32_t veiculo, uint8_t cor);
 
     // Drivers: driver i belongs to customer i modulo the customers, with login 1001 + i.
     int quantidadeMotoristas() const { return qBound(3, int(m_veiculos.size()) / 5, 200); }
@@ -128,5 +155,6 @@ private:
     QList<simPontoReferencia> m_pontos;
     QList<simOcorrencia> m_ocorrencias;
     uint64_t m_proximaOcorrencia = 1000;
+    std::shared_ptr<simVideosConhecidos> m_videos = std::make_shared<simVideosConhecidos>();
     uint32_t m_semente;
 };

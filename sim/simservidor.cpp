@@ -256,6 +256,9 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         break;
     case regra::silenciar:
         break;
+    case regra::atrasar:
+        QTimer::singleShot(it->atrasoMs, this, [this, q] { responderEmbutido(q); });
+        break;
     }
     return true;
 }
@@ -380,7 +383,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 8: *corpo = f.respostaAtuadores(); break;
     case 41: *corpo = f.respostaPontos(); break;
     case 42: *corpo = f.respostaOcorrencias(); break;
-    case 123: *corpo = f.respostaRelatorios(); break;
     case 317: *corpo = f.respostaMotoristas(); break;
     case 385: *corpo = f.respostaNotificacoes(); break;
     case 421: *corpo = f.respostaIdiomas(); break;
@@ -402,12 +404,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 345: *corpo = construtor().u32(0).bytes(); break;                      // no chat here
     case 422: *corpo = construtor().u16(1).texto(QStringLiteral("0")).bytes(); break; // system language, no zone
     case 450: *corpo = construtor().u16(0).bytes(); break;                      // look and feel
-    case 466:
-        *corpo = construtor()
-                     .texto(QStringLiteral("sim-%1").arg(m_sessao, 4, 16, QChar('0')))
-                     .texto(QStringLiteral("Bearer")).u32(3600)
-                     .texto(QStringLiteral("http://127.0.0.1:9/video")).bytes();
-        break;
     default:
         return false;
     }
@@ -507,17 +503,22 @@ void simServidor::fecharConexao(int conexao)
 
 void simServidor::roteiroRecusar(uint16_t codigo, const QString& texto)
 {
-    m_regras.insert(codigo, regra{regra::recusar, texto, {}});
+    m_regras.insert(codigo, regra{regra::recusar, texto, {}, 0});
 }
 
 void simServidor::roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo)
 {
-    m_regras.insert(codigo, regra{regra::responder, {}, std::move(corpo)});
+    m_regras.insert(codigo, regra{regra::responder, {}, std::move(corpo), 0});
 }
 
 void simServidor::roteiroSilenciar(uint16_t codigo)
 {
-    m_regras.insert(codigo, regra{regra::silenciar, {}, {}});
+    m_regras.insert(codigo, regra{regra::silenciar, {}, {}, 0});
+}
+
+void simServidor::roteiroAtrasar(uint16_t codigo, int ms)
+{
+    m_regras.insert(codigo, regra{regra::atrasar, {}, {}, ms});
 }
 
 void simServidor::roteiroLimpar(uint16_t codigo) { m_regras.remove(codigo); }

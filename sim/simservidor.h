@@ -14,9 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "simmodulo.h"
 #include "simquadro.h"
-
-class simModulo;
 
 class QTcpServer;
 class QTcpSocket;
@@ -84,6 +83,7 @@ public:
     void roteiroRecusar(uint16_t codigo, const QString& texto);
     void roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo);
     void roteiroSilenciar(uint16_t codigo);   // record, answer nothing
+    void roteiroAtrasar(uint16_t codigo, int ms);  // the usual answer, `ms` later
     void roteiroLimpar(uint16_t codigo);      // back to the built-in behaviour
 
     // The generated fleet behind the built-in answers of the login chain.
@@ -99,12 +99,12 @@ public:
     // The logged-in user of the main connection (nullptr before a login).
     const simLogin* usuarioSessao() const { return m_usuarioSessao; }
     const simConfig& config() const { return m_cfg; }
-    // An area's module, for tests that change how it answers (nullptr when none is T).
+    // The area module of type T (tests set its modes), nullptr when there is none.
     template <class T>
     T* modulo() const
     {
         for (const auto& m : m_modulos)
-            if (T* t = dynamic_cast<T*>(m.get()))
+            if (auto* t = dynamic_cast<T*>(m.get()))
                 return t;
         return nullptr;
     }
@@ -131,9 +131,10 @@ private:
         bool lendo = false;
     };
     struct regra {
-        enum { recusar, responder, silenciar } tipo;
+        enum { recusar, responder, silenciar, atrasar } tipo;
         QString texto;
         std::function<QByteArray(const simQuadro&)> corpo;
+        int atrasoMs = 0;
     };
 
     void aceitar();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,6 +12,7 @@
 
 #include "ambienteteste.h"
 #include "core/cliconf.h"
+#include "platform/apresentador.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmprogresso.h"
 #include "ui/main/scheckbox.h"
@@ -94,6 +96,33 @@ private slots:
         QCOMPARE(r, int(QDialog::Accepted));
         QCOMPARE(executar(d, [&] { d.ledtLogin->clear(); QTest::keyClick(d.ledtSenha, Qt::Key_Return); }),
                  int(QDialog::Accepted));
+    }
+
+    // A yes/no question answers "&Sim" to Return; Escape and closing leave it open. A question
+    // that names "&Não" as its default answers no to Return.
+    void perguntaSimPadraoSemEscape()
+    {
+        apresentador a;
+        for (const auto padrao : {QMessageBox::Yes, QMessageBox::No}) {
+            QStringList vistos;
+            QTimer::singleShot(0, [&] {
+                auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!caixa)
+                    return;
+                for (QAbstractButton* b : caixa->buttons())
+                    vistos << b->text();
+                vistos << caixa->defaultButton()->text();
+                QTest::keyClick(caixa, Qt::Key_Escape);
+                caixa->close();
+                vistos << (caixa->isVisible() ? QStringLiteral("aberta") : QStringLiteral("fechada"));
+                QTest::keyClick(caixa, Qt::Key_Return);
+            });
+            const bool sim = a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"), padrao);
+            QCOMPARE(sim, padrao == QMessageBox::Yes);
+            QCOMPARE(vistos, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não"),
+                                          padrao == QMessageBox::Yes ? QStringLiteral("&Sim") : QStringLiteral("&Não"),
+                                          QStringLiteral("aberta")}));
+        }
     }
 
     void cancelarEscapeDaoZero()

@@ -10,11 +10,14 @@
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "ambienteteste.h"
+#include "areatrabalhogravador.h"
 #include "baseteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -27,13 +30,18 @@
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
+#include "store/dadosocorrencia.h"
+#include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/abridorvideo.h"
 #include "ui/main/arquivodesconexao.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/frmprogresso.h"
+#include "ui/map/arquivolinkkml.h"
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
+#include "simvideo.h"
 
 class TestMainWindow : public QObject
 {
@@ -43,6 +51,7 @@ class TestMainWindow : public QObject
     std::unique_ptr<simServidor> m_sim;
     std::unique_ptr<cliConf> m_conf;
     apresentadorGravador* m_caixas = nullptr;
+    areaTrabalhoGravador* m_desktop = nullptr;
 
     // Settings that point the client at a port; written before a main window reads them.
     static void apontarPara(uint16_t porta, bool enviarLog = false)
@@ -105,11 +114,11 @@ class TestMainWindow : public QObject
         return loginTerminou(j);
     }
 
-    // The simulator's login answer carries a welcome message (shown twice) and the user's stored
-    // zone, which asks for a restart: "&Não" keeps the session.
+    // The simulator's login answer carries a welcome message (shown twice); the user's stored
+    // zone is none, which is the zone in force: no restart question.
     void respostasDoLogin()
     {
-        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok << QMessageBox::No;
+        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok;
     }
     bool loginTerminou(frmMain& j)
     {
@@ -131,6 +140,8 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // A machine whose zone the list of zones lacks.
+        qputenv("TZ", "Etc/UTC");
         ambienteTeste::preparar();
         QDir::setCurrent(m_pasta.path());  // the disconnect logs land here
         QApplication::setQuitOnLastWindowClosed(false);
@@ -144,6 +155,9 @@ private slots:
         auto caixas = std::make_unique<apresentadorGravador>();
         m_caixas = caixas.get();
         m_conf->setApresentador(std::move(caixas));
+        auto desktop = std::make_unique<areaTrabalhoGravador>();
+        m_desktop = desktop.get();
+        m_conf->setAreaTrabalho(std::move(desktop));
         apontarPara(m_sim->porta());
     }
 
@@ -371,11 +385,16 @@ private slots:
         respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
-        QCOMPARE(m_caixas->caixas.size(), 3);
+        QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Aviso"));
         QCOMPARE(m_caixas->caixas.at(1).texto, QStringLiteral("Bem-vindo, teste"));
-        QVERIFY(m_caixas->caixas.at(2).texto.endsWith(QStringLiteral("\r\nGostaria de reinicializar agora?")));
         m_caixas->caixas.clear();
+        // Both connections log in with the operating system's zone.
+        QStringList zonas;
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.tipo == 'L')
+                zonas << QString::fromLatin1(q.elementos.value(7));
+        QCOMPARE(zonas, (QStringList{QStringLiteral("Etc/UTC"), QStringLiteral("Etc/UTC")}));
         const int frota = m_sim->frota().veiculos().size();
         for (int vez = 1; vez <= 2; ++vez) {
             if (vez == 2)
@@ -532,6 +551,137 @@ private slots:
         j->loginAceito(1, QString());
         j->loginAceito(1, QString());
         QCOMPARE(j->findChildren<miniServidor*>().size(), 1);
+    }
+
+    // Ctrl+P writes the link to the private path of this login's server and hands it to the
+    // desktop; the path answers with every vehicle of the fleet.
+    void linkDoGloboVisualizador()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QVERIFY(entrarComSucesso(*j));
+        j->janConfig->setTempoUpdateGoogle(QTime(0, 1, 30));
+        QVERIFY(frmMain::acaoHabilitada(j->actGoogleEarth));
+        QVERIFY(j->actGoogleEarth->isEnabled());
+        j->actGoogleEarth->trigger();
+        const QString arquivo = QDir::current().absoluteFilePath(QLatin1String(arquivoLinkKml::kNome));
+        QCOMPARE(m_desktop->abertos, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString link = QString::fromUtf8(f.readAll());
+        QVERIFY(link.contains(QStringLiteral("<refreshInterval>90</refreshInterval>")));
+        const QString href = QStringLiteral("http://127.0.0.1:%1%2")
+                                 .arg(j->servidorKml->getPorta()).arg(j->servidorKml->caminho());
+        QVERIFY(link.contains(QStringLiteral("<href>") + href + QStringLiteral("</href>")));
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, j->servidorKml->getPorta());
+        QVERIFY(s.waitForConnected(2000));
+        s.write("GET " + j->servidorKml->caminho().toLatin1() + " HTTP/1.1\r\n\r\n");
+        QByteArray resposta;
+        QVERIFY(QTest::qWaitFor([&] {
+            resposta += s.readAll();
+            return s.state() == QAbstractSocket::UnconnectedState;
+        }, 5000));
+        QVERIFY(resposta.startsWith("HTTP/1.1 200 OK\r\n"));
+        QCOMPARE(resposta.count("<Placemark>"), m_sim->frota().veiculos().size());
+        QVERIFY(m_caixas->caixas.isEmpty());
+    }
+
+    // A server that could not listen: Ctrl+P shows its box, never a link to nowhere.
+    void linkSemServidor()
+    {
+        QTcpServer ocupante;
+        QVERIFY(ocupante.listen(QHostAddress::LocalHost, 0));
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        m_conf->setTipoPortaGoogle(1);
+        m_conf->setVlrPortaPadraoGoogle(ocupante.serverPort());
+        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok << QMessageBox::Ok << QMessageBox::No;
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, 10000));
+        QCOMPARE(std::count_if(m_caixas->caixas.begin(), m_caixas->caixas.end(),
+                               [](const caixaGravada& c) { return c.titulo == QStringLiteral("MINI SERVER"); }),
+                 1);  // at the login that made the server
+        m_caixas->caixas.clear();
+        QFile::remove(QLatin1String(arquivoLinkKml::kNome));
+        j->chamarGoogleEarth();
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas[0].titulo, QStringLiteral("MINI SERVER"));
+        QVERIFY(!QFile::exists(QLatin1String(arquivoLinkKml::kNome)));
+        QVERIFY(m_desktop->abertos.isEmpty());
+        m_conf->setTipoPortaGoogle(0);
+    }
+
+    // The login ends by filling the video column from the newest video of each vehicle.
+    void colunaVideoAposLogin()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QVERIFY(entrarComSucesso(*j));
+        tabelaMonitor* grade = j->monitor;
+        const auto celula = [&](uint32_t veioid) { return grade->modelo()->linha(grade->buscarLinhaVeiculo(veioid)); };
+        // The simulator's own videos: a vehicle whose newest one is available.
+        QMap<uint32_t, simOcorrencia> ultimo;
+        for (const simOcorrencia& o : m_sim->frota().ocorrencias())
+            if (!o.video.isEmpty() && (!ultimo.contains(o.veiculo) || ultimo[o.veiculo].data <= o.data))
+                ultimo[o.veiculo] = o;
+        QVERIFY(!ultimo.isEmpty());
+        for (const simOcorrencia& o : ultimo) {
+            QCOMPARE(celula(o.veiculo).statusVideo, int(o.videoStatus));
+            if (o.videoStatus == 4)
+                QCOMPARE(celula(o.veiculo).dicaVideo, QStringLiteral("Visualizar"));
+        }
+
+        uint32_t semVideo = 0;
+        for (const simVeiculo& v : m_sim->frota().veiculos())
+            if (!ultimo.contains(v.id) && v.id != 1 && v.id != 2)
+                semVideo = v.id;
+        QVERIFY(semVideo != 0);
+        const QString depois = QStringLiteral("2099-01-01 00:00:00");
+        m_conf->insOcorrencia(dadosOcorrencia(900001, 1, QStringLiteral("1"), QString(), QString(), depois,
+                                              QString(), QString(), 5, QString(), QStringLiteral("123"), 4));
+        m_conf->insOcorrencia(dadosOcorrencia(900002, 2, QStringLiteral("1"), QString(), QString(), depois,
+                                              QString(), QString(), 5, QString(), QStringLiteral("124"), 5));
+        m_conf->insOcorrencia(dadosOcorrencia(900003, semVideo, QStringLiteral("1"), QString(), QString(), depois,
+                                              QString(), QString(), 5, QString(), QStringLiteral("0"), 4));
+        j->aplicarIconesVideo();
+        QCOMPARE(celula(1).iconeVideo, 2);  // ":/main/imagens/video.png"
+        QCOMPARE(celula(1).dicaVideo, QStringLiteral("Visualizar"));
+        QCOMPARE(celula(1).linkVideo, QStringLiteral("videoevento://123"));
+        QCOMPARE(celula(1).statusVideo, 4);
+        QCOMPARE(celula(2).iconeVideo, 0);
+        QCOMPARE(celula(2).dicaVideo, QStringLiteral("Vídeo indisponível."));
+        QCOMPARE(celula(2).linkVideo, QString());
+        QCOMPARE(celula(2).statusVideo, 5);
+        QCOMPARE(celula(semVideo).iconeVideo, 0);
+        QCOMPARE(celula(semVideo).dicaVideo, QString());
+        QCOMPARE(celula(semVideo).statusVideo, 0);
+    }
+
+    // A video asked for in the grid goes through the main connection's token request to the
+    // video service and a browser with the grid's profile folders.
+    void videoDaGrade()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QVERIFY(entrarComSucesso(*j));
+        QString id;
+        for (const simOcorrencia& o : m_sim->frota().ocorrencias())
+            if (!o.video.isEmpty())
+                id = o.video;
+        emit j->monitor->videoSolicitado(QStringLiteral("videoevento://") + id);
+        QVERIFY(QTest::qWaitFor([&] { return !m_desktop->tentativas.isEmpty(); }, 5000));
+        QVERIFY(m_sim->esperarQuadro([&](const simQuadro& q) {
+            return q.conexao == m_sim->conexaoPrincipal() && q.codigo == 466;
+        }));
+        QCOMPARE(m_sim->modulo<simVideo>()->pedidos().size(), 1);
+        const QString perfil = m_desktop->tentativas.last().argumentos.value(0);
+        QVERIFY(perfil.contains(QStringLiteral("/tm_browser_")));
+        QVERIFY(m_caixas->caixas.isEmpty());
+        QFile::remove(QUrl(m_desktop->tentativas.last().argumentos.value(1).mid(6)).toLocalFile());
+        // A logoff forgets a video still waiting for its token.
+        m_sim->roteiroSilenciar(466);
+        m_conf->setTokenVideo(QString(), QString(), 0, QString());
+        emit j->monitor->videoSolicitado(QStringLiteral("videoevento://") + id);
+        QVERIFY(j->videoGrade->aguardandoToken());
+        j->cancelarLogin(true);
+        QVERIFY(!j->videoGrade->aguardandoToken());
     }
 
     void perguntaDeReinicio_data()

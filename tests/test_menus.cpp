@@ -474,7 +474,7 @@ private slots:
         QVERIFY(!menu.contains(QStringLiteral("&Alertas Rondavelia")));
         QVERIFY(!menu.contains(QStringLiteral("&Layout Macro TMS3")));
         QVERIFY(j->menuJornada);
-        QCOMPARE(entradas(j->menuRelatorios->actions()).size(), 4);
+        QCOMPARE(entradas(j->menuRelatorios->actions()).size(), 12);
 
         m_caixas->respostas << QMessageBox::Yes;
         j->logar();
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(!menu.contains(QStringLiteral("&Alertas Motos")));
         QVERIFY(!menu.contains(QStringLiteral("&Alertas AVD")));
         QVERIFY(!j->menuJornada);
-        QCOMPARE(entradas(j->menuRelatorios->actions()).size(), 4);
+        QCOMPARE(entradas(j->menuRelatorios->actions()).size(), 12);
     }
 
     // An occurrence of an expired command: its log lines, and its pop-up when the option is on.

@@ -7,6 +7,7 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "conexaosim.h"
 #include "core/perfillogin.h"
 #include "core/sdebug.h"
 #include "core/stidioma.h"
@@ -15,30 +16,6 @@
 #include "simfrota.h"
 
 namespace {
-
-// A main connection to a simulator, without logging in.
-struct conexaoSim {
-    simServidor sim;
-    clienteHeadless cliente;
-    apresentadorGravador* caixas;
-    conexaoSim() : cliente((sim.escutar(0), sim.porta()))
-    {
-        auto a = std::make_unique<apresentadorGravador>();
-        caixas = a.get();
-        cliente.conf.setApresentador(std::move(a));
-        cliente.principal->setServPorta(QStringLiteral("127.0.0.1"), sim.porta());
-        if (!cliente.principal->conectar())
-            qFatal("no connection");
-    }
-    // The next request frame, or an empty one after a second.
-    simQuadro pedido()
-    {
-        const int antes = sim.recebidos().size();
-        if (!sim.esperarQuadro([&](const simQuadro&) { return sim.recebidos().size() > antes; }, 1000))
-            return simQuadro();
-        return sim.recebidos().last();
-    }
-};
 
 QString texto(const simQuadro& q, int i) { return simcodec::latin1(q.elementos.value(i)); }
 

@@ -258,7 +258,7 @@ void TestSim::quadrosFatiadosEJuntos()
     simServidor sim;
     QVERIFY(sim.escutar());
     cliente c(sim.porta());
-    const QByteArray a = hex("43 3e00 0100 01 000000");
+    const QByteArray a = hex("43 0900 0100 01 000000");
     const QByteArray b = hex("43 6f00 0200 04 00 0400 03000000 01 0100 47 02 0100 01 03 0400 08000000"
                              "0a000000 0b000000");
     const QByteArray k = hex("4b 0000 0300 01 000000");
@@ -278,7 +278,7 @@ void TestSim::quadrosFatiadosEJuntos()
     QCOMPARE(r[2].ticket, uint16_t(3));
     QCOMPARE(r[1].conexao, r[0].conexao);
     // The answers came in order: two generic acceptances, then the keep-alive answer.
-    QCOMPARE(c.ler(6 + 6 + 6), hex("41 3e00 0100 00 41 6f00 0200 00 4b 0000 0300 00"));
+    QCOMPARE(c.ler(6 + 6 + 6), hex("41 0900 0100 00 41 6f00 0200 00 4b 0000 0300 00"));
     sim.limparRecebidos();
     QVERIFY(sim.recebidos().isEmpty());
 }
@@ -379,22 +379,22 @@ void TestSim::regrasRoteirizadas()
     simServidor sim;
     QVERIFY(sim.escutar());
     cliente c(sim.porta());
-    sim.roteiroRecusar(62, QStringLiteral("não"));
+    sim.roteiroRecusar(9, QStringLiteral("não"));
     sim.roteiroResponder(7, [](const simQuadro& q) {
         return simcodec::construtor().u32(uint32_t(simcodec::numero(q.elementos.value(0))) + 1).bytes();
     });
     sim.roteiroSilenciar(5);
-    c.enviar(hex("43 3e00 0100 01 000000"));
-    QCOMPARE(c.ler(5 + 7), hex("4e 3e00 0100 01 00 0300 6ee36f"));
+    c.enviar(hex("43 0900 0100 01 000000"));
+    QCOMPARE(c.ler(5 + 7), hex("4e 0900 0100 01 00 0300 6ee36f"));
     c.enviar(hex("43 0700 0200 01 00 0400 29000000"));
     QCOMPARE(c.ler(5 + 8), hex("41 0700 0200 01 00 0400 2a000000"));
     c.enviar(hex("43 0500 0300 01 000000"));
     QVERIFY(sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 5; }));
     QCOMPARE(c.tudo(), QByteArray());
     // Without a rule: the generic acceptance.
-    sim.roteiroLimpar(62);
-    c.enviar(hex("43 3e00 0400 01 000000"));
-    QCOMPARE(c.ler(6), hex("41 3e00 0400 00"));
+    sim.roteiroLimpar(9);
+    c.enviar(hex("43 0900 0400 01 000000"));
+    QCOMPARE(c.ler(6), hex("41 0900 0400 00"));
     // Scripted frames go out as given; event acknowledgements are recorded.
     const int id = sim.recebidos().first().conexao;
     sim.enviarEvento(id, 8, 77, simcodec::construtor().texto(QStringLiteral("oi")).bytes());
@@ -418,14 +418,14 @@ void TestSim::exigirLoginRecusaRequisicao()
     simServidor sim(cfg);
     QVERIFY(sim.escutar());
     cliente c(sim.porta());
-    c.enviar(hex("43 3e00 0100 01 000000"));
-    QCOMPARE(c.ler(5), hex("4e 3e00 0100"));
+    c.enviar(hex("43 0900 0100 01 000000"));
+    QCOMPARE(c.ler(5), hex("4e 0900 0100"));
     c.tudo();
     c.enviar(quadroLogin("teste", "teste", 0));
     QByteArray cab;
     listaDaResposta(c, &cab);
-    c.enviar(hex("43 3e00 0200 01 000000"));
-    QCOMPARE(c.ler(6), hex("41 3e00 0200 00"));
+    c.enviar(hex("43 0900 0200 01 000000"));
+    QCOMPARE(c.ler(6), hex("41 0900 0200 00"));
 }
 
 void TestSim::quadroInvalidoFechaSoAquelaConexao()
@@ -436,7 +436,7 @@ void TestSim::quadroInvalidoFechaSoAquelaConexao()
     cliente bom(sim.porta());
     QSignalSpy fechadas(&sim, &simServidor::conexaoFechada);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("malformed frame"));
-    ruim.enviar(hex("43 3e00 0100 01 000000 58 0102"));
+    ruim.enviar(hex("43 0900 0100 01 000000 58 0102"));
     QTRY_COMPARE(fechadas.size(), 1);
     QTRY_COMPARE(ruim.s.state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(sim.recebidos().size(), 1); // the good frame before the bad bytes was kept
@@ -504,7 +504,7 @@ void TestSim::cadeiaDeLogin_data()
     QTest::newRow("pontos") << hex("43 2900 0500 01 000000") << 1 << 5 << 12;
     QTest::newRow("ocorrencias") << hex("43 2a00 0600 04 00 0400 00000000 01 0400 05000000 02 0000 03 0000")
                                  << 1 << 6 << 11;
-    QTest::newRow("relatorios") << hex("43 7b00 0700 01 000000") << 1 << 4 << 9;
+    QTest::newRow("relatorios") << hex("43 7b00 0700 01 000000") << 1 << 21 << 9;
     QTest::newRow("motoristas") << hex("43 3d01 0800 01 000000") << 4 << 4 << 13;
     QTest::newRow("notificacoes") << hex("43 8101 0900 01 000000") << 1 << 2 << 8;
     QTest::newRow("idiomas") << hex("43 a501 0a00 01 000000") << 1 << 3 << 3;

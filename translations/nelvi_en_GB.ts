@@ -8,6 +8,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Maximum selection of %1 items</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehicles</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -71,6 +98,70 @@
     <message>
         <source>Disponível</source>
         <translation>Available</translation>
+    </message>
+</context>
+<context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>URL vazia</source>
+        <translation>Empty URL</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Empty host</translation>
+    </message>
+    <message>
+        <source>Status HTTP %1</source>
+        <translation>HTTP status %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideo</name>
+    <message>
+        <source>html vazio</source>
+        <translation>empty html</translation>
+    </message>
+    <message>
+        <source>nenhum navegador disponível</source>
+        <translation>no browser available</translation>
+    </message>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>empty endpoint</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>empty token</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>empty type</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expires=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>expired token</translation>
+    </message>
+    <message>
+        <source>token recusado</source>
+        <translation>token refused</translation>
+    </message>
+    <message>
+        <source>o serviço não enviou o token</source>
+        <translation>the service did not send the token</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error getting the latest occurrence video.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1417,22 @@
         <translation>Fetching data: Report register</translation>
     </message>
     <message>
+        <source>Imagem Motorista</source>
+        <translation>Driver Picture</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error obtaining the driver's picture.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associate Vehicles with the Group</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error making the association.</translation>
+    </message>
+    <message>
         <source>Imagem do mapa</source>
         <translation>Map image</translation>
     </message>
@@ -1795,6 +1902,30 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error deleting driver from table motorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error inserting data into table filial.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error inserting data into table grupoMotorista.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error updating data in table veiculo.
+Details: </translation>
+    </message>
+    <message>
         <source>Data</source>
         <translation>Date</translation>
     </message>
@@ -1925,6 +2056,104 @@ Details: </translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Selecionar veículos</source>
+        <translation>Select vehicles</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignition:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Selected vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>documentoKml</name>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREE TEXT</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3214,80 @@ Details: </translation>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Error opening the temporary connection. Please try again!</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video unavailable.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarking </translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>The embark command expires after the period set in the system (path: </translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this period, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to embark %1 on the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation>At least one vehicle must be selected for embarking!</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation>At least one vehicle must be selected for disembarking!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation>Are you sure you want to disembark %1 from the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>The internal server could not be started. Enter another port.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Client not connected</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Could not write the exact answer to Google Earth</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>
@@ -3142,6 +3445,10 @@ Details: </translation>
     <message>
         <source>Fora de operação</source>
         <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hybrid</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -3330,10 +3637,6 @@ Details: </translation>
     <message>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
-    </message>
-    <message>
-        <source>Hí­brido</source>
-        <translation>Hybrid</translation>
     </message>
 </context>
 <context>

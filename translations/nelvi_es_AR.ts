@@ -8,6 +8,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Selección máxima de %1 ítems</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehículos</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -71,6 +98,70 @@
     <message>
         <source>Disponível</source>
         <translation>Disponible</translation>
+    </message>
+</context>
+<context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>URL vazia</source>
+        <translation>URL vacía</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Host vacío</translation>
+    </message>
+    <message>
+        <source>Status HTTP %1</source>
+        <translation>Estado HTTP %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideo</name>
+    <message>
+        <source>html vazio</source>
+        <translation>html vacío</translation>
+    </message>
+    <message>
+        <source>nenhum navegador disponível</source>
+        <translation>ningún navegador disponible</translation>
+    </message>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>endpoint vacío</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>token vacío</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>tipo vacío</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expira=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>token vencido</translation>
+    </message>
+    <message>
+        <source>token recusado</source>
+        <translation>token rechazado</translation>
+    </message>
+    <message>
+        <source>o serviço não enviou o token</source>
+        <translation>el servicio no envió el token</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener el último video de la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1417,22 @@
         <translation>Obteniendo datos: Registro de informes</translation>
     </message>
     <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagen del Conductor</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error al obtener la imagen del conductor.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Asociar Vehículos con el Grupo</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error al hacer la asociación.</translation>
+    </message>
+    <message>
         <source>Imagem do mapa</source>
         <translation>Imagen del mapa</translation>
     </message>
@@ -1795,6 +1902,30 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Error al eliminar el conductor de la tabla motorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla filial.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla grupoMotorista.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Error al actualizar datos en la tabla veiculo.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
@@ -1925,6 +2056,104 @@ Detalles: </translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de inicio de sesión</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Selecionar veículos</source>
+        <translation>Seleccionar vehículos</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Encendido:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Vehículos seleccionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>documentoKml</name>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTO LIBRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3214,80 @@ Detalles: </translation>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Error al abrir la conexión temporal. ¡Intente nuevamente!</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video no disponible.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Ver</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>El comando de embarque vence tras el plazo configurado en el sistema (ruta: </translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea embarcar %1 en los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation>¡Debe seleccionarse al menos un vehículo para el embarque!</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation>¡Debe seleccionarse al menos un vehículo para el desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>No se pudo iniciar el servidor interno. Indique otro puerto.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente no conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>No se pudo escribir la respuesta exacta para Google Earth</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>
@@ -3142,6 +3445,10 @@ Detalles: </translation>
     <message>
         <source>Fora de operação</source>
         <translation>Fuera de operación</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Híbrido</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -3330,10 +3637,6 @@ Detalles: </translation>
     <message>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>El mapa del monitor está cerrado. Es necesario que esté abierto para presentar el informe de posiciones en el mapa</translation>
-    </message>
-    <message>
-        <source>Hí­brido</source>
-        <translation>Híbrido</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Seleção máxima de %1 itens</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Veículos</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -71,6 +98,70 @@
     <message>
         <source>Disponível</source>
         <translation>Disponível</translation>
+    </message>
+</context>
+<context>
+    <name>WinHttpHelper</name>
+    <message>
+        <source>URL vazia</source>
+        <translation>URL vazia</translation>
+    </message>
+    <message>
+        <source>Host vazio</source>
+        <translation>Host vazio</translation>
+    </message>
+    <message>
+        <source>Status HTTP %1</source>
+        <translation>Status HTTP %1</translation>
+    </message>
+</context>
+<context>
+    <name>abridorVideo</name>
+    <message>
+        <source>html vazio</source>
+        <translation>html vazio</translation>
+    </message>
+    <message>
+        <source>nenhum navegador disponível</source>
+        <translation>nenhum navegador disponível</translation>
+    </message>
+    <message>
+        <source>endpoint vazio</source>
+        <translation>endpoint vazio</translation>
+    </message>
+    <message>
+        <source>token vazio</source>
+        <translation>token vazio</translation>
+    </message>
+    <message>
+        <source>tipo vazio</source>
+        <translation>tipo vazio</translation>
+    </message>
+    <message>
+        <source>expira=0</source>
+        <translation>expira=0</translation>
+    </message>
+    <message>
+        <source>token expirado</source>
+        <translation>token expirado</translation>
+    </message>
+    <message>
+        <source>token recusado</source>
+        <translation>token recusado</translation>
+    </message>
+    <message>
+        <source>o serviço não enviou o token</source>
+        <translation>o serviço não enviou o token</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1417,22 @@
         <translation>Obtendo dados: Cadastro de relatórios</translation>
     </message>
     <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagem Motorista</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Erro ao obter a imagem do motorista.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associar Veiculos com o Grupo</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Erro ao fazer a associacao.</translation>
+    </message>
+    <message>
         <source>Imagem do mapa</source>
         <translation>Imagem do mapa</translation>
     </message>
@@ -1795,6 +1902,30 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao deletar motorista da tabela motorista.
+Detalhes: </source>
+        <translation>Erro ao deletar motorista da tabela motorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela filial.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela filial.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela grupoMotorista.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </source>
+        <translation>Erro ao atualizar dados na tabela veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Data</source>
         <translation>Data</translation>
     </message>
@@ -1925,6 +2056,104 @@ Detalhes: </translation>
     <message>
         <source>Processo de login</source>
         <translation>Processo de login</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Selecionar veículos</source>
+        <translation>Selecionar veículos</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignição:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Frota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Veículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Veículos selecionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>documentoKml</name>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -2985,6 +3214,80 @@ Detalhes: </translation>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Erro ao abrir conexão temporária. Tente novamente!</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Não foi possível gravar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Vídeo indisponível.</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
+        <translation>O comando para embarque expira após o prazo configurado no sistema (caminho: </translation>
+    </message>
+    <message>
+        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veículos selecionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation>Pelo menos um veículo deve ser selecionado para a embarque!</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation>Pelo menos um veículo deve ser selecionado para a desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>Servidor Interno não pode ser inicializado. Informe outra porta.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente não conectado</translation>
+    </message>
+    <message>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>
@@ -3142,6 +3445,10 @@ Detalhes: </translation>
     <message>
         <source>Fora de operação</source>
         <translation>Fora de operação</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hí­brido</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -3330,10 +3637,6 @@ Detalhes: </translation>
     <message>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</translation>
-    </message>
-    <message>
-        <source>Hí­brido</source>
-        <translation>Hí­brido</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "core/cliconf.h"
 
+#include <QPixmap>
+
 #include "core/sdebug.h"
 #include "core/tiposmeta.h"
 #include "platform/apresentador.h"
+#include "platform/areatrabalho.h"
 #include "platform/tocadorsom.h"
 #include "store/dadoscliente.h"
 #include "store/dadosareaavd.h"
@@ -11,8 +14,14 @@
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 
+struct cliConf::imagensVeiculos {
+    QHash<uint32_t, QPair<QPixmap, QString>> porVeiculo;
+};
+
 cliConf::cliConf(QObject* parent)
-    : QObject(parent), m_apresentador(std::make_unique<apresentador>())
+    : QObject(parent), m_apresentador(std::make_unique<apresentador>()),
+      m_areaTrabalho(std::make_unique<areaTrabalho>()),
+      m_imagens(std::make_unique<imagensVeiculos>())
 {
     registrarTiposMeta();
     SLOG(LOG_TESTE, " %s\n", "> Criando objeto");
@@ -30,9 +39,25 @@ void cliConf::setApresentador(std::unique_ptr<apresentador> a)
         m_apresentador = std::move(a);
 }
 
+void cliConf::setAreaTrabalho(std::unique_ptr<areaTrabalho> a)
+{
+    if (a)
+        m_areaTrabalho = std::move(a);
+}
+
 QString cliConf::traduzir(const QString& texto)
 {
     return tr(texto.toUtf8().constData());
+}
+
+void cliConf::setTimeZone(const QTimeZone& tz)
+{
+    if (tz.isValid())
+        m_timeZone = tz;
+    else if (QTimeZone::systemTimeZone().isValid())
+        m_timeZone = QTimeZone::systemTimeZone();
+    else
+        m_timeZone = QTimeZone::utc();
 }
 
 void cliConf::setPorta(const QString& texto)
@@ -70,6 +95,39 @@ void cliConf::setTokenVideo(const QString& token, const QString& tipo, uint32_t 
     m_endpointVideo = endpoint;
     m_recebidoTokenVideo = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
     emit sigVideoTokenAtualizado();
+}
+
+void cliConf::recusarTokenVideo(const QString& texto)
+{
+    emit sigTokenVideoRecusado(texto);
+}
+
+void cliConf::setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString& data)
+{
+    SLOG(LOG_ES, " %s\n", " setVeiImagem()");
+    SLOG(LOG_ES, " %s\n", m_imagens->porVeiculo.contains(veioid) ? " atualizando" : " nova");
+    m_imagens->porVeiculo.insert(veioid, qMakePair(imagem, data));
+}
+
+void cliConf::limparImagensVeiculos()
+{
+    m_imagens->porVeiculo.clear();
+}
+
+QPixmap cliConf::getVeiImagem(uint32_t veioid) const
+{
+    SLOG(LOG_ES, " %s\n", " getVeiImagem()");
+    const auto it = m_imagens->porVeiculo.constFind(veioid);
+    SLOG(LOG_ES, " %s\n", it == m_imagens->porVeiculo.constEnd() ? " nao achou" : " achou");
+    return it == m_imagens->porVeiculo.constEnd() ? QPixmap() : it->first;
+}
+
+QString cliConf::getVeiImagemData(uint32_t veioid) const
+{
+    SLOG(LOG_ES, " %s\n", " getVeiImagemData()");
+    const auto it = m_imagens->porVeiculo.constFind(veioid);
+    SLOG(LOG_ES, " %s\n", it == m_imagens->porVeiculo.constEnd() ? " nao achou" : " achou");
+    return it == m_imagens->porVeiculo.constEnd() ? QString() : it->second;
 }
 
 // From 1,000,000,000 on the expiry is an absolute time, below it a lifetime in seconds.

@@ -22,7 +22,9 @@
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
 
+class QPixmap;
 class apresentador;
+class areaTrabalho;
 class tocadorSom;
 class dadosAtuador;
 class dadosPontoReferencia;
@@ -81,6 +83,14 @@ public:
     QString getTipoTokenVideo() const { return m_tipoTokenVideo; }
     uint32_t getExpiraTokenVideo() const { return m_expiraTokenVideo; }
     QString getEndpointVideo() const { return m_endpointVideo; }
+    // The service refused the token request: sigTokenVideoRecusado.
+    void recusarTokenVideo(const QString& texto);
+
+    // The last camera image of each vehicle with the date text that came with it, for the
+    // vehicle window; a session's images go with its store.
+    void setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString& data);  // replaces
+    QPixmap getVeiImagem(uint32_t veioid) const;      // null when none
+    QString getVeiImagemData(uint32_t veioid) const;  // empty when none
 
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
@@ -90,6 +100,9 @@ public:
     // Every message box and file dialog of the program.
     apresentador& getApresentador() const { return *m_apresentador; }
     void setApresentador(std::unique_ptr<apresentador> a);
+    // Default handlers, program starts and the default browser; tests install a recorder.
+    areaTrabalho& getAreaTrabalho() const { return *m_areaTrabalho; }
+    void setAreaTrabalho(std::unique_ptr<areaTrabalho> a);
 
     // Run-time texts translated in this class's context.
     static QString traduzir(const QString& texto);
@@ -102,7 +115,8 @@ public:
     bool portaFixada() const { return m_portaFixada; }
 
     QTimeZone getTimeZone() const { return m_timeZone; }
-    void setTimeZone(const QTimeZone& tz) { m_timeZone = tz; }
+    // The zone in force is never empty: an unknown zone gives the operating system's.
+    void setTimeZone(const QTimeZone& tz);
 
     QString getUsuario() const { return m_usuario; }
     QString getLoginSessao() const { return m_login; }
@@ -237,6 +251,12 @@ public:
                       uint32_t motologin, uint32_t motogenerico,
                       const QString& motodt_invalidacao, const QString& mototp_doc,
                       const QString& moto_doc);
+    void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);
+    void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
+                           uint32_t mogrexcluido);
+    // Writes the colour, drops the vehicle from the cache and announces its position again
+    // (sigInsVeiculo_posicao), so the grid and the map redraw it.
+    void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
     void insAtuador(const dadosAtuador& atu);
     void insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao,
                               uint8_t bloqueio, uint8_t bateria, double latitude,
@@ -274,7 +294,9 @@ public:
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     void insIdioma(uint16_t idIdioma, const QString& locale, const QString& nomeIdioma);
-    QTimeZone getTimeZoneById();  // the default zone, looked up in the store; only forwards
+    // The default zone: the operating system's (the service's when the toggle is off), as the
+    // store lists it, or by its id when the store does not list it; only forwards.
+    QTimeZone getTimeZoneById();
     QList<QTimeZone> getListTimezone();       // only forwards
     QList<stIdioma> getListaIdiomas();        // only forwards
     stIdioma getIdiomaById(uint16_t idioid);  // only forwards
@@ -333,6 +355,7 @@ public:
     QList<dadosVeiculo> getVeiculosTd50();
     QList<dadosVeiculo> getVeiculosTavmdt();
     QList<QStringList> getVeiculosProximos();
+    QHash<uint32_t, uint8_t> getIgnicoes();  // vehicles without a stored position are absent
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);                          // only forwards
@@ -353,9 +376,11 @@ public:
     QStringList getLogin_veiculo(uint32_t logoid);
     QString getNomeMotorista(uint32_t motoid);  // "Erro getNomeMotorista"
     QString getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos);  // only forwards
+    // Another driver of the branch's client with the login or the document; a store error is
+    // shown at once and leaves `ok` false.
     QStringList validaMotorista(const QString& moto_doc, const QString& mototp_doc,
-                                uint32_t motologin, uint32_t motoid,
-                                uint32_t filioid);  // only forwards
+                                uint32_t motologin, uint32_t motoid, uint32_t filioid,
+                                bool* ok = nullptr);
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);  // times in the user's zone
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);
@@ -364,6 +389,12 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& ocoeventoconf);
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(uint32_t veioid);  // only forwards
+    // The same for every vehicle at once: vehicle id -> video id and status.
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();
+    // Set reads for whole-fleet documents: every stored position, and the number of stored
+    // occurrences of each vehicle that has any.
+    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();
+    QHash<uint32_t, int> getContagemOcorrencias();
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards
     // ---- Time zones (cliconf_fusohorario.cpp): the service's "America/Sao_Paulo" and the
     // user's configured zone.
@@ -395,6 +426,7 @@ private:
 
 public slots:
     void emit_getLoginsOk(uint16_t nrTicket);
+    void apagaMotorista(uint32_t motooid);  // a store error is shown at once
     // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1).
     void getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas);
@@ -455,6 +487,7 @@ signals:
     void closeLoadScreen();
     void sigGetTokenVideoOcorrencia(QObject* solicitante);
     void sigVideoTokenAtualizado();
+    void sigTokenVideoRecusado(const QString& texto);
 
 private:
     uint32_t m_ordemFiltro = 1;
@@ -477,6 +510,10 @@ private:
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;
     std::unique_ptr<tocadorSom> m_tocador;
+    std::unique_ptr<areaTrabalho> m_areaTrabalho;
+    struct imagensVeiculos;
+    std::unique_ptr<imagensVeiculos> m_imagens;
+    void limparImagensVeiculos();
 };
 
 #undef CLICONF_VALOR

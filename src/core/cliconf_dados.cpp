@@ -86,6 +86,7 @@ void cliConf::finalizarBd()
     m_expiraTokenVideo = 0;
     m_recebidoTokenVideo = 0;
     m_endpointVideo.clear();
+    limparImagensVeiculos();
 }
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }
@@ -356,12 +357,13 @@ void cliConf::insIdioma(uint16_t idIdioma, const QString& locale, const QString&
     bd(ERRO, &dados::insIdioma, idIdioma, locale, nomeIdioma);
 }
 
-// The system's zone (or the service's when the toggle is off), as the store lists it.
+// A zone such as "Etc/UTC" is missing from the store's list and is still the default.
 QTimeZone cliConf::getTimeZoneById()
 {
     const QByteArray id = fusoHorarioSistema.ativo ? QTimeZone::systemTimeZoneId()
                                                    : QByteArrayLiteral("America/Sao_Paulo");
-    return bd(SO_REPASSA, &dados::getTimeZoneById, QString::fromUtf8(id));
+    const QTimeZone listado = bd(SO_REPASSA, &dados::getTimeZoneById, QString::fromUtf8(id));
+    return listado.isValid() ? listado : QTimeZone(id);
 }
 
 QList<QTimeZone> cliConf::getListTimezone() { return bd(SO_REPASSA, &dados::getListTimezone); }
@@ -436,6 +438,7 @@ QList<dadosVeiculo> cliConf::getVeiculos() { return bd(ERRO, &dados::getVeiculos
 QList<dadosVeiculo> cliConf::getVeiculosTd50() { return bd(ERRO, &dados::getVeiculosTd50); }
 QList<dadosVeiculo> cliConf::getVeiculosTavmdt() { return bd(ERRO, &dados::getVeiculosTavmdt); }
 QList<QStringList> cliConf::getVeiculosProximos() { return bd(ERRO, &dados::getVeiculosProximos); }
+QHash<uint32_t, uint8_t> cliConf::getIgnicoes() { return bd(ERRO, &dados::getIgnicoes); }
 QString cliConf::getPlacaVeiculo(int32_t veioid) { return bd(ERRO, &dados::getPlacaVeiculo, veioid); }
 QStringList cliConf::getVeiculosCliente(uint32_t clioid) { return bd(ERRO, &dados::getVeiculosCliente, clioid); }
 bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &dados::isVeiculoVideovigilancia, veioid); }
@@ -456,7 +459,6 @@ dadosLogin cliConf::getLogin(uint32_t logoid) { return bd(ERRO, &dados::getLogin
 QStringList cliConf::getLogin_veiculo(uint32_t logoid) { return bd(ERRO, &dados::getLogin_veiculo, logoid); }
 QString cliConf::getNomeMotorista(uint32_t motoid) { return bd(QT_TR_NOOP("Erro getNomeMotorista"), &dados::getNomeMotorista, static_cast<int32_t>(motoid)); }
 QString cliConf::getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos) { return bd(SO_REPASSA, &dados::getNomeGrupoMotorista, static_cast<int32_t>(mogroid), comExcluidos ? 1 : 0); }
-QStringList cliConf::validaMotorista(const QString& moto_doc, const QString& mototp_doc, uint32_t motologin, uint32_t motoid, uint32_t filioid) { return bd(SO_REPASSA, &dados::validaMotorista, moto_doc, mototp_doc, motologin, motoid, filioid); }
 QList<dadosOcorrencia> cliConf::getOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::getOcorrencias, veioid); }
 dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid) { return bd(ERRO, &dados::getOcorrencia, ocooid); }
 dadosOcorrencia cliConf::getUltimaMacro(uint32_t veioid) { return bd(ERRO, &dados::getUltimaMacro, veioid); }
@@ -465,6 +467,9 @@ QList<QStringList> cliConf::getOcorrenciasNaoVisualizadas(uint64_t veioid) { ret
 QList<uint32_t> cliConf::getOcorrenciasResumoFiltro(const QString& ocoeventoconf) { return bd(ERRO, &dados::getOcorrenciasResumoFiltro, ocoeventoconf); }
 bool cliConf::emPanico(uint32_t veioid) { return bd(ERRO, &dados::emPanico, veioid); }
 QPair<QString, int32_t> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRiscoInfo, static_cast<int32_t>(veioid)); }
+QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco() { return bd(ERRO, &dados::getUltimosVideosEventoRisco); }
+QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicao() { return bd(ERRO, &dados::getVeiculos_posicao); }
+QHash<uint32_t, int> cliConf::getContagemOcorrencias() { return bd(ERRO, &dados::getContagemOcorrencias); }
 QString cliConf::getUltimoVideoEventoRisco(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRisco, static_cast<int32_t>(veioid)); }
 bool cliConf::isMTC() { SLOG(LOG_TESTE, " %s\n", "isMTC()"); return bd(SO_REPASSA, &dados::isMTC); }
 bool cliConf::isMTC600() { SLOG(LOG_TESTE, " %s\n", "isMTC600()"); return bd(SO_REPASSA, &dados::isMTC600); }
@@ -519,4 +524,41 @@ void cliConf::getMotoristasOk(uint16_t, const QList<QStringList>& infoMotoristas
     if (ignoradas > 0)
         SLOG(LOG_ERRO, " %d %s\n", ignoradas, "motoristas incompletos ignorados");
     mostrarErroBd(ERRO);
+}
+
+void cliConf::apagaMotorista(uint32_t motooid) { bd(ERRO, &dados::apagaMotorista, motooid); }
+
+void cliConf::insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid)
+{
+    bd(ERRO, &dados::insFilial, filioid, filinome, filiclioid);
+}
+
+void cliConf::insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
+                                uint32_t mogrexcluido)
+{
+    bd(ERRO, &dados::insGrupoMotorista, mogroid, mogrnome, mogrclioid, mogrexcluido);
+}
+
+QStringList cliConf::validaMotorista(const QString& moto_doc, const QString& mototp_doc,
+                                     uint32_t motologin, uint32_t motoid, uint32_t filioid, bool* ok)
+{
+    if (!m_dados) {
+        if (ok)
+            *ok = false;
+        return QStringList();
+    }
+    const QStringList achado = m_dados->validaMotorista(moto_doc, mototp_doc, motologin, motoid, filioid);
+    const bool semErro = mostrarErroBd(ERRO);
+    if (ok)
+        *ok = semErro;
+    return semErro ? achado : QStringList();
+}
+
+void cliConf::atuVeiculoCorIcone(uint8_t cor, uint32_t veioid)
+{
+    bd(ERRO, &dados::atuVeiculoCorIcone, cor, veioid);
+    m_cacheVeiculos.remove(veioid);
+    const dadosVeiculo_posicao posicao = getVeiculo_posicao(veioid);
+    if (posicao.getVeipveioid() == veioid)  // a vehicle without a position is drawn nowhere
+        emit sigInsVeiculo_posicao(posicao);
 }

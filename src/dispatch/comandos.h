@@ -3,6 +3,7 @@
 // A connection reads a frame's header and calls the handler, which reads the rest of the frame
 // from that connection, stores what it carries through cliConf and announces it with signals.
 // Adding a handler: declare it below and add one row to comandos::registrarTratadores().
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -99,6 +100,32 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
+    // The lists of the report filter (comandos_filtros.cpp).
+    void getLoginsOk(uint16_t nrTicket);
+    void carregarGrupoVeiculosOk(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
+    // Drivers, boarding, driver groups, vehicle groups and icon colours (comandos_motoristas.cpp).
+    void getListaMotoristasOk(QList<QStringList> lstRetorno, uint16_t nrTicket);
+    void getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot, QString motodt_contratacao,
+                               QString mototp_chave, QString motochave, QString mototp_cnh, QString motodt_cnhvenc,
+                               QString motofone, QString motocel, uint32_t motofilioid, uint32_t motomogroid,
+                               uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImg,
+                               bool motoGenerico, uint32_t motopaisid, QString data_invalidacao);
+    void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrTicket);
+    void grupoMotoristaOk(uint16_t nrComando, uint16_t nrTicket);
+    void getDadosMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void setGrupoMotoristaOk(uint16_t nrTicket, uint32_t motooid, uint32_t idGrupo);
+    void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t comando, uint16_t nrTicket, uint32_t tipo);
+    void getFiltrosMotoristaOk(uint16_t nrTicket, const QStringList& stlTipoMotorista, const QStringList& stlTipoLogin);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   const QStringList& lstMotoristasEmbarcadosNomes,
+                                   QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   const QStringList& lstMotoristasEmbarcadosCliente,
+                                   const QStringList& lstMotoristasEmbarcadosGerenciadora, const char embStatus,
+                                   const QString embDtStatus);
+    void carregarVeiculosGruposVeiculosOk(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
+    void carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
+    void checkloginsOk(uint32_t valueReturn);
+    void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
     // Server events, acknowledged before anything is stored or announced.
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
@@ -132,6 +159,7 @@ private:
     int ack_getUserConfigs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getContexto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int nack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getConfTempoExp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -147,6 +175,29 @@ private:
 
     // The map picture (comandos_mapa.cpp).
     int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // The lists of the report filter (comandos_filtros.cpp).
+    int ack_getLogins(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Drivers, boarding, driver groups, vehicle groups and icon colours (comandos_motoristas.cpp).
+    int ack_getListaMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFiliais(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDadosMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_setGrupoMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarquemot_multiplo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFiltrosMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMotoristasEmbarcados(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarVeiculosGruposVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarVeiculosGruposVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_checkLoginsAssociadosAGrupo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_configurarCorIconeVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Every row of every array of an answer (one count byte); false when it cannot be read.
+    template <class F>
+    bool lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha);
+    int lerVeiculosGrupo(tcpClient* conexao, QList<QStringList>* linhas);
 
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

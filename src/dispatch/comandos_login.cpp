@@ -402,6 +402,19 @@ int comandos::ack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando
     return 0;
 }
 
+// A refused token also ends the wait of the windows that asked for it.
+int comandos::nack_getTokenVideoOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > nack_getTokenVideoOcorrencia()");
+    char buf[512];
+    if (!lerTextoRecusa(conexao, buf, "nack_getTokenVideoOcorrencia"))
+        return -1;
+    const QString texto = QString::fromLatin1(buf);
+    emit comandoRecusado(nrComando, nrTicket, texto);
+    m_conf->recusarTokenVideo(texto);
+    return 0;
+}
+
 // The driver list counts its arrays in 32 bits.
 int comandos::ack_getMotoristas(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {

@@ -43,6 +43,12 @@ QString linhaServidor::t(int i) const
     return QString::fromLatin1(p, static_cast<int>(strnlen(p, static_cast<size_t>(m_capacidades[i]))));
 }
 
+QString linhaServidor::tUtf8(int i) const
+{
+    const char* p = m_textos[static_cast<size_t>(i)].get();
+    return QString::fromUtf8(p, static_cast<int>(strnlen(p, static_cast<size_t>(m_capacidades[i]))));
+}
+
 void dividirEventoCombinado(const QString& combinado, QString* eventoConf, QString* textoMacro)
 {
     const uint evento = combinado.section(QLatin1Char(' '), 0, 0).toUInt();  // 0 when not a number
@@ -269,6 +275,24 @@ QStringList linhaMotorista::colunas() const
     for (int i = 6; i < 9; ++i)
         c << t(textos[i]);
     return c;
+}
+
+linhaLogin::linhaLogin() : linhaServidor(true)
+{
+    numero(logoid);
+    login = texto(512);
+    nome = texto(512);
+    email = texto(512);
+    senha = texto(512);
+    numero(visualizacao);
+    numero(comandos);
+    numero(especial);
+}
+
+linhaGrupoVeiculos::linhaGrupoVeiculos() : linhaServidor(true)
+{
+    numero(id);
+    nome = texto(512);
 }
 
 linhaNotificacao::linhaNotificacao()

@@ -30,6 +30,7 @@ public:
     int quantidade() const { return static_cast<int>(m_destinos.size()); }
     void zerar();                // the texts, and the numbers of a row that resets them
     QString t(int i) const;      // text `i`: Latin-1 up to the first zero byte
+    QString tUtf8(int i) const;  // text `i` of an answer that sends UTF-8
 
 protected:
     template <class T>
@@ -134,6 +135,19 @@ struct linhaNotificacao : linhaServidor {  // pending notifications: answer 385
     uint32_t id = 0, tipo = 0;
     int descricaoTipo, mensagem, data, conclusao, login, placa;
     linhaNotificacao();
+};
+
+struct linhaLogin : linhaServidor {  // the company's logins: answer 62
+    uint32_t logoid = 0;
+    uint64_t visualizacao = 0, comandos = 0, especial = 0;
+    int login, nome, email, senha;
+    linhaLogin();
+};
+
+struct linhaGrupoVeiculos : linhaServidor {  // vehicle groups: answer 388 (UTF-8 names)
+    uint32_t id = 0;
+    int nome;
+    linhaGrupoVeiculos();
 };
 
 // The lists loaded after the login.

@@ -5,6 +5,8 @@
 // the dispatcher, whose handlers read the rest through the readers below.
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimeZone>
@@ -149,6 +151,45 @@ public slots:
     void getContexto(QObject* solicitante) { requisitar({"getContexto", 450, "H"}, solicitante, 0, {1}); }
     void getTokenVideoOcorrencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only
+    // The lists of the report filter: the company's logins and a customer's vehicle groups.
+    void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
+    void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }
+
+    // Drivers and boarding; most of these write no entry line. Tickets keep the driver or
+    // vehicle id the request names.
+    void getListaMotoristas(QObject* solicitante) { requisitar({"getListaMotoristas", 316, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getFiliais(QObject* solicitante) { requisitar({"getFiliais", 206, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getGrupoMotoristas(QObject* solicitante) { requisitar({"getGrupoMotoristas", 207, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getDadosMotoristas(QObject* solicitante) { requisitar({"getDadosMotoristas", 440, "0"}, solicitante, QVariant(), {0}); }
+    void getFiltrosMotorista(QObject* solicitante) { requisitar({"getFiltrosMotorista", 178, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getDetalheMotorista(QObject* solicitante, uint32_t motooid) { requisitar({"getDetalheMotorista", 315, "U", 0, false, false}, solicitante, motooid, {motooid}); }
+    void excluirCadastroMotorista(QObject* solicitante, uint32_t motooid) { requisitar({"excluirCadastroMotorista", 205, "U", 0, false, false}, solicitante, motooid, {motooid}); }
+    void exibirSenhaMotorista(QObject* solicitante, uint32_t motooid) { requisitar({"exibirSenhaMotorista", 216, "U", 0, false, false}, solicitante, motooid, {motooid}); }
+    void inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid, const QString& motonome, uint8_t mototp_mot,
+                                   const QString& motodt_contratacao, uint8_t mototp_chave, const QString& motochave,
+                                   const QString& mototp_cnh, const QString& motodt_cnhvenc, const QString& motofone,
+                                   const QString& motocel, uint32_t motofilioid, uint32_t motomogroid,
+                                   uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha,
+                                   uint32_t tam_motofoto, QByteArray byteaImg, uint8_t motoGenerico,
+                                   uint32_t motopaisid, uint32_t invalidacao);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid) { requisitar({"getMotoristasEmbarcados", 222, "U", 0, false, false}, solicitante, veioid, {veioid}); }
+    void associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid, const QList<uint32_t>& lstIds);
+    void desassociarMotoristasVeiculo(QObject* solicitante, uint32_t veioid) { requisitar({"desassociarMotoristasVeiculo", 181, "U"}, solicitante, veioid, {veioid}); }
+    // Driver groups; the date-time goes as "yyyy-MM-dd hh:mm:00", as it is.
+    void salvarEditarGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t idgrupo, QString descricao, QDateTime data);
+    void excluirGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t grupo, QDateTime data);
+    void getMotoristaGrupo(QObject* solicitante, int32_t idgrupo, int32_t idcliente) { requisitar({"getMotoristaGrupo", 439, "UU", 0, false, false}, solicitante, QVariant(), {idgrupo, idcliente}); }
+    void setGrupoMotorista(QObject* solicitante, uint32_t motooid, uint32_t idGrupoOLD, uint32_t idGrupoNEW) { requisitar({"setGrupoMotorista", 441, "UUU"}, solicitante, QVariant(), {motooid, idGrupoOLD, idGrupoNEW}); }
+    // Vehicle groups; tickets keep the group (and the name or the vehicles) as a list.
+    void inserirGrupoVeiculos(QObject* solicitante, const QString& nome, uint64_t valor) { requisitar({"inserirGrupoVeiculos", 387, "sL"}, solicitante, QVariantList{nome, uint32_t(valor)}, {nome, valor}); }
+    void atualizarGrupoVeiculos(QObject* solicitante, const QString& nome, uint64_t valor) { requisitar({"atualizarGrupoVeiculos", 400, "sL"}, solicitante, QVariantList{nome, uint32_t(valor)}, {nome, valor}); }
+    void carregarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupo) { requisitar({"carregarVeiculosGruposVeiculos", 389, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
+    void carregarVeiculosGruposVeiculosSelecionados(QObject* solicitante, uint32_t grupo) { requisitar({"carregarVeiculosGruposVeiculosSelecionados", 391, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
+    void associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupo, const QList<uint32_t>& veiculos);
+    void excluirGrupoVeiculos(QObject* solicitante, uint32_t grupo) { requisitar({"excluirGrupoVeiculos", 392, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
+    void checkLoginsAntesDeExcluir(QObject* solicitante, uint32_t grupo) { requisitar({"checkLoginsAntesDeExcluir", 393, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
+    // Vehicle icon colours: the colour and one row per vehicle.
+    void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, const QList<uint32_t>& lstVeioid);
 
     // A temporary connection's own requests (see frmMain::report): the "R" frame that
     // authenticates it with the session id and key, then what the requester sends on it.

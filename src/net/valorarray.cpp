@@ -51,3 +51,12 @@ QByteArray valorArray::bytes() const
         return QByteArray(montadorLista::kMaxValor + 1, '\0');
     return m_dados;
 }
+
+QByteArray valorArray::deIds(const QList<uint32_t>& ids)
+{
+    valorArray a;
+    for (uint32_t id : ids)
+        if (a.adicionarLinha("U", {id}) < 0)
+            break;
+    return a.bytes();
+}

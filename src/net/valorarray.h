@@ -3,6 +3,7 @@
 // row. The finished array travels as an "x" element. An array that passes 65,535 bytes is
 // marked too large and the request that carries it is refused.
 #include <QByteArray>
+#include <QList>
 #include <cstdint>
 #include <initializer_list>
 
@@ -28,6 +29,8 @@ public:
     bool valido() const { return !m_excedeu; }
     // The array's bytes; a too-large array gives a value the packer refuses.
     QByteArray bytes() const;
+    // An array of one "U" row per id, in list order (an empty list gives 01 00 02 00 00 00).
+    static QByteArray deIds(const QList<uint32_t>& ids);
 
 private:
     int adicionar(const char* formato, const valorParametro* v, int n, bool explicitas);

@@ -1,23 +1,31 @@
 #include "platform/apresentador.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QPixmap>
 #include <QCoreApplication>
 #include <QFileDialog>
 
+// A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
+// escape button, so Escape and the close button leave the question open until it is answered.
 QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWidget* pai,
                                                    const QString& titulo, const QString& texto,
                                                    QMessageBox::StandardButtons botoes,
                                                    QMessageBox::StandardButton padrao)
 {
-    QMessageBox caixa(icone, titulo, texto, botoes, pai);
-    caixa.setDefaultButton(padrao);
-    if (botoes.testFlag(QMessageBox::Yes))
-        caixa.button(QMessageBox::Yes)->setText(QCoreApplication::translate("apresentador", "&Sim"));
-    if (botoes.testFlag(QMessageBox::No))
-        caixa.button(QMessageBox::No)->setText(QCoreApplication::translate("apresentador", "&Não"));
-    return static_cast<QMessageBox::StandardButton>(caixa.exec());
+    if (botoes != (QMessageBox::Yes | QMessageBox::No)) {
+        QMessageBox caixa(icone, titulo, texto, botoes, pai);
+        caixa.setDefaultButton(padrao);
+        return static_cast<QMessageBox::StandardButton>(caixa.exec());
+    }
+    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
+    QPushButton* sim = caixa.addButton(QCoreApplication::translate("apresentador", "&Sim"),
+                                       QMessageBox::ActionRole);
+    QPushButton* nao = caixa.addButton(QCoreApplication::translate("apresentador", "&Não"),
+                                       QMessageBox::ActionRole);
+    caixa.setDefaultButton(padrao == QMessageBox::No ? nao : sim);
+    caixa.exec();
+    return caixa.clickedButton() == sim ? QMessageBox::Yes : QMessageBox::No;
 }
 
 bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
@@ -70,8 +78,9 @@ void apresentador::aviso(QWidget* pai, const QString& titulo, const QString& tex
     mensagem(QMessageBox::Warning, pai, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString& texto)
+bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString& texto,
+                             QMessageBox::StandardButton padrao)
 {
     return mensagem(QMessageBox::Question, pai, titulo, texto,
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                    QMessageBox::Yes | QMessageBox::No, padrao) == QMessageBox::Yes;
 }

@@ -31,6 +31,8 @@ public:
     void critico(QWidget* pai, const QString& titulo, const QString& texto);
     void informacao(QWidget* pai, const QString& titulo, const QString& texto);
     void aviso(QWidget* pai, const QString& titulo, const QString& texto);
-    // A yes/no question with the buttons "&Sim" and "&Não"; true for yes.
-    bool perguntar(QWidget* pai, const QString& titulo, const QString& texto);
+    // A yes/no question with the buttons "&Sim" and "&Não" and no escape button; true for
+    // yes. "&Sim" is the default unless the question names "&Não".
+    bool perguntar(QWidget* pai, const QString& titulo, const QString& texto,
+                   QMessageBox::StandardButton padrao = QMessageBox::Yes);
 };

@@ -120,6 +120,11 @@ public:
                       const QString& motodt_invalidacao, const QString& mototp_doc,
                       const QString& moto_doc);
     void apagarMotoristas();
+    void apagaMotorista(uint32_t motoid);
+    void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);  // the key replaces
+    void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
+                           uint32_t mogrexcluido);
+    void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
 
     // Languages and time zones.
     void insTimezonesSuportados();
@@ -165,9 +170,11 @@ public:
     dadosVeiculo getVeiculo(uint32_t veioid);
     dadosVeiculo_posicao getVeiculo_posicao(uint32_t veipveioid);
     QList<dadosVeiculo> getVeiculos();         // by plate
+    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();  // every stored position
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18
     QList<QStringList> getVeiculosProximos();  // plate, latitude, longitude
+    QHash<uint32_t, uint8_t> getIgnicoes();    // vehicle id to the ignition of its last position
     QString getPlacaVeiculo(int32_t veioid);
     QStringList getVeiculosCliente(uint32_t clioid);
     bool isVeiculoVideovigilancia(int32_t veioid);
@@ -203,6 +210,8 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& ocoeventoconf);
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(int32_t veioid);
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();  // by vehicle
+    QHash<uint32_t, int> getContagemOcorrencias();  // vehicles with none are left out
     QString getUltimoVideoEventoRisco(int32_t veioid);
 
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).

@@ -177,6 +177,30 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veipveioid)
     return r.next() ? posicaoDaLinha(r, veipveioid) : dadosVeiculo_posicao();
 }
 
+QHash<uint32_t, dadosVeiculo_posicao> dados::getVeiculos_posicao()
+{
+    QHash<uint32_t, dadosVeiculo_posicao> posicoes;
+    leituraBd r = ler(QStringLiteral("SELECT ") + COLUNAS_POSICAO
+                          + QStringLiteral(" FROM veiculo_posicao"),
+                      {}, ERRO_POSICAO);
+    while (r.next()) {
+        const uint32_t veioid = r.valor(0).toUInt();
+        posicoes.insert(veioid, posicaoDaLinha(r, veioid));
+    }
+    return posicoes;
+}
+
+// The ignition of every stored last position, in one read (filters over the whole fleet).
+QHash<uint32_t, uint8_t> dados::getIgnicoes()
+{
+    QHash<uint32_t, uint8_t> ignicoes;
+    leituraBd r = ler(QStringLiteral("SELECT veipveioid, veipignicao FROM veiculo_posicao"), {},
+                      ERRO_POSICAO);
+    while (r.next())
+        ignicoes.insert(r.valor(0).toUInt(), static_cast<uint8_t>(r.valor(1).toUInt()));
+    return ignicoes;
+}
+
 QList<QStringList> dados::getVeiculosProximos()
 {
     leituraBd r = ler(QStringLiteral("select veiplaca, veiplatitude, veiplongitude from "

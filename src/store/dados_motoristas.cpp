@@ -1,4 +1,5 @@
-// The store's driver register, replaced whole each time the service sends the driver list.
+// The store's driver register, replaced whole each time the service sends the driver list, the
+// branches and driver groups the register window asks for, and the vehicles' icon colours.
 #include "store/dados.h"
 #include "store/dados_interno.h"
 
@@ -26,4 +27,33 @@ void dados::apagarMotoristas()
 {
     esvaziar(QStringLiteral("motorista"),
              tr("Erro ao deletar motoristas da tabela motorista.\nDetalhes: "));
+}
+
+void dados::apagaMotorista(uint32_t motoid)
+{
+    executar(QStringLiteral("DELETE FROM motorista WHERE motoid = :motoid"), {motoid},
+             QT_TR_NOOP("Erro ao deletar motorista da tabela motorista.\nDetalhes: "));
+}
+
+void dados::insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid)
+{
+    executar(QStringLiteral("insert into filial (filioid, filinome, filiclioid) values (:filioid, "
+                            ":filinome, :filiclioid)"),
+             {filioid, texto(filinome), filiclioid},
+             QT_TR_NOOP("Erro ao inserir dados na tabela filial.\nDetalhes: "));
+}
+
+void dados::insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
+                              uint32_t mogrexcluido)
+{
+    executar(QStringLiteral("insert into grupoMotorista (mogroid, mogrnome, mogrclioid, "
+                            "mogrexcluido) values (:mogroid, :mogrnome, :mogrclioid, :mogrexcluido)"),
+             {mogroid, texto(mogrnome), mogrclioid, mogrexcluido},
+             QT_TR_NOOP("Erro ao inserir dados na tabela grupoMotorista.\nDetalhes: "));
+}
+
+void dados::atuVeiculoCorIcone(uint8_t cor, uint32_t veioid)
+{
+    executar(QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"),
+             {cor, veioid}, QT_TR_NOOP("Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
 }

@@ -133,6 +133,32 @@ QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
     return qMakePair(r.valor(0).toString(), r.valor(1).toInt());
 }
 
+QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
+{
+    QHash<uint32_t, QPair<QString, int32_t>> videos;
+    leituraBd r = ler(QStringLiteral("SELECT ocoveioid, ocovideoid, COALESCE(ocovideostatus, 0) "
+                                     "FROM ocorrencia WHERE ocovideoid IS NOT NULL AND "
+                                     "ocovideoid NOT IN ('', '0') "
+                                     "ORDER BY ocoveioid, ocodt_ocorrencia DESC"),
+                      {}, QT_TR_NOOP("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "));
+    while (r.next()) {
+        const uint32_t veioid = r.valor(0).toUInt();
+        if (!videos.contains(veioid))  // the newest comes first
+            videos.insert(veioid, qMakePair(r.valor(1).toString(), r.valor(2).toInt()));
+    }
+    return videos;
+}
+
+QHash<uint32_t, int> dados::getContagemOcorrencias()
+{
+    QHash<uint32_t, int> contagem;
+    leituraBd r = ler(QStringLiteral("SELECT ocoveioid, COUNT(*) FROM ocorrencia GROUP BY ocoveioid"),
+                      {}, QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "));
+    while (r.next())
+        contagem.insert(r.valor(0).toUInt(), r.valor(1).toInt());
+    return contagem;
+}
+
 QString dados::getUltimoVideoEventoRisco(int32_t veioid)
 {
     return getUltimoVideoEventoRiscoInfo(veioid).first;

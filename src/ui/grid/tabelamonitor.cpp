@@ -308,29 +308,36 @@ void tabelaMonitor::escreverPosicao(int row, const dadosVeiculo_posicao& pos, bo
 
 void tabelaMonitor::escreverVideo(int row, uint32_t veioid)
 {
-    QString dica;
+    int icone = 0, status = 0;
+    QString link, dica;
+    if (conf->getVideoNaGrade()) {
+        const QPair<QString, int32_t> video = conf->getUltimoVideoEventoRiscoInfo(veioid);
+        if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
+            status = video.second;
+            if (status >= 0 && status <= 2) {
+                icone = 1;
+                dica = QObject::tr("Carregando...");
+            } else if (status == 3 || status == 5) {
+                icone = 1;
+                dica = QObject::tr("Vídeo indisponível");
+            } else if (status == 4) {
+                icone = 2;
+                link = QStringLiteral("videoevento://%1").arg(video.first);
+                dica = QObject::tr("Disponível");
+            }
+        }
+    }
+    escreverCelulaVideo(row, icone, dica, link, status);
+}
+
+void tabelaMonitor::escreverCelulaVideo(int row, int icone, const QString& dica,
+                                        const QString& link, int status)
+{
+    if (row < 0 || row >= rowCount())
+        return;
     {
         modeloMonitor::edicao e(*m_modelo, row);
         linhaMonitor& l = e.linha();
-        int icone = 0, status = 0;
-        QString link;
-        if (conf->getVideoNaGrade()) {
-            const QPair<QString, int32_t> video = conf->getUltimoVideoEventoRiscoInfo(veioid);
-            if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
-                status = video.second;
-                if (status >= 0 && status <= 2) {
-                    icone = 1;
-                    dica = QObject::tr("Carregando...");
-                } else if (status == 3 || status == 5) {
-                    icone = 1;
-                    dica = QObject::tr("Vídeo indisponível");
-                } else if (status == 4) {
-                    icone = 2;
-                    link = QStringLiteral("videoevento://%1").arg(video.first);
-                    dica = QObject::tr("Disponível");
-                }
-            }
-        }
         e.texto(Video, QString());
         if (l.iconeVideo != icone || l.statusVideo != status || l.linkVideo != link
             || l.dicaVideo != dica) {

@@ -55,6 +55,10 @@ public:
 
     // ---- occurrences, colours and sounds
     void pintarLinha(int row, const QBrush& brush);
+    // The "Vídeo" cell of a row: icon 0 none, 1 loading or unavailable, 2 available; the link
+    // is what a double click opens (status 4 only).
+    void escreverCelulaVideo(int row, int icone, const QString& dica, const QString& link,
+                             int status);
     void tocarSomOcorrencia(uint32_t ocoeveoid);
 
     // ---- driver names

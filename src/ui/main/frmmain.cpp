@@ -31,6 +31,7 @@
 #include "ui/areas/frmcadrota.h"
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/abridorvideo.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
@@ -123,6 +124,7 @@ void frmMain::setVisible(bool visivel)
 void frmMain::criarCentro()
 {
     monitor = new tabelaMonitor(fraMonitor, conf, &editsFiltroColunas);
+    videoGrade = new abridorVideo(monitor, conf, QLatin1String(abridorVideo::kPerfilGrade));
     layoutMonitor = new QVBoxLayout(fraMonitor);
     layoutMonitor->setContentsMargins(0, 0, 0, 0);
     layoutMonitor->setSpacing(0);
@@ -289,7 +291,6 @@ void frmMain::criarActions()
     actAlterarSenha = novaAcao(tr("&Alterar senha"), QStringLiteral("password.png"), tr("Ctrl+="),
                                tr("Janela para alterar a senha do usuário logado"));
     // Actions whose routine is not built yet stay disabled; those that open a window follow it.
-    marcarPendente(actGoogleEarth);
     criarAcoesJanelas();
 }
 

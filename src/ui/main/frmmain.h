@@ -34,6 +34,7 @@ class QTimer;
 class QUrl;
 class QVBoxLayout;
 class FilteredTableWidget;
+class abridorVideo;
 class cliConf;
 class comandos;
 class configuracoesPrincipal;
@@ -160,6 +161,10 @@ public slots:
     void manual();
     void notificarLookAndFeel();
 
+    // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
+    void chamarGoogleEarth();
+    void aplicarIconesVideo();
+
 private slots:
     void regrasTempoDirecao();
     void frasesPersonalizadas();
@@ -275,6 +280,7 @@ private:
     QFrame* fraMonitor = nullptr;
     QVBoxLayout* layoutMonitor = nullptr;
     tabelaMonitor* monitor = nullptr;
+    abridorVideo* videoGrade = nullptr;  // the grid's occurrence videos
     QWidget* widgetFiltroColunas = nullptr;
     FilteredTableWidget* filtroColunas = nullptr;
     QList<QLineEdit*> editsFiltroColunas;

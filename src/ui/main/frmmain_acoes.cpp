@@ -117,6 +117,7 @@ struct gatilho {
 const gatilho kGatilhos[] = {
     {{"actSobre", SIGNAL(triggered()), "frmMain", SLOT(sobre())}, nullptr},
     {{"actManual", SIGNAL(triggered()), "frmMain", SLOT(manual())}, nullptr},
+    {{"actGoogleEarth", SIGNAL(triggered()), "frmMain", SLOT(chamarGoogleEarth())}, nullptr},
     {{"actConfigurarSistema", SIGNAL(triggered()), "frmConfig", SLOT(exec())}, nullptr},
     {{"actConfigurarIconeVeiculo", SIGNAL(triggered()), "frmConfigurarIconeVeiculo", SLOT(exec())}, nullptr},
     {{"actNotificacoes", SIGNAL(triggered()), "frmNotificacaoTavrin", SLOT(show())}, nullptr},
@@ -201,6 +202,7 @@ void frmMain::criarAcoesJanelas()
     // The actions the main window built before these: by their member names.
     const QList<QPair<const char*, QObject*>> nomes = {
         {"actSobre", actSobre},         {"actManual", actManual},
+        {"actGoogleEarth", actGoogleEarth},
         {"actConfigurarSistema", actConfigurarSistema},
         {"actConfigurarIconeVeiculo", actConfigurarIconeVeiculo},
         {"actNotificacoes", actNotificacoes}, {"actVinculoMotoristasGrupo", actVinculoMotoristasGrupo},

@@ -10,6 +10,7 @@
 #include "net/tcpclient.h"
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/tabelaligacoes.h"
@@ -41,6 +42,7 @@ const ligacao kLigacoes[] = {
     {"frmConfig", SIGNAL(ajustarTamLinhas(bool)), "tabelaMonitor", SLOT(ajustarTamLinhas(bool))},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(selectAll())},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(setFocus())},
+    {"tabelaMonitor", SIGNAL(videoSolicitado(const QString&)), "videoGrade", SLOT(abrir(const QString&))},
 
     // Login chain and connection errors.
     {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
@@ -95,6 +97,10 @@ const ligacao kLigacoes[] = {
     {"cliConf", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"cliConf", SIGNAL(sigGetTokenVideoOcorrencia(QObject*)), "tcpClientPrincipal", SLOT(getTokenVideoOcorrencia(QObject*))},
     {"comandos", SIGNAL(getNotificacaoTavrinNaoConcluidas(QObject*)), "tcpClientPrincipal", SLOT(getNotificacaoTavrinNaoConcluidas(QObject*))},
+    {"cliConf", SIGNAL(getLogins(QObject*)), "tcpClientPrincipal", SLOT(getLogins(QObject*))},
+    {"cliConf", SIGNAL(carregarGrupoVeiculos(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculos(QObject*, uint64_t))},
+    {"comandos", SIGNAL(getLoginsOk(uint16_t)), "cliConf", SLOT(emit_getLoginsOk(uint16_t))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "cliConf", SLOT(emit_carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
 
     // The settings dialog and the main window's own signals.
     {"frmConfig", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
@@ -137,6 +143,7 @@ void frmMain::ligarObjetos()
         {"timerPopup", timerPopup},
         {"timerKeepAlive", timerKeepAlive},
         {"edtFiltro", edtFiltro},
+        {"videoGrade", videoGrade},
     };
     for (const auto& p : papeis)
         ligacoes->registrar(p.first, p.second);

@@ -23,6 +23,7 @@
 #include "ui/areas/frmcadrota.h"
 #include "ui/areas/frmpontoreferencia.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmprogresso.h"
 #include "ui/main/scheckcoluna.h"
@@ -318,6 +319,7 @@ void frmMain::loginFinalizado(bool error)
         timerKeepAlive->start(kKeepAliveMs);
     conf->setSomOcorrenciasLiberado(true);
     conf->setVideoNaGrade(true);
+    aplicarIconesVideo();
     perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogio));
     enviarLogDesconexao();
     perfil().finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
@@ -375,6 +377,7 @@ void frmMain::cancelarLogin(bool silencioso)
 void frmMain::limparSessao()
 {
     monitor->limpar();
+    videoGrade->limpar();
     mapa->limpar();
     mapa->setEnabled(false);
     for (QAction* a : {actJanelaMapa, actGoogleEarth, actVinculoMotoristasGrupo, actLogins, actAlterarSenha})

@@ -1,15 +1,44 @@
 #pragma once
-// The local KML server of the globe viewer. Not built yet: it listens nowhere.
+// The local KML server of the globe viewer: HTTP/1.1 on 127.0.0.1 (the fixed port of the
+// settings when "tipoPortaGoogle" is 1, else any free port). It serves one path only, made of
+// a random token (caminho()), which only the link file of this user names; every other
+// request gets 404. Each answer is the document of every vehicle built afresh from the store
+// (documentoKml), UTF-8 with its length in bytes, and also rewrites "veiculos.kml" and the
+// icon in the working directory. A request line is read within 5 s and 8 KB, or the
+// connection is dropped unanswered; nothing blocks the event loop.
 #include <QObject>
+#include <QString>
+#include <cstdint>
 
+class QTcpServer;
+class QTcpSocket;
+class QWidget;
 class cliConf;
 
 class miniServidor : public QObject
 {
     Q_OBJECT
 public:
-    miniServidor(QObject* parent, cliConf* conf) : QObject(parent), conf(conf) {}
+    miniServidor(QObject* parent, cliConf* conf);
+
+    bool escutando() const;
+    // The box of a server that could not listen ("MINI SERVER").
+    void avisarSemEscuta(QWidget* pai) const;
+    uint16_t getPorta() const { return porta; }  // 0 while not listening
+    QString caminho() const { return m_caminho; }
+    // The document of the whole fleet; rewrites "veiculos.kml" and the icon.
+    QString montarKml();
+
+public slots:
+    void tratarConexao();
 
 private:
+    void lerPedido(QTcpSocket* s);
+    void responder(QTcpSocket* s, const QByteArray& pedido);
+    void salvarIconeKml(const QString& pasta);
+
+    uint16_t porta = 0;
     cliConf* conf;
+    QTcpServer* servidor;
+    QString m_caminho;
 };

@@ -1,0 +1,117 @@
+#include "ui/drivers/frmrelgruposveiculos.h"
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "ui_frmrelgruposveiculos.h"
+
+namespace {
+enum entrada { logins = 0, grupos = 1, veiculos = 2 };
+}
+
+FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget* parent, cliConf* conf, int32_t maximo)
+    : QWidget(parent), ui(new Ui::FrmRelGruposVeiculos), m_maximo(maximo), m_conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    ui->labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(m_maximo));
+    m_veiculos = m_conf->getVeiculos();
+    lerLogins();
+    ui->cbTodos->setChecked(true);
+    ui->comboBox->addItem(tr("Logins"), logins);
+    ui->comboBox->addItem(tr("Grupos"), grupos);
+    ui->comboBox->addItem(tr("Veículos"), veiculos);
+    ui->comboBox->setCurrentIndex(grupos);
+}
+
+FrmRelGruposVeiculos::~FrmRelGruposVeiculos() = default;
+
+void FrmRelGruposVeiculos::lerLogins()
+{
+    m_logins.clear();
+    const QList<QStringList> tabela = m_conf->getLogins();
+    for (const QStringList& l : tabela) {
+        if (l.size() >= 3)
+            m_logins << QStringList{l.at(0), l.at(1), l.at(2)};
+    }
+}
+
+QString FrmRelGruposVeiculos::getTipoSelecao() const
+{
+    static const char* const kCodigos[][2] = {{"LS", "TL"}, {"GS", "TG"}, {"VS", "TV"}};
+    const int i = ui->comboBox->currentIndex();
+    if (i < logins || i > veiculos)
+        return QString();
+    return QString::fromLatin1(kCodigos[i][ui->cbTodos->isChecked() ? 1 : 0]);
+}
+
+QString FrmRelGruposVeiculos::getIdsSelecionados() const
+{
+    if (ui->cbTodos->isChecked())
+        return QString();
+    QStringList ids;
+    for (const QListWidgetItem* item : ui->listWidget->selectedItems())
+        ids << QString::number(item->data(Qt::UserRole).toInt());
+    return ids.join(QLatin1Char(','));
+}
+
+void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int index)
+{
+    QListWidget* lista = ui->listWidget;
+    lista->clear();
+    const auto adicionar = [lista](const QString& texto, const QVariant& id) {
+        auto* item = new QListWidgetItem(texto, lista);
+        item->setData(Qt::UserRole, id);
+    };
+    switch (index) {
+    case logins:
+        for (const QStringList& l : qAsConst(m_logins)) {
+            if (l.at(0).toInt() > 0)
+                adicionar(QStringLiteral("%1: %2").arg(l.at(1), l.at(2)), l.at(0).toInt());
+        }
+        break;
+    case grupos:
+        for (const QStringList& g : qAsConst(m_grupos)) {
+            if (g.size() >= 2)
+                adicionar(g.at(1), g.at(0).toInt());
+        }
+        break;
+    case veiculos:
+        for (const dadosVeiculo& v : qAsConst(m_veiculos)) {
+            if (v.getVeioid() != 0)
+                adicionar(v.getVeiplaca(), v.getVeioid());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmRelGruposVeiculos::on_cbTodos_toggled(bool marcado)
+{
+    ui->listWidget->setEnabled(!marcado);
+    ui->labelMaxItensSell->setVisible(!marcado);
+    ui->listWidget->clearSelection();
+}
+
+// A choice past the maximum is undone at once; each undo changes the selection again, until
+// the count is within the limit.
+void FrmRelGruposVeiculos::on_listWidget_itemSelectionChanged()
+{
+    const QList<QListWidgetItem*> escolhidos = ui->listWidget->selectedItems();
+    if (!escolhidos.isEmpty() && escolhidos.size() > m_maximo)
+        escolhidos.last()->setSelected(false);
+}
+
+void FrmRelGruposVeiculos::getLoginsOk(uint16_t)
+{
+    lerLogins();
+    if (ui->comboBox->currentIndex() == logins)
+        on_comboBox_currentIndexChanged(logins);
+}
+
+void FrmRelGruposVeiculos::carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>& linhas)
+{
+    m_grupos = linhas;
+    if (ui->comboBox->currentIndex() == grupos)
+        on_comboBox_currentIndexChanged(grupos);
+}

@@ -1,0 +1,338 @@
+#include "ui/drivers/frmselecionarveiculos.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSet>
+#include <algorithm>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadoscliente.h"
+#include "ui_frmselecionarveiculos.h"
+
+namespace {
+
+const QList<uint8_t> kModelosFamilia1 = {1, 8, 13, 18, 15, 22};
+const QList<uint8_t> kClassesAvd = {172, 173, 100, 101, 134, 135, 140, 141, 142, 143, 144, 145};
+
+// Accessory bit of the filter and the code it asks for on either serial port.
+struct acessorio {
+    uint16_t bit;
+    uint8_t codigo;
+};
+constexpr acessorio kAcessorios[] = {{1, 238}, {2, 235}, {4, 224}};
+
+QListWidgetItem* itemVeiculo(const dadosVeiculo& v)
+{
+    auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + v.getVeimodelo_marca()
+                                     + QStringLiteral(" - ") + v.getVeigrupo());
+    item->setData(Qt::UserRole, v.getVeioid());
+    return item;
+}
+
+uint32_t idItem(const QListWidgetItem* item) { return item->data(Qt::UserRole).toUInt(); }
+
+// Takes the items out of the list in one pass from the bottom up, returned in the order given.
+QList<QListWidgetItem*> tirar(QListWidget* lista, const QList<QListWidgetItem*>& itens)
+{
+    QHash<QListWidgetItem*, int> linha;
+    linha.reserve(lista->count());
+    for (int i = 0; i < lista->count(); ++i)
+        linha.insert(lista->item(i), i);
+    QList<int> linhas;
+    for (QListWidgetItem* it : itens)
+        linhas << linha.value(it, -1);
+    std::sort(linhas.begin(), linhas.end(), std::greater<int>());
+    for (int l : linhas)
+        if (l >= 0)
+            lista->takeItem(l);
+    return itens;
+}
+
+// Adds items to a sorted list, sorting once at the end.
+void adicionarOrdenando(QListWidget* lista, const QList<QListWidgetItem*>& itens)
+{
+    lista->setSortingEnabled(false);
+    for (QListWidgetItem* it : itens)
+        lista->addItem(it);
+    lista->setSortingEnabled(true);
+    lista->sortItems(Qt::AscendingOrder);
+}
+
+bool contem(const QString& campo, const QString& filtro)
+{
+    return filtro.isEmpty() || campo.contains(filtro, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& sufixoTitulo)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgSelecionarVeiculos>()), conf(conf),
+      m_sufixoTitulo(sufixoTitulo)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    setWindowTitle(tr("Embarque de ") + sufixoTitulo);
+    setModal(true);
+}
+
+frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& sufixoTitulo,
+                                             int32_t familia, uint16_t filtroAcessorio)
+    : frmSelecionarVeiculos(parent, conf, sufixoTitulo)
+{
+    m_familia = familia;
+    m_filtroAcessorio = filtroAcessorio;
+    reiniciarSelecao();
+}
+
+frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& sufixoTitulo,
+                                             QList<uint32_t> modelosPermitidos)
+    : frmSelecionarVeiculos(parent, conf, sufixoTitulo)
+{
+    m_modelosPermitidos = std::move(modelosPermitidos);
+    reiniciarSelecao();
+}
+
+frmSelecionarVeiculos::~frmSelecionarVeiculos()
+{
+    SLOG(LOG_ES, " %s\n", "> Destruindo objeto");
+}
+
+void frmSelecionarVeiculos::show()
+{
+    reiniciarSelecao();
+    QDialog::show();
+}
+
+void frmSelecionarVeiculos::habilitarBotoes(bool habilitar)
+{
+    ui->btnEmbarcar->setEnabled(habilitar);
+    ui->btnDesembarcar->setEnabled(habilitar);
+}
+
+void frmSelecionarVeiculos::reiniciarSelecao()
+{
+    ui->cmbIgnicao->setCurrentIndex(0);
+    for (QLineEdit* e : {ui->ledtCliente, ui->ledtFrota, ui->ledtGrupo, ui->ledtModelo, ui->ledtPlaca})
+        e->clear();
+    ui->lstwVeiculosSelecionados->clear();
+    m_escolhidos.clear();
+    m_oferecidos.clear();
+    carregarVeiculos();
+}
+
+// A second constructor without models and an unknown family offer nothing.
+bool frmSelecionarVeiculos::oferecido(const dadosVeiculo& v) const
+{
+    const uint8_t modelo = v.getVeiEquipModelo();
+    const uint8_t classe = v.getVeiEquipClasse();
+    if (m_familia < 0)
+        return m_modelosPermitidos.contains(modelo) && kClassesAvd.contains(classe);
+    switch (m_familia) {
+    case 0:
+        return modelo == 0 && classe != 24;
+    case 1:
+        return kModelosFamilia1.contains(modelo) && classe != 107 && classe != 108;
+    default:
+        return false;
+    }
+}
+
+void frmSelecionarVeiculos::carregarVeiculos()
+{
+    ui->lstwVeiculos->clear();
+    m_oferecidos.clear();
+    const QList<dadosVeiculo> todos = conf->getVeiculos();
+    for (const dadosVeiculo& v : todos) {
+        if (m_familia >= 0) {
+            SLOG(LOG_ES, "VEICULO PLACA  %s", SL1(v.getVeiplaca()));
+            SLOG(LOG_ES, "VEICULO MODELO %d", v.getVeiEquipModelo());
+            SLOG(LOG_ES, "VEICULO MEQUIP %d", m_familia);
+        }
+        if (!oferecido(v))
+            continue;
+        if (m_familia >= 0 && m_filtroAcessorio != 0) {
+            bool tem = false;
+            for (const acessorio& a : kAcessorios)
+                if ((m_filtroAcessorio & a.bit) && (v.getVeiserial0() == a.codigo || v.getVeiserial1() == a.codigo))
+                    tem = true;
+            if (!tem)
+                continue;
+        }
+        m_oferecidos << v;
+    }
+    QList<const dadosVeiculo*> lista;
+    lista.reserve(m_oferecidos.size());
+    for (const dadosVeiculo& v : qAsConst(m_oferecidos))
+        lista << &v;
+    preencher(ui->lstwVeiculos, lista);
+}
+
+void frmSelecionarVeiculos::preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos)
+{
+    lista->setUpdatesEnabled(false);
+    lista->clear();
+    QList<QListWidgetItem*> itens;
+    itens.reserve(veiculos.size());
+    for (const dadosVeiculo* v : veiculos)
+        itens << itemVeiculo(*v);
+    adicionarOrdenando(lista, itens);
+    lista->setUpdatesEnabled(true);
+}
+
+// Works on the offered list; the ignition and the client names are read once for the whole
+// fleet, not per vehicle.
+void frmSelecionarVeiculos::on_btnFiltrar_clicked()
+{
+    const QString placa = ui->ledtPlaca->text().simplified();
+    const QString cliente = ui->ledtCliente->text().simplified();
+    const QString frota = ui->ledtFrota->text().simplified();
+    const QString grupo = ui->ledtGrupo->text().simplified();
+    const QString modelo = ui->ledtModelo->text().simplified();
+    const int ignicao = ui->cmbIgnicao->currentIndex();
+    QHash<uint32_t, uint8_t> ignicoes;
+    if (ignicao == 1 || ignicao == 2)
+        ignicoes = conf->getIgnicoes();
+    QHash<uint32_t, QString> clientes;
+    if (!cliente.isEmpty())
+        for (const dadosCliente& c : conf->getClientes())
+            clientes.insert(c.getClioid(), c.getClinome());
+
+    QList<const dadosVeiculo*> passam;
+    for (const dadosVeiculo& v : qAsConst(m_oferecidos)) {
+        if (!contem(v.getVeiplaca(), placa))
+            continue;
+        const uint8_t ign = ignicoes.value(v.getVeioid(), 0);
+        if ((ignicao == 1 && ign == 0) || (ignicao == 2 && ign == 1))
+            continue;
+        if (!cliente.isEmpty() && !contem(clientes.value(v.getVeiclioid()), cliente))
+            continue;
+        if (!contem(v.getVeifrota(), frota) || !contem(v.getVeigrupo(), grupo)
+            || !contem(v.getVeimodelo_marca(), modelo))
+            continue;
+        passam << &v;
+    }
+    preencher(ui->lstwVeiculos, passam);
+}
+
+void frmSelecionarVeiculos::on_btnLimpar_clicked()
+{
+    ui->cmbIgnicao->setCurrentIndex(0);
+    for (QLineEdit* e : {ui->ledtCliente, ui->ledtFrota, ui->ledtGrupo, ui->ledtModelo, ui->ledtPlaca})
+        e->clear();
+    carregarVeiculos();
+}
+
+void frmSelecionarVeiculos::on_btnSelecionar_clicked()
+{
+    const QList<QListWidgetItem*> itens = tirar(ui->lstwVeiculos, ui->lstwVeiculos->selectedItems());
+    QList<QListWidgetItem*> novos;
+    for (QListWidgetItem* it : itens) {
+        const uint32_t id = idItem(it);
+        if (m_escolhidos.contains(id)) {
+            delete it;
+            continue;
+        }
+        m_escolhidos << id;
+        novos << it;
+    }
+    adicionarOrdenando(ui->lstwVeiculosSelecionados, novos);
+}
+
+void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
+{
+    const QList<QListWidgetItem*> itens =
+        tirar(ui->lstwVeiculosSelecionados, ui->lstwVeiculosSelecionados->selectedItems());
+    QSet<uint32_t> oferecidos;
+    for (int i = 0; i < ui->lstwVeiculos->count(); ++i)
+        oferecidos.insert(idItem(ui->lstwVeiculos->item(i)));
+    QList<QListWidgetItem*> devolvidos;
+    for (QListWidgetItem* it : itens) {
+        const uint32_t id = idItem(it);
+        m_escolhidos.removeAll(id);
+        if (oferecidos.contains(id)) {
+            delete it;
+            continue;
+        }
+        oferecidos.insert(id);
+        devolvidos << it;
+    }
+    adicionarOrdenando(ui->lstwVeiculos, devolvidos);
+}
+
+// The picture of the settings path, inline as a 13 x 13 PNG.
+QString frmSelecionarVeiculos::perguntaEmbarque() const
+{
+    const QImage figura = QImage(QStringLiteral(":/main/imagens/configurar.png"))
+                              .scaled(13, 13, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    figura.save(&buffer, "PNG");
+    return tr("O comando para embarque expira após o prazo configurado no sistema (caminho: ")
+        + QStringLiteral("<img src='data:image/png;base64,") + QString::fromLatin1(png.toBase64())
+        + QStringLiteral("' alt='icone'/>")
+        + tr(" Configurar sistema > Comandos). <br>Caso não seja executado pelo veículo dentro deste "
+             "prazo, o reenvio é necessário.<br><br>Tem certeza que deseja embarcar %1 para os "
+             "veículos selecionados?")
+              .arg(m_sufixoTitulo);
+}
+
+void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
+{
+    apresentador& caixas = conf->getApresentador();
+    if (ui->lstwVeiculosSelecionados->count() == 0) {
+        caixas.informacao(this, windowTitle(), tr("Pelo menos um veículo deve ser selecionado para a embarque!"));
+        return;
+    }
+    if (caixas.mensagem(QMessageBox::Question, this, windowTitle(), perguntaEmbarque(),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        != QMessageBox::Yes)
+        return;
+    habilitarBotoes(false);
+    emit embarcar();
+}
+
+void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
+{
+    apresentador& caixas = conf->getApresentador();
+    if (ui->lstwVeiculosSelecionados->count() == 0) {
+        caixas.informacao(this, windowTitle(),
+                          tr("Pelo menos um veículo deve ser selecionado para a desembarque!"));
+        return;
+    }
+    if (caixas.mensagem(QMessageBox::Question, this, windowTitle(),
+                        tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?").arg(m_sufixoTitulo),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes)
+        emit desembarcar();
+}
+
+void frmSelecionarVeiculos::ocultarFiltroIgnicao()
+{
+    QGridLayout* grade = ui->gridFiltro;
+    for (QWidget* w : {static_cast<QWidget*>(ui->labelIgnicao), static_cast<QWidget*>(ui->cmbIgnicao)}) {
+        w->hide();
+        grade->removeWidget(w);
+    }
+    grade->removeWidget(ui->labelModelo);
+    grade->removeWidget(ui->ledtModelo);
+    grade->addWidget(ui->labelModelo, 0, 2);
+    grade->addWidget(ui->ledtModelo, 0, 3);
+    ui->btnCancelar->setText(tr("Fechar"));
+}
+
+void frmSelecionarVeiculos::configurarValidadores(int tamanhoMaximo, const QString& padrao)
+{
+    for (QLineEdit* e : {ui->ledtPlaca, ui->ledtModelo, ui->ledtGrupo, ui->ledtFrota, ui->ledtCliente}) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), this));
+        e->setMaxLength(tamanhoMaximo);
+    }
+}

@@ -1,0 +1,68 @@
+// The main window's globe-viewer link and the video column filled after a login.
+#include <QDir>
+#include <QUrl>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "platform/areatrabalho.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/grid/modelomonitor.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmmain.h"
+#include "ui/map/arquivolinkkml.h"
+#include "ui/map/miniservidor.h"
+
+// Writes the link file and hands it to the desktop's handler of ".kml" files, which polls
+// the local server from then on.
+void frmMain::chamarGoogleEarth()
+{
+    if (!servidorKml || !servidorKml->escutando()) {
+        if (servidorKml)
+            servidorKml->avisarSemEscuta(this);
+        return;
+    }
+    const QString arquivo = QDir::current().absoluteFilePath(QLatin1String(arquivoLinkKml::kNome));
+    QString erro;
+    if (!arquivoLinkKml::gravar(arquivo, servidorKml->getPorta(), servidorKml->caminho(),
+                                arquivoLinkKml::segundos(janConfig->getTempoUpdateGoogle()), &erro)) {
+        conf->getApresentador().critico(this, tr("Erro"),
+                                        tr("Não foi possível gravar o arquivo %1: %2")
+                                            .arg(QDir::toNativeSeparators(arquivo), erro));
+        return;
+    }
+    conf->getAreaTrabalho().abrirUrl(QUrl::fromLocalFile(arquivo));
+    SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
+}
+
+// The state of each vehicle's newest occurrence video, read for the whole fleet at once.
+void frmMain::aplicarIconesVideo()
+{
+    if (!monitor)
+        return;
+    const QHash<uint32_t, QPair<QString, int32_t>> videos = conf->getUltimosVideosEventoRisco();
+    for (int row = 0; row < monitor->rowCount(); ++row) {
+        const uint32_t veioid = monitor->modelo()->linha(row).veioid;
+        if (veioid == 0)
+            continue;
+        const QPair<QString, int32_t> video = videos.value(veioid);
+        SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d", veioid,
+             SL1(video.first), video.second);
+        int icone = 0, status = 0;
+        QString dica, link;
+        if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
+            status = video.second;
+            if (status >= 0 && status <= 2) {
+                icone = 1;
+                dica = tr("Carregando...");
+            } else if (status == 3 || status == 5) {
+                dica = tr("Vídeo indisponível.");
+            } else if (status == 4) {
+                icone = 2;
+                dica = tr("Visualizar");
+                link = QStringLiteral("videoevento://%1").arg(video.first);
+            }
+        }
+        monitor->escreverCelulaVideo(row, icone, dica, link, status);
+    }
+}

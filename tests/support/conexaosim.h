@@ -1,0 +1,31 @@
+#pragma once
+// A main connection to a simulator of its own, without logging in, with a recording presenter;
+// for tests of single requests and answers.
+#include <memory>
+
+#include "apresentadorgravador.h"
+#include "clienteheadless.h"
+#include "simservidor.h"
+
+struct conexaoSim {
+    simServidor sim;
+    clienteHeadless cliente;
+    apresentadorGravador* caixas;
+    explicit conexaoSim(const simConfig& cfg = simConfig()) : sim(cfg), cliente((sim.escutar(0), sim.porta()))
+    {
+        auto a = std::make_unique<apresentadorGravador>();
+        caixas = a.get();
+        cliente.conf.setApresentador(std::move(a));
+        cliente.principal->setServPorta(QStringLiteral("127.0.0.1"), sim.porta());
+        if (!cliente.principal->conectar())
+            qFatal("no connection");
+    }
+    // The next request frame, or an empty one after a second.
+    simQuadro pedido()
+    {
+        const int antes = sim.recebidos().size();
+        if (!sim.esperarQuadro([&](const simQuadro&) { return sim.recebidos().size() > antes; }, 1000))
+            return simQuadro();
+        return sim.recebidos().last();
+    }
+};

@@ -1,0 +1,292 @@
+// The globe viewer's feed: the document of the fleet, the local server's answers and the
+// link file that points a viewer at it.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTime>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "core/cliconf.h"
+#include "posicaoteste.h"
+#include "registrosteste.h"
+#include "sessaoteste.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/map/arquivolinkkml.h"
+#include "ui/map/documentokml.h"
+#include "ui/map/miniservidor.h"
+
+Q_DECLARE_METATYPE(dadosVeiculo_posicao)
+
+namespace {
+
+const QString kCabecalho = QStringLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
+    "<Document>\n<Style id=\"estilo1\">\n<IconStyle>\n<Icon>\n"
+    "<href>/pasta/caminhao_laranja_24px.png</href>\n"
+    "</Icon>\n</IconStyle>\n</Style>\n");
+
+// Sends `pedido` to the local server and returns everything it answers before closing.
+QByteArray pedir(quint16 porta, const QByteArray& pedido)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, porta);
+    if (!s.waitForConnected(2000))
+        return QByteArray();
+    s.write(pedido);
+    QByteArray resposta;
+    (void)QTest::qWaitFor([&] {
+        resposta += s.readAll();
+        return s.state() == QAbstractSocket::UnconnectedState;
+    }, 5000);
+    return resposta + s.readAll();
+}
+
+QFileDevice::Permissions soDoUsuario()
+{
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+           | QFileDevice::WriteUser;
+}
+
+}  // namespace
+
+class TestKml : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_pasta;
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QDir::setCurrent(m_pasta.path());  // the feed's files land here
+    }
+
+    void descricao_data()
+    {
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<dadosVeiculo_posicao>("pos");
+        QTest::addColumn<QStringList>("presentes");
+        QTest::addColumn<QStringList>("ausentes");
+        const QString placa = QStringLiteral("ABC1234");
+        posicaoTeste p;
+        p.horimetro = 125;
+        QTest::newRow("horimetro") << placa << p.registro()
+                                   << QStringList{QStringLiteral("<br/>Horí\u00ADmetro: 2 h 5 m<br/>RPM: 1500")}
+                                   << QStringList();
+        p.horimetro = 59;
+        QTest::newRow("horimetro abaixo de uma hora") << placa << p.registro()
+                                                      << QStringList{QStringLiteral("metro: 0 h 59 m<br/>")}
+                                                      << QStringList();
+        p = posicaoTeste();
+        p.pontoCod = 7, p.pontoDist = 1250, p.pontoGraus = 45;
+        QTest::newRow("ponto conhecido") << placa << p.registro()
+            << QStringList{QStringLiteral("<br/>Ponto Referência próximo: 1.25 km ao NE de B&amp;B<br/>Nota2: ")}
+            << QStringList();
+        p.pontoCod = -7, p.pontoDist = 500, p.pontoGraus = 90;
+        QTest::newRow("codigo negativo") << placa << p.registro()
+                                         << QStringList{QStringLiteral("próximo: 0.50 km ao E de B&amp;B<br/>")}
+                                         << QStringList();
+        p.pontoCod = 8;
+        QTest::newRow("ponto desconhecido") << placa << p.registro()
+                                            << QStringList{QStringLiteral("metro: 123 h 4 m<br/>RPM")}
+                                            << QStringList{QStringLiteral("Ponto Referência próximo")};
+        p.pontoCod = 0;
+        QTest::newRow("sem ponto") << placa << p.registro()
+                                   << QStringList{QStringLiteral("<br/>Ponto Referência próximo: <br/>Nota2")}
+                                   << QStringList();
+        p = posicaoTeste();
+        p.satelite = 2;
+        QTest::newRow("texto livre") << placa << p.registro()
+            << QStringList{QStringLiteral("Velocidade: - -<br/>Ignição: - -<br/>Bloqueio: - -<br/>Bateria: - -<br/>"),
+                           QStringLiteral("Satélite: Sim - TEXTOLIVRE<br/>Memória: - -<br/>Operação: - -<br/>"),
+                           QStringLiteral("Odômetro: - -<br/>Horí\u00ADmetro: - -<br/>"),
+                           QStringLiteral("Temperatura1: - -<br/>Temperatura2: - -<br/>Temperatura3: - -")}
+            << QStringList();
+        p.bateria = QStringLiteral("n/d");
+        QTest::newRow("bateria desconhecida") << placa << p.registro()
+                                              << QStringList{QStringLiteral("<br/>Bateria: <br/>Latitude: ")}
+                                              << QStringList();
+        p = posicaoTeste();
+        p.satelite = 0;
+        p.gps = QStringLiteral("0");
+        QTest::newRow("sem satelite nem gps") << placa << p.registro()
+            << QStringList{QStringLiteral("Velocidade: 80 Km/h<br/>Ignição: Sim<br/>Bloqueio: Não<br/>Bateria: 1 V"),
+                           QStringLiteral("<br/>Satélite: Não<br/>"), QStringLiteral("<br/>GPS: Não<br/>")}
+            << QStringList();
+        p.gps = QStringLiteral("n/d");
+        QTest::newRow("gps desconhecido") << placa << p.registro()
+                                          << QStringList{QStringLiteral("<br/>GPS: <br/>Alertas: 3")}
+                                          << QStringList();
+        p = posicaoTeste();
+        p.municipio = QStringLiteral("São <i>&");
+        QTest::newRow("textos do servico escapados") << QStringLiteral("<b>]]>") << p.registro()
+            << QStringList{QStringLiteral("<body><b>Equipamento: &lt;b&gt;]]&gt;</b><br/><br/>Cliente: O'Neil<br/>"),
+                           QStringLiteral("<br/>Municí\u00ADpio: São &lt;i&gt;&amp;<br/>")}
+            << QStringList{QStringLiteral("]]>")};
+    }
+
+    // One vehicle's balloon, row by row.
+    void descricao()
+    {
+        QFETCH(QString, placa);
+        QFETCH(dadosVeiculo_posicao, pos);
+        QFETCH(QStringList, presentes);
+        QFETCH(QStringList, ausentes);
+        const QMap<uint32_t, QString> nomes{{7, QStringLiteral("B&B")}};
+        const QString d = documentoKml::descricao(registrosTeste::veiculo(1, placa), QStringLiteral("O'Neil"),
+                                                  pos, 3, nomes);
+        for (const QString& t : presentes)
+            QVERIFY2(d.contains(t), qPrintable(d));
+        for (const QString& t : ausentes)
+            QVERIFY2(!d.contains(t), qPrintable(d));
+        QVERIFY(d.endsWith(QStringLiteral("<br/>Frota: frota<br/>Grupo: grupo")));
+    }
+
+    void documentoDaFrota()
+    {
+        sessaoTeste s;
+        QCOMPARE(documentoKml::montar(&s.conf, QStringLiteral("/pasta")),
+                 kCabecalho + QStringLiteral("</Document>\n</kml>\n"));
+
+        s.conf.insCliente(1, QStringLiteral("Transportes São João"), QString(), QString());
+        s.conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("ZZZ9999")));
+        s.conf.insVeiculo(registrosTeste::veiculo(1, QStringLiteral("AAA0001")));
+        posicaoTeste p;
+        p.veioid = 2;
+        p.latitude = -25.538812, p.longitude = -49.199734;
+        s.conf.insVeiculo_posicao(p.registro());
+        for (uint64_t id : {10, 11})
+            s.conf.insOcorrencia(dadosOcorrencia(id, 2, QStringLiteral("1"), QString(), QString(),
+                                                 QStringLiteral("2024-01-15 10:00:00"), QString(),
+                                                 QString(), 5, QString(), QString(), 0));
+        const QString kml = documentoKml::montar(&s.conf, QStringLiteral("/pasta"));
+        QVERIFY(kml.startsWith(kCabecalho + QStringLiteral("<Placemark>\n<description> <![CDATA[<body><b>Equipamento: AAA0001")));
+        QVERIFY(kml.endsWith(QStringLiteral("<br/>]]> </description>\n<name></name>\n<visibility>1</visibility>\n"
+                                            "<styleUrl>#estilo1</styleUrl>\n<Point>\n"
+                                            "<altitudeMode>clampToGround</altitudeMode>"
+                                            "<coordinates>-49.1997,-25.5388</coordinates>\n"
+                                            "</Point>\n</Placemark>\n</Document>\n</kml>\n")));
+        QCOMPARE(kml.count(QStringLiteral("<Placemark>")), 2);
+        QVERIFY(kml.indexOf(QStringLiteral("AAA0001")) < kml.indexOf(QStringLiteral("ZZZ9999")));
+        // The vehicle without a position stands at 0,0 with no alerts.
+        QVERIFY(kml.contains(QStringLiteral("<br/>Alertas: 0<br/>")));
+        QVERIFY(kml.contains(QStringLiteral("<coordinates>0,0</coordinates>")));
+        QVERIFY(kml.contains(QStringLiteral("<br/>Alertas: 2<br/>")));
+        QCOMPARE(kml.count(QStringLiteral("Cliente: Transportes São João<br/>")), 2);
+    }
+
+    void servidor_data()
+    {
+        QTest::addColumn<QByteArray>("pedido");
+        QTest::addColumn<bool>("serve");
+        QTest::newRow("caminho do link") << QByteArray("GET %1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") << true;
+        QTest::newRow("com consulta") << QByteArray("GET %1?BBOX=1,2,3,4 HTTP/1.1\r\n\r\n") << true;
+        QTest::newRow("raiz") << QByteArray("GET / HTTP/1.1\r\n\r\n") << false;
+        QTest::newRow("outro caminho") << QByteArray("GET %1x HTTP/1.1\r\n\r\n") << false;
+        QTest::newRow("outro metodo") << QByteArray("POST %1 HTTP/1.1\r\n\r\n") << false;
+        QTest::newRow("lixo") << QByteArray("\x01\x02 lixo\r\n\r\n") << false;
+        QTest::newRow("cabecalho grande demais") << QByteArray("GET %1 HTTP/1.1\r\nX: ") + QByteArray(9000, 'a') << false;
+    }
+
+    // Only the link's private path gets the feed, with its length in bytes; the answer also
+    // rewrites the feed file, readable by the user alone.
+    void servidor()
+    {
+        QFETCH(QByteArray, pedido);
+        QFETCH(bool, serve);
+        sessaoTeste s;
+        s.conf.insCliente(1, QStringLiteral("Transportes São João"), QString(), QString());
+        s.conf.insVeiculo(registrosTeste::veiculo(1, QStringLiteral("AAA0001")));
+        miniServidor srv(nullptr, &s.conf);
+        QVERIFY(srv.escutando());
+        QVERIFY(srv.caminho().size() > 20);
+        QFile::remove(QStringLiteral("veiculos.kml"));
+
+        const QByteArray resposta = pedir(srv.getPorta(), pedido.replace("%1", srv.caminho().toLatin1()));
+        const int fim = resposta.indexOf("\r\n\r\n");
+        QVERIFY2(fim > 0, resposta.constData());
+        const QList<QByteArray> linhas = resposta.left(fim).split('\n');
+        const QByteArray corpo = resposta.mid(fim + 4);
+        QCOMPARE(linhas.value(0), serve ? QByteArray("HTTP/1.1 200 OK\r") : QByteArray("HTTP/1.1 404 Not Found\r"));
+        QVERIFY(QRegularExpression(QStringLiteral("^Date: [A-Z][a-z]{2}, \\d{2} [A-Z][a-z]{2} \\d{4} \\d{2}:\\d{2}:\\d{2} GMT\r$"))
+                    .match(QString::fromLatin1(linhas.value(1))).hasMatch());
+        QCOMPARE(linhas.value(2), QByteArray("Server: nelvi/2.2.4\r"));
+        QCOMPARE(linhas.value(3), "Content-Length: " + QByteArray::number(corpo.size()) + '\r');
+        if (!serve) {
+            QVERIFY(corpo.isEmpty());
+            QVERIFY(!QFile::exists(QStringLiteral("veiculos.kml")));
+            return;
+        }
+        QCOMPARE(linhas.value(4), QByteArray("Connection: Keep-Alive\r"));
+        QCOMPARE(linhas.value(5), QByteArray("Content-type: text/kml"));
+        QCOMPARE(linhas.size(), 6);
+        QCOMPARE(corpo, documentoKml::montar(&s.conf, QDir::currentPath()).toUtf8());
+        QVERIFY(corpo.contains("Cliente: Transportes S\xc3\xa3o Jo\xc3\xa3o"));  // UTF-8 bytes
+        QFile feed(QStringLiteral("veiculos.kml"));
+        QVERIFY(feed.open(QIODevice::ReadOnly));
+        QCOMPARE(feed.readAll(), corpo);
+        QCOMPARE(feed.permissions(), soDoUsuario());
+        QVERIFY(!QImage(QStringLiteral("caminhao_laranja_24px.png")).isNull());
+    }
+
+    // A fixed port already taken: the box, and no port to point a link at.
+    void portaFixaOcupada()
+    {
+        QTcpServer ocupante;
+        QVERIFY(ocupante.listen(QHostAddress::LocalHost, 0));
+        sessaoTeste s;
+        s.conf.setTipoPortaGoogle(1);
+        s.conf.setVlrPortaPadraoGoogle(ocupante.serverPort());
+        miniServidor srv(nullptr, &s.conf);
+        QVERIFY(!srv.escutando());
+        QCOMPARE(srv.getPorta(), uint16_t(0));
+        QCOMPARE(s.caixas->caixas.size(), 1);
+        QCOMPARE(s.caixas->caixas[0].titulo, QStringLiteral("MINI SERVER"));
+        QCOMPARE(s.caixas->caixas[0].texto,
+                 QStringLiteral("Servidor Interno não pode ser inicializado. Informe outra porta."));
+    }
+
+    void arquivoLink()
+    {
+        QCOMPARE(arquivoLinkKml::segundos(QTime(0, 1, 30)), 90u);
+        QCOMPARE(arquivoLinkKml::segundos(QTime(2, 0, 1)), 7201u);
+        QCOMPARE(arquivoLinkKml::segundos(QTime(0, 0, 0)), 0u);
+        QCOMPARE(arquivoLinkKml::segundos(QTime()), 0u);
+
+        const QString arquivo = QDir::current().filePath(QLatin1String(arquivoLinkKml::kNome));
+        QFile velho(arquivo);
+        QVERIFY(velho.open(QIODevice::WriteOnly));
+        velho.write(QByteArray(4096, 'x'));
+        velho.close();
+        velho.setPermissions(velho.permissions() | QFileDevice::ReadOther);
+        QString erro;
+        QVERIFY(arquivoLinkKml::gravar(arquivo, 4321, QStringLiteral("/ab12"), 90, &erro));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()),
+                 QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
+                                "<NetworkLink>\n"
+                                "<name>Posição dos veí\u00ADculos</name>\n"
+                                "<refreshVisibility>0</refreshVisibility>\n"
+                                "<flyToView>0</flyToView>\n"
+                                "<Link>\n"
+                                "<href>http://127.0.0.1:4321/ab12</href>\n"
+                                "<refreshMode>onInterval</refreshMode>\n"
+                                "<refreshInterval>90</refreshInterval>\n"
+                                "<viewRefreshMode>never</viewRefreshMode>\n"
+                                "</Link>\n"
+                                "</NetworkLink>\n"
+                                "</kml>\n"));
+        QCOMPARE(f.permissions(), soDoUsuario());
+    }
+};
+
+QTEST_MAIN(TestKml)
+#include "test_kml.moc"

@@ -1,0 +1,275 @@
+// Vehicle windows of the driver area: the embark windows' vehicle picker.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "core/cliconf.h"
+#include "sessaoteste.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/drivers/frmselecionarveiculos.h"
+
+namespace {
+
+struct veiculoTeste {
+    uint32_t id;
+    QString placa;
+    uint8_t modelo, classe, serial0 = 0, serial1 = 0;
+    uint32_t cliente = 1;
+    QString marca = QStringLiteral("Volvo FH"), frota = QStringLiteral("Frota Sul"),
+            grupo = QStringLiteral("Grupo A");
+};
+
+dadosVeiculo registro(const veiculoTeste& v)
+{
+    return dadosVeiculo(v.id, v.cliente, v.placa, v.marca, QStringLiteral("Prata"), QString(), 0, 0,
+                        v.serial0, v.serial1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), v.frota,
+                        v.grupo, v.modelo, 0, v.classe, 0, 0, QString(), 0, 0);
+}
+
+dadosVeiculo_posicao posicao(uint32_t veioid, uint8_t ignicao)
+{
+    return dadosVeiculo_posicao(
+        veioid, QStringLiteral("2024-01-15 12:00:00"), 60, ignicao, 0, 1, -23.55, -46.63,
+        QStringLiteral("Brasil"), QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua A"),
+        QStringLiteral("Centro"), 10, 1, 0, QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 1, QStringLiteral("100"), 0, QString(), QString(), QString(), QString(), 0, 0,
+        0, 0, QString(), QString(), 0, 0, 0, 0, 0, 0);
+}
+
+QStringList textos(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text().section(QStringLiteral(" - "), 0, 0);
+    return r;
+}
+
+void selecionar(QListWidget* l, const QStringList& placas)
+{
+    for (int i = 0; i < l->count(); ++i)
+        l->item(i)->setSelected(placas.contains(l->item(i)->text().section(QStringLiteral(" - "), 0, 0)));
+}
+
+// A picker's widgets by their object names.
+struct seletor {
+    frmSelecionarVeiculos* j;
+    template <class T>
+    T* w(const char* nome) const { return j->findChild<T*>(QLatin1String(nome)); }
+    QListWidget* oferecidos() const { return w<QListWidget>("lstwVeiculos"); }
+    QListWidget* escolhidos() const { return w<QListWidget>("lstwVeiculosSelecionados"); }
+    QLineEdit* edit(const char* nome) const { return w<QLineEdit>(nome); }
+    void clicar(const char* nome) const { w<QPushButton>(nome)->click(); }
+};
+
+}  // namespace
+
+class TestVeiculos : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<sessaoTeste> s;
+
+    void frota(const QList<veiculoTeste>& vs)
+    {
+        for (const veiculoTeste& v : vs)
+            s->conf.insVeiculo(registro(v));
+    }
+
+private slots:
+    void initTestCase() { ambienteTeste::preparar(); }
+    void init() { s = std::make_unique<sessaoTeste>(); }
+    void cleanup() { s.reset(); }
+
+    // Which vehicles each owner's criteria offer, in plate order.
+    void seletorOferece_data()
+    {
+        QTest::addColumn<int>("familia");
+        QTest::addColumn<int>("acessorio");
+        QTest::addColumn<QList<uint32_t>>("modelos");
+        QTest::addColumn<QStringList>("placas");
+        const QList<uint32_t> nenhum;
+        QTest::newRow("family 0") << 0 << 0 << nenhum << QStringList{"A00", "A24X"};
+        QTest::newRow("family 1") << 1 << 0 << nenhum << QStringList{"B18", "B22", "C22", "D08", "E08"};
+        QTest::newRow("family 1, TMCD or TD40") << 1 << 3 << nenhum << QStringList{"B22", "D08"};
+        QTest::newRow("other family") << 2 << 0 << nenhum << QStringList();
+        QTest::newRow("models 18 and 22") << -1 << 0 << QList<uint32_t>{18, 22} << QStringList{"B22"};
+        QTest::newRow("no model") << -1 << 0 << nenhum << QStringList();
+    }
+    void seletorOferece()
+    {
+        QFETCH(int, familia);
+        QFETCH(int, acessorio);
+        QFETCH(QList<uint32_t>, modelos);
+        QFETCH(QStringList, placas);
+        frota({{1, "A00", 0, 0},            {2, "A24", 0, 24},          {3, "A24X", 0, 23},
+               {4, "B18", 18, 0},           {5, "B18X", 18, 107},       {6, "B22", 22, 140, 0, 235},
+               {7, "C22", 22, 24, 224, 0},  {8, "D08", 8, 1, 0, 238},   {9, "E08", 8, 140}});
+        std::unique_ptr<frmSelecionarVeiculos> j;
+        if (familia < 0)
+            j = std::make_unique<frmSelecionarVeiculos>(nullptr, &s->conf, QStringLiteral("rota"), modelos);
+        else
+            j = std::make_unique<frmSelecionarVeiculos>(nullptr, &s->conf, QStringLiteral("rota"), familia,
+                                                        uint16_t(acessorio));
+        QCOMPARE(textos(seletor{j.get()}.oferecidos()), placas);
+        QCOMPARE(j->windowTitle(), QStringLiteral("Embarque de rota"));
+        QVERIFY(j->isModal());
+    }
+
+    // The five texts ignore case and inner blanks; the ignition of a vehicle without a stored
+    // position counts as off; the client is looked up by the vehicle's client id.
+    void seletorFiltra_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("ignicao");
+        QTest::addColumn<QStringList>("placas");
+        const QStringList todas{"ABC1D23", "BBB2222", "CCC3333"};
+        QTest::newRow("plate, any case") << "ledtPlaca" << "abc" << 0 << QStringList{"ABC1D23"};
+        QTest::newRow("blanks only") << "ledtPlaca" << "   " << 0 << todas;
+        QTest::newRow("model, inner blanks") << "ledtModelo" << " scania   r " << 0 << QStringList{"BBB2222"};
+        QTest::newRow("fleet") << "ledtFrota" << "norte" << 0 << QStringList{"CCC3333"};
+        QTest::newRow("group") << "ledtGrupo" << "grupo b" << 0 << QStringList{"BBB2222"};
+        QTest::newRow("client") << "ledtCliente" << "transportes" << 0 << QStringList{"ABC1D23", "BBB2222"};
+        QTest::newRow("ignition on") << "ledtPlaca" << "" << 1 << QStringList{"ABC1D23"};
+        QTest::newRow("ignition off") << "ledtPlaca" << "" << 2 << QStringList{"BBB2222", "CCC3333"};
+    }
+    void seletorFiltra()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(int, ignicao);
+        QFETCH(QStringList, placas);
+        s->conf.insCliente(1, QStringLiteral("Transportes Lima"), QString(), QString());
+        s->conf.insCliente(2, QStringLiteral("Logística Sol"), QString(), QString());
+        veiculoTeste a{1, "ABC1D23", 1, 0};
+        veiculoTeste b{2, "BBB2222", 1, 0};
+        b.marca = QStringLiteral("Scania R 450");
+        b.grupo = QStringLiteral("Grupo B");
+        veiculoTeste c{3, "CCC3333", 1, 0};
+        c.cliente = 2;
+        c.frota = QStringLiteral("Frota Norte");
+        frota({a, b, c});
+        s->conf.insVeiculo_posicao(posicao(1, 1));
+        s->conf.insVeiculo_posicao(posicao(2, 0));  // CCC3333 has no position
+
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        seletor p{&j};
+        p.edit(qPrintable(campo))->setText(texto);
+        p.w<QComboBox>("cmbIgnicao")->setCurrentIndex(ignicao);
+        p.clicar("btnFiltrar");
+        QCOMPARE(textos(p.oferecidos()), placas);
+        QCOMPARE(s->caixas->caixas.size(), 0);
+    }
+
+    // Choices keep their order, never repeat, and survive clearing the filters; moving back
+    // never doubles an offered vehicle.
+    void seletorEscolhe()
+    {
+        frota({{1, "AAA1111", 1, 0}, {2, "BBB2222", 1, 0}, {3, "CCC3333", 1, 0}});
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        seletor p{&j};
+        p.oferecidos()->item(2)->setSelected(true);
+        p.oferecidos()->item(0)->setSelected(true);
+        p.clicar("btnSelecionar");
+        QCOMPARE(j.getVeiculosSelecionados(), (QList<uint32_t>{3, 1}));
+        QCOMPARE(textos(p.oferecidos()), QStringList{"BBB2222"});
+        QCOMPARE(textos(p.escolhidos()), (QStringList{"AAA1111", "CCC3333"}));
+        QCOMPARE(p.oferecidos()->item(0)->text(), QStringLiteral("BBB2222 - Volvo FH - Grupo A"));
+
+        p.clicar("btnLimpar");  // every vehicle offered again, the choice kept
+        QCOMPARE(textos(p.oferecidos()).size(), 3);
+        selecionar(p.oferecidos(), {"AAA1111"});
+        p.clicar("btnSelecionar");
+        QCOMPARE(textos(p.oferecidos()), (QStringList{"BBB2222", "CCC3333"}));
+        QCOMPARE(textos(p.escolhidos()), (QStringList{"AAA1111", "CCC3333"}));
+        QCOMPARE(j.getVeiculosSelecionados(), (QList<uint32_t>{3, 1}));
+
+        selecionar(p.escolhidos(), {"AAA1111", "CCC3333"});
+        p.clicar("btnDeselecionar");
+        QCOMPARE(textos(p.oferecidos()), (QStringList{"AAA1111", "BBB2222", "CCC3333"}));
+        QVERIFY(j.getVeiculosSelecionados().isEmpty());
+
+        selecionar(p.oferecidos(), {"BBB2222"});
+        p.clicar("btnSelecionar");
+        j.show();  // every use starts over
+        QVERIFY(j.getVeiculosSelecionados().isEmpty());
+        QCOMPARE(p.escolhidos()->count(), 0);
+    }
+
+    void seletorEmbarca()
+    {
+        frota({{1, "AAA1111", 0, 0}});
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("grupo de pontos"), 0, 0);
+        seletor p{&j};
+        QSignalSpy embarcar(&j, &frmSelecionarVeiculos::embarcar);
+        QSignalSpy desembarcar(&j, &frmSelecionarVeiculos::desembarcar);
+        p.clicar("btnEmbarcar");
+        p.clicar("btnDesembarcar");
+        QCOMPARE(s->caixas->caixas.size(), 2);
+        QCOMPARE(s->caixas->caixas[0].titulo, QStringLiteral("Embarque de grupo de pontos"));
+        QCOMPARE(s->caixas->caixas[0].texto,
+                 QStringLiteral("Pelo menos um veículo deve ser selecionado para a embarque!"));
+        QCOMPARE(s->caixas->caixas[1].texto,
+                 QStringLiteral("Pelo menos um veículo deve ser selecionado para a desembarque!"));
+
+        selecionar(p.oferecidos(), {"AAA1111"});
+        p.clicar("btnSelecionar");
+        s->caixas->caixas.clear();
+        s->caixas->respostas << QMessageBox::No << QMessageBox::Yes << QMessageBox::Yes;
+        p.clicar("btnEmbarcar");
+        QCOMPARE(embarcar.count(), 0);
+        QVERIFY(p.w<QPushButton>("btnEmbarcar")->isEnabled());
+        p.clicar("btnEmbarcar");
+        QCOMPARE(embarcar.count(), 1);
+        QVERIFY(!p.w<QPushButton>("btnEmbarcar")->isEnabled());
+        QVERIFY(!p.w<QPushButton>("btnDesembarcar")->isEnabled());
+        const QString pergunta = s->caixas->caixas[1].texto;
+        QVERIFY(pergunta.startsWith(
+            QStringLiteral("O comando para embarque expira após o prazo configurado no sistema (caminho: "
+                           "<img src='data:image/png;base64,")));
+        QVERIFY(pergunta.endsWith(QStringLiteral("' alt='icone'/> Configurar sistema > Comandos). <br>Caso não "
+                                                 "seja executado pelo veículo dentro deste prazo, o reenvio é "
+                                                 "necessário.<br><br>Tem certeza que deseja embarcar grupo de "
+                                                 "pontos para os veículos selecionados?")));
+        const QByteArray png = QByteArray::fromBase64(
+            pergunta.section(QStringLiteral("base64,"), 1).section(QLatin1Char('\''), 0, 0).toLatin1());
+        QCOMPARE(QImage::fromData(png, "PNG").size(), QSize(13, 13));
+
+        j.habilitarBotoes(true);
+        p.clicar("btnDesembarcar");
+        QCOMPARE(desembarcar.count(), 1);
+        QCOMPARE(s->caixas->caixas.last().texto,
+                 QStringLiteral("Tem certeza que deseja desembarcar grupo de pontos para os veículos selecionados?"));
+        QVERIFY(p.w<QPushButton>("btnDesembarcar")->isEnabled());
+        QCOMPARE(j.getVeiculosSelecionados(), QList<uint32_t>{1});  // not cleared after emitting
+    }
+
+    // The route guide's form: no ignition filter, the model filter in its place, and the
+    // filter texts under its rule.
+    void seletorRotaFalada()
+    {
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("Layout de Rotograma Falado"), {18, 22});
+        seletor p{&j};
+        j.ocultarFiltroIgnicao();
+        j.configurarValidadores(20, QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"));
+        auto* grade = p.w<QGridLayout>("gridFiltro");
+        QCOMPARE(grade->itemAtPosition(0, 3)->widget(), p.edit("ledtModelo"));
+        QCOMPARE(grade->itemAtPosition(0, 2)->widget()->objectName(), QStringLiteral("labelModelo"));
+        QVERIFY(!grade->itemAtPosition(2, 2));
+        QVERIFY(p.w<QComboBox>("cmbIgnicao")->isHidden());
+        QCOMPARE(p.w<QPushButton>("btnCancelar")->text(), QStringLiteral("Fechar"));
+        QLineEdit* placa = p.edit("ledtPlaca");
+        QTest::keyClicks(placa, QStringLiteral("AB-1 #x123456789012345678"));
+        QCOMPARE(placa->text(), QStringLiteral("AB-1 x12345678901234"));
+    }
+};
+
+QTEST_MAIN(TestVeiculos)
+#include "test_veiculos.moc"

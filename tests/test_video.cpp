@@ -1,0 +1,380 @@
+// Occurrence videos: the GET over libcurl against the simulated video service, and the opener
+// that gets a token when needed, saves the viewer page and hands it to a browser.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+#include <QWidget>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "areatrabalhogravador.h"
+#include "core/sdebug.h"
+#include "platform/winhttphelper.h"
+#include "sessaosim.h"
+#include "simfrota.h"
+#include "simvideo.h"
+#include "ui/main/abridorvideo.h"
+
+namespace {
+
+const QString kAviso = QStringLiteral("Erro: Erro ao obter ultimo video de ocorrencia.\nDetalhes: ");
+
+// A video the simulated fleet handed out.
+QString videoDaFrota(const simFrota& f)
+{
+    for (const simOcorrencia& o : f.ocorrencias())
+        if (!o.video.isEmpty())
+            return o.video;
+    return QString();
+}
+
+}  // namespace
+
+class TestVideo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<sessaoSim> m_s;
+    areaTrabalhoGravador* m_desktop = nullptr;
+    std::unique_ptr<QWidget> m_janela;
+    abridorVideo* m_abridor = nullptr;
+    QString m_video;
+
+    simVideo& video() { return *m_s->sim.modulo<simVideo>(); }
+    int pedidosDeToken() const
+    {
+        int n = 0;
+        for (const simQuadro& q : m_s->sim.recebidos())
+            n += q.tipo == 'C' && q.codigo == 466;
+        return n;
+    }
+    QStringList& caixas() { return m_s->cliente.caixas->textos; }
+    // A token of the service, through the real request.
+    bool obterToken()
+    {
+        emit m_s->cliente.conf.sigGetTokenVideoOcorrencia(m_s->cliente.raiz.get());
+        return clienteHeadless::esperar([&] { return !m_s->cliente.conf.tokenVideoExpirado(); });
+    }
+    QString url(const QString& id) const
+    {
+        return m_s->cliente.conf.getEndpointVideo() + QStringLiteral("/video_viewer/") + id;
+    }
+    static WinHttpHelper::Cabecalhos cabecalhos(const QString& token)
+    {
+        return {{"Accept", "*/*"}, {"User-Agent", "NELVIClient"}, {"Authorization", "Bearer " + token.toUtf8()}};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        WinHttpHelper::setTempos(1000, 1000);
+    }
+
+    void init()
+    {
+        simConfig cfg;
+        cfg.veiculos = 20;
+        cfg.ocorrenciasPendentes = 30;
+        m_s = std::make_unique<sessaoSim>(cfg);
+        QVERIFY(m_s->cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        m_video = videoDaFrota(m_s->sim.frota());
+        QVERIFY(!m_video.isEmpty());
+        auto d = std::make_unique<areaTrabalhoGravador>();
+        m_desktop = d.get();
+        m_s->cliente.conf.setAreaTrabalho(std::move(d));
+        m_janela = std::make_unique<QWidget>();
+        m_abridor = new abridorVideo(m_janela.get(), &m_s->cliente.conf,
+                                     QLatin1String(abridorVideo::kPerfilGrade));
+    }
+
+    void cleanup()
+    {
+        m_janela.reset();
+        m_s.reset();
+    }
+
+    void get_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("tokenCerto");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("erro");
+        const int normal = int(simVideo::modo::normal);
+        QTest::newRow("pagina") << normal << QString() << true << true << 200 << QString();
+        QTest::newRow("corpo vazio") << int(simVideo::modo::corpoVazio) << QString() << true << true << 200 << QString();
+        QTest::newRow("portador errado") << normal << QString() << false << false << 401 << QStringLiteral("Status HTTP 401");
+        QTest::newRow("video desconhecido") << normal << QStringLiteral("999") << true << false << 404 << QStringLiteral("Status HTTP 404");
+        QTest::newRow("corpo cortado") << int(simVideo::modo::corpoCortado) << QString() << true << false << 200
+                                       << QStringLiteral("transfer closed");
+        QTest::newRow("resposta lenta") << int(simVideo::modo::lento) << QString() << true << false << 0
+                                        << QStringLiteral("timed out");
+    }
+
+    // Only an answer from 200 to 299 read to its end counts; the error says why not.
+    void get()
+    {
+        QFETCH(int, modo);
+        QFETCH(QString, id);
+        QFETCH(bool, tokenCerto);
+        QFETCH(bool, ok);
+        QFETCH(int, status);
+        QFETCH(QString, erro);
+        QVERIFY(obterToken());
+        video().setModo(simVideo::modo(modo));
+        const QString token = tokenCerto ? m_s->cliente.conf.getTokenVideo() : QStringLiteral("forjado");
+        QByteArray corpo("antes");
+        QString texto;
+        int codigo = -1;
+        QElapsedTimer relogio;
+        relogio.start();
+        QCOMPARE(WinHttpHelper::get(url(id.isEmpty() ? m_video : id), cabecalhos(token), &corpo, &texto,
+                                    &codigo, nullptr),
+                 ok);
+        QVERIFY(relogio.elapsed() < 2500);
+        QCOMPARE(codigo, status);
+        QVERIFY2(texto.contains(erro), qPrintable(texto));
+        QCOMPARE(texto.isEmpty(), ok);
+        if (!ok || modo == int(simVideo::modo::corpoVazio))
+            QVERIFY(corpo.isEmpty());
+        else
+            QVERIFY(corpo.contains("</html>\n"));
+    }
+
+    void getEnderecoInvalido()
+    {
+        QString erro;
+        QVERIFY(!WinHttpHelper::get(QStringLiteral("  "), {}, nullptr, &erro, nullptr, nullptr));
+        QCOMPARE(erro, QStringLiteral("URL vazia"));
+        QVERIFY(!WinHttpHelper::get(QStringLiteral("/video_viewer/1"), {}, nullptr, &erro, nullptr, nullptr));
+        QCOMPARE(erro, QStringLiteral("Host vazio"));
+        QVERIFY(!WinHttpHelper::get(QStringLiteral("ftp://127.0.0.1/x"), {}, nullptr, &erro, nullptr, nullptr));
+        QVERIFY(!erro.isEmpty());
+    }
+
+    void proxy_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("credenciais certas") << QStringLiteral("operador") << QStringLiteral("s3nh@") << true;
+        QTest::newRow("senha errada") << QStringLiteral("operador") << QStringLiteral("outra") << false;
+        QTest::newRow("sem usuario") << QString() << QString() << false;
+    }
+
+    // The proxy answers 407 until Basic credentials come; one more 407 after the resend fails.
+    void proxy()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        QFETCH(bool, ok);
+        QVERIFY(obterToken());
+        video().setModo(simVideo::modo::proxy);
+        video().setCredenciaisProxy(QStringLiteral("operador"), QStringLiteral("s3nh@"));
+        WinHttpHelper::ProxyConfig proxy;
+        proxy.habilitado = true;
+        proxy.host = QStringLiteral("127.0.0.1");
+        proxy.porta = video().portaHttp();
+        proxy.usuario = usuario;
+        proxy.senha = senha;
+        QString erro;
+        int status = 0;
+        QCOMPARE(WinHttpHelper::get(url(m_video), cabecalhos(m_s->cliente.conf.getTokenVideo()), nullptr,
+                                    &erro, &status, &proxy),
+                 ok);
+        QCOMPARE(status, ok ? 200 : 407);
+        QCOMPARE(erro, ok ? QString() : QStringLiteral("Status HTTP 407"));
+        const QList<simPedidoHttp> pedidos = video().pedidos();
+        QVERIFY(pedidos.size() >= 2);  // the challenge, then the resend
+        QVERIFY(pedidos.last().alvo.startsWith("http://127.0.0.1:"));
+    }
+
+    // Expired token: one token request for two quick clicks, then one GET of the second video
+    // with the three headers; the page lands with CR LF and the browser gets its switches.
+    void abrirComTokenExpirado()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("nelvi.log"));
+        SDebug::instancia().iniciaDebug(0x3F, log);
+        const QList<simOcorrencia>& ocorrencias = m_s->sim.frota().ocorrencias();
+        QString outro;
+        for (const simOcorrencia& o : ocorrencias)
+            if (!o.video.isEmpty() && o.video != m_video)
+                outro = o.video;
+        QVERIFY(!outro.isEmpty());
+
+        QVERIFY(!m_abridor->abrir(QStringLiteral("videoevento://") + outro));
+        QVERIFY(!m_abridor->abrir(QStringLiteral("  VideoEvento://") + m_video + QStringLiteral(" ")));
+        QVERIFY(m_abridor->aguardandoToken());
+        QVERIFY(clienteHeadless::esperar([&] { return !m_desktop->tentativas.isEmpty(); }));
+        SDebug::instancia().iniciaDebug(0, QString());
+        QCOMPARE(pedidosDeToken(), 1);
+        QVERIFY(!m_abridor->aguardandoToken());
+        QVERIFY2(caixas().isEmpty(), qPrintable(caixas().join('\n')));
+
+        const QList<simPedidoHttp> pedidos = video().pedidos();
+        QCOMPARE(pedidos.size(), 1);
+        const QString token = m_s->cliente.conf.getTokenVideo();
+        QCOMPARE(pedidos[0].metodo, QByteArray("GET"));
+        QCOMPARE(pedidos[0].alvo, "/video/video_viewer/" + m_video.toLatin1());
+        QCOMPARE(pedidos[0].cabecalho("Accept"), QByteArray("*/*"));
+        QCOMPARE(pedidos[0].cabecalho("User-Agent"), QByteArray("NELVIClient"));
+        QCOMPARE(pedidos[0].cabecalho("Authorization"), "Bearer " + token.toLatin1());
+
+        // The default browser is not one of ours: every candidate in turn, up to the one there.
+        QStringList tentados;
+        for (const auto& t : m_desktop->tentativas)
+            tentados << t.programa;
+        QCOMPARE(tentados, (QStringList{"microsoft-edge", "google-chrome", "chromium"}));
+        const QStringList args = m_desktop->tentativas.last().argumentos;
+        const QString perfil = args.value(0).mid(QStringLiteral("--user-data-dir=").size());
+        QVERIFY(args.value(0).startsWith(QStringLiteral("--user-data-dir=")));
+        QCOMPARE(QFileInfo(perfil).dir(), QDir::temp());
+        QVERIFY(QFileInfo(perfil).fileName().startsWith(QStringLiteral("tm_browser_")));
+        QCOMPARE(QFileInfo(perfil).fileName().size(), 11 + 36);
+        QCOMPARE(m_abridor->perfis(), QStringList{perfil});
+        QCOMPARE(QFile::permissions(perfil) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                                                          | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        for (int i = 0; i < 2; ++i)  // the folders of the browsers that did not start are gone
+            QVERIFY(!QFileInfo::exists(m_desktop->tentativas[i].argumentos.value(0).mid(16)));
+        const QUrl pagina(args.value(1).mid(6));
+        QVERIFY(args.value(1).startsWith(QStringLiteral("--app=file:///")));
+        QCOMPARE(args.mid(1), abridorVideo::argumentosNavegador(pagina.toString()));
+        QVERIFY(QFileInfo(pagina.toLocalFile()).fileName().startsWith(QStringLiteral("nelvi_video_")));
+        QFile f(pagina.toLocalFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray html = f.readAll();
+        QVERIFY(html.contains("</html>\r\n"));
+        QCOMPARE(html.count('\n'), html.count("\r\n"));
+        QCOMPARE(f.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                      | QFileDevice::WriteUser);
+        f.remove();
+
+        QFile arquivoLog(log);
+        QVERIFY(arquivoLog.open(QIODevice::ReadOnly));
+        const QByteArray linhas = arquivoLog.readAll();
+        QVERIFY(!linhas.contains(token.toLatin1()));
+        QVERIFY(linhas.contains("token de " + QByteArray::number(token.size()) + " caracteres"));
+
+        delete m_abridor;  // the profiles go with it
+        QVERIFY(!QFileInfo::exists(perfil));
+    }
+
+    void falhas_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("referencia");
+        QTest::addColumn<bool>("tokenForjado");
+        QTest::addColumn<bool>("comNavegador");
+        QTest::addColumn<QString>("detalhe");
+        const int normal = int(simVideo::modo::normal);
+        QTest::newRow("401") << normal << QString() << true << true << QStringLiteral("Status HTTP 401");
+        QTest::newRow("404") << normal << QStringLiteral("999") << false << true << QStringLiteral("Status HTTP 404");
+        QTest::newRow("corpo vazio") << int(simVideo::modo::corpoVazio) << QString() << false << true
+                                     << QStringLiteral("html vazio");
+        QTest::newRow("tempo esgotado") << int(simVideo::modo::lento) << QString() << false << true
+                                        << QStringLiteral("timed out");
+        QTest::newRow("sem navegador") << normal << QString() << false << false
+                                       << QStringLiteral("nenhum navegador disponível");
+    }
+
+    // Each failure is one warning with its detail, and nothing is opened.
+    void falhas()
+    {
+        QFETCH(int, modo);
+        QFETCH(QString, referencia);
+        QFETCH(bool, tokenForjado);
+        QFETCH(bool, comNavegador);
+        QFETCH(QString, detalhe);
+        QVERIFY(obterToken());
+        cliConf& conf = m_s->cliente.conf;
+        if (tokenForjado)
+            conf.setTokenVideo(QStringLiteral("forjado"), QStringLiteral("Bearer"), 3600, conf.getEndpointVideo());
+        video().setModo(simVideo::modo(modo));
+        if (!comNavegador) {
+            m_desktop->instalados.clear();
+            m_desktop->abreUrls = false;
+        }
+        QVERIFY(!m_abridor->abrir(referencia.isEmpty() ? m_video : referencia));
+        QCOMPARE(caixas().size(), 1);
+        QVERIFY2(caixas()[0].startsWith(kAviso) && caixas()[0].contains(detalhe), qPrintable(caixas()[0]));
+        QCOMPARE(m_desktop->tentativas.size(), comNavegador ? 0 : 3);
+        QCOMPARE(m_desktop->abertos.size(), comNavegador ? 0 : 1);  // the handler was the last try
+        QVERIFY(m_abridor->perfis().isEmpty());
+    }
+
+    // The address: the id as one encoded path segment, one slash after the endpoint.
+    void endereco()
+    {
+        QVERIFY(obterToken());
+        cliConf& conf = m_s->cliente.conf;
+        conf.setTokenVideo(QStringLiteral(" bEaReR ") + conf.getTokenVideo(), QStringLiteral("Bearer"), 3600,
+                           conf.getEndpointVideo() + QStringLiteral("//"));
+        QVERIFY(!m_abridor->abrir(QStringLiteral("a b/../c")));
+        QCOMPARE(video().pedidos().size(), 1);
+        QCOMPARE(video().pedidos()[0].alvo, QByteArray("/video/video_viewer/a%20b%2F..%2Fc"));
+        // A token already carrying the word is sent as it is, trimmed.
+        QCOMPARE(video().pedidos()[0].cabecalho("Authorization"), ("bEaReR " + conf.getTokenVideo().mid(8)).toLatin1());
+        for (const QString& vazia : {QString(), QStringLiteral("   "), QStringLiteral(" VIDEOEVENTO:// ")})
+            QVERIFY(!m_abridor->abrir(vazia));
+        QCOMPARE(video().pedidos().size(), 1);
+        QCOMPARE(caixas().size(), 1);  // the first one's failure only
+    }
+
+    void fimDaEspera_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("detalhe");
+        QTest::newRow("token ja expirado") << QStringLiteral("expirado") << QStringLiteral("token expirado");
+        QTest::newRow("pedido recusado") << QStringLiteral("recusado") << QStringLiteral("Sem acesso a vídeos");
+        QTest::newRow("sem resposta") << QStringLiteral("silencio") << QStringLiteral("o serviço não enviou o token");
+    }
+
+    // One automatic token request per click: the wait always ends, with one warning.
+    void fimDaEspera()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, detalhe);
+        if (caso == QLatin1String("expirado"))
+            video().setTokenExpirado(true);
+        else if (caso == QLatin1String("recusado"))
+            m_s->sim.roteiroRecusar(466, QStringLiteral("Sem acesso a vídeos"));
+        else
+            m_s->sim.roteiroSilenciar(466);
+        m_abridor->setEsperaTokenMs(300);
+        QVERIFY(!m_abridor->abrir(m_video));
+        QVERIFY(m_abridor->aguardandoToken());
+        QVERIFY(clienteHeadless::esperar([&] { return !m_abridor->aguardandoToken(); }, 3000));
+        QTest::qWait(400);
+        QCOMPARE(pedidosDeToken(), 1);
+        QCOMPARE(caixas().size(), 1);
+        QVERIFY2(caixas()[0].startsWith(kAviso) && caixas()[0].endsWith(detalhe), qPrintable(caixas()[0]));
+        QVERIFY(m_abridor->referenciaPendente().isEmpty());
+        QVERIFY(video().pedidos().isEmpty());
+    }
+
+    void candidatos_data()
+    {
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<QStringList>("programas");
+        const QStringList todos{"microsoft-edge", "google-chrome", "chromium"};
+        QTest::newRow("edge") << QStringLiteral("microsoft-edge.desktop") << QStringList{"microsoft-edge"};
+        QTest::newRow("chrome") << QStringLiteral("google-chrome.desktop") << QStringList{"google-chrome", "chromium"};
+        QTest::newRow("chromium") << QStringLiteral("Chromium.desktop") << QStringList{"google-chrome", "chromium"};
+        QTest::newRow("outro") << QStringLiteral("firefox-esr.desktop") << todos;
+        QTest::newRow("nenhum") << QString() << todos;
+    }
+    void candidatos()
+    {
+        QFETCH(QString, padrao);
+        QFETCH(QStringList, programas);
+        QCOMPARE(abridorVideo::candidatosNavegador(padrao), programas);
+    }
+};
+
+QTEST_MAIN(TestVideo)
+#include "test_video.moc"
