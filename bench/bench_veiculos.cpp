@@ -1,5 +1,5 @@
 // The vehicle lists of the driver area under a 20,000-vehicle fleet: the time to open and to
-// filter the embark windows' vehicle picker, each beside a plain read of every vehicle
+// filter the embark windows' vehicle picker and the icon-colour window, each beside a plain read of every vehicle
 // through the session hub (getVeiculos) in the same run. Runs on the offscreen platform;
 // prints figures, never fails.
 #include <QApplication>
@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <functional>
 
@@ -15,6 +17,7 @@
 #include "core/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 
 namespace {
@@ -99,6 +102,16 @@ int main(int argc, char** argv)
     linha("picker: filter by client, ignition", porClienteIgnicao, base);
     std::printf("  (%d vehicles left by the last filter)\n", restantes);
     delete seletor;
+
+    frmConfigurarIconeVeiculo icones(nullptr, &conf);
+    const double abrirIcones = ms([&] {
+        QTimer::singleShot(0, &icones, &QDialog::reject);
+        icones.exec();
+    });
+    icones.findChild<QLineEdit*>(QStringLiteral("ledtTexto"))->setText(QStringLiteral("cliente 1"));
+    const double filtrarIcones = ms([&] { icones.findChild<QToolButton*>(QStringLiteral("tbtnFiltrar"))->click(); });
+    linha("icon colours: open", abrirIcones, base);
+    linha("icon colours: filter by client", filtrarIcones, base);
     conf.finalizarBd();
     return 0;
 }

@@ -20,7 +20,16 @@ const familia familias[] = {
     {13, 0, "MTC700"},   {15, 0, "LMU carga"},      {22, 0, "MSC830"},
     {3, 41, "RVS GSM"},  {2, 103, "Motos"},         {2, 106, "Rondavelia"},
     {2, 107, "Mirabeck Light"}, {2, 116, "Tavrin Caminhoneiro"},
+    // Kinds of function menu the families above leave out.
+    {0, 24, "MTC"},      {14, 179, "RVS GSM"},      {24, 0, "MSC530"},
+    {10, 113, "N2L"},    {1, 107, "Mirabeck Light"},
 };
+
+// The devices a vehicle's terminal may carry: outputs and sensors that commands address.
+const uint8_t kAtuadores[] = {240, 197, 228, 245, 252, 253, 254, 232, 211, 233};
+const uint8_t kSensores[] = {243, 242, 231, 241, 196, 227, 229, 246, 247, 248, 249, 250, 251, 207, 206};
+// Serial accessories besides the keyboards: TAVMDT display, TD50 display, TMCD keyboard.
+const uint8_t kAcessorios[] = {0, 0, 0, 202, 224, 238};
 
 // Actuator and event-type catalogue: code, text, kind letter, catalogue bits.
 struct itemCatalogo {
@@ -38,6 +47,19 @@ const itemCatalogo catalogo[] = {
     {14, "Ignição", 'S', 7},
     {56, "Macro", 'E', 7},             {57, "Mensagem livre", 'E', 7},
     {100, "Velocidade", 'O', 7},       {101, "Entrada em área", 'O', 3},
+    {196, "Desengate bitrem", 'S', 3},  {197, "Bloqueio master", 'A', 3},
+    {206, "Tampa de combustível", 'S', 3}, {207, "Janelas", 'S', 3},
+    {211, "Buzzer 2", 'A', 3},          {227, "Desengate de carreta", 'S', 3},
+    {228, "Bloqueio de freio da carreta", 'A', 3}, {229, "Sensor de violação", 'S', 3},
+    {231, "Violação de painel", 'S', 3}, {232, "Buzzer", 'A', 3},
+    {233, "Pisca", 'A', 3},             {240, "Sirene", 'A', 3},
+    {241, "Desengate", 'S', 3},         {242, "Braço articulado de descarga", 'S', 3},
+    {243, "Capô", 'S', 3},              {245, "Trava de quinta roda", 'A', 3},
+    {246, "Portas", 'S', 3},            {247, "Porta do motorista", 'S', 3},
+    {248, "Porta do carona", 'S', 3},   {249, "Baú", 'S', 3},
+    {250, "Baú lateral", 'S', 3},       {251, "Baú traseiro", 'S', 3},
+    {252, "Trava do baú", 'A', 3},      {253, "Trava do baú lateral", 'A', 3},
+    {254, "Trava do baú traseiro", 'A', 3},
 };
 
 // Alerts that raise the generated occurrences: alert id, combined text, condition, action.
@@ -128,7 +150,7 @@ QStringList simFrota::nomesFamilias()
 
 simFrota::simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora,
                    const QStringList& escolhidas, bool teclados)
-    : m_sorteio(semente), m_semente(semente)
+    : m_sorteio(semente), m_sorteioEquipamento(uint64_t(semente) ^ 0x65717569706Dull), m_semente(semente)
 {
     QList<int> indices;
     for (int i = 0; i < int(std::size(familias)); ++i) {
@@ -207,9 +229,6 @@ void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int
         v.serial0 = acessorio == 0 ? 235 : acessorio == 1 ? 203 : 0; // TD40 or TMS3 keyboard
     v.cameras = uint8_t(m_sorteio.ate(3));
     v.corIcone = uint8_t(m_sorteio.ate(11));
-    v.sensores = {10, 11, 12, 13, 14, 0, 0, 0, 0, 0, 0, 0};
-    v.atuadores = {1, 2, 3, 4, 0, 0, 0, 0};
-    m_veiculos.append(v);
 
     simPosicao p;
     p.veiculo = id;
@@ -229,7 +248,36 @@ void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int
     p.pontoReferencia = ponto.nome;
     p.pontoCodigo = ponto.id;
     p.pontoDistancia = uint32_t(m_sorteio.ate(5000));
+    gerarEquipamento(v, p, agora);
+    m_veiculos.append(v);
     m_posicoes.append(p);
+}
+
+// Block, devices, accessories, satellite and operation flags; some positions a few seconds
+// or minutes old at 5 or 6 km/h, around what a block command tells apart.
+void simFrota::gerarEquipamento(simVeiculo& v, simPosicao& p, const QDateTime& agora)
+{
+    simSorteio& s = m_sorteioEquipamento;
+    v.portaBloqueio = uint8_t(s.ate(10) < 7);
+    v.mpba = uint8_t(s.ate(10) < 3);
+    v.satelital = uint8_t(s.ate(10) < 2);
+    v.operacao = uint8_t(s.ate(10) < 2);
+    v.serial1 = kAcessorios[s.ate(int(std::size(kAcessorios)))];
+    auto escolher = [&s](const uint8_t* ids, int n, int quantos, uint8_t* destino) {
+        QList<uint8_t> livres(ids, ids + n);
+        for (int i = 0; i < quantos; ++i)
+            destino[i] = livres.takeAt(s.ate(livres.size()));
+    };
+    v.atuadores.fill(0);
+    v.sensores.fill(0);
+    escolher(kAtuadores, int(std::size(kAtuadores)), s.ate(5), v.atuadores.data());
+    escolher(kSensores, int(std::size(kSensores)), s.ate(6), v.sensores.data());
+    switch (s.ate(10)) {
+    case 0: p.velocidade = 5; p.ignicao = 1; p.data = agora.addSecs(-60); break;
+    case 1: p.velocidade = 6; p.ignicao = 1; p.data = agora.addSecs(-60); break;
+    case 2: p.velocidade = 6; p.ignicao = 1; p.data = agora.addSecs(-301 - s.ate(600)); break;
+    default: break;
+    }
 }
 
 simOcorrencia simFrota::ocorrencia(const simVeiculo& v, const QDateTime& quando)
@@ -281,17 +329,17 @@ QByteArray simFrota::linhaVeiculo(const simVeiculo& v)
 {
     construtor c;
     c.u32(v.id).u32(v.cliente).texto(v.placa).texto(v.modelo).texto(v.cor).texto(v.descricao);
-    c.u8(4).u8(1).u8(v.serial0).u8(v.serial1);          // panic port, block port, serial ports
+    c.u8(4).u8(v.portaBloqueio).u8(v.serial0).u8(v.serial1);  // panic port, block port, serial ports
     for (int i = 0; i < 8; ++i)
         c.u8(v.sensores[size_t(i)]);
     for (uint8_t a : v.atuadores)
         c.u8(a);
-    c.u8(0).u8(0);                                      // satellite, operation
+    c.u8(v.satelital).u8(v.operacao);
     c.texto(QString()).texto(QString()).texto(QString()).texto(QString()).texto(QString()); // route, notes
     c.texto(v.frota).texto(v.grupo).u8(v.equipModelo);
     for (int i = 8; i < 12; ++i)
         c.u8(v.sensores[size_t(i)]);
-    c.u8(v.cameras).u8(v.equipClasse).u8(0).u8(v.corIcone).texto(v.criacao).u32(v.equipClasseNova);
+    c.u8(v.cameras).u8(v.equipClasse).u8(v.mpba).u8(v.corIcone).texto(v.criacao).u32(v.equipClasseNova);
     return c.bytes();
 }
 

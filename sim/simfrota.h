@@ -38,6 +38,7 @@ struct simVeiculo {
     uint32_t id = 0, cliente = 0;
     QString placa, modelo, cor, descricao, frota, grupo, criacao;
     uint8_t equipModelo = 0, equipClasse = 0, serial0 = 0, serial1 = 0, cameras = 0, corIcone = 0;
+    uint8_t portaBloqueio = 1, mpba = 0, satelital = 0, operacao = 0;
     uint32_t equipClasseNova = 0;
     std::array<uint8_t, 12> sensores{};
     std::array<uint8_t, 8> atuadores{};
@@ -146,9 +147,11 @@ private:
     void gerarClientes(int n);
     void gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int>& familias, bool teclados);
     void gerarPontos(int n);
+    void gerarEquipamento(simVeiculo& v, simPosicao& p, const QDateTime& agora);
     simOcorrencia ocorrencia(const simVeiculo& v, const QDateTime& quando);
 
     simSorteio m_sorteio;
+    simSorteio m_sorteioEquipamento;  // a stream of its own: the rest of the fleet stays as it was
     QList<simCliente> m_clientes;
     QList<simVeiculo> m_veiculos;
     QList<simPosicao> m_posicoes;

@@ -60,6 +60,17 @@ simConfig::simConfig()
     admin.usuario = admin.login = admin.senha = QStringLiteral("admin");
     admin.administrador = true;
     logins = {teste, admin};
+    // Test logins whose command rights are none, or one family's bit.
+    const struct {
+        const char* login;
+        uint64_t permComandos;
+    } restritos[] = {{"semcomandos", 0}, {"bloqueio", 0x1}, {"atuacao", 0x10}, {"modoseguro", 0x8000}};
+    for (const auto& r : restritos) {
+        simLogin l = teste;
+        l.login = QString::fromLatin1(r.login);
+        l.permComandos = r.permComandos;
+        logins << l;
+    }
 }
 
 simServidor::simServidor(const simConfig& cfg, QObject* parent)

@@ -72,10 +72,13 @@ private slots:
         const simFrota& f = s.sim.frota();
         QStringList esperados, guardados;
         for (const simVeiculo& v : f.veiculos())
-            esperados << QStringLiteral("%1|%2|%3|%4").arg(v.id).arg(v.cliente).arg(v.placa).arg(v.criacao);
+            esperados << QStringLiteral("%1|%2|%3|%4|%5%6%7%8|%9").arg(v.id).arg(v.cliente).arg(v.placa).arg(v.criacao)
+                             .arg(v.portaBloqueio).arg(v.mpba).arg(v.satelital).arg(v.operacao).arg(v.atuadores[0]);
         for (const dadosVeiculo& v : s.cliente.conf.getVeiculos())
-            guardados << QStringLiteral("%1|%2|%3|%4").arg(v.getVeioid()).arg(v.getVeiclioid())
-                             .arg(v.getVeiplaca(), v.getVeidtcriacao().toString("yyyy-MM-dd HH:mm:ss"));
+            guardados << QStringLiteral("%1|%2|%3|%4|%5%6%7%8|%9").arg(v.getVeioid()).arg(v.getVeiclioid())
+                             .arg(v.getVeiplaca(), v.getVeidtcriacao().toString("yyyy-MM-dd HH:mm:ss"))
+                             .arg(v.getPorta_bloqueio()).arg(v.getMpba()).arg(v.getVeisatelital())
+                             .arg(v.getVeioperacao()).arg(v.getVeiatuador1());
         QCOMPARE(ordenadas(guardados), ordenadas(esperados));
         QCOMPARE(s.cliente.conf.getQuantidadeVeiculos(), uint32_t(f.veiculos().size()));
 
@@ -89,7 +92,7 @@ private slots:
         QCOMPARE(baseTeste::contar(QStringLiteral("veiculo_posicao")), f.posicoes().size());
         QCOMPARE(baseTeste::contar(QStringLiteral("cliente")), f.clientes().size());
         QCOMPARE(baseTeste::contar(QStringLiteral("ponto_referencia")), f.pontos().size());
-        QCOMPARE(baseTeste::contar(QStringLiteral("atuador")), 14);
+        QCOMPARE(baseTeste::contar(QStringLiteral("atuador")), 39);
         QCOMPARE(baseTeste::contar(QStringLiteral("relatorio")), 21);
         QCOMPARE(baseTeste::linhas(QStringLiteral("select idioid, idilocale from idioma order by idioid")),
                  (QStringList{"2|pt_BR", "3|es_AR", "4|en_GB"}));

@@ -144,9 +144,9 @@ private slots:
         QTRY_COMPARE(grupos.size(), 1);
         QCOMPARE(logins.size(), 1);
         const QList<QStringList> tabela = s.cliente.conf.getLogins();
-        QCOMPARE(tabela.size(), 1 + 10);
+        QCOMPARE(tabela.size(), 1 + simConfig().logins.size() + 8);
         QCOMPARE(tabela.at(1).mid(1, 2), (QStringList{"admin", "admin"}));
-        QCOMPARE(tabela.at(3).mid(1, 3), (QStringList{"bruno.lima", "Bruno Lima", "bruno.lima@frota.com.br"}));
+        QCOMPARE(tabela.at(5).mid(1, 3), (QStringList{"bruno.lima", "Bruno Lima", "bruno.lima@frota.com.br"}));
         bool antigo = false;
         for (const QStringList& l : tabela)
             antigo |= l.at(0) == QStringLiteral("99");

@@ -126,6 +126,7 @@ private slots:
     void quadroInvalidoFechaSoAquelaConexao();
     void envioFatiadoChegaInteiro();
     void geradorDeterministico();
+    void frotaCobreOsComandos();
     void cadeiaDeLogin_data();
     void cadeiaDeLogin();
     void respostasVaziasPorCodigo();
@@ -490,6 +491,39 @@ void TestSim::geradorDeterministico()
     QCOMPARE(p.data, t.addSecs(60));
 }
 
+// A run-sized fleet holds every kind of function menu, every device the commands address, the
+// accessories, both block types and the positions a block command tells apart.
+void TestSim::frotaCobreOsComandos()
+{
+    const QDateTime agora(QDate(2026, 12, 11), QTime(8, 0), Qt::UTC);
+    const simFrota f(1000, 1, 0, agora);
+    QSet<QString> visto;
+    for (const simVeiculo& v : f.veiculos()) {
+        visto << QStringLiteral("M%1/C%2").arg(v.equipModelo).arg(v.equipClasse) << QStringLiteral("C%1").arg(v.equipClasse)
+              << QStringLiteral("acessorio %1").arg(v.serial0) << QStringLiteral("acessorio %1").arg(v.serial1)
+              << QStringLiteral("porta %1").arg(v.portaBloqueio) << QStringLiteral("mpba %1").arg(v.mpba)
+              << QStringLiteral("satelital %1").arg(v.satelital) << QStringLiteral("operacao %1").arg(v.operacao);
+        for (uint8_t a : v.atuadores)
+            visto << QStringLiteral("atuador %1").arg(a);
+        for (uint8_t s : v.sensores)
+            visto << QStringLiteral("sensor %1").arg(s);
+    }
+    for (const simPosicao& p : f.posicoes())
+        visto << QStringLiteral("%1 km/h %2").arg(p.velocidade).arg(p.data.secsTo(agora) > 300 ? "antiga" : "recente");
+    QStringList esperados{"M1/C0", "M0/C0", "M0/C24", "M3/C41", "M14/C179", "M10/C113", "C103", "C107",
+                          "porta 0", "porta 1", "mpba 0", "mpba 1", "satelital 1", "operacao 1",
+                          "5 km/h recente", "6 km/h recente", "6 km/h antiga"};
+    esperados << QStringLiteral("M24/C0");
+    for (int a : {202, 203, 224, 235, 238})
+        esperados << QStringLiteral("acessorio %1").arg(a);
+    for (int a : {240, 197, 228, 245, 252, 253, 254, 232, 211, 233})
+        esperados << QStringLiteral("atuador %1").arg(a);
+    for (int s : {243, 242, 231, 241, 196, 227, 229, 246, 247, 248, 249, 250, 251, 207, 206})
+        esperados << QStringLiteral("sensor %1").arg(s);
+    for (const QString& e : esperados)
+        QVERIFY2(visto.contains(e), qPrintable(e));
+}
+
 void TestSim::cadeiaDeLogin_data()
 {
     QTest::addColumn<QByteArray>("pedido");
@@ -498,7 +532,7 @@ void TestSim::cadeiaDeLogin_data()
     QTest::addColumn<int>("valores");
     QTest::newRow("clientes 368") << hex("43 7001 0100 01 000000") << 1 << 1 << 4;
     QTest::newRow("clientes 4") << hex("43 0400 0100 01 000000") << 1 << 1 << 4;
-    QTest::newRow("atuadores") << hex("43 0800 0200 01 000000") << 1 << 14 << 4;
+    QTest::newRow("atuadores") << hex("43 0800 0200 01 000000") << 1 << 39 << 4;
     QTest::newRow("veiculos") << hex("43 0500 0300 01 000000") << 1 << 20 << 46;
     QTest::newRow("ultimas posicoes") << hex("43 0600 0400 01 000000") << 1 << 20 << 56;
     QTest::newRow("pontos") << hex("43 2900 0500 01 000000") << 1 << 5 << 12;

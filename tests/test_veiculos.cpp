@@ -1,17 +1,23 @@
-// Vehicle windows of the driver area: the embark windows' vehicle picker.
+// Vehicle windows of the driver area: the embark windows' vehicle picker and the icon colours.
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "conexaosim.h"
+#include "simcodec.h"
+#include "simfrota.h"
 #include "core/cliconf.h"
 #include "sessaoteste.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 
 namespace {
@@ -25,12 +31,12 @@ struct veiculoTeste {
             grupo = QStringLiteral("Grupo A");
 };
 
-dadosVeiculo registro(const veiculoTeste& v)
+dadosVeiculo registro(const veiculoTeste& v, uint8_t cor = 0, const QString& corVeiculo = QStringLiteral("Prata"))
 {
-    return dadosVeiculo(v.id, v.cliente, v.placa, v.marca, QStringLiteral("Prata"), QString(), 0, 0,
+    return dadosVeiculo(v.id, v.cliente, v.placa, v.marca, corVeiculo, QString(), 0, 0,
                         v.serial0, v.serial1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                         0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), v.frota,
-                        v.grupo, v.modelo, 0, v.classe, 0, 0, QString(), 0, 0);
+                        v.grupo, v.modelo, 0, v.classe, 0, cor, QString(), 0, 0);
 }
 
 dadosVeiculo_posicao posicao(uint32_t veioid, uint8_t ignicao)
@@ -268,6 +274,109 @@ private slots:
         QLineEdit* placa = p.edit("ledtPlaca");
         QTest::keyClicks(placa, QStringLiteral("AB-1 #x123456789012345678"));
         QCOMPARE(placa->text(), QStringLiteral("AB-1 x12345678901234"));
+    }
+
+    // The colour list in its order, each colour with its code and picture.
+    void coresDoIcone()
+    {
+        frmConfigurarIconeVeiculo j(nullptr, &s->conf);
+        auto* cores = j.findChild<QComboBox*>(QStringLiteral("cmbIcone"));
+        QStringList lidas;
+        for (int i = 0; i < cores->count(); ++i)
+            lidas << cores->itemText(i) + QLatin1Char('=') + cores->itemData(i).toString();
+        QCOMPARE(lidas, (QStringList{"Selecione...=", "Amarelo=10", "Azul=2", "Branco=9", "Cian=4", "Cinza=5",
+                                     "Laranja=0", "Marrom=3", "Preto=1", "Violeta=7", "Verde=6", "Vermelho=8"}));
+        QVERIFY(!cores->itemIcon(6).isNull());
+        QVERIFY(cores->itemIcon(0).isNull());
+    }
+
+    // Filtering narrows the shown list (any case, blanks as typed) until the list is loaded again.
+    void iconeFiltra()
+    {
+        s->conf.insCliente(1, QStringLiteral("Abc Transportes"), QString(), QString());
+        s->conf.insCliente(2, QStringLiteral("Logística"), QString(), QString());
+        veiculoTeste a{1, "AAA1111", 1, 0};
+        veiculoTeste b{2, "BBB2222", 1, 0};
+        b.cliente = 2;
+        veiculoTeste c{3, "XYZABC9", 1, 0};
+        c.cliente = 2;
+        s->conf.insVeiculo(registro(a, 2));
+        s->conf.insVeiculo(registro(b, 20, QStringLiteral("Xyz")));
+        s->conf.insVeiculo(registro(c, 3));
+        frmConfigurarIconeVeiculo j(nullptr, &s->conf);
+        QTimer::singleShot(0, &j, &QDialog::reject);
+        j.exec();
+        auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+        auto* texto = j.findChild<QLineEdit*>(QStringLiteral("ledtTexto"));
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("AAA1111 - Abc Transportes - Prata"));
+        QVERIFY(lista->item(1)->icon().isNull());  // colour 20 has no picture
+        texto->setText(QStringLiteral("abc"));
+        j.findChild<QToolButton*>(QStringLiteral("tbtnFiltrar"))->click();
+        QCOMPARE(textos(lista), (QStringList{"AAA1111", "XYZABC9"}));
+        texto->setText(QStringLiteral("xyz"));
+        j.findChild<QToolButton*>(QStringLiteral("tbtnFiltrar"))->click();
+        QCOMPARE(textos(lista), QStringList{"XYZABC9"});
+        texto->setText(QStringLiteral("AAA1111 "));
+        j.findChild<QToolButton*>(QStringLiteral("tbtnFiltroLimpar"))->click();
+        QCOMPARE(textos(lista).size(), 3);
+        QVERIFY(texto->text().isEmpty());
+        texto->setText(QStringLiteral("prata "));  // every "Prata" ends its text
+        j.findChild<QToolButton*>(QStringLiteral("tbtnFiltrar"))->click();
+        QCOMPARE(lista->count(), 0);
+    }
+
+    // Against the simulator: a change is written and drawn at once and sent; its acceptance is
+    // told; a refusal puts the old colours back; a missing choice sends nothing.
+    void iconeAltera()
+    {
+        conexaoSim c;
+        cliConf& conf = c.cliente.conf;
+        for (uint32_t id : {1u, 2u, 3u})
+            conf.insVeiculo(registro({id, QStringLiteral("CAR%1").arg(id), 1, 0}, 5));
+        frmConfigurarIconeVeiculo j(nullptr, &conf);
+        connect(&j, &frmConfigurarIconeVeiculo::configurarCorIconeVeiculos, c.cliente.principal,
+                &tcpClient::configurarCorIconeVeiculos);
+        connect(c.cliente.cmds, &comandos::configurarCorIconeVeiculosOk, &j,
+                &frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk);
+        connect(c.cliente.cmds, &comandos::comandoRecusado, &j, &frmConfigurarIconeVeiculo::comandoRecusado);
+        QTimer::singleShot(0, &j, &QDialog::reject);
+        j.exec();
+        auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+        auto* cores = j.findChild<QComboBox*>(QStringLiteral("cmbIcone"));
+        auto* alterar = j.findChild<QPushButton*>(QStringLiteral("btnAlterarIcone"));
+
+        alterar->click();
+        selecionar(lista, {"CAR1", "CAR3"});
+        alterar->click();
+        cores->setCurrentIndex(6);  // Laranja, code 0
+        lista->clearSelection();
+        alterar->click();
+        QCOMPARE(c.caixas->caixas.size(), 3);
+        QCOMPARE(c.caixas->caixas[0].texto, QStringLiteral("é necessário selecionar um ícone!"));
+        QCOMPARE(c.caixas->caixas[1].texto, QStringLiteral("é necessário selecionar um ícone!"));
+        QCOMPARE(c.caixas->caixas[2].texto, QStringLiteral("é necessário selecionar um ou mais veículos!"));
+        QCOMPARE(c.pedido().codigo, uint16_t(0));
+
+        c.caixas->caixas.clear();
+        selecionar(lista, {"CAR1", "CAR3"});
+        alterar->click();
+        QCOMPARE(conf.getVeiculo(1).getVeiCorIcone(), uint8_t(0));
+        QCOMPARE(conf.getVeiculo(3).getVeiCorIcone(), uint8_t(0));
+        QCOMPARE(lista->selectedItems().size(), 0);
+        QCOMPARE(cores->currentIndex(), 0);
+        const simQuadro q = c.pedido();
+        QCOMPARE(q.codigo, uint16_t(274));
+        QCOMPARE(simcodec::numero(q.elementos[0]), 0ull);
+        QVERIFY(QTest::qWaitFor([&] { return !c.caixas->caixas.isEmpty(); }, 3000));
+        QCOMPARE(c.caixas->caixas[0].texto, QStringLiteral("ícone(s) alterado(s) com sucesso!"));
+
+        c.sim.roteiroRecusar(274, QStringLiteral("Sem permissão"));
+        selecionar(lista, {"CAR1", "CAR2"});
+        cores->setCurrentIndex(11);  // Vermelho, 8
+        alterar->click();
+        QCOMPARE(conf.getVeiculo(2).getVeiCorIcone(), uint8_t(8));
+        QVERIFY(QTest::qWaitFor([&] { return conf.getVeiculo(2).getVeiCorIcone() == 5; }, 3000));
+        QCOMPARE(conf.getVeiculo(1).getVeiCorIcone(), uint8_t(0));  // its confirmed colour
     }
 };
 

@@ -2009,6 +2009,41 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configure vehicle icon</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Select the vehicle(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Select the icon:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Change icon</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -2154,6 +2189,69 @@ Details: </translation>
     <message>
         <source> de </source>
         <translation> from </translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Amarelo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>an icon must be selected!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>one or more vehicles must be selected!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>icon(s) changed successfully!</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3738,621 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Panic Test</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuation</translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation>Inhibition</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Automatic pause</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation>Activate block</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation>Deactivate block</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation>Activate progressive block</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation>Deactivate progressive block</translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation>Deactivate Panic</translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation>Pause GPRS connection</translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation>Keyboard Free Text</translation>
+    </message>
+    <message>
+        <source>Texto Livre TD50</source>
+        <translation>TD50 Free Text</translation>
+    </message>
+    <message>
+        <source>Texto Livre TAVMDT</source>
+        <translation>TAVMDT Free Text</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position sending interval</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Position sending interval ign off</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Position sending interval in panic</translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation>Input masking</translation>
+    </message>
+    <message>
+        <source>Mascaramento de saí­das</source>
+        <translation>Output masking</translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation>Show position on map</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation>End of operation</translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation>latest notes</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation>Current keyboard layout</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual TMS3</source>
+        <translation>Current TMS3 keyboard layout</translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation>Current AVL layout</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Request position</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Idle time</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Activate reference analysis</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Deactivate reference analysis</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>AVD audio trigger</translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation>Of messages</translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation>Of operation</translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation>Of images</translation>
+    </message>
+    <message>
+        <source>De ação embarcada AVD</source>
+        <translation>Of AVD on-board action</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancel command</translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation>Activate Gradual Block</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Time Zone Setting</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Hour Meter Setting</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Odometer Setting</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do TMS3</source>
+        <translation>TMS3 Time Zone Setting</translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation>Set Duress Password</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Alarm Reset Clearing the Security Profile</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Alarm Reset Keeping Security Profile</translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation>Inhibit all sensors</translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation>Uninhibit all sensors</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Satellite Position Interval</translation>
+    </message>
+    <message>
+        <source>Layout TD50</source>
+        <translation>TD50 layout</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Request Image</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation>Record Image</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Show last image</translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation>Create reference point</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Change route of vehicle in operation</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Enter note 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Enter note 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Enter description 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Enter description 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Enter fleet</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Enter group</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Online Chat</translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation>Activate automatic pause</translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation>Deactivate automatic pause</translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation>Activate siren</translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation>Deactivate siren</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation>Activate master block</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation>Deactivate master block</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation>Activate trailer brake block</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation>Deactivate trailer brake block</translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation>Release fifth wheel</translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation>Deactivate fifth wheel lock</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation>Activate cargo box lock</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation>Deactivate cargo box lock</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation>Activate side cargo box lock</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation>Deactivate side cargo box lock</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation>Activate rear cargo box lock</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation>Deactivate rear cargo box lock</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation>Activate buzzer</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation>Deactivate buzzer</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation>Activate buzzer 2</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation>Deactivate buzzer 2</translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation>Activate blinker</translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation>Deactivate blinker</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation>Inhibit bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation>Uninhibit bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation>Inhibit unloading arm sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation>Uninhibit unloading arm sensor</translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation>Inhibit panel tampering</translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation>Uninhibit panel tampering</translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation>Inhibit uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation>Uninhibit uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation>Inhibit B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation>Uninhibit B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation>Inhibit trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation>Uninhibit trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation>Inhibit tamper sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation>Uninhibit tamper sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation>Inhibit doors sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation>Uninhibit doors sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation>Inhibit driver's door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation>Uninhibit driver's door sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation>Inhibit passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation>Uninhibit passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation>Inhibit cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation>Uninhibit cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation>Inhibit side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation>Uninhibit side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation>Inhibit rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation>Uninhibit rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation>Inhibit windows sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation>Uninhibit windows sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustí­vel</source>
+        <translation>Inhibit fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustí­vel</source>
+        <translation>Uninhibit fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation>Activate fifth wheel lock</translation>
+    </message>
+    <message>
+        <source>Ativar todas as saídas</source>
+        <translation>Activate all outputs</translation>
+    </message>
+    <message>
+        <source>Desativar todas as saídas</source>
+        <translation>Deactivate all outputs</translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation>Activate panel tampering</translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation>Deactivate panel tampering</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation>Activate bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation>Deactivate bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation>Activate articulated arm sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation>Deactivate articulated arm sensor</translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation>Activate uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation>Deactivate uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation>Activate B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation>Deactivate B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation>Activate trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation>Deactivate trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation>Activate tamper sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation>Deactivate tamper sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation>Activate doors sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation>Deactivate doors sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation>Activate driver's door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation>Deactivate driver's door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation>Activate passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation>Deactivate passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation>Activate cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation>Deactivate cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation>Activate side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation>Deactivate side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation>Activate rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation>Deactivate rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation>Activate windows sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation>Deactivate windows sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustível</source>
+        <translation>Activate fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustível</source>
+        <translation>Deactivate fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation>Activate all inputs</translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation>Deactivate all inputs</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
@@ -3848,6 +4561,612 @@ Details: </translation>
     <message>
         <source> de </source>
         <translation> of </translation>
+    </message>
+    <message>
+        <source>Velocidade: </source>
+        <translation>Speed: </translation>
+    </message>
+    <message>
+        <source>Ignição: </source>
+        <translation>Ignition: </translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Data da última posição: </source>
+        <translation>Date of the last position: </translation>
+    </message>
+    <message>
+        <source>Envio de comando</source>
+        <translation>Command sending</translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Command Sending</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <translation>A block command cannot be sent to a moving vehicle with a dry-contact (haltvolter) block!</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>The vehicle was not detected moving. Do you really want to send the block command to the unit?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+</source>
+        <translation>Are you sure you want to block this vehicle?
+
+</translation>
+    </message>
+    <message>
+        <source>km/h
+</source>
+        <translation>km/h
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>Are you sure you want to unblock this vehicle?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>Are you sure you want to block this vehicle?
+
+</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Time in seconds from 10 to 3600</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Time in seconds from 0 to 255</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position sending interval</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Position sending interval ign off</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Position sending interval in panic</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Satellite Position Interval</translation>
+    </message>
+    <message>
+        <source>Tempo de </source>
+        <translation>Time from </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>Are you sure you want to pause the GPRS connection?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>Are you sure you want to mask inputs?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>Are you sure you want to mask outputs?</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Highway in the rain</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urban in the rain</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Idle time</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Time in seconds from 1 to 65,535</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation>Actuators Safe Mode</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation>Sensors Safe Mode</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>Are you sure you want to activate the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>Are you sure you want to deactivate the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>Are you sure you want to activate the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>Are you sure you want to deactivate the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>Are you sure you want to activate the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>Are you sure you want to deactivate the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>Are you sure you want to release the fifth wheel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>Are you sure you want to deactivate the fifth wheel lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>Are you sure you want to activate the cargo box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>Are you sure you want to deactivate the cargo box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>Are you sure you want to activate the side cargo box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>Are you sure you want to deactivate the side cargo box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>Are you sure you want to activate the rear cargo box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>Are you sure you want to deactivate the rear cargo box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>Are you sure you want to activate the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>Are you sure you want to deactivate the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>Are you sure you want to activate the buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>Are you sure you want to deactivate the buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>Are you sure you want to activate the blinker?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>Are you sure you want to deactivate the blinker?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>Are you sure you want to inhibit all sensors?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>Are you sure you want to uninhibit all sensors?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>Are you sure you want to inhibit the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>Are you sure you want to uninhibit the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>Are you sure you want to inhibit the unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>Are you sure you want to uninhibit the unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>Are you sure you want to inhibit the panel tampering?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>Are you sure you want to uninhibit the panel tampering?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>Are you sure you want to inhibit the uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>Are you sure you want to uninhibit the uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>Are you sure you want to inhibit the B-double uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>Are you sure you want to uninhibit the B-double uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>Are you sure you want to inhibit the trailer uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>Are you sure you want to uninhibit the trailer uncoupling?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>Are you sure you want to inhibit the tamper sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>Are you sure you want to uninhibit the tamper sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>Are you sure you want to inhibit the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>Are you sure you want to uninhibit the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>Are you sure you want to inhibit the driver's door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>Are you sure you want to uninhibit the driver's door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>Are you sure you want to inhibit the passenger door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>Are you sure you want to uninhibit the passenger door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>Are you sure you want to inhibit the cargo box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>Are you sure you want to uninhibit the cargo box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>Are you sure you want to inhibit the side cargo box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>Are you sure you want to uninhibit the side cargo box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>Are you sure you want to inhibit the rear cargo box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>Are you sure you want to uninhibit the rear cargo box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>Are you sure you want to inhibit the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>Are you sure you want to uninhibit the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>Are you sure you want to inhibit the fuel cap sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>Are you sure you want to uninhibit the fuel cap?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>Are you sure you want to activate the siren in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the siren in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>Are you sure you want to activate safe mode of the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>Are you sure you want to deactivate safe mode of the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Are you sure you want to activate the trailer brake block in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the trailer brake block in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>Are you sure you want to activate the fifth wheel in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the fifth wheel in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>Are you sure you want to activate the cargo box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the cargo box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to activate the side cargo box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the side cargo box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to activate the rear cargo box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the rear cargo box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>Are you sure you want to activate the buzzer in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the buzzer in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>Are you sure you want to activate the blinker in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the blinker in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saídas em modo seguro?</source>
+        <translation>Are you sure you want to activate all outputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saídas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate all outputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>Are you sure you want to activate the panel tampering in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the panel tampering in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>Are you sure you want to activate the bonnet sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the bonnet sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Are you sure you want to activate the unloading arm sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the unloading arm sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>Are you sure you want to activate the uncoupling in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the uncoupling in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>Are you sure you want to activate the B-double uncoupling in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the B-double uncoupling in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>Are you sure you want to activate the trailer uncoupling in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the trailer uncoupling in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>Are you sure you want to activate the tamper sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the tamper sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>Are you sure you want to activate the doors sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the doors sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>Are you sure you want to activate the driver's door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the driver's door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>Are you sure you want to activate the passenger door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the passenger door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>Are you sure you want to activate the cargo box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the cargo box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to activate the side cargo box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the side cargo box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to activate the rear cargo box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the rear cargo box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>Are you sure you want to activate the windows sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the windows sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>Are you sure you want to activate the fuel cap sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the fuel cap sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>Are you sure you want to activate all inputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate all inputs in safe mode?</translation>
     </message>
 </context>
 <context>

@@ -2009,6 +2009,41 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Seleccione el/los vehículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Seleccione el ícono:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Cambiar ícono</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -2154,6 +2189,69 @@ Detalles: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>¡es necesario seleccionar un ícono!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>¡es necesario seleccionar uno o más vehículos!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>¡ícono(s) cambiado(s) con éxito!</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3738,621 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Prueba de Pánico</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuación</translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation>Inhibición</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation>Activar bloqueo</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation>Desactivar bloqueo</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation>Activar bloqueo progresivo</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation>Desactivar bloqueo progresivo</translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation>Desactivar Pánico</translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation>Pausar conexión GPRS</translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation>Texto Libre Teclado</translation>
+    </message>
+    <message>
+        <source>Texto Livre TD50</source>
+        <translation>Texto Libre TD50</translation>
+    </message>
+    <message>
+        <source>Texto Livre TAVMDT</source>
+        <translation>Texto Libre TAVMDT</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tiempo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tiempo de envío de posiciones enc apagado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tiempo de envío de posiciones en pánico</translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation>Enmascaramiento de entradas</translation>
+    </message>
+    <message>
+        <source>Mascaramento de saí­das</source>
+        <translation>Enmascaramiento de salidas</translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation>Ver posición en el mapa</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation>Fin de operación</translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation>últimas notas</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation>Diseño de teclado actual</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual TMS3</source>
+        <translation>Diseño de teclado actual TMS3</translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation>Diseño AVL actual</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Solicitar posición</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tiempo de análisis de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>Disparo de audio AVD</translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation>De mensajes</translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation>De operación</translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation>De imágenes</translation>
+    </message>
+    <message>
+        <source>De ação embarcada AVD</source>
+        <translation>De acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation>Activar Bloqueo Gradual</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Ajuste de Huso Horario</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de Horómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de Odómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do TMS3</source>
+        <translation>Ajuste de Huso Horario del TMS3</translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation>Establecer Contraseña de Coacción</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reinicio de Alarma Borrando el Perfil de Seguridad</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reinicio de Alarma Manteniendo Perfil de Seguridad</translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation>Inhibir todos los sensores</translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation>Desinhibir todos los sensores</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de Posiciones Satelital</translation>
+    </message>
+    <message>
+        <source>Layout TD50</source>
+        <translation>Diseño TD50</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Solicitar Imagen</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation>Grabar Imagen</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagen</translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation>Crear punto de referencia</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Cambiar ruta de vehículo en operación</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Ingresar nota 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Ingresar nota 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Ingresar descripción 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Ingresar descripción 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Ingresar flota</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Ingresar grupo</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat-Online</translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation>Activar pausa automática</translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation>Desactivar pausa automática</translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation>Activar sirena</translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation>Desactivar sirena</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation>Activar bloqueo maestro</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation>Desactivar bloqueo maestro</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation>Activar bloqueo de freno del remolque</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation>Desactivar bloqueo de freno del remolque</translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation>Destrabar quinta rueda</translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation>Desactivar traba de quinta rueda</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation>Activar traba del furgón</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation>Desactivar traba del furgón</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation>Activar traba lateral del furgón</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation>Desactivar traba lateral del furgón</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation>Activar traba trasera del furgón</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation>Desactivar traba trasera del furgón</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation>Activar zumbador</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation>Desactivar zumbador</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation>Activar zumbador 2</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation>Desactivar zumbador 2</translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation>Activar intermitente</translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation>Desactivar intermitente</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation>Inhibir sensor de capó</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation>Desinhibir sensor de capó</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation>Inhibir sensor de brazo articulado de descarga</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation>Desinhibir sensor de brazo articulado de descarga</translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation>Inhibir violación de panel</translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation>Desinhibir violación de panel</translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation>Inhibir desenganche</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation>Desinhibir desenganche</translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation>Inhibir desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation>Desinhibir desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation>Inhibir desenganche de remolque</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation>Desinhibir desenganche de remolque</translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation>Inhibir sensor de violación</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation>Desinhibir sensor de violación</translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation>Inhibir sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation>Desinhibir sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation>Inhibir sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation>Desinhibir sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation>Inhibir sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation>Desinhibir sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation>Inhibir sensor del furgón</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation>Desinhibir sensor del furgón</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation>Inhibir sensor lateral del furgón</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation>Desinhibir sensor lateral del furgón</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation>Inhibir sensor trasero del furgón</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation>Desinhibir sensor trasero del furgón</translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation>Inhibir sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation>Desinhibir sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustí­vel</source>
+        <translation>Inhibir sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustí­vel</source>
+        <translation>Desinhibir sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation>Activar traba de quinta rueda</translation>
+    </message>
+    <message>
+        <source>Ativar todas as saídas</source>
+        <translation>Activar todas las salidas</translation>
+    </message>
+    <message>
+        <source>Desativar todas as saídas</source>
+        <translation>Desactivar todas las salidas</translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation>Activar violación de panel</translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation>Desactivar violación de panel</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation>Activar sensor de capó</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation>Desactivar sensor de capó</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation>Activar sensor de brazo articulado</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation>Desactivar sensor de brazo articulado</translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation>Activar desenganche</translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation>Desactivar desenganche</translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation>Activar desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation>Desactivar desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation>Activar desenganche de remolque</translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation>Desactivar desenganche de remolque</translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation>Activar sensor de violación</translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation>Desactivar sensor de violación</translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation>Activar sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation>Desactivar sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation>Activar sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation>Desactivar sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation>Activar sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation>Desactivar sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation>Activar sensor del furgón</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation>Desactivar sensor del furgón</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation>Activar sensor lateral del furgón</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation>Desactivar sensor lateral del furgón</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation>Activar sensor trasero del furgón</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation>Desactivar sensor trasero del furgón</translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation>Activar sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation>Desactivar sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustível</source>
+        <translation>Activar sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustível</source>
+        <translation>Desactivar sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation>Activar todas las entradas</translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation>Desactivar todas las entradas</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
@@ -3848,6 +4561,612 @@ Detalles: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Velocidade: </source>
+        <translation>Velocidad: </translation>
+    </message>
+    <message>
+        <source>Ignição: </source>
+        <translation>Encendido: </translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Data da última posição: </source>
+        <translation>Fecha de la última posición: </translation>
+    </message>
+    <message>
+        <source>Envio de comando</source>
+        <translation>Envío de comando</translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Envío de Comando</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <translation>¡No es posible enviar un comando de bloqueo a un vehículo en movimiento con bloqueo de tipo seco (haltvolter)!</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>No se detectó el vehículo en movimiento. ¿Desea realmente enviar el comando de bloqueo al equipo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+</translation>
+    </message>
+    <message>
+        <source>km/h
+</source>
+        <translation>km/h
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>¿Está seguro de que desea desbloquear este vehículo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Tiempo en segundos de 10 a 3600</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Tiempo en segundos de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tiempo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tiempo de envío de posiciones enc apagado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tiempo de envío de posiciones en pánico</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de Posiciones Satelital</translation>
+    </message>
+    <message>
+        <source>Tempo de </source>
+        <translation>Tiempo de </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>¿Está seguro de que desea pausar conexión GPRS?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>¿Está seguro de que desea enmascarar entradas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>¿Está seguro de que desea enmascarar salidas?</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Velocidad (km/h)</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Ruta con lluvia</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urbana</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urbana con lluvia</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tiempo de análisis de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Tiempo en segundos de 1 a 65.535</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation>Modo Seguro Actuadores</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation>Modo Seguro Sensores</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>¿Está seguro de que desea activar sirena?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>¿Está seguro de que desea desactivar sirena?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>¿Está seguro de que desea activar el bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>¿Está seguro de que desea desactivar el bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>¿Está seguro de que desea activar bloqueo de freno del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>¿Está seguro de que desea desactivar bloqueo de freno del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>¿Está seguro de que desea destrabar quinta rueda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>¿Está seguro de que desea desactivar traba de quinta rueda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>¿Está seguro de que desea activar traba del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>¿Está seguro de que desea desactivar traba del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>¿Está seguro de que desea activar traba lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>¿Está seguro de que desea desactivar traba lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>¿Está seguro de que desea activar traba trasera del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>¿Está seguro de que desea desactivar traba trasera del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>¿Está seguro de que desea activar zumbador?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>¿Está seguro de que desea desactivar zumbador?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>¿Está seguro de que desea activar zumbador 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>¿Está seguro de que desea desactivar zumbador 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>¿Está seguro de que desea activar intermitente?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>¿Está seguro de que desea desactivar intermitente?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>¿Está seguro de que desea inhibir todos los sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>¿Está seguro de que desea desinhibir todos los sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de capó?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor de capó?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de brazo articulado de descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor de brazo articulado de descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>¿Está seguro de que desea inhibir violación de panel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>¿Está seguro de que desea desinhibir violación de panel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>¿Está seguro de que desea inhibir desenganche?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>¿Está seguro de que desea desinhibir desenganche?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>¿Está seguro de que desea inhibir desenganche bitren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>¿Está seguro de que desea desinhibir desenganche bitren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>¿Está seguro de que desea inhibir desenganche de remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>¿Está seguro de que desea desinhibir desenganche de remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de violación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor de violación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de puertas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor de puertas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de puerta del conductor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor de puerta del conductor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de puerta del acompañante?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor de puerta del acompañante?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>¿Está seguro de que desea inhibir sensor del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>¿Está seguro de que desea inhibir sensor lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>¿Está seguro de que desea inhibir sensor trasero del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor trasero del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de ventanas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>¿Está seguro de que desea desinhibir sensor de ventanas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>¿Está seguro de que desea desinhibir tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sirena en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sirena en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>¿Está seguro de que desea activar el modo seguro del bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>¿Está seguro de que desea desactivar el modo seguro del bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar bloqueo de freno del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar bloqueo de freno del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar quinta rueda en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar quinta rueda en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar traba del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar traba del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar traba lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar traba lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar traba trasera del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar traba trasera del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar zumbador en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar zumbador en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar intermitente en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar intermitente en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saídas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar todas las salidas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saídas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar todas las salidas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar violación de panel en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar violación de panel en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de capó en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de capó en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de brazo articulado de descarga en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de brazo articulado de descarga en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar desenganche en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar desenganche en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar desenganche bitren en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar desenganche bitren en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar desenganche de remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar desenganche de remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de violación en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de violación en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de puertas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de puertas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de puerta del conductor en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de puerta del conductor en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de puerta del acompañante en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de puerta del acompañante en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor trasero del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor trasero del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de ventanas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de ventanas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar sensor de tapa de combustible en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar sensor de tapa de combustible en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar todas las entradas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar todas las entradas en modo seguro?</translation>
     </message>
 </context>
 <context>

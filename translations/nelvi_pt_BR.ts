@@ -2009,6 +2009,41 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícone veículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Selecione o(s) veículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Selecione o ícone:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Alterar ícone</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -2154,6 +2189,69 @@ Detalhes: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>é necessário selecionar um ícone!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>é necessário selecionar um ou mais veículos!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>ícone(s) alterado(s) com sucesso!</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3738,621 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Teste Pânico</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Atuação</translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation>Inibição</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Relatórios</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation>Ativar bloqueio</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation>Desativar bloqueio</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation>Ativar bloqueio progressivo</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation>Desativar bloqueio progressivo</translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation>Desativar Pânico</translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation>Pausar conexão GPRS</translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation>Texto Livre Teclado</translation>
+    </message>
+    <message>
+        <source>Texto Livre TD50</source>
+        <translation>Texto Livre TD50</translation>
+    </message>
+    <message>
+        <source>Texto Livre TAVMDT</source>
+        <translation>Texto Livre TAVMDT</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tempo de envio de posições ign desligada</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tempo de envio de posições em pânico</translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation>Mascaramento de entradas</translation>
+    </message>
+    <message>
+        <source>Mascaramento de saí­das</source>
+        <translation>Mascaramento de saí­das</translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation>Ver posição no mapa</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Início de operação</translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation>Fim de operação</translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation>últimas notas</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation>Layout de teclado atual</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual TMS3</source>
+        <translation>Layout de teclado atual TMS3</translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation>Layout AVL atual</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Requisitar posição</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tempo parado</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tempo de análise de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Tempo de análise de velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Ativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>Disparo de áudio AVD</translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation>De mensagens</translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation>De operação</translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation>De imagens</translation>
+    </message>
+    <message>
+        <source>De ação embarcada AVD</source>
+        <translation>De ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation>Ativar Bloqueio Gradual</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Ajuste de Fuso Horário</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de Horímetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de Odômetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do TMS3</source>
+        <translation>Ajuste de Fuso Horário do TMS3</translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation>Setar Senha de Coação</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset Alarme Limpando o Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset Alarme Mantendo Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation>Inibir todos os sensores</translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation>Desinibir todos os sensores</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>Layout TD50</source>
+        <translation>Layout TD50</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Requisitar Imagem</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation>Gravar Imagem</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagem</translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation>Criar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Trocar rota de veículo em operação</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Inserir nota 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Inserir nota 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Inserir descrição 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Inserir descrição 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Inserir frota</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Inserir grupo</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat-Online</translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation>Ativar pausa automática</translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation>Desativar pausa automática</translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation>Ativar sirene</translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation>Desativar sirene</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation>Ativar bloqueio master</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation>Desativar bloqueio master</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation>Ativar bloqueio de freio da carreta</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation>Desativar bloqueio de freio da carreta</translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation>Destravar quinta roda</translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation>Desativar trava de quinta roda</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation>Ativar trava baú</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation>Desativar trava baú</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation>Ativar trava baú lateral</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation>Desativar trava baú lateral</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation>Ativar trava baú traseira</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation>Desativar trava baú traseira</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation>Ativar buzzer</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation>Desativar buzzer</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation>Ativar buzzer 2</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation>Desativar buzzer 2</translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation>Ativar pisca</translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation>Desativar pisca</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation>Inibir sensor de capô</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation>Desinibir sensor de capô</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation>Inibir sensor de braço articulado descarga</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation>Desinibir sensor de braço articulado descarga</translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation>Inibir violação de painel</translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation>Desinibir violação de painel</translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation>Inibir desengate</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation>Desinibir desengate</translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation>Inibir desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation>Desinibir desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation>Inibir desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation>Desinibir desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation>Inibir sensor violação</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation>Desinibir sensor violação</translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation>Inibir sensor portas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation>Desinibir sensor portas</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation>Inibir sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation>Desinibir sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation>Inibir sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation>Desinibir sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation>Inibir sensor baú</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation>Desinibir sensor baú</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation>Inibir sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation>Desinibir sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation>Inibir sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation>Desinibir sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation>Inibir sensor janelas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation>Desinibir sensor janelas</translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustí­vel</source>
+        <translation>Inibir sensor tampa combustí­vel</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustí­vel</source>
+        <translation>Desinibir sensor tampa combustí­vel</translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation>Ativar trava de quinta roda</translation>
+    </message>
+    <message>
+        <source>Ativar todas as saídas</source>
+        <translation>Ativar todas as saídas</translation>
+    </message>
+    <message>
+        <source>Desativar todas as saídas</source>
+        <translation>Desativar todas as saídas</translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation>Ativar violação de painel</translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation>Desativar violação de painel</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation>Ativar sensor de capô</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation>Desativar sensor de capô</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation>Ativar sensor de braço articulado</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation>Desativar sensor de braço articulado</translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation>Ativar desengate</translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation>Desativar desengate</translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation>Ativar desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation>Desativar desengate bitrem</translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation>Ativar desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation>Desativar desengate de carreta</translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation>Ativar sensor violação</translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation>Desativar sensor violação</translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation>Ativar sensor portas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation>Desativar sensor portas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation>Ativar sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation>Desativar sensor porta motorista</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation>Ativar sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation>Desativar sensor porta carona</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation>Ativar sensor baú</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation>Desativar sensor baú</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation>Ativar sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation>Desativar sensor baú lateral</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation>Ativar sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation>Desativar sensor baú traseiro</translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation>Ativar sensor janelas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation>Desativar sensor janelas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustível</source>
+        <translation>Ativar sensor tampa de combustível</translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustível</source>
+        <translation>Desativar sensor tampa de combustível</translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation>Ativar todas as entradas</translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation>Desativar todas as entradas</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
@@ -3848,6 +4561,612 @@ Detalhes: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Velocidade: </source>
+        <translation>Velocidade: </translation>
+    </message>
+    <message>
+        <source>Ignição: </source>
+        <translation>Ignição: </translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>Ligada</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Desligada</translation>
+    </message>
+    <message>
+        <source>Data da última posição: </source>
+        <translation>Data da última posição: </translation>
+    </message>
+    <message>
+        <source>Envio de comando</source>
+        <translation>Envio de comando</translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Envio de Comando</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <translation>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+</source>
+        <translation>Tem certeza que deseja bloquear este veículo?
+
+</translation>
+    </message>
+    <message>
+        <source>km/h
+</source>
+        <translation>km/h
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>Tem certeza que deseja desbloquear este veí­culo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>Tem certeza que deseja bloquear este veí­culo?
+
+</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Tempo em segundos de 10 a 3600</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Tempo em segundos de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tempo de envio de posições ign desligada</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tempo de envio de posições em pânico</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>Tempo de </source>
+        <translation>Tempo de </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>Tem certeza que deseja pausar conexão GPRS?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>Tem certeza que deseja mascarar entradas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>Tem certeza que deseja mascarar saídas?</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Velocidade (km/h)</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Rodoviária</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Rodoviária na chuva</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urbana</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urbana na chuva</translation>
+    </message>
+    <message>
+        <source>Velocidade mí­nima</source>
+        <translation>Velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tempo de análise de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mí­nima</source>
+        <translation>Tempo de análise de velocidade mí­nima</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tempo parado</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Tempo em segundos de 1 a 65.535</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation>Modo Seguro Atuadores</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation>Modo Seguro Sensores</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>Tem certeza que deseja ativar sirene?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>Tem certeza que deseja desativar sirene?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>Tem certeza que deseja ativar o bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>Tem certeza que deseja desativar o bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>Tem certeza que deseja ativar bloqueio de freio da Carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>Tem certeza que deseja desativar bloqueio de freio da Carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>Tem certeza que deseja destravar quinta roda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>Tem certeza que deseja desativar trava de quinta roda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>Tem certeza que deseja ativar trava baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>Tem certeza que deseja desativar trava baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>Tem certeza que deseja ativar trava baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>Tem certeza que deseja desativar trava baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>Tem certeza que deseja ativar trava baú traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>Tem certeza que deseja desativar trava baú traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>Tem certeza que deseja ativar buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>Tem certeza que deseja desativar buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>Tem certeza que deseja ativar buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>Tem certeza que deseja desativar buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>Tem certeza que deseja ativar Pisca?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>Tem certeza que deseja desativar Pisca?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>Tem certeza que deseja inibir todos os sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>Tem certeza que deseja desinibir todos os sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>Tem certeza que deseja inibir sensor de capô?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>Tem certeza que deseja desinibir sensor de capô?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>Tem certeza que deseja inibir sensor de braço articulado descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>Tem certeza que deseja desinibir sensor de braço articulado descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>Tem certeza que deseja inibir violação de painel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>Tem certeza que deseja desinibir violação de painel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>Tem certeza que deseja inibir desengate?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>Tem certeza que deseja desinibir desengate?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>Tem certeza que deseja inibir desengate bitrem?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>Tem certeza que deseja desinibir desengate bitrem?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>Tem certeza que deseja inibir desengate de carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>Tem certeza que deseja desinibir desengate de carreta?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>Tem certeza que deseja inibir sensor violação?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>Tem certeza que deseja desinibir sensor violação?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>Tem certeza que deseja inibir sensor portas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>Tem certeza que deseja desinibir sensor portas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>Tem certeza que deseja inibir sensor porta motorista?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>Tem certeza que deseja desinibir sensor porta motorista?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>Tem certeza que deseja inibir sensor porta carona?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>Tem certeza que deseja desinibir sensor porta carona?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>Tem certeza que deseja inibir sensor baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>Tem certeza que deseja desinibir sensor baú?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>Tem certeza que deseja inibir sensor baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>Tem certeza que deseja desinibir sensor baú lateral?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>Tem certeza que deseja inibir sensor bau traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>Tem certeza que deseja desinibir sensor baú traseiro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>Tem certeza que deseja inibir sensor janelas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>Tem certeza que deseja desinibir sensor janelas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>Tem certeza que deseja inibir sensor tampa combustí­vel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>Tem certeza que deseja desinibir tampa combustí­vel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sirene em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sirene em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>Tem certeza que deseja ativar o modo seguro do bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>Tem certeza que deseja desativar o modo seguro do bloqueio master?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar quinta roda em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar quinta roda em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar trava baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar trava baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar trava baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar trava baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar buzzer em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar buzzer em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar pisca em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar pisca em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saídas em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar todas as saídas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saídas em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar todas as saídas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar violação de painel em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar violação de painel em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor de capô em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor de capô em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar desengate em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar desengate em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar desengate bitrem em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar desengate bitrem em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar desengate de carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar desengate de carreta em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor violação em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor violação em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor portas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor portas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor porta carona em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor porta carona em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor baú em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor janelas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor janelas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>Tem certeza que deseja ativar todas as entradas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>Tem certeza que deseja desativar todas as entradas em modo seguro?</translation>
     </message>
 </context>
 <context>

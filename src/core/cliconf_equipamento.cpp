@@ -3,6 +3,7 @@
 
 #include "core/cliconf.h"
 #include "store/dadosveiculo.h"
+#include "store/equipamentoveiculo.h"
 
 namespace {
 
@@ -27,20 +28,12 @@ bool cliConf::temAcessorioSerial(uint32_t veioid, uint16_t codigo)
 
 bool cliConf::temAtuador(uint32_t veioid, uint16_t codigo)
 {
-    const dadosVeiculo v = getVeiculo(veioid);
-    return algumIgual(std::array<uint8_t, 8>{v.getVeiatuador1(), v.getVeiatuador2(),
-                                             v.getVeiatuador3(), v.getVeiatuador4(),
-                                             v.getVeiatuador5(), v.getVeiatuador6(),
-                                             v.getVeiatuador7(), v.getVeiatuador8()},
-                      codigo);
+    return algumIgual(equipamentoVeiculo::atuadores(getVeiculo(veioid)), codigo);
 }
 
+// The first eight sensor slots only.
 bool cliConf::temSensor(uint32_t veioid, uint16_t codigo)
 {
-    const dadosVeiculo v = getVeiculo(veioid);
-    return algumIgual(std::array<uint8_t, 8>{v.getVeisensor1(), v.getVeisensor2(),
-                                             v.getVeisensor3(), v.getVeisensor4(),
-                                             v.getVeisensor5(), v.getVeisensor6(),
-                                             v.getVeisensor7(), v.getVeisensor8()},
-                      codigo);
+    const std::array<uint8_t, 12> s = equipamentoVeiculo::sensores(getVeiculo(veioid));
+    return algumIgual(std::array<uint8_t, 8>{s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]}, codigo);
 }

@@ -95,6 +95,12 @@ public:
         QString detalheInicio = QString();  // details of the ".begin" and ".sent" profile rows
         QString detalheEnvio = QString();
     };
+    // A table of (code, state) pairs: rows up to the first code 0, never past 256 rows.
+    using tabelaEstados = uint8_t[256][2];
+    int setAtuadores(QObject* solicitante, uint32_t veioid, const tabelaEstados& atuador_estado);
+    int setModoSeguroEntradas(QObject* solicitante, uint32_t veioid, const tabelaEstados& atuador_estado);
+    int setModoSeguroSaidas(QObject* solicitante, uint32_t veioid, const tabelaEstados& atuador_estado);
+
     // The request pattern: rights, ticket, "C" frame with the values packed in format order
     // (tags 0, 1, 2 ...), send. A frame that would not fit is refused before a ticket is taken.
     // Returns the ticket, or -1 when nothing was sent.
@@ -116,6 +122,34 @@ public slots:
     void relatorioLoginOnline(QObject* solicitante) { requisitar({"relatorioLoginOnline", 81, "0"}, solicitante, QVariant(), {0}); }
     void getGrupoAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getGrupoAtual", 82, "U"}, solicitante, QVariant(), {veioid}); }
     void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getAcaoEmbarcadaAtual", 90, "U"}, solicitante, QVariant(), {veioid}); }
+
+    // Vehicle commands from the grid. The one-row slots build a table of (code, state) pairs
+    // ended by code 0 and hand it to the table-taking senders below (tcpclient_comandos.cpp).
+    void setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setModoSeguroEntrada(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setModoSeguroSaida(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void mascaramentoEntradas(QObject*, uint32_t) {}  // nothing is sent for these two
+    void mascaramentoSaidas(QObject*, uint32_t) {}
+    void setSensorInibicao(QObject* solicitante, uint32_t veioid, uint16_t sensor, uint8_t inibir) { requisitar({"setSensorInibicao", 107, "UuuH"}, solicitante, QVariant(), {veioid, 0, inibir, sensor}); }
+    void bloquear(QObject* solicitante, uint32_t veioid) { requisitar({"bloquear", 2, "U"}, solicitante, QVariant(), {veioid}); }
+    void desbloquear(QObject* solicitante, uint32_t veioid) { requisitar({"desbloquear", 3, "U"}, solicitante, QVariant(), {veioid}); }
+    void bloquearGradual(QObject* solicitante, uint32_t veioid) { requisitar({"bloquearGradual", 158, "U"}, solicitante, QVariant(), {veioid}); }
+    void pausarGprs(QObject* solicitante, uint32_t veioid) { requisitar({"pausarGprs", 10, "U"}, solicitante, QVariant(), {veioid}); }
+    void tempoEnvioPosicoes(QObject* solicitante, uint32_t veioid, uint16_t tempo) { requisitar({"tempoEnvioPosicoes", 12, "UH"}, solicitante, QVariant(), {veioid, tempo}); }
+    void tempoEnvioPosicoesIgnDesligada(QObject* solicitante, uint32_t veioid, uint16_t tempo) { requisitar({"tempoEnvioPosicoesIgnDesligada", 154, "UH"}, solicitante, QVariant(), {veioid, tempo}); }
+    void tempoEnvioPosicoesPanico(QObject* solicitante, uint32_t veioid, uint16_t tempo) { requisitar({"tempoEnvioPosicoesPanico", 155, "UH"}, solicitante, QVariant(), {veioid, tempo}); }
+    void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos) { requisitar({"setTempoReportSatelital", 109, "UU"}, solicitante, QVariant(), {veioid, segundos}); }
+    void tempoParado(QObject* solicitante, uint32_t veioid, uint16_t tempo) { requisitar({"tempoParado", 72, "UH"}, solicitante, QVariant(), {veioid, tempo}); }
+    void tempoParadoDel(QObject* solicitante, uint32_t veioid) { requisitar({"tempoParadoDel", 73, "U"}, solicitante, QVariant(), {veioid}); }
+    void velMax(QObject* solicitante, uint32_t veioid, uint8_t tempo) { requisitar({"velMax", 74, "Uu"}, solicitante, QVariant(), {veioid, tempo}); }
+    void velMaxDel(QObject* solicitante, uint32_t veioid) { requisitar({"velMaxDel", 75, "U"}, solicitante, QVariant(), {veioid}); }
+    void setVelocidadeMaximaAvd(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo) { requisitar({"setVelocidadeMaximaAvd", 208, "Uuu", 0, false, false}, solicitante, veioid, {veioid, velocidade, tipo}); }
+    void setTempoVelocidadeMaximaAvd(QObject* solicitante, uint32_t veioid, uint32_t tempo) { requisitar({"setTempoVelocidadeMaximaAvd", 209, "UU", 0, false, false}, solicitante, veioid, {veioid, tempo}); }
+    void setVelocidadeMinimaAvd(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t) { requisitar({"setVelocidadeMinimaAvd", 211, "Uu", 0, false, false}, solicitante, veioid, {veioid, velocidade}); }
+    void setTempoVelocidadeMinimaAvd(QObject* solicitante, uint32_t veioid, uint32_t tempo) { requisitar({"setTempoVelocidadeMinimaAvd", 212, "UU", 0, false, false}, solicitante, veioid, {veioid, tempo}); }
+    void atiAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"atiAnaliseRef", 76, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
+    void desAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"desAnaliseRef", 77, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
+    void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor) { requisitar({"pausaAutomatica", 424, "UU"}, solicitante, QVariant(), {veioid, valor}); }
 
     // The login chain and the session's own business (tcpclient_sessao.cpp for those that do
     // more than send one frame). The chain's answers start the next request (comandos).
@@ -210,6 +244,9 @@ private:
     using remetente = int (*)(tcpClient&, QObject*, uint16_t, uint32_t);
     static const remetente* tabelaRemetentes();
     int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    int enviarTabelaEstados(const pedido& p, QObject* solicitante, uint32_t veioid,
+                            const tabelaEstados& tabela);
+
     void ligarCadeiaLogin();  // the main connection's requests started by the dispatcher
 
     qint64 lerSocket(char* destino, qint64 tamanho);

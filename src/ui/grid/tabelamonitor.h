@@ -13,12 +13,14 @@
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/colunasmonitor.h"
 
+class QContextMenuEvent;
 class QLineEdit;
 class QTimeZone;
 class cliConf;
 class dadosVeiculo;
 class filtroMonitor;
 class modeloMonitor;
+class sMenuDeFuncoes;
 
 class tabelaMonitor : public QTableView
 {
@@ -105,6 +107,88 @@ public slots:
     void abrirVideoPorRef(const QString& referencia);
     void onVideoTokenAtualizado();
 
+    // ---- vehicle commands (src/ui/commands): a right click opens the vehicle's function
+    // menu, whose entries run these slots by name. Each tests its right, asks or takes its
+    // values, and sends to the vehicle of the row it was chosen on, only while that row is
+    // still in the grid. A menu entry whose slot is not declared here stands disabled.
+    void cmdBloqueioOn();
+    void cmdBloqueioOff();
+    void cmdBloqueioGradualOn();
+    void cmdPanicoOff();  // nothing to send
+    void cmdPausarGprs();
+    void cmdMascaramentoEntradas();
+    void cmdMascaramentoSaidas();
+    void cmdTempoEnvioPosicoes();
+    void cmdTempoEnvioPosicoesIgnDesligada();
+    void cmdTempoEnvioPosicoesPanico();
+    void cmdTempoReportSatelital();
+    void cmdPausaAutomaticaAtivar();
+    void cmdPausaAutomaticaDesativar();
+    void cmdVelMaxAvd();
+    void cmdVelMinAvd();
+    void cmdTempoVelMaxAvd();
+    void cmdTempoVelMinAvd();
+    void cmdAtiAnaliseRef();
+    void cmdDesAnaliseRef();
+    void cmdTempoParado();
+    void cmdVelMax();
+    // Outputs: rows of tabelascomandos.
+    void cmdSireneOn(); void cmdSireneOff();
+    void cmdBloqueioMasterOn(); void cmdBloqueioMasterOff();
+    void cmdBloqueioFreioCarretaOn(); void cmdBloqueioFreioCarretaOff();
+    void cmdTrava5RodaOn(); void cmdTrava5RodaOff();
+    void cmdTravaBauOn(); void cmdTravaBauOff();
+    void cmdTravaBauLateralOn(); void cmdTravaBauLateralOff();
+    void cmdTravaBauTraseiroOn(); void cmdTravaBauTraseiroOff();
+    void cmdBuzzerOn(); void cmdBuzzerOff();
+    void cmdBuzzer2On(); void cmdBuzzer2Off();
+    void cmdPiscaOn(); void cmdPiscaOff();
+    // Sensor inhibition: rows of tabelascomandos.
+    void cmdInibirTodosSensores(); void cmdDesinibirTodosSensores();
+    void cmdSensorCapoInib(); void cmdSensorCapoDesinib();
+    void cmdBracoArticuladoInib(); void cmdBracoArticuladoDesinib();
+    void cmdViolacaoPainelInib(); void cmdViolacaoPainelDesinib();
+    void cmdDesengateInib(); void cmdDesengateDesinib();
+    void cmdDesengateBitremInib(); void cmdDesengateBitremDesinib();
+    void cmdDesengateCarretaInib(); void cmdDesengateCarretaDesinib();
+    void cmdSensorViolacaoInib(); void cmdSensorViolacaoDesinib();
+    void cmdSensorPortasInib(); void cmdSensorPortasDesinib();
+    void cmdSensorPortaMotoristaInib(); void cmdSensorPortaMotoristaDesinib();
+    void cmdSensorPortaCaronaInib(); void cmdSensorPortaCaronaDesinib();
+    void cmdSensorBauInib(); void cmdSensorBauDesinib();
+    void cmdSensorBauLateralInib(); void cmdSensorBauLateralDesinib();
+    void cmdSensorBauTraseiroInib(); void cmdSensorBauTraseiroDesinib();
+    void cmdSensorJanelasInib(); void cmdSensorJanelasDesinib();
+    void cmdSensorTampaCombustivelInib(); void cmdSensorTampaCombustivelDesinib();
+    // Safe mode of outputs: rows of tabelascomandos.
+    void cmdSireneModoSeguroOn(); void cmdSireneModoSeguroOff();
+    void cmdBloqueioMasterModoSeguroOn(); void cmdBloqueioMasterModoSeguroOff();
+    void cmdBloqueioFreioCarretaModoSeguroOn(); void cmdBloqueioFreioCarretaModoSeguroOff();
+    void cmdTrava5RodaModoSeguroOn(); void cmdTrava5RodaModoSeguroOff();
+    void cmdTravaBauModoSeguroOn(); void cmdTravaBauModoSeguroOff();
+    void cmdTravaBauLateralModoSeguroOn(); void cmdTravaBauLateralModoSeguroOff();
+    void cmdTravaBauTraseiroModoSeguroOn(); void cmdTravaBauTraseiroModoSeguroOff();
+    void cmdBuzzerModoSeguroOn(); void cmdBuzzerModoSeguroOff();
+    void cmdPiscaModoSeguroOn(); void cmdPiscaModoSeguroOff();
+    void cmdTodasSaidasModoSeguroOn(); void cmdTodasSaidasModoSeguroOff();
+    // Safe mode of inputs: rows of tabelascomandos.
+    void cmdViolacaoPainelModoSeguroOn(); void cmdViolacaoPainelModoSeguroOff();
+    void cmdSensorCapoModoSeguroOn(); void cmdSensorCapoModoSeguroOff();
+    void cmdBracoArticuladoModoSeguroOn(); void cmdBracoArticuladoModoSeguroOff();
+    void cmdDesengateModoSeguroOn(); void cmdDesengateModoSeguroOff();
+    void cmdDesengateBitremModoSeguroOn(); void cmdDesengateBitremModoSeguroOff();
+    void cmdDesengateCarretaModoSeguroOn(); void cmdDesengateCarretaModoSeguroOff();
+    void cmdSensorViolacaoModoSeguroOn(); void cmdSensorViolacaoModoSeguroOff();
+    void cmdSensorPortasModoSeguroOn(); void cmdSensorPortasModoSeguroOff();
+    void cmdSensorPortaMotoristaModoSeguroOn(); void cmdSensorPortaMotoristaModoSeguroOff();
+    void cmdSensorPortaCaronaModoSeguroOn(); void cmdSensorPortaCaronaModoSeguroOff();
+    void cmdSensorBauModoSeguroOn(); void cmdSensorBauModoSeguroOff();
+    void cmdSensorBauLateralModoSeguroOn(); void cmdSensorBauLateralModoSeguroOff();
+    void cmdSensorBauTraseiroModoSeguroOn(); void cmdSensorBauTraseiroModoSeguroOff();
+    void cmdSensorJanelasModoSeguroOn(); void cmdSensorJanelasModoSeguroOff();
+    void cmdSensorTampaCombustivelModoSeguroOn(); void cmdSensorTampaCombustivelModoSeguroOff();
+    void cmdTodasEntradasModoSeguroOn(); void cmdTodasEntradasModoSeguroOff();
+
 signals:
     void setVeiculoHidden(uint32_t veioid, bool hide);
     // Shows a position on the docked map (the grid's show-on-map command).
@@ -118,8 +202,44 @@ signals:
     void getFeriados(QObject* solicitante);
     void getGrupoMotoristas(QObject* solicitante);
     void getGrupoMotorista(QObject* solicitante);
+    // Vehicle commands, each connected by name to the main connection's slot.
+    void setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void bloquear(QObject* solicitante, uint32_t veioid);
+    void desbloquear(QObject* solicitante, uint32_t veioid);
+    void bloquearGradual(QObject* solicitante, uint32_t veioid);
+    void setSensorInibicao(QObject* solicitante, uint32_t veioid, uint16_t sensor, uint8_t inibir);
+    void setModoSeguroEntrada(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setModoSeguroSaida(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void pausarGprs(QObject* solicitante, uint32_t veioid);
+    void tempoEnvioPosicoes(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesIgnDesligada(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesPanico(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void mascaramentoEntradas(QObject* solicitante, uint32_t veioid);
+    void mascaramentoSaidas(QObject* solicitante, uint32_t veioid);
+    void tempoParado(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoParadoDel(QObject* solicitante, uint32_t veioid);
+    void velMax(QObject* solicitante, uint32_t veioid, uint8_t tempo);
+    void velMaxDel(QObject* solicitante, uint32_t veioid);
+    void setVelocidadeMaximaAvd(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMaximaAvd(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void setVelocidadeMinimaAvd(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMinimaAvd(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void atiAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void desAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
+    void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t ativar);
     // A double-click on an available video: the trimmed link text.
     void videoSolicitado(const QString& referencia);
+
+public:
+    // The two safe-mode senders: right, question, vehicle, signal.
+    void enviarModoSeguroEntrada(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+    void enviarModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+    // The last function menu, kept until the next right click.
+    sMenuDeFuncoes* getMenuDeFuncoes() const { return menuDeFuncoes; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     bool modoConfiguracao() const;
@@ -140,6 +260,7 @@ private:
     modeloMonitor* m_modelo;
     filtroMonitor* m_filtro;
     QStringList colunas;
+    sMenuDeFuncoes* menuDeFuncoes = nullptr;
     bool flagLoginFinalizado = false;
     bool ajusteColunas = false;
     bool ajusteLinhas = false;

@@ -9,6 +9,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "ui/grid/filteredtablewidget.h"
+#include "ui/commands/ligacoescomandos.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
@@ -110,6 +111,11 @@ const ligacao kLigacoes[] = {
     {"frmConfig", SIGNAL(signalEnviarUserConfigs()), "frmMain", SLOT(slotEnviarUserConfigs())},
     {"frmMain", SIGNAL(signalEnviarUserConfigs()), "frmMain", SLOT(slotEnviarUserConfigs())},
 
+    // Vehicle icon colours.
+    {"frmConfigurarIconeVeiculo", SIGNAL(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&))},
+    {"comandos", SIGNAL(configurarCorIconeVeiculosOk(uint16_t)), "frmConfigurarIconeVeiculo", SLOT(configurarCorIconeVeiculosOk(uint16_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfigurarIconeVeiculo", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+
     // Timers, keep-alive.
     {"timerPopup", SIGNAL(timeout()), "frmMain", SLOT(mostrarPopup())},
     {"timerKeepAlive", SIGNAL(timeout()), "frmMain", SLOT(estouroKeep())},
@@ -148,6 +154,7 @@ void frmMain::ligarObjetos()
     for (const auto& p : papeis)
         ligacoes->registrar(p.first, p.second);
     falhasLigacao << ligacoes->ligar(kLigacoes);
+    falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
     falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }

@@ -177,7 +177,7 @@ void janelasPrincipal::limparJanelas()
     janRelatorioAcaoEmbarcadaAvd->close();  // its own close, which clears again
     janSenha->close();
     janVeiculo->close();
-    janConfigurarIconeVeiculo->close();
+    limparFechar(janConfigurarIconeVeiculo);
     janRotogramaFalado->close();
     limparFechar(janCadAreaOnline);
     janCadRotaEmbarcada->close();

@@ -1,0 +1,39 @@
+#pragma once
+// What the grid's command slots do, family by family; each slot of tabelaMonitor is one line
+// that calls here. Every command runs the frame of quadroComando and ends in one request
+// signal of the grid, with the grid as requester.
+#include <QString>
+#include <cstdint>
+
+class cliConf;
+class tabelaMonitor;
+
+namespace comandosGrade {
+
+// Outputs, sensor inhibition and safe mode: the row of tabelascomandos that names the slot.
+void dispositivo(tabelaMonitor& grade, cliConf* conf, const char* slot);
+void modoSeguro(tabelaMonitor& grade, cliConf* conf, bool entrada, const QString& pergunta,
+                uint8_t atgoid, uint8_t estado);
+
+// Blocking (rights 0x1), judged from the last position; the gradual block asks only.
+void bloquear(tabelaMonitor& grade, cliConf* conf);
+void desbloquear(tabelaMonitor& grade, cliConf* conf);
+void bloquearGradual(tabelaMonitor& grade, cliConf* conf);
+
+// Position intervals, satellite interval, automatic pause, the GPRS link and masking.
+enum class intervalo { ignicaoLigada, ignicaoDesligada, panico };
+void tempoEnvioPosicoes(tabelaMonitor& grade, cliConf* conf, intervalo tipo);
+void tempoReportSatelital(tabelaMonitor& grade, cliConf* conf);
+void pausaAutomatica(tabelaMonitor& grade, bool ativar);
+void pausarGprs(tabelaMonitor& grade, cliConf* conf);
+void mascaramento(tabelaMonitor& grade, cliConf* conf, bool entradas);
+
+// Speed and idle limits, and the reference analysis (whose right the server link tests).
+void velocidadeMaximaAvd(tabelaMonitor& grade, cliConf* conf);
+void velocidadeMinimaAvd(tabelaMonitor& grade, cliConf* conf);
+void tempoVelocidadeAvd(tabelaMonitor& grade, cliConf* conf, bool maxima);
+void analiseReferencia(tabelaMonitor& grade, bool ativar);
+void tempoParado(tabelaMonitor& grade, cliConf* conf);
+void velocidadeMaxima(tabelaMonitor& grade, cliConf* conf);
+
+}  // namespace comandosGrade

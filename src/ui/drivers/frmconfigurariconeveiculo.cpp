@@ -1,0 +1,200 @@
+#include "ui/drivers/frmconfigurariconeveiculo.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadoscliente.h"
+#include "store/dadosveiculo.h"
+#include "ui_frmconfigurariconeveiculo.h"
+
+namespace {
+constexpr uint16_t kComando = 274;
+
+struct corIcone {
+    const char* nome;
+    int codigo;
+};
+// Violeta before Verde, as the service's users know the list.
+const corIcone kCores[] = {
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Amarelo"), 10},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Azul"), 2},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Branco"), 9},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Cian"), 4},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Cinza"), 5},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Laranja"), 0},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Marrom"), 3},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Preto"), 1},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Violeta"), 7},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Verde"), 6},
+    {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Vermelho"), 8},
+};
+}  // namespace
+
+frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgConfigurarIconeVeiculo>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    carregarIcones();
+}
+
+frmConfigurarIconeVeiculo::~frmConfigurarIconeVeiculo() = default;
+
+QString frmConfigurarIconeVeiculo::figuraCor(int cor)
+{
+    if (cor < 0 || cor > 10)
+        return QString();
+    return QStringLiteral(":/main/imagens/veiculo_%1.png").arg(cor);
+}
+
+void frmConfigurarIconeVeiculo::carregarIcones()
+{
+    ui->cmbIcone->clear();
+    ui->cmbIcone->addItem(tr("Selecione..."));
+    for (const corIcone& c : kCores)
+        ui->cmbIcone->addItem(QIcon(figuraCor(c.codigo)), tr(c.nome), c.codigo);
+}
+
+int frmConfigurarIconeVeiculo::exec()
+{
+    limparCampos();
+    carregarVeiculos();
+    return QDialog::exec();
+}
+
+void frmConfigurarIconeVeiculo::limparCampos()
+{
+    ui->ledtTexto->clear();
+    ui->lstwVeiculos->clear();
+    ui->cmbIcone->setCurrentIndex(0);
+}
+
+// The clients are read once for the whole list; an icon is shared by every vehicle of a colour.
+void frmConfigurarIconeVeiculo::carregarVeiculos()
+{
+    QListWidget* lista = ui->lstwVeiculos;
+    lista->setUpdatesEnabled(false);
+    lista->clear();
+    QHash<uint32_t, QString> clientes;
+    for (const dadosCliente& c : conf->getClientes())
+        clientes.insert(c.getClioid(), c.getClinome());
+    QIcon icones[11];
+    for (int i = 0; i <= 10; ++i)
+        icones[i] = QIcon(figuraCor(i));
+    lista->setSortingEnabled(false);
+    for (const dadosVeiculo& v : conf->getVeiculos()) {
+        auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + clientes.value(v.getVeiclioid())
+                                         + QStringLiteral(" - ") + v.getVeicor());
+        if (v.getVeiCorIcone() <= 10)
+            item->setIcon(icones[v.getVeiCorIcone()]);
+        item->setData(Qt::UserRole, v.getVeioid());
+        lista->addItem(item);
+    }
+    lista->setSortingEnabled(true);
+    lista->sortItems(Qt::AscendingOrder);
+    lista->setUpdatesEnabled(true);
+}
+
+// Narrows what the list shows; removed vehicles come back only with a new load.
+void frmConfigurarIconeVeiculo::on_tbtnFiltrar_clicked()
+{
+    const QString texto = ui->ledtTexto->text();
+    QListWidget* lista = ui->lstwVeiculos;
+    lista->setUpdatesEnabled(false);
+    for (int i = lista->count() - 1; i >= 0; --i)
+        if (!lista->item(i)->text().contains(texto, Qt::CaseInsensitive))
+            delete lista->takeItem(i);
+    lista->setUpdatesEnabled(true);
+}
+
+void frmConfigurarIconeVeiculo::on_tbtnFiltroLimpar_clicked()
+{
+    ui->ledtTexto->clear();
+    carregarVeiculos();
+}
+
+void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
+{
+    apresentador& caixas = conf->getApresentador();
+    if (ui->cmbIcone->currentIndex() <= 0) {
+        caixas.informacao(this, windowTitle(), tr("é necessário selecionar um ícone!"));
+        return;
+    }
+    const QList<QListWidgetItem*> selecionados = ui->lstwVeiculos->selectedItems();
+    if (selecionados.isEmpty()) {
+        caixas.informacao(this, windowTitle(), tr("é necessário selecionar um ou mais veículos!"));
+        return;
+    }
+    const auto cor = static_cast<uint8_t>(ui->cmbIcone->currentData().toUInt());
+    QList<uint32_t> ids;
+    conf->openSqliteTransaction();
+    for (QListWidgetItem* it : selecionados) {
+        const uint32_t id = it->data(Qt::UserRole).toUInt();
+        ids << id;
+        if (!m_pendentes.contains(id))
+            m_pendentes.insert(id, {conf->getVeiculo(id).getVeiCorIcone(), 0});
+        ++m_pendentes[id].esperando;
+        conf->atuVeiculoCorIcone(cor, id);
+    }
+    conf->commitSqliteTransaction();
+    limparCampos();
+    carregarVeiculos();
+    emit configurarCorIconeVeiculos(this, cor, ids);
+}
+
+QList<uint32_t> frmConfigurarIconeVeiculo::veiculosDoTicket(uint16_t ticket)
+{
+    const stComando c = conf->getComando(ticket);
+    QList<uint32_t> ids;
+    if (c.solicitante != this || c.comando != kComando)
+        return ids;
+    const QVariantList dados = c.dados.toList();
+    for (int i = 1; i < dados.size(); ++i)
+        ids << dados[i].toUInt();
+    return ids;
+}
+
+void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t ticket)
+{
+    SLOG(LOG_ES, " %s\n", "configurarCorIconeVeiculosOk()");
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    SLOG(LOG_ES, " %s\n", "continuando");
+    const auto cor = static_cast<uint8_t>(conf->getComando(ticket).dados.toList().value(0).toUInt());
+    for (uint32_t id : veiculosDoTicket(ticket)) {
+        auto it = m_pendentes.find(id);
+        if (it == m_pendentes.end())
+            continue;
+        it->corConfirmada = cor;
+        if (--it->esperando <= 0)
+            m_pendentes.erase(it);
+    }
+    conf->getApresentador().informacao(this, windowTitle(), tr("ícone(s) alterado(s) com sucesso!"));
+}
+
+// A refused change: each vehicle whose last waiting change it was takes its confirmed colour.
+void frmConfigurarIconeVeiculo::comandoRecusado(uint16_t comando, uint16_t ticket, const QString&)
+{
+    if (comando != kComando)
+        return;
+    const QList<uint32_t> ids = veiculosDoTicket(ticket);
+    for (uint32_t id : ids) {
+        auto it = m_pendentes.find(id);
+        if (it == m_pendentes.end() || --it->esperando > 0)
+            continue;
+        conf->atuVeiculoCorIcone(it->corConfirmada, id);
+        m_pendentes.erase(it);
+    }
+    if (!ids.isEmpty() && isVisible())
+        carregarVeiculos();
+}
+
+void frmConfigurarIconeVeiculo::limpar()
+{
+    m_pendentes.clear();
+}

@@ -1,0 +1,1126 @@
+// Vehicle commands from the grid: the function menu a right click builds from the vehicle's
+// equipment, and the commands its entries send, checked byte for byte at the simulator.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTimeZone>
+#include <QTimer>
+#include <QtTest>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "sessaosim.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/commands/ligacoescomandos.h"
+#include "ui/commands/smenudefuncoes.h"
+#include "ui/grid/colunasmonitor.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/tabelaligacoes.h"
+
+namespace {
+
+const QString SH(QChar(0x00AD));
+const char* const kFormato = "yyyy-MM-dd HH:mm:ss";
+constexpr uint32_t kVeiculo = 815;  // 2F 03 00 00 on the wire
+
+// A vehicle's equipment; everything else of its record is fixed.
+struct equipamento {
+    uint8_t modelo = 1, classe = 0, porta = 0, mpba = 0, serial0 = 0, serial1 = 0, satelital = 0,
+            operacao = 0;
+    std::array<uint8_t, 8> atu{};
+    std::array<uint8_t, 12> sen{};
+
+    dadosVeiculo registro(uint32_t id, const QString& placa) const
+    {
+        const QString v;
+        return dadosVeiculo(id, 1, placa, QStringLiteral("Volvo FH"), QStringLiteral("Prata"), v, 4, porta,
+                            serial0, serial1, sen[0], sen[1], sen[2], sen[3], sen[4], sen[5], sen[6],
+                            sen[7], sen[8], sen[9], sen[10], sen[11], atu[0], atu[1], atu[2], atu[3],
+                            atu[4], atu[5], atu[6], atu[7], satelital, operacao, v, v, v, v, v, v, v,
+                            modelo, 0, classe, mpba, 0, QStringLiteral("2024-01-01 00:00:00"), classe, 0);
+    }
+};
+
+// The last position `idade` seconds before now, at `velocidade` km/h.
+dadosVeiculo_posicao posicao(uint32_t id, uint8_t velocidade, qint64 idade, uint8_t ignicao = 1)
+{
+    const QString data = QDateTime::currentDateTimeUtc()
+                             .addSecs(-idade)
+                             .toTimeZone(QTimeZone("America/Sao_Paulo"))
+                             .toString(QString::fromLatin1(kFormato));
+    const QString t;
+    return dadosVeiculo_posicao(id, data, velocidade, ignicao, 0, 1, -23.55, -46.63, t, t, t, t, t, 0, 1,
+                                0, t, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, t,
+                                0, t, t, t, t, 0, 0, 0, 0, t, t, 0, 0, 0, 0, 0, 0);
+}
+
+// Records every box, and may run something while one is open (the box's modal loop).
+class caixasComAcao : public apresentadorGravador
+{
+public:
+    std::function<void()> durante;
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& t, const QString& x,
+                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        if (durante)
+            std::exchange(durante, nullptr)();
+        return apresentadorGravador::mensagem(i, p, t, x, b, d);
+    }
+};
+
+// A grid of a later issue: the report builder and one command slot exist.
+class gradeCompleta : public tabelaMonitor
+{
+    Q_OBJECT
+public:
+    using tabelaMonitor::tabelaMonitor;
+    QList<QPair<QString, uint32_t>> relatorios;
+    int mapas = 0;
+public slots:
+    void montarJanRelatorio(QAction* acao, uint32_t veioid) { relatorios << qMakePair(acao->data().toString(), veioid); }
+    void cmdVerMapa() { ++mapas; }
+};
+
+// The frame in hex, with "tt tt" for the ticket.
+QString hexPedido(const simQuadro& q)
+{
+    QByteArray b = q.bytes.toHex(' ');
+    b.replace(9, 5, "tt tt");
+    return QString::fromLatin1(b);
+}
+
+// The grid with vehicles of the session hub, optionally logged in to a simulator whose main
+// connection receives the grid's requests as the main window connects them.
+struct bancada {
+    std::unique_ptr<sessaoSim> sessao;
+    std::unique_ptr<cliConf> proprio;
+    cliConf* conf;
+    caixasComAcao* caixas;
+    QWidget janela;
+    QList<QLineEdit*> edits;
+    tabelaMonitor* grade;
+    std::unique_ptr<tabelaLigacoes> ligacoes;
+
+    explicit bancada(bool simulador = false, bool completa = false)
+    {
+        if (simulador) {
+            simConfig cfg;
+            cfg.veiculos = 3;
+            cfg.ocorrenciasPendentes = 0;
+            sessao = std::make_unique<sessaoSim>(cfg);
+            if (!sessao->cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")))
+                qFatal("login at the simulator failed");
+            conf = &sessao->cliente.conf;
+        } else {
+            proprio = std::make_unique<cliConf>();
+            conf = proprio.get();
+            if (!conf->iniciarBd().isEmpty())
+                qFatal("no store");
+        }
+        auto a = std::make_unique<caixasComAcao>();
+        caixas = a.get();
+        conf->setApresentador(std::move(a));
+        conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
+        conf->setPermComando(~0ull);
+        for (int i = 0; i < tabelaMonitor::kColunas; ++i)
+            edits << new QLineEdit(&janela);
+        grade = completa ? new gradeCompleta(&janela, conf, &edits) : new tabelaMonitor(&janela, conf, &edits);
+        QObject::connect(conf, &cliConf::sigInsVeiculo, grade, &tabelaMonitor::insVeiculo);
+        QObject::connect(conf, &cliConf::sigInsVeiculo_posicao, grade, &tabelaMonitor::insVeiculo_posicao);
+        grade->setLoginFinalizado(true);
+        conf->insCliente(1, QStringLiteral("Transportes Sul"), QString(), QString());
+        if (simulador) {
+            ligacoes = std::make_unique<tabelaLigacoes>(&janela);
+            ligacoes->registrar("tabelaMonitor", grade);
+            ligacoes->registrar("tcpClientPrincipal", sessao->cliente.principal);
+            const QStringList falhas = ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
+            if (!falhas.isEmpty())
+                qFatal("%s", qPrintable(falhas.join('\n')));
+        }
+    }
+
+    void veiculo(uint32_t id, const equipamento& e = equipamento(), const QString& placa = QStringLiteral("ABC1D23"))
+    {
+        conf->insVeiculo(e.registro(id, placa));
+    }
+    void selecionar(uint32_t id)
+    {
+        for (int r = 0; r < grade->model()->rowCount(); ++r) {
+            const QModelIndex i = grade->model()->index(r, colunaMonitor::Placa);
+            grade->setCurrentIndex(i);
+            if (grade->getVeioidSelecionado() == id)
+                return;
+        }
+        grade->setCurrentIndex(QModelIndex());
+    }
+    // One vehicle, selected.
+    void pronto(const equipamento& e = equipamento())
+    {
+        veiculo(kVeiculo, e);
+        selecionar(kVeiculo);
+        if (sessao)
+            sessao->sim.limparRecebidos();
+    }
+    void executar(const char* slot) { QVERIFY(QMetaObject::invokeMethod(grade, slot)); }
+
+    // The requests the main connection sent since the last call: a marker request goes out
+    // last, so everything before it has arrived when it does.
+    QList<simQuadro> enviados()
+    {
+        simServidor& sim = sessao->sim;
+        emit grade->pausaAutomatica(grade, 0xFFFFFFFF, 7);
+        const auto marcador = [](const simQuadro& q) {
+            return q.tipo == 'C' && q.codigo == 424 && q.elementos.value(0) == QByteArray(4, '\xFF');
+        };
+        if (!sim.esperarQuadro(marcador))
+            qFatal("the marker request did not arrive");
+        QList<simQuadro> pedidos;
+        for (const simQuadro& q : sim.recebidos()) {
+            if (marcador(q))
+                break;
+            if (q.tipo == 'C')
+                pedidos << q;
+        }
+        sim.limparRecebidos();
+        return pedidos;
+    }
+    // The one request a slot sends, in hex; otherwise how many it sent.
+    QString unico(const char* slot)
+    {
+        executar(slot);
+        const QList<simQuadro> f = enviados();
+        return f.size() == 1 ? hexPedido(f[0]) : QStringLiteral("%1 pedidos").arg(f.size());
+    }
+    QStringList titulos() const
+    {
+        QStringList t;
+        for (const caixaGravada& c : caixas->caixas)
+            t << c.titulo;
+        return t;
+    }
+};
+
+QString hex8(int v) { return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')); }
+QString le16(int v) { return hex8(v) + ' ' + hex8(v >> 8); }
+
+// Requests 9, 214 and 215: the vehicle and one (id, state) row.
+QString quadroEstados(int codigo, int id, int estado)
+{
+    return QStringLiteral("43 %1 tt tt 02 00 04 00 2f 03 00 00 01 0f 00 01 00 02 00 01 00 02 00 01 00 %2 01 01 00 %3")
+        .arg(le16(codigo), hex8(id), hex8(estado));
+}
+
+QString quadroInibicao(int sensor, int inibir)
+{
+    return QStringLiteral("43 6b 00 tt tt 04 00 04 00 2f 03 00 00 01 01 00 00 02 01 00 %1 03 02 00 %2")
+        .arg(hex8(inibir), le16(sensor));
+}
+
+// Menu entries as texts: "-" for a separator, "[x]" for a disabled entry, "(x)" for a hidden
+// one; a submenu is its title.
+QStringList entradas(const QMenu* m)
+{
+    QStringList t;
+    if (!m)
+        return t;
+    for (QAction* a : m->actions()) {
+        QString x = a->isSeparator() ? QStringLiteral("-") : a->text();
+        if (!a->isEnabled())
+            x = '[' + x + ']';
+        if (!a->isVisible())
+            x = '(' + x + ')';
+        t << x;
+    }
+    return t;
+}
+
+QAction* acaoDe(const QMenu* m, const QString& texto)
+{
+    for (QAction* a : m ? m->actions() : QList<QAction*>())
+        if (a->text() == texto)
+            return a;
+    return nullptr;
+}
+
+// Runs `f` on the dialog or popup menu that opens next, from inside its modal loop, while
+// the returned timer lives; `visto` tells whether one opened.
+template <class W>
+std::unique_ptr<QTimer> quandoAbrir(std::function<void(W*)> f, bool* visto = nullptr)
+{
+    if (visto)
+        *visto = false;
+    auto t = std::make_unique<QTimer>();
+    t->setSingleShot(true);
+    QObject::connect(t.get(), &QTimer::timeout, [f, visto] {
+        W* w = qobject_cast<W*>(std::is_same<W, QMenu>::value ? QApplication::activePopupWidget()
+                                                                : QApplication::activeModalWidget());
+        if (!w)
+            return;
+        if (visto)
+            *visto = true;
+        f(w);
+    });
+    t->start(0);
+    return t;
+}
+
+std::unique_ptr<QTimer> noDialogo(std::function<void(QDialog*)> f, bool* visto = nullptr)
+{
+    return quandoAbrir<QDialog>(std::move(f), visto);
+}
+
+void clicar(QDialog* d, const char* botao)
+{
+    d->findChild<QPushButton*>(QLatin1String(botao))->click();
+}
+
+}  // namespace
+
+class TestComandos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        // The offscreen platform complains of every popup and dialog it cannot raise or size.
+        static QtMessageHandler anterior = nullptr;
+        anterior = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& m) {
+            if (!m.startsWith(QLatin1String("This plugin does not support")))
+                anterior(t, c, m);
+        });
+        qRegisterMetaType<uint16_t>("uint16_t");
+        qRegisterMetaType<uint32_t>("uint32_t");
+    }
+
+    // ---- the menu
+
+    void tiposDeMenu_data()
+    {
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("tipo");
+        using t = sMenuDeFuncoes::tipoMenu;
+        const struct { int m, c; t tipo; } casos[] = {
+            {1, 0, t::completo}, {10, 113, t::completo}, {0, 0, t::completo}, {0, 24, t::reduzido},
+            {14, 34, t::completo}, {3, 41, t::atuacaoInibicao}, {12, 47, t::atuacaoInibicao},
+            {14, 179, t::soBloqueio}, {25, 180, t::soBloqueio}, {3, 179, t::reduzido},
+            {24, 0, t::reduzido}, {2, 103, t::reduzido},
+        };
+        for (const auto& c : casos)
+            QTest::addRow("M%d C%d", c.m, c.c) << c.m << c.c << int(c.tipo);
+    }
+    void tiposDeMenu()
+    {
+        QFETCH(int, modelo);
+        QFETCH(int, classe);
+        QFETCH(int, tipo);
+        QCOMPARE(int(sMenuDeFuncoes::tipoDoMenu(uint8_t(modelo), uint8_t(classe))), tipo);
+    }
+
+    // Model 1, class 0, a siren, no block: the whole layout.
+    void menuCompletoComSirene()
+    {
+        bancada b;
+        equipamento e;
+        e.atu[0] = 240;
+        b.pronto(e);
+        std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
+        const QStringList semSlot = {"[Ver posição no mapa]", "[Início de operação]", "[Cancelar comando]",
+                                     "[Layout TD50]", "Imagens", "[Ver última imagem]",
+                                     "[Criar ponto de referência]", "[Chat-Online]"};
+        QCOMPARE(entradas(m.get()), QStringList({"ABC1D23", "-", "Comandos", "Relatórios", "Informações"}) + semSlot);
+        QCOMPARE(entradas(m->getMenuComandos()),
+                 (QStringList{"[Teste Pânico]", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
+                              "Modo Seguro Sensores", "Tempo de envio de posições",
+                              "Tempo de envio de posições ign desligada", "[Requisitar posição]",
+                              "Velocidade mí" + SH + "nima", "Tempo de análise de velocidade mí" + SH + "nima",
+                              "Velocidade máxima", "Tempo de análise de velocidade máxima", "[Ajuste de Fuso Horário]",
+                              "[Disparo de áudio AVD]", "[Ajuste de Horímetro]", "[Ajuste de Odômetro]",
+                              "[Setar Senha de Coação]", "[Reset Alarme Limpando o Perfil de Segurança]",
+                              "[Reset Alarme Mantendo Perfil de Segurança]"}));
+        QCOMPARE(entradas(m->getMenuAtuacao()), (QStringList{"Ativar sirene", "Desativar sirene"}));
+        QCOMPARE(entradas(m->getMenuInibicao()), (QStringList{"Inibir todos os sensores", "Desinibir todos os sensores"}));
+        QCOMPARE(entradas(m->getMenuPausaAutomatica()), (QStringList{"Ativar pausa automática", "Desativar pausa automática"}));
+        QCOMPARE(entradas(m->getMenuModoSeguroAtuadores()),
+                 (QStringList{"Ativar todas as saídas", "Desativar todas as saídas", "Ativar sirene", "Desativar sirene"}));
+        QCOMPARE(entradas(m->getMenuModoSeguroSensores()), (QStringList{"Ativar todas as entradas", "Desativar todas as entradas"}));
+        QCOMPARE(entradas(m->getMenuRelatorios()), (QStringList{"[De imagens]", "[De ação embarcada AVD]"}));
+        QCOMPARE(entradas(m->getMenuInformacoes()),
+                 (QStringList{"[Inserir nota 1]", "[Inserir nota 2]", "[Inserir descrição 1]", "[Inserir descrição 2]",
+                              "[Inserir frota]", "[Inserir grupo]"}));
+        QCOMPARE(entradas(m->getMenuImagens()), (QStringList{"[Requisitar Imagem]", "[Gravar Imagem]"}));
+        // Switching on shows the code's image, switching off its negative.
+        QVERIFY(!QIcon(":/main/imagens/-240.png").pixmap(16).isNull());
+        QCOMPARE(acaoDe(m->getMenuAtuacao(), "Desativar sirene")->icon().pixmap(16).toImage(),
+                 QIcon(":/main/imagens/-240.png").pixmap(16).toImage());
+    }
+
+    // One case per rule of the tree: the vehicle, a submenu ("" the menu itself) and its entries
+    // without the disabled ones' brackets.
+    void entradasPorVeiculo_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("submenu");
+        QTest::addColumn<QStringList>("esperado");
+        // config: "M C porta mpba serial0 serial1 satelital operacao | atuadores | sensores"
+        QTest::newRow("modelo 0 sem nada")
+            << QByteArray("0 0 0 0 0 0 0 0||") << "Comandos"
+            << QStringList{"Teste Pânico", "Inibição", "Pausa automática", "Tempo de envio de posições",
+                           "Requisitar posição", "Ativar análise de referência", "Desativar análise de referência",
+                           "Disparo de áudio AVD", "Ajuste de Horímetro", "Ajuste de Odômetro"};
+        QTest::newRow("modelo 24") << QByteArray("24 0 1 0 0 0 0 0|240|") << "Comandos"
+                                   << QStringList{"Pausa automática", "Requisitar posição", "Ajuste de Odômetro",
+                                                  "Ajuste de Horímetro"};
+        QTest::newRow("modelo 24 topo") << QByteArray("24 0 1 0 0 0 0 0||") << ""
+                                        << QStringList{"ABC1D23", "-", "Comandos", "Relatórios", "Informações", "Chat-Online"};
+        QTest::newRow("modelo 24 informações") << QByteArray("24 0 1 0 0 0 0 0||") << "Informações"
+                                               << QStringList{"Inserir nota 1", "Inserir nota 2"};
+        QTest::newRow("bloqueio progressivo") << QByteArray("1 0 1 1 0 0 0 0||") << "Atuação"
+                                              << QStringList{"Ativar bloqueio progressivo", "Desativar bloqueio progressivo"};
+        QTest::newRow("só bloqueio ignora mpba") << QByteArray("14 179 1 1 0 0 0 0||") << "Atuação"
+                                                 << QStringList{"Ativar bloqueio", "Desativar bloqueio"};
+        QTest::newRow("só bloqueio comandos") << QByteArray("14 179 1 0 0 0 0 0|240|") << "Comandos"
+                                              << QStringList{"Teste Pânico", "Atuação", "Pausa automática",
+                                                             "Tempo de envio de posições", "Requisitar posição"};
+        QTest::newRow("atuação e inibição") << QByteArray("3 41 1 1 0 0 0 0|240|196") << "Inibição"
+                                            << QStringList{"Inibir todos os sensores", "Desinibir todos os sensores",
+                                                           "Inibir desengate bitrem", "Desinibir desengate bitrem"};
+        QTest::newRow("atuação e inibição atuação") << QByteArray("3 41 1 1 0 0 0 0|240|196") << "Atuação"
+                                                    << QStringList{"Ativar bloqueio", "Desativar bloqueio",
+                                                                   "Ativar sirene", "Desativar sirene"};
+        QTest::newRow("classe 34 sem bloqueio") << QByteArray("6 34 1 0 0 0 0 0||") << "Atuação" << QStringList{};
+        QTest::newRow("sem atuação") << QByteArray("1 0 0 0 0 0 0 0||") << "Atuação" << QStringList{"<none>"};
+        QTest::newRow("só freio da carreta") << QByteArray("13 0 0 0 0 0 0 0|228|") << "Atuação" << QStringList{};
+        QTest::newRow("freio da carreta em comandos")
+            << QByteArray("13 0 0 0 0 0 0 0|228|") << "Comandos"
+            << QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática", "Ativar bloqueio de freio da carreta",
+                           "Desativar bloqueio de freio da carreta", "Modo Seguro Atuadores",
+                           "Modo Seguro Sensores", "Tempo de envio de posições", "Tempo de envio de posições ign desligada",
+                           "Requisitar posição", "Velocidade mí" + SH + "nima", "Tempo de análise de velocidade mí" + SH + "nima",
+                           "Velocidade máxima", "Tempo de análise de velocidade máxima", "Ajuste de Fuso Horário",
+                           "Disparo de áudio AVD", "Ajuste de Horímetro", "Ajuste de Odômetro", "Setar Senha de Coação",
+                           "Reset Alarme Limpando o Perfil de Segurança", "Reset Alarme Mantendo Perfil de Segurança"};
+        QTest::newRow("quinta roda só destrava") << QByteArray("1 0 0 0 0 0 0 0|245|") << "Atuação"
+                                                 << QStringList{"Destravar quinta roda"};
+        QTest::newRow("mesmo id duas vezes") << QByteArray("1 0 0 0 0 0 0 0|240 232 240|") << "Atuação"
+                                             << QStringList{"Ativar buzzer", "Desativar buzzer", "Ativar sirene", "Desativar sirene"};
+        QTest::newRow("em operação") << QByteArray("8 0 0 0 0 0 0 1||") << ""
+                                     << QStringList{"ABC1D23", "-", "Comandos", "Relatórios", "Informações",
+                                                    "Ver posição no mapa", "Fim de operação", "Cancelar comando",
+                                                    "Layout TD50", "Criar ponto de referência", "Chat-Online"};
+        QTest::newRow("troca de rota em operação") << QByteArray("8 0 0 0 0 0 0 1||") << "Comandos:last"
+                                                   << QStringList{"Trocar rota de veículo em operação"};
+        QTest::newRow("modo seguro pela ordem dos slots")
+            << QByteArray("1 0 0 0 0 0 0 0|240 198|246 240 230") << "Modo Seguro Atuadores"
+            << QStringList{"Ativar todas as saídas", "Desativar todas as saídas", "Ativar sirene", "Desativar sirene"};
+        QTest::newRow("modo seguro sensores")
+            << QByteArray("1 0 0 0 0 0 0 0|240|246 240") << "Modo Seguro Sensores"
+            << QStringList{"Ativar todas as entradas", "Desativar todas as entradas", "Ativar sensor portas",
+                           "Desativar sensor portas"};
+        QTest::newRow("classe 107 sem sensores em modo seguro")
+            << QByteArray("1 107 0 0 0 0 0 0|246|246") << "Modo Seguro Sensores" << QStringList{"<none>"};
+        QTest::newRow("classe 107 atuadores em modo seguro")
+            << QByteArray("1 107 0 0 0 0 0 0|246 233|") << "Modo Seguro Atuadores"
+            << QStringList{"Ativar todas as saídas", "Desativar todas as saídas", "Ativar pisca", "Desativar pisca"};
+        QTest::newRow("acessórios e satélite")
+            << QByteArray("1 0 0 0 235 203 1 0||") << ""
+            << QStringList{"ABC1D23", "-", "Comandos", "Relatórios", "Informações", "Ver posição no mapa",
+                           "Início de operação", "Layout de teclado atual", "Layout AVL atual",
+                           "Layout de teclado atual TMS3", "Cancelar comando", "Layout TD50", "Imagens",
+                           "Ver última imagem", "Criar ponto de referência", "Chat-Online"};
+        QTest::newRow("satélite em comandos") << QByteArray("1 0 0 0 224 202 1 0||") << "Comandos"
+                                              << QStringList{"Teste Pânico", "Inibição", "Pausa automática",
+                                                             "Modo Seguro Atuadores", "Modo Seguro Sensores",
+                                                             "Texto Livre TD50", "Texto Livre TAVMDT",
+                                                             "Tempo de envio de posições",
+                                                             "Tempo de envio de posições ign desligada",
+                                                             "Requisitar posição", "Velocidade mí" + SH + "nima",
+                                                             "Tempo de análise de velocidade mí" + SH + "nima",
+                                                             "Velocidade máxima", "Tempo de análise de velocidade máxima",
+                                                             "Ajuste de Fuso Horário", "Disparo de áudio AVD",
+                                                             "Ajuste de Horímetro", "Ajuste de Odômetro",
+                                                             "Intervalo de Posições Satelital", "Setar Senha de Coação",
+                                                             "Reset Alarme Limpando o Perfil de Segurança",
+                                                             "Reset Alarme Mantendo Perfil de Segurança"};
+        QTest::newRow("modelo 10") << QByteArray("10 113 1 0 0 0 0 1||") << "Comandos"
+                                   << QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática",
+                                                  "Requisitar posição", "Disparo de áudio AVD",
+                                                  "Ajuste de Fuso Horário do TMS3", "Ajuste de Horímetro",
+                                                  "Ajuste de Odômetro"};
+        QTest::newRow("moto") << QByteArray("2 103 0 0 0 0 0 0||") << ""
+                              << QStringList{"ABC1D23", "-", "Comandos", "Relatórios", "Informações", "Ver posição no mapa",
+                                             "Cancelar comando", "Início de operação", "Criar ponto de referência",
+                                             "Chat-Online"};
+        QTest::newRow("moto comandos") << QByteArray("2 103 0 0 0 0 0 0||") << "Comandos"
+                                       << QStringList{"Teste Pânico", "Pausa automática", "Requisitar posição"};
+        QTest::newRow("modelo 0 classe 24") << QByteArray("0 24 1 0 0 0 0 0|240|") << "Comandos"
+                                            << QStringList{"Teste Pânico", "Pausa automática"};
+    }
+    void entradasPorVeiculo()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, submenu);
+        QFETCH(QStringList, esperado);
+        const QList<QByteArray> partes = config.split('|');
+        const QList<QByteArray> n = partes[0].split(' ');
+        equipamento e;
+        uint8_t* campos[] = {&e.modelo, &e.classe, &e.porta, &e.mpba, &e.serial0, &e.serial1, &e.satelital, &e.operacao};
+        for (int i = 0; i < 8; ++i)
+            *campos[i] = uint8_t(n[i].toInt());
+        int i = 0;
+        for (const QByteArray& a : partes[1].split(' '))
+            if (!a.isEmpty())
+                e.atu[size_t(i++)] = uint8_t(a.toInt());
+        i = 0;
+        for (const QByteArray& s : partes[2].split(' '))
+            if (!s.isEmpty())
+                e.sen[size_t(i++)] = uint8_t(s.toInt());
+        bancada b;
+        b.pronto(e);
+        std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
+        const bool ultimo = submenu.endsWith(QStringLiteral(":last"));
+        submenu.remove(QStringLiteral(":last"));
+        const QMenu* alvo = submenu.isEmpty() ? m.get() : nullptr;
+        const QList<const QMenu*> todos = {m->getMenuComandos(), m->getMenuRelatorios(), m->getMenuInformacoes(),
+                                           m->getMenuAtuacao(), m->getMenuInibicao(), m->getMenuImagens(),
+                                           m->getMenuModoSeguroAtuadores(), m->getMenuModoSeguroSensores()};
+        for (const QMenu* s : todos)
+            if (s && s->title() == submenu)
+                alvo = s;
+        QStringList obtido = QStringList{"<none>"};
+        if (alvo) {
+            obtido.clear();
+            for (QString x : entradas(alvo))
+                obtido << x.remove(QRegularExpression(QStringLiteral("^\\[|\\]$")));
+        }
+        if (ultimo)
+            obtido = obtido.mid(obtido.size() - 1);
+        QCOMPARE(obtido, esperado);
+    }
+
+    // Configuration mode: no commands, no chat, no AVD embedded-action report; the other
+    // entries keep what their slots give them.
+    void loginAdministrador()
+    {
+        {
+            bancada b;
+            b.pronto();
+            b.conf->setLoginAdministrador(true);
+            std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
+            QVERIFY(!m->getMenuComandos()->menuAction()->isEnabled());
+            QVERIFY(!acaoDe(m.get(), "Chat-Online")->isVisible());
+            QVERIFY(!acaoDe(m->getMenuRelatorios(), "De ação embarcada AVD")->isVisible());
+            QVERIFY(!m->getMenuImagens()->menuAction()->isEnabled());
+            QVERIFY(m->getMenuInformacoes()->menuAction()->isEnabled());
+        }
+        bancada c(false, true);  // a grid that has the map's slot
+        c.pronto();
+        c.conf->setLoginAdministrador(true);
+        std::unique_ptr<sMenuDeFuncoes> admin(sMenuDeFuncoes::montar(c.grade, c.conf, c.conf->getVeiculo(kVeiculo)));
+        QVERIFY(!acaoDe(admin.get(), "Ver posição no mapa")->isEnabled());
+        c.conf->setLoginAdministrador(false);
+        std::unique_ptr<sMenuDeFuncoes> normal(sMenuDeFuncoes::montar(c.grade, c.conf, c.conf->getVeiculo(kVeiculo)));
+        QVERIFY(acaoDe(normal.get(), "Ver posição no mapa")->isEnabled());
+        QVERIFY(acaoDe(normal.get(), "Chat-Online")->isVisible());
+    }
+
+    // An entry whose slot the grid lacks stands disabled and unconnected; once the grid has the
+    // slot the same entry is enabled and runs it once.
+    void entradaEsperaSeuSlot()
+    {
+        bancada b(false, true);
+        b.pronto();
+        auto* grade = static_cast<gradeCompleta*>(b.grade);
+        std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
+        QAction* mapa = acaoDe(m.get(), "Ver posição no mapa");
+        QVERIFY(mapa->isEnabled());
+        mapa->trigger();
+        QCOMPARE(grade->mapas, 1);
+        QAction* chat = acaoDe(m.get(), "Chat-Online");
+        QVERIFY(!chat->isEnabled());
+    }
+
+    // A right click builds the menu of the row's vehicle and replaces the previous one; the
+    // entries live only as long as their menu.
+    void cliqueDireito()
+    {
+        bancada b(false, true);
+        equipamento e;
+        e.atu[0] = 240;
+        b.pronto(e);
+        b.veiculo(816, equipamento(), QStringLiteral("XYZ9Z99"));
+        const auto clicar = [&b](std::function<void(QMenu*)> f) {
+            const auto guarda = quandoAbrir<QMenu>([f](QMenu* m) {
+                f(m);
+                m->close();
+            });
+            QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5), b.grade->viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(b.grade->viewport(), &ev);
+            return ev.isAccepted();
+        };
+        QString titulo;
+        QVERIFY(clicar([&](QMenu* m) { titulo = m->title(); }));
+        QCOMPARE(titulo, QStringLiteral("ABC1D23"));
+        const int acoes = b.grade->findChildren<QAction*>().size();
+        for (int i = 0; i < 100; ++i)
+            clicar([](QMenu*) {});
+        QCOMPARE(b.grade->findChildren<QAction*>().size(), acoes);
+        QCOMPARE(b.grade->findChildren<sMenuDeFuncoes*>().size(), 1);
+
+        b.grade->setCurrentIndex(QModelIndex());
+        bool aberto = false;
+        QVERIFY(!clicar([&](QMenu*) { aberto = true; }));
+        QVERIFY(!aberto);
+    }
+
+    // Report entries by model and class, each carrying its report id; the one chosen goes to
+    // the report builder with the vehicle of the click.
+    void entradasDeRelatorio()
+    {
+        bancada b(false, true);
+        for (uint32_t id : {1, 11, 13, 20, 24, 25, 43, 53})
+            b.conf->insRelatorio(int32_t(id), QStringLiteral("Relatório %1").arg(id), QString(),
+                                 QStringLiteral("rel.png"), 1, id == 24 ? 0 : 1, 0, QString(), 0);
+        const auto relatorios = [&b](const equipamento& e, bool admin = false) {
+            b.conf->setLoginAdministrador(admin);
+            b.veiculo(kVeiculo, e);
+            std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
+            QStringList ids;
+            for (QAction* a : m->getAcoesRelatorio())
+                ids << a->data().toString();
+            return ids;
+        };
+        equipamento e;
+        e.modelo = 0;
+        e.classe = 24;
+        QCOMPARE(relatorios(e), (QStringList{"11", "13", "25"}));
+        e.classe = 25;
+        QCOMPARE(relatorios(e), (QStringList{"1", "11", "13", "20", "25", "53"}));
+        QCOMPARE(relatorios(e, true), (QStringList{"13", "25"}));
+        e.modelo = 24;
+        QCOMPARE(relatorios(e), (QStringList{"1", "11", "13", "25"}));
+        e.modelo = 8;
+        e.classe = 107;
+        QCOMPARE(relatorios(e), (QStringList{"1", "11", "13", "25", "43"}));
+        e.sen[3] = 56;
+        QCOMPARE(relatorios(e), (QStringList{"1", "11", "13", "25", "43", "53"}));
+
+        b.selecionar(kVeiculo);
+        const auto guarda = quandoAbrir<QMenu>([](QMenu* popup) {
+            auto* m = qobject_cast<sMenuDeFuncoes*>(popup);
+            m->setActiveAction(m->getMenuRelatorios()->menuAction());
+            QTest::keyClick(m, Qt::Key_Right);
+            m->getMenuRelatorios()->setActiveAction(m->getAcoesRelatorio().value(1));
+            QTest::keyClick(m->getMenuRelatorios(), Qt::Key_Return);
+
+        });
+        QContextMenuEvent ev(QContextMenuEvent::Keyboard, QPoint(5, 5), b.grade->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(b.grade->viewport(), &ev);
+        QCOMPARE(static_cast<gradeCompleta*>(b.grade)->relatorios, (QList<QPair<QString, uint32_t>>{{"11", kVeiculo}}));
+    }
+
+    // ---- what the commands send
+
+    // One row per output: the question and the frame of request 9.
+    void atuadores()
+    {
+        const struct { const char* slot; int id, estado; } linhas[] = {
+            {"cmdSireneOn", 240, 1}, {"cmdSireneOff", 240, 0}, {"cmdBloqueioMasterOn", 197, 1},
+            {"cmdBloqueioMasterOff", 197, 0}, {"cmdBloqueioFreioCarretaOn", 228, 1},
+            {"cmdBloqueioFreioCarretaOff", 228, 0}, {"cmdTrava5RodaOn", 245, 1}, {"cmdTrava5RodaOff", 245, 0},
+            {"cmdTravaBauOn", 252, 1}, {"cmdTravaBauOff", 252, 0}, {"cmdTravaBauLateralOn", 253, 1},
+            {"cmdTravaBauLateralOff", 253, 0}, {"cmdTravaBauTraseiroOn", 254, 1},
+            {"cmdTravaBauTraseiroOff", 254, 0}, {"cmdBuzzerOn", 232, 1}, {"cmdBuzzerOff", 232, 0},
+            {"cmdBuzzer2On", 211, 1}, {"cmdBuzzer2Off", 211, 0}, {"cmdPiscaOn", 233, 1}, {"cmdPiscaOff", 233, 0},
+        };
+        bancada b(true);
+        b.pronto();
+        for (const auto& l : linhas)
+            QCOMPARE(b.unico(l.slot), quadroEstados(9, l.id, l.estado));
+        QCOMPARE(b.caixas->caixas.size(), int(std::size(linhas)));
+        QCOMPARE(b.caixas->caixas[1].titulo, QStringLiteral("Envio de comando"));
+        QCOMPARE(b.caixas->caixas[1].texto, QStringLiteral("Tem certeza que deseja desativar sirene?"));
+        QCOMPARE(b.caixas->caixas[4].texto, QStringLiteral("Tem certeza que deseja ativar bloqueio de freio da Carreta?"));
+        QCOMPARE(b.caixas->caixas[13].texto, QStringLiteral("Tem certeza que deseja desativar trava baú traseiro?"));
+        QCOMPARE(b.caixas->caixas[18].texto, QStringLiteral("Tem certeza que deseja ativar Pisca?"));
+        // The issue's example, whole.
+        QCOMPARE(b.unico("cmdSireneOff"),
+                 QStringLiteral("43 09 00 tt tt 02 00 04 00 2f 03 00 00 01 0f 00 01 00 02 00 01 00 02 00 01 00 f0 01 01 00 00"));
+    }
+
+    void inibicao()
+    {
+        const struct { const char* slot; int sensor, inibir; } linhas[] = {
+            {"cmdInibirTodosSensores", 0, 1}, {"cmdDesinibirTodosSensores", 0, 0},
+            {"cmdViolacaoPainelInib", 231, 1}, {"cmdViolacaoPainelDesinib", 231, 0},
+            {"cmdSensorCapoInib", 243, 1}, {"cmdSensorCapoDesinib", 243, 0},
+            {"cmdBracoArticuladoInib", 242, 1}, {"cmdBracoArticuladoDesinib", 242, 0},
+            {"cmdDesengateInib", 241, 1}, {"cmdDesengateDesinib", 241, 0},
+            {"cmdDesengateBitremInib", 196, 1}, {"cmdDesengateBitremDesinib", 196, 0},
+            {"cmdDesengateCarretaInib", 227, 1}, {"cmdDesengateCarretaDesinib", 227, 0},
+            {"cmdSensorViolacaoInib", 229, 1}, {"cmdSensorViolacaoDesinib", 229, 0},
+            {"cmdSensorPortasInib", 246, 1}, {"cmdSensorPortasDesinib", 246, 0},
+            {"cmdSensorPortaMotoristaInib", 247, 1}, {"cmdSensorPortaMotoristaDesinib", 247, 0},
+            {"cmdSensorPortaCaronaInib", 248, 1}, {"cmdSensorPortaCaronaDesinib", 248, 0},
+            {"cmdSensorBauInib", 249, 1}, {"cmdSensorBauDesinib", 249, 0},
+            {"cmdSensorBauLateralInib", 250, 1}, {"cmdSensorBauLateralDesinib", 250, 0},
+            {"cmdSensorBauTraseiroInib", 251, 1}, {"cmdSensorBauTraseiroDesinib", 251, 0},
+            {"cmdSensorJanelasInib", 207, 1}, {"cmdSensorJanelasDesinib", 207, 0},
+            {"cmdSensorTampaCombustivelInib", 206, 1}, {"cmdSensorTampaCombustivelDesinib", 206, 0},
+        };
+        bancada b(true);
+        b.pronto();
+        for (const auto& l : linhas)
+            QCOMPARE(b.unico(l.slot), quadroInibicao(l.sensor, l.inibir));
+        QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Tem certeza que deseja inibir todos os sensores?"));
+        QCOMPARE(b.caixas->caixas[26].texto, QStringLiteral("Tem certeza que deseja inibir sensor bau traseiro?"));
+        QCOMPARE(b.caixas->caixas[31].texto, "Tem certeza que deseja desinibir tampa combustí" + SH + "vel?");
+        QCOMPARE(b.unico("cmdInibirTodosSensores"),
+                 QStringLiteral("43 6b 00 tt tt 04 00 04 00 2f 03 00 00 01 01 00 00 02 01 00 01 03 02 00 00 00"));
+    }
+
+    void modoSeguro()
+    {
+        const struct { const char* slot; int codigo, id, estado; } linhas[] = {
+            {"cmdSireneModoSeguroOn", 215, 240, 1}, {"cmdSireneModoSeguroOff", 215, 240, 0},
+            {"cmdBloqueioMasterModoSeguroOn", 215, 197, 1}, {"cmdBloqueioMasterModoSeguroOff", 215, 197, 0},
+            {"cmdBloqueioFreioCarretaModoSeguroOn", 215, 228, 1}, {"cmdBloqueioFreioCarretaModoSeguroOff", 215, 228, 0},
+            {"cmdTrava5RodaModoSeguroOn", 215, 245, 1}, {"cmdTrava5RodaModoSeguroOff", 215, 245, 0},
+            {"cmdTravaBauModoSeguroOn", 215, 252, 1}, {"cmdTravaBauModoSeguroOff", 215, 252, 0},
+            {"cmdTravaBauLateralModoSeguroOn", 215, 253, 1}, {"cmdTravaBauLateralModoSeguroOff", 215, 253, 0},
+            {"cmdTravaBauTraseiroModoSeguroOn", 215, 254, 1}, {"cmdTravaBauTraseiroModoSeguroOff", 215, 254, 0},
+            {"cmdBuzzerModoSeguroOn", 215, 232, 1}, {"cmdBuzzerModoSeguroOff", 215, 232, 0},
+            {"cmdPiscaModoSeguroOn", 215, 233, 1}, {"cmdPiscaModoSeguroOff", 215, 233, 0},
+            {"cmdTodasSaidasModoSeguroOn", 215, 1, 1}, {"cmdTodasSaidasModoSeguroOff", 215, 1, 0},
+            {"cmdViolacaoPainelModoSeguroOn", 214, 231, 1}, {"cmdViolacaoPainelModoSeguroOff", 214, 231, 0},
+            {"cmdSensorCapoModoSeguroOn", 214, 243, 1}, {"cmdSensorCapoModoSeguroOff", 214, 243, 0},
+            {"cmdBracoArticuladoModoSeguroOn", 214, 242, 1}, {"cmdBracoArticuladoModoSeguroOff", 214, 242, 0},
+            {"cmdDesengateModoSeguroOn", 214, 241, 1}, {"cmdDesengateModoSeguroOff", 214, 241, 0},
+            {"cmdDesengateBitremModoSeguroOn", 214, 196, 1}, {"cmdDesengateBitremModoSeguroOff", 214, 196, 0},
+            {"cmdDesengateCarretaModoSeguroOn", 214, 227, 1}, {"cmdDesengateCarretaModoSeguroOff", 214, 227, 0},
+            {"cmdSensorViolacaoModoSeguroOn", 214, 229, 1}, {"cmdSensorViolacaoModoSeguroOff", 214, 229, 0},
+            {"cmdSensorPortasModoSeguroOn", 214, 246, 1}, {"cmdSensorPortasModoSeguroOff", 214, 246, 0},
+            {"cmdSensorPortaMotoristaModoSeguroOn", 214, 247, 1}, {"cmdSensorPortaMotoristaModoSeguroOff", 214, 247, 0},
+            {"cmdSensorPortaCaronaModoSeguroOn", 214, 248, 1}, {"cmdSensorPortaCaronaModoSeguroOff", 214, 248, 0},
+            {"cmdSensorBauModoSeguroOn", 214, 249, 1}, {"cmdSensorBauModoSeguroOff", 214, 249, 0},
+            {"cmdSensorBauLateralModoSeguroOn", 214, 250, 1}, {"cmdSensorBauLateralModoSeguroOff", 214, 250, 0},
+            {"cmdSensorBauTraseiroModoSeguroOn", 214, 251, 1}, {"cmdSensorBauTraseiroModoSeguroOff", 214, 251, 0},
+            {"cmdSensorJanelasModoSeguroOn", 214, 207, 1}, {"cmdSensorJanelasModoSeguroOff", 214, 207, 0},
+            {"cmdSensorTampaCombustivelModoSeguroOn", 214, 206, 1},
+            {"cmdSensorTampaCombustivelModoSeguroOff", 214, 206, 0},
+            {"cmdTodasEntradasModoSeguroOn", 214, 1, 1}, {"cmdTodasEntradasModoSeguroOff", 214, 1, 0},
+        };
+        bancada b(true);
+        b.pronto();
+        for (const auto& l : linhas)
+            QCOMPARE(b.unico(l.slot), quadroEstados(l.codigo, l.id, l.estado));
+        QCOMPARE(b.caixas->caixas[2].texto, QStringLiteral("Tem certeza que deseja ativar o modo seguro do bloqueio master?"));
+        QCOMPARE(b.caixas->caixas[46].texto, QStringLiteral("Tem certeza que deseja ativar sensor janelas em modo seguro?"));
+        QCOMPARE(b.caixas->caixas[48].texto,
+                 QStringLiteral("Tem certeza que deseja ativar sensor tampa combustível em modo seguro?"));
+    }
+
+    // Every device entry of a fully equipped vehicle runs its own slot once.
+    void entradasDoMenuEnviam()
+    {
+        bancada b(true);
+        equipamento e;
+        e.atu = {240, 197, 228, 245, 252, 253, 232, 211};
+        e.sen = {243, 242, 231, 241, 196, 227, 229, 246, 247, 248, 249, 207};
+        b.pronto(e);
+        std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
+        const struct { QMenu* menu; int codigo; } grupos[] = {
+            {m->getMenuAtuacao(), 9}, {m->getMenuInibicao(), 107},
+            {m->getMenuModoSeguroAtuadores(), 215}, {m->getMenuModoSeguroSensores(), 214},
+        };
+        int total = 0;
+        for (const auto& g : grupos) {
+            for (QAction* a : g.menu->actions()) {
+                a->trigger();
+                const QList<simQuadro> f = b.enviados();
+                QVERIFY2(f.size() == 1 && f[0].codigo == g.codigo, qPrintable(a->text()));
+                const bool liga = a->text().startsWith(QLatin1String("Ativar")) || a->text().startsWith(QLatin1String("Inibir"))
+                                  || a->text().startsWith(QLatin1String("Destravar"));
+                const QByteArray estado = g.codigo == 107 ? f[0].elementos[2] : f[0].elementos[1].right(1);
+                QCOMPARE(estado, QByteArray(1, char(liga)));
+                ++total;
+            }
+        }
+        QCOMPARE(total, 13 + 26 + 16 + 26);
+        // The trailer brake pair stands in "Comandos".
+        acaoDe(m->getMenuComandos(), "Desativar bloqueio de freio da carreta")->trigger();
+        QCOMPARE(hexPedido(b.enviados().value(0)), quadroEstados(9, 228, 0));
+    }
+
+    // Rights: without the bit the refusal box and nothing else; a bit of the high 32 grants
+    // nothing; the bit alone is enough.
+    void direitos_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<qulonglong>("mascara");
+        const struct { const char* slot; qulonglong mascara; } casos[] = {
+            {"cmdSireneOn", 0x10}, {"cmdSensorCapoInib", 0x800}, {"cmdTodasEntradasModoSeguroOff", 0x8000},
+            {"cmdBloqueioOn", 0x1}, {"cmdBloqueioOff", 0x1}, {"cmdBloqueioGradualOn", 0x1},
+            {"cmdTempoEnvioPosicoes", 0x40}, {"cmdTempoEnvioPosicoesIgnDesligada", 0x40},
+            {"cmdTempoEnvioPosicoesPanico", 0x40}, {"cmdTempoReportSatelital", 0x2000},
+            {"cmdVelMaxAvd", 0x200}, {"cmdVelMinAvd", 0x20000}, {"cmdTempoVelMaxAvd", 0x40000},
+            {"cmdTempoVelMinAvd", 0x80000}, {"cmdTempoParado", 0x100}, {"cmdVelMax", 0x200},
+        };
+        for (const auto& c : casos)
+            QTest::newRow(c.slot) << QByteArray(c.slot) << c.mascara;
+    }
+    void direitos()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(qulonglong, mascara);
+        bancada b(true);
+        b.pronto();
+        b.conf->insVeiculo_posicao(posicao(kVeiculo, 0, 30));
+        for (uint64_t sem : {~uint64_t(mascara), uint64_t(0xFFFFFFFF00000000ull)}) {
+            b.conf->setPermComando(sem);
+            bool dialogo = false;
+            const auto guarda = noDialogo([](QDialog* d) { d->reject(); }, &dialogo);
+            b.executar(slot.constData());
+            QCOMPARE(b.titulos(), QStringList{"Restrição"});
+            QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Permissão negada!"));
+            QVERIFY(!dialogo);
+            QCOMPARE(b.enviados().size(), 0);
+            b.caixas->caixas.clear();
+        }
+        b.conf->setPermComando(mascara);
+        const auto aceitar = noDialogo([](QDialog* d) { clicar(d, "ok"); });
+        b.executar(slot.constData());
+        QCOMPARE(b.enviados().size(), 1);
+        QVERIFY(!b.titulos().contains(QStringLiteral("Restrição")));
+    }
+
+    // "&Não" sends nothing; a row gone while the question is open sends nothing, even though a
+    // neighbouring row becomes current; no current row asks and sends nothing.
+    void perguntaEVeiculo()
+    {
+        bancada b(true);
+        b.veiculo(814, equipamento(), QStringLiteral("AAA0A00"));
+        b.pronto();
+        b.caixas->respostas << QMessageBox::No;
+        b.executar("cmdSireneOn");
+        QCOMPARE(b.enviados().size(), 0);
+        b.caixas->durante = [&b] { b.grade->removerVeiculo(kVeiculo); };
+        b.executar("cmdSireneOn");
+        QCOMPARE(b.grade->getVeioidSelecionado(), 814u);
+        QCOMPARE(b.enviados().size(), 0);
+        b.grade->setCurrentIndex(QModelIndex());
+        b.caixas->caixas.clear();
+        b.executar("cmdSireneOn");
+        QCOMPARE(b.titulos(), QStringList{"Envio de comando"});
+        QCOMPARE(b.enviados().size(), 0);
+        // Twice confirmed, twice sent.
+        b.selecionar(814);
+        b.executar("cmdPiscaOn");
+        b.executar("cmdPiscaOn");
+        QCOMPARE(b.enviados().size(), 2);
+    }
+
+    // The block judged from the last position: moving, recent, progressive.
+    void bloqueio_data()
+    {
+        QTest::addColumn<int>("velocidade");
+        QTest::addColumn<int>("idade");  // seconds; -1 no position
+        QTest::addColumn<int>("mpba");
+        QTest::addColumn<QString>("caixa");  // "title|text", empty: the confirmation
+        QTest::addColumn<bool>("envia");
+        const QString movendo = "ABC1D23 - Envio de comando|O veículo encontra-se em movimento. Deseja realmente enviar o "
+                                "comando de bloqueio progressivo para o equipamento?";
+        const QString parado = "ABC1D23 - Envio de comando|Não foi detectado o veículo em movimento. Deseja realmente "
+                               "enviar o comando de bloqueio para o equipamento?";
+        QTest::newRow("seco em movimento") << 6 << 60 << 0
+                                           << "Envio de Comando|Não é possí" + SH + "vel enviar um comando de bloqueio para um veí" + SH
+                                                  + "culo em movimento com bloqueio do tipo seco (haltvolter)!"
+                                           << false;
+        QTest::newRow("progressivo em movimento") << 6 << 60 << 1 << movendo << true;
+        QTest::newRow("5 km/h") << 5 << 60 << 0 << QString() << true;
+        QTest::newRow("em movimento antiga") << 6 << 301 << 0 << QString() << true;
+        QTest::newRow("parado antiga") << 0 << 600 << 0 << parado << true;
+        QTest::newRow("sem posição") << 0 << -1 << 1 << parado << true;
+        QTest::newRow("exatamente 300 s") << 6 << 299 << 0 << QString("haltvolter") << false;
+    }
+    void bloqueio()
+    {
+        QFETCH(int, velocidade);
+        QFETCH(int, idade);
+        QFETCH(int, mpba);
+        QFETCH(QString, caixa);
+        QFETCH(bool, envia);
+        bancada b(true);
+        equipamento e;
+        e.porta = 1;
+        e.mpba = uint8_t(mpba);
+        b.pronto(e);
+        b.conf->setTimeZone(QTimeZone("UTC"));
+        const dadosVeiculo_posicao p = posicao(kVeiculo, uint8_t(velocidade), idade);
+        if (idade >= 0)
+            b.conf->insVeiculo_posicao(p);
+        b.executar("cmdBloqueioOn");
+        QCOMPARE(b.caixas->caixas.size(), 1);
+        const caixaGravada c = b.caixas->caixas[0];
+        if (caixa.isEmpty()) {
+            const QString emUtc = QDateTime::fromString(p.getVeipdata(), QString::fromLatin1(kFormato))
+                                      .addSecs(3 * 3600)
+                                      .toString(QString::fromLatin1(kFormato));
+            QCOMPARE(c.titulo, QStringLiteral("ABC1D23 - Envio de comando"));
+            QCOMPARE(c.texto, QStringLiteral("Tem certeza que deseja bloquear este veículo?\n\nVelocidade: %1km/h\n"
+                                             "Ignição: Ligada\nData da última posição: %2").arg(velocidade).arg(emUtc));
+        } else if (caixa == QLatin1String("haltvolter")) {
+            QVERIFY(c.texto.contains(caixa));
+            QCOMPARE(c.icone, QMessageBox::Warning);
+        } else {
+            QCOMPARE(c.titulo + '|' + c.texto, caixa);
+        }
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), envia ? 1 : 0);
+        if (envia)
+            QCOMPARE(hexPedido(f[0]), QStringLiteral("43 02 00 tt tt 01 00 04 00 2f 03 00 00"));
+    }
+
+    // Unblock asks without looking at the position; the gradual block shows the time as stored.
+    void desbloqueioEBloqueioGradual()
+    {
+        bancada b(true);
+        b.pronto();
+        b.conf->setTimeZone(QTimeZone("UTC"));
+        const dadosVeiculo_posicao p = posicao(kVeiculo, 70, 10, 0);
+        b.conf->insVeiculo_posicao(p);
+        b.executar("cmdBloqueioOff");
+        b.executar("cmdBloqueioGradualOn");
+        QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Envio de comando"));
+        QCOMPARE(b.caixas->caixas[0].texto, "Tem certeza que deseja desbloquear este veí" + SH + "culo?");
+        QCOMPARE(b.caixas->caixas[1].titulo, QStringLiteral("ABC1D23 - Envio de comando"));
+        QCOMPARE(b.caixas->caixas[1].texto, "Tem certeza que deseja bloquear este veí" + SH
+                                                + "culo?\n\nVelocidade: 70km/h\nIgnição: Desligada\nData da última posição: "
+                                                + p.getVeipdata());
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), 2);
+        QCOMPARE(hexPedido(f[0]), QStringLiteral("43 03 00 tt tt 01 00 04 00 2f 03 00 00"));
+        QCOMPARE(hexPedido(f[1]), QStringLiteral("43 9e 00 tt tt 01 00 04 00 2f 03 00 00"));
+    }
+
+    // Parameter dialogs: what each holds for the vehicle, and what accepting it sends.
+    void dialogos_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<QString>("faixa");  // title|min-max from initial|hint
+        QTest::addColumn<QString>("acao");   // "", "valor N", "desativar", "tipo N", "cancelar", "digitar"
+        QTest::addColumn<QString>("quadro"); // hex, empty: nothing sent
+        const QString v = QStringLiteral("43 %1 tt tt 02 00 04 00 2f 03 00 00 01 %2");
+        QTest::newRow("posições modelo 15") << QByteArray("cmdTempoEnvioPosicoes") << 15
+                                            << "Tempo de envio de posições|30-3600 de 120|" << ""
+                                            << v.arg("0c 00", "02 00 78 00");
+        QTest::newRow("posições modelo 1") << QByteArray("cmdTempoEnvioPosicoes") << 1
+                                           << "Tempo de envio de posições|10-3600 de 120|Tempo em segundos de 10 a 3600"
+                                           << "valor 10" << v.arg("0c 00", "02 00 0a 00");
+        QTest::newRow("posições modelo 0 até zero") << QByteArray("cmdTempoEnvioPosicoes") << 0
+                                                    << "Tempo de envio de posições|0-255 de 120|Tempo em segundos de 0 a 255"
+                                                    << "valor 0" << v.arg("0c 00", "02 00 00 00");
+        QTest::newRow("ign desligada modelo 15") << QByteArray("cmdTempoEnvioPosicoesIgnDesligada") << 15
+                                                 << "Tempo de envio de posições ign desligada|10-3600 de 600|Tempo em segundos de 10 a 3600"
+                                                 << "" << v.arg("9a 00", "02 00 58 02");
+        QTest::newRow("ign desligada modelo 12") << QByteArray("cmdTempoEnvioPosicoesIgnDesligada") << 12
+                                                 << "Tempo de envio de posições ign desligada|0-255 de 120|Tempo em segundos de 0 a 255"
+                                                 << "cancelar" << "";
+        QTest::newRow("pânico") << QByteArray("cmdTempoEnvioPosicoesPanico") << 18
+                                << "Tempo de envio de posições em pânico|10-3600 de 120|Tempo em segundos de 10 a 3600"
+                                << "" << v.arg("9b 00", "02 00 78 00");
+        QTest::newRow("satelital") << QByteArray("cmdTempoReportSatelital") << 1
+                                   << "Intervalo de Posições Satelital|5-60 de 30|Tempo de 5 a 60 min" << "digitar"
+                                   << v.arg("6d 00", "04 00 08 07 00 00");
+        QTest::newRow("satelital no máximo") << QByteArray("cmdTempoReportSatelital") << 1
+                                             << "Intervalo de Posições Satelital|5-60 de 30|Tempo de 5 a 60 min" << "valor 60"
+                                             << v.arg("6d 00", "04 00 10 0e 00 00");
+        QTest::newRow("máxima AVD") << QByteArray("cmdVelMaxAvd") << 1 << "Velocidade máxima|1-254 de 10|" << ""
+                                    << QStringLiteral("43 d0 00 tt tt 03 00 04 00 2f 03 00 00 01 01 00 0a 02 01 00 00");
+        QTest::newRow("máxima AVD desativada") << QByteArray("cmdVelMaxAvd") << 1 << "Velocidade máxima|1-254 de 10|"
+                                               << "tipo 2 desativar"
+                                               << QStringLiteral("43 d0 00 tt tt 03 00 04 00 2f 03 00 00 01 01 00 ff 02 01 00 02");
+        QTest::newRow("mínima AVD") << QByteArray("cmdVelMinAvd") << 1 << "Velocidade mí" + SH + "nima|1-254 de 10|" << ""
+                                    << v.arg("d3 00", "01 00 0a");
+        QTest::newRow("mínima AVD desativada") << QByteArray("cmdVelMinAvd") << 1 << "Velocidade mí" + SH + "nima|1-254 de 10|"
+                                               << "desativar" << v.arg("d3 00", "01 00 ff");
+        QTest::newRow("tempo máxima AVD") << QByteArray("cmdTempoVelMaxAvd") << 1
+                                          << "Tempo de análise de velocidade máxima|0-65535 de 0|" << ""
+                                          << v.arg("d1 00", "04 00 00 00 00 00");
+        QTest::newRow("tempo mínima AVD") << QByteArray("cmdTempoVelMinAvd") << 1
+                                          << "Tempo de análise de velocidade mí" + SH + "nima|0-65535 de 0|" << "valor 65535"
+                                          << v.arg("d4 00", "04 00 ff ff 00 00");
+        QTest::newRow("tempo parado") << QByteArray("cmdTempoParado") << 1
+                                      << "Tempo parado|1-65535 de 10|Tempo em segundos de 1 a 65.535" << ""
+                                      << v.arg("48 00", "02 00 0a 00");
+        QTest::newRow("tempo parado desativado") << QByteArray("cmdTempoParado") << 1
+                                                 << "Tempo parado|1-65535 de 10|Tempo em segundos de 1 a 65.535" << "desativar"
+                                                 << QStringLiteral("43 49 00 tt tt 01 00 04 00 2f 03 00 00");
+        QTest::newRow("velocidade máxima") << QByteArray("cmdVelMax") << 1 << "Velocidade máxima|1-255 de 10|" << "valor 255"
+                                           << v.arg("4a 00", "01 00 ff");
+        QTest::newRow("velocidade máxima desativada") << QByteArray("cmdVelMax") << 1 << "Velocidade máxima|1-255 de 10|"
+                                                      << "desativar" << QStringLiteral("43 4b 00 tt tt 01 00 04 00 2f 03 00 00");
+    }
+    void dialogos()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, modelo);
+        QFETCH(QString, faixa);
+        QFETCH(QString, acao);
+        QFETCH(QString, quadro);
+        bancada b(true);
+        equipamento e;
+        e.modelo = uint8_t(modelo);
+        b.pronto(e);
+        QString visto;
+        const auto guarda = noDialogo([&](QDialog* d) {
+            auto* caixa = d->findChild<QSpinBox*>(QStringLiteral("valor"));
+            visto = QStringLiteral("%1|%2-%3 de %4|%5")
+                        .arg(d->windowTitle())
+                        .arg(caixa->minimum())
+                        .arg(caixa->maximum())
+                        .arg(caixa->value())
+                        .arg(caixa->toolTip());
+            for (const QString& passo : acao.split(' ', Qt::SkipEmptyParts)) {
+                if (passo == QLatin1String("desativar")) {
+                    d->findChild<QCheckBox*>(QStringLiteral("desativar"))->setChecked(true);
+                    QVERIFY(!caixa->isEnabled());
+                } else if (passo == QLatin1String("digitar")) {
+                    QTest::keyClicks(caixa, "9");
+                } else if (passo == QLatin1String("valor")) {
+                } else if (passo.at(0).isDigit() && acao.startsWith(QLatin1String("valor"))) {
+                    caixa->setValue(passo.toInt());
+                } else if (passo.at(0).isDigit()) {
+                    d->findChild<QComboBox*>(QStringLiteral("tipo"))->setCurrentIndex(passo.toInt());
+                }
+            }
+            clicar(d, acao == QLatin1String("cancelar") ? "cancelar" : "ok");
+        });
+        b.executar(slot.constData());
+        QCOMPARE(visto, faixa);
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), quadro.isEmpty() ? 0 : 1);
+        if (!quadro.isEmpty())
+            QCOMPARE(hexPedido(f[0]), quadro);
+        QVERIFY(b.caixas->caixas.isEmpty());
+    }
+
+    // The road types, and a vehicle removed while a dialog is open.
+    void dialogoSemVeiculo()
+    {
+        bancada b(true);
+        b.pronto();
+        QStringList tipos;
+        const auto guarda = noDialogo([&](QDialog* d) {
+            auto* c = d->findChild<QComboBox*>(QStringLiteral("tipo"));
+            for (int i = 0; i < c->count(); ++i)
+                tipos << c->itemText(i);
+            b.grade->removerVeiculo(kVeiculo);
+            clicar(d, "ok");
+        });
+        b.executar("cmdVelMaxAvd");
+        QCOMPARE(tipos, (QStringList{"Rodoviária", "Rodoviária na chuva", "Urbana", "Urbana na chuva"}));
+        QCOMPARE(b.enviados().size(), 0);
+        // No vehicle: the maximum speed shows no dialog; the satellite interval shows it and sends nothing.
+        bool dialogo = true;
+        {
+            const auto semDialogo = noDialogo([](QDialog* d) { clicar(d, "ok"); }, &dialogo);
+            b.executar("cmdVelMaxAvd");
+        }
+        QVERIFY(!dialogo);
+        const auto satelital = noDialogo([](QDialog* d) { clicar(d, "ok"); }, &dialogo);
+        b.executar("cmdTempoReportSatelital");
+        QVERIFY(dialogo);
+        QCOMPARE(b.enviados().size(), 0);
+    }
+
+    // Commands without a right of their own on the grid: the automatic pause, the GPRS pause,
+    // the reference analysis (whose right the server link tests) and masking (nothing leaves).
+    void semDireitoNaGrade()
+    {
+        bancada b(true);
+        b.pronto();
+        b.conf->setPermComando(0);
+        b.executar("cmdPausaAutomaticaAtivar");
+        b.executar("cmdPausaAutomaticaDesativar");
+        b.executar("cmdPausarGprs");
+        b.executar("cmdMascaramentoEntradas");
+        b.executar("cmdMascaramentoSaidas");
+        b.executar("cmdPanicoOff");
+        b.executar("cmdAtiAnaliseRef");
+        QStringList f;
+        for (const simQuadro& q : b.enviados())
+            f << hexPedido(q);
+        QCOMPARE(f, (QStringList{"43 a8 01 tt tt 02 00 04 00 2f 03 00 00 01 04 00 01 00 00 00",
+                                 "43 a8 01 tt tt 02 00 04 00 2f 03 00 00 01 04 00 00 00 00 00",
+                                 "43 0a 00 tt tt 01 00 04 00 2f 03 00 00"}));
+        QCOMPARE(b.titulos(), (QStringList{"Envio de comando", "Envio de comando", "Envio de comando", "Restrição"}));
+        QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Tem certeza que deseja pausar conexão GPRS?"));
+        QCOMPARE(b.caixas->caixas[2].texto, QStringLiteral("Tem certeza que deseja mascarar saídas?"));
+        b.conf->setPermComando(0x400);
+        b.executar("cmdDesAnaliseRef");
+        QCOMPARE(hexPedido(b.enviados().value(0)), QStringLiteral("43 4d 00 tt tt 01 00 04 00 2f 03 00 00"));
+    }
+
+    // Entries no menu places still run their slots (codes 3, 4, 7, 8, 18, 19, 43, 44).
+    void entradasForaDoMenu()
+    {
+        bancada b(true);
+        equipamento e;
+        e.porta = 1;
+        b.pronto(e);
+        std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
+        const QStringList dentro = entradas(m->getMenuComandos()) + entradas(m->getMenuAtuacao());
+        const struct { const char* texto; int codigo; } fora[] = {
+            {"Pausar conexão GPRS", 10}, {"Desativar Pânico", -1}, {"Mascaramento de entradas", -1},
+            {"Tempo parado", 72}, {"Tempo de envio de posições em pânico", 155}, {"Ativar Bloqueio Gradual", 158},
+        };
+        for (const auto& f : fora) {
+            const QString texto = QString::fromUtf8(f.texto);
+            QVERIFY2(!dentro.contains(texto), f.texto);
+            QAction* a = nullptr;
+            for (QAction* x : m->findChildren<QAction*>())
+                if (x->text() == texto)
+                    a = x;
+            QVERIFY2(a && a->isEnabled(), f.texto);
+            const auto guarda = noDialogo([](QDialog* d) { clicar(d, "ok"); });
+            a->trigger();
+            const QList<simQuadro> q = b.enviados();
+            QCOMPARE(q.size(), f.codigo < 0 ? 0 : 1);
+            if (f.codigo > 0)
+                QCOMPARE(int(q[0].codigo), f.codigo);
+        }
+    }
+
+    // The service's refusal of a command reaches the dispatcher's generic refusal.
+    void recusaDoServico()
+    {
+        bancada b(true);
+        b.pronto();
+        b.sessao->sim.roteiroRecusar(9, QStringLiteral("Veículo sem sirene"));
+        QSignalSpy recusas(b.sessao->cliente.cmds, SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)));
+        b.executar("cmdSireneOn");
+        QVERIFY(recusas.wait(3000));
+        QCOMPARE(recusas[0][0].value<uint16_t>(), uint16_t(9));
+        QCOMPARE(recusas[0][2].toString(), QStringLiteral("Veículo sem sirene"));
+    }
+};
+
+QTEST_MAIN(TestComandos)
+#include "test_comandos.moc"
