@@ -5,6 +5,7 @@
 
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simmotoristas.h"
 #include "simquadro.h"
 #include "simservidor.h"
 
@@ -57,48 +58,48 @@ QList<definicao> definicoes()
                                             rotulo(3, "Grupo de motoristas"), item(7, 3, 1, QStringLiteral("6"))});
     return {
         {1, "Relatório de posições", juntar({periodo(), rotulo(2, "Veículo"), item(7, 2, 1, QStringLiteral("5"))}),
-         "rel_posicoes.png", 31, 0, 0},
+         "mapa.png", 31, 0, 0},
         {2, "Relatório de eventos", juntar({periodo(), rotulo(2, "Alerta"), item(7, 2, 1, QStringLiteral("0"))}),
-         "rel_eventos.png", 7, 0, 0},
+         "resumo_eventos.png", 7, 0, 0},
         {3, "Relatório de excesso de velocidade",
          juntar({periodo(), rotulo(2, "Velocidade máxima"), item(2, 2, 1, QStringLiteral("1|200|80"))}),
-         "rel_velocidade.png", 7, 0, 0},
+         "relatorio_ultimas_notas.png", 7, 0, 0},
         {4, "Posições no mapa", QString(), "criar_rota_pontos_atuais.png", 16, 1, 15},
         {12, "Relatório de velocidade", juntar({rotulo(3, "Registros"), item(2, 3, 1, QStringLiteral("1|999"))}),
-         "rel_velocidade.png", 15, 0, 0},
-        {15, "Relatório de comandos enviados", periodo(), "rel_comandos.png", 7, 0, 0},
+         "relatorio_ultimas_notas.png", 15, 0, 0},
+        {15, "Relatório de comandos enviados", periodo(), "relatorio_ultimas_notas.png", 7, 0, 0},
         {19, "Últimos comandos",
-         juntar({periodo(), rotulo(2, "Quantidade"), item(2, 2, 1, QStringLiteral("1|100|10"))}), "rel_comandos.png",
+         juntar({periodo(), rotulo(2, "Quantidade"), item(2, 2, 1, QStringLiteral("1|100|10"))}), "relatorio_ultimas_notas.png",
          1, 1, 0},
-        {20, "Acessos por login", juntar({periodo(), item(9, 2, 0, QStringLiteral("|5"))}), "rel_logins.png", 5, 0, 0},
+        {20, "Acessos por login", juntar({periodo(), item(9, 2, 0, QStringLiteral("|5"))}), "relatorio_login_online.png", 5, 0, 0},
         {21, "Mensagens de teclado",
          juntar({rotulo(0, "Data"), item(4, 0, 1), rotulo(1, "Hora inicial"), item(5, 1, 1, QStringLiteral("08:00:00")),
                  rotulo(2, "Mensagem"), item(8, 2, 1, QStringLiteral("1")), rotulo(3, "Situação"),
                  item(7, 3, 1, QStringLiteral("8")), rotulo(4, "Período"), item(7, 4, 1, QStringLiteral("2")),
                  rotulo(5, "Observação"), item(3, 5, 1), item(0, 5, 2)}),
-         "rel_mensagens.png", 5, 0, 0},
+         "mensagens.png", 5, 0, 0},
         {22, "Ocorrências antigas",
          juntar({rotulo(0, "Idade"), item(7, 0, 1, QStringLiteral("3")), rotulo(1, "Macro"),
                  item(7, 1, 1, QStringLiteral("1"))}),
-         "rel_eventos.png", 1, 0, 0},
+         "resumo_eventos.png", 1, 0, 0},
         {43, "Relatório de motoristas", juntar({periodo(), rotulo(2, "Motorista"), item(7, 2, 1, QStringLiteral("4"))}),
-         "rel_motoristas.png", 5, 0, 0},
+         "cadastro_motorista.png", 5, 0, 0},
         {45, "Jornada diária",
          juntar({rotulo(0, "Data inicial"), item(6, 0, 1), rotulo(1, "Motorista"), item(7, 1, 1, QStringLiteral("4"))}),
-         "rel_jornada.png", 1, 0, 0},
-        {47, "Jornada de trabalho", juntar({periodo(), motoristaEGrupo}), "rel_jornada.png", 3, 0, 0},
-        {48, "Jornada detalhada", juntar({periodo(), motoristaEGrupo}), "rel_jornada.png", 3, 0, 0},
-        {49, "Embarque de rotograma", juntar({periodo(), item(10, 2, 0)}), "rel_rotograma.png", 1, 0, 0},
+         "tempoDirecao.png", 1, 0, 0},
+        {47, "Jornada de trabalho", juntar({periodo(), motoristaEGrupo}), "tempoDirecao.png", 3, 0, 0},
+        {48, "Jornada detalhada", juntar({periodo(), motoristaEGrupo}), "tempoDirecao.png", 3, 0, 0},
+        {49, "Embarque de rotograma", juntar({periodo(), item(10, 2, 0)}), "232.png", 1, 0, 0},
         {50, "Tempo de direção",
          juntar({rotulo(0, "Data inicial"), item(4, 0, 1), rotulo(1, "Data final"), item(4, 1, 1), motoristaEGrupo}),
-         "rel_jornada.png", 1, 0, 0},
-        {52, "Alterações de rotograma", juntar({periodo(), item(11, 2, 0)}), "rel_rotograma.png", 1, 0, 0},
-        {53, "Consolidado da frota", periodo(), "rel_consolidado.png", 1, 0, 0},
-        {60, "Grupo de pontos embarcado", QString(), "rel_pontos.png", 1, 1, 218},
-        {61, "Motoristas embarcados", QString(), "rel_motoristas.png", 1, 1, 222},
+         "tempoDirecao.png", 1, 0, 0},
+        {52, "Alterações de rotograma", juntar({periodo(), item(11, 2, 0)}), "232.png", 1, 0, 0},
+        {53, "Consolidado da frota", periodo(), "relatorio_ultimas_notas.png", 1, 0, 0},
+        {60, "Grupo de pontos embarcado", QString(), "cadastro_grupo_pontos_embarcados.png", 1, 1, 218},
+        {61, "Motoristas embarcados", QString(), "cadastro_motorista.png", 1, 1, 222},
         {62, "Motoristas por nome",
          juntar({rotulo(2, "Filtro"), item(12, 2, 1), rotulo(3, "Motoristas"), item(8, 3, 1, QStringLiteral("3"))}),
-         "rel_motoristas.png", 5, 0, 0},
+         "cadastro_motorista.png", 5, 0, 0},
     };
 }
 
@@ -227,9 +228,7 @@ simRelatorios::simRelatorios(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(codigoLogins, [this](const simQuadro& q) {
         srv.responder(q.conexao, q.codigo, q.ticket, respostaLogins(srv.config()));
     });
-    srv.registrarResposta(codigoGruposVeiculos, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket, respostaGruposVeiculos());
-    });
+    srv.registrarResposta(codigoGruposVeiculos, [this](const simQuadro& q) { gruposVeiculos(q); });
 }
 
 QByteArray simRelatorios::respostaDefinicoes()
@@ -367,18 +366,19 @@ QByteArray simRelatorios::respostaLogins(const simConfig& cfg)
     return simcodec::respostaArrays(linhas);
 }
 
-QList<QPair<uint32_t, QString>> simRelatorios::gruposVeiculos()
+void simRelatorios::gruposVeiculos(const simQuadro& q)
 {
-    return {{1, QStringLiteral("Frota São Paulo")}, {2, QStringLiteral("Caminhões pesados")},
-            {3, QStringLiteral("Utilitários")},     {4, QStringLiteral("Distribuição urbana")},
-            {5, QStringLiteral("Manutenção")},      {6, QStringLiteral("Diretoria")}};
+    QList<QPair<uint32_t, QString>> grupos;
+    if (const simMotoristas* m = srv.modulo<simMotoristas>())
+        for (const simMotoristas::grupoVeiculos& g : m->gruposVeiculos)
+            grupos << qMakePair(g.id, g.nome);
+    srv.responder(q.conexao, q.codigo, q.ticket, respostaGruposVeiculos(grupos));
 }
 
-// The names go out in UTF-8, as the service writes this list.
-QByteArray simRelatorios::respostaGruposVeiculos()
+QByteArray simRelatorios::respostaGruposVeiculos(const QList<QPair<uint32_t, QString>>& grupos)
 {
     QList<QByteArray> linhas;
-    for (const auto& g : gruposVeiculos())
+    for (const auto& g : grupos)
         linhas << construtor().u32(g.first).valor(g.second.toUtf8()).bytes();
     return simcodec::respostaArrays(linhas);
 }

@@ -37,11 +37,11 @@ public:
     // A list announcing these sizes with no block after it (sizes over any cap).
     static QByteArray cabecalhoDownload(uint32_t descompactado, uint32_t compactado);
 
-    // Answers 62 and 388.
+    // Answers 62 and 388 (the vehicle groups the drivers' module keeps, names in UTF-8).
     static QByteArray respostaLogins(const simConfig& cfg);
-    static QByteArray respostaGruposVeiculos();
-    static QList<QPair<uint32_t, QString>> gruposVeiculos();
+    static QByteArray respostaGruposVeiculos(const QList<QPair<uint32_t, QString>>& grupos);
 
 private:
     void download(const simQuadro& q);
+    void gruposVeiculos(const simQuadro& q);
 };

@@ -1433,6 +1433,42 @@ Details: </translation>
         <translation>Error making the association.</translation>
     </message>
     <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved in </translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Save the report to a file</translation>
+    </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Severe error</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
+        <translation>Memory allocation error. Trying to load %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível descompactar o relatório recebido.</source>
+        <translation>The report received could not be decompressed.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>An error occurred while writing the file:</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>The file could not be saved! Would you like to try again?</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+    <message>
         <source>Imagem do mapa</source>
         <translation>Map image</translation>
     </message>
@@ -3331,6 +3367,85 @@ Details: </translation>
     <message>
         <source>Visualizar</source>
         <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar PDF</source>
+        <translation>&amp;Save PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Severe error</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar </source>
+        <translation>Memory allocation error. Trying to load </translation>
+    </message>
+    <message>
+        <source>bytes.</source>
+        <translation>bytes.</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Relatório sem conteúdo para impressão.</source>
+        <translation>Report without content to print.</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Save report as PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved in </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF no local selecionado.</source>
+        <translation>The PDF could not be created in the chosen location.</translation>
     </message>
 </context>
 <context>

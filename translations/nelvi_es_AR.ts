@@ -1433,6 +1433,42 @@ Detalles: </translation>
         <translation>Error al hacer la asociación.</translation>
     </message>
     <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Guardar el informe en un archivo</translation>
+    </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
+        <translation>Error de asignación de memoria. Intentando cargar %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível descompactar o relatório recebido.</source>
+        <translation>No se pudo descomprimir el informe recibido.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>Ocurrió un error al grabar el archivo:</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>¡No se pudo guardar el archivo! ¿Desea intentar nuevamente?</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>¡No se pudo guardar el archivo!</translation>
+    </message>
+    <message>
         <source>Imagem do mapa</source>
         <translation>Imagen del mapa</translation>
     </message>
@@ -3331,6 +3367,85 @@ Detalles: </translation>
     <message>
         <source>Visualizar</source>
         <translation>Ver</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar PDF</source>
+        <translation>&amp;Guardar PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Más zoom</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Menos zoom</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar </source>
+        <translation>Error de asignación de memoria. Intentando cargar </translation>
+    </message>
+    <message>
+        <source>bytes.</source>
+        <translation>bytes.</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Relatório sem conteúdo para impressão.</source>
+        <translation>Informe sin contenido para imprimir.</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Guardar informe en PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF no local selecionado.</source>
+        <translation>No se pudo generar el PDF en la ubicación seleccionada.</translation>
     </message>
 </context>
 <context>

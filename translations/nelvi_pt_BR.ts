@@ -1433,6 +1433,42 @@ Detalhes: </translation>
         <translation>Erro ao fazer a associacao.</translation>
     </message>
     <message>
+        <source>Arquivo salvo em </source>
+        <translation>Arquivo salvo em </translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Salvar o relatório no arquivo</translation>
+    </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Erro grave</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
+        <translation>Erro de alocação de memória. Tentando carregar %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Não foi possível descompactar o relatório recebido.</source>
+        <translation>Não foi possível descompactar o relatório recebido.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>Ocorreu um erro ao gravar o arquivo:</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>Não foi possível salvar o arquivo! Deseja tentar novamente?</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>Não foi possível salvar o arquivo!</translation>
+    </message>
+    <message>
         <source>Imagem do mapa</source>
         <translation>Imagem do mapa</translation>
     </message>
@@ -3331,6 +3367,85 @@ Detalhes: </translation>
     <message>
         <source>Visualizar</source>
         <translation>Visualizar</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar PDF</source>
+        <translation>&amp;Salvar PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primeira página</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>última página</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Mais Zoom</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Menos Zoom</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>Erro grave</source>
+        <translation>Erro grave</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar </source>
+        <translation>Erro de alocação de memória. Tentando carregar </translation>
+    </message>
+    <message>
+        <source>bytes.</source>
+        <translation>bytes.</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Relatório sem conteúdo para impressão.</source>
+        <translation>Relatório sem conteúdo para impressão.</translation>
+    </message>
+    <message>
+        <source>Salvar relatório em PDF</source>
+        <translation>Salvar relatório em PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Arquivo salvo em </translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF no local selecionado.</source>
+        <translation>Não foi possível gerar o PDF no local selecionado.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,7 @@ void comandos::registrarTratadores()
         {resposta, 363, &comandos::ack_getMacroComTipoTd50},
         {resposta, 79, &comandos::ack_getMensagensTD40},
         {resposta, 113, &comandos::ack_getMensagensTMCD},
+        {resposta, 124, &comandos::ack_getRelatorio2},
         {resposta, 62, &comandos::ack_getLogins},
         {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
         {resposta, 316, &comandos::ack_getListaMotoristas},

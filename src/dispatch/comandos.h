@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -18,6 +19,7 @@
 class cliConf;
 class tcpClient;
 class linhaServidor;
+class frmRelatorio;
 
 class comandos : public QObject
 {
@@ -41,6 +43,7 @@ public:
     // The translated description of a request code (the default text for codes without one).
     static QString descricaoComando(uint16_t nrComando);
 
+    frmRelatorio* getJanelaRelatorio() const;  // the last report viewer, while it lives
     QString getFileNameKml() const { return fileNameKml; }
     QString getFileNamePdf() const { return fileNamePdf; }
     QString getFileNameCsv() const { return fileNameCsv; }
@@ -58,8 +61,6 @@ signals:
     void reportOk(uint16_t nrTicket, tcpClient* client);
     // The map picture of a temporary connection, with the city and state it shows.
     void getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg);
-    // A positions report for the map was stored (raised by the report download).
-    void carregarRelatorioPosicoes();
 
     // Login answer and initial load chain: each answer stores what it brought and starts the
     // next request (the main connection connects these to its requests of the same names).
@@ -100,6 +101,10 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
+    // Report downloads (comandos_relatorio.cpp): the positions report was stored; a report
+    // page's video link was followed.
+    void carregarRelatorioPosicoes();
+    void videoSolicitado(const QString& referencia);
     // The lists of the report filter (comandos_filtros.cpp).
     void getLoginsOk(uint16_t nrTicket);
     void carregarGrupoVeiculosOk(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
@@ -175,6 +180,14 @@ private:
 
     // The map picture (comandos_mapa.cpp).
     int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Report downloads (comandos_relatorio.cpp).
+    int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);
+    void salvarRelatorio(const QByteArray& dados, const QString& extensao, QString& ultimoNome);
+    void salvarRelatorioKml(const QByteArray& dados);
+    bool gravarArquivo(const QString& caminho, const QByteArray& dados, bool* aberto);
+    void carregarPosicoes(const QByteArray& dados);
+
     // The lists of the report filter (comandos_filtros.cpp).
     int ack_getLogins(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_carregarGrupoVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -260,4 +273,5 @@ private:
     QString fileNameKml;
     QString fileNamePdf;
     QString fileNameCsv;
+    QPointer<frmRelatorio> janelaRelatorio;  // the last report viewer opened
 };

@@ -176,6 +176,12 @@ int tcpClient::requisitar(const pedido& p, QObject* solicitante, const QVariant&
     return enviarQuadro('C', p, solicitante, parametrosTicket, valores.begin(), static_cast<int>(valores.size()));
 }
 
+int tcpClient::requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
+                          const std::vector<valorParametro>& valores)
+{
+    return enviarQuadro('C', p, solicitante, parametrosTicket, valores.data(), static_cast<int>(valores.size()));
+}
+
 int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
                             const QVariant& parametrosTicket, const valorParametro* valores, int quantidade)
 {

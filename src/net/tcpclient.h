@@ -12,9 +12,11 @@
 #include <QTimeZone>
 #include <QVariant>
 #include <QVariantList>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "net/destinolista.h"
 #include "net/valorparametro.h"
@@ -106,6 +108,8 @@ public:
     // Returns the ticket, or -1 when nothing was sent.
     int requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                    std::initializer_list<valorParametro> valores);
+    int requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
+                   const std::vector<valorParametro>& valores);
 
 public slots:
     void displayError(QAbstractSocket::SocketError socketError);
@@ -229,6 +233,14 @@ public slots:
     // authenticates it with the session id and key, then what the requester sends on it.
     void report(QObject* solicitante);
     void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int largura, int altura);
+    // One report file (tcpclient_relatorios.cpp): the report, the vehicle, the output format,
+    // one text per value, then a number and three texts of the session. The ticket keeps the
+    // five arguments, the format last, for the download's handler.
+    void getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t veioid, QString strV,
+                       QStringList strlValores, uint8_t reltipo);
+
+    // A report a vehicle's menu starts with a request of its own.
+    void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutGruposPontoAtual", 218, "U"}, solicitante, QVariant(), {veioid}); }
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

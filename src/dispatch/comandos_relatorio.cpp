@@ -1,0 +1,226 @@
+// The report download (answer 124): the report file arrives zlib-compressed after its two
+// sizes; by the format the request asked for it opens the paged viewer, is saved to a file the
+// user names, or becomes the positions report drawn on the map.
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
+#include <QThread>
+#include <memory>
+#include <new>
+#include <zlib.h>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "platform/apresentador.h"
+#include "ui/reports/frmrelatorio.h"
+
+namespace {
+
+// The service's sizes are bounded: a larger block is read, dropped and reported.
+constexpr uint32_t kMaxCompactado = 64u * 1024 * 1024;
+constexpr uint32_t kMaxDescompactado = 256u * 1024 * 1024;
+
+enum formatoRelatorio : uint8_t { html = 1, pdf = 2, csv = 4, kml = 8, posicoes = 16 };
+
+// Restores the block on a worker thread while the event loop runs; true only when the block
+// was whole and gave exactly `tamanho` bytes.
+bool descompactar(const QByteArray& bloco, QByteArray& destino, uint32_t tamanho)
+{
+    uLongf produzidos = tamanho;
+    int resultado = Z_ERRNO;
+    auto* saida = reinterpret_cast<Bytef*>(destino.data());
+    const auto* entrada = reinterpret_cast<const Bytef*>(bloco.constData());
+    const uLong tamanhoBloco = uLong(bloco.size());
+    std::unique_ptr<QThread> trabalho(QThread::create([&] {
+        resultado = uncompress(saida, &produzidos, entrada, tamanhoBloco);
+    }));
+    QEventLoop laco;
+    QObject::connect(trabalho.get(), &QThread::finished, &laco, &QEventLoop::quit, Qt::QueuedConnection);
+    trabalho->start();
+    laco.exec();
+    trabalho->wait();
+    SLOG(LOG_REDE, " descompactados=%lu resultado=%d", static_cast<unsigned long>(produzidos), resultado);
+    return resultado == Z_OK && produzidos == tamanho;
+}
+
+// What went to the main window once a file is saved.
+QVariantList mensagemSalvo(const QString& caminho, bool comEspaco)
+{
+    const QString texto = comandos::tr("Arquivo salvo em ");
+    return {comandos::tr("Salvar o relatório no arquivo"),
+            linkArquivoSalvo(comEspaco ? texto + QLatin1Char(' ') : texto, caminho)};
+}
+
+}  // namespace
+
+frmRelatorio* comandos::getJanelaRelatorio() const
+{
+    return janelaRelatorio;
+}
+
+int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getRelatorio2()");
+    const QVariantList pedido = m_conf->getComando(nrTicket).dados.toList();
+    uint32_t descompactado = 0;
+    uint32_t compactado = 0;
+    const int lidos = conexao->parser({campo(descompactado), campo(compactado)});
+    if (lidos < 2 || conexao->leituraFalhou()) {
+        SLOG(LOG_REDE, " erro ret = %d", lidos);
+        return -1;
+    }
+    conexao->uitamDescomp = descompactado;
+    conexao->bytesLivres = compactado;
+    SLOG(LOG_REDE, " uitamDescomp=%u bytesLivres=%u", descompactado, compactado);
+    // A ticket that is not a report request, or a report larger than allowed: the block is
+    // read and dropped, and the answer reported as unexpected.
+    if (pedido.size() != 5 || descompactado > kMaxDescompactado) {
+        SLOG(LOG_ERRO, " resposta de relatório descartada: ticket %u, %u bytes", nrTicket, descompactado);
+        conexao->descartar(compactado);
+        return 1;
+    }
+    try {
+        if (!conexao->lerBloco(conexao->bufferDinamico, compactado, kMaxCompactado))
+            return 1;
+        conexao->bufferDinamico2 = QByteArray();
+        conexao->bufferDinamico2.reserve(int(descompactado) + 1);
+        conexao->bufferDinamico2.resize(int(descompactado));
+    } catch (const std::bad_alloc&) {
+        conexao->bufferDinamico = QByteArray();
+        m_conf->getApresentador().critico(
+            nullptr, tr("Erro grave"),
+            tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(compactado));
+        return -1;
+    }
+    const QByteArray bloco = std::move(conexao->bufferDinamico);
+    conexao->bufferDinamico = QByteArray();
+    QByteArray relatorio = std::move(conexao->bufferDinamico2);
+    conexao->bufferDinamico2 = QByteArray();
+    if (!descompactar(bloco, relatorio, descompactado)) {
+        m_conf->getApresentador().critico(nullptr, tr("Erro"),
+                                          tr("Não foi possível descompactar o relatório recebido."));
+        return 0;
+    }
+    const uint32_t reloid = pedido.at(0).toUInt();
+    switch (static_cast<uint8_t>(pedido.at(4).toUInt())) {
+    case html:
+        abrirRelatorioHtml(std::move(relatorio), reloid);
+        break;
+    case pdf:
+        salvarRelatorio(relatorio, QStringLiteral("pdf"), fileNamePdf);
+        break;
+    case csv:
+        salvarRelatorio(relatorio, QStringLiteral("csv"), fileNameCsv);
+        break;
+    case kml:
+        salvarRelatorioKml(relatorio);
+        break;
+    case posicoes:
+        carregarPosicoes(relatorio);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// The last page is ended by a NUL: one is added when the file lacks it, so nothing is lost.
+void comandos::abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid)
+{
+    if (relatorio.isEmpty() || relatorio.at(relatorio.size() - 1) != '\0')
+        relatorio.append('\0');
+    if (janelaRelatorio)
+        janelaRelatorio->descartar();
+    const int32_t tamanho = relatorio.size();
+    auto* janela = new frmRelatorio(std::move(relatorio), tamanho, qobject_cast<QWidget*>(parent()), m_conf, reloid);
+    janelaRelatorio = janela;
+    connect(janela, &frmRelatorio::novoEvento, this, &comandos::novoEvento);
+    connect(janela, &frmRelatorio::videoSolicitado, this, &comandos::videoSolicitado);
+    if (m_conf->getJanRelatorioSize().isValid())
+        janela->resize(m_conf->getJanRelatorioSize());
+    if (m_conf->getJanRelatorioMaximizado())
+        janela->showMaximized();
+    else
+        janela->show();
+}
+
+bool comandos::gravarArquivo(const QString& caminho, const QByteArray& dados, bool* aberto)
+{
+    QFile arquivo(caminho);
+    *aberto = arquivo.open(QIODevice::WriteOnly);
+    if (!*aberto)
+        return false;
+    const bool gravado = arquivo.write(dados) == dados.size() && arquivo.flush();
+    const QString erro = arquivo.errorString();
+    arquivo.close();
+    if (!gravado)
+        m_conf->getApresentador().critico(nullptr, tr("Erro"), QStringLiteral("%1%2").arg(tr("Ocorreu um erro ao gravar o arquivo:"), erro));
+    return gravado;
+}
+
+// PDF and CSV: a name that cannot be opened may be chosen again.
+void comandos::salvarRelatorio(const QByteArray& dados, const QString& extensao, QString& ultimoNome)
+{
+    apresentador& caixas = m_conf->getApresentador();
+    for (;;) {
+        const QString nome = caixas.salvarArquivo(nullptr, tr("Salvar o relatório no arquivo"), ultimoNome,
+                                                  QStringLiteral("%1 (*.%1)").arg(extensao));
+        ultimoNome = nome;
+        if (nome.isEmpty()) {
+            SLOG(LOG_ES, " desistiu de salvar");
+            return;
+        }
+        bool aberto = false;
+        if (gravarArquivo(nome, dados, &aberto)) {
+            emit novoEvento(8, mensagemSalvo(nome, true));
+            return;
+        }
+        if (aberto || !caixas.perguntar(nullptr, tr("Erro"), tr("Não foi possível salvar o arquivo! Deseja tentar novamente?")))
+            return;
+    }
+}
+
+void comandos::salvarRelatorioKml(const QByteArray& dados)
+{
+    QString nome = m_conf->getApresentador().salvarArquivo(nullptr, tr("Salvar o relatório no arquivo"), fileNameKml,
+                                                           QStringLiteral("kml (*.kml)"));
+    if (!nome.isEmpty() && !nome.endsWith(QLatin1String(".kml")))
+        nome += QStringLiteral(".kml");
+    fileNameKml = nome;
+    if (nome.isEmpty())
+        return;
+    bool aberto = false;
+    if (gravarArquivo(nome, dados, &aberto))
+        emit novoEvento(8, mensagemSalvo(nome, false));
+    else if (!aberto)
+        m_conf->getApresentador().critico(nullptr, tr("Erro"), tr("Não foi possível salvar o arquivo!"));
+}
+
+// One position a line after the header: latitude, longitude and the time in the service's
+// zone; stored in the user's zone in the store's own date layout, all in one transaction.
+void comandos::carregarPosicoes(const QByteArray& dados)
+{
+    const QString formatoServico = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    const QString formatoBanco = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const QStringList linhas = QString::fromLatin1(dados).split(QLatin1Char('\n'));
+    m_conf->limparRelatorioPosicoes();
+    m_conf->openSqliteTransaction();
+    for (int i = 1; i < linhas.size(); ++i) {
+        if (linhas.at(i).simplified().isEmpty())
+            continue;
+        const QStringList campos = linhas.at(i).split(QLatin1Char(';'));
+        if (campos.size() < 3) {
+            SLOG(LOG_ERRO, " linha de posição incompleta: %s", SL1(linhas.at(i)));
+            continue;
+        }
+        const QDateTime quando =
+            QDateTime::fromString(m_conf->deHorarioServidor(campos.at(2).trimmed(), formatoServico), formatoServico);
+        m_conf->insRelatorioPosicoes(quando.toString(formatoBanco), 0, 0, 0, 0, campos.at(0).toDouble(),
+                                     campos.at(1).toDouble(), QString(), QString(), QString(), QString(), 0, 0, 0, 0, 0,
+                                     QString(), 0, QString(), QString(), QString(), QString(), QString());
+    }
+    m_conf->commitSqliteTransaction();
+    emit carregarRelatorioPosicoes();
+}

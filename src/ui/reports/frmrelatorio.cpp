@@ -1,0 +1,257 @@
+#include "ui/reports/frmrelatorio.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/grid/tabelamonitor.h"
+
+namespace {
+
+// Reports whose viewer offers the PDF export.
+constexpr uint32_t kRelatoriosPdf[] = {53};
+
+const QString kCelulaVazia =
+    QStringLiteral("<td style='border-top-style: hidden; border-left-style: hidden;'></td>");
+const QString kCelulaLarga = QStringLiteral(
+    "<td width = '10%' style='border-top-style: hidden; border-left-style: hidden;'>"
+    "<div style='min-width:120px;min-height:30px'></div></td>");
+
+}  // namespace
+
+// ---- page browser
+
+RelatorioPage::RelatorioPage(QWidget* parent, cliConf* conf)
+    : QTextBrowser(parent), m_quadro(new QFrame)
+{
+    m_grade = new tabelaMonitor(m_quadro.get(), conf, nullptr);
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &RelatorioPage::acceptNavigationRequest);
+}
+
+RelatorioPage::~RelatorioPage() = default;
+
+// Only a video link does anything, and only with an id made of digits.
+void RelatorioPage::acceptNavigationRequest(const QUrl& url)
+{
+    const QString texto = url.toString();
+    SLOG(LOG_ES, "acceptNavigationRequest() url=%s", SL1(texto));
+    if (!texto.startsWith(QLatin1String("nelvicameras"), Qt::CaseInsensitive))
+        return;
+    const QString id = QUrlQuery(url).queryItemValue(QStringLiteral("videoid"));
+    if (id.isEmpty()) {
+        SLOG(LOG_ES, "Link de vídeo detectado mas sem video ID!");
+        return;
+    }
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    if (!digitos.match(id).hasMatch()) {
+        SLOG(LOG_ERRO, "video ID inválido no link: %s", SL1(id));
+        return;
+    }
+    m_grade->abrirVideoPorRef(id);
+}
+
+// ---- viewer
+
+frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, cliConf* conf, uint32_t reloid)
+    : QMainWindow(parent), m_conf(conf), m_buffer(std::move(buffer)), m_reloid(reloid),
+      m_tamanho(qBound(0, tamanho, int32_t(m_buffer.size())))
+{
+    SLOG(LOG_ES, " %s", "> Criando objeto");
+    setWindowTitle(tr("Relatório"));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    m_pagina = new RelatorioPage(this, conf);
+    m_pagina->setReadOnly(true);
+    setCentralWidget(m_pagina);
+    connect(m_pagina->gradeVideos(), &tabelaMonitor::videoSolicitado, this, &frmRelatorio::videoSolicitado);
+
+    const auto acao = [this](const QString& texto, const char* icone) {
+        return new QAction(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)), texto, this);
+    };
+    actSalvarPdf = acao(tr("&Salvar PDF"), "print.png");
+    actFechar = acao(tr("&Fechar"), "fechar.png");
+    actPgAnt = acao(tr("Página anterior"), "rel_pg_ant.png");
+    actPgProx = acao(tr("Próxima página"), "rel_pg_prox.png");
+    actPgIni = acao(tr("Primeira página"), "rel_pg_ini.png");
+    actPgUlt = acao(tr("última página"), "rel_pg_ult.png");
+    actZoomMais = acao(tr("Mais Zoom"), "rel_zoom_mais.png");
+    actZoomMenos = acao(tr("Menos Zoom"), "rel_zoom_menos.png");
+    QToolBar* barra = addToolBar(tr("Barra"));
+    barra->addAction(actPgIni);
+    barra->addSeparator();
+    barra->addActions({actPgAnt, actPgProx});
+    barra->addSeparator();
+    barra->addAction(actPgUlt);
+    barra->addSeparator();
+    barra->addActions({actZoomMais, actZoomMenos});
+    barra->addSeparator();
+    barra->addActions({actSalvarPdf, actFechar});
+    actSalvarPdf->setVisible(permiteSalvarPdf());
+    actSalvarPdf->setEnabled(permiteSalvarPdf());
+
+    connect(actFechar, &QAction::triggered, this, &frmRelatorio::actFechar_triggered);
+    connect(actSalvarPdf, &QAction::triggered, this, &frmRelatorio::actSalvarPdf_triggered);
+    connect(actPgAnt, &QAction::triggered, this, &frmRelatorio::actPgAnt_triggered);
+    connect(actPgProx, &QAction::triggered, this, &frmRelatorio::actPgProx_triggered);
+    connect(actPgIni, &QAction::triggered, this, &frmRelatorio::actPgIni_triggered);
+    connect(actPgUlt, &QAction::triggered, this, &frmRelatorio::actPgUlt_triggered);
+    connect(actZoomMenos, &QAction::triggered, this, &frmRelatorio::actZoomMenos_triggered);
+    connect(actZoomMais, &QAction::triggered, this, &frmRelatorio::actZoomMais_triggered);
+    processaPaginas();
+}
+
+frmRelatorio::~frmRelatorio()
+{
+    SLOG(LOG_ES, "~frmRelatorio()");
+    SLOG(LOG_ES, "limpando paginacao");
+    SLOG(LOG_ES, "limpando buffer");
+}
+
+bool frmRelatorio::permiteSalvarPdf() const
+{
+    return std::find(std::begin(kRelatoriosPdf), std::end(kRelatoriosPdf), m_reloid) != std::end(kRelatoriosPdf);
+}
+
+// Two passes over the buffer: count the NULs, then note where each page starts.
+void frmRelatorio::processaPaginas()
+{
+    SLOG(LOG_ES, "processaPaginas()");
+    const char* dados = m_buffer.constData();
+    int32_t nuls = 0;
+    for (const char* p = dados; (p = static_cast<const char*>(std::memchr(p, 0, size_t(dados + m_tamanho - p))));
+         ++p)
+        ++nuls;
+    m_quantidadePaginas = nuls;
+    try {
+        m_paginas.reserve(size_t(m_quantidadePaginas) + 1);
+    } catch (const std::bad_alloc&) {
+        m_quantidadePaginas = 0;
+        m_conf->getApresentador().critico(
+            nullptr, tr("Erro grave"),
+            tr("Erro de alocação de memória. Tentando carregar ") + QString::number(m_tamanho) + tr("bytes."));
+        close();
+        return;
+    }
+    m_paginas.push_back(0);
+    for (int32_t i = 0; i < m_tamanho - 1; ++i) {
+        if (dados[i] == '\0')
+            m_paginas.push_back(i + 1);
+    }
+    m_paginaAtual = 1;
+    actPgIni_triggered();
+}
+
+QString frmRelatorio::textoPagina(int32_t pagina) const
+{
+    if (pagina < 0 || pagina >= m_quantidadePaginas || size_t(pagina) >= m_paginas.size())
+        return QString();
+    const char* inicio = m_buffer.constData() + m_paginas[size_t(pagina)];
+    const int32_t fim = m_tamanho - m_paginas[size_t(pagina)];
+    const char* nul = static_cast<const char*>(std::memchr(inicio, 0, size_t(fim)));
+    const int tamanho = nul ? int(nul - inicio) : fim;
+    if (tamanho == 0)
+        return QString();
+    QString t = QString::fromLatin1(inicio, tamanho) + QLatin1Char('>');
+    t.remove(QLatin1Char('\n'));
+    t.remove(QLatin1Char('\r'));
+    t.replace(QLatin1Char('"'), QLatin1Char('\''));
+    t.replace(kCelulaVazia, kCelulaLarga);
+    return t;
+}
+
+void frmRelatorio::exibirPaginaAtual()
+{
+    m_pagina->setHtml(textoPagina(m_paginaAtual));
+}
+
+void frmRelatorio::irPara(int32_t pagina)
+{
+    m_paginaAtual = pagina;
+    exibirPaginaAtual();
+}
+
+void frmRelatorio::actPgIni_triggered()
+{
+    SLOG(LOG_ES, "actPgIni_triggered()");
+    if (m_paginaAtual > 0)
+        irPara(0);
+}
+
+void frmRelatorio::actPgAnt_triggered()
+{
+    SLOG(LOG_ES, "actPgAnt_triggered()");
+    if (m_paginaAtual > 0)
+        irPara(m_paginaAtual - 1);
+}
+
+void frmRelatorio::actPgProx_triggered()
+{
+    SLOG(LOG_ES, "actPgProx_triggered()");
+    if (m_paginaAtual < m_quantidadePaginas - 1)
+        irPara(m_paginaAtual + 1);
+}
+
+void frmRelatorio::actPgUlt_triggered()
+{
+    SLOG(LOG_ES, "actPgUlt_triggered()");
+    if (m_paginaAtual < m_quantidadePaginas - 1)
+        irPara(m_quantidadePaginas - 1);
+}
+
+void frmRelatorio::actZoomMais_triggered()
+{
+    SLOG(LOG_ES, "actZoomMais_triggered()");
+    m_pagina->zoomIn(1);
+}
+
+void frmRelatorio::actZoomMenos_triggered()
+{
+    SLOG(LOG_ES, "actZoomMenos_triggered()");
+    m_pagina->zoomOut(1);
+}
+
+void frmRelatorio::actFechar_triggered()
+{
+    SLOG(LOG_ES, "actFechar_triggered()");
+    close();
+}
+
+void frmRelatorio::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape)
+        actFechar_triggered();
+    else
+        evento->ignore();
+}
+
+void frmRelatorio::closeEvent(QCloseEvent* evento)
+{
+    SLOG(LOG_ES, "closeEvent()");
+    m_conf->setJanRelatorioSize(size());
+    m_conf->setJanRelatorioMaximizado(isMaximized());
+    evento->accept();
+}
+
+void frmRelatorio::descartar()
+{
+    if (m_exportando) {
+        m_descartar = true;
+        hide();
+        return;
+    }
+    deleteLater();
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The paged HTML report viewer: the downloaded report is one buffer of Latin-1 pages, each
+// ended by a NUL byte. The viewer owns the buffer and a table of where each page starts, and
+// shows one page at a time; a page's text is copied and transformed only when it is shown or
+// exported. One report (53) can also be exported to PDF, one page per sheet.
+#include <QByteArray>
+#include <QList>
+#include <QMainWindow>
+#include <QTextBrowser>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QPrinter;
+class QUrl;
+class cliConf;
+class tabelaMonitor;
+
+// The page browser: never navigates; a report's video links open the occurrence video
+// through a grid that is never shown.
+class RelatorioPage : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    RelatorioPage(QWidget* parent, cliConf* conf);
+    ~RelatorioPage() override;
+    tabelaMonitor* gradeVideos() const { return m_grade; }
+
+public slots:
+    void acceptNavigationRequest(const QUrl& url);
+
+private:
+    std::unique_ptr<QFrame> m_quadro;  // parentless and never shown; owns the grid
+    tabelaMonitor* m_grade;
+};
+
+class frmRelatorio : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Takes the buffer over; `tamanho` is the report's length in it.
+    frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, cliConf* conf, uint32_t reloid);
+    ~frmRelatorio() override;
+
+    void processaPaginas();
+    // The shown text of a page: empty for a page that does not exist.
+    QString textoPagina(int32_t pagina) const;
+    void exibirPaginaAtual();
+    bool permiteSalvarPdf() const;
+    void renderizarPaginas(QPrinter* printer);
+
+    uint32_t getReloid() const { return m_reloid; }
+    int32_t getPaginaAtual() const { return m_paginaAtual; }
+    int32_t getQuantidadePaginas() const { return m_quantidadePaginas; }
+    RelatorioPage* pagina() const { return m_pagina; }
+    // A new report replaces this one: released now, or when a running PDF export ends.
+    void descartar();
+
+signals:
+    void novoEvento(uint16_t comando, const QList<QVariant>& lstDados);
+    void videoSolicitado(const QString& referencia);
+
+public slots:
+    void actSalvarPdf_triggered();
+    void actFechar_triggered();
+    void actPgAnt_triggered();
+    void actPgProx_triggered();
+    void actPgIni_triggered();
+    void actPgUlt_triggered();
+    void actZoomMenos_triggered();
+    void actZoomMais_triggered();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void irPara(int32_t pagina);
+
+    cliConf* m_conf;
+    const QString nomeClasse = QStringLiteral("frmRelatorio");
+    RelatorioPage* m_pagina;
+    QAction* actSalvarPdf;
+    QAction* actFechar;
+    QAction* actPgAnt;
+    QAction* actPgProx;
+    QAction* actPgIni;
+    QAction* actPgUlt;
+    QAction* actZoomMais;
+    QAction* actZoomMenos;
+    QByteArray m_buffer;
+    std::vector<int32_t> m_paginas;  // offset of each page's first byte in the buffer
+    uint32_t m_reloid;
+    int32_t m_tamanho;
+    int32_t m_paginaAtual = 0;
+    int32_t m_quantidadePaginas = 0;
+    bool m_exportando = false;
+    bool m_descartar = false;
+};
+
+// The printer of a PDF export: landscape, and 150 dpi from 300 pages on.
+void prepararImpressoraPdf(QPrinter& printer, int32_t paginas);
+// A title usable as a file name: the nine characters \ / : * ? " < > | become "_".
+QString limparNomeArquivo(const QString& titulo);
+// "<clean title>_<yyyyMMdd_HHmmss>.pdf"
+QString nomeArquivoPdf(const QWidget* janela);
+// The message of a saved file: "<texto><a href="file URL">path</a>."
+QString linkArquivoSalvo(const QString& texto, const QString& caminho);
