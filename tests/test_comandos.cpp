@@ -856,7 +856,7 @@ private slots:
         QTest::newRow("em movimento antiga") << 6 << 301 << 0 << QString() << true;
         QTest::newRow("parado antiga") << 0 << 600 << 0 << parado << true;
         QTest::newRow("sem posição") << 0 << -1 << 1 << parado << true;
-        QTest::newRow("exatamente 300 s") << 6 << 299 << 0 << QString("haltvolter") << false;
+        QTest::newRow("299 s, recente") << 6 << 299 << 0 << QString("haltvolter") << false;
     }
     void bloqueio()
     {
@@ -1083,20 +1083,22 @@ private slots:
     {
         bancada b(true);
         equipamento e;
+        e.modelo = 15;  // no AVD maximum speed of its own: the first "Velocidade máxima" is code 19's
         e.porta = 1;
         b.pronto(e);
         std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
         const QStringList dentro = entradas(m->getMenuComandos()) + entradas(m->getMenuAtuacao());
         const struct { const char* texto; int codigo; } fora[] = {
             {"Pausar conexão GPRS", 10}, {"Desativar Pânico", -1}, {"Mascaramento de entradas", -1},
-            {"Tempo parado", 72}, {"Tempo de envio de posições em pânico", 155}, {"Ativar Bloqueio Gradual", 158},
+            {"Mascaramento de saí\u00addas", -1}, {"Tempo parado", 72}, {"Velocidade máxima", 74},
+            {"Tempo de envio de posições em pânico", 155}, {"Ativar Bloqueio Gradual", 158},
         };
         for (const auto& f : fora) {
             const QString texto = QString::fromUtf8(f.texto);
             QVERIFY2(!dentro.contains(texto), f.texto);
             QAction* a = nullptr;
             for (QAction* x : m->findChildren<QAction*>())
-                if (x->text() == texto)
+                if (x->text() == texto && !a)
                     a = x;
             QVERIFY2(a && a->isEnabled(), f.texto);
             const auto guarda = noDialogo([](QDialog* d) { clicar(d, "ok"); });

@@ -114,11 +114,12 @@ class TestMainWindow : public QObject
         return loginTerminou(j);
     }
 
-    // The simulator's login answer carries a welcome message (shown twice); the user's stored
-    // zone is none, which is the zone in force: no restart question.
+    // The simulator's login answer carries a welcome message (shown twice: the brand's box,
+    // then an information box); the user's stored zone is none, which is the zone in force: no
+    // restart question.
     void respostasDoLogin()
     {
-        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok;
+        m_caixas->respostas << QMessageBox::Ok;
     }
     bool loginTerminou(frmMain& j)
     {

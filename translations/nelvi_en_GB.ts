@@ -889,10 +889,6 @@ Details: </translation>
         <translation>Position sending interval in panic command</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Hour meter adjustment command</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Odometer adjustment command</translation>
     </message>
@@ -995,14 +991,6 @@ Details: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Command to set the analysis time for AVD maximum speed</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>AVD minimum speed command</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Command to set the analysis time for AVD minimum speed</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1467,6 +1455,18 @@ Details: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Hour meter adjustment command</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>AVD minimum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Command to set the analysis time for AVD minimum speed</translation>
     </message>
     <message>
         <source>Imagem do mapa</source>
@@ -3585,10 +3585,6 @@ Details: </translation>
         <translation>State</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Town</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Street</translation>
     </message>
@@ -3611,6 +3607,10 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Town</translation>
     </message>
 </context>
 <context>

@@ -889,10 +889,6 @@ Detalles: </translation>
         <translation>Comando de intervalo de envío de posiciones en pánico</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Comando de ajuste del horómetro</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Comando de ajuste del odómetro</translation>
     </message>
@@ -995,14 +991,6 @@ Detalles: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Comando de configurar el tiempo de análisis para la velocidad máxima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>Comando de velocidad mínima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1467,6 +1455,18 @@ Detalles: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>¡No se pudo guardar el archivo!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Comando de ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>Comando de velocidad mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
     <message>
         <source>Imagem do mapa</source>
@@ -3585,10 +3585,6 @@ Detalles: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municipio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Calle</translation>
     </message>
@@ -3611,6 +3607,10 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
     </message>
 </context>
 <context>

@@ -889,10 +889,6 @@ Detalhes: </translation>
         <translation>Comando de tempo de envio de posições em pânico</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Comando de ajuste do horí­metro</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Comando de ajuste do odômetro</translation>
     </message>
@@ -995,14 +991,6 @@ Detalhes: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Comando de configurar tempo de análise para velocidade máxima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>Comando de velocidade mí­nima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Comando de configurar tempo de análise para velocidade mí­nima AVD</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1467,6 +1455,18 @@ Detalhes: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>Não foi possível salvar o arquivo!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Comando de ajuste do horímetro</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>Comando de velocidade mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Comando de configurar tempo de análise para velocidade mínima AVD</translation>
     </message>
     <message>
         <source>Imagem do mapa</source>
@@ -3585,10 +3585,6 @@ Detalhes: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municí­pio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Rua</translation>
     </message>
@@ -3611,6 +3607,10 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Município</translation>
     </message>
 </context>
 <context>

@@ -40,10 +40,18 @@ bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const Q
         caixa.setIconPixmap(figura);
     caixa.setStandardButtons(QMessageBox::Ok);
     caixa.setDefaultButton(QMessageBox::Ok);
-    auto* opcao = new QCheckBox(marca, &caixa);
-    caixa.setCheckBox(opcao);
+    QCheckBox* opcao = nullptr;
+    if (!marca.isEmpty()) {
+        opcao = new QCheckBox(marca, &caixa);
+        caixa.setCheckBox(opcao);
+    }
     caixa.exec();
-    return opcao->isChecked();
+    return opcao && opcao->isChecked();
+}
+
+void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    QMessageBox::about(pai, titulo, texto);
 }
 
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,

@@ -22,10 +22,12 @@ public:
     virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                   const QString& filtro);
     virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta);
-    // A box with one Ok button and a check box with the text `marca`; true when it was ticked.
-    // A null `figura` shows the standard information icon.
+    // A box with one Ok button and, unless `marca` is empty, a check box with that text; true
+    // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
+    // The about box (QMessageBox::about).
+    virtual void sobre(QWidget* pai, const QString& titulo, const QString& texto);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

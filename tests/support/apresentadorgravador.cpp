@@ -30,6 +30,11 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, con
                                             const QString& texto, const QString& marca)
 {
     caixas.append({figura.isNull() ? QMessageBox::Information : QMessageBox::NoIcon, titulo,
-                   texto + QLatin1Char('\n') + marca});
-    return !marcas.isEmpty() && marcas.takeFirst();
+                   marca.isEmpty() ? texto : texto + QLatin1Char('\n') + marca, figura.toImage()});
+    return !marca.isEmpty() && !marcas.isEmpty() && marcas.takeFirst();
+}
+
+void apresentadorGravador::sobre(QWidget*, const QString& titulo, const QString& texto)
+{
+    caixas.append({QMessageBox::NoIcon, titulo, texto, QImage(), true});
 }

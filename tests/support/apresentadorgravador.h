@@ -1,5 +1,6 @@
 #pragma once
 // A presenter for tests: records every box and dialog and answers from a script.
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -9,6 +10,8 @@ struct caixaGravada {
     QMessageBox::Icon icone;
     QString titulo;
     QString texto;
+    QImage figura = QImage();  // the picture in place of the icon, if any
+    bool sobre = false;        // an about box
 };
 
 class apresentadorGravador : public apresentador
@@ -23,6 +26,7 @@ public:
     QString escolherPasta(QWidget*, const QString&, const QString&) override;
     bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
                           const QString& marca) override;
+    void sobre(QWidget*, const QString& titulo, const QString& texto) override;
 
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after

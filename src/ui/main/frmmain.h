@@ -27,6 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
@@ -217,6 +218,7 @@ private:
 
     // Outcomes and reports.
     void areaAvdAceita(uint16_t ticket);
+    QPixmap figuraMarca() const;
     QString placaDaOcorrencia(const QVariant& ocooid);
     QString textoCondicaoAcao(const QString& texto, bool acao);
     void agendarResumoOcorrencias();
