@@ -435,6 +435,35 @@ private slots:
         }
     }
 
+    // The end of a login writes one profile row per step, in order.
+    void perfilDoFimDoLogin()
+    {
+        QTemporaryDir pasta;
+        qputenv("NELVI_LOGIN_PROFILE_DIR", pasta.path().toLocal8Bit());
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        const bool terminou = loginTerminou(*j);
+        qunsetenv("NELVI_LOGIN_PROFILE_DIR");
+        QVERIFY(terminou);
+        const QStringList arquivos = QDir(pasta.path()).entryList({QStringLiteral("*.csv")});
+        QCOMPARE(arquivos.size(), 1);
+        QFile f(pasta.filePath(arquivos.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList passos;
+        for (const QByteArray& linha : f.readAll().split('\n')) {
+            const QString evento = QString::fromUtf8(linha.split(',').value(3)).remove(QLatin1Char('"'));
+            if (evento == QLatin1String("frmMain.loginFinalizado.begin") || !passos.isEmpty())
+                if (evento.startsWith(QLatin1String("frmMain.")) || evento == QLatin1String("login.ready"))
+                    passos << evento;
+        }
+        QCOMPARE(passos, (QStringList{"frmMain.loginFinalizado.begin", "frmMain.createDatabaseIndexes.done",
+                                      "frmMain.postLoginRequests.sent", "frmMain.janConfig.logon.done",
+                                      "frmMain.mapaMonitor.init.done", "frmMain.tbMonitor.ready",
+                                      "frmMain.reportMenus.done", "frmMain.carregarPontosReferencia.done",
+                                      "frmMain.aplicarIconesVideo.done",
+                                      "login.ready"}));
+    }
+
     // Each window keeps a temporary connection of its own: two requesters asking one after the
     // other both get theirs, a second request of one replaces only its own, a requester that
     // goes takes its connection along, and logoff closes the rest.

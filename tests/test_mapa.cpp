@@ -25,12 +25,14 @@
 #include "simfrota.h"
 #include "simmapa.h"
 #include "simservidor.h"
+#include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/stoolbar.h"
+#include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicsimagemitem.h"
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
@@ -118,6 +120,10 @@ class TestMapa : public QObject
         auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
         if (!QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, 15000))
             qWarning("the login did not finish");
+        // The reference points the login draws move the map before its first request leaves:
+        // one picture, of their place.
+        if (!QTest::qWaitFor([&] { return !j->mapa->imagem.isNull(); }, 5000))
+            qWarning("the map got no picture after the login");
         m_caixas->respostas.clear();
         return j;
     }
@@ -518,15 +524,44 @@ private slots:
         QCOMPARE(m.mapa->cena->items().size(), 0);
     }
 
+    // Reference points from the store: all drawn, hidden while their action is off; the map
+    // centres on the last usable corner at zoom 9,765, or on the middle of Brazil.
+    void pontosDeReferencia()
+    {
+        mapaSolto m;
+        const auto ponto = [&](uint32_t id, double lat, double lon) {
+            m.conf.insPontoReferencia(dadosPontoReferencia(id, 0, QStringLiteral("P%1").arg(id), QString(), lat, lon,
+                                                           lat - 0.01, lon + 0.01, QString(), 0, QString(), 0));
+        };
+        ponto(1, 0, 0);
+        ponto(2, -23.5, -46.6);
+        ponto(3, 95, 10);
+        m.mapa->exibirPontoReferencia({});
+        QCOMPARE(m.pedidos, 0);
+        m.mapa->exibirPontoReferencia({1, 2});
+        QCOMPARE(m.mapa->pontosReferencia.size(), 2);
+        QCOMPARE(m.geo().latitude, -23.5);
+        QCOMPARE(m.geo().zoom, 9765ull);
+        QCOMPARE(m.pedidos, 1);
+        QVERIFY(!m.mapa->pontosReferencia.at(1)->isVisible());
+        m.mapa->actVisPontosReferencia->setChecked(true);
+        m.mapa->exibirPontoReferencia({3, 1});
+        QCOMPARE(m.mapa->pontosReferencia.size(), 3);
+        QCOMPARE(m.geo().latitude, -14.235);
+        QCOMPARE(m.geo().longitude, -51.925);
+        QVERIFY(m.mapa->pontosReferencia.first()->isVisible());
+        QCOMPARE(m.mapa->cena->items().size(), 3);
+    }
+
     // ---- against the simulator
 
-    // After a login the docked map asks on a connection of its own, shows the simulator's
-    // picture and "Curitiba-PR", and places every vehicle; an event moves the same icon.
+    // After a login the docked map asks on a connection of its own (its first request, for the
+    // start geometry, is overtaken by the one for the reference points the login draws), shows
+    // the picture, and places every vehicle; an event moves the same icon.
     void loginMostraImagemEVeiculos()
     {
         auto j = logado(1000);
         sMapa* mapa = j->mapa;
-        QVERIFY(recebeuImagem(mapa));
         const QList<simQuadro> pedidos = pedidosImagem();
         QCOMPARE(pedidos.size(), 1);
         const simQuadro& q = pedidos.first();
@@ -537,14 +572,21 @@ private slots:
                 daConexao << r;
         QCOMPARE(daConexao.first().tipo, 'R');
         QCOMPARE(daConexao.first().bytes.size(), 23);
-        QCOMPARE(simcodec::real(q.elementos.at(0)), -25.53875);
-        QCOMPARE(simcodec::real(q.elementos.at(1)), -49.199663);
-        QCOMPARE(simcodec::numero(q.elementos.at(2)), 10000000ull);
         QCOMPARE(q.elementos.at(2).size(), 8);
         QCOMPARE(simcodec::numero(q.elementos.at(3)), 600ull);
         QCOMPARE(simcodec::numero(q.elementos.at(4)), 600ull);
         QCOMPARE(QString::fromUtf8(q.elementos.at(5)), QStringLiteral("teste"));
-        QCOMPARE(mapa->lblCidadeUf->text(), QStringLiteral("Curitiba-PR"));
+
+        // The login's reference points, drawn hidden, moved the map to the last one by name.
+        const sMapaServidor& geo = *mapa->servidorAtual;
+        QCOMPARE(geo.zoom, 9765ull);
+        QCOMPARE(simcodec::real(q.elementos.at(0)), geo.latitude);
+        QCOMPARE(simcodec::real(q.elementos.at(1)), geo.longitude);
+        QCOMPARE(simcodec::numero(q.elementos.at(2)), 9765ull);
+        QVERIFY(!mapa->pontosReferencia.isEmpty() && !mapa->pontosReferencia.first()->isVisible());
+        QVERIFY(mapa->actVisPontosReferencia->isEnabled() && !mapa->actVisPontosReferencia->isChecked());
+        const simCidade* cidade = simMapa::cidadeProxima(geo.latitude, geo.longitude, geo.zoom);
+        QTRY_COMPARE(mapa->lblCidadeUf->text(), cidade ? cidade->nome + QLatin1Char('-') + cidade->uf : QStringLiteral("-"));
         QCOMPARE(mapa->imagem.size(), QSize(600, 600));
         QCOMPARE(mapa->barraStatus->currentMessage(), QStringLiteral("Imagem recebida."));
 
@@ -552,12 +594,12 @@ private slots:
         const simPosicao& sp = m_sim->frota().posicoes().at(7);
         graphicsImagemVeiculo* v = mapa->veiculosPorId.value(sp.veiculo);
         int x = 0, y = 0;
-        sMapa::grauParaPixel(sp.latitude, sp.longitude, -49.199663, -25.53875, 10000000, &x, &y);
+        sMapa::grauParaPixel(sp.latitude, sp.longitude, geo.longitude, geo.latitude, geo.zoom, &x, &y);
         QCOMPARE(v->pos(), QPointF(x, y));
         m_sim->enviarEvento(m_sim->conexaoEventos(), 5, 900,
                             simFrota::linhaPosicao(m_sim->frota().mover(7, QDateTime::currentDateTimeUtc())));
         const simPosicao& movida = m_sim->frota().posicoes().at(7);
-        sMapa::grauParaPixel(movida.latitude, movida.longitude, -49.199663, -25.53875, 10000000, &x, &y);
+        sMapa::grauParaPixel(movida.latitude, movida.longitude, geo.longitude, geo.latitude, geo.zoom, &x, &y);
         QTRY_COMPARE(v->ponto::y, movida.latitude);
         QCOMPARE(v->pos(), QPointF(x, y));
         QCOMPARE(mapa->veiculosPorId.value(sp.veiculo), v);
@@ -663,6 +705,12 @@ private slots:
         sMapa* extra = janela->findChild<sMapa*>();
         QVERIFY(recebeuImagem(extra));
         QVERIFY(extra->veiculos.isEmpty());
+        // A new map asks for the start geometry and shows the simulator's "Curitiba-PR".
+        const simQuadro q = pedidosImagem().at(2);
+        QCOMPARE(simcodec::real(q.elementos.at(0)), -25.53875);
+        QCOMPARE(simcodec::real(q.elementos.at(1)), -49.199663);
+        QCOMPARE(simcodec::numero(q.elementos.at(2)), 10000000ull);
+        QCOMPARE(extra->lblCidadeUf->text(), QStringLiteral("Curitiba-PR"));
         QCOMPARE(extra->barraFerramentas->parentWidget(), janela);
         m_sim->enviarEvento(m_sim->conexaoEventos(), 5, 901,
                             simFrota::linhaPosicao(m_sim->frota().mover(0, QDateTime::currentDateTimeUtc())));

@@ -216,6 +216,7 @@ public:
 
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
+    dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
     dadosAtuador getAtuador(uint16_t atuoid);
     QStringList getGrupoComando(uint32_t grcooid);    // id, name, configuration

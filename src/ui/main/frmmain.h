@@ -164,6 +164,7 @@ public slots:
 
     // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
     void chamarGoogleEarth();
+    void carregarPontosReferencia();
     void aplicarIconesVideo();
 
 private slots:

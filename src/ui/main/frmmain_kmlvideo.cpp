@@ -1,4 +1,6 @@
-// The main window's globe-viewer link and the video column filled after a login.
+// The main window's globe-viewer link, and the reference points and video column filled after
+// a login.
+#include <QAction>
 #include <QDir>
 #include <QUrl>
 
@@ -6,12 +8,14 @@
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
+#include "store/dadospontoreferencia.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/map/arquivolinkkml.h"
 #include "ui/map/miniservidor.h"
+#include "ui/map/smapa.h"
 
 // Writes the link file and hands it to the desktop's handler of ".kml" files, which polls
 // the local server from then on.
@@ -33,6 +37,20 @@ void frmMain::chamarGoogleEarth()
     }
     conf->getAreaTrabalho().abrirUrl(QUrl::fromLocalFile(arquivo));
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
+}
+
+// The central's reference points on the docked map after a login: at most 600, by name,
+// drawn hidden until the user switches them on.
+void frmMain::carregarPontosReferencia()
+{
+    mapa->actVisPontosReferencia->setEnabled(false);
+    QList<uint32_t> ids;
+    for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, true))
+        ids << p.getPoreoid();
+    if (!ids.isEmpty())
+        mapa->exibirPontoReferencia(ids);
+    mapa->actVisPontosReferencia->setEnabled(true);
+    mapa->actVisPontosReferencia->setChecked(false);
 }
 
 // The state of each vehicle's newest occurrence video, read for the whole fleet at once.

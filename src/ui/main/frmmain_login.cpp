@@ -333,8 +333,11 @@ void frmMain::loginFinalizado(bool error)
     if (conf->getKeepAlive())
         timerKeepAlive->start(kKeepAliveMs);
     conf->setSomOcorrenciasLiberado(true);
-    conf->setVideoNaGrade(true);
+    relogio.restart();
+    carregarPontosReferencia();
+    perfil().registrar(QStringLiteral("frmMain.carregarPontosReferencia.done"), duracao(relogio));
     aplicarIconesVideo();
+    conf->setVideoNaGrade(true);
     perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogio));
     enviarLogDesconexao();
     perfil().finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));

@@ -534,6 +534,7 @@ void sMapa::limpar()
     veiculos.clear();
     qDeleteAll(pontosReferencia);
     pontosReferencia.clear();
+    pontosReferenciaPorId.clear();
     qDeleteAll(areas);
     areas.clear();
     qDeleteAll(areasAvd);

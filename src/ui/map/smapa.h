@@ -121,6 +121,7 @@ public:
     QList<graphicsImagemVeiculo*> veiculos;
     QHash<uint32_t, graphicsImagemVeiculo*> veiculosPorId;
     QList<graphicsImagemPontoReferencia*> pontosReferencia;
+    QHash<uint32_t, graphicsImagemPontoReferencia*> pontosReferenciaPorId;
     QList<graphicsImagemArea*> areas;
     QList<graphicsImagemAreaAvd*> areasAvd;
 
@@ -178,6 +179,10 @@ public slots:
     void inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit);
     void removerPontosRota();
     void removerRota();
+
+    // The central's objects (smapa_objetos.cpp). Reference points from the store: each drawn
+    // (shown when their visibility action is on), the map centred on the last valid one.
+    void exibirPontoReferencia(const QList<uint32_t>& poreoids);
 
 private slots:
     void actCentralizar_clicked(bool checked);
