@@ -532,7 +532,7 @@ void TestSim::cadeiaDeLogin_data()
     QTest::addColumn<int>("valores");
     QTest::newRow("clientes 368") << hex("43 7001 0100 01 000000") << 1 << 1 << 4;
     QTest::newRow("clientes 4") << hex("43 0400 0100 01 000000") << 1 << 1 << 4;
-    QTest::newRow("atuadores") << hex("43 0800 0200 01 000000") << 1 << 39 << 4;
+    QTest::newRow("atuadores") << hex("43 0800 0200 01 000000") << 1 << simFrota::tamanhoCatalogo() << 4;
     QTest::newRow("veiculos") << hex("43 0500 0300 01 000000") << 1 << 20 << 46;
     QTest::newRow("ultimas posicoes") << hex("43 0600 0400 01 000000") << 1 << 20 << 56;
     QTest::newRow("pontos") << hex("43 2900 0500 01 000000") << 1 << 5 << 12;

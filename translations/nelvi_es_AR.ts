@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_AR" sourcelanguage="pt_BR">
 <context>
+    <name>EmbarqueAguarde</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Aguarde, processando informações...</source>
+        <translation>Aguarde, procesando información...</translation>
+    </message>
+</context>
+<context>
     <name>FilteredTableWidget</name>
     <message>
         <source>Filtro</source>
@@ -1962,6 +1973,54 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </source>
+        <translation>Error al obtener datos en la consulta Eventos_veículos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o evento.
+Detalhes: </source>
+        <translation>No fue posible eliminar el evento.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de evento_veiculo.
+Detalhes: </source>
+        <translation>No fue posible eliminar de evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela eventos.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla eventos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Error al verificar si existe un punto de referencia embarcado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
@@ -2042,6 +2101,61 @@ Detalles: </translation>
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla relatorio_posicoes.
 Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de vehículos:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Vehículos disponibles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Vehículos vinculados</translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2339,219 @@ Detalles: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEvento</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Registro de Alertas</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>El valor mínimo es de 120 segundos (2 minutos) para la acción Tiempo de Envío de Posiciones</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Lista de alertas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehículos sin la alerta:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>A&amp;ctualizar</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Limite de %1 alertas atingido.</source>
+        <translation>Límite de %1 alertas alcanzado.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos un número elevado de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a %1.</source>
+        <translation>Cantidad de alertas superior a %1.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos un número elevado de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente</source>
+        <translation>Identificamos un número elevado de acciones. Elimine una o más acciones e intente guardar nuevamente</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation>Seleccione al menos un vehículo.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Seleccione una alerta.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Registro de Grupos de Vehículos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Vehículos vinculados: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Vehículos disponibles: %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Registro de Grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Escriba el nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Por favor, escriba un nombre para el grupo.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Por favor, escriba un nombre sin caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Supera el límite de 255 letras, intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Por favor, escriba un nombre.</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>El grupo que desea eliminar está siendo utilizado por otro login, ¿confirma la eliminación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>¿Está seguro de que desea agregar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>¿Está seguro de que desea quitar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario escribir un texto para filtrar!</translation>
     </message>
 </context>
 <context>
@@ -3611,6 +3938,49 @@ Detalles: </translation>
     <message>
         <source>Município</source>
         <translation>Municipio</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINHIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIR</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos los Sensores</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESACTIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FUERA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 
 // A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
 // escape button, so Escape and the close button leave the question open until it is answered.
@@ -91,4 +92,12 @@ bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString&
 {
     return mensagem(QMessageBox::Question, pai, titulo, texto,
                     QMessageBox::Yes | QMessageBox::No, padrao) == QMessageBox::Yes;
+}
+
+QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                                 const QString& inicial)
+{
+    bool ok = false;
+    const QString texto = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    return ok ? (texto.isNull() ? QStringLiteral("") : texto) : QString();
 }

@@ -26,6 +26,9 @@ public:
     // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
+    // One line of text, starting from `inicial`; a null string when the user cancelled.
+    virtual QString pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                               const QString& inicial);
     // The about box (QMessageBox::about).
     virtual void sobre(QWidget* pai, const QString& titulo, const QString& texto);
 

@@ -38,3 +38,10 @@ void apresentadorGravador::sobre(QWidget*, const QString& titulo, const QString&
 {
     caixas.append({QMessageBox::NoIcon, titulo, texto, QImage(), true});
 }
+
+QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const QString& rotulo,
+                                         const QString& inicial)
+{
+    pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
+    return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
+}

@@ -26,10 +26,13 @@ public:
     QString escolherPasta(QWidget*, const QString&, const QString&) override;
     bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
                           const QString& marca) override;
+    QString pedirTexto(QWidget*, const QString& titulo, const QString& rotulo, const QString& inicial) override;
     void sobre(QWidget*, const QString& titulo, const QString& texto) override;
 
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
+    QStringList textosDigitados;                  // answers to text inputs, in order; a null one cancels
+    QStringList pedidosTexto;                     // "title|label|initial text" of each text input
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after
 };

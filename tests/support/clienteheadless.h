@@ -27,6 +27,7 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString escolherPasta(QWidget*, const QString&, const QString&) override { return QString(); }
+    QString pedirTexto(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QStringList textos;
 };
 

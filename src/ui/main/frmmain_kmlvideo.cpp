@@ -64,11 +64,11 @@ void frmMain::aplicarIconesVideo()
         if (veioid == 0)
             continue;
         const QPair<QString, int32_t> video = videos.value(veioid);
-        SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d", veioid,
-             SL1(video.first), video.second);
         int icone = 0, status = 0;
         QString dica, link;
         if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
+            SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
+                 SL1(video.first), video.second);
             status = video.second;
             if (status >= 0 && status <= 2) {
                 icone = 1;
