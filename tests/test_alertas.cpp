@@ -625,6 +625,16 @@ private slots:
         QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("Permissão negada!"));
         QVERIFY(pedidos().isEmpty());
         QVERIFY(!f->isVisible());
+
+        // An administrator-mode login keeps the alerts but sees no vehicle panel.
+        m_conf->perm_visualizacao |= 0x2;
+        m_conf->setLoginAdministrador(true);
+        f->show();
+        QTRY_VERIFY(f->isVisible());
+        for (QWidget* w : {static_cast<QWidget*>(f->lstVeiculosFora), static_cast<QWidget*>(f->lblVeiculosDentro),
+                           static_cast<QWidget*>(f->btnAtualizar), static_cast<QWidget*>(f->btnFora2Dentro)})
+            QVERIFY(w->isHidden());
+        QCOMPARE(f->lstEventos->count(), 3);
     }
 
     // Opening asks for its lists and appears when the links arrive: alerts with readable texts,

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QPixmap>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -70,6 +71,11 @@ QString apresentador::salvarArquivo(QWidget* pai, const QString& titulo, const Q
 QString apresentador::escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta)
 {
     return QFileDialog::getExistingDirectory(pai, titulo, pasta);
+}
+
+QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
+{
+    return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
 }
 
 void apresentador::critico(QWidget* pai, const QString& titulo, const QString& texto)

@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and file dialog of the program goes through one presenter, so tests can
 // answer and record them instead of blocking on a modal window.
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 
@@ -22,6 +23,8 @@ public:
     virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                   const QString& filtro);
     virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta);
+    // A colour, alpha included, starting from `inicial`; an invalid colour when none was chosen.
+    virtual QColor escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo);
     // A box with one Ok button and, unless `marca` is empty, a check box with that text; true
     // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,

@@ -72,6 +72,8 @@ public:
     static bool acaoHabilitada(const QAction* acao);
     // Connections of the run that could not be made (empty when the wiring is whole).
     QStringList getFalhasLigacao() const { return falhasLigacao; }
+    // The notifications action, whose text, icon and visibility follow the product look.
+    QAction* getAcaoNotificacoes() const { return actNotificacoes; }
 
 public slots:
     void habilitarChat(bool on);

@@ -62,6 +62,7 @@ const ligacao kLigacoes[] = {
     {"tcpClientEventos", SIGNAL(errorOccurred(QAbstractSocket::SocketError)), "frmMain", SLOT(loginErroRec(QAbstractSocket::SocketError))},
     {"frmMain", SIGNAL(closeLoadScreen()), "cliConf", SIGNAL(closeLoadScreen())},
     {"comandos", SIGNAL(tratarLookAndFeel(uint16_t)), "frmConfig", SLOT(tratarLookAndFeel(uint16_t))},
+    {"comandos", SIGNAL(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t)), "frmConfig", SLOT(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t))},
     {"comandos", SIGNAL(notificarLookAndFeel()), "frmMain", SLOT(notificarLookAndFeel())},
 
     // Outcomes of commands and server events.
@@ -125,6 +126,9 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "cliConf", SLOT(emit_carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
 
     // The settings dialog and the main window's own signals.
+    {"frmConfig", SIGNAL(getConfTempoExp(QObject*)), "tcpClientPrincipal", SLOT(getConfTempoExp(QObject*))},
+    {"frmConfig", SIGNAL(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t)), "tcpClientPrincipal", SLOT(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t))},
+    {"frmConfig", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"frmConfig", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
     {"frmMain", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
     {"frmConfig", SIGNAL(signalProxyAlterado()), "frmMain", SLOT(slotProxyAlterado())},
