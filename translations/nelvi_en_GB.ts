@@ -2159,6 +2159,49 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Driver Register</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Driver list:</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filter: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfig</name>
     <message>
         <source>Configurar</source>
@@ -2492,10 +2535,152 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Driver Record</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Driver data</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Hiring date:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Brazilian Document</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Document Type:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Driving Licence</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Doc. Number</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Telephone:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Argentine Document</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Doc. Number </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Generic driver</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Load Picture</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Key fob:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Driver Inactivation</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inactivate Driver</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Show password</translation>
+    </message>
+</context>
+<context>
     <name>dlgProgresso</name>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Boarded Drivers Report</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Boarded drivers</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2807,6 +2992,59 @@ Details: </translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>A text must be typed to filter!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Cadastra um motorista com base nos dados do motorista selecionado.
+ Necessário vincular a um cliente diferente do motorista de origem!</source>
+        <translation>Registers a driver based on the data of the selected driver.
+ It must be linked to a client other than the original driver's!</translation>
+    </message>
+    <message>
+        <source>Motorista Genérico</source>
+        <translation>Generic Driver</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Driver not selected</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>A driver must be chosen to edit!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>A driver must be chosen to duplicate!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>A driver must be chosen!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>Are you sure you want to delete this driver record?</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Show the driver's Password</translation>
+    </message>
+    <message>
+        <source>O motorista </source>
+        <translation>The driver </translation>
+    </message>
+    <message>
+        <source> possui a senha </source>
+        <translation> has the password </translation>
     </message>
 </context>
 <context>
@@ -4051,6 +4289,177 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Contracted</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>A generic driver is already registered - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Driver Register</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>Do you really want to inactivate this driver?</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Open photo file</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Error loading photo</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Format not recognised</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>The largest photo size is 320 X 200</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Largest password value: 65,535</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>Field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>The driver's name must be given!</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>The branch must be given!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Login must be given</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>Field cannot be empty or 0!</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>The password must be given!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Invalid password</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>The confirmation password differs from the password given!</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>The employee type must be given!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>The country must be given!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>The document type must be given!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>The document number must be given!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Invalid document</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>The document number must be given correctly!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Field must be selected</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>The CNH category must be given!</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>The CNH expiry must be given!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>The driving licence category must be given!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>The driving licence expiry must be given!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Invalid number</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>The telephone number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>The mobile number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Driver check failed</translation>
+    </message>
+    <message>
+        <source>CPF Inválido</source>
+        <translation>Invalid CPF</translation>
+    </message>
+    <message>
+        <source>O %1 e o %2 já estão em uso pelo motorista %3</source>
+        <translation>The %1 and the %2 are already used by the driver %3</translation>
+    </message>
+    <message>
+        <source>O %1 já está em uso pelo motorista %2</source>
+        <translation>The %1 is already used by the driver %2</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorio</name>
     <message>
         <source>Relatório</source>
@@ -4127,6 +4536,53 @@ Details: </translation>
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>The PDF could not be created in the chosen location.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Boarded by</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Drivers boarded on the vehicle</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed at %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data is available about the state of the last boarding</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Managing company</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,19 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(configurarCorIconeVeiculosOk(uint16_t)), "frmConfigurarIconeVeiculo", SLOT(configurarCorIconeVeiculosOk(uint16_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfigurarIconeVeiculo", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
 
+    // The driver register.
+    {"frmCadMotorista", SIGNAL(getFiliais(QObject*)), "tcpClientPrincipal", SLOT(getFiliais(QObject*))},
+    {"frmCadMotorista", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getListaMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getListaMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getDetalheMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(excluirCadastroMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirCadastroMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(exibirSenhaMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(exibirSenhaMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t))},
+    {"comandos", SIGNAL(getListaMotoristasOk(QList<QStringList>, uint16_t)), "frmCadMotorista", SLOT(getListaMotoristasOk(QList<QStringList>, uint16_t))},
+    {"comandos", SIGNAL(inserirAtualizarMotoristaOk(uint32_t, uint16_t)), "frmCadMotorista", SLOT(inserirAtualizarMotoristaOk(uint32_t, uint16_t))},
+    {"comandos", SIGNAL(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString)), "frmCadMotorista", SLOT(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString))},
+
     // Vehicle groups.
     {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
     {"frmCadGrupoVeiculos", SIGNAL(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t))},
