@@ -1479,6 +1479,14 @@ Details: </translation>
         <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
         <translation>Command to set the analysis time for AVD minimum speed</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error obtaining the map image.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2010,6 +2018,88 @@ Details: </translation>
         <source>Erro ao obter dados da tabela mensagem_teclado.
 Detalhes: </source>
         <translation>Error reading data from table mensagem_teclado.
+Details: </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>Onboard Ref. Point</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error reading the relatorio_posicoes table.
 Details: </translation>
     </message>
     <message>
@@ -4718,6 +4808,234 @@ Details: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Show status bar</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Map tools</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> State-City </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>GPRS position  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Memory position  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>In operation</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Memory position</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Satellite position - FREE TEXT</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Unblocked</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Reference points</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Window for registering reference points</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Areas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Window for registering areas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Routes</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Window for registering routes</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom by selection</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Draw reference point</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Draw area</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Draw route</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Create a route from the current points</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Insert a new point in the route</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Edit mode</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Measure the distance</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centre with a click</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos</source>
+        <translation>Show vehicles</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Show reference points. Limit of %1 points at login</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Show areas. To enable it, choose an area to show on the map in the areas window</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas AVD</source>
+        <translation>AVD &amp;areas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas AVD</source>
+        <translation>Window for registering AVD areas</translation>
+    </message>
+    <message>
+        <source>Desenhar área AVD</source>
+        <translation>Draw AVD area</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas AVD</source>
+        <translation>Show AVD areas</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Drag the map</translation>
+    </message>
+    <message>
+        <source>Nível de zoom</source>
+        <translation>Zoom level</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenue</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Requesting map...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Image received.</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,14 @@ Detalles: </translation>
         <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
         <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error al obtener la imagen del mapa.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2010,6 +2018,88 @@ Detalles: </translation>
         <source>Erro ao obter dados da tabela mensagem_teclado.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>Punto Ref. Emb.</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla relatorio_posicoes.
 Detalles: </translation>
     </message>
     <message>
@@ -4718,6 +4808,234 @@ Detalles: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Ver barra de estado</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Herramientas de mapa</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> Provincia-Ciudad </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>Posición GPRS  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Posición de memoria  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>En operación</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Fuera de operación</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Híbrido</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Posición de memoria</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Posición satelital - TEXTO LIBRE</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Ventana para registrar puntos de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Registro de áreas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Ventana para registrar áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Ventana para registrar rutas</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom por selección</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Dibujar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Dibujar área</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Dibujar ruta</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Crear ruta con los puntos actuales</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Inserta un nuevo punto en la ruta</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Medir la distancia</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centrar con un clic</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos</source>
+        <translation>Ver vehículos</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Ver puntos de referencia. Límite de %1 puntos en el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Ver áreas. Para habilitarlo, seleccione un área para mostrar en el mapa en la ventana de registro</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas AVD</source>
+        <translation>&amp;Registro de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas AVD</source>
+        <translation>Ventana para registrar áreas AVD</translation>
+    </message>
+    <message>
+        <source>Desenhar área AVD</source>
+        <translation>Dibujar área AVD</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas AVD</source>
+        <translation>Ver áreas AVD</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Arrastrar el mapa</translation>
+    </message>
+    <message>
+        <source>Nível de zoom</source>
+        <translation>Nivel de zoom</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenida</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Solicitando mapa...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Imagen recibida.</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>El mapa del monitor está cerrado. Es necesario que esté abierto para presentar el informe de posiciones en el mapa</translation>
     </message>
 </context>
 <context>

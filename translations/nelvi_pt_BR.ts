@@ -1479,6 +1479,14 @@ Detalhes: </translation>
         <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
         <translation>Comando de configurar tempo de análise para velocidade mínima AVD</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Erro ao obter imagem do mapa.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2010,6 +2018,88 @@ Detalhes: </translation>
         <source>Erro ao obter dados da tabela mensagem_teclado.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municí­pio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>Ponto Ref. Emb.</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela relatorio_posicoes.
 Detalhes: </translation>
     </message>
     <message>
@@ -4718,6 +4808,234 @@ Detalhes: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Visualizar barra de status</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Ferramentas de mapa</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> UF-Cidade </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>Posição GPRS  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Posição de Memória  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Posição Satelital</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>Em operação</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Fora de operação</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hí­brido</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Posição de memória</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Posição satelital</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Posição satelital - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Cadastro de Pontos de referências</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Janela para cadastro de pontos de referências</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Janela para cadastro de áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Cadastro de Rotas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Janela para cadastro de rotas</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Aproximar</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Afastar</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom por seleção</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Desenhar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Desenhar área</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Desenhar Rota</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Criar rota com os pontos atuais</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Insere um novo ponto na rota</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Modo de edição</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Medir a distância</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centralizar com um clique</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos</source>
+        <translation>Visualizar veículos</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Visualizar pontos de referência. Limite de %1 pontos no login</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas AVD</source>
+        <translation>&amp;Cadastro de Áreas AVD</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas AVD</source>
+        <translation>Janela para cadastro de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Desenhar área AVD</source>
+        <translation>Desenhar área AVD</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas AVD</source>
+        <translation>Visualizar áreas AVD</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Aplicar Drag and Drop no mapa</translation>
+    </message>
+    <message>
+        <source>Nível de zoom</source>
+        <translation>Nível de zoom</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenida</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Rodovia</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Solicitando mapa...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Imagem recebida.</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</translation>
     </message>
 </context>
 <context>

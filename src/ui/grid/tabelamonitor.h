@@ -208,6 +208,8 @@ public slots:
 
 signals:
     void setVeiculoHidden(uint32_t veioid, bool hide);
+    // Shows a position on the docked map (the grid's show-on-map command).
+    void verMapa(double latitude, double longitude, bool mostrarJanela);
     void getPontoReferencia(QObject* solicitante, uint32_t poreoid);
     void getMensagemAudioAvd(QObject* solicitante);
     void getEventosEntidadeMTC600(QObject* solicitante);

@@ -48,7 +48,6 @@ const ligacao kLigacoes[] = {
     // Login chain and connection errors.
     {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
     {"btnConfigurar", SIGNAL(clicked()), "frmConfig", SLOT(exec())},
-    {"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())},
     {"comandos", SIGNAL(loginAceito(uint16_t, const QString&)), "frmMain", SLOT(loginAceito(uint16_t, const QString&))},
     {"comandos", SIGNAL(loginRecusado(const QString&)), "frmMain", SLOT(loginRecusado(const QString&))},
     {"comandos", SIGNAL(loginProgresso(int, int, const QString&)), "frmMain", SLOT(loginProgresso(int, int, const QString&))},
@@ -202,11 +201,11 @@ void frmMain::ligarObjetos()
         {"btnConfigurar", janLogin->btnConfigurar},
         {"frmConfig", janConfig},
         {"sMapa", mapa},
-        {"frmCadRota", mapa->janCadRota},
-        {"frmCadArea", mapa->janCadArea},
-        {"frmCadPontoReferencia", mapa->janCadPontoReferencia},
-        {"frmLocalizarEndereco", mapa->janLocalizarEndereco},
-        {"frmCadAreaAvd", mapa->janCadAreaAvd},
+        {"frmCadRota", mapa->cadRota},
+        {"frmCadArea", mapa->cadArea},
+        {"frmCadPontoReferencia", mapa->cadPontoReferencia},
+        {"frmLocalizarEndereco", mapa->localizarEndereco},
+        {"frmCadAreaAvd", mapa->cadAreaAvd},
         {"timerPopup", timerPopup},
         {"timerKeepAlive", timerKeepAlive},
         {"edtFiltro", edtFiltro},
@@ -216,5 +215,6 @@ void frmMain::ligarObjetos()
         ligacoes->registrar(p.first, p.second);
     falhasLigacao << ligacoes->ligar(kLigacoes);
     falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
+    falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }
