@@ -24,6 +24,11 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
     setWindowTitle(tr("Tempo de Direção - Regras"));
     splash = new QSplashScreen(QPixmap(QStringLiteral(":/main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
     connect(conf, SIGNAL(closeLoadScreen()), this, SLOT(closeLoadScreen()));
+    // The buttons follow a row reached from the keyboard too, except while the list is awaited.
+    connect(ui->twRegras, &QTableWidget::currentCellChanged, this, [this] {
+        if (!carregando())
+            atualizarBotoes();
+    });
 }
 
 // The picture is a top-level window of its own.
