@@ -240,12 +240,16 @@ private slots:
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
         QSignalSpy desconectado(b.conexao, &QAbstractSocket::disconnected);
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
         QElapsedTimer relogio;
         relogio.start();
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, 5000);
         QVERIFY(relogio.elapsed() < 4000);
         QTRY_COMPARE(eventos.count(), 1);
+        // Reported as the service closing the connection.
+        QTRY_COMPARE(erros.count(), 1);
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(aceitos.count(), 0);
         QVERIFY(b.conectar());
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));

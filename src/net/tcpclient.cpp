@@ -83,6 +83,9 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
 tcpClient::~tcpClient()
 {
     TLOG(LOG_REDE, " > Destruindo objeto");
+    // The socket's own destructor aborts the connection, and the state change it announces
+    // would reach this object's slots after its members are gone.
+    blockSignals(true);
 }
 
 bool tcpClient::event(QEvent* e)
@@ -276,7 +279,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
         if (lidos < tamanho && parado.elapsed() > m_esperaMaximaMs) {
             TLOG(LOG_ERRO, " quadro incompleto: %lld de %lld bytes; conexão abortada",
                  static_cast<long long>(lidos), static_cast<long long>(tamanho));
-            abort();
+            abortarComoPerdida();
             return lidos;
         }
         if (lidos < tamanho) {
@@ -288,6 +291,16 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
         }
     }
     return lidos;
+}
+
+// abort() reports nothing by itself: the session hears of it as of a connection the service
+// closed, once the handler reading the frame has given up.
+void tcpClient::abortarComoPerdida()
+{
+    abort();
+    setSocketError(QAbstractSocket::RemoteHostClosedError);
+    QMetaObject::invokeMethod(
+        this, [this] { emit errorOccurred(QAbstractSocket::RemoteHostClosedError); }, Qt::QueuedConnection);
 }
 
 qint64 tcpClient::leia(void* destino, qint64 tamanho)

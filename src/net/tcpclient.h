@@ -262,6 +262,7 @@ private:
     void ligarCadeiaLogin();  // the main connection's requests started by the dispatcher
 
     qint64 lerSocket(char* destino, qint64 tamanho);
+    void abortarComoPerdida();  // a frame never finished: reported as a lost connection
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void concluir(int resultado, uint16_t codigo, const char* textoOk);
     void erroComando(uint16_t codigo);
