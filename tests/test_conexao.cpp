@@ -112,6 +112,20 @@ private slots:
         QCOMPARE(tcpClient(nullptr, &b.conf, nullptr, 2, nullptr).enderecoLocalIPv4(), QString());
     }
 
+    // A connection destroyed while connected tells no one on the way out: its own slots would
+    // run on members already gone.
+    void destruidaConectadaNaoAvisa()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        int avisos = 0;
+        QObject ouvinte;
+        connect(b.conexao, &QAbstractSocket::stateChanged, &ouvinte, [&] { ++avisos; });
+        delete b.conexao;
+        b.conexao = nullptr;
+        QCOMPARE(avisos, 0);
+    }
+
     // "K" 00 00 tt tt then one byte: exactly six bytes, no handler; the answer behind it reads.
     void keepAliveEResposta()
     {

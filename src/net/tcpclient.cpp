@@ -384,18 +384,7 @@ void tcpClient::receberPacote()
         // so a few stray bytes never hold the connection inside a wait.
         while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
             TLOG(LOG_REDE, " inicio:");
-            m_leitor->limparFalha();
-            uint8_t cab[kCabecalho] = {0};
-            uint8_t tipo = 0;
-            uint16_t codigo = 0;
-            uint16_t ticket = 0;
-            if (leia(cab, kCabecalho) == kCabecalho) {
-                tipo = cab[0];
-                codigo = montadorLista::lerU16(cab + 1);
-                ticket = montadorLista::lerU16(cab + 3);
-            }
-            despachar(tipo, codigo, ticket);
-            TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
+            lerQuadro();
             QCoreApplication::processEvents();
             if (!vivo)
                 return;
@@ -404,6 +393,28 @@ void tcpClient::receberPacote()
     }
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
+}
+
+void tcpClient::lerQuadro()
+{
+    m_leitor->limparFalha();
+    uint8_t cab[kCabecalho] = {0};
+    uint8_t tipo = 0;
+    uint16_t codigo = 0;
+    uint16_t ticket = 0;
+    if (leia(cab, kCabecalho) == kCabecalho) {
+        tipo = cab[0];
+        codigo = montadorLista::lerU16(cab + 1);
+        ticket = montadorLista::lerU16(cab + 3);
+    }
+    despachar(tipo, codigo, ticket);
+    TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
+}
+
+void tcpClient::usarFonte(fonteBytes& fonte)
+{
+    m_leitor = std::make_unique<leitorLista>(fonte);
+    m_leitor->setNomeLog(m_nomeLog);
 }
 
 void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
