@@ -88,6 +88,8 @@ void comandos::registrarTratadores()
     // Handlers of their own, one row each: frame type, code, handler.
     const registro proprios[] = {
         {resposta, 85, &comandos::ack_report},
+        {resposta, 105, &comandos::ack_getMapaImagem},
+        {resposta, 386, &comandos::ack_getMapaImagem},
         {resposta, 1, &comandos::ack_login},
         {resposta, 368, &comandos::ack_getClientes},
         {resposta, 4, &comandos::ack_getClientes},
@@ -113,6 +115,12 @@ void comandos::registrarTratadores()
         {resposta, 363, &comandos::ack_getMacroComTipoTd50},
         {resposta, 79, &comandos::ack_getMensagensTD40},
         {resposta, 113, &comandos::ack_getMensagensTMCD},
+        {resposta, 17, &comandos::ack_inserirEvento},
+        {resposta, 18, &comandos::ack_excluirEvento},
+        {resposta, 19, &comandos::ack_atualizarEvento},
+        {resposta, 20, &comandos::ack_associarEventoVeiculo},
+        {resposta, 21, &comandos::ack_getEventosEntidade},
+        {resposta, 22, &comandos::ack_getAssociacaoEventoVeiculo},
         {resposta, 124, &comandos::ack_getRelatorio2},
         {resposta, 62, &comandos::ack_getLogins},
         {resposta, 388, &comandos::ack_carregarGrupoVeiculos},

@@ -59,6 +59,8 @@ signals:
     void progresso(uint16_t nrComando, uint16_t nrTicket, QString texto);
     void loginRecusado(QString msg);
     void reportOk(uint16_t nrTicket, tcpClient* client);
+    // The map picture of a temporary connection, with the city and state it shows.
+    void getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg);
 
     // Login answer and initial load chain: each answer stores what it brought and starts the
     // next request (the main connection connects these to its requests of the same names).
@@ -99,6 +101,13 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
+    // Alerts (comandos_alertas.cpp): the hub applies the first four from the ticket; the
+    // association list reaches the family's form once stored.
+    void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
+    void excluirEventoOk(uint16_t nrTicket);
+    void atualizarEventoOk(uint16_t nrTicket);
+    void associarEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
     // Report downloads (comandos_relatorio.cpp): the positions report was stored; a report
     // page's video link was followed.
     void carregarRelatorioPosicoes();
@@ -176,6 +185,17 @@ private:
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
+    // The map picture (comandos_mapa.cpp).
+    int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Alerts (comandos_alertas.cpp); the family follows from the code.
+    int ack_inserirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getEventosEntidade(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerAlteracaoEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
+                           void (comandos::*resposta)(uint16_t));
     // Report downloads (comandos_relatorio.cpp).
     int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);

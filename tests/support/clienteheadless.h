@@ -27,6 +27,8 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString escolherPasta(QWidget*, const QString&, const QString&) override { return QString(); }
+    QColor escolherCor(QWidget*, const QColor&, const QString&) override { return QColor(); }
+    QString pedirTexto(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QStringList textos;
 };
 

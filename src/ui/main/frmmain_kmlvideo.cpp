@@ -1,5 +1,6 @@
 // The main window's globe-viewer link, and the reference points and video column filled after
 // a login.
+#include <QAction>
 #include <QDir>
 #include <QUrl>
 
@@ -38,14 +39,18 @@ void frmMain::chamarGoogleEarth()
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
 }
 
-// The central's reference points on the docked map after a login: at most 600, by name.
+// The central's reference points on the docked map after a login: at most 600, by name,
+// drawn hidden until the user switches them on.
 void frmMain::carregarPontosReferencia()
 {
+    mapa->actVisPontosReferencia->setEnabled(false);
     QList<uint32_t> ids;
     for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, true))
         ids << p.getPoreoid();
     if (!ids.isEmpty())
         mapa->exibirPontoReferencia(ids);
+    mapa->actVisPontosReferencia->setEnabled(true);
+    mapa->actVisPontosReferencia->setChecked(false);
 }
 
 // The state of each vehicle's newest occurrence video, read for the whole fleet at once.
@@ -59,11 +64,11 @@ void frmMain::aplicarIconesVideo()
         if (veioid == 0)
             continue;
         const QPair<QString, int32_t> video = videos.value(veioid);
-        SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d", veioid,
-             SL1(video.first), video.second);
         int icone = 0, status = 0;
         QString dica, link;
         if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
+            SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
+                 SL1(video.first), video.second);
             status = video.second;
             if (status >= 0 && status <= 2) {
                 icone = 1;
