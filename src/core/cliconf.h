@@ -370,12 +370,9 @@ public:
     bool isTavrinCaminhoneiro();
     bool temTecladoTMS3();
     QList<QStringList> getRelatorios();  // report definitions, 8 texts a row
-<<<<<<< HEAD
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
     QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
-=======
     QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
->>>>>>> main
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);

@@ -262,15 +262,12 @@ public:
     // Report definitions: reloid, relnome, relparametros, relicone, reltipo, relmenu,
     // relcomando, reldispositivos.
     QList<QStringList> getRelatorios();
-<<<<<<< HEAD
     QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
     QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao
-=======
     // The last positions report: a translated header row, then per position its date as
     // "dd-MM-yyyy hh:mm:ss", speed, ignition, block, battery, latitude, longitude, state, town,
     // street, district, number, satellite, memory, GPS, reference point and three temperatures.
     QList<QStringList> getRelatorioPosicoes();
->>>>>>> main
 
 private:
     void criarTabelas();

@@ -171,6 +171,8 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "frmEmbarqueMultiplosMotoristas", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))},
     {"comandos", SIGNAL(comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t, uint32_t)), "frmEmbarqueMultiplosMotoristas", SLOT(comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t, uint32_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmEmbarqueMultiplosMotoristas", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+    {"frmEmbarqueMultiplosMotoristas", SIGNAL(recuperaRelatorioMotoristasEmbarcados(uint32_t)), "tabelaMonitor", SLOT(recuperaRelatorioMotoristasEmbarcados(uint32_t))},
+    {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "tabelaMonitor", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))},
 
     // Vehicle groups.
     {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
