@@ -107,10 +107,9 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     menuRelatoriosJornada = nullptr;
 }
 
-// The requesters of temporary connections are mostly this window's children, destroyed after
-// its members: their destruction must not reach the table of connections then.
 frmMain::~frmMain()
 {
+    // The windows still holding temporary connections go after this object's members do.
     for (QObject* solicitante : conexoesTemporarias.keys())
         disconnect(solicitante, &QObject::destroyed, this, nullptr);
 }
