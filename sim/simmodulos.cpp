@@ -1,5 +1,6 @@
 // The simulated service's areas: one line each.
 #include "simmapa.h"
+#include "simadmin.h"
 #include "simalertas.h"
 #include "simconfiguracoes.h"
 #include "simjornada.h"
@@ -18,5 +19,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simAdmin>(servidor));
     return modulos;
 }
