@@ -574,6 +574,7 @@ void frmCadLogin::moverGrupo(arvoreGrupos& de, arvoreGrupos& para)
     for (int i = 0; i < origem->childCount(); ++i)
         new QTreeWidgetItem(novo, QStringList{origem->child(i)->text(0)});
     delete origem;
+    de.arvore->clearSelection();
 
     const bool paraPermitidos = &para == &gruposPerm;
     QPushButton* ida = paraPermitidos ? btnGrpSelecionar : btnGrpDesselecionar;
