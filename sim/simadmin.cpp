@@ -38,7 +38,7 @@ simAdmin::simAdmin(simServidor& servidor) : simModulo(servidor)
     for (const simLogin& l : srv.config().logins)
         logins << login{id++, l.login, l.usuario, l.login + QStringLiteral("@frota.com.br"), l.senha,
                         l.permVisualizacao, l.permComandos, l.permEspecial};
-    id = 10;
+    id = qMax(id, 10u);
     for (const operador& o : kOperadores)
         logins << login{id++, QString::fromUtf8(o.login), QString::fromUtf8(o.nome),
                         QString::fromUtf8(o.login) + QStringLiteral("@frota.com.br"),
