@@ -18,6 +18,8 @@
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "areatrabalhogravador.h"
 #include "conexaosim.h"
 #include "ligacaonome.h"
 #include "sessaoteste.h"
@@ -34,6 +36,9 @@
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/frmlog.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/janelapendente.h"
 #include "ui/reports/frmrelatorio.h"
 
 namespace {
@@ -127,8 +132,116 @@ class TestLogins : public QObject
 {
     Q_OBJECT
 
+    // A main window with its login cancelled, for the rights of its windows.
+    std::unique_ptr<cliConf> m_conf;
+    apresentadorGravador* m_caixas = nullptr;
+    std::unique_ptr<frmMain> m_janela;
+
 private slots:
-    void initTestCase() { ambienteTeste::preparar(); }
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+        m_conf = std::make_unique<cliConf>();
+        auto caixas = std::make_unique<apresentadorGravador>();
+        m_caixas = caixas.get();
+        m_conf->setApresentador(std::move(caixas));
+        m_conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmLogin*>(w))
+                    if (d->isVisible())
+                        QTimer::singleShot(0, d, [d] { d->btnCancelar->click(); });
+        });
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+    }
+    void cleanupTestCase()
+    {
+        m_janela.reset();
+        m_conf.reset();
+    }
+
+    // Every right against what tests it: the bit taken away gives the refusal and nothing
+    // else; the bit alone lets it through. Windows not built yet are skipped.
+    void direitos_data()
+    {
+        QTest::addColumn<bool>("comando");
+        QTest::addColumn<QByteArray>("classe");
+        QTest::addColumn<QByteArray>("abrir");
+        QTest::addColumn<qulonglong>("retirar");
+        QTest::addColumn<QString>("titulo");
+        const QString r = QStringLiteral("Restrição");
+        const QString a = QStringLiteral("Restrição de acesso");
+        const struct {
+            bool comando;
+            int bit;
+            const char* classe;
+            const char* abrir;
+            bool acesso;
+        } linhas[] = {
+            {false, 1, "frmCadEvento", "show", false}, {false, 1, "frmCadEventoRvs", "show", false},
+            {false, 1, "frmCadEventoMTC600", "show", false}, {false, 1, "frmCadEventoMotos", "show", false},
+            {false, 1, "frmCadEventoRondavelia", "show", false}, {false, 1, "frmCadEventoMirabeckLight", "show", false},
+            {false, 1, "frmCadEventoTavrinCaminhoneiro", "show", false}, {false, 2, "frmCadLayoutTeclado", "show", false},
+            {false, 3, "frmCadGrupo", "show", false}, {false, 4, "frmCadAcaoEmbarcada", "show", false},
+            {false, 6, "frmCadPontoReferencia", "show", false}, {false, 7, "frmCadArea", "show", false},
+            {false, 8, "frmCadRota", "show", false}, {false, 9, "frmCadLayoutMacro", "show", false},
+            {false, 10, "frmCadLayoutAvl", "show", false}, {false, 11, "frmCadGrupoComando", "show", false},
+            {false, 12, "frmCadMacroTd50", "show", false}, {false, 12, "frmCadTipoMacroTd50", "show", false},
+            {false, 13, "frmCadLayoutMacroTd50", "show", false}, {false, 14, "frmEmbarqueMotorista", "show", false},
+            {false, 14, "frmEmbarqueMultiplosMotoristas", "show", false},
+            {false, 15, "frmCadAcaoEmbarcadaMTC600", "show", false},
+            {false, 16, "frmCadLayoutAcaoEmbarcadaMTC600", "show", false}, {false, 17, "frmCadAreaAvd", "show", true},
+            {false, 18, "frmCadGrupoAreasAVD", "show", true}, {false, 19, "frmConfigGrupoPonto", "show", false},
+            {false, 20, "frmLayoutPonto", "show", false}, {false, 21, "frmCadMotorista", "show", true},
+            {false, 22, "frmConfigGrupoAreasAvd", "show", true}, {false, 23, "frmLayoutAreasAvd", "show", true},
+            {false, 25, "frmCadSequenciaPontos", "show", false}, {false, 26, "frmCadSequenciaMacroTd50", "show", false},
+            {false, 29, "frmCadGrupoVeiculos", "show", false}, {false, 30, "frmRotogramaFalado", "exibir", true},
+            {false, 30, "frmCadFrase", "mostra_janela", true},
+            {true, 7, "tcpClient", "last", false}, {true, 10, "tcpClient", "atiAnaliseRef", false},
+            {true, 10, "tcpClient", "desAnaliseRef", false},
+        };
+        for (const auto& l : linhas)
+            QTest::addRow("%s %s bit %d", l.classe, l.abrir, l.bit)
+                << l.comando << QByteArray(l.classe) << QByteArray(l.abrir) << qulonglong(1ull << l.bit)
+                << (l.acesso ? a : r);
+        // The logins window refuses only without both of its bits.
+        QTest::addRow("frmCadLogin show bits 0 and 24") << false << QByteArray("frmCadLogin") << QByteArray("show")
+                                                        << qulonglong((1ull << 0) | (1ull << 24)) << r;
+    }
+    void direitos()
+    {
+        QFETCH(bool, comando);
+        QFETCH(QByteArray, classe);
+        QFETCH(QByteArray, abrir);
+        QFETCH(qulonglong, retirar);
+        QFETCH(QString, titulo);
+        QObject* alvo = nullptr;
+        for (QObject* o : m_janela->findChildren<QObject*>())
+            if (classe == o->metaObject()->className()
+                && (!comando || qobject_cast<tcpClient*>(o)->getTipo() == tcpClient::principal))
+                alvo = o;
+        if (!alvo || qobject_cast<janelaPendente*>(alvo))
+            QSKIP("window not built into the main window yet");
+        const auto tentar = [&](uint64_t mascara) {
+            (comando ? m_conf->perm_comandos : m_conf->perm_visualizacao) = mascara;
+            m_caixas->caixas.clear();
+            QVERIFY(comando ? QMetaObject::invokeMethod(alvo, abrir.constData(), Qt::DirectConnection,
+                                                        Q_ARG(QObject*, nullptr), Q_ARG(uint32_t, 1u))
+                            : QMetaObject::invokeMethod(alvo, abrir.constData(), Qt::DirectConnection));
+        };
+        tentar(~uint64_t(retirar) & 0x1FFFFFFFFull);
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas[0].titulo, titulo);
+        QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Permissão negada!"));
+        if (auto* w = qobject_cast<QWidget*>(alvo))
+            QVERIFY(!w->isVisible());
+        tentar(retirar & (0 - retirar));  // the lowest bit alone
+        for (const caixaGravada& c : m_caixas->caixas)
+            QVERIFY2(!c.titulo.startsWith(QStringLiteral("Restrição")), qPrintable(c.texto));
+        if (auto* w = qobject_cast<QWidget*>(alvo))
+            w->close();
+    }
 
     // The editor's checks, one box per click and nothing emitted; a login trimmed; a stored
     // password never shown, kept when the field is left empty.
