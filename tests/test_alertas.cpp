@@ -21,6 +21,7 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "baseteste.h"
+#include "janelasim.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -188,6 +189,12 @@ QString recompor(cliConf& c, int tipoLinha, const QString& texto, QStringList* f
 }
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+
+// The classic alerts in the store (the grid also asks for the AVD and RVS ones).
+int classicos()
+{
+    return baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 1")).toInt();
+}
 
 }  // namespace
 
@@ -717,17 +724,19 @@ private slots:
 
         c.principal->inserirEvento(nullptr, QStringLiteral("102 > 80"), QStringLiteral("1 I 1"));
         QTRY_COMPARE(recarga.size(), 1);
-        QCOMPARE(eventos().at(3), QStringLiteral("4|102 > 80|1 I 1|teste|1|America/Sao_Paulo"));
-        c.principal->atualizarEvento(nullptr, 4, QStringLiteral("102 > 90"), QString());
+        const uint32_t novo = eventos().at(3).section(QLatin1Char('|'), 0, 0).toUInt();
+        const QString n = QString::number(novo);
+        QCOMPARE(eventos().at(3), n + QStringLiteral("|102 > 80|1 I 1|teste|1|America/Sao_Paulo"));
+        c.principal->atualizarEvento(nullptr, novo, QStringLiteral("102 > 90"), QString());
         QTRY_COMPARE(recarga.size(), 2);
-        QCOMPARE(eventos().at(3), QStringLiteral("4|102 > 90||teste|1|America/Sao_Paulo"));
-        c.principal->associarEventoVeiculos(nullptr, 4, {3, 1});
-        QTRY_VERIFY(links().contains(QStringLiteral("4|1")));
-        QVERIFY(links().contains(QStringLiteral("4|3")));
-        c.principal->associarEventoVeiculos(nullptr, 4, {});
-        QTRY_VERIFY(!links().contains(QStringLiteral("4|1")));
+        QCOMPARE(eventos().at(3), n + QStringLiteral("|102 > 90||teste|1|America/Sao_Paulo"));
+        c.principal->associarEventoVeiculos(nullptr, novo, {3, 1});
+        QTRY_VERIFY(links().contains(n + QStringLiteral("|1")));
+        QVERIFY(links().contains(n + QStringLiteral("|3")));
+        c.principal->associarEventoVeiculos(nullptr, novo, {});
+        QTRY_VERIFY(!links().contains(n + QStringLiteral("|1")));
         QCOMPARE(recarga.size(), 2);  // associations reload nothing
-        c.principal->excluirEvento(nullptr, 4);
+        c.principal->excluirEvento(nullptr, novo);
         QTRY_COMPARE(recarga.size(), 3);
         QCOMPARE(eventos().size(), 4);  // the type-4 alert and the three seeded ones
         QVERIFY(!eventos().join(',').contains(QStringLiteral("102 > 90")));
@@ -809,30 +818,13 @@ private slots:
 
     // ---- the form in the main window, against the simulator
 
-    void init()
-    {
-        m_sim = std::make_unique<simServidor>(configSim());
-        QVERIFY(m_sim->escutar(0));
-        m_conf = std::make_unique<cliConf>();
-        auto caixas = std::make_unique<apresentadorGravador>();
-        m_caixas = caixas.get();
-        m_conf->setApresentador(std::move(caixas));
-        auto s = abrirConfiguracoes();
-        s->clear();
-        s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        s->setValue(QStringLiteral("janConfig/porta"), m_sim->porta());
-        s->sync();
-    }
+    void init() { m_j = std::make_unique<janelaSim>(configSim()); }
 
     void cleanup()
     {
-        if (QTest::currentTestFailed() && m_caixas)
-            for (const caixaGravada& c : m_caixas->caixas)
-                qInfo() << "caixa:" << c.titulo << c.texto;
-        m_janela.reset();
-        m_sim.reset();
-        m_conf.reset();
-        m_caixas = nullptr;
+        if (QTest::currentTestFailed())
+            m_j->mostrarCaixas();
+        m_j.reset();
     }
 
     void semDireitoNadaEnviado()
@@ -878,7 +870,7 @@ private slots:
         QTRY_VERIFY(f->isVisible());
         QCOMPARE(pedidos(), (QList<int>{79, 113, 410, 41, 129, 88, 21, 22}));
         QList<simQuadro> q = m_sim->recebidos();
-        QCOMPARE(m_conf->getComando(q.at(0).ticket).solicitante, static_cast<QObject*>(m_conf.get()));
+        QCOMPARE(m_conf->getComando(q.at(0).ticket).solicitante, static_cast<QObject*>(m_conf));
         QCOMPARE(m_conf->getComando(q.at(2).ticket).solicitante, static_cast<QObject*>(f));
         QCOMPARE(simcodec::numero(q.at(4).elementos.value(0)), quint64(0));
         QCOMPARE(f->windowTitle(), QStringLiteral("Cadastro de Alertas"));
@@ -999,7 +991,7 @@ private slots:
         f->btnSalvar->click();
         QTRY_VERIFY(!m_caixas->caixas.isEmpty() && m_caixas->caixas.last().texto == QStringLiteral("Limite de alertas"));
         QTRY_COMPARE(f->lstEventos->count(), 3);
-        QCOMPARE(baseTeste::contar(QStringLiteral("evento")), 3);
+        QCOMPARE(classicos(), 3);
     }
 
     // Deleting asks first; cancelling a new alert takes its entry away.
@@ -1023,7 +1015,7 @@ private slots:
         QTRY_COMPARE(pedidos(), QList<int>{18});
         QCOMPARE(simcodec::numero(m_sim->recebidos().at(0).elementos.value(0)), quint64(id));
         QCOMPARE(f->lstEventos->count(), 2);
-        QTRY_COMPARE(baseTeste::contar(QStringLiteral("evento")), 2);
+        QTRY_COMPARE(classicos(), 2);
     }
 
     // Moves change nothing until "A&tualizar" sends the alert's whole list; the answer replaces
@@ -1091,25 +1083,14 @@ private:
     // The main window logged in to the simulator; the classic alert form.
     frmCadEvento* entrar()
     {
-        m_caixas->respostas << QMessageBox::No;  // the restart the user's zone would ask for
-        QTimer::singleShot(0, [] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<frmLogin*>(w);
-                if (!d || !d->isVisible())
-                    continue;
-                d->ledtUsuario->setText(QStringLiteral("teste"));
-                d->ledtLogin->setText(QStringLiteral("teste"));
-                d->ledtSenha->setText(QStringLiteral("teste"));
-                d->btnOk->click();
-            }
-        });
-        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        if (!QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, 10000))
+        if (!m_j->entrar())
             return nullptr;
+        m_janela = m_j->janela.get();
+        m_sim = m_j->sim.get();
+        m_conf = m_j->conf.get();
+        m_caixas = m_j->caixas;
         // The alert list the grid asks for at the login's end is in.
-        QTest::qWaitFor([] { return baseTeste::contar(QStringLiteral("evento")) == 3; }, 3000);
-        m_caixas->caixas.clear();
-        m_caixas->respostas.clear();
+        QTest::qWaitFor([] { return classicos() == 3; }, 3000);
         return m_janela->findChild<frmCadEvento*>();
     }
 
@@ -1124,19 +1105,12 @@ private:
         return f->isVisible() ? f : nullptr;
     }
 
-    // The requests the main connection sent since the recording was emptied.
-    QList<int> pedidos() const
-    {
-        QList<int> r;
-        for (const simQuadro& q : m_sim->recebidos())
-            if (q.tipo == 'C' && q.conexao == m_sim->conexaoPrincipal())
-                r << q.codigo;
-        return r;
-    }
+    QList<int> pedidos() const { return m_j->pedidos(); }
 
-    std::unique_ptr<simServidor> m_sim;
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<frmMain> m_janela;
+    std::unique_ptr<janelaSim> m_j;
+    simServidor* m_sim = nullptr;
+    cliConf* m_conf = nullptr;
+    frmMain* m_janela = nullptr;
     apresentadorGravador* m_caixas = nullptr;
 };
 

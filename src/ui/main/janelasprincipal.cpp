@@ -157,6 +157,8 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janCadEvento);
     limparFechar(janCadEventoMTC600);
     limparFechar(janCadEventoRvs);
+    limparFechar(janCadEventoMirabeckLight);
+    limparFechar(janCadEventoTavrinCaminhoneiro);
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
     limparFechar(janCadLayoutMacro);
