@@ -1,4 +1,5 @@
 // The simulated service's areas: one line each.
+#include "simmapa.h"
 #include "simalertas.h"
 #include "simconfiguracoes.h"
 #include "simmodulo.h"
@@ -10,6 +11,7 @@
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
 {
     std::vector<std::unique_ptr<simModulo>> modulos;
+    modulos.push_back(std::make_unique<simMapa>(servidor));
     modulos.push_back(std::make_unique<simAlertas>(servidor));
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));

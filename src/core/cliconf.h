@@ -94,6 +94,8 @@ public:
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
     stComando getComando(uint16_t ticket);
+    // The ticket the next request will take (a window that must tell its answers apart keeps it).
+    uint16_t proximoTicket() const { return m_comandos.size() >= 65535 ? 0 : static_cast<uint16_t>(m_comandos.size()); }
     int quantidadeComandos() const { return m_comandos.size(); }
 
     // Every message box and file dialog of the program.
@@ -144,6 +146,7 @@ public:
 
     // Store reads behind the grid and its summaries (cliconf_grade.cpp); errors titled "Erro".
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
+    dadosPontoReferencia getPontoReferencia(uint32_t poreoid);
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
     // Names for the readable texts, kept for the login (cliconf_eventos.cpp): emptied at logoff
     // and whenever the catalogue, command-group or embedded-action table is written.
@@ -376,6 +379,9 @@ public:
     bool isTavrinCaminhoneiro();
     bool temTecladoTMS3();
     QList<QStringList> getRelatorios();  // report definitions, 8 texts a row
+    QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
+    QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
+    QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);

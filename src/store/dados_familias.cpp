@@ -1,5 +1,5 @@
-// Terminal-family tests of the cached fleet, and the report definitions of the login. Each
-// family test asks whether one vehicle row matches a fixed condition.
+// Terminal-family tests of the cached fleet, the report definitions of the login and the
+// holiday tables. Each family test asks whether one vehicle row matches a fixed condition.
 #include "core/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
@@ -38,4 +38,22 @@ QList<QStringList> dados::getRelatorios()
                                      "relmenu, relcomando, reldispositivos from relatorio"),
                       {}, QT_TR_NOOP("Erro ao obter dados da tabela relatorio.\nDetalhes: "));
     return linhasTexto(r, 8);
+}
+
+QStringList dados::getRelatorio(uint32_t reloid)
+{
+    leituraBd r = ler(QStringLiteral("select reloid, relnome, relparametros, relicone, reltipo, relmenu, relcomando, "
+                                     "reldispositivos from relatorio where reloid = :reloid"),
+                      {reloid}, QT_TR_NOOP("Erro ao obter dados da tabela relatorio.\nDetalhes: "));
+    QStringList textos;
+    for (const QStringList& linha : linhasTexto(r, 8))
+        textos << linha;
+    return textos;
+}
+
+QList<QStringList> dados::getGruposFeriado()
+{
+    leituraBd r = ler(QStringLiteral("select fegoid, fegdescricao from feriado_grupo"), {},
+                      QT_TR_NOOP("Erro ao obter dados da tabela feriado_grupo.\nDetalhes: "));
+    return linhasTexto(r, 2);
 }
