@@ -75,7 +75,22 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     p->setSelectionBehavior(QAbstractItemView::SelectRows);
     p->setSelectionMode(QAbstractItemView::MultiSelection);
     p->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cabecalhoMotoristas();
+    cabecalhoVeiculos();
     ui->label_alert->clear();
+}
+
+// The headers are set with the columns, so an empty table already shows them.
+void frmEmbarqueMultiplosMotoristas::cabecalhoMotoristas()
+{
+    ui->tbwMotoristas->setHorizontalHeaderLabels({tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"),
+                                                  tr("Data de admissão"), tr("Tipo de motorista"), tr("Filial"),
+                                                  tr("Cliente"), tr("idCliente")});
+}
+
+void frmEmbarqueMultiplosMotoristas::cabecalhoVeiculos()
+{
+    ui->tbwPlaca->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
 }
 
 frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()
@@ -198,9 +213,7 @@ void frmEmbarqueMultiplosMotoristas::preencherMotoristas(const QList<QStringList
         for (int c = 0; c < 9; ++c)
             t->setItem(i, c, new QTableWidgetItem(textos[c]));
     }
-    t->setHorizontalHeaderLabels({tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"),
-                                  tr("Data de admissão"), tr("Tipo de motorista"), tr("Filial"), tr("Cliente"),
-                                  tr("idCliente")});
+    cabecalhoMotoristas();
 }
 
 void frmEmbarqueMultiplosMotoristas::preencherPlacas(const QList<dadosVeiculo>& lista)
@@ -232,7 +245,7 @@ void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QList<dadosVeiculo>
         layout->addWidget(botao);
         t->setCellWidget(i, pRelatorio, celula);
     }
-    t->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
+    cabecalhoVeiculos();
 }
 
 void frmEmbarqueMultiplosMotoristas::mostrarMotoristasDoCliente()

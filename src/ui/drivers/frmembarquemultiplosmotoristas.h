@@ -75,6 +75,8 @@ private:
     void preencherMotoristas(const QList<QStringList>& linhas);
     void preencherPlacas(const QList<dadosVeiculo>& lista);
     void preencherVeiculos(const QList<dadosVeiculo>& lista);
+    void cabecalhoMotoristas();
+    void cabecalhoVeiculos();
     QList<dadosVeiculo> veiculosDoCliente(uint32_t clioid) const;
     void mostrarMotoristasDoCliente();
     void selecionarCliente(uint32_t clioid);
