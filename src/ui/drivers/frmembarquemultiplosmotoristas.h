@@ -84,6 +84,7 @@ private:
     bool mesmoEnvio(QList<uint32_t> veiculos, QList<uint32_t> motoristas, int modo) const;
     void registrarEnvio(int modo, const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas);
     bool confirmar(const QString& texto);
+    bool embarqueAutorizado(int modo, const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas);
     void pedirEmbarcados(const QList<uint32_t>& veiculos, const lote& l);
     void resetarMarcas();
 
