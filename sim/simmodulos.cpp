@@ -3,6 +3,7 @@
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
+#include "simveiculo.h"
 #include "simvideo.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
@@ -12,5 +13,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     return modulos;
 }

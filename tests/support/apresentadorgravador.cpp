@@ -11,13 +11,15 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
     return respostas.isEmpty() ? padrao : respostas.takeFirst();
 }
 
-QString apresentadorGravador::abrirArquivo(QWidget*, const QString&, const QString&, const QString&)
+QString apresentadorGravador::abrirArquivo(QWidget*, const QString&, const QString& pasta, const QString&)
 {
+    propostas << pasta;
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QString&, const QString&)
+QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QString& pasta, const QString&)
 {
+    propostas << pasta;
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
@@ -37,4 +39,11 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, con
 void apresentadorGravador::sobre(QWidget*, const QString& titulo, const QString& texto)
 {
     caixas.append({QMessageBox::NoIcon, titulo, texto, QImage(), true});
+}
+
+bool apresentadorGravador::escolher(QWidget*, const QString& titulo, const QString& texto,
+                                   const QString& primeiro, const QString& segundo)
+{
+    caixas.append({QMessageBox::Question, titulo, texto, QImage(), false, {primeiro, segundo}});
+    return respostas.isEmpty() || respostas.takeFirst() != QMessageBox::No;
 }

@@ -12,6 +12,7 @@ struct caixaGravada {
     QString texto;
     QImage figura = QImage();  // the picture in place of the icon, if any
     bool sobre = false;        // an about box
+    QStringList botoes = QStringList();  // the buttons of a question with named buttons
 };
 
 class apresentadorGravador : public apresentador
@@ -27,9 +28,13 @@ public:
     bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
                           const QString& marca) override;
     void sobre(QWidget*, const QString& titulo, const QString& texto) override;
+    // Yes in `respostas` takes the first button, No the second; the first when none is left.
+    bool escolher(QWidget*, const QString& titulo, const QString& texto, const QString& primeiro,
+                  const QString& segundo) override;
 
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
+    QStringList propostas;                        // the folder or name each file dialog proposed
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after
 };

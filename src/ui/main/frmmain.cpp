@@ -108,7 +108,13 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     menuRelatoriosJornada = nullptr;
 }
 
-frmMain::~frmMain() = default;
+// The windows that borrowed temporary connections go with the main window's children, after
+// its members: their going must no longer reach the connection table.
+frmMain::~frmMain()
+{
+    for (QObject* solicitante : conexoesTemporarias.keys())
+        disconnect(solicitante, &QObject::destroyed, this, nullptr);
+}
 
 void frmMain::setVisible(bool visivel)
 {
