@@ -47,8 +47,8 @@ simAlertas::simAlertas(simServidor& servidor) : simModulo(servidor)
 void simAlertas::semear()
 {
     const QList<alerta> iniciais = {
-        {QStringLiteral("102 > 80"), QStringLiteral("2 A 1"), QStringLiteral("admin"), kFuso},
-        {QStringLiteral("13 O 1 35 R Pátio^central,10"), QStringLiteral("1 A 1 3 A 1"),
+        {QStringLiteral("102 > 80"), QStringLiteral("2 I 1"), QStringLiteral("admin"), kFuso},
+        {QStringLiteral("13 O 1 35 R Pátio^central,10"), QStringLiteral("1 I 1 3 I 1"),
          QStringLiteral("teste"), kFuso},
         {QStringLiteral("516 > 22:00 14 O 1"), QStringLiteral("534 121 5"), QStringLiteral("teste"),
          QString()},

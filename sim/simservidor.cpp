@@ -410,11 +410,8 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
         *corpo = veiculo ? f.respostaOcorrencias(veiculo) : simcodec::respostaArrays({});
         break;
     }
-    case 125: *corpo = construtor().u32(60).u32(120).u8(0).bytes(); break;      // command expiry
     case 338: *corpo = construtor().u32(0).bytes(); break;                      // not a managing company
     case 345: *corpo = construtor().u32(0).bytes(); break;                      // no chat here
-    case 422: *corpo = construtor().u16(1).texto(QStringLiteral("0")).bytes(); break; // system language, no zone
-    case 450: *corpo = construtor().u16(0).bytes(); break;                      // look and feel
     default:
         return false;
     }

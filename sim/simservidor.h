@@ -26,6 +26,7 @@ struct simLogin {
     QString usuario, login, senha;
     bool administrador = false;
     uint64_t permVisualizacao = ~0ull, permComandos = ~0ull, permEspecial = ~0ull;
+    uint16_t contexto = 0;  // look context of answer 450: 3 co-brand only, 4 mixed, else default
 };
 
 struct simConfig {

@@ -625,6 +625,16 @@ private slots:
         QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("Permissão negada!"));
         QVERIFY(pedidos().isEmpty());
         QVERIFY(!f->isVisible());
+
+        // An administrator-mode login keeps the alerts but sees no vehicle panel.
+        m_conf->perm_visualizacao |= 0x2;
+        m_conf->setLoginAdministrador(true);
+        f->show();
+        QTRY_VERIFY(f->isVisible());
+        for (QWidget* w : {static_cast<QWidget*>(f->lstVeiculosFora), static_cast<QWidget*>(f->lblVeiculosDentro),
+                           static_cast<QWidget*>(f->btnAtualizar), static_cast<QWidget*>(f->btnFora2Dentro)})
+            QVERIFY(w->isHidden());
+        QCOMPARE(f->lstEventos->count(), 3);
     }
 
     // Opening asks for its lists and appears when the links arrive: alerts with readable texts,
@@ -638,7 +648,10 @@ private slots:
         QVERIFY(!f->isVisible());
         QTRY_VERIFY(f->isVisible());
         QCOMPARE(pedidos(), (QList<int>{79, 113, 410, 41, 129, 88, 21, 22}));
-        QList<simQuadro> q = m_sim->recebidos();
+        QList<simQuadro> q;  // the main connection's (the map asks for its picture on its own)
+        for (const simQuadro& r : m_sim->recebidos())
+            if (r.tipo == 'C' && r.conexao == m_sim->conexaoPrincipal())
+                q << r;
         QCOMPARE(m_conf->getComando(q.at(0).ticket).solicitante, static_cast<QObject*>(m_conf.get()));
         QCOMPARE(m_conf->getComando(q.at(2).ticket).solicitante, static_cast<QObject*>(f));
         QCOMPARE(simcodec::numero(q.at(4).elementos.value(0)), quint64(0));

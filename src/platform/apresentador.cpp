@@ -3,8 +3,10 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QPixmap>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 
 // A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
 // escape button, so Escape and the close button leave the question open until it is answered.
@@ -83,6 +85,11 @@ QString apresentador::escolherPasta(QWidget* pai, const QString& titulo, const Q
     return QFileDialog::getExistingDirectory(pai, titulo, pasta);
 }
 
+QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
+{
+    return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
+}
+
 void apresentador::critico(QWidget* pai, const QString& titulo, const QString& texto)
 {
     mensagem(QMessageBox::Critical, pai, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
@@ -103,4 +110,12 @@ bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString&
 {
     return mensagem(QMessageBox::Question, pai, titulo, texto,
                     QMessageBox::Yes | QMessageBox::No, padrao) == QMessageBox::Yes;
+}
+
+QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                                 const QString& inicial)
+{
+    bool ok = false;
+    const QString texto = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    return ok ? (texto.isNull() ? QStringLiteral("") : texto) : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and file dialog of the program goes through one presenter, so tests can
 // answer and record them instead of blocking on a modal window.
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 
@@ -22,10 +23,15 @@ public:
     virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                   const QString& filtro);
     virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta);
+    // A colour, alpha included, starting from `inicial`; an invalid colour when none was chosen.
+    virtual QColor escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo);
     // A box with one Ok button and, unless `marca` is empty, a check box with that text; true
     // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
+    // One line of text, starting from `inicial`; a null string when the user cancelled.
+    virtual QString pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                               const QString& inicial);
     // The about box (QMessageBox::about).
     virtual void sobre(QWidget* pai, const QString& titulo, const QString& texto);
     // A question with two buttons named by the caller; true for the first, the default (the

@@ -11,9 +11,10 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
     return respostas.isEmpty() ? padrao : respostas.takeFirst();
 }
 
-QString apresentadorGravador::abrirArquivo(QWidget*, const QString&, const QString& pasta, const QString&)
+QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, const QString& pasta,
+                                           const QString& filtro)
 {
-    propostas << pasta;
+    dialogosArquivo << QStringList{titulo, pasta, filtro};
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
@@ -46,4 +47,17 @@ bool apresentadorGravador::escolher(QWidget*, const QString& titulo, const QStri
 {
     caixas.append({QMessageBox::Question, titulo, texto, QImage(), false, {primeiro, segundo}});
     return respostas.isEmpty() || respostas.takeFirst() != QMessageBox::No;
+}
+
+QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString&)
+{
+    coresIniciais << inicial;
+    return cores.isEmpty() ? QColor() : cores.takeFirst();
+}
+
+QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const QString& rotulo,
+                                         const QString& inicial)
+{
+    pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
+    return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
 }

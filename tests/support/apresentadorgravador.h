@@ -25,8 +25,10 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString escolherPasta(QWidget*, const QString&, const QString&) override;
+    QColor escolherCor(QWidget*, const QColor& inicial, const QString&) override;
     bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
                           const QString& marca) override;
+    QString pedirTexto(QWidget*, const QString& titulo, const QString& rotulo, const QString& inicial) override;
     void sobre(QWidget*, const QString& titulo, const QString& texto) override;
     // Yes in `respostas` takes the first button, No the second; the first when none is left.
     bool escolher(QWidget*, const QString& titulo, const QString& texto, const QString& primeiro,
@@ -35,6 +37,11 @@ public:
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
-    QStringList propostas;                        // the folder or name each file dialog proposed
+    QStringList propostas;                        // the name each save dialog proposed
+    QStringList textosDigitados;                  // answers to text inputs, in order; a null one cancels
+    QStringList pedidosTexto;                     // "title|label|initial text" of each text input
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after
+    QList<QStringList> dialogosArquivo;           // title, folder and filter of each file opened
+    QList<QColor> cores;                          // colours chosen, in order; none chosen after
+    QList<QColor> coresIniciais;                  // the colour each chooser started from
 };

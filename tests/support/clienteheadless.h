@@ -32,6 +32,8 @@ public:
         textos << titulo + QStringLiteral(": ") + texto;
         return true;
     }
+    QColor escolherCor(QWidget*, const QColor&, const QString&) override { return QColor(); }
+    QString pedirTexto(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QStringList textos;
 };
 

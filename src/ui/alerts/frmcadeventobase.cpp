@@ -55,6 +55,8 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     setWindowTitle(QCoreApplication::translate(politica.nomeClasse, politica.titulo));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
     montarJanela();
+    // The remembered size starts small; the lists and rows need room to be read.
+    setMinimumSize(480, 360);
 
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, &frmCadEventoBase::fechar);
@@ -93,6 +95,7 @@ void frmCadEventoBase::montarJanela()
     auto* colunaLista = new QVBoxLayout;
     colunaLista->addWidget(new QLabel(tr("Lista de alertas:"), this));
     lstEventos = new QListWidget(this);
+    lstEventos->setUniformItemSizes(true);
     colunaLista->addWidget(lstEventos);
     topo->addLayout(colunaLista, 1);
     auto* colunaBotoes = new QVBoxLayout;

@@ -72,6 +72,8 @@ public:
     static bool acaoHabilitada(const QAction* acao);
     // Connections of the run that could not be made (empty when the wiring is whole).
     QStringList getFalhasLigacao() const { return falhasLigacao; }
+    // The notifications action, whose text, icon and visibility follow the product look.
+    QAction* getAcaoNotificacoes() const { return actNotificacoes; }
 
 public slots:
     void habilitarChat(bool on);
@@ -86,6 +88,8 @@ public slots:
     // windows' connections stay. A window's connection goes when the window is destroyed, and
     // all of them at logoff.
     void report(QObject* solicitante);
+    // A new free-standing map window (Ctrl+N): the central's objects, no vehicles.
+    void novaJanelaMapa();
 
     // Login and logoff.
     void logar();
@@ -225,6 +229,9 @@ private:
     void agendarResumoOcorrencias();
     bool respostaDaGrade(uint16_t ticket, const char* slot);
 
+    // A map window's connections; the docked one also gets the vehicles, the grid, the
+    // settings and the positions report. Returns the rows that failed (frmmain_mapas.cpp).
+    QStringList ligarMapa(sMapa* m, bool docado);
     // Temporary connections (frmmain_mapas.cpp).
     bool abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao);  // connected
     void fecharConexaoTemporaria(QObject* solicitante);
@@ -357,5 +364,6 @@ private:
     std::unique_ptr<configuracoesPrincipal> configuracoes;
 
     friend class TestMainWindow;
+    friend class TestMapa;
     friend class TestMenus;
 };

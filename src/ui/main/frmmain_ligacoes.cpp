@@ -48,7 +48,6 @@ const ligacao kLigacoes[] = {
     // Login chain and connection errors.
     {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
     {"btnConfigurar", SIGNAL(clicked()), "frmConfig", SLOT(exec())},
-    {"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())},
     {"comandos", SIGNAL(loginAceito(uint16_t, const QString&)), "frmMain", SLOT(loginAceito(uint16_t, const QString&))},
     {"comandos", SIGNAL(loginRecusado(const QString&)), "frmMain", SLOT(loginRecusado(const QString&))},
     {"comandos", SIGNAL(loginProgresso(int, int, const QString&)), "frmMain", SLOT(loginProgresso(int, int, const QString&))},
@@ -63,6 +62,7 @@ const ligacao kLigacoes[] = {
     {"tcpClientEventos", SIGNAL(errorOccurred(QAbstractSocket::SocketError)), "frmMain", SLOT(loginErroRec(QAbstractSocket::SocketError))},
     {"frmMain", SIGNAL(closeLoadScreen()), "cliConf", SIGNAL(closeLoadScreen())},
     {"comandos", SIGNAL(tratarLookAndFeel(uint16_t)), "frmConfig", SLOT(tratarLookAndFeel(uint16_t))},
+    {"comandos", SIGNAL(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t)), "frmConfig", SLOT(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t))},
     {"comandos", SIGNAL(notificarLookAndFeel()), "frmMain", SLOT(notificarLookAndFeel())},
 
     // Outcomes of commands and server events.
@@ -120,12 +120,23 @@ const ligacao kLigacoes[] = {
     {"cliConf", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"cliConf", SIGNAL(sigGetTokenVideoOcorrencia(QObject*)), "tcpClientPrincipal", SLOT(getTokenVideoOcorrencia(QObject*))},
     {"comandos", SIGNAL(getNotificacaoTavrinNaoConcluidas(QObject*)), "tcpClientPrincipal", SLOT(getNotificacaoTavrinNaoConcluidas(QObject*))},
+    // Reports: the grid's requests, the temporary connection of its download, the report menu.
+    {"menuRelatorios", SIGNAL(triggered(QAction*)), "tabelaMonitor", SLOT(montarJanRelatorio(QAction*))},
+    {"tabelaMonitor", SIGNAL(report(QObject*)), "frmMain", SLOT(report(QObject*))},
+    {"comandos", SIGNAL(reportOk(uint16_t, tcpClient*)), "tabelaMonitor", SLOT(reportOk(uint16_t, tcpClient*))},
+    {"tabelaMonitor", SIGNAL(executarComando(QObject*, uint16_t, uint32_t)), "tcpClientPrincipal", SLOT(executarComando(QObject*, uint16_t, uint32_t))},
+    {"tabelaMonitor", SIGNAL(getLayoutGruposPontoAtual(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getLayoutGruposPontoAtual(QObject*, uint32_t))},
+    {"tabelaMonitor", SIGNAL(getMotoristasEmbarcados(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getMotoristasEmbarcados(QObject*, uint32_t))},
+    {"comandos", SIGNAL(videoSolicitado(const QString&)), "videoGrade", SLOT(abrir(const QString&))},
     {"cliConf", SIGNAL(getLogins(QObject*)), "tcpClientPrincipal", SLOT(getLogins(QObject*))},
     {"cliConf", SIGNAL(carregarGrupoVeiculos(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculos(QObject*, uint64_t))},
     {"comandos", SIGNAL(getLoginsOk(uint16_t)), "cliConf", SLOT(emit_getLoginsOk(uint16_t))},
     {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "cliConf", SLOT(emit_carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
 
     // The settings dialog and the main window's own signals.
+    {"frmConfig", SIGNAL(getConfTempoExp(QObject*)), "tcpClientPrincipal", SLOT(getConfTempoExp(QObject*))},
+    {"frmConfig", SIGNAL(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t)), "tcpClientPrincipal", SLOT(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t))},
+    {"frmConfig", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"frmConfig", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
     {"frmMain", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
     {"frmConfig", SIGNAL(signalProxyAlterado()), "frmMain", SLOT(slotProxyAlterado())},
@@ -182,6 +193,32 @@ const ligacao kLigacoes[] = {
     {"cliConf", SIGNAL(sigInsOcorrenciasCargaInicial(QList<dadosOcorrencia>)), "frmVeiculo", SLOT(insOcorrenciasCargaInicial(QList<dadosOcorrencia>))},
     {"cliConf", SIGNAL(atualizarOcorrencia(dadosOcorrencia&)), "frmVeiculo", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
     {"cliConf", SIGNAL(removerOcorrencia(dadosOcorrencia&)), "frmVeiculo", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
+    // The driver register.
+    {"frmCadMotorista", SIGNAL(getFiliais(QObject*)), "tcpClientPrincipal", SLOT(getFiliais(QObject*))},
+    {"frmCadMotorista", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getListaMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getListaMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getDetalheMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(excluirCadastroMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirCadastroMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(exibirSenhaMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(exibirSenhaMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t))},
+    {"comandos", SIGNAL(getListaMotoristasOk(QList<QStringList>, uint16_t)), "frmCadMotorista", SLOT(getListaMotoristasOk(QList<QStringList>, uint16_t))},
+    {"comandos", SIGNAL(inserirAtualizarMotoristaOk(uint32_t, uint16_t)), "frmCadMotorista", SLOT(inserirAtualizarMotoristaOk(uint32_t, uint16_t))},
+    {"comandos", SIGNAL(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString)), "frmCadMotorista", SLOT(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString))},
+
+    // Vehicle groups.
+    {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(excluirGrupoVeiculos(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirGrupoVeiculos(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(checkLoginsAntesDeExcluir(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(checkLoginsAntesDeExcluir(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarVeiculosGruposVeiculos(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(carregarVeiculosGruposVeiculos(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarVeiculosGruposVeiculosSelecionados(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(carregarVeiculosGruposVeiculosSelecionados(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarGrupoVeiculos(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculos(QObject*, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(associarVeiculosGruposVeiculos(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarVeiculosGruposVeiculos(QObject*, uint32_t, const QList<uint32_t>&))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(carregarVeiculosGruposVeiculosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarVeiculosGruposVeiculosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(checkloginsOk(uint32_t)), "frmCadGrupoVeiculos", SLOT(checkloginsOk(uint32_t))},
 
     // Timers, keep-alive.
     {"timerPopup", SIGNAL(timeout()), "frmMain", SLOT(mostrarPopup())},
@@ -208,11 +245,11 @@ void frmMain::ligarObjetos()
         {"btnConfigurar", janLogin->btnConfigurar},
         {"frmConfig", janConfig},
         {"sMapa", mapa},
-        {"frmCadRota", mapa->janCadRota},
-        {"frmCadArea", mapa->janCadArea},
-        {"frmCadPontoReferencia", mapa->janCadPontoReferencia},
-        {"frmLocalizarEndereco", mapa->janLocalizarEndereco},
-        {"frmCadAreaAvd", mapa->janCadAreaAvd},
+        {"frmCadRota", mapa->cadRota},
+        {"frmCadArea", mapa->cadArea},
+        {"frmCadPontoReferencia", mapa->cadPontoReferencia},
+        {"frmLocalizarEndereco", mapa->localizarEndereco},
+        {"frmCadAreaAvd", mapa->cadAreaAvd},
         {"timerPopup", timerPopup},
         {"timerKeepAlive", timerKeepAlive},
         {"edtFiltro", edtFiltro},
@@ -222,5 +259,6 @@ void frmMain::ligarObjetos()
         ligacoes->registrar(p.first, p.second);
     falhasLigacao << ligacoes->ligar(kLigacoes);
     falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
+    falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }
