@@ -1,12 +1,11 @@
 #include "simveiculo.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QImage>
 
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simmapa.h"
 #include "simquadro.h"
 #include "simservidor.h"
 
@@ -83,7 +82,8 @@ simJanelaVeiculo::simJanelaVeiculo(simServidor& servidor) : simModulo(servidor)
             responder(q, QByteArray(1, '\0'));  // no picture
             return;
         }
-        const QByteArray png = imagemCamera(v);
+        const simPosicao* p = srv.frota().posicao(v);
+        const QByteArray png = p ? imagemCamera(p->latitude, p->longitude) : imagemCamera(-23.55, -46.63);
         responder(q, construtor().texto(dataImagem(v)).u32(uint32_t(png.size())).bytes() + png);
     });
     srv.registrarResposta(217, [this](const simQuadro& q) {
@@ -258,38 +258,8 @@ QString simJanelaVeiculo::dataImagem(uint32_t veiculo)
     return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-// A road seen from the cab: sky, road, lane marks and a truck ahead, by pixel.
-QByteArray simJanelaVeiculo::imagemCamera(uint32_t veiculo)
+// The service keeps no camera of its own: the picture is the map around the vehicle.
+QByteArray simJanelaVeiculo::imagemCamera(double latitude, double longitude)
 {
-    const int w = 320, h = 240;
-    QImage img(w, h, QImage::Format_RGB32);
-    const int horizonte = h * 2 / 5;
-    const int tom = int(veiculo * 37 % 60);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            QRgb cor;
-            if (y < horizonte) {
-                cor = qRgb(110 + y / 2, 160 + y / 3, 230);
-            } else {
-                const double t = double(y - horizonte) / (h - horizonte);
-                const double meia = 20 + t * 150;
-                const int dx = qAbs(x - w / 2);
-                if (dx > meia)
-                    cor = qRgb(70 + tom, 120, 60);
-                else if (dx < 2 + t * 4 && ((y / 12) % 2 == 0))
-                    cor = qRgb(240, 240, 240);
-                else
-                    cor = qRgb(80, 80, 85);
-            }
-            const bool bau = x > w / 2 - 30 && x < w / 2 + 30 && y > horizonte - 10 && y < horizonte + 40;
-            if (bau)
-                cor = qRgb(200 - tom, 60, 50);
-            img.setPixel(x, y, cor);
-        }
-    }
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    return png;
+    return simMapa::renderizar(latitude, longitude, 2000, 320, 240);
 }

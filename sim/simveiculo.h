@@ -25,8 +25,8 @@ public:
     QSet<uint32_t>& inibidos(uint32_t veiculo) { return m_inibidos[veiculo]; }
     QSet<uint32_t>& panicoTeste() { return m_panicoTeste; }
 
-    // The camera picture the service holds for a vehicle (PNG), and its date text.
-    static QByteArray imagemCamera(uint32_t veiculo);
+    // The camera picture the service holds for a vehicle at a place (PNG), and its date text.
+    static QByteArray imagemCamera(double latitude, double longitude);
     static QString dataImagem(uint32_t veiculo);
     // The counter-password of an offline password of the 1 to 255 keyboards.
     static QString contraSenhaOffline(uint32_t veiculo, const QString& senha);

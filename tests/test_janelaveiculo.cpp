@@ -631,14 +631,14 @@ private slots:
         QTest::keyClicks(senha, QStringLiteral("fghij12345"));
         QCOMPARE(senha->text(), QStringLiteral("ABCDE-FGHIJ-12345"));
         sim->roteiroResponder(201, [](const simQuadro&) {
-            return construtor().f64(-23.5387512).f64(-46.61).u8(3).texto(QStringLiteral("17:05")).u8('E').u8(243).u8(0).bytes();
+            return construtor().f64(-23.5507).f64(-46.6331).u8(3).texto(QStringLiteral("17:05")).u8('E').u8(243).u8(0).bytes();
         });
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(201));
         QCOMPARE(pedidos(201).first().elementos.value(1), QByteArray("ABCDE-FGHIJ-12345"));
         QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtDataPosicao")->text().isEmpty(); }, 3000));
         QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QStringLiteral("Dia: 3, Hora: 14:05 (UTC-03)"));
-        QCOMPARE(w<QLineEdit>("edtLatitudePosicao")->text(), QStringLiteral("-23.54"));
+        QCOMPARE(w<QLineEdit>("edtLatitudePosicao")->text(), QStringLiteral("-23.55"));
         QCOMPARE(w<QLabel>("lblTextOp01")->text(), conf->getAtuador(243).getAtudescricao());
         QVERIFY(visivel("grpGeraContraSenhaMTC600"));
         QVERIFY(visivel("chkSegEntrada"));
@@ -647,19 +647,18 @@ private slots:
         QVERIFY(esperarPedido(386));
         const simQuadro mapa = pedidos(386).first();
         QVERIFY(mapa.conexao != sim->conexaoPrincipal());
-        QCOMPARE(simcodec::real(mapa.elementos.value(0)), -23.5387512);
-        QCOMPARE(simcodec::real(mapa.elementos.value(1)), -46.61);
+        QCOMPARE(simcodec::real(mapa.elementos.value(0)), -23.5507);
+        QCOMPARE(simcodec::real(mapa.elementos.value(1)), -46.6331);
         QCOMPARE(numero(mapa, 2), uint64_t(1250));
         QCOMPARE(numero(mapa, 3), uint64_t(250));
         QCOMPARE(numero(mapa, 4), uint64_t(250));
-        QPixmap figura(250, 250);
-        figura.fill(Qt::green);
-        QMetaObject::invokeMethod(vei, "getMapaImagemOk", Q_ARG(uint16_t, mapa.ticket), Q_ARG(QString, QStringLiteral("Santos")),
-                                  Q_ARG(QString, QStringLiteral("SP")), Q_ARG(QPixmap, figura));
-        QCOMPARE(w<QLineEdit>("edtMunicipioPosicao")->text(), QStringLiteral("Santos"));
-        QCOMPARE(w<QLineEdit>("ledtUFTAVMDT")->text(), QStringLiteral("SP"));
-        for (const char* l : {"lblImagemMapa", "lblMapaTavmdt"})
-            QCOMPARE(w<QLabel>(l)->pixmap(Qt::ReturnByValue).toImage(), figura.toImage());
+        // The service's picture fills both security tabs, with the place it names.
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).isNull(); }, 3000));
+        const QImage figura = w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(figura.size(), QSize(250, 250));
+        QCOMPARE(w<QLabel>("lblMapaTavmdt")->pixmap(Qt::ReturnByValue).toImage(), figura);
+        QCOMPARE(w<QLineEdit>("ledtMunicipioTAVMDT")->text(), w<QLineEdit>("edtMunicipioPosicao")->text());
+        QCOMPARE(w<QLineEdit>("edtMunicipioPosicao")->text(), QStringLiteral("São Paulo"));
 
         w<QCheckBox>("chkSegSaida")->setChecked(true);
         w<QPushButton>("btnGerarSenha600")->click();

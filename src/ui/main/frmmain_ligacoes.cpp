@@ -175,6 +175,7 @@ const ligacao kLigacoes[] = {
     {"frmVeiculo", SIGNAL(atuPanicoTeste(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(atuPanicoTeste(QObject*, uint32_t))},
     {"comandos", SIGNAL(getDispositivosInibidosOk(uint16_t, QList<uint32_t>)), "frmVeiculo", SLOT(getDispositivosInibidosOk(uint16_t, const QList<uint32_t>&))},
     {"comandos", SIGNAL(reportOk(uint16_t, tcpClient*)), "frmVeiculo", SLOT(reportOk(uint16_t, tcpClient*))},
+    {"comandos", SIGNAL(getMapaImagemOk(uint16_t, QString, QString, QPixmap)), "frmVeiculo", SLOT(getMapaImagemOk(uint16_t, QString, QString, QPixmap))},
     {"comandos", SIGNAL(getMotoristaOk(uint16_t, QString)), "frmVeiculo", SLOT(getMotoristaOk(uint16_t, const QString&))},
     {"comandos", SIGNAL(senhaOfflineOk(uint16_t, QString)), "frmVeiculo", SLOT(senhaOfflineOk(uint16_t, const QString&))},
     {"comandos", SIGNAL(decodificaSenhaOk(uint16_t, double, double, uint8_t, QString, uint8_t, uint8_t, uint8_t)), "frmVeiculo", SLOT(decodificaSenhaOk(uint16_t, double, double, uint8_t, const QString&, uint8_t, uint8_t, uint8_t))},
