@@ -1,4 +1,5 @@
 // The simulated service's areas: one line each.
+#include "simadministracao.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
@@ -10,5 +11,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simAdministracao>(servidor));
     return modulos;
 }

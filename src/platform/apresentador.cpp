@@ -46,6 +46,19 @@ bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const Q
     return opcao->isChecked();
 }
 
+int apresentador::escolher(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
+                          const QString& texto, const QStringList& botoes)
+{
+    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
+    QList<QAbstractButton*> criados;
+    for (const QString& b : botoes)
+        criados << caixa.addButton(b, QMessageBox::ActionRole);
+    if (!criados.isEmpty())
+        caixa.setDefaultButton(static_cast<QPushButton*>(criados.first()));
+    caixa.exec();
+    return criados.indexOf(caixa.clickedButton());
+}
+
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                    const QString& filtro)
 {

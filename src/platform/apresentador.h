@@ -3,6 +3,7 @@
 // answer and record them instead of blocking on a modal window.
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QPixmap;
 
@@ -26,6 +27,10 @@ public:
     // A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
+    // A question whose buttons carry texts of their own, the first the default; the index of
+    // the button pressed, -1 when the box closed without one.
+    virtual int escolher(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
+                         const QString& texto, const QStringList& botoes);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

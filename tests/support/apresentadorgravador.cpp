@@ -33,3 +33,11 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, con
                    texto + QLatin1Char('\n') + marca});
     return !marcas.isEmpty() && marcas.takeFirst();
 }
+
+int apresentadorGravador::escolher(QMessageBox::Icon icone, QWidget*, const QString& titulo,
+                                   const QString& texto, const QStringList& botoesCaixa)
+{
+    caixas.append({icone, titulo, texto});
+    botoes.append(botoesCaixa);
+    return escolhas.isEmpty() ? 0 : escolhas.takeFirst();
+}

@@ -23,9 +23,13 @@ public:
     QString escolherPasta(QWidget*, const QString&, const QString&) override;
     bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
                           const QString& marca) override;
+    int escolher(QMessageBox::Icon icone, QWidget*, const QString& titulo, const QString& texto,
+                 const QStringList& botoes) override;
 
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after
+    QList<int> escolhas;                          // buttons pressed by index, in order; the first after
+    QList<QStringList> botoes;                    // the buttons of every escolher() box
 };

@@ -27,6 +27,12 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString escolherPasta(QWidget*, const QString&, const QString&) override { return QString(); }
+    int escolher(QMessageBox::Icon, QWidget*, const QString& titulo, const QString& texto,
+                 const QStringList&) override
+    {
+        textos << titulo + QStringLiteral(": ") + texto;
+        return 0;
+    }
     QStringList textos;
 };
 

@@ -36,4 +36,7 @@ void analiseReferencia(tabelaMonitor& grade, bool ativar);
 void tempoParado(tabelaMonitor& grade, cliConf* conf);
 void velocidadeMaxima(tabelaMonitor& grade, cliConf* conf);
 
+// The vehicle's duress password (rights 0x200000), 1 to 65535, asked in its own dialog.
+void senhaCoacao(tabelaMonitor& grade, cliConf* conf);
+
 }  // namespace comandosGrade

@@ -132,6 +132,8 @@ public slots:
     void cmdDesAnaliseRef();
     void cmdTempoParado();
     void cmdVelMax();
+    void cmdSetarSenhaCoacao();
+    void cmdChatOnline();  // the support chat, whatever the vehicle
     // Outputs: rows of tabelascomandos.
     void cmdSireneOn(); void cmdSireneOff();
     void cmdBloqueioMasterOn(); void cmdBloqueioMasterOff();
@@ -226,6 +228,8 @@ signals:
     void desAnaliseRef(QObject* solicitante, uint32_t veioid);
     void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
     void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t ativar);
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
+    void mostraTelaChatLogin(const QString& veiplaca);
     // A double-click on an available video: the trimmed link text.
     void videoSolicitado(const QString& referencia);
 
