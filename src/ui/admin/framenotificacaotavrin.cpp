@@ -28,6 +28,7 @@ const char* const kTextosServico[] = {
 };
 const QString kFormatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
 constexpr int kLarguraBotao = 120;
+constexpr int kLarguraPlaca = 80;  // a plate's seven characters and some room
 
 QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* icone)
 {
@@ -80,6 +81,7 @@ void FrameNotificacaoTavrin::montarHistorico()
     dtInicio = new QDateTimeEdit(this);
     dtFim = new QDateTimeEdit(this);
     ledtPlaca = new QLineEdit(this);
+    ledtPlaca->setMinimumWidth(kLarguraPlaca);
     btnPesquisar = novoBotao(this, QString(), ":/main/imagens/pesquisar_endereco.png");
     auto* busca = new QHBoxLayout;
     const QList<QPair<QString, QWidget*>> campos = {

@@ -16,6 +16,7 @@
 
 namespace {
 constexpr uint16_t kAlterarSenha = 60;
+constexpr int kLarguraCampo = 16;  // characters a field shows without scrolling
 
 QFrame* linhaHorizontal(QWidget* pai)
 {
@@ -68,6 +69,7 @@ QLineEdit* frmSenha::novoCampo(const QString& rotulo, QWidget** legenda)
     auto* campo = new QLineEdit(this);
     campo->setEchoMode(QLineEdit::Password);
     campo->setMaxLength(kMaximo);
+    campo->setMinimumWidth(campo->fontMetrics().averageCharWidth() * kLarguraCampo);
     campo->setToolTip(tr("De ") + QString::number(kMinimo) + tr(" a ") + QString::number(kMaximo)
                       + tr(" caracteres"));
     auto* l = new QLabel(rotulo, this);
