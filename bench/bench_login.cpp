@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "../tests/support/clienteheadless.h"
+#include "medidas.h"
 #include "core/sdebug.h"
 #include "simfrota.h"
 #include "simrelatorios.h"
@@ -20,18 +21,9 @@
 
 namespace {
 
-// The sizes may be set in the environment for a quick run (VEICULOS=2000 bench_login).
-int tamanho(const char* variavel, int padrao)
-{
-    const int n = qEnvironmentVariableIntValue(variavel);
-    return n > 0 ? n : padrao;
-}
-
 const int VEICULOS = tamanho("VEICULOS", 20000);
 const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
 const int EVENTOS = tamanho("EVENTOS", 50000);
-
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 // What the simulator spends building the chain's answers: part of the measured chain, not
 // the client's work.
@@ -100,11 +92,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
 
-    simConfig cfg;
-    cfg.veiculos = VEICULOS;
-    cfg.ocorrenciasPendentes = OCORRENCIAS;
-    cfg.gravarRecebidos = false;
-    simServidor sim(cfg);
+    simServidor sim(frotaDeBench(VEICULOS, OCORRENCIAS));
     sim.escutar(0);
     clienteHeadless cliente(sim.porta());
 

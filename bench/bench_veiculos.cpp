@@ -1,7 +1,7 @@
 // The vehicle lists of the driver area under a 20,000-vehicle fleet: the time to open and to
-// filter the embark windows' vehicle picker and the icon-colour window, each beside a plain read of every vehicle
-// through the session hub (getVeiculos) in the same run. Runs on the offscreen platform;
-// prints figures, never fails.
+// filter the embark windows' vehicle picker, the icon-colour window and the vehicle-group lists,
+// each beside a plain read of every vehicle through the session hub (getVeiculos) in the same
+// run. Runs on the offscreen platform; prints figures, never fails.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -17,6 +17,7 @@
 #include "core/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 
@@ -112,6 +113,20 @@ int main(int argc, char** argv)
     const double filtrarIcones = ms([&] { icones.findChild<QToolButton*>(QStringLiteral("tbtnFiltrar"))->click(); });
     linha("icon colours: open", abrirIcones, base);
     linha("icon colours: filter by client", filtrarIcones, base);
+
+    // The vehicle-group window gets its lists from the service: the whole fleet outside the group.
+    frmCadGrupoVeiculos grupos(nullptr, &conf);
+    QList<QStringList> linhas;
+    for (int i = 1; i <= VEICULOS; ++i)
+        linhas << QStringList{QString::number(i), QStringLiteral("ABC%1").arg(i, 5, 10, QLatin1Char('0')),
+                              QStringLiteral("Marca Modelo %1").arg(i % 30)};
+    const uint16_t ticket = conf.novoComando(389, 1u, &grupos);
+    const double abrirGrupos = ms([&] { grupos.carregarVeiculosGruposVeiculosOk(ticket, linhas); });
+    grupos.findChild<QLineEdit*>(QStringLiteral("veiculosfiltro"))->setText(QStringLiteral("abc1"));
+    const double filtrarGrupos =
+        ms([&] { grupos.findChild<QPushButton*>(QStringLiteral("btnFiltrarVeiculos"))->click(); });
+    linha("vehicle groups: fill a list", abrirGrupos, base);
+    linha("vehicle groups: filter by plate", filtrarGrupos, base);
     conf.finalizarBd();
     return 0;
 }

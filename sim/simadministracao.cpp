@@ -55,10 +55,13 @@ simAdministracao::simAdministracao(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(384, [this](const simQuadro& q) { concluir(q); });
     srv.registrarResposta(60, [this](const simQuadro& q) { alterarSenha(q); });
     srv.registrarResposta(225, [this](const simQuadro& q) { senhaCoacao(q); });
-    srv.registrarResposta(345, [this](const simQuadro& q) {
+    // The login's kind and its chat authorisation: 1 yes, 0 no.
+    const auto simOuNao = [this](const simQuadro& q, bool simLogin::*campo) {
         const simLogin* quem = srv.usuarioSessao();
-        srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(quem && quem->chat ? 1 : 0).bytes());
-    });
+        srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(quem && quem->*campo ? 1 : 0).bytes());
+    };
+    srv.registrarResposta(345, [simOuNao](const simQuadro& q) { simOuNao(q, &simLogin::chat); });
+    srv.registrarResposta(338, [simOuNao](const simQuadro& q) { simOuNao(q, &simLogin::gerenciadora); });
 }
 
 void simAdministracao::semear()

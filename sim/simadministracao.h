@@ -1,8 +1,8 @@
 #pragma once
 // The service's administration side: its notifications about vehicles (pending ones listed at
 // login, a history searched by period and plate, conclusions answered with the removal event),
-// the user's own password, the vehicles' duress passwords and the chat authorisation of each
-// login. Seeded from the fleet: signals directed and withdrawn, and one type the client has no
+// the user's own password, the vehicles' duress passwords, and whether each login belongs to a
+// managing company and may use the chat. Seeded from the fleet: signals directed and withdrawn, and one type the client has no
 // text of its own for.
 #include <QDateTime>
 #include <QHash>

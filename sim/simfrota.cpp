@@ -1,5 +1,7 @@
 #include "simfrota.h"
 
+#include <iterator>
+
 #include "simcodec.h"
 
 using simcodec::construtor;
@@ -60,6 +62,26 @@ const itemCatalogo catalogo[] = {
     {250, "Baú lateral", 'S', 3},       {251, "Baú traseiro", 'S', 3},
     {252, "Trava do baú", 'A', 3},      {253, "Trava do baú lateral", 'A', 3},
     {254, "Trava do baú traseiro", 'A', 3},
+    // One entry or more of every type letter the alert rows know, and the codes they treat
+    // apart; the bits say which families' forms offer them (1 classic, 2 AVD, 4 RVS and the
+    // product lines).
+    {20, "Sensor de porta do baú", 'E', 5},      {21, "Sensor de engate", 'E', 3},
+    {30, "Luz de cabine", 'L', 3},               {31, "Sensor de temperatura", 'N', 2},
+    {32, "Antena GPS", 'n', 2},                  {33, "Cerca eletrônica", 'c', 5},
+    {34, "Rotação do motor", 'R', 2},            {35, "Área central", 'r', 7},
+    {36, "Ponto de referência embarcado", 'p', 7},
+    {102, "Velocidade máxima", '<', 7},          {103, "Odômetro", 'I', 5},
+    {104, "Tensão da bateria", '<', 5},
+    {219, "Reservado", 'E', 7},
+    {508, "Mensagem de teclado TD40", 'M', 1},   {510, "Tempo parado", '<', 1},
+    {513, "Texto no display", 'A', 1},           {514, "Nome do motorista", 'I', 1},
+    {515, "Tempo de Envio de Posições", 'A', 5}, {516, "Horário", '<', 3},
+    {517, "Reinicializar equipamento", 'A', 5},  {528, "Intervalo de Posições Satelital", 'A', 1},
+    {529, "Limpar memória", 'A', 5},             {531, "Mensagem de teclado TMCD", 'M', 1},
+    {534, "Grupo de comandos", 'y', 1},          {536, "Ação embarcada", 'T', 1},
+    {537, "Mensagem de teclado TD50", 'M', 2},   {538, "Foto da câmera", 'i', 2},
+    {652, "Modo econômico", 'O', 3},             {653, "Modo noturno", 'S', 3},
+    {673, "Macro TMS3", 'M', 2},
 };
 
 // Alerts that raise the generated occurrences: alert id, combined text, condition, action.
@@ -204,6 +226,7 @@ void simFrota::gerarPontos(int n)
         p.lon1 = m_sorteio.entre(lonMin, lonMax);
         p.lat2 = p.lat1 - 0.002;
         p.lon2 = p.lon1 + 0.002;
+        p.embarcado = p.id % 3 == 0;  // a third can be told to the terminals
         m_pontos.append(p);
     }
 }
@@ -394,6 +417,8 @@ QByteArray simFrota::respostaAtuadores() const
     return simcodec::respostaArrays(linhas);
 }
 
+int simFrota::tamanhoCatalogo() { return int(std::size(catalogo)); }
+
 QByteArray simFrota::respostaVeiculos() const
 {
     QList<QByteArray> linhas;
@@ -417,7 +442,7 @@ QByteArray simFrota::respostaPontos() const
         linhas << construtor()
                       .u32(p.id).u32(p.id).texto(p.nome).texto(p.descricao)
                       .f64(p.lat1).f64(p.lon1).f64(p.lat2).f64(p.lon2)
-                      .texto(QString()).u8(0).texto(QString()).u8(0)
+                      .texto(QString()).u8(p.embarcado).texto(QString()).u8(p.embarcado)
                       .bytes();
     return simcodec::respostaArrays(linhas);
 }

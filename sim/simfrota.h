@@ -58,6 +58,7 @@ struct simPontoReferencia {
     uint32_t id = 0;
     QString nome, descricao;
     double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+    bool embarcado = false;            // embarkable and already embarked
 };
 
 struct simOcorrencia {
@@ -108,6 +109,7 @@ public:
     // Bodies of the answers of the login chain (after the 5-byte header).
     QByteArray respostaClientes() const;          // 368 and 4
     QByteArray respostaAtuadores() const;         // 8
+    static int tamanhoCatalogo();                 // its rows
     QByteArray respostaVeiculos() const;          // 5
     QByteArray respostaPosicoes() const;          // 6
     QByteArray respostaPontos() const;            // 41

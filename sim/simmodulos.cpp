@@ -1,5 +1,7 @@
 // The simulated service's areas: one line each.
 #include "simadministracao.h"
+#include "simalertas.h"
+#include "simconfiguracoes.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
@@ -8,7 +10,9 @@
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
 {
     std::vector<std::unique_ptr<simModulo>> modulos;
+    modulos.push_back(std::make_unique<simAlertas>(servidor));
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
+    modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));

@@ -233,11 +233,13 @@ void simMotoristas::semear()
     veiculoLoginEmUso = aptos.value(1);
     // Vehicle groups over the first vehicles.
     const QList<simVeiculo>& vs = f.veiculos();
-    gruposVeiculos << grupoVeiculos{1, QStringLiteral("FROTA NORTE"), {}, true}
-                   << grupoVeiculos{2, QStringLiteral("FROTA SUL"), {}, false}
-                   << grupoVeiculos{3, QStringLiteral("REFRIGERADOS"), {}, false};
-    for (int i = 0; i < vs.size() && i < 60; ++i)
-        gruposVeiculos[i % 3].veiculos << vs[i].id;
+    const QStringList nomesGrupos = {QStringLiteral("Frota São Paulo"), QStringLiteral("Caminhões pesados"),
+                                     QStringLiteral("Utilitários"), QStringLiteral("Distribuição urbana"),
+                                     QStringLiteral("Manutenção"), QStringLiteral("Diretoria")};
+    for (int i = 0; i < nomesGrupos.size(); ++i)
+        gruposVeiculos << grupoVeiculos{uint32_t(i + 1), nomesGrupos[i], {}, i == 0};
+    for (int i = 0; i < vs.size() && i < 60 && !gruposVeiculos.isEmpty(); ++i)
+        gruposVeiculos[i % gruposVeiculos.size()].veiculos << vs[i].id;
 }
 
 QByteArray simMotoristas::respostaMotoristas() const

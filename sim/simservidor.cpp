@@ -75,6 +75,10 @@ simConfig::simConfig()
     semChat.login = QStringLiteral("semchat");
     semChat.chat = false;
     logins << semChat;
+    simLogin gerenciadora = teste;  // a managing company's operator: the service's notifications
+    gerenciadora.login = QStringLiteral("gerenciadora");
+    gerenciadora.gerenciadora = true;
+    logins << gerenciadora;
 }
 
 simServidor::simServidor(const simConfig& cfg, QObject* parent)
@@ -427,10 +431,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
         *corpo = veiculo ? f.respostaOcorrencias(veiculo) : simcodec::respostaArrays({});
         break;
     }
-    case 125: *corpo = construtor().u32(60).u32(120).u8(0).bytes(); break;      // command expiry
-    case 338: *corpo = construtor().u32(0).bytes(); break;                      // not a managing company
-    case 422: *corpo = construtor().u16(1).texto(QStringLiteral("0")).bytes(); break; // system language, no zone
-    case 450: *corpo = construtor().u16(0).bytes(); break;                      // look and feel
     default:
         return false;
     }

@@ -27,6 +27,8 @@ struct simLogin {
     bool administrador = false;
     uint64_t permVisualizacao = ~0ull, permComandos = ~0ull, permEspecial = ~0ull;
     bool chat = true;  // the support chat is authorised for this login
+    bool gerenciadora = false;  // the login belongs to a managing company (answer 338)
+    uint16_t contexto = 0;  // look context of answer 450: 3 co-brand only, 4 mixed, else default
 };
 
 struct simConfig {

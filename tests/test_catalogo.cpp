@@ -39,10 +39,10 @@ private slots:
         linha(6, QString::fromUtf8("Comando last veículos"));
         linha(14, QString::fromUtf8("Comando mascaramento de saídas"));
         linha(85, QStringLiteral("Comando de solicitação de report"));
-        linha(156, comHifen("Comando de ajuste do horí", "metro"));
+        linha(156, QString::fromUtf8("Comando de ajuste do horímetro"));
         linha(207, QString::fromUtf8("Comando de solcitação do grupo de motoristas cadastrados no sistema"));
-        linha(211, comHifen("Comando de velocidade mí", "nima AVD"));
-        linha(212, comHifen("Comando de configurar tempo de análise para velocidade mí", "nima AVD"));
+        linha(211, QString::fromUtf8("Comando de velocidade mínima AVD"));
+        linha(212, QString::fromUtf8("Comando de configurar tempo de análise para velocidade mínima AVD"));
         linha(222, QString::fromUtf8("Comando para obtenção da lista de motoristas embarcados para um veículo."));
         linha(343, QStringLiteral("Comando de alertas Mirabeck Light"));
         linha(357, QStringLiteral("Layout TMS3 Embarcado com Sucesso"));
@@ -88,7 +88,7 @@ private slots:
                 comHifenSuave.insert(l.codigo);
         }
         // Only these texts carry the soft hyphen; a stray one would change the translation key.
-        QCOMPARE(comHifenSuave, (QSet<uint16_t>{5, 156, 211, 212}));
+        QCOMPARE(comHifenSuave, (QSet<uint16_t>{5}));
     }
 
     void traducoesCarregadas()

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -170,6 +171,25 @@ private slots:
         QCOMPARE(inibidos.at(0).at(0).value<QObject*>(), &c);
         QCOMPARE(inibidos.at(0).at(1).value<uint32_t>(), 77u);
         QCOMPARE(grupos.at(0).at(1).value<uint64_t>(), 1ull);
+    }
+
+    // The last camera image of a vehicle: replaced, never doubled, and gone with the session.
+    void imagensDosVeiculos()
+    {
+        cliConf conf;
+        conf.iniciarBd();
+        QPixmap primeira(4, 4), segunda(8, 8);
+        primeira.fill(Qt::red);
+        segunda.fill(Qt::blue);
+        conf.setVeiImagem(10, primeira, QStringLiteral("15/01/2024 10:00:00"));
+        conf.setVeiImagem(10, segunda, QStringLiteral("15/01/2024 11:00:00"));
+        QCOMPARE(conf.getVeiImagem(10).size(), QSize(8, 8));
+        QCOMPARE(conf.getVeiImagemData(10), QStringLiteral("15/01/2024 11:00:00"));
+        QVERIFY(conf.getVeiImagem(11).isNull());
+        QVERIFY(conf.getVeiImagemData(11).isEmpty());
+        conf.finalizarBd();  // logoff
+        QVERIFY(conf.getVeiImagem(10).isNull());
+        QVERIFY(conf.getVeiImagemData(10).isEmpty());
     }
 
     void normalizarLocale_data()

@@ -403,6 +403,25 @@ private slots:
         QCOMPARE(g.monitor->getVeioidSelecionado(), 5u);
     }
 
+    // A sort compares the cells' texts by character code, and the rows are numbered down the
+    // view whatever order they arrived in.
+    void ordemENumeracaoDasLinhas()
+    {
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        grade g;
+        const QStringList placas = {"abc0", "ABC1", "ábc", "a3", "A2"};
+        for (int i = 0; i < placas.size(); ++i)
+            g.veiculo(uint32_t(i + 1), placas.at(i));
+        const QStringList ordem = g.visiveis();
+        QLocale::setDefault(antes);
+        QCOMPARE(ordem, (QStringList{"A2", "ABC1", "a3", "abc0", "ábc"}));
+        QStringList numeros;
+        for (int r = 0; r < g.monitor->model()->rowCount(); ++r)
+            numeros << g.monitor->model()->headerData(r, Qt::Vertical).toString();
+        QCOMPARE(numeros, (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
     void moverColunaTrocaAsDuas()
     {
         grade g;

@@ -114,11 +114,12 @@ class TestMainWindow : public QObject
         return loginTerminou(j);
     }
 
-    // The simulator's login answer carries a welcome message (shown twice); the user's stored
-    // zone is none, which is the zone in force: no restart question.
+    // The simulator's login answer carries a welcome message (shown twice: the brand's box,
+    // then an information box); the user's stored zone is none, which is the zone in force: no
+    // restart question.
     void respostasDoLogin()
     {
-        m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok;
+        m_caixas->respostas << QMessageBox::Ok;
     }
     bool loginTerminou(frmMain& j)
     {
@@ -432,6 +433,35 @@ private slots:
             QVERIFY(!j->tcpClientPrincipal->isOpen());
             QVERIFY(!j->tcpClientEventos->isOpen());
         }
+    }
+
+    // The end of a login writes one profile row per step, in order.
+    void perfilDoFimDoLogin()
+    {
+        QTemporaryDir pasta;
+        qputenv("NELVI_LOGIN_PROFILE_DIR", pasta.path().toLocal8Bit());
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        const bool terminou = loginTerminou(*j);
+        qunsetenv("NELVI_LOGIN_PROFILE_DIR");
+        QVERIFY(terminou);
+        const QStringList arquivos = QDir(pasta.path()).entryList({QStringLiteral("*.csv")});
+        QCOMPARE(arquivos.size(), 1);
+        QFile f(pasta.filePath(arquivos.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList passos;
+        for (const QByteArray& linha : f.readAll().split('\n')) {
+            const QString evento = QString::fromUtf8(linha.split(',').value(3)).remove(QLatin1Char('"'));
+            if (evento == QLatin1String("frmMain.loginFinalizado.begin") || !passos.isEmpty())
+                if (evento.startsWith(QLatin1String("frmMain.")) || evento == QLatin1String("login.ready"))
+                    passos << evento;
+        }
+        QCOMPARE(passos, (QStringList{"frmMain.loginFinalizado.begin", "frmMain.createDatabaseIndexes.done",
+                                      "frmMain.postLoginRequests.sent", "frmMain.janConfig.logon.done",
+                                      "frmMain.mapaMonitor.init.done", "frmMain.tbMonitor.ready",
+                                      "frmMain.reportMenus.done", "frmMain.carregarPontosReferencia.done",
+                                      "frmMain.aplicarIconesVideo.done",
+                                      "login.ready"}));
     }
 
     // Each window keeps a temporary connection of its own: two requesters asking one after the

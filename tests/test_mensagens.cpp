@@ -16,9 +16,10 @@ public:
                                          const QString& x, QMessageBox::StandardButtons b,
                                          QMessageBox::StandardButton d) override
     {
+        const QString titulo = t, texto = x;  // a box keeps its own texts, as QMessageBox does
         if (caixas.isEmpty())
             fila->enfileirar(QStringLiteral("C"), QStringLiteral("terceiro"));
-        return apresentadorGravador::mensagem(i, p, t, x, b, d);
+        return apresentadorGravador::mensagem(i, p, titulo, texto, b, d);
     }
 };
 }  // namespace

@@ -26,6 +26,8 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
+#include "ui/admin/frmlog.h"
+#include "ui/main/janelapendente.h"
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/relatoriotexto.h"
 #include "ui/main/stoolbar.h"
@@ -328,9 +330,14 @@ private slots:
         QCOMPARE(j->edtFiltro->selectedText(), QStringLiteral("abc"));
         QCOMPARE(j->actLogAssociacaoGruposVeiculos->data(), QVariant(46));
         // Windows not built yet keep their actions disabled; built routines are enabled.
-        QVERIFY(!j->actAlertas->isEnabled());
+        QVERIFY(!j->actRotogramaFalado->isEnabled());
         QVERIFY(j->actSobre->isEnabled());
         QVERIFY(j->actManual->isEnabled());
+        // The log entries open one window through their menu: enabled once it is built.
+        const bool logConstruido = !qobject_cast<janelaPendente*>(j->janLog);
+        QCOMPARE(j->menuLogs->actions().size(), 5);
+        for (QAction* a : j->menuLogs->actions())
+            QCOMPARE(a->isEnabled(), logConstruido);
     }
 
     void ordenacao_data()
@@ -604,6 +611,12 @@ private slots:
         QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Veículo sem permissão"));
         QCOMPARE(linhas(*j).mid(0, 3),
                  (QStringList{"Comando recusado pelo servidor:", descricao, "Veículo sem permissão"}));
+        // The service's text is markup: a line break shows as one.
+        m_sim->roteiroRecusar(9, QStringLiteral("linha 1<br>linha 2"));
+        j->tcpClientPrincipal->requisitar(bloquear, j.get(), QVariant(), {5u});
+        QTRY_COMPARE(m_caixas->caixas.size(), 2);
+        QVERIFY(log(*j).contains(QStringLiteral("linha 1\nlinha 2")));
+        m_caixas->caixas.removeLast();
 
         // An answer no handler can read becomes a pop-up, shown by the pop-up timer.
         m_sim->responder(m_sim->recebidos().last().conexao, 690, 1, QByteArray());
@@ -722,6 +735,7 @@ private slots:
     {
         auto j = janela(false);
         j->sobre();
+        QVERIFY(m_caixas->caixas.last().sobre);
         QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Sobre o NELVI"));
         QVERIFY(m_caixas->caixas.last().texto.contains(QStringLiteral("4.32.0")));
         QVERIFY(m_caixas->caixas.last().texto.contains(QString::fromLatin1(qVersion())));
@@ -738,6 +752,23 @@ private slots:
         j->notificarLookAndFeel();
         QVERIFY(!m_conf->getNotificaLf());
         QVERIFY(m_caixas->caixas.last().texto.endsWith(QStringLiteral("Não exibir novamente")));
+
+        // The login's message box carries the brand's picture; the parent brand's the standard icon.
+        const struct {
+            uint16_t aparencia;
+            const char* figura;
+        } marcas[] = {{0, ":/main/imagens/nelvi.png"}, {3, ":/main/imagens/logo_orlandivex.png"}, {2, nullptr}};
+        for (const auto& m : marcas) {
+            m_conf->setLookAndFeel(m.aparencia);
+            m_caixas->caixas.clear();
+            j->loginAceito(1, QStringLiteral("Bem-vindo"));
+            const caixaGravada c = m_caixas->caixas.value(0);
+            QCOMPARE(c.titulo, QStringLiteral("Aviso"));
+            QCOMPARE(c.icone, m.figura ? QMessageBox::NoIcon : QMessageBox::Information);
+            QCOMPARE(c.figura, m.figura ? QPixmap(QString::fromLatin1(m.figura)).toImage() : QImage());
+            QVERIFY(m.figura == nullptr || !c.figura.isNull());
+        }
+        m_conf->setLookAndFeel(0);
     }
 
     void tabelasDosRelatorios()
@@ -748,7 +779,7 @@ private slots:
                                 "</table></html>"));
         QCOMPARE(relatorioTexto::mensagens({"d"}, {"<b>oi</b>"}, {}),
                  QStringLiteral("<html><table border='2'><tr><b><td>Data Envio</td><td>Mensagem</td><td>Origem</td>"
-                                "</b></tr><tr><td>d</td><td>&lt;b&gt;oi&lt;/b&gt;</td><td></td></tr></table></html>"));
+                                "</b></tr><tr><td>d</td><td><b>oi</b></td><td></td></tr></table></html>"));
         const QString panico = relatorioTexto::panicoTeste(
             {{"C", "AAA1", "t", "10", "Sim", "SP", "X", "R"}, {"C", "BBB2", "t", "0", "Não", "SP", "X", "R"}});
         QVERIFY(panico.contains(QStringLiteral("<tr class=\"fonte line2\"><td>C</td><td>AAA1</td><td>t</td>"
@@ -756,6 +787,7 @@ private slots:
                                                "<td align=\"center\">SP</td><td>X</td><td>R</td></tr>")));
         QVERIFY(panico.contains(QStringLiteral("<tr class=\"fonte line1\"><td>C</td><td>BBB2</td>")));
         QVERIFY(relatorioTexto::panicoTeste({}).contains(QStringLiteral("Não há nenhum veículo em teste de pânico.")));
+        QVERIFY(panico.contains(QStringLiteral("<th>Município</th>")));
     }
 
     // Only the grid's answers open a window; the window shows the answer.

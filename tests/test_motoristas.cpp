@@ -140,7 +140,7 @@ private slots:
         c.cliente.principal->inserirAtualizarMotorista(nullptr, 0, QStringLiteral("x"), 'F', QString(), 'F', QString(),
                                                        QString(), QString(), QString(), QString(), 1, 0, 0, 1, 1,
                                                        uint32_t(foto.size()), foto, 0, 1, 0);
-        QCOMPARE(c.pedido().codigo, uint16_t(0));
+        QVERIFY(c.silencio());
         QCOMPARE(c.caixas->caixas.size(), 1);
         QCOMPARE(c.cliente.conf.quantidadeComandos(), 0);
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QStyleFactory>
 #include <QTimeZone>
 #include <QtTest>
 #include <sys/stat.h>
@@ -125,7 +126,8 @@ private slots:
         p.cfg->ler(true);
         QCOMPARE(p.conf.getServidor(), QStringLiteral("localhost"));
         QCOMPARE(p.conf.getPorta(), uint16_t(8515));
-        QCOMPARE(p.conf.getEstiloString(), QStringLiteral("WindowsXP"));
+        // The saved default "WindowsXP" is no style here: the first one takes its place.
+        QCOMPARE(p.conf.getEstiloString(), QStyleFactory::keys().first());
         QCOMPARE(p.conf.getCorOcorrencia(), 16777152u);
         // The hub and the dialog's copy start alike, so a first save keeps the grid's colour.
         QCOMPARE(p.conf.getCorSemSinal(), 11184895u);

@@ -532,7 +532,7 @@ void TestSim::cadeiaDeLogin_data()
     QTest::addColumn<int>("valores");
     QTest::newRow("clientes 368") << hex("43 7001 0100 01 000000") << 1 << 1 << 4;
     QTest::newRow("clientes 4") << hex("43 0400 0100 01 000000") << 1 << 1 << 4;
-    QTest::newRow("atuadores") << hex("43 0800 0200 01 000000") << 1 << 39 << 4;
+    QTest::newRow("atuadores") << hex("43 0800 0200 01 000000") << 1 << simFrota::tamanhoCatalogo() << 4;
     QTest::newRow("veiculos") << hex("43 0500 0300 01 000000") << 1 << 20 << 46;
     QTest::newRow("ultimas posicoes") << hex("43 0600 0400 01 000000") << 1 << 20 << 56;
     QTest::newRow("pontos") << hex("43 2900 0500 01 000000") << 1 << 5 << 12;
@@ -577,7 +577,7 @@ void TestSim::respostasVaziasPorCodigo()
         {"43 5201 0200 01 000000", "41 5201 0200 01 00 0400 00000000"},        // not a managing company
         {"43 a601 0300 01 000000", "41 a601 0300 02 00 0200 0100 01 0100 30"},  // system language, no zone
         {"43 c201 0400 01 00 0200 0100", "41 c201 0400 01 00 0200 0000"},       // look and feel
-        {"43 7d00 0500 01 000000", "41 7d00 0500 03 00 0400 3c000000 01 0400 78000000 02 0100 00"},
+        {"43 7d00 0500 01 000000", "41 7d00 0500 03 00 0400 68010000 01 0400 400b0000 02 0100 00"},  // expiry: 6 h, 2 days
         {"43 2c01 0600 01 000000", "41 2c01 0600"},                           // a code the client stubs
         {"43 1b00 0800 01 000000", "41 1b00 0800 00"},                        // empty array answer
     };

@@ -534,11 +534,13 @@ private slots:
         m_conf->setLoginAdministrador(false);
     }
 
-    // The login's notifications reach the dialog and the action's count; the password change
-    // goes out and, accepted, becomes the session's; logoff empties both tabs and the count.
+    // A managing company's login sees its notifications in the dialog and the action's count;
+    // the password change goes out and, accepted, becomes the session's; logoff empties both
+    // tabs and the count.
     void janelaPrincipalLigada()
     {
-        auto j = janela(QStringLiteral("teste"));
+        auto j = janela(QStringLiteral("gerenciadora"));
+        QTRY_VERIFY(j->actNotificacoes->isVisible());
         QCOMPARE(j->actNotificacoes->iconText(), QStringLiteral("4"));
         QCOMPARE(textoArvore(j->janNotificacaoTavrin->pendentes()), kPendentesDoSimulador);
         j->actNotificacoes->trigger();
@@ -575,7 +577,7 @@ private slots:
         QCOMPARE(textoArvore(j->janNotificacaoTavrin->pendentes()), QString());
         // The service took the change: the next login uses the new password.
         QTimer::singleShot(0, j->janLogin, [&j] {
-            j->janLogin->ledtLogin->setText(QStringLiteral("teste"));
+            j->janLogin->ledtLogin->setText(QStringLiteral("gerenciadora"));
             j->janLogin->ledtSenha->setText(QStringLiteral("terceira"));
             j->janLogin->btnOk->click();
         });

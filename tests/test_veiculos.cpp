@@ -1,6 +1,8 @@
-// Vehicle windows of the driver area: the embark windows' vehicle picker and the icon colours.
+// Vehicle windows of the driver area: the embark windows' vehicle picker, the icon colours and
+// the vehicle groups.
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,12 +13,15 @@
 
 #include "ambienteteste.h"
 #include "conexaosim.h"
+#include "ligacaonome.h"
+#include "simmotoristas.h"
 #include "simcodec.h"
 #include "simfrota.h"
 #include "core/cliconf.h"
 #include "sessaoteste.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 
@@ -48,6 +53,13 @@ dadosVeiculo_posicao posicao(uint32_t veioid, uint8_t ignicao)
         0, 0, 0, 0, 1, QStringLiteral("100"), 0, QString(), QString(), QString(), QString(), 0, 0,
         0, 0, QString(), QString(), 0, 0, 0, 0, 0, 0);
 }
+
+QByteArray construtorLinha(uint32_t id, const QString& placa)
+{
+    return simcodec::construtor().u32(id).valor(placa.toUtf8()).valor(QByteArrayLiteral("Volvo FH")).bytes();
+}
+
+QVariantList parametrosIds(conexaoSim& c, const simQuadro& q) { return c.cliente.conf.getComando(q.ticket).dados.toList(); }
 
 QStringList textos(const QListWidget* l)
 {
@@ -355,7 +367,7 @@ private slots:
         QCOMPARE(c.caixas->caixas[0].texto, QStringLiteral("é necessário selecionar um ícone!"));
         QCOMPARE(c.caixas->caixas[1].texto, QStringLiteral("é necessário selecionar um ícone!"));
         QCOMPARE(c.caixas->caixas[2].texto, QStringLiteral("é necessário selecionar um ou mais veículos!"));
-        QCOMPARE(c.pedido().codigo, uint16_t(0));
+        QVERIFY(c.silencio());
 
         c.caixas->caixas.clear();
         selecionar(lista, {"CAR1", "CAR3"});
@@ -377,6 +389,166 @@ private slots:
         QCOMPARE(conf.getVeiculo(2).getVeiCorIcone(), uint8_t(8));
         QVERIFY(QTest::qWaitFor([&] { return conf.getVeiculo(2).getVeiCorIcone() == 5; }, 3000));
         QCOMPARE(conf.getVeiculo(1).getVeiCorIcone(), uint8_t(0));  // its confirmed colour
+    }
+
+    void gruposSemDireito()
+    {
+        conexaoSim c;
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~(1ull << 29));
+        j.show();
+        QCOMPARE(c.caixas->caixas.size(), 1);
+        QCOMPARE(c.caixas->caixas[0].titulo + c.caixas->caixas[0].texto, QStringLiteral("RestriçãoPermissão negada!"));
+        QVERIFY(!j.isVisible());
+        QVERIFY(c.silencio());
+    }
+
+    // A new group's name is sent in upper case when it passes the checks, and the list is
+    // asked for again; a refused name shows its warning and sends nothing.
+    void grupoNovo_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("enviado");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("lower case") << "frota leste" << "FROTA LESTE" << "";
+        QTest::newRow("255 letters") << QString(255, QLatin1Char('a')) << QString(255, QLatin1Char('A')) << "";
+        QTest::newRow("256 letters") << QString(256, QLatin1Char('a')) << ""
+                                     << "Esta acima do limite de 255 letras,tente novamente.";
+        QTest::newRow("empty") << "" << "" << "Favor digitar um nome para o grupo.";
+        QTest::newRow("full stop") << "frota.sul" << "" << "Favor digitar um nome sem caracteres especiais";
+        QTest::newRow("hyphen") << "norte-sul" << "" << "Favor digitar um nome sem caracteres especiais";
+    }
+    void grupoNovo()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, enviado);
+        QFETCH(QString, aviso);
+        conexaoSim c;
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~0ull);
+        j.show();
+        auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 3000));
+        c.sim.limparRecebidos();
+        c.caixas->textosDigitados << digitado;
+        j.findChild<QPushButton*>(QStringLiteral("btnAdicionarGrupo"))->click();
+        QCOMPARE(c.caixas->pedidosTexto, QStringList{"Cadastro de Grupo|Digite o nome do grupo:|"});
+        if (!aviso.isEmpty()) {
+            QCOMPARE(c.caixas->caixas.size(), 1);
+            QCOMPARE(c.caixas->caixas[0].titulo + c.caixas->caixas[0].texto, QStringLiteral("Atenção!") + aviso);
+            QVERIFY(c.silencio());
+            return;
+        }
+        const simQuadro q = c.pedido(387);
+        QCOMPARE(q.codigo, uint16_t(387));
+        QCOMPARE(simcodec::latin1(q.elementos[0]), enviado);
+        QCOMPARE(simcodec::numero(q.elementos[1]), 1ull);
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 7; }, 3000));
+        QCOMPARE(grupos->item(6)->text(), enviado);
+        QCOMPARE(grupos->currentRow(), 0);
+    }
+
+    // Renaming keeps what the user typed in upper case, hyphen included; an empty name is refused.
+    // Deleting asks by the service's answer and deletes the group that was checked.
+    void grupoRenomeiaExclui()
+    {
+        conexaoSim c;
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~0ull);
+        j.show();
+        auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 3000));
+        const QString nomeAntes = grupos->item(0)->text();
+        c.caixas->textosDigitados << QStringLiteral("") << QStringLiteral("norte-sul");
+        j.findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"))->click();
+        QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Favor digitar um nome."));
+        j.findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"))->click();
+        QCOMPARE(c.caixas->pedidosTexto.last(), QStringLiteral("Cadastro de Grupo|Digite o nome do grupo:|") + nomeAntes);
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->item(0)->text() != nomeAntes; }, 3000));
+        QCOMPARE(c.sim.modulo<simMotoristas>()->gruposVeiculos[0].nome, QStringLiteral("NORTE-SUL"));
+
+        // Group 1 is used by another login: the first question; the selection then moves and
+        // the answer still deletes group 1.
+        c.caixas->caixas.clear();
+        c.caixas->respostas << QMessageBox::Yes;
+        QSignalSpy excluir(&j, &frmCadGrupoVeiculos::excluirGrupoVeiculos);
+        j.findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
+        grupos->setCurrentRow(3);
+        QVERIFY(excluir.wait());
+        QCOMPARE(c.caixas->caixas.last().texto,
+                 QStringLiteral("O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?"));
+        QCOMPARE(excluir[0][1].toUInt(), 1u);
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 5; }, 3000));
+
+        // The plain question, answered no; an answer nobody waits for asks nothing.
+        c.caixas->respostas << QMessageBox::No;
+        j.findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return c.caixas->caixas.size() == 2; }, 3000));
+        QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja excluir esse grupo?"));
+        j.checkloginsOk(1);
+        QCOMPARE(c.caixas->caixas.size(), 2);
+        QCOMPARE(excluir.size(), 1);
+    }
+
+    // Moving, filtering and sending a group's vehicles.
+    void grupoVeiculos()
+    {
+        conexaoSim c;
+        const auto linha = [](uint32_t id, const char* placa) {
+            return construtorLinha(id, QString::fromLatin1(placa));
+        };
+        c.sim.roteiroResponder(389, [&](const simQuadro&) {
+            return simcodec::respostaArrays({linha(1, "ABC1111"), linha(2, "abc2222"), linha(3, "XYZ3333"),
+                                             linha(4, "KLM4444")});
+        });
+        c.sim.roteiroResponder(391, [&](const simQuadro&) { return simcodec::respostaArrays({linha(9, "QQQ9999")}); });
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~0ull);
+        j.show();
+        auto* fora = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
+        auto* dentro = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        auto* disp = j.findChild<QGroupBox*>(QStringLiteral("grpBoxFiltroVeicDisp"));
+        auto* vinc = j.findChild<QGroupBox*>(QStringLiteral("grpBoxFiltroVeicNaoDisp"));
+        QVERIFY(QTest::qWaitFor([&] { return dentro->count() == 1 && fora->isEnabled(); }, 3000));
+        QCOMPARE(fora->item(0)->text(), QStringLiteral("ABC1111 - Volvo FH"));
+        QCOMPARE(disp->title(), QStringLiteral("Veículos disponíveis: 4"));
+        QCOMPARE(vinc->title(), QStringLiteral("Veículos vinculado: 1"));
+
+        j.findChild<QLineEdit*>(QStringLiteral("veiculosfiltro"))->setText(QStringLiteral("abc"));
+        j.findChild<QPushButton*>(QStringLiteral("btnFiltrarVeiculos"))->click();
+        QCOMPARE(textos(fora), QStringList{"ABC1111"});  // the typed text goes in upper case
+        j.findChild<QPushButton*>(QStringLiteral("btnLimparFiltroVeiculos"))->click();
+        QCOMPARE(textos(fora).size(), 4);
+
+        selecionar(fora, {"ABC1111", "XYZ3333", "KLM4444"});
+        c.caixas->respostas << QMessageBox::Yes;
+        j.findChild<QPushButton*>(QStringLiteral("btnAddVeiculoGrupo"))->click();
+        QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja adicionar 3 veículos?"));
+        QCOMPARE(textos(fora), QStringList{"abc2222"});
+        QCOMPARE(textos(dentro), (QStringList{"QQQ9999", "ABC1111", "XYZ3333", "KLM4444"}));
+        QCOMPARE(disp->title(), QStringLiteral("Veículos disponíveis: 4"));  // counts wait for "Atualizar"
+
+        j.findChild<QLineEdit*>(QStringLiteral("veiculosGrupofiltro"))->setText(QStringLiteral("X"));
+        j.findChild<QPushButton*>(QStringLiteral("btnFiltrarVeiculosGrupo"))->click();
+        QCOMPARE(textos(dentro), QStringList{"XYZ3333"});
+        c.sim.limparRecebidos();
+        j.findChild<QPushButton*>(QStringLiteral("btnAtualizar"))->click();
+        const simQuadro q = c.pedido();
+        QCOMPARE(q.codigo, uint16_t(390));
+        QCOMPARE(parametrosIds(c, q), (QVariantList{1u, 9u, 1u, 3u, 4u}));
+        QCOMPARE(disp->title(), QStringLiteral("Veículos disponíveis: 1"));
+        QCOMPARE(vinc->title(), QStringLiteral("Veículos vinculado: 1"));
+
+        j.findChild<QLineEdit*>(QStringLiteral("veiculosGrupofiltro"))->clear();
+        j.findChild<QPushButton*>(QStringLiteral("btnFiltrarVeiculosGrupo"))->click();
+        QCOMPARE(c.caixas->caixas.last().titulo + c.caixas->caixas.last().texto,
+                 QStringLiteral("AvisoÉ necessário digitar um texto para filtrar!"));
+        j.findChild<QPushButton*>(QStringLiteral("btnLimparFiltroVeiculoGrupo"))->click();
+        QCOMPARE(textos(dentro).size(), 4);
     }
 };
 

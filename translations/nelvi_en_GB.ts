@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_GB" sourcelanguage="pt_BR">
 <context>
+    <name>EmbarqueAguarde</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Aguarde, processando informações...</source>
+        <translation>Please wait, processing information...</translation>
+    </message>
+</context>
+<context>
     <name>FilteredTableWidget</name>
     <message>
         <source>Filtro</source>
@@ -964,10 +975,6 @@ Details: </translation>
         <translation>Position sending interval in panic command</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Hour meter adjustment command</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Odometer adjustment command</translation>
     </message>
@@ -1070,14 +1077,6 @@ Details: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Command to set the analysis time for AVD maximum speed</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>AVD minimum speed command</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Command to set the analysis time for AVD minimum speed</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1542,6 +1541,18 @@ Details: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Hour meter adjustment command</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>AVD minimum speed command</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Command to set the analysis time for AVD minimum speed</translation>
     </message>
 </context>
 <context>
@@ -2028,12 +2039,370 @@ Detalhes: </source>
         <translation>Error updating data in table veiculo.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </source>
+        <translation>Error reading data in the Eventos_veículos query.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o evento.
+Detalhes: </source>
+        <translation>Could not delete the event.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de evento_veiculo.
+Detalhes: </source>
+        <translation>Could not delete from evento_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela eventos.
+Detalhes: </source>
+        <translation>Error reading data from table eventos.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error reading data from table evento_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Error reading data from table area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Error checking whether an embarked reference point exists.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error reading data from table mensagem_teclado.
+Details: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Vehicle groups:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Available vehicles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Linked vehicles</translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Choose the window style:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Grid settings</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>No-signal colour:</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Occurrence colour:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>No-signal analysis time (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Sound settings</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alert:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Panic:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Fit column widths automatically</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Fit row heights automatically</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restore the initial settings on exit</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Enable keep-alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Send connection log</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>View as</translation>
+    </message>
+    <message>
+        <source>Haverund</source>
+        <translation>Haverund</translation>
+    </message>
+    <message>
+        <source>Tavrin</source>
+        <translation>Tavrin</translation>
+    </message>
+    <message>
+        <source>OrlandiVex</source>
+        <translation>OrlandiVex</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Time of the occurrences read from the server</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Oldest</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Limit of equal occurrences per vehicle (10 to 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Occurrences loaded at login</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>hours (at most 48 h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Map server</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Command expiry</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Show a pop-up when an alert arrives</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Automatic connection port</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Fixed connection port:</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Google refresh interval:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>IP access control</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Region and Language</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Use the default: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>The operating system's time zone, if available</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Choose another:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Use the default:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>The operating system's language, if available</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Use a proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</source>
+        <translation>If you are logged in to NELVI, the settings only take effect at the next login.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -2243,10 +2612,322 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEvento</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Alert Register</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>The minimum value is 120 seconds (2 minutes) for the action Position Sending Time</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>The minimum value is 5 minutes for the action Satellite Position Interval</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Alert list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehicles without the alert:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>&amp;Update</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Limite de %1 alertas atingido.</source>
+        <translation>Limit of %1 alerts reached.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>There are too many alerts. Remove one or more alerts before saving the changes.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a %1.</source>
+        <translation>More than %1 alerts.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>There are too many alerts. Remove one or more alerts and try saving again</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente</source>
+        <translation>There are too many actions. Remove one or more actions and try saving again</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Are you sure you want to delete this alert?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation>Select at least one vehicle.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Select an alert.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Vehicle Group Register</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Linked vehicles: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Available vehicles: %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Group Register</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Type the group's name:</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Please type a name for the group.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Please type a name without special characters</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>It is over the limit of 255 letters, try again.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Please type a name.</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>The group you want to delete is used by another login; confirm the deletion?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>Are you sure you want to delete this group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>Are you sure you want to add %1 vehicles?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>Are you sure you want to remove %1 vehicles?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>A text must be typed to filter!</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>Não foi possível abrir o endereço: %1</source>
         <translation>Could not open the address: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 hours</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Invalid port!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>The fixed port number for Google Earth must be given!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>The fixed port for Google Earth cannot be the system's connection port!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>The Google Earth refresh interval must be at least 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>The proxy host is required!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>Invalid proxy port!</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Tavrin</source>
+        <translation>Tavrin &amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Haverund</source>
+        <translation>Haverund &amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Quilvaro</source>
+        <translation>Quilvaro</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações OrlandiVex</source>
+        <translation>OrlandiVex &amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Orlandivex</source>
+        <translation>Orlandivex</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No time zone was selected.</translation>
     </message>
 </context>
 <context>
@@ -3696,10 +4377,6 @@ Details: </translation>
         <translation>State</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Town</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Street</translation>
     </message>
@@ -3722,6 +4399,53 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Town</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>RELEASE</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIT</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>All Sensors</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>TURN OFF</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>TURN ON</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>OUTSIDE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>INSIDE</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unembark</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_AR" sourcelanguage="pt_BR">
 <context>
+    <name>EmbarqueAguarde</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Aguarde, processando informações...</source>
+        <translation>Aguarde, procesando información...</translation>
+    </message>
+</context>
+<context>
     <name>FilteredTableWidget</name>
     <message>
         <source>Filtro</source>
@@ -964,10 +975,6 @@ Detalles: </translation>
         <translation>Comando de intervalo de envío de posiciones en pánico</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Comando de ajuste del horómetro</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Comando de ajuste del odómetro</translation>
     </message>
@@ -1070,14 +1077,6 @@ Detalles: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Comando de configurar el tiempo de análisis para la velocidad máxima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>Comando de velocidad mínima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1542,6 +1541,18 @@ Detalles: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>¡No se pudo guardar el archivo!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Comando de ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>Comando de velocidad mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
 </context>
 <context>
@@ -2028,12 +2039,370 @@ Detalhes: </source>
         <translation>Error al actualizar datos en la tabla veiculo.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </source>
+        <translation>Error al obtener datos en la consulta Eventos_veículos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o evento.
+Detalhes: </source>
+        <translation>No fue posible eliminar el evento.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de evento_veiculo.
+Detalhes: </source>
+        <translation>No fue posible eliminar de evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela eventos.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla eventos.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla evento_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Error al verificar si existe un punto de referencia embarcado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla mensagem_teclado.
+Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de vehículos:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Vehículos disponibles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Vehículos vinculados</translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Elija el estilo de las ventanas:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Configuración de la grilla</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>Color sin señal:</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Color de ocurrencia:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>Tiempo de análisis sin señal (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Configuración de sonido</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Pánico:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto libre:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Ajustar el ancho de las columnas automáticamente</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Ajustar el alto de las filas automáticamente</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restaurar la configuración inicial al salir</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Activar Keep Alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Enviar registro de conexión</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Ver como</translation>
+    </message>
+    <message>
+        <source>Haverund</source>
+        <translation>Haverund</translation>
+    </message>
+    <message>
+        <source>Tavrin</source>
+        <translation>Tavrin</translation>
+    </message>
+    <message>
+        <source>OrlandiVex</source>
+        <translation>OrlandiVex</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Horario de las ocurrencias leídas del servidor</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Más antiguas</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Más recientes</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Límite de ocurrencias iguales por vehículo (10 a 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Ocurrencias cargadas al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Últimas</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>horas (máximo 48 h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Servidor de mapas</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Vencimiento de comandos</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satelital:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Mostrar un aviso emergente al recibir una alerta</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Puerto de conexión automático</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Puerto de conexión fijo:</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Intervalo de actualización de Google:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>Control de acceso por IP</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Región e idioma</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Huso horario</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Usar el predeterminado: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>Huso horario del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Elegir otro:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Usar el predeterminado:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>Idioma del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Deseo utilizar un proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</source>
+        <translation>Si está conectado a NELVI, la configuración solo tendrá efecto en el próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2243,10 +2612,322 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEvento</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Registro de Alertas</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>El valor mínimo es de 120 segundos (2 minutos) para la acción Tiempo de Envío de Posiciones</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Lista de alertas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehículos sin la alerta:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>A&amp;ctualizar</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Limite de %1 alertas atingido.</source>
+        <translation>Límite de %1 alertas alcanzado.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos un número elevado de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a %1.</source>
+        <translation>Cantidad de alertas superior a %1.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos un número elevado de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente</source>
+        <translation>Identificamos un número elevado de acciones. Elimine una o más acciones e intente guardar nuevamente</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation>Seleccione al menos un vehículo.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Seleccione una alerta.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Registro de Grupos de Vehículos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Vehículos vinculados: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Vehículos disponibles: %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Registro de Grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Escriba el nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Por favor, escriba un nombre para el grupo.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Por favor, escriba un nombre sin caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Supera el límite de 255 letras, intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Por favor, escriba un nombre.</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>El grupo que desea eliminar está siendo utilizado por otro login, ¿confirma la eliminación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>¿Está seguro de que desea agregar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>¿Está seguro de que desea quitar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario escribir un texto para filtrar!</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>Não foi possível abrir o endereço: %1</source>
         <translation>No se pudo abrir la dirección: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>¡Puerto inválido!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>¡Debe informarse el número del puerto fijo para Google Earth!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>¡El puerto fijo para Google Earth no puede ser el mismo puerto de conexión del sistema!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>El intervalo de actualización de Google Earth debe ser de al menos 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>¡El host del proxy es obligatorio!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>¡Puerto del proxy inválido!</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Tavrin</source>
+        <translation>&amp;Notificaciones Tavrin</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Haverund</source>
+        <translation>&amp;Notificaciones Haverund</translation>
+    </message>
+    <message>
+        <source>Quilvaro</source>
+        <translation>Quilvaro</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações OrlandiVex</source>
+        <translation>&amp;Notificaciones OrlandiVex</translation>
+    </message>
+    <message>
+        <source>Orlandivex</source>
+        <translation>Orlandivex</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No se seleccionó ningún huso horario.</translation>
     </message>
 </context>
 <context>
@@ -3696,10 +4377,6 @@ Detalles: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municipio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Calle</translation>
     </message>
@@ -3722,6 +4399,53 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINHIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIR</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos los Sensores</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESACTIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FUERA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>

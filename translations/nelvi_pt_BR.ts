@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
 <context>
+    <name>EmbarqueAguarde</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Aguarde, processando informações...</source>
+        <translation>Aguarde, processando informações...</translation>
+    </message>
+</context>
+<context>
     <name>FilteredTableWidget</name>
     <message>
         <source>Filtro</source>
@@ -964,10 +975,6 @@ Detalhes: </translation>
         <translation>Comando de tempo de envio de posições em pânico</translation>
     </message>
     <message>
-        <source>Comando de ajuste do horí­metro</source>
-        <translation>Comando de ajuste do horí­metro</translation>
-    </message>
-    <message>
         <source>Comando de ajuste do odômetro</source>
         <translation>Comando de ajuste do odômetro</translation>
     </message>
@@ -1070,14 +1077,6 @@ Detalhes: </translation>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima AVD</source>
         <translation>Comando de configurar tempo de análise para velocidade máxima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de velocidade mí­nima AVD</source>
-        <translation>Comando de velocidade mí­nima AVD</translation>
-    </message>
-    <message>
-        <source>Comando de configurar tempo de análise para velocidade mí­nima AVD</source>
-        <translation>Comando de configurar tempo de análise para velocidade mí­nima AVD</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio AVD</source>
@@ -1542,6 +1541,18 @@ Detalhes: </translation>
     <message>
         <source>Não foi possível salvar o arquivo!</source>
         <translation>Não foi possível salvar o arquivo!</translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation>Comando de ajuste do horímetro</translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima AVD</source>
+        <translation>Comando de velocidade mínima AVD</translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
+        <translation>Comando de configurar tempo de análise para velocidade mínima AVD</translation>
     </message>
 </context>
 <context>
@@ -2028,12 +2039,370 @@ Detalhes: </source>
         <translation>Erro ao atualizar dados na tabela veiculo.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </source>
+        <translation>Erro ao obter dados na consulta Eventos_veículos.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o evento.
+Detalhes: </source>
+        <translation>Não foi possível excluir o evento.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de evento_veiculo.
+Detalhes: </source>
+        <translation>Não foi possível excluir de evento_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela eventos.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela eventos.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela evento_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </source>
+        <translation>Erro ao verificar se existe ponto de referencia embarcado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela mensagem_teclado.
+Detalhes: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de veículos:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Veículos disponíveis</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Veículos vinculados</translation>
+    </message>
 </context>
 <context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Escolha o estilo das janelas:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Configuração do grid</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>Cor sem sinal:</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Cor ocorrência:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>Tempo análise sem sinal (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Configuração de som</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Pânico:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto livre:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Ajustar tamanho das colunas automaticamente</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Ajustar tamanho das linhas automaticamente</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restaurar configurações iniciais ao sair</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Ativar Keep Alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Enviar log conexão</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Visualizar como</translation>
+    </message>
+    <message>
+        <source>Haverund</source>
+        <translation>Haverund</translation>
+    </message>
+    <message>
+        <source>Tavrin</source>
+        <translation>Tavrin</translation>
+    </message>
+    <message>
+        <source>OrlandiVex</source>
+        <translation>OrlandiVex</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocorrência</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Horário das ocorrências lidas do servidor</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Mais antigas</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Mais recentes</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências iguais por veículo (10 a 30)</source>
+        <translation>Limite de ocorrências iguais por veículo (10 a 30)</translation>
+    </message>
+    <message>
+        <source>Ocorrências carregadas no login</source>
+        <translation>Ocorrências carregadas no login</translation>
+    </message>
+    <message>
+        <source>Últimas</source>
+        <translation>Últimas</translation>
+    </message>
+    <message>
+        <source>horas (máximo 48h)</source>
+        <translation>horas (máximo 48h)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Servidor de Mapas</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Expirar comandos</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satelital:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Gerar Pop-up ao receber alerta</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Porta para conexão automática</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Porta para conexão padrão:</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Tempo de atualização do Google:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>Controle de Acesso por IP</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Região e Idioma</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Usar o padrão: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>Fuso horário do sistema operacional, se disponível</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Escolher um diferente:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Usar o padrão:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>Idioma do sistema operacional, se disponível</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Desejo utilizar Proxy</source>
+        <translation>Desejo utilizar Proxy</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</source>
+        <translation>Caso você esteja logado no NELVI, as configurações só serão efetivas no próximo login.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2243,10 +2612,322 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEvento</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Cadastro de Alertas</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Lista de alertas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Veí­culos sem o alerta:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Limite de %1 alertas atingido.</source>
+        <translation>Limite de %1 alertas atingido.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
+    </message>
+    <message>
+        <source>Quantidade de alertas superior a %1.</source>
+        <translation>Quantidade de alertas superior a %1.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>Não há nenhum alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente</source>
+        <translation>Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Tem certeza que deseja excluir este alerta?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation>Selecione ao menos um veículo.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Selecione um alerta.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Cadastro de Grupos de Veículos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Veículos vinculado: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Veículos disponíveis: %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Cadastro de Grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Digite o nome do grupo:</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Favor digitar um nome para o grupo.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Favor digitar um nome sem caracteres especiais</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Esta acima do limite de 255 letras,tente novamente.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Favor digitar um nome.</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>Tem certeza que deseja excluir esse grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>Tem certeza que deseja adicionar %1 veículos?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>Tem certeza que deseja remover %1 veículos?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>É necessário digitar um texto para filtrar!</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>Não foi possível abrir o endereço: %1</source>
         <translation>Não foi possível abrir o endereço: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Porta inválida!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>Número da porta padrão para Google Earth deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>Tempo de atualização do Google Earth deve ser no mínimo 1 min</translation>
+    </message>
+    <message>
+        <source>Host do proxy é obrigatório!</source>
+        <translation>Host do proxy é obrigatório!</translation>
+    </message>
+    <message>
+        <source>Porta do proxy inválida!</source>
+        <translation>Porta do proxy inválida!</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Tavrin</source>
+        <translation>&amp;Notificações Tavrin</translation>
+    </message>
+    <message>
+        <source>Nelvi</source>
+        <translation>Nelvi</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Haverund</source>
+        <translation>&amp;Notificações Haverund</translation>
+    </message>
+    <message>
+        <source>Quilvaro</source>
+        <translation>Quilvaro</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações OrlandiVex</source>
+        <translation>&amp;Notificações OrlandiVex</translation>
+    </message>
+    <message>
+        <source>Orlandivex</source>
+        <translation>Orlandivex</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>Nenhum fuso horário foi selecionado.</translation>
     </message>
 </context>
 <context>
@@ -3696,10 +4377,6 @@ Detalhes: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municí­pio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Rua</translation>
     </message>
@@ -3722,6 +4399,53 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Município</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos os Sensores</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>

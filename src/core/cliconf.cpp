@@ -1,4 +1,5 @@
 #include "core/cliconf.h"
+#include "store/dadosatuador.h"
 
 #include <QPixmap>
 

@@ -26,10 +26,9 @@ class QPixmap;
 class apresentador;
 class areaTrabalho;
 class tocadorSom;
-class dadosAtuador;
-class dadosPontoReferencia;
 class dados;
 class dadosAtuador;
+class dadosEvento;
 class dadosCliente;
 class dadosLogin;
 class dadosPontoReferencia;
@@ -146,14 +145,40 @@ public:
     // Store reads behind the grid and its summaries (cliconf_grade.cpp); errors titled "Erro".
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
+    // Names for the readable texts, kept for the login (cliconf_eventos.cpp): emptied at logoff
+    // and whenever the catalogue, command-group or embedded-action table is written.
     dadosAtuador getAtuador(uint16_t atuoid);
     QStringList getGrupoComando(uint32_t grcooid);   // id, name, configuration
     QStringList getAcaoEmbarcada(uint32_t acemoid);  // id, name, login
     // The command group the login asks for: always 0, so every group comes and replaces the table.
     QVariant getGrupoComandoUltimo() const { return QVariant(0u); }
 
+    // Alerts and what their rows offer (cliconf_eventos.cpp; families as in dados.h).
+    QList<QStringList> getEventos(int32_t familia);  // header row first
+    dadosEvento getEvento(uint32_t eveoid);
+    QStringList getEvento_veiculo(uint32_t eveoid);
+    QList<QStringList> getEventoVeiculosFora(uint32_t eveoid, uint8_t familia);
+    QList<QStringList> getEventoVeiculosDentro(uint32_t eveoid, uint8_t familia);
+    QList<QStringList> getAtuadores(uint8_t atutipo, uint8_t mascara);
+    QList<QStringList> getAreas();                // header row first
+    QList<QStringList> getPontosReferenciaEmb();  // header row first
+    bool existePontosReferenciaEmb();
+    QStringList getMensagensTeclado(int32_t menttipo);
+    QList<QStringList> getGrupoComando();   // id, name, configuration
+    QList<QStringList> getAcaoEmbarcada();  // id, name, login
+    QList<QStringList> getLayoutMacroTMS3();                   // id, name
+    QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
+    void remEvento(uint32_t eveoid);
+    void remEventoTodos();
+    void remEvento_veiculo(uint32_t eveoid);
+    void remEvento_veiculo_Todos();
+    void remEvento_veiculoFamilia(uint8_t familia);
+
     // Readable texts of alert condition and action strings (cliconf_descricao.cpp).
     QString descricaoParametrosComando(const QString& texto, bool modo, bool inibido);
+    // The same, code 516 followed by the UTC offset of the alert's zone `fuso`.
+    QString descricaoEventoAcaoFuso(const QString& texto, bool modo, const QString& fuso,
+                                    bool inibido);
     QString descricaoParametro(char tipo, const QString& valor, int modo, bool inibido);
     QString descricaoSensores(const QString& tipo, const QString& valor, bool modo, bool inibido);
     QString descricaoCameras(const QString& valor);
@@ -421,6 +446,14 @@ private:
     dados* m_dados = nullptr;
     QHash<uint32_t, dadosCliente> m_cacheClientes;
     QHash<uint32_t, dadosVeiculo> m_cacheVeiculos;
+    QHash<uint16_t, dadosAtuador> m_cacheAtuadores;
+    QHash<uint32_t, QStringList> m_cacheGrupos;
+    QHash<uint32_t, QStringList> m_cacheAcoes;
+    void esquecerNomes();
+    template <typename K, typename V, typename F>
+    V lembrar(QHash<K, V>& cache, K chave, F ler);
+    bool parametrosEvento(uint16_t nrTicket, int minimo, QVariantList* parametros, uint8_t* tipo);
+    QString descricaoItens(const QString& texto, bool modo, bool inibido, const QString* fuso);
     // ---- end of the local store
 
 public slots:
@@ -429,6 +462,12 @@ public slots:
     // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1).
     void getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas);
+    // Answers to the alert requests of every family, applied whoever asked; the family's type
+    // comes from the ticket's request code. carregaEventos() after all but the association.
+    void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoOk(uint16_t nrTicket);
+    void excluirEventoOk(uint16_t nrTicket);
+    void associarEventoVeiculoOk(uint16_t nrTicket);
     // The driver list, whoever asked for it, replaces the stored drivers.
     void getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);

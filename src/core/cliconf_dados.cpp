@@ -81,6 +81,7 @@ void cliConf::finalizarBd()
     // What the caches hold belongs to the login that is over.
     m_cacheClientes.clear();
     m_cacheVeiculos.clear();
+    esquecerNomes();
     m_tokenVideo.clear();
     m_tipoTokenVideo.clear();
     m_expiraTokenVideo = 0;
@@ -91,7 +92,11 @@ void cliConf::finalizarBd()
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }
 void cliConf::commitSqliteTransaction() { bd(ERRO, &dados::commitSqliteTransaction); }
-void cliConf::limparTabela(const QString& tabela) { bd(SO_REPASSA, &dados::limparTabela, tabela); }
+void cliConf::limparTabela(const QString& tabela)
+{
+    esquecerNomes();  // the table may hold some of them
+    bd(SO_REPASSA, &dados::limparTabela, tabela);
+}
 
 void cliConf::apagarTabela(const QString& tabela)
 {
@@ -100,6 +105,8 @@ void cliConf::apagarTabela(const QString& tabela)
         m_cacheClientes.clear();
     else if (tabela.compare(QLatin1String("veiculo"), Qt::CaseInsensitive) == 0)
         m_cacheVeiculos.clear();
+    else
+        esquecerNomes();
 }
 
 bool cliConf::criarIndices()
@@ -337,13 +344,33 @@ void cliConf::insPontoReferencia(const dadosPontoReferencia& ponto) { bd(ERRO, &
 void cliConf::insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin, const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse) { bd(ERRO, &dados::insArea, areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse); }
 void cliConf::insPontosArea(uint16_t ponindice, double ponlatitude, double ponlongitude) { bd(ERRO, &dados::insPontosArea, ponindice, ponlatitude, ponlongitude); }
 void cliConf::insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid) { bd(ERRO, &dados::insLogin_veiculo, logvlogoid, logvveioid); }
-void cliConf::insAtuador(const dadosAtuador& atu) { bd(ERRO, &dados::insAtuador, atu); }
+void cliConf::insAtuador(const dadosAtuador& atu)
+{
+    m_cacheAtuadores.remove(atu.getAtuoid());
+    bd(ERRO, &dados::insAtuador, atu);
+}
 void cliConf::insEvento_veiculo(uint32_t evveveoid, uint32_t evvveioid) { bd(ERRO, &dados::insEvento_veiculo, evveveoid, evvveioid); }
+void cliConf::remEvento(uint32_t eveoid) { bd(ERRO, &dados::remEvento, eveoid); }
+void cliConf::remEventoTodos() { bd(ERRO, &dados::remEventoTodos); }
+void cliConf::remEvento_veiculo(uint32_t eveoid) { bd(ERRO, &dados::remEvento_veiculo, eveoid); }
+void cliConf::remEvento_veiculo_Todos() { bd(ERRO, &dados::remEvento_veiculo_Todos); }
+void cliConf::remEvento_veiculoFamilia(uint8_t familia)
+{
+    bd(ERRO, &dados::remEvento_veiculoFamilia, familia);
+}
 void cliConf::insRota(int32_t rotoid, const QString& rotnome, int32_t rotraio, uint16_t rotquantveiculos, uint16_t rotquantpontos, const QString& rotlogin) { bd(ERRO, &dados::insRota, rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin); }
 void cliConf::insPontosRota(uint16_t ponindice, const QString& ponnome, int32_t ponraio, double ponlatitude, double ponlongitude) { bd(ERRO, &dados::insPontosRota, ponindice, ponnome, ponraio, ponlatitude, ponlongitude); }
 void cliConf::insRelatorio(int32_t reloid, const QString& relnome, const QString& relparametros, const QString& relicone, uint8_t reltipo, uint32_t relmenu, uint16_t relcomando, const QString& reldispositivos, uint32_t equipamento) { bd(ERRO, &dados::insRelatorio, reloid, relnome, relparametros, relicone, reltipo, relmenu, relcomando, reldispositivos, equipamento); }
-void cliConf::insGrupoComando(uint32_t grcooid, const QString& grconome, const QString& grcoconfiguracao) { bd(ERRO, &dados::insGrupoComando, grcooid, grconome, grcoconfiguracao); }
-void cliConf::insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const QString& acemlogin) { bd(ERRO, &dados::insAcaoEmbarcada, acemoid, acemnome, acemlogin); }
+void cliConf::insGrupoComando(uint32_t grcooid, const QString& grconome, const QString& grcoconfiguracao)
+{
+    m_cacheGrupos.remove(grcooid);
+    bd(ERRO, &dados::insGrupoComando, grcooid, grconome, grcoconfiguracao);
+}
+void cliConf::insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const QString& acemlogin)
+{
+    m_cacheAcoes.remove(acemoid);
+    bd(ERRO, &dados::insAcaoEmbarcada, acemoid, acemnome, acemlogin);
+}
 void cliConf::insMacroTd50(uint32_t mttdoid, const QString& mttdnome, const QString& mttdconteudo, const QString& mttdmacro, bool mttdinicial, int32_t mttdtmttoid, uint32_t mttdsqmoid) { bd(ERRO, &dados::insMacroTd50, mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid, mttdsqmoid); }
 void cliConf::insMacroTd50Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao, uint16_t dttdcoluna, bool dttdobrigatorio) { bd(ERRO, &dados::insMacroTd50Campo, dttdmttdoid, dttdtipo, dttdfuncao, dttdcoluna, dttdobrigatorio); }
 void cliConf::insLayoutTd50(uint32_t lttdoid, const QString& lttdnome, bool lttdtravado) { bd(ERRO, &dados::insLayoutTd50, lttdoid, lttdnome, lttdtravado); }
@@ -383,8 +410,16 @@ void cliConf::limparLogins() { bd(ERRO, &dados::limparLogins); }
 void cliConf::limparLogin_veiculo() { bd(ERRO, &dados::limparLogin_veiculo); }
 void cliConf::limparMensagem_teclado(int32_t menttipo) { bd(ERRO, &dados::limparMensagem_teclado, menttipo); }
 void cliConf::limparOcorrencias() { bd(ERRO, &dados::limparOcorrencias); }
-void cliConf::limparGrupoComando() { bd(ERRO, &dados::limparGrupoComando); }
-void cliConf::limparAcaoEmbarcada() { bd(ERRO, &dados::limparAcaoEmbarcada); }
+void cliConf::limparGrupoComando()
+{
+    m_cacheGrupos.clear();
+    bd(ERRO, &dados::limparGrupoComando);
+}
+void cliConf::limparAcaoEmbarcada()
+{
+    m_cacheAcoes.clear();
+    bd(ERRO, &dados::limparAcaoEmbarcada);
+}
 void cliConf::limparMacroTd50() { bd(ERRO, &dados::limparMacroTd50); }
 void cliConf::limparLayoutTd50() { bd(ERRO, &dados::limparLayoutTd50); }
 void cliConf::limparAcaoEmbarcadaMTC600() { bd(ERRO, &dados::limparAcaoEmbarcadaMTC600); }

@@ -18,6 +18,18 @@ QString antesDaVirgula(const QString& valor)
     return i < 0 ? valor : valor.left(i);
 }
 
+// The value kind of an item: the type piece's first character; the actions of a command
+// group (534) and of an embedded action (536) write their letters' character codes, "121" and
+// "84", which stand for y and T.
+char letraDoTipo(const QString& tipo)
+{
+    bool numero = false;
+    const uint codigo = tipo.toUInt(&numero);
+    if (numero && tipo.size() > 1 && codigo > 32 && codigo < 127)
+        return static_cast<char>(codigo);
+    return tipo.isEmpty() ? '\0' : tipo.at(0).toLatin1();
+}
+
 QString depoisDaVirgula(const QString& valor)
 {
     const int i = valor.indexOf(QLatin1Char(','));
@@ -28,6 +40,18 @@ QString depoisDaVirgula(const QString& valor)
 
 QString cliConf::descricaoParametrosComando(const QString& texto, bool modo, bool inibido)
 {
+    return descricaoItens(texto, modo, inibido, nullptr);
+}
+
+QString cliConf::descricaoEventoAcaoFuso(const QString& texto, bool modo, const QString& fuso,
+                                         bool inibido)
+{
+    return descricaoItens(texto, modo, inibido, &fuso);
+}
+
+// With `fuso`, a time of day (code 516) is followed by the UTC offset of that zone.
+QString cliConf::descricaoItens(const QString& texto, bool modo, bool inibido, const QString* fuso)
+{
     const QStringList pecas = texto.split(QLatin1Char(' '));
     QString t;
     for (int i = 0; pecas.size() - i >= 3; i += 3) {
@@ -36,7 +60,7 @@ QString cliConf::descricaoParametrosComando(const QString& texto, bool modo, boo
         const uint16_t codigo = pecas.at(i).toUShort();  // 0 also when not a number
         const QString& tipo = pecas.at(i + 1);
         const QString& valor = pecas.at(i + 2);
-        const char letra = tipo.isEmpty() ? '\0' : tipo.at(0).toLatin1();
+        const char letra = letraDoTipo(tipo);
         if (codigo == 0) {
             t += tr("Todos os sensores") + descricaoParametro(letra, valor, 2, inibido);
             continue;
@@ -44,6 +68,9 @@ QString cliConf::descricaoParametrosComando(const QString& texto, bool modo, boo
         t += getAtuador(codigo).getAtudescricao();
         if (codigo == 538)
             t += descricaoCameras(valor);
+        else if (codigo == 516 && fuso)
+            t += descricaoParametro(letra, valor, modo ? 1 : 0, inibido) + QStringLiteral(" (")
+                 + textoOffsetUtc(QTimeZone(fuso->toLatin1())) + QLatin1Char(')');
         else if (codigo == 56 || codigo == 57)
             t += descricaoSensores(tipo, valor, modo, inibido);
         else

@@ -6,7 +6,7 @@
 namespace {
 
 // Code and Portuguese text of each request code that has one. A soft hyphen (U+00AD)
-// belongs to some texts: it is written as "\xC2\xAD" and the literal split after it, so
+// belongs to one text: it is written as "\xC2\xAD" and the literal split after it, so
 // that neither the compiler nor lupdate reads the following letters as hex digits.
 constexpr linhaCatalogoComando catalogo[] = {
     {0, QT_TRANSLATE_NOOP("comandos", "Comando desconhecido")},
@@ -159,7 +159,7 @@ constexpr linhaCatalogoComando catalogo[] = {
     {153, QT_TRANSLATE_NOOP("comandos", "Mensagens TD50")},
     {154, QT_TRANSLATE_NOOP("comandos", "Comando de tempo de envio de posições ignição desligada")},
     {155, QT_TRANSLATE_NOOP("comandos", "Comando de tempo de envio de posições em pânico")},
-    {156, QT_TRANSLATE_NOOP("comandos", "Comando de ajuste do horí\xC2\xAD" "metro")},
+    {156, QT_TRANSLATE_NOOP("comandos", "Comando de ajuste do horímetro")},
     {157, QT_TRANSLATE_NOOP("comandos", "Comando de ajuste do odômetro")},
     {166, QT_TRANSLATE_NOOP("comandos", "Inserção de ação embarcada AVD")},
     {167, QT_TRANSLATE_NOOP("comandos", "Excluir de ação embarcada AVD")},
@@ -187,8 +187,8 @@ constexpr linhaCatalogoComando catalogo[] = {
     {207, QT_TRANSLATE_NOOP("comandos", "Comando de solcitação do grupo de motoristas cadastrados no sistema")},
     {208, QT_TRANSLATE_NOOP("comandos", "Comando de velocidade máxima AVD")},
     {209, QT_TRANSLATE_NOOP("comandos", "Comando de configurar tempo de análise para velocidade máxima AVD")},
-    {211, QT_TRANSLATE_NOOP("comandos", "Comando de velocidade mí\xC2\xAD" "nima AVD")},
-    {212, QT_TRANSLATE_NOOP("comandos", "Comando de configurar tempo de análise para velocidade mí\xC2\xAD" "nima AVD")},
+    {211, QT_TRANSLATE_NOOP("comandos", "Comando de velocidade mínima AVD")},
+    {212, QT_TRANSLATE_NOOP("comandos", "Comando de configurar tempo de análise para velocidade mínima AVD")},
     {213, QT_TRANSLATE_NOOP("comandos", "Comando de disparo de áudio AVD")},
     {214, QT_TRANSLATE_NOOP("comandos", "Comando de modo seguro de entradas")},
     {215, QT_TRANSLATE_NOOP("comandos", "Comando de modo seguro de saídas")},

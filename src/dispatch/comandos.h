@@ -100,6 +100,13 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
+    // Alerts (comandos_alertas.cpp): the hub applies the first four from the ticket; the
+    // association list reaches the family's form once stored.
+    void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
+    void excluirEventoOk(uint16_t nrTicket);
+    void atualizarEventoOk(uint16_t nrTicket);
+    void associarEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
     // Report downloads (comandos_relatorio.cpp): the positions report was stored; a report
     // page's video link was followed.
     void carregarRelatorioPosicoes();
@@ -181,6 +188,15 @@ private:
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
+    // Alerts (comandos_alertas.cpp); the family follows from the code.
+    int ack_inserirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getEventosEntidade(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerAlteracaoEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
+                           void (comandos::*resposta)(uint16_t));
     // Report downloads (comandos_relatorio.cpp).
     int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);

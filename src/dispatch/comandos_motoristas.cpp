@@ -20,19 +20,6 @@ using escrita = std::function<void()>;
 constexpr qint64 kMaxFotoMotorista = 4 * 1024 * 1024;
 }  // namespace
 
-// Every row of every array of an answer into `porLinha`; false (logged) when it cannot be read.
-template <class F>
-bool comandos::lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha)
-{
-    uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(conexao, &arrays))
-        return false;
-    for (int a = 0; a < arrays; ++a)
-        if (!lerArray(conexao, linha, porLinha))
-            return false;
-    return true;
-}
-
 int comandos::ack_getListaMotoristas(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getListaMotoristas()");

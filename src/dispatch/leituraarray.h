@@ -24,6 +24,19 @@ bool comandos::lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha)
     return true;
 }
 
+// Every row of every array of an answer into `porLinha`; false (logged) when it cannot be read.
+template <class F>
+bool comandos::lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha)
+{
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return false;
+    for (int a = 0; a < arrays; ++a)
+        if (!lerArray(conexao, linha, porLinha))
+            return false;
+    return true;
+}
+
 // Writes `lista` in one store transaction and empties it; returns the milliseconds spent.
 template <class T, class F>
 qint64 gravarEmTransacao(cliConf* conf, QList<T>& lista, F gravar)

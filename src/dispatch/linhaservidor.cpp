@@ -352,3 +352,18 @@ linhaMacroTd50::linhaMacroTd50()
     numero(sqmoid);
     numero(inicial);
 }
+
+linhaEvento::linhaEvento() : linhaServidor(true)
+{
+    numero(eveoid);
+    evento = texto(4096);
+    acao = texto(4096);
+    login = texto(512);
+    fuso = texto(512);
+}
+
+linhaEventoVeiculo::linhaEventoVeiculo() : linhaServidor(true)
+{
+    numero(eveoid);
+    numero(veioid);
+}

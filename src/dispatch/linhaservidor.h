@@ -188,3 +188,16 @@ struct linhaMacroTd50 : linhaServidor {
     linhaMacroTd50();
     void proximaLinha() { tmttoid = sqmoid = 0, inicial = kSemInicial; }
 };
+
+// An alert of a family's list (answers 21 and its twins): the id is read anew for every row,
+// so a row without one is recognised (id 0) instead of rewriting the previous row's alert.
+struct linhaEvento : linhaServidor {
+    uint32_t eveoid = 0;
+    int evento, acao, login, fuso;
+    linhaEvento();
+};
+
+struct linhaEventoVeiculo : linhaServidor {  // an alert-vehicle link (answer 22 and twins)
+    uint32_t eveoid = 0, veioid = 0;
+    linhaEventoVeiculo();
+};

@@ -199,6 +199,14 @@ public slots:
     void getNotificacaoTavrin(QObject* solicitante, QString dtIni, QString dtFim, QString placa) { requisitar({"getNotificacaoTavrin", 377, "sss"}, solicitante, QVariant(), {dtIni, dtFim, placa}); }
     void concluirNotificacoes(QObject* solicitante, uint32_t id) { requisitar({"concluirNotificacoes", 384, "U"}, solicitante, QVariant(), {id}); }
 
+    // Alerts of the classic terminals (tcpclient_eventos.cpp); the other families send the
+    // same shapes under their own codes. The delete serves every family but the AVD one.
+    void inserirEvento(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEvento", 17, solicitante, eveevento, eveacao); }
+    void excluirEvento(QObject* solicitante, uint32_t eveoid) { requisitar({"excluirEvento", 18, "U"}, solicitante, QVariantList{eveoid}, {eveoid}); }
+    void atualizarEvento(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEvento", 19, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculos(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculos", 20, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidade(QObject* solicitante) { requisitar({"getEventosEntidade", 21, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculo(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculo", 22, "0"}, solicitante, QVariant(), {0}); }
     // Drivers and boarding; most of these write no entry line. Tickets keep the driver or
     // vehicle id the request names.
     void getListaMotoristas(QObject* solicitante) { requisitar({"getListaMotoristas", 316, "0", 0, false, false}, solicitante, QVariant(), {0}); }
@@ -266,6 +274,14 @@ private:
                             const tabelaEstados& tabela);
 
     void ligarCadeiaLogin();  // the main connection's requests started by the dispatcher
+    // The alert requests of a family: ticket [condition, action, login], [id, condition,
+    // action] and [id, vehicle ids...].
+    void pedirInserirEvento(const char* nome, uint16_t codigo, QObject* solicitante,
+                            const QString& eveevento, const QString& eveacao);
+    void pedirAtualizarEvento(const char* nome, uint16_t codigo, QObject* solicitante,
+                              uint32_t eveoid, const QString& eveevento, const QString& eveacao);
+    void pedirAssociarEvento(const char* nome, uint16_t codigo, QObject* solicitante,
+                             uint32_t eveoid, const QList<uint32_t>& lstVeioid);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);

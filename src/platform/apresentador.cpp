@@ -3,8 +3,10 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QPixmap>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 
 // A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
 // escape button, so Escape and the close button leave the question open until it is answered.
@@ -40,10 +42,18 @@ bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const Q
         caixa.setIconPixmap(figura);
     caixa.setStandardButtons(QMessageBox::Ok);
     caixa.setDefaultButton(QMessageBox::Ok);
-    auto* opcao = new QCheckBox(marca, &caixa);
-    caixa.setCheckBox(opcao);
+    QCheckBox* opcao = nullptr;
+    if (!marca.isEmpty()) {
+        opcao = new QCheckBox(marca, &caixa);
+        caixa.setCheckBox(opcao);
+    }
     caixa.exec();
-    return opcao->isChecked();
+    return opcao && opcao->isChecked();
+}
+
+void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    QMessageBox::about(pai, titulo, texto);
 }
 
 int apresentador::escolher(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
@@ -76,6 +86,11 @@ QString apresentador::escolherPasta(QWidget* pai, const QString& titulo, const Q
     return QFileDialog::getExistingDirectory(pai, titulo, pasta);
 }
 
+QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
+{
+    return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
+}
+
 void apresentador::critico(QWidget* pai, const QString& titulo, const QString& texto)
 {
     mensagem(QMessageBox::Critical, pai, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
@@ -96,4 +111,12 @@ bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString&
 {
     return mensagem(QMessageBox::Question, pai, titulo, texto,
                     QMessageBox::Yes | QMessageBox::No, padrao) == QMessageBox::Yes;
+}
+
+QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                                 const QString& inicial)
+{
+    bool ok = false;
+    const QString texto = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    return ok ? (texto.isNull() ? QStringLiteral("") : texto) : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and file dialog of the program goes through one presenter, so tests can
 // answer and record them instead of blocking on a modal window.
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -23,14 +24,21 @@ public:
     virtual QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                   const QString& filtro);
     virtual QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta);
-    // A box with one Ok button and a check box with the text `marca`; true when it was ticked.
-    // A null `figura` shows the standard information icon.
+    // A colour, alpha included, starting from `inicial`; an invalid colour when none was chosen.
+    virtual QColor escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo);
+    // A box with one Ok button and, unless `marca` is empty, a check box with that text; true
+    // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
     // A question whose buttons carry texts of their own, the first the default; the index of
     // the button pressed, -1 when the box closed without one.
     virtual int escolher(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
                          const QString& texto, const QStringList& botoes);
+    // One line of text, starting from `inicial`; a null string when the user cancelled.
+    virtual QString pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                               const QString& inicial);
+    // The about box (QMessageBox::about).
+    virtual void sobre(QWidget* pai, const QString& titulo, const QString& texto);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

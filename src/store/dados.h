@@ -220,6 +220,30 @@ public:
     dadosAtuador getAtuador(uint16_t atuoid);
     QStringList getGrupoComando(uint32_t grcooid);    // id, name, configuration
     QStringList getAcaoEmbarcada(uint32_t acemoid);   // id, name, login
+    // Alerts, their vehicles and what the alert rows offer (dados_eventos.cpp). Families are
+    // the alerts' equipment types: 1 classic, 2 and 6 AVD (read together), 4 RVS/LMU-800,
+    // 7 Motos, 8 Rondavelia, 9 Mirabeck Light, 10 Tavrin Caminhoneiro.
+    QList<QStringList> getEventos(int32_t familia);  // header; newest first
+    dadosEvento getEvento(uint32_t eveoid);
+    QStringList getEvento_veiculo(uint32_t eveoid);  // vehicle ids
+    QList<QStringList> getEventoVeiculosFora(uint32_t eveoid, uint8_t familia);    // id, customer, plate
+    QList<QStringList> getEventoVeiculosDentro(uint32_t eveoid, uint8_t familia);  // id, customer, plate
+    // Catalogue rows of one letter (0: every letter) sharing a bit with the mask: code,
+    // description, letter, mask; by letter and description.
+    QList<QStringList> getAtuadores(uint8_t atutipo, uint8_t mascara);
+    void remEvento(uint32_t eveoid);
+    void remEventoTodos();  // the AVD alerts (type 2)
+    void remEvento_veiculo(uint32_t eveoid);
+    void remEvento_veiculo_Todos();
+    void remEvento_veiculoFamilia(uint8_t familia);  // links of the family's stored alerts
+    QList<QStringList> getAreas();                 // header
+    QList<QStringList> getPontosReferenciaEmb();   // header; embarkable points
+    bool existePontosReferenciaEmb();
+    QStringList getMensagensTeclado(int32_t menttipo);  // -1: every type
+    QList<QStringList> getGrupoComando();   // id, name, configuration
+    QList<QStringList> getAcaoEmbarcada();  // id, name, login
+    QList<QStringList> getLayoutMacroTMS3();                   // id, name
+    QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
     // Terminal families present in the fleet: true when one vehicle row matches.
     bool isMTC();
     bool isMTC600();
@@ -266,6 +290,7 @@ private:
     QStringList lerTextosPorId(const QString& sql, uint32_t id, const char* mensagem,
                                const QStringList& ausente);
     bool existeVeiculo(const char* teste, const char* sql);
+    QList<QStringList> veiculosDoEvento(const QString& consulta, uint32_t eveoid, uint8_t familia);
 
     // Appends the translated message and the driver's text, and logs the whole error text;
     // a null message only logs the driver's text.

@@ -11,8 +11,10 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
     return respostas.isEmpty() ? padrao : respostas.takeFirst();
 }
 
-QString apresentadorGravador::abrirArquivo(QWidget*, const QString&, const QString&, const QString&)
+QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, const QString& pasta,
+                                           const QString& filtro)
 {
+    dialogosArquivo << QStringList{titulo, pasta, filtro};
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
@@ -30,8 +32,26 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, con
                                             const QString& texto, const QString& marca)
 {
     caixas.append({figura.isNull() ? QMessageBox::Information : QMessageBox::NoIcon, titulo,
-                   texto + QLatin1Char('\n') + marca});
-    return !marcas.isEmpty() && marcas.takeFirst();
+                   marca.isEmpty() ? texto : texto + QLatin1Char('\n') + marca, figura.toImage()});
+    return !marca.isEmpty() && !marcas.isEmpty() && marcas.takeFirst();
+}
+
+void apresentadorGravador::sobre(QWidget*, const QString& titulo, const QString& texto)
+{
+    caixas.append({QMessageBox::NoIcon, titulo, texto, QImage(), true});
+}
+
+QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString&)
+{
+    coresIniciais << inicial;
+    return cores.isEmpty() ? QColor() : cores.takeFirst();
+}
+
+QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const QString& rotulo,
+                                         const QString& inicial)
+{
+    pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
+    return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
 }
 
 int apresentadorGravador::escolher(QMessageBox::Icon icone, QWidget*, const QString& titulo,

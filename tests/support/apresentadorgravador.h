@@ -1,5 +1,6 @@
 #pragma once
 // A presenter for tests: records every box and dialog and answers from a script.
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -9,6 +10,8 @@ struct caixaGravada {
     QMessageBox::Icon icone;
     QString titulo;
     QString texto;
+    QImage figura = QImage();  // the picture in place of the icon, if any
+    bool sobre = false;        // an about box
 };
 
 class apresentadorGravador : public apresentador
@@ -21,15 +24,23 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override;
     QString escolherPasta(QWidget*, const QString&, const QString&) override;
+    QColor escolherCor(QWidget*, const QColor& inicial, const QString&) override;
     bool mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo, const QString& texto,
                           const QString& marca) override;
     int escolher(QMessageBox::Icon icone, QWidget*, const QString& titulo, const QString& texto,
                  const QStringList& botoes) override;
+    QString pedirTexto(QWidget*, const QString& titulo, const QString& rotulo, const QString& inicial) override;
+    void sobre(QWidget*, const QString& titulo, const QString& texto) override;
 
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
+    QStringList textosDigitados;                  // answers to text inputs, in order; a null one cancels
+    QStringList pedidosTexto;                     // "title|label|initial text" of each text input
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after
     QList<int> escolhas;                          // buttons pressed by index, in order; the first after
     QList<QStringList> botoes;                    // the buttons of every escolher() box
+    QList<QStringList> dialogosArquivo;           // title, folder and filter of each file opened
+    QList<QColor> cores;                          // colours chosen, in order; none chosen after
+    QList<QColor> coresIniciais;                  // the colour each chooser started from
 };

@@ -33,6 +33,8 @@ public:
         textos << titulo + QStringLiteral(": ") + texto;
         return 0;
     }
+    QColor escolherCor(QWidget*, const QColor&, const QString&) override { return QColor(); }
+    QString pedirTexto(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QStringList textos;
 };
 

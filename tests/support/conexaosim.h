@@ -28,4 +28,22 @@ struct conexaoSim {
             return simQuadro();
         return sim.recebidos().last();
     }
+    // True when no frame arrives within `ms`.
+    bool silencio(int ms = 200)
+    {
+        const int antes = sim.recebidos().size();
+        return !sim.esperarQuadro([&](const simQuadro&) { return sim.recebidos().size() > antes; }, ms);
+    }
+    // The first recorded request of that code (waiting up to a second for it), or an empty one.
+    simQuadro pedido(uint16_t codigo)
+    {
+        simQuadro achado;
+        sim.esperarQuadro([&](const simQuadro& q) {
+            if (q.tipo != 'C' || q.codigo != codigo)
+                return false;
+            achado = q;
+            return true;
+        }, 1000);
+        return achado;
+    }
 };

@@ -1,73 +1,186 @@
 #pragma once
-// The settings dialog. Not built yet: it keeps the copies of the values the persisted settings
-// hand it, and declares the signals the main window listens to.
+// The settings dialog: edits the session hub's settings and a few values of its own that the
+// main window saves, the user's language and time zone, the window style, the product look and
+// the command expiry kept by the service. Opened modally while logged out; while logged in it
+// shows itself when the service has answered its command-expiry request.
+#include <QDialog>
+#include <QList>
+#include <QString>
 #include <QTime>
-
-#include "ui/main/janelapendente.h"
+#include <cstdint>
+#include <memory>
 
 class QApplication;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QSpinBox;
+class QStandardItemModel;
+class QToolButton;
+class cliConf;
 class frmMain;
+namespace Ui { class dlgConfig; }
 
-class frmConfig : public janelaPendente
+class frmConfig : public QDialog
 {
     Q_OBJECT
 public:
+    // The application's style, name and icon are set through Qt's static calls: `app` is not kept.
     frmConfig(QWidget* parent, cliConf* conf, QApplication* app, frmMain* janMain,
-              const QString& versao)
-        : janelaPendente(parent, conf) { Q_UNUSED(app) Q_UNUSED(janMain) Q_UNUSED(versao) }
+              const QString& versao);
+    ~frmConfig() override;
 
-    bool getResetarConfiguracoes() const { return m_resetar; }
-    void setResetarConfiguracoes(bool b) { m_resetar = b; }
-    void setCorOcorrencia(const uint32_t& c) { m_corOcorrencia = c; }
-    uint32_t getCorOcorrencia() const { return m_corOcorrencia; }
-    void setCorSemSinal(const uint32_t& c) { m_corSemSinal = c; }
-    uint32_t getCorSemSinal() const { return m_corSemSinal; }
-    void setTempoAnaliseSemSinal(int v) { m_tempoAnaliseSemSinal = v; }
-    void setNumOcorrencias(int v) { m_numOcorrencias = v; }
-    void setHorasOcorrencias(int v) { m_horasOcorrencias = v; }
-    void setOrdemBuscaOcorrencia(int v) { m_ordemBuscaOcorrencia = v; }
-    void setAjustarColunas(const bool& b) { m_ajustarColunas = b; }
+    // Values of its own that the main window restores and saves.
     bool getAjustarColunas() const { return m_ajustarColunas; }
-    void setAjustarLinhas(const bool& b) { m_ajustarLinhas = b; }
+    void setAjustarColunas(bool b);
     bool getAjustarLinhas() const { return m_ajustarLinhas; }
-    void setTempoUpdateGoogle(const QTime& t) { m_tempoUpdateGoogle = t; }
-    QTime getTempoUpdateGoogle() const { return m_tempoUpdateGoogle; }
-    void setKeepAlive(bool b) { m_keepAlive = b; }
+    void setAjustarLinhas(bool b);
     bool getKeepAlive() const { return m_keepAlive; }
-    void setEnviarLogConexao(const bool& b) { m_enviarLogConexao = b; }
+    void setKeepAlive(bool b);
     bool getEnviarLogConexao() const { return m_enviarLogConexao; }
+    void setEnviarLogConexao(bool b);
+    QTime getTempoUpdateGoogle() const { return m_tempoUpdateGoogle; }
+    void setTempoUpdateGoogle(const QTime& t);
+    bool getResetarConfiguracoes() const;  // the box as it is right now
+    void setResetarConfiguracoes(bool b);
+
+    // The dialog's copies of the two row colours (RGBA) and the fields the settings fill.
+    uint32_t getCorOcorrencia() const { return m_corOcorrencia; }
+    void setCorOcorrencia(uint32_t c) { m_corOcorrencia = c; }
+    uint32_t getCorSemSinal() const { return m_corSemSinal; }
+    void setCorSemSinal(uint32_t c) { m_corSemSinal = c; }
+    void setTempoAnaliseSemSinal(int minutos);
+    void setNumOcorrencias(int n);
+    void setHorasOcorrencias(int horas);
+    void setOrdemBuscaOcorrencia(int ordem);
+
+    // Command expiry: the six items of both lists and their minutes; none chosen is 2880.
+    static const QList<uint32_t>& minutosExpiracao();
+    static uint32_t minutosDoItem(int indice);
+    static int itemDosMinutos(uint32_t minutos);  // -1 for a duration the lists lack
 
 public slots:
-    void setEstilo(const QString& estilo) { m_estilo = estilo; }
-    void setLookAndFeel(uint16_t lf) { m_lookAndFeel = lf; }
-    void configurarLookAndFeel(uint16_t lf) { Q_UNUSED(lf) }
-    void tratarLookAndFeel(uint16_t lf) { Q_UNUSED(lf) }
-    void logon() { m_logado = true; }
-    void logoff() { m_logado = false; }
+    int exec() override;
+    void logoff();
+    void logon();
+    void getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint32_t tempoSatelital,
+                           uint8_t gerarPopUp);
+    void setEstilo(const QString& posEstilo);
+    void setLookAndFeel(uint16_t pLayout);
+    void configurarLookAndFeel(uint16_t pLayout);
+    void setLookAndFeelOrlandivex(bool marcado);
+    void setLookAndFeelTavrin(bool marcado);
+    void setLookAndFeelHaverund(bool marcado);
+    void setRadioCrescenteChanged(bool);
+    void setRadioDecrescenteChanged(bool);
+    void setTextChanged(const QString& texto);
+    void setHorasChanged(const QString& texto);
+    QGroupBox* getGrbMudancaLayout();
 
 signals:
+    void getConfTempoExp(QObject* solicitante);
+    void setConfTempoExp(QObject* solicitante, uint32_t tempoGprs, uint32_t tempoSatelital,
+                         uint8_t gerarPopUp);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
+    void ajustarTamColunas(bool checked);
+    void ajustarTamLinhas(bool checked);
+    void keepCLicked(bool checked);
+    void signalEnviarUserConfigs();
     void signalExibirEscolhaReiniciarNelviIdioma(char origem);
     void signalProxyAlterado();
-    void signalEnviarUserConfigs();
-    void keepCLicked(bool ativo);
-    void ajustarTamColunas(bool ajustar);
-    void ajustarTamLinhas(bool ajustar);
     void repintarTabela();
 
+private slots:
+    void confTempoExp();
+    void tratarLookAndFeel(uint16_t iLookAndFeel);
+    void on_btnOk_clicked();
+    void on_btnCancelar_clicked();
+    void on_cmbEstilo_currentIndexChanged(int indice);
+    void on_chkAjusteColunas_clicked(bool checked);
+    void on_chkAjusteLinhas_clicked(bool checked);
+    void on_chkKeepAlive_clicked(bool checked);
+    void on_chkEnviarLogConexao_clicked(bool checked);
+    void on_rbtnPortaPadrao_toggled(bool checked);
+    void on_tmedtTempoUpdateGoogle_timeChanged(const QTime& tempo);
+    void on_chkUsarProxy_toggled(bool checked);
+    void on_rbTzPadrao_clicked();
+    void on_rbTzDiferente_clicked();
+    void on_rbIdiomaPadrao_clicked();
+    void on_rbIdiomaDiferente_clicked();
+
 private:
-    bool m_resetar = false;
+    // One alarm sound: its file field, chooser button and switch, and where the hub keeps it.
+    struct som {
+        QLineEdit* arquivo;
+        QToolButton* escolher;
+        QCheckBox* habilitado;
+        QString (cliConf::*getArquivo)() const;
+        void (cliConf::*setArquivo)(const QString&);
+        bool (cliConf::*getHabilitado)() const;
+        void (cliConf::*setHabilitado)(const bool&);
+    };
+    // One row colour: its swatch, chooser button and the dialog's copy.
+    struct cor {
+        QLabel* amostra;
+        QToolButton* escolher;
+        uint32_t frmConfig::*valor;
+    };
+
+    void montarSons();
+    void montarCores();
+    void escolherSom(const som& s);
+    void escolherCor(const cor& c);
+    void pintarAmostra(const cor& c, int altura);
+    void habilitarSom(const som& s, bool on);
+    void mostrarOrdemEOcorrencias();
+    void mostrarServidorMapa();
+    void mostrarProxy();
+    void atualizarLimite(QSpinBox* campo, const QString& texto, int maximo, int seNegativo,
+                         void (cliConf::*guardar)(const int32_t&));
+
+    // OK: every failing field, one line each; then the steps that apply the dialog.
+    QString validar() const;
+    bool aplicarProxy();  // true when the proxy settings changed
+    void aplicar();
+
+    // Language and time zone.
+    void carregarRegiaoIdioma();
+    void ocultarFusoHorario();
+    void selecionarFusoEmVigor();
+    void aplicarRegiaoIdioma();
+
+    // Look and login state.
+    void mostrarCaixasAdministrador(bool mostrar);
+
+    std::unique_ptr<Ui::dlgConfig> ui;
+    cliConf* conf;
+    frmMain* janMain;
+    QString versao;
+
     bool m_logado = false;
-    QString m_estilo;
-    uint32_t m_corOcorrencia = 16777152;
-    uint32_t m_corSemSinal = 16711680;
-    int m_tempoAnaliseSemSinal = 30;
-    int m_numOcorrencias = 10;
-    int m_horasOcorrencias = 6;
-    int m_ordemBuscaOcorrencia = 0;
     bool m_ajustarColunas = false;
     bool m_ajustarLinhas = false;
-    QTime m_tempoUpdateGoogle;
     bool m_keepAlive = false;
     bool m_enviarLogConexao = false;
-    uint16_t m_lookAndFeel = 1;
+    QTime m_tempoUpdateGoogle;
+    int m_indiceEstilo = -1;
+    uint32_t m_corOcorrencia = 16777152;
+    uint32_t m_corSemSinal = 11184895;
+    QList<som> m_sons;
+    QList<cor> m_cores;
+    bool m_ajustandoLimite = false;  // the limit fields' own corrections are not stored twice
+
+    // The minutes the service last sent, given back for a list left without an item.
+    uint32_t m_minutosGprs = 2880;
+    uint32_t m_minutosSatelital = 2880;
+
+    QStandardItemModel* m_modeloFusos = nullptr;
+    QListView* m_listaFusos = nullptr;
+
+    // The two tabs an administrator-mode login takes away, and their captions.
+    bool m_abasRemovidas = false;
+    QString m_tituloComandos;
+    QString m_tituloGoogle;
 };

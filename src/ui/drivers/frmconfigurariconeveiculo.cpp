@@ -10,6 +10,7 @@
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/itenslista.h"
 #include "ui_frmconfigurariconeveiculo.h"
 
 namespace {
@@ -77,39 +78,32 @@ void frmConfigurarIconeVeiculo::limparCampos()
 // The clients are read once for the whole list; an icon is shared by every vehicle of a colour.
 void frmConfigurarIconeVeiculo::carregarVeiculos()
 {
-    QListWidget* lista = ui->lstwVeiculos;
-    lista->setUpdatesEnabled(false);
-    lista->clear();
     QHash<uint32_t, QString> clientes;
     for (const dadosCliente& c : conf->getClientes())
         clientes.insert(c.getClioid(), c.getClinome());
     QIcon icones[11];
     for (int i = 0; i <= 10; ++i)
         icones[i] = QIcon(figuraCor(i));
-    lista->setSortingEnabled(false);
+    QList<QListWidgetItem*> itens;
     for (const dadosVeiculo& v : conf->getVeiculos()) {
         auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + clientes.value(v.getVeiclioid())
                                          + QStringLiteral(" - ") + v.getVeicor());
         if (v.getVeiCorIcone() <= 10)
             item->setIcon(icones[v.getVeiCorIcone()]);
         item->setData(Qt::UserRole, v.getVeioid());
-        lista->addItem(item);
+        itens << item;
     }
-    lista->setSortingEnabled(true);
-    lista->sortItems(Qt::AscendingOrder);
-    lista->setUpdatesEnabled(true);
+    ui->lstwVeiculos->clear();
+    itensLista::adicionar(ui->lstwVeiculos, itens);
 }
 
 // Narrows what the list shows; removed vehicles come back only with a new load.
 void frmConfigurarIconeVeiculo::on_tbtnFiltrar_clicked()
 {
     const QString texto = ui->ledtTexto->text();
-    QListWidget* lista = ui->lstwVeiculos;
-    lista->setUpdatesEnabled(false);
-    for (int i = lista->count() - 1; i >= 0; --i)
-        if (!lista->item(i)->text().contains(texto, Qt::CaseInsensitive))
-            delete lista->takeItem(i);
-    lista->setUpdatesEnabled(true);
+    itensLista::filtrar(ui->lstwVeiculos, [&](const QListWidgetItem* it) {
+        return it->text().contains(texto, Qt::CaseInsensitive);
+    });
 }
 
 void frmConfigurarIconeVeiculo::on_tbtnFiltroLimpar_clicked()

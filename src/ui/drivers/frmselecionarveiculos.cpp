@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSet>
-#include <algorithm>
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
+#include "ui/drivers/itenslista.h"
 #include "ui_frmselecionarveiculos.h"
 
 namespace {
@@ -38,33 +38,6 @@ QListWidgetItem* itemVeiculo(const dadosVeiculo& v)
 }
 
 uint32_t idItem(const QListWidgetItem* item) { return item->data(Qt::UserRole).toUInt(); }
-
-// Takes the items out of the list in one pass from the bottom up, returned in the order given.
-QList<QListWidgetItem*> tirar(QListWidget* lista, const QList<QListWidgetItem*>& itens)
-{
-    QHash<QListWidgetItem*, int> linha;
-    linha.reserve(lista->count());
-    for (int i = 0; i < lista->count(); ++i)
-        linha.insert(lista->item(i), i);
-    QList<int> linhas;
-    for (QListWidgetItem* it : itens)
-        linhas << linha.value(it, -1);
-    std::sort(linhas.begin(), linhas.end(), std::greater<int>());
-    for (int l : linhas)
-        if (l >= 0)
-            lista->takeItem(l);
-    return itens;
-}
-
-// Adds items to a sorted list, sorting once at the end.
-void adicionarOrdenando(QListWidget* lista, const QList<QListWidgetItem*>& itens)
-{
-    lista->setSortingEnabled(false);
-    for (QListWidgetItem* it : itens)
-        lista->addItem(it);
-    lista->setSortingEnabled(true);
-    lista->sortItems(Qt::AscendingOrder);
-}
 
 bool contem(const QString& campo, const QString& filtro)
 {
@@ -177,14 +150,12 @@ void frmSelecionarVeiculos::carregarVeiculos()
 
 void frmSelecionarVeiculos::preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos)
 {
-    lista->setUpdatesEnabled(false);
     lista->clear();
     QList<QListWidgetItem*> itens;
     itens.reserve(veiculos.size());
     for (const dadosVeiculo* v : veiculos)
         itens << itemVeiculo(*v);
-    adicionarOrdenando(lista, itens);
-    lista->setUpdatesEnabled(true);
+    itensLista::adicionar(lista, itens);
 }
 
 // Works on the offered list; the ignition and the client names are read once for the whole
@@ -232,7 +203,7 @@ void frmSelecionarVeiculos::on_btnLimpar_clicked()
 
 void frmSelecionarVeiculos::on_btnSelecionar_clicked()
 {
-    const QList<QListWidgetItem*> itens = tirar(ui->lstwVeiculos, ui->lstwVeiculos->selectedItems());
+    const QList<QListWidgetItem*> itens = itensLista::tirar(ui->lstwVeiculos, ui->lstwVeiculos->selectedItems());
     QList<QListWidgetItem*> novos;
     for (QListWidgetItem* it : itens) {
         const uint32_t id = idItem(it);
@@ -243,13 +214,13 @@ void frmSelecionarVeiculos::on_btnSelecionar_clicked()
         m_escolhidos << id;
         novos << it;
     }
-    adicionarOrdenando(ui->lstwVeiculosSelecionados, novos);
+    itensLista::adicionar(ui->lstwVeiculosSelecionados, novos);
 }
 
 void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
 {
     const QList<QListWidgetItem*> itens =
-        tirar(ui->lstwVeiculosSelecionados, ui->lstwVeiculosSelecionados->selectedItems());
+        itensLista::tirar(ui->lstwVeiculosSelecionados, ui->lstwVeiculosSelecionados->selectedItems());
     QSet<uint32_t> oferecidos;
     for (int i = 0; i < ui->lstwVeiculos->count(); ++i)
         oferecidos.insert(idItem(ui->lstwVeiculos->item(i)));
@@ -264,7 +235,7 @@ void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
         oferecidos.insert(id);
         devolvidos << it;
     }
-    adicionarOrdenando(ui->lstwVeiculos, devolvidos);
+    itensLista::adicionar(ui->lstwVeiculos, devolvidos);
 }
 
 // The picture of the settings path, inline as a 13 x 13 PNG.

@@ -54,10 +54,17 @@ bool filtroMonitor::filterAcceptsRow(int linhaOrigem, const QModelIndex&) const
     return casaTexto(l) && casaResumo(l) && casaColunas(l);
 }
 
+// The display texts compared as a table item compares them: character codes, not the locale.
 bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const
 {
     const size_t c = size_t(esquerda.column());
-    return m_modelo->linha(esquerda.row()).texto[c].localeAwareCompare(
-               m_modelo->linha(direita.row()).texto[c])
-           < 0;
+    return m_modelo->linha(esquerda.row()).texto[c] < m_modelo->linha(direita.row()).texto[c];
+}
+
+// Rows are numbered 1..n down the view, whatever the sort and the filters leave.
+QVariant filtroMonitor::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao == Qt::Vertical && papel == Qt::DisplayRole)
+        return secao + 1;
+    return QSortFilterProxyModel::headerData(secao, orientacao, papel);
 }

@@ -28,6 +28,9 @@ public:
     // Hidden from the map: the map follows the text and summary filters only.
     bool ocultoNoMapa(const linhaMonitor& l) const { return !casaTexto(l) || !casaResumo(l); }
 
+    QVariant headerData(int secao, Qt::Orientation orientacao,
+                        int papel = Qt::DisplayRole) const override;
+
 protected:
     bool filterAcceptsRow(int linhaOrigem, const QModelIndex& pai) const override;
     bool lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const override;

@@ -181,7 +181,8 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
         << chaveConfiguracao{QStringLiteral("keepAlive"), true, {}, [] { return QVariant(true); }}
         << chaveDupla(QStringLiteral("enviarLogConexao"), false, d, &frmConfig::setEnviarLogConexao,
                       c, &cliConf::setEnviarLogConexao, leitura(d, &frmConfig::getEnviarLogConexao))
-        << chaveObjeto(QStringLiteral("mapaMapServerEnd"), QStringLiteral("http://localhost/mapserver"), c, &cliConf::getMapaMapServerEnd, &cliConf::setMapaMapServerEnd)
+        // An IPv4 address: the settings dialog edits it through an address mask.
+        << chaveObjeto(QStringLiteral("mapaMapServerEnd"), QStringLiteral("127.0.0.1"), c, &cliConf::getMapaMapServerEnd, &cliConf::setMapaMapServerEnd)
         << chaveObjeto(QStringLiteral("mapaGeoportalEnd"), QStringLiteral("localhost"), c, &cliConf::getMapaGeoportalEnd, &cliConf::setMapaGeoportalEnd)
         << chaveObjeto(QStringLiteral("tipoServidorMapa"), QStringLiteral("0"), c, &cliConf::getTipoServidorMapa, &cliConf::setTipoServidorMapa)
         << chaveObjeto(QStringLiteral("tipoPortaGoogle"), QStringLiteral("0"), c, &cliConf::getTipoPortaGoogle, &cliConf::setTipoPortaGoogle)

@@ -25,7 +25,10 @@ void filaPopup::mostrar(apresentador& a, QWidget* pai)
 {
     while (!m_titulos.isEmpty()) {
         SLOG(LOG_TESTE, " %s\n", "mostrarPopup()");
-        a.informacao(pai, m_titulos.first(), m_textos.first());
+        // Copies: pop-ups queued while the box is open may move the lists' contents.
+        const QString titulo = m_titulos.first();
+        const QString texto = m_textos.first();
+        a.informacao(pai, titulo, texto);
         m_titulos.removeFirst();
         m_textos.removeFirst();
     }

@@ -80,7 +80,6 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
 
     criarCentro();
     janLogin = new frmLogin(this, conf);
-    janLogin->btnConfigurar->setEnabled(false);  // the settings dialog is not built yet
     janConfig = new frmConfig(this, conf, app, this, versao);
     criarServicos();
     criarJanelas(this, conf, tcpClientPrincipal);

@@ -27,6 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
@@ -71,6 +72,8 @@ public:
     static bool acaoHabilitada(const QAction* acao);
     // Connections of the run that could not be made (empty when the wiring is whole).
     QStringList getFalhasLigacao() const { return falhasLigacao; }
+    // The notifications action, whose text, icon and visibility follow the product look.
+    QAction* getAcaoNotificacoes() const { return actNotificacoes; }
 
 public slots:
     // The chat action shown and enabled, or hidden and disabled, whoever is logged in.
@@ -165,6 +168,7 @@ public slots:
 
     // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
     void chamarGoogleEarth();
+    void carregarPontosReferencia();
     void aplicarIconesVideo();
 
 private slots:
@@ -219,6 +223,7 @@ private:
 
     // Outcomes and reports.
     void areaAvdAceita(uint16_t ticket);
+    QPixmap figuraMarca() const;
     QString placaDaOcorrencia(const QVariant& ocooid);
     QString textoCondicaoAcao(const QString& texto, bool acao);
     void agendarResumoOcorrencias();

@@ -215,11 +215,18 @@ void frmMain::criarAcoesJanelas()
 void frmMain::ligarGatilhos()
 {
     for (const gatilho& g : kGatilhos) {
-        auto* acao = qobject_cast<QAction*>(ligacoes->objeto(g.l.emissor));
+        QObject* emissor = ligacoes->objeto(g.l.emissor);
         QObject* janela = ligacoes->objeto(g.janela ? g.janela : g.l.receptor);
         const bool pendente = !janela || qobject_cast<janelaPendente*>(janela);
-        if (pendente && acao)
-            marcarPendente(acao);
+        if (pendente) {
+            // A menu's trigger reaches the window through every entry of the menu.
+            if (auto* menu = qobject_cast<QMenu*>(emissor)) {
+                for (QAction* a : menu->actions())
+                    marcarPendente(a);
+            } else if (auto* acao = qobject_cast<QAction*>(emissor)) {
+                marcarPendente(acao);
+            }
+        }
         // A window not built yet may still lack the slot its action will call.
         if (!pendente || ligacoes->verificar(g.l).isEmpty())
             falhasLigacao << ligacoes->ligar(&g.l, 1);

@@ -1,4 +1,5 @@
-// The main window's globe-viewer link and the video column filled after a login.
+// The main window's globe-viewer link, and the reference points and video column filled after
+// a login.
 #include <QDir>
 #include <QUrl>
 
@@ -6,12 +7,14 @@
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
+#include "store/dadospontoreferencia.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/map/arquivolinkkml.h"
 #include "ui/map/miniservidor.h"
+#include "ui/map/smapa.h"
 
 // Writes the link file and hands it to the desktop's handler of ".kml" files, which polls
 // the local server from then on.
@@ -35,6 +38,16 @@ void frmMain::chamarGoogleEarth()
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
 }
 
+// The central's reference points on the docked map after a login: at most 600, by name.
+void frmMain::carregarPontosReferencia()
+{
+    QList<uint32_t> ids;
+    for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, true))
+        ids << p.getPoreoid();
+    if (!ids.isEmpty())
+        mapa->exibirPontoReferencia(ids);
+}
+
 // The state of each vehicle's newest occurrence video, read for the whole fleet at once.
 void frmMain::aplicarIconesVideo()
 {
@@ -46,11 +59,11 @@ void frmMain::aplicarIconesVideo()
         if (veioid == 0)
             continue;
         const QPair<QString, int32_t> video = videos.value(veioid);
-        SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d", veioid,
-             SL1(video.first), video.second);
         int icone = 0, status = 0;
         QString dica, link;
         if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
+            SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
+                 SL1(video.first), video.second);
             status = video.second;
             if (status >= 0 && status <= 2) {
                 icone = 1;

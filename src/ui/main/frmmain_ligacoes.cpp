@@ -73,6 +73,7 @@ const ligacao kLigacoes[] = {
     {"tcpClientEventos", SIGNAL(errorOccurred(QAbstractSocket::SocketError)), "frmMain", SLOT(loginErroRec(QAbstractSocket::SocketError))},
     {"frmMain", SIGNAL(closeLoadScreen()), "cliConf", SIGNAL(closeLoadScreen())},
     {"comandos", SIGNAL(tratarLookAndFeel(uint16_t)), "frmConfig", SLOT(tratarLookAndFeel(uint16_t))},
+    {"comandos", SIGNAL(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t)), "frmConfig", SLOT(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t))},
     {"comandos", SIGNAL(notificarLookAndFeel()), "frmMain", SLOT(notificarLookAndFeel())},
 
     // Outcomes of commands and server events.
@@ -105,6 +106,27 @@ const ligacao kLigacoes[] = {
     {"cliConf", SIGNAL(removerOcorrencia(dadosOcorrencia&)), "frmMain", SLOT(atualizarOcorrencia(dadosOcorrencia&))},
     {"cliConf", SIGNAL(sigMostrarVeiculo(uint32_t, const QList<uint32_t>&)), "frmMain", SLOT(mostrarVeiculo(uint32_t, const QList<uint32_t>&))},
 
+    // Alerts of the classic terminals: the form's requests, the answers the hub applies, and
+    // the association list that shows the form. The grid asks for the alerts at login's end.
+    {"frmCadEvento", SIGNAL(inserirEvento(QObject*, QString, QString)), "tcpClientPrincipal", SLOT(inserirEvento(QObject*, QString, QString))},
+    {"frmCadEvento", SIGNAL(excluirEvento(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirEvento(QObject*, uint32_t))},
+    {"frmCadEvento", SIGNAL(atualizarEvento(QObject*, uint32_t, QString, QString)), "tcpClientPrincipal", SLOT(atualizarEvento(QObject*, uint32_t, QString, QString))},
+    {"frmCadEvento", SIGNAL(associarEventoVeiculos(QObject*, uint32_t, QList<uint32_t>)), "tcpClientPrincipal", SLOT(associarEventoVeiculos(QObject*, uint32_t, QList<uint32_t>))},
+    {"frmCadEvento", SIGNAL(getEventosEntidade(QObject*)), "tcpClientPrincipal", SLOT(getEventosEntidade(QObject*))},
+    {"frmCadEvento", SIGNAL(getAssociacaoEventoVeiculo(QObject*)), "tcpClientPrincipal", SLOT(getAssociacaoEventoVeiculo(QObject*))},
+    {"frmCadEvento", SIGNAL(getMensagensTD40(QObject*)), "tcpClientPrincipal", SLOT(getMensagensTD40(QObject*))},
+    {"frmCadEvento", SIGNAL(getMensagensTMCD(QObject*)), "tcpClientPrincipal", SLOT(getMensagensTMCD(QObject*))},
+    {"frmCadEvento", SIGNAL(getAreas(QObject*)), "tcpClientPrincipal", SLOT(getAreas(QObject*))},
+    {"frmCadEvento", SIGNAL(getPontosReferencia(QObject*)), "tcpClientPrincipal", SLOT(getPontosReferencia(QObject*))},
+    {"frmCadEvento", SIGNAL(getGrupoComando(QObject*, QVariant)), "tcpClientPrincipal", SLOT(getGrupoComando(QObject*, QVariant))},
+    {"frmCadEvento", SIGNAL(getAcaoEmbarcada(QObject*)), "tcpClientPrincipal", SLOT(getAcaoEmbarcada(QObject*))},
+    {"comandos", SIGNAL(inserirEventoOk(uint32_t, uint16_t)), "cliConf", SLOT(inserirEventoOk(uint32_t, uint16_t))},
+    {"comandos", SIGNAL(excluirEventoOk(uint16_t)), "cliConf", SLOT(excluirEventoOk(uint16_t))},
+    {"comandos", SIGNAL(atualizarEventoOk(uint16_t)), "cliConf", SLOT(atualizarEventoOk(uint16_t))},
+    {"comandos", SIGNAL(associarEventoVeiculoOk(uint16_t)), "cliConf", SLOT(associarEventoVeiculoOk(uint16_t))},
+    {"comandos", SIGNAL(getAssociacaoEventoVeiculoOk(uint16_t)), "frmCadEvento", SLOT(getAssociacaoEventoVeiculoOk(uint16_t))},
+    {"tabelaMonitor", SIGNAL(getEventosEntidade(QObject*)), "tcpClientPrincipal", SLOT(getEventosEntidade(QObject*))},
+
     // Requests relayed to the main connection.
     {"cliConf", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"cliConf", SIGNAL(sigGetTokenVideoOcorrencia(QObject*)), "tcpClientPrincipal", SLOT(getTokenVideoOcorrencia(QObject*))},
@@ -115,6 +137,9 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "cliConf", SLOT(emit_carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
 
     // The settings dialog and the main window's own signals.
+    {"frmConfig", SIGNAL(getConfTempoExp(QObject*)), "tcpClientPrincipal", SLOT(getConfTempoExp(QObject*))},
+    {"frmConfig", SIGNAL(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t)), "tcpClientPrincipal", SLOT(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t))},
+    {"frmConfig", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"frmConfig", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
     {"frmMain", SIGNAL(signalExibirEscolhaReiniciarNelviIdioma(char)), "frmMain", SLOT(slotExibirEscolhaReiniciarNelviIdioma(char))},
     {"frmConfig", SIGNAL(signalProxyAlterado()), "frmMain", SLOT(slotProxyAlterado())},
@@ -126,6 +151,20 @@ const ligacao kLigacoes[] = {
     {"frmConfigurarIconeVeiculo", SIGNAL(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&))},
     {"comandos", SIGNAL(configurarCorIconeVeiculosOk(uint16_t)), "frmConfigurarIconeVeiculo", SLOT(configurarCorIconeVeiculosOk(uint16_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfigurarIconeVeiculo", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+
+    // Vehicle groups.
+    {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(excluirGrupoVeiculos(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirGrupoVeiculos(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(checkLoginsAntesDeExcluir(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(checkLoginsAntesDeExcluir(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarVeiculosGruposVeiculos(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(carregarVeiculosGruposVeiculos(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarVeiculosGruposVeiculosSelecionados(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(carregarVeiculosGruposVeiculosSelecionados(QObject*, uint32_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(carregarGrupoVeiculos(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculos(QObject*, uint64_t))},
+    {"frmCadGrupoVeiculos", SIGNAL(associarVeiculosGruposVeiculos(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarVeiculosGruposVeiculos(QObject*, uint32_t, const QList<uint32_t>&))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(carregarVeiculosGruposVeiculosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarVeiculosGruposVeiculosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(checkloginsOk(uint32_t)), "frmCadGrupoVeiculos", SLOT(checkloginsOk(uint32_t))},
 
     // Timers, keep-alive.
     {"timerPopup", SIGNAL(timeout()), "frmMain", SLOT(mostrarPopup())},

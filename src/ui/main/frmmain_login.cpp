@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,13 +167,27 @@ void frmMain::loginAceito(uint16_t pid, const QString& mensagem)
             ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.")
             : mensagem;
         mensagemNova(texto, true);
-        conf->getApresentador().informacao(this, tr("Aviso"), texto);
+        conf->getApresentador().mensagemComMarca(figuraMarca(), this, tr("Aviso"), texto, QString());
         mensagemNova(mensagem, true);
         conf->getApresentador().informacao(this, tr("Aviso"), mensagem);
     }
     criarServidorKml();
     errosLogin = 0;
     perfil().registrar(QStringLiteral("frmMain.loginAceito.end"));
+}
+
+// The brand's picture for boxes: the program's icon, the co-brand's logo, or none (the
+// standard icon) for the parent brand.
+QPixmap frmMain::figuraMarca() const
+{
+    switch (conf->getLookAndFeel()) {
+    case 2:
+        return QPixmap();
+    case 3:
+        return QPixmap(QStringLiteral(":/main/imagens/logo_orlandivex.png"));
+    default:
+        return QPixmap(QStringLiteral(":/main/imagens/nelvi.png"));
+    }
 }
 
 void frmMain::criarServidorKml()
@@ -318,8 +333,11 @@ void frmMain::loginFinalizado(bool error)
     if (conf->getKeepAlive())
         timerKeepAlive->start(kKeepAliveMs);
     conf->setSomOcorrenciasLiberado(true);
-    conf->setVideoNaGrade(true);
+    relogio.restart();
+    carregarPontosReferencia();
+    perfil().registrar(QStringLiteral("frmMain.carregarPontosReferencia.done"), duracao(relogio));
     aplicarIconesVideo();
+    conf->setVideoNaGrade(true);
     perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogio));
     enviarLogDesconexao();
     perfil().finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));

@@ -110,8 +110,7 @@ void frmMain::sobre()
     const QString texto = QStringLiteral("<h3>%1</h3>").arg(produto.toHtmlEscaped())
         + tr("Versão %1").arg(versao) + QStringLiteral("<br>")
         + tr("Qt %1").arg(QString::fromLatin1(qVersion()));
-    conf->getApresentador().mensagem(QMessageBox::Information, this, titulo, texto, QMessageBox::Ok,
-                                     QMessageBox::Ok);
+    conf->getApresentador().sobre(this, titulo, texto);
 }
 
 void frmMain::manual()
@@ -124,7 +123,7 @@ void frmMain::manual()
 
 void frmMain::notificarLookAndFeel()
 {
-    const QPixmap figura = conf->getLookAndFeel() == 2 ? QPixmap() : QPixmap(QStringLiteral(":/main/imagens/nelvi.png"));
+    const QPixmap figura = figuraMarca();
     const bool naoExibir = conf->getApresentador().mensagemComMarca(
         figura, this, windowTitle(),
         tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Orlandivex em: "

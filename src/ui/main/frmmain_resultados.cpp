@@ -53,7 +53,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
 {
     Q_UNUSED(ticket)
     emit closeLoadScreen();
-    mensagemNova(erro.toHtmlEscaped());
+    mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
     conf->getApresentador().critico(this, tr("Comando recusado"), erro);
@@ -63,7 +63,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& e
 {
     Q_UNUSED(ticket)
     emit closeLoadScreen();
-    mensagemNova(erro.toHtmlEscaped());
+    mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Falha no comando:"), true);
 }
@@ -124,9 +124,8 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     switch (codigo) {
     case 1:
         texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
-            + valores.value(1).toString().toHtmlEscaped() + QStringLiteral(" - ")
-            + valores.value(2).toString().toHtmlEscaped() + QStringLiteral(" - ")
-            + valores.value(3).toString().toHtmlEscaped();
+            + valores.value(1).toString() + QStringLiteral(" - ") + valores.value(2).toString()
+            + QStringLiteral(" - ") + valores.value(3).toString();
         break;
     case 2:
         return;
@@ -161,11 +160,10 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     mensagemNova(tr("Novo Alerta:"), true);
 }
 
-// The readable text of an alert's condition (false) or action (true) string; plain text, so
-// it is escaped for the log.
+// The readable text of an alert's condition (false) or action (true) string.
 QString frmMain::textoCondicaoAcao(const QString& texto, bool acao)
 {
-    return conf->descricaoParametrosComando(texto, acao, false).toHtmlEscaped();
+    return conf->descricaoParametrosComando(texto, acao, false);
 }
 
 QString frmMain::placaDaOcorrencia(const QVariant& ocooid)
@@ -173,7 +171,7 @@ QString frmMain::placaDaOcorrencia(const QVariant& ocooid)
     const dadosOcorrencia o = conf->getOcorrencia(ocooid.toULongLong());
     if (o.getOcooid() == 0)
         return QString();
-    return conf->getVeiculo(o.getOcoveioid()).getVeiplaca().toHtmlEscaped();
+    return conf->getVeiculo(o.getOcoveioid()).getVeiplaca();
 }
 
 void frmMain::mostrarPopup()

@@ -59,9 +59,11 @@ void frmMain::enviarLogDesconexao()
     logDesconexaoPendente = false;
 }
 
+// Written out at once: a restart may follow before the event loop runs again.
 void frmMain::slotEnviarUserConfigs()
 {
     QMetaObject::invokeMethod(tcpClientPrincipal, "setUserConfigs", Q_ARG(QObject*, this));
+    tcpClientPrincipal->flush();
 }
 
 void frmMain::slotExibirEscolhaReiniciarNelviIdioma(char origem)

@@ -16,9 +16,10 @@ const QString kCabecalhoPanico = QStringLiteral(
     ".fonte {    font-family: Verdana, Geneva, sans-serif;  }</style><table border=\"0\">"
     "<tr class=\"header fonte\"><th>");
 
+// The service's cells go into the table as they came: they may carry markup of their own.
 QString celula(const QStringList& coluna, int i)
 {
-    return coluna.value(i).toHtmlEscaped();
+    return coluna.value(i);
 }
 
 // A bordered table: the header cells, then `linhas` rows of the column lists.
@@ -68,7 +69,7 @@ QString relatorioTexto::loginOnline(const QStringList& logins, const QStringList
 QString relatorioTexto::panicoTeste(const QList<QStringList>& linhas)
 {
     const QStringList titulos = {tr("Cliente"), tr("Placa"), tr("Data Posição"), tr("Velocidade"), tr("Ignição"),
-                                 tr("Estado"), tr("Municí­pio"), tr("Rua")};
+                                 tr("Estado"), tr("Município"), tr("Rua")};
     QString html = kCabecalhoPanico + titulos.join(QStringLiteral("</th><th>")) + QStringLiteral("</th></tr>");
     if (linhas.isEmpty())
         html += QStringLiteral("<tr><td colspan=\"8\" class=\"fonte\">") + tr("Não há nenhum veículo em teste de pânico.")

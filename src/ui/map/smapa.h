@@ -1,7 +1,9 @@
 #pragma once
 // The docked map. Not built yet: an empty map with the two view actions the settings keep and
 // the dialogs the main window reaches through it.
+#include <QList>
 #include <QMainWindow>
+#include <cstdint>
 
 class QAction;
 class cliConf;
@@ -34,6 +36,7 @@ public slots:
     void configServMapa() {}
     void getMapaImagem() {}
     void limpar() {}
+    void exibirPontoReferencia(const QList<uint32_t>& ids) { Q_UNUSED(ids) }
 
 private:
     cliConf* conf;

@@ -1,0 +1,117 @@
+// One poll of the globe viewer over a 20,000-vehicle fleet with 50,000 pending occurrences,
+// logged in to the in-process simulator: the KML document built from the store's set reads,
+// and the whole HTTP poll of the local server (document, feed file, answer), beside one plain
+// SQL join that reads the same rows (vehicle, position, customer name, occurrence count).
+// Prints the times and their ratio; never fails.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <algorithm>
+#include <cstdio>
+
+#include "../tests/support/clienteheadless.h"
+#include "medidas.h"
+#include "core/sdebug.h"
+#include "simservidor.h"
+#include "ui/map/documentokml.h"
+#include "ui/map/miniservidor.h"
+
+namespace {
+
+const int VEICULOS = tamanho("VEICULOS", 20000);
+const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
+const int RODADAS = 3;
+
+template <class F>
+double melhor(F f)
+{
+    double m = 1e12;
+    for (int i = 0; i < RODADAS; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        m = std::min(m, ms(t));
+    }
+    return m;
+}
+
+// Every column of the rows the document shows, read in one statement.
+qint64 juncaoSimples()
+{
+    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().value(0)));
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral(
+        "SELECT v.*, p.*, c.clinome, COALESCE(o.n, 0) FROM veiculo v "
+        "LEFT JOIN veiculo_posicao p ON p.veipveioid = v.veioid "
+        "LEFT JOIN cliente c ON c.clioid = v.veiclioid "
+        "LEFT JOIN (SELECT ocoveioid, COUNT(*) AS n FROM ocorrencia GROUP BY ocoveioid) o "
+        "ON o.ocoveioid = v.veioid ORDER BY v.veiplaca"));
+    qint64 valores = 0;
+    while (q.next())
+        for (int c = 0, n = q.record().count(); c < n; ++c)
+            valores += q.value(c).isValid();
+    return valores;
+}
+
+// A viewer's poll: request, then the whole answer until the server closes.
+qint64 sondar(quint16 porta, const QString& caminho)
+{
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, porta);
+    s.waitForConnected(5000);
+    s.write("GET " + caminho.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    qint64 bytes = 0;
+    clienteHeadless::esperar([&] {
+        bytes += s.readAll().size();
+        return s.state() == QAbstractSocket::UnconnectedState;
+    }, 60000);
+    return bytes + s.readAll().size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    QTemporaryDir pasta;
+    QDir::setCurrent(pasta.path());  // the feed file lands here
+
+    simServidor sim(frotaDeBench(VEICULOS, OCORRENCIAS));
+    sim.escutar(0);
+    clienteHeadless cliente(sim.porta());
+    std::printf("fleet: %d vehicles, %d pending occurrences\n", VEICULOS, OCORRENCIAS);
+    if (!cliente.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000)) {
+        std::printf("login failed: %s\n", qPrintable(cliente.recusa + cliente.caixas->textos.join('\n')));
+        return 0;
+    }
+    cliente.conf.criarIndices();
+
+    int tamanhoKml = 0;
+    const double documento = melhor([&] {
+        tamanhoKml = documentoKml::montar(&cliente.conf, pasta.path()).size();
+    });
+    miniServidor servidor(nullptr, &cliente.conf);
+    qint64 bytes = 0;
+    const double sondagem = melhor([&] { bytes = sondar(servidor.getPorta(), servidor.caminho()); });
+    qint64 valores = 0;
+    const double juncao = melhor([&] { valores = juncaoSimples(); });
+
+    std::printf("KML document (set reads and text), best of %d: %9.1f ms, %d characters\n", RODADAS,
+                documento, tamanhoKml);
+    std::printf("HTTP poll of the local server, best of %d:    %9.1f ms, %lld bytes\n", RODADAS,
+                sondagem, static_cast<long long>(bytes));
+    std::printf("plain SQL join of the same rows, best of %d:  %9.1f ms, %lld values\n", RODADAS,
+                juncao, static_cast<long long>(valores));
+    std::printf("document / join = %.2f, poll / join = %.2f\n", documento / juncao, sondagem / juncao);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Shared by the benchmarks: sizes from the environment, elapsed times, the simulated fleet.
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+#include "simservidor.h"
+
+// A size set in the environment for a quick run (VEICULOS=2000 bench_login), else `padrao`.
+inline int tamanho(const char* variavel, int padrao)
+{
+    const int n = qEnvironmentVariableIntValue(variavel);
+    return n > 0 ? n : padrao;
+}
+
+inline double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+// A simulated fleet of that size that keeps no record of the frames it receives.
+inline simConfig frotaDeBench(int veiculos, int ocorrencias)
+{
+    simConfig cfg;
+    cfg.veiculos = veiculos;
+    cfg.ocorrenciasPendentes = ocorrencias;
+    cfg.gravarRecebidos = false;
+    return cfg;
+}

@@ -1,0 +1,123 @@
+// Answers to the onboard-alert requests. The family of an answer follows from its code
+// (core/familiaalerta.h). The insert, update, delete and association answers write nothing
+// here: the session hub applies them from the ticket. The list answers are read whole before
+// anything is written, so an answer cut short changes nothing.
+#include <QList>
+#include <QSet>
+
+#include "core/cliconf.h"
+#include "core/familiaalerta.h"
+#include "core/sdebug.h"
+#include "dispatch/comandos.h"
+#include "dispatch/leituraarray.h"
+#include "dispatch/linhaservidor.h"
+#include "net/tcpclient.h"
+
+namespace {
+
+struct eventoRecebido {
+    uint32_t eveoid;
+    QString evento, acao, login, fuso;
+};
+
+uint8_t tipoDaFamilia(uint16_t nrComando)
+{
+    const familiaAlerta* f = familiasAlerta::porCodigo(nrComando);
+    return f ? f->tipo : familiasAlerta::classica().tipo;
+}
+
+}  // namespace
+
+int comandos::ack_inserirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_inserirEvento()");
+    uint32_t eveoid = 0;
+    const int ret = conexao->parser({campo(eveoid)});
+    if (ret < 1 || conexao->leituraFalhou()) {
+        SLOG(LOG_REDE, " erro ret = %d", ret);
+        return -1;
+    }
+    emit inserirEventoOk(eveoid, nrTicket);
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+// The delete, update and association answers carry a list that is read and dropped; then
+// the acceptance, then the reply the hub applies.
+int comandos::lerAlteracaoEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
+                                 void (comandos::*resposta)(uint16_t))
+{
+    conexao->parser({});
+    if (conexao->leituraFalhou())
+        return -1;
+    emit comandoAceito(nrComando, nrTicket);
+    emit(this->*resposta)(nrTicket);
+    return 0;
+}
+
+int comandos::ack_excluirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_excluirEvento()");
+    return lerAlteracaoEvento(conexao, nrComando, nrTicket, &comandos::excluirEventoOk);
+}
+
+int comandos::ack_atualizarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_atualizarEvento()");
+    return lerAlteracaoEvento(conexao, nrComando, nrTicket, &comandos::atualizarEventoOk);
+}
+
+int comandos::ack_associarEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_associarEventoVeiculo()");
+    return lerAlteracaoEvento(conexao, nrComando, nrTicket, &comandos::associarEventoVeiculoOk);
+}
+
+// A family's alerts: each stored under the family's type (a stored id is rewritten). An
+// alert the service no longer lists stays until the store is dropped.
+int comandos::ack_getEventosEntidade(tcpClient* conexao, uint16_t nrComando, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getEventosEntidade()");
+    linhaEvento l;
+    QList<eventoRecebido> eventos;
+    const bool lido = lerArrays(conexao, l, [&] {
+        if (l.eveoid != 0)
+            eventos << eventoRecebido{l.eveoid, l.t(l.evento), l.t(l.acao), l.t(l.login), l.t(l.fuso)};
+    });
+    if (!lido)
+        return 1;
+    const uint8_t tipo = tipoDaFamilia(nrComando);
+    gravarEmTransacao(m_conf, eventos, [&](const eventoRecebido& e) {
+        m_conf->insEvento(e.eveoid, e.evento, e.acao, e.login, tipo, e.fuso);
+    });
+    return 0;
+}
+
+// A family's alert-vehicle links replace those of the family's stored alerts and of every
+// alert the answer names; another family's links stay, so an open form of that family still
+// holds what the service has.
+int comandos::ack_getAssociacaoEventoVeiculo(tcpClient* conexao, uint16_t nrComando,
+                                             uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getAssociacaoEventoVeiculo()");
+    linhaEventoVeiculo l;
+    QList<QPair<uint32_t, uint32_t>> ligacoes;
+    const bool lido = lerArrays(conexao, l, [&] {
+        if (l.eveoid != 0 && l.veioid != 0)
+            ligacoes << qMakePair(l.eveoid, l.veioid);
+    });
+    if (!lido)
+        return 1;
+    QSet<uint32_t> nomeados;
+    for (const auto& par : qAsConst(ligacoes))
+        nomeados.insert(par.first);
+    m_conf->openSqliteTransaction();
+    m_conf->remEvento_veiculoFamilia(tipoDaFamilia(nrComando));
+    for (uint32_t eveoid : qAsConst(nomeados))
+        m_conf->remEvento_veiculo(eveoid);
+    for (const auto& par : qAsConst(ligacoes))
+        m_conf->insEvento_veiculo(par.first, par.second);
+    m_conf->commitSqliteTransaction();
+    emit getAssociacaoEventoVeiculoOk(nrTicket);
+    return 0;
+}

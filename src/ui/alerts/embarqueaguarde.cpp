@@ -1,0 +1,29 @@
+#include "ui/alerts/embarqueaguarde.h"
+
+#include <QCloseEvent>
+
+#include "ui_embarqueaguarde.h"
+
+EmbarqueAguarde::EmbarqueAguarde(QWidget* parent)
+    : QDialog(parent), ui(new Ui::EmbarqueAguarde)
+{
+    ui->setupUi(this);
+    ui->pBProgresso->hide();
+}
+
+EmbarqueAguarde::~EmbarqueAguarde()
+{
+    delete ui;
+}
+
+void EmbarqueAguarde::setBarraProgressoVisivel(bool visivel) { ui->pBProgresso->setVisible(visivel); }
+void EmbarqueAguarde::setProgresso(int valor) { ui->pBProgresso->setValue(valor); }
+void EmbarqueAguarde::setProgressoMaximo(int maximo) { ui->pBProgresso->setMaximum(maximo); }
+
+void EmbarqueAguarde::closeEvent(QCloseEvent* event)
+{
+    if (m_podeFechar)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,591 @@
+#include "ui/alerts/frmcadeventobase.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/familiaalerta.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadosevento.h"
+#include "ui/alerts/modelolistaveiculos.h"
+#include "ui/alerts/sframeeventoitem.h"
+
+namespace {
+
+constexpr int kBytesAcao = 4096;  // the service gives an action string back in this buffer
+constexpr int kMensagensTD40 = 0, kMensagensTMCD = 1;
+
+QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
+{
+    auto* b = new QPushButton(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)),
+                              texto, pai);
+    return b;
+}
+
+QFrame* linhaHorizontal(QWidget* pai)
+{
+    auto* f = new QFrame(pai);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+}  // namespace
+
+frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politicaAlerta& politica)
+    : QDialog(parent),
+      politica(politica),
+      familia(*familiasAlerta::porTipo(politica.tipo)),
+      conf(conf),
+      tipo(QLatin1String(politica.nomeClasse))
+{
+    SLOG(LOG_ES, "> Criando objeto");
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(QCoreApplication::translate(politica.nomeClasse, politica.titulo));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
+    montarJanela();
+    // The remembered size starts small; the lists and rows need room to be read.
+    setMinimumSize(480, 360);
+
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &frmCadEventoBase::fechar);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadEventoBase::adicionar);
+    connect(btnEditar, &QPushButton::clicked, this, &frmCadEventoBase::editar);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadEventoBase::salvar);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadEventoBase::excluir);
+    connect(btnFora2Dentro, &QPushButton::clicked, this, &frmCadEventoBase::veiFora2dentro);
+    connect(btnDentro2Fora, &QPushButton::clicked, this, &frmCadEventoBase::veiDentro2fora);
+    connect(btnAtualizar, &QPushButton::clicked, this, &frmCadEventoBase::associarEvento_veiculos);
+    connect(conf, &cliConf::carregaEventos, this, &frmCadEventoBase::carregaEventos);
+    connect(lstEventos, &QListWidget::currentItemChanged, this, &frmCadEventoBase::eventoSelecionado);
+    entrarEstado(estado::vista);
+}
+
+frmCadEventoBase::~frmCadEventoBase() = default;
+
+// ---- window
+
+QScrollArea* frmCadEventoBase::novoPainel(QVBoxLayout** linhas)
+{
+    auto* area = new QScrollArea(this);
+    area->setWidgetResizable(true);
+    auto* quadro = new QFrame(area);
+    *linhas = new QVBoxLayout(quadro);
+    (*linhas)->setAlignment(Qt::AlignTop);
+    area->setWidget(quadro);
+    return area;
+}
+
+void frmCadEventoBase::montarJanela()
+{
+    auto* principal = new QVBoxLayout(this);
+
+    auto* topo = new QHBoxLayout;
+    auto* colunaLista = new QVBoxLayout;
+    colunaLista->addWidget(new QLabel(tr("Lista de alertas:"), this));
+    lstEventos = new QListWidget(this);
+    lstEventos->setUniformItemSizes(true);
+    colunaLista->addWidget(lstEventos);
+    topo->addLayout(colunaLista, 1);
+    auto* colunaBotoes = new QVBoxLayout;
+    btnAdicionar = botao(tr("&Adicionar"), "adicionar.png", this);
+    btnEditar = botao(tr("&Editar"), "editar.png", this);
+    btnExcluir = botao(tr("E&xcluir"), "excluir.png", this);
+    btnSalvar = botao(tr("&Salvar"), "salvar.png", this);
+    btnFechar = botao(tr("&Fechar"), "fechar.png", this);
+    for (QPushButton* b : {btnAdicionar, btnEditar, btnExcluir, btnSalvar, btnFechar})
+        colunaBotoes->addWidget(b);
+    colunaBotoes->addStretch();
+    topo->addLayout(colunaBotoes);
+    principal->addLayout(topo, 2);
+    principal->addWidget(linhaHorizontal(this));
+
+    frameVeiculos = new QFrame(this);
+    auto* veiculos = new QHBoxLayout(frameVeiculos);
+    veiculos->setContentsMargins(0, 0, 0, 0);
+    const auto lista = [&](const QString& rotulo, QLabel** l, QListView** v, modeloListaVeiculos** m) {
+        auto* coluna = new QVBoxLayout;
+        *l = new QLabel(rotulo, frameVeiculos);
+        *v = new QListView(frameVeiculos);
+        *m = new modeloListaVeiculos(*v);
+        (*v)->setModel(*m);
+        (*v)->setSelectionMode(QAbstractItemView::MultiSelection);
+        (*v)->setUniformItemSizes(true);
+        coluna->addWidget(*l);
+        coluna->addWidget(*v);
+        veiculos->addLayout(coluna, 1);
+    };
+    lista(tr("Veí­culos sem o alerta:"), &lblVeiculosFora, &lstVeiculosFora, &veiculosFora);
+    auto* meio = new QVBoxLayout;
+    btnFora2Dentro = new QPushButton(tr("&>>"), frameVeiculos);
+    btnDentro2Fora = new QPushButton(tr("&<<"), frameVeiculos);
+    btnAtualizar = new QPushButton(tr("A&tualizar"), frameVeiculos);
+    meio->addStretch();
+    for (QPushButton* b : {btnFora2Dentro, btnDentro2Fora, btnAtualizar})
+        meio->addWidget(b);
+    meio->addStretch();
+    veiculos->addLayout(meio);
+    lista(QCoreApplication::translate(politica.nomeClasse, politica.rotuloDentro), &lblVeiculosDentro,
+          &lstVeiculosDentro, &veiculosDentro);
+    principal->addWidget(frameVeiculos, 3);
+    principal->addWidget(linhaHorizontal(this));
+
+    lblAlertas = new QLabel(tr("Alertas:"), this);
+    scrollEventos = novoPainel(&m_linhasEvento);
+    lblAcoes = new QLabel(tr("Ações:"), this);
+    scrollAcoes = novoPainel(&m_linhasAcao);
+    for (QWidget* w : {static_cast<QWidget*>(lblAlertas), static_cast<QWidget*>(scrollEventos),
+                       static_cast<QWidget*>(lblAcoes), static_cast<QWidget*>(scrollAcoes)})
+        principal->addWidget(w, w == lblAlertas || w == lblAcoes ? 0 : 2);
+}
+
+void frmCadEventoBase::entrarEstado(estado e)
+{
+    m_estado = e;
+    const bool vista = e == estado::vista;
+    lstEventos->setEnabled(vista);
+    btnAdicionar->setEnabled(vista);
+    btnEditar->setEnabled(vista);
+    btnSalvar->setEnabled(!vista);
+    btnExcluir->setText(vista ? tr("E&xcluir") : tr("&Cancelar"));
+    for (QWidget* w : {static_cast<QWidget*>(lblAlertas), static_cast<QWidget*>(scrollEventos),
+                       static_cast<QWidget*>(lblAcoes), static_cast<QWidget*>(scrollAcoes)})
+        w->setVisible(!vista);
+    frameVeiculos->setVisible(vista);
+    if (vista && m_listaVelha && isVisible())
+        recarregarLista();
+}
+
+void frmCadEventoBase::mensagem(const QString& texto, bool critica)
+{
+    apresentador& a = conf->getApresentador();
+    if (critica)
+        a.critico(this, windowTitle(), texto);
+    else
+        a.informacao(this, windowTitle(), texto);
+}
+
+// ---- opening and the family's answers
+
+void frmCadEventoBase::show()
+{
+    SLOG(LOG_ES, "show()");
+    if (!(conf->perm_visualizacao & 0x2)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    const bool administrador = conf->getLoginAdministrador();
+    for (QWidget* w : frameVeiculos->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->setVisible(!administrador);
+    pedirCatalogos();
+    pedir("getEventosEntidade");
+    pedir("getAssociacaoEventoVeiculo");
+}
+
+void frmCadEventoBase::pedir(const char* base)
+{
+    const QByteArray nome = QByteArray(base) + familia.sufixo;
+    QMetaObject::invokeMethod(this, nome.constData(), Qt::DirectConnection,
+                              Q_ARG(QObject*, this));
+}
+
+void frmCadEventoBase::associacaoRecebida()
+{
+    SLOG(LOG_ES, "getAssociacaoEventoVeiculo%sOk( )", familia.sufixo);
+    recarregarLista();
+    veiculosFora->limpar();
+    veiculosDentro->limpar();
+    if (lstEventos->count() > 0) {
+        {
+            const QSignalBlocker bloqueio(lstEventos);
+            lstEventos->setCurrentRow(0);
+        }
+        eventoSelecionado(lstEventos->currentItem(), nullptr);
+    }
+    limpar();
+    QDialog::show();
+}
+
+void frmCadEventoBase::carregaEventos()
+{
+    // A hidden form reloads when it is next shown; an alert being composed keeps its entry.
+    if (!isVisible() || m_estado != estado::vista) {
+        m_listaVelha = true;
+        return;
+    }
+    recarregarLista();
+}
+
+void frmCadEventoBase::recarregarLista()
+{
+    SLOG(LOG_ES, "carregaEventos()");
+    m_listaVelha = false;
+    const QList<QStringList> eventos = conf->getEventos(politica.tipo);
+    // The chosen alert stays chosen, and its vehicle lists keep what the user moved.
+    const QString atual = lstEventos->currentItem()
+                              ? lstEventos->currentItem()->data(Qt::UserRole).toString()
+                              : QString();
+    const QString fusoConfigurado = QString::fromLatin1(conf->getTimeZone().id());
+    const QSignalBlocker bloqueio(lstEventos);
+    lstEventos->setUpdatesEnabled(false);
+    lstEventos->clear();
+    QListWidgetItem* manter = nullptr;
+    for (int i = 1; i < eventos.size(); ++i) {
+        const QStringList& e = eventos.at(i);
+        const QString texto = e.value(3) + QStringLiteral(": ")
+                              + conf->descricaoEventoAcaoFuso(
+                                  e.value(1), false, e.value(4).isEmpty() ? fusoConfigurado : e.value(4), false)
+                              + QStringLiteral(" _>>_ ")
+                              + conf->descricaoParametrosComando(e.value(2), true, false);
+        auto* item = new QListWidgetItem(texto);
+        item->setData(Qt::UserRole, e.value(0));
+        lstEventos->addItem(item);
+        if (!atual.isEmpty() && e.value(0) == atual)
+            manter = item;
+    }
+    if (manter) {
+        lstEventos->setCurrentItem(manter);
+    } else {
+        veiculosFora->limpar();
+        veiculosDentro->limpar();
+    }
+    lstEventos->setUpdatesEnabled(true);
+}
+
+void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (!current)
+        return;
+    SLOG(LOG_ES, "eventoSelecionado()");
+    const uint32_t id = current->data(Qt::UserRole).toUInt();
+    veiculosFora->definir(conf->getEventoVeiculosFora(id, politica.tipo));
+    veiculosDentro->definir(conf->getEventoVeiculosDentro(id, politica.tipo));
+}
+
+uint32_t frmCadEventoBase::eveoidAtual() const
+{
+    const QListWidgetItem* item = lstEventos->currentItem();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+// ---- composing
+
+void frmCadEventoBase::adicionar()
+{
+    fuso = QString::fromLatin1(conf->getTimeZone().id());
+    adicionarItemEvento();
+    adicionarItemAcao();
+    auto* item = new QListWidgetItem(tr("*novo"));
+    lstEventos->addItem(item);
+    const QSignalBlocker bloqueio(lstEventos);
+    lstEventos->setCurrentItem(item);
+    entrarEstado(estado::novo);
+}
+
+void frmCadEventoBase::editar()
+{
+    QListWidgetItem* item = lstEventos->currentItem();
+    if (editando || !item)
+        return;
+    SLOG(LOG_ES, "editar()");
+    const dadosEvento evento = conf->getEvento(item->data(Qt::UserRole).toUInt());
+    editando = true;
+    fuso = evento.getEvetimezone().isEmpty() ? QString::fromLatin1(conf->getTimeZone().id())
+                                             : evento.getEvetimezone();
+    const QStringList condicoes = textoAlerta::itens(evento.getEveevento());
+    const QStringList acoes = textoAlerta::itens(evento.getEveacao());
+    if (condicoes.isEmpty())
+        adicionarItemEvento();
+    for (const QString& c : condicoes)
+        adicionarItemEvento(c);
+    if (acoes.isEmpty())
+        adicionarItemAcao();
+    for (const QString& a : acoes)
+        adicionarItemAcao(a);
+    item->setText(QStringLiteral("*") + item->text());
+    entrarEstado(estado::edicao);
+}
+
+sFrameEventoItem* frmCadEventoBase::novaLinha(QVBoxLayout* painel, int tipoLinha,
+                                              const QList<QStringList>& catalogo,
+                                              const QVector<int>& excluidas)
+{
+    auto* linha = new sFrameEventoItem(painel->parentWidget(), conf, tipoLinha, 3);
+    linha->adicionarItens(catalogo, excluidas);
+    painel->addWidget(linha);
+    return linha;
+}
+
+QList<sFrameEventoItemAbstract*> frmCadEventoBase::linhas(QVBoxLayout* painel)
+{
+    QList<sFrameEventoItemAbstract*> r;
+    for (int i = 0; i < painel->count(); ++i) {
+        if (auto* l = qobject_cast<sFrameEventoItemAbstract*>(painel->itemAt(i)->widget()))
+            r << l;
+    }
+    return r;
+}
+
+QList<sFrameEventoItemAbstract*> frmCadEventoBase::linhasEvento() const { return linhas(m_linhasEvento); }
+QList<sFrameEventoItemAbstract*> frmCadEventoBase::linhasAcao() const { return linhas(m_linhasAcao); }
+
+QList<QStringList> frmCadEventoBase::catalogoCondicao()
+{
+    QList<QStringList> itens;
+    for (const char* l = politica.letrasCondicao; *l; ++l) {
+        const uint8_t letra = static_cast<uint8_t>(*l);
+        if (letra == 'r' && conf->getAreas().size() <= 1)
+            continue;
+        if (letra == 'p' && !conf->existePontosReferenciaEmb())
+            continue;
+        const QList<QStringList> entradas = conf->getAtuadores(letra, politica.mascara);
+        if (letra != 'M') {
+            itens += entradas;
+            continue;
+        }
+        if (conf->getMensagensTeclado(kMensagensTD40).size() >= 2 && entradas.size() > 0)
+            itens << entradas.at(0);
+        if (conf->getMensagensTeclado(kMensagensTMCD).size() >= 2 && entradas.size() > 1)
+            itens << entradas.at(1);
+    }
+    return itens;
+}
+
+QList<QStringList> frmCadEventoBase::catalogoAcao()
+{
+    QList<QStringList> itens{{QStringLiteral("-1"), tr("Nenhuma")}};
+    if (politica.todosSensores)
+        itens << QStringList{QStringLiteral("0"), tr("Todos os sensores")};
+    for (const char* l = politica.letrasAcao; *l; ++l)
+        itens += conf->getAtuadores(static_cast<uint8_t>(*l), politica.mascara);
+    return itens;
+}
+
+void frmCadEventoBase::adicionarItemEvento(const QString& eveevento)
+{
+    SLOG(LOG_ES, "adicionarItemEvento()");
+    if (eveevento.isEmpty()) {
+        const bool cabe = politica.maxCondicoes > 0 ? linhasEvento().size() < politica.maxCondicoes
+                                                    : validarTamanhoEvento();
+        if (!cabe) {
+            mensagem(politica.maxCondicoes > 0
+                         ? tr("Limite de %1 alertas atingido.").arg(politica.maxCondicoes)
+                         : tr("Identificamos um número elevado de alertas.Remova um ou mais "
+                              "alertas antes de salvar as alterações."),
+                     false);
+            return;
+        }
+    }
+    sFrameEventoItem* linha = novaLinha(m_linhasEvento, 0, catalogoCondicao(), politica.excluidasCondicao);
+    linha->setTimeZone(fuso);
+    connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemEvento(); });
+    connect(linha, &sFrameEventoItemAbstract::removerItemEvento, this, &frmCadEventoBase::removerItemEvento);
+    prepararLinha(linha, eveevento);
+}
+
+void frmCadEventoBase::adicionarItemAcao(const QString& eveacao)
+{
+    SLOG(LOG_ES, "adicionarItemAcao()");
+    if (politica.maxAcoes > 0 && linhasAcao().size() >= politica.maxAcoes)
+        return;
+    sFrameEventoItem* linha = novaLinha(m_linhasAcao, 1, catalogoAcao(), politica.excluidasAcao);
+    connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
+    connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadEventoBase::removerItemAcao);
+    prepararLinha(linha, eveacao);
+}
+
+// The row follows its item combo, then starts on its first entry or on the stored item.
+void frmCadEventoBase::prepararLinha(sFrameEventoItem* linha, const QString& item)
+{
+    connect(linha->cboEvento, QOverload<int>::of(&QComboBox::activated), linha,
+            [linha](int i) { linha->cboEventoAtivado(i); });
+    if (item.isEmpty()) {
+        linha->cboEvento->setCurrentIndex(0);
+        linha->cboEventoAtivado(0);
+    } else {
+        linha->carregar(item);
+    }
+}
+
+void frmCadEventoBase::removerLinha(QVBoxLayout* painel, QWidget* w)
+{
+    if (linhas(painel).size() < 2)
+        return;
+    painel->removeWidget(w);
+    w->deleteLater();
+    w->hide();
+}
+
+void frmCadEventoBase::removerItemEvento(QWidget* w)
+{
+    SLOG(LOG_ES, "removerItemEvento()");
+    removerLinha(m_linhasEvento, w);
+}
+
+void frmCadEventoBase::removerItemAcao(QWidget* w)
+{
+    SLOG(LOG_ES, "removerItemAcao()");
+    removerLinha(m_linhasAcao, w);
+}
+
+QString frmCadEventoBase::montarDescricaoEvento() const
+{
+    return textoAlerta::condicao(linhasEvento());
+}
+
+QPair<bool, QString> frmCadEventoBase::montarDescricaoAcao()
+{
+    QStringList falhas;
+    const QString s = textoAlerta::acao(linhasAcao(), politica.minimos.toList(), &falhas);
+    for (const QString& f : qAsConst(falhas))
+        mensagem(f, true);
+    return {!falhas.isEmpty(), s};
+}
+
+bool frmCadEventoBase::validarTamanhoEvento() const
+{
+    return montarDescricaoEvento().size() < textoAlerta::kLimiteCondicao;
+}
+
+bool frmCadEventoBase::condicoesValidas()
+{
+    if (politica.maxCondicoes > 0) {
+        if (linhasEvento().size() <= politica.maxCondicoes)
+            return true;
+        mensagem(tr("Quantidade de alertas superior a %1.").arg(politica.maxCondicoes), true);
+        return false;
+    }
+    if (validarTamanhoEvento())
+        return true;
+    mensagem(tr("Identificamos um número elevado de alertas.Remova um ou mais alertas e tente "
+                "salvar novamente"),
+             true);
+    return false;
+}
+
+void frmCadEventoBase::salvar()
+{
+    SLOG(LOG_ES, "salvar()");
+    if (!condicoesValidas())
+        return;
+    if (linhasEvento().isEmpty()) {
+        mensagem(tr("Não há nenhum alerta!"), true);
+        return;
+    }
+    const QString evento = montarDescricaoEvento();
+    if (linhasAcao().isEmpty()) {
+        mensagem(tr("Não há nenhuma ação!"), true);
+        return;
+    }
+    const QPair<bool, QString> acao = montarDescricaoAcao();
+    if (acao.first)
+        return;
+    // The service gives the action string back in a buffer of 4,096 bytes: a longer one would
+    // come back cut.
+    if (acao.second.toLatin1().size() >= kBytesAcao) {
+        mensagem(tr("Identificamos um número elevado de ações.Remova uma ou mais ações e tente "
+                    "salvar novamente"),
+                 true);
+        return;
+    }
+    const QByteArray sufixo(familia.sufixo);
+    if (editando)
+        QMetaObject::invokeMethod(this, ("atualizarEvento" + sufixo).constData(), Qt::DirectConnection,
+                                  Q_ARG(QObject*, this), Q_ARG(uint32_t, eveoidAtual()),
+                                  Q_ARG(QString, evento), Q_ARG(QString, acao.second));
+    else
+        QMetaObject::invokeMethod(this, ("inserirEvento" + sufixo).constData(), Qt::DirectConnection,
+                                  Q_ARG(QObject*, this), Q_ARG(QString, evento),
+                                  Q_ARG(QString, acao.second));
+    limpar();
+    pedir("getEventosEntidade");
+    pedir("getAssociacaoEventoVeiculo");
+}
+
+void frmCadEventoBase::excluir()
+{
+    SLOG(LOG_ES, "excluir()");
+    QListWidgetItem* item = lstEventos->currentItem();
+    if (!item)
+        return;
+    if (!item->text().startsWith(QLatin1Char('*'))) {
+        const auto resposta = conf->getApresentador().mensagem(
+            QMessageBox::Question, this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (resposta != QMessageBox::Yes)
+            return;
+        QMetaObject::invokeMethod(this, (QByteArray("excluirEvento") + familia.sufixo).constData(),
+                                  Qt::DirectConnection, Q_ARG(QObject*, this),
+                                  Q_ARG(uint32_t, item->data(Qt::UserRole).toUInt()));
+    }
+    if (editando)
+        recarregarLista();
+    else
+        delete lstEventos->takeItem(lstEventos->row(item));
+    limpar();
+}
+
+void frmCadEventoBase::fechar()
+{
+    limpar();
+}
+
+void frmCadEventoBase::limpar()
+{
+    SLOG(LOG_ES, "limpar()");
+    editando = false;
+    for (QVBoxLayout* painel : {m_linhasEvento, m_linhasAcao}) {
+        const QList<sFrameEventoItemAbstract*> l = linhas(painel);
+        for (int i = l.size() - 1; i >= 0; --i) {
+            painel->removeWidget(l[i]);
+            delete l[i];
+        }
+    }
+    entrarEstado(estado::vista);
+}
+
+// ---- vehicles
+
+void frmCadEventoBase::veiFora2dentro()
+{
+    SLOG(LOG_ES, "veiFora2dentro()");
+    const QModelIndexList escolhidos = lstVeiculosFora->selectionModel()->selectedIndexes();
+    if (escolhidos.isEmpty()) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Selecione ao menos um veículo."));
+        return;
+    }
+    if (!lstEventos->currentItem()) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Selecione um alerta."));
+        return;
+    }
+    veiculosDentro->acrescentar(veiculosFora->retirar(escolhidos));
+}
+
+void frmCadEventoBase::veiDentro2fora()
+{
+    SLOG(LOG_ES, "veiDentro2fora()");
+    veiculosFora->acrescentar(veiculosDentro->retirar(lstVeiculosDentro->selectionModel()->selectedIndexes()));
+}
+
+void frmCadEventoBase::associarEvento_veiculos()
+{
+    SLOG(LOG_ES, "associarEvento_veiculos()");
+    if (!lstEventos->currentItem())
+        return;
+    QMetaObject::invokeMethod(this, (QByteArray("associarEventoVeiculos") + familia.sufixo).constData(),
+                              Qt::DirectConnection, Q_ARG(QObject*, this),
+                              Q_ARG(uint32_t, eveoidAtual()),
+                              Q_ARG(QList<uint32_t>, veiculosDentro->ids()));
+    aposAssociar();
+}

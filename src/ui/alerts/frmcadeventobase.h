@@ -1,0 +1,133 @@
+#pragma once
+// The frame every alert form shares: the family's alert list, the composing of an alert from
+// condition and action rows (new, edit, save, delete), and the panel that assigns an alert to
+// vehicles. A family's form derives from it with its policy row (politicaalerta.h) and only
+// declares what carries its name: the six request signals, named after the family's suffix
+// (inserirEvento<suffix>, excluirEvento<suffix>, atualizarEvento<suffix>,
+// associarEventoVeiculos<suffix>, getEventosEntidade<suffix>,
+// getAssociacaoEventoVeiculo<suffix>), which the base emits by name, and the reply slot
+// getAssociacaoEventoVeiculo<suffix>Ok, which calls associacaoRecebida(). The hooks below let a
+// family ask for more when shown, offer other catalogues, check or compose otherwise and wait
+// after an association.
+//
+// The form shows itself only when the family's association list arrives after show(). It
+// keeps no data: the store, through the session hub, holds alerts and links, and the hub's
+// carregaEventos() reloads the list of a visible form.
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <cstdint>
+
+#include "ui/alerts/politicaalerta.h"
+
+class QFrame;
+class QLabel;
+class QListView;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class cliConf;
+struct familiaAlerta;
+class modeloListaVeiculos;
+class sFrameEventoItem;
+class sFrameEventoItemAbstract;
+
+class frmCadEventoBase : public QDialog
+{
+    Q_OBJECT
+public:
+    frmCadEventoBase(QWidget* parent, cliConf* conf, const politicaAlerta& politica);
+    ~frmCadEventoBase() override;
+
+    QString montarDescricaoEvento() const;
+    // (true when a minimum was violated, the string); each violation shows its own box.
+    QPair<bool, QString> montarDescricaoAcao();
+    bool validarTamanhoEvento() const;  // the condition string under 512 characters
+
+    // The widgets, for tests and the families' forms.
+    QListWidget* lstEventos = nullptr;
+    QPushButton* btnAdicionar = nullptr;
+    QPushButton* btnEditar = nullptr;
+    QPushButton* btnExcluir = nullptr;
+    QPushButton* btnSalvar = nullptr;
+    QPushButton* btnFechar = nullptr;
+    QFrame* frameVeiculos = nullptr;
+    QLabel* lblVeiculosFora = nullptr;
+    QLabel* lblVeiculosDentro = nullptr;
+    QListView* lstVeiculosFora = nullptr;
+    QListView* lstVeiculosDentro = nullptr;
+    modeloListaVeiculos* veiculosFora = nullptr;
+    modeloListaVeiculos* veiculosDentro = nullptr;
+    QPushButton* btnFora2Dentro = nullptr;
+    QPushButton* btnDentro2Fora = nullptr;
+    QPushButton* btnAtualizar = nullptr;
+    QLabel* lblAlertas = nullptr;
+    QLabel* lblAcoes = nullptr;
+    QScrollArea* scrollEventos = nullptr;
+    QScrollArea* scrollAcoes = nullptr;
+    QList<sFrameEventoItemAbstract*> linhasEvento() const;
+    QList<sFrameEventoItemAbstract*> linhasAcao() const;
+
+public slots:
+    void show();
+    void adicionarItemEvento(const QString& eveevento = QString());
+    void adicionarItemAcao(const QString& eveacao = QString());
+    void removerItemEvento(QWidget* w);
+    void removerItemAcao(QWidget* w);
+    void limpar();
+
+protected:
+    // Hooks of a family's form.
+    virtual void pedirCatalogos() {}  // the requests show() sends before the family's two lists
+    virtual QList<QStringList> catalogoCondicao();
+    virtual QList<QStringList> catalogoAcao();
+    // Whether the condition rows may be saved; shows its own box when not.
+    virtual bool condicoesValidas();
+    virtual void aposAssociar() {}  // after the association request went out
+
+    // The family's association list has been stored: reload, select, empty, show.
+    void associacaoRecebida();
+    // Emits the family's request `base` + suffix with the form as requester.
+    void pedir(const char* base);
+
+    const politicaAlerta& politica;
+    const familiaAlerta& familia;
+    cliConf* conf;
+    QString tipo;
+    bool editando = false;
+    QString fuso;  // the zone given to new condition rows
+
+private slots:
+    void adicionar();
+    void editar();
+    void salvar();
+    void fechar();
+    void excluir();
+    void carregaEventos();
+    void eventoSelecionado(QListWidgetItem* current, QListWidgetItem* previous);
+    void veiDentro2fora();
+    void veiFora2dentro();
+    void associarEvento_veiculos();
+
+private:
+    enum class estado { vista, novo, edicao };
+    void montarJanela();
+    QScrollArea* novoPainel(QVBoxLayout** linhas);
+    void entrarEstado(estado e);
+    void recarregarLista();
+    sFrameEventoItem* novaLinha(QVBoxLayout* painel, int tipoLinha, const QList<QStringList>& catalogo,
+                                const QVector<int>& excluidas);
+    void prepararLinha(sFrameEventoItem* linha, const QString& item);
+    static QList<sFrameEventoItemAbstract*> linhas(QVBoxLayout* painel);
+    void removerLinha(QVBoxLayout* painel, QWidget* w);
+    void mensagem(const QString& texto, bool critica);
+    uint32_t eveoidAtual() const;
+
+    QVBoxLayout* m_linhasEvento = nullptr;
+    QVBoxLayout* m_linhasAcao = nullptr;
+    estado m_estado = estado::vista;
+    bool m_listaVelha = false;  // the store changed while the list could not be reloaded
+};

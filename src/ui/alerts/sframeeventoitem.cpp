@@ -1,0 +1,380 @@
+#include "ui/alerts/sframeeventoitem.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimeZone>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "store/dadosatuador.h"
+
+namespace {
+
+QString comEspacos(QString s) { return s.replace(QLatin1Char('^'), QLatin1Char(' ')); }
+
+int acharTexto(const QComboBox* c, const QString& texto)
+{
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).compare(texto, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int acharDado(const QComboBox* c, const QString& dado)
+{
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemData(i).toString().compare(dado, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// Selects entry `i` when it exists.
+void selecionar(QComboBox* c, int i)
+{
+    if (i >= 0 && i < c->count())
+        c->setCurrentIndex(i);
+}
+
+QComboBox* novoCombo(QWidget* pai)
+{
+    auto* c = new QComboBox(pai);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+QPushButton* novoBotao(const QString& texto, QWidget* pai)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setFixedSize(20, 20);
+    return b;
+}
+
+}  // namespace
+
+sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha, uint8_t reservado)
+    : sFrameEventoItemAbstract(parent, conf, tipoLinha, reservado),
+      m_validadorHora(new QRegularExpressionValidator(
+          QRegularExpression(QStringLiteral("(([0-1]?[0-9])|(2[0-3])):[0-5][0-9]")), this)),
+      m_validadorTexto(new QRegularExpressionValidator(
+          QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this)),
+      m_validadorInteiro(new QIntValidator(this))
+{
+    tipo = QStringLiteral("sFrameEventoItem");
+    cboEvento = novoCombo(this);
+    cboLayoutTMS3 = novoCombo(this);
+    cboMacroTMS3 = novoCombo(this);
+    lblNome = new QLabel(this);
+    cboOperador = novoCombo(this);
+    cboValor = novoCombo(this);
+    cboValor->hide();
+    edtValor = new QLineEdit(this);
+    lblFuso = new QLabel(this);
+    cboQuarto = new QComboBox(this);
+    btnAdd = novoBotao(QStringLiteral("+"), this);
+    btnRem = novoBotao(QStringLiteral("-"), this);
+    layout = new QHBoxLayout(this);
+
+    const bool leitura = tipoLinha == 7;
+    layout->addWidget(lblNome);
+    layout->addWidget(cboEvento);
+    cboEvento->setVisible(!leitura);
+    lblNome->setVisible(leitura);
+    if (leitura) {
+        layout->addStretch();
+        btnAdd->hide();
+        btnRem->hide();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(cboOperador), static_cast<QWidget*>(cboValor),
+                       static_cast<QWidget*>(edtValor), static_cast<QWidget*>(cboQuarto),
+                       static_cast<QWidget*>(lblFuso), static_cast<QWidget*>(cboLayoutTMS3),
+                       static_cast<QWidget*>(cboMacroTMS3)})
+        layout->addWidget(w);
+    if (!leitura)
+        layout->addStretch();
+    layout->addWidget(btnAdd);
+    layout->addWidget(btnRem);
+
+    connect(btnRem, &QPushButton::clicked, this, &sFrameEventoItem::btnRemClicked);
+    connect(cboLayoutTMS3, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &sFrameEventoItem::cboLayoutTMS3_Changed);
+}
+
+sFrameEventoItem::~sFrameEventoItem() = default;
+
+void sFrameEventoItem::adicionarItens(const QList<QStringList>& catalogo, const QVector<int>& excluidos)
+{
+    for (const QStringList& l : catalogo) {
+        if (!excluidos.contains(l.value(0).toInt()))
+            cboEvento->addItem(l.value(1), l.value(0));
+    }
+}
+
+void sFrameEventoItem::btnRemClicked() { emitirRemover(); }
+
+void sFrameEventoItem::cboEventoAtivado(int index, QString operador, QString valor)
+{
+    SLOG(LOG_ES, "cboEventoAtivado()");
+    lblNome->setText(cboEvento->currentText());
+    cboOperador->clear();
+    cboValor->clear();
+    cboValor->hide();
+    edtValor->clear();
+    edtValor->hide();
+    cboQuarto->clear();
+    cboQuarto->hide();
+    cboOperador->show();
+    lblFuso->hide();
+    const QTimeZone zona(m_fuso.toLatin1());
+    lblFuso->setText(QStringLiteral("(") + conf->textoOffsetUtc(zona) + QStringLiteral(") ")
+                     + conf->nomeFusoHorario(zona));
+    cboLayoutTMS3->hide();
+    cboMacroTMS3->hide();
+
+    const int dado = cboEvento->itemData(index).toString().toInt();
+    dadosAtuador entrada = dado > 0 ? conf->getAtuador(static_cast<uint16_t>(dado)) : dadosAtuador();
+    QString desliga, liga;
+    if (linhaDeCondicao(tipoLinha)) {
+        desliga = tr("DESATIVADO");
+        liga = tr("ATIVADO");
+    } else if (linhaDeAcao(tipoLinha)) {
+        if (entrada.getAtutipo() == 'E' || (index >= 0 && dado == 0)) {
+            desliga = tr("DESINIBIR");
+            liga = tr("INIBIR");
+            entrada = dadosAtuador(0, tr("Todos os Sensores"), 'E', 3);
+        } else {
+            desliga = tr("DESATIVAR");
+            liga = tr("ATIVAR");
+        }
+    }
+    const char letra = static_cast<char>(entrada.getAtutipo());
+    const int codigo = entrada.getAtuoid();
+    prepararLetra(letra, codigo, desliga, liga);
+    if (!valor.isEmpty())
+        aplicar(letra, codigo, operador, valor);
+}
+
+// The operator entries and the widgets a letter offers.
+void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desliga,
+                                     const QString& liga)
+{
+    const auto chave = [&](const char* dado) {
+        cboOperador->addItem(desliga, QString::fromLatin1(dado));
+        cboOperador->addItem(liga, QString::fromLatin1(dado));
+    };
+    const auto dentroFora = [&](const char* fora, const char* dentro) {
+        cboValor->addItem(tr("FORA"), QString::fromLatin1(fora));
+        cboValor->addItem(tr("DENTRO"), QString::fromLatin1(dentro));
+        cboValor->show();
+    };
+    switch (letra) {
+    case '<':
+        cboOperador->addItem(QStringLiteral(">"), QStringLiteral("<"));
+        if (codigo != 510)
+            cboOperador->addItem(QStringLiteral("<"), QStringLiteral("<"));
+        edtValor->show();
+        usarValidador(codigo == 516 ? m_validadorHora : m_validadorInteiro);
+        lblFuso->setVisible(codigo == 516);
+        break;
+    case 'A':
+    case 'I':
+        cboOperador->addItem(QStringLiteral("="), QStringLiteral("I"));
+        edtValor->show();
+        usarValidador(codigo == 513 || codigo == 514 ? m_validadorTexto : m_validadorInteiro);
+        break;
+    case 'E':
+    case 'L':
+        chave("E");
+        break;
+    case 'N':
+        chave("N");
+        break;
+    case 'O':
+    case 'S':
+        chave("O");
+        if (codigo == 652 || codigo == 653) {
+            cboOperador->setCurrentIndex(1);
+            cboOperador->hide();
+        }
+        break;
+    case 'n':
+        chave("n");
+        break;
+    case 'c':
+        cboOperador->addItem(tr("FORA"), QStringLiteral("c"));
+        cboOperador->addItem(tr("DENTRO"), QStringLiteral("c"));
+        break;
+    case 'R':
+        cboOperador->addItem(QStringLiteral(">"), QStringLiteral("R"));
+        cboOperador->addItem(QStringLiteral("<"), QStringLiteral("R"));
+        edtValor->show();
+        usarValidador(m_validadorInteiro);
+        break;
+    case 'r': {
+        const QList<QStringList> areas = conf->getAreas();
+        for (int i = 1; i < areas.size(); ++i)
+            cboOperador->addItem(areas[i].value(1), QStringLiteral("r,") + areas[i].value(0));
+        dentroFora("r", "R");
+        break;
+    }
+    case 'p': {
+        SLOG(LOG_ES, "popula combo com pontos embarcados");
+        const QList<QStringList> pontos = conf->getPontosReferenciaEmb();
+        for (int i = 1; i < pontos.size(); ++i) {
+            if (pontos[i].value(11).toInt() != 0)
+                cboOperador->addItem(pontos[i].value(2), QStringLiteral("p,") + pontos[i].value(1));
+        }
+        dentroFora("p", "P");
+        break;
+    }
+    case 'M':
+        if (codigo == 673) {
+            cboOperador->addItem(QString(), QStringLiteral("M"));
+            cboOperador->hide();
+            cboLayoutTMS3->show();
+            cboMacroTMS3->show();
+            cboLayoutTMS3->clear();
+            for (const QStringList& l : conf->getLayoutMacroTMS3())
+                cboLayoutTMS3->addItem(comEspacos(l.value(1)), l.value(0));
+        } else if (codigo == 508 || codigo == 531 || codigo == 537) {
+            const int tipoMensagem = codigo == 508 ? 0 : codigo == 531 ? 1 : 2;
+            for (const QString& m : conf->getMensagensTeclado(tipoMensagem))
+                cboOperador->addItem(m, QStringLiteral("M"));
+        }
+        break;
+    case 'T':
+        cboOperador->addItem(tr("Desembarcar"), 0);
+        for (const QStringList& l : conf->getAcaoEmbarcada())
+            cboOperador->addItem(l.value(1), l.value(0));
+        break;
+    case 'y':
+        for (const QStringList& l : conf->getGrupoComando())
+            cboOperador->addItem(l.value(1), l.value(0));
+        break;
+    case 'i':
+        cboOperador->addItem(QStringLiteral("Todas as câmeras"), QStringLiteral("5"));
+        for (int c = 1; c <= 4; ++c)
+            cboOperador->addItem(QStringLiteral("Câmera %1").arg(c), QString::number(c));
+        cboValor->addItem(QStringLiteral("Enviar imediatamente"), QStringLiteral("1"));
+        cboValor->addItem(QStringLiteral("Não enviar imediatamente"), QStringLiteral("0"));
+        cboValor->show();
+        break;
+    default:
+        break;
+    }
+}
+
+// A stored operator and value token put back into the widgets the letter offers.
+void sFrameEventoItem::aplicar(char letra, int codigo, const QString& operador,
+                               const QString& valor)
+{
+    switch (letra) {
+    case '<':
+    case 'R': {
+        const int i = acharTexto(cboOperador, operador);
+        if (i >= 0) {
+            cboOperador->setCurrentIndex(i);
+            edtValor->setText(comEspacos(valor));
+        }
+        break;
+    }
+    case 'A':
+    case 'I':
+        edtValor->setText(comEspacos(valor));
+        break;
+    case 'E': case 'L': case 'N': case 'O': case 'S': case 'n': case 'c':
+        selecionar(cboOperador, valor.toInt());
+        break;
+    case 'r':
+        if (operador == QLatin1String("R"))
+            cboValor->setCurrentIndex(1);
+        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("r") + valor.mid(valor.lastIndexOf(QLatin1Char(',')))));
+        break;
+    case 'p':
+        if (operador == QLatin1String("P"))
+            cboValor->setCurrentIndex(1);
+        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0)));
+        break;
+    case 'M':
+        if (codigo == 673) {
+            const QStringList campos = valor.split(QLatin1Char('&'));
+            const int layout = campos.size() >= 3 ? acharDado(cboLayoutTMS3, campos.at(0)) : -1;
+            cboLayoutTMS3->setCurrentIndex(layout >= 0 ? layout : 0);
+            preencherMacrosTMS3(cboLayoutTMS3->currentData().toString());
+            const int macro = campos.size() >= 3
+                                  ? acharDado(cboMacroTMS3, campos.at(1) + QLatin1Char('&') + campos.at(2))
+                                  : -1;
+            cboMacroTMS3->setCurrentIndex(macro >= 0 ? macro : 0);
+        } else {
+            selecionar(cboOperador, acharTexto(cboOperador, comEspacos(valor)));
+        }
+        break;
+    case 'T':
+    case 'y':
+        selecionar(cboOperador, acharDado(cboOperador, valor));
+        break;
+    default:
+        break;
+    }
+}
+
+void sFrameEventoItem::usarValidador(QValidator* v)
+{
+    edtValor->setValidator(v);
+}
+
+void sFrameEventoItem::cboLayoutTMS3_Changed(int index)
+{
+    if (index < 0)
+        return;
+    preencherMacrosTMS3(cboLayoutTMS3->itemData(index).toString());
+}
+
+void sFrameEventoItem::preencherMacrosTMS3(const QString& layout)
+{
+    cboMacroTMS3->clear();
+    for (const QStringList& l : conf->getDetalheMacroTMS3(layout.toInt()))
+        cboMacroTMS3->addItem(comEspacos(l.value(2)), l.value(0) + QLatin1Char('&') + l.value(1));
+}
+
+void sFrameEventoItem::carregar(QString streve)
+{
+    const QStringList pecas = streve.split(QLatin1Char(' '));
+    if (pecas.size() <= 2) {
+        SLOG(LOG_ES, "Evento ou ação mal formada: %s", SL1(streve));
+        return;
+    }
+    bool ok = false;
+    const int codigo = pecas.at(0).toShort(&ok);  // 0 when not a number
+    QString operador = pecas.at(1);
+    QString valor = pecas.at(2);
+    int indice = -1;
+    for (int i = 0; i < cboEvento->count() && indice < 0; ++i)
+        if (cboEvento->itemData(i).toString().toInt() == codigo)
+            indice = i;
+    if (codigo == 529 && indice < 0) {
+        // A row that does not offer it shows its first entry.
+        cboEvento->setCurrentIndex(0);
+        cboEventoAtivado(0);
+        return;
+    }
+    if (indice < 0)
+        return;
+    cboEvento->setCurrentIndex(indice);
+    if (codigo != 538) {
+        cboEventoAtivado(indice, operador, valor);
+        return;
+    }
+    // The camera item: "5" (every camera) is the first entry; "0" means send at once.
+    if (operador == QLatin1String("5"))
+        operador = QStringLiteral("0");
+    valor = valor == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+    cboEventoAtivado(indice, operador, valor);
+    selecionar(cboOperador, operador.toInt());
+    selecionar(cboValor, valor.toInt());
+}

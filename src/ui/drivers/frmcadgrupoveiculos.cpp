@@ -1,0 +1,361 @@
+#include "ui/drivers/frmcadgrupoveiculos.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/drivers/itenslista.h"
+#include "ui_frmcadgrupoveiculos.h"
+
+namespace {
+constexpr uint64_t kBitJanela = 1ull << 29;
+constexpr uint64_t kValorCliente = 1;  // what the service expects with the list and a new group
+constexpr int kMaxNome = 255;
+}  // namespace
+
+frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadGrupoVeiculos>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    setWindowTitle(tr("Cadastro de Grupos de Veículos"));
+}
+
+frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;
+
+bool frmCadGrupoVeiculos::meu(uint16_t ticket)
+{
+    return conf->getComando(ticket).solicitante == this;
+}
+
+void frmCadGrupoVeiculos::show()
+{
+    if (!(conf->perm_visualizacao & kBitJanela)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    recarregarGrupos();
+    ui->tab_lista_veiculos->clear();
+    ui->tab_lista_veiculos_grupo->clear();
+    QDialog::show();
+}
+
+// Emptying the list leaves no group current; the first group of the answer becomes current.
+void frmCadGrupoVeiculos::recarregarGrupos()
+{
+    ui->tabListaGrupos->clear();
+    emit carregarGrupoVeiculos(this, kValorCliente);
+}
+
+void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
+{
+    if (!meu(ticket))
+        return;
+    for (const QStringList& l : linhas) {
+        auto* item = new QListWidgetItem(l.value(1));
+        item->setData(Qt::UserRole, l.value(0));
+        ui->tabListaGrupos->addItem(item);
+    }
+    ui->tabListaGrupos->setCurrentRow(0);
+    const bool vazia = ui->tabListaGrupos->count() == 0;
+    if (vazia)
+        for (QPushButton* b : {ui->btnExcluirGrupo, ui->btnEditarGrupo, ui->btnAddVeiculoGrupo,
+                               ui->btnRemoveVeiculoGrupo, ui->btnAtualizar})
+            b->setEnabled(false);
+    else
+        for (QPushButton* b : {ui->btnExcluirGrupo, ui->btnEditarGrupo})
+            b->setEnabled(true);
+}
+
+void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
+{
+    const bool comGrupos = ui->tabListaGrupos->count() > 0;
+    ui->btnAddVeiculoGrupo->setEnabled(comGrupos);
+    ui->btnAtualizar->setEnabled(comGrupos);
+    if (!comGrupos)
+        ui->btnRemoveVeiculoGrupo->setEnabled(false);
+    ui->tab_lista_veiculos->clear();
+    ui->veiculosfiltro->clear();
+    ui->tab_lista_veiculos_grupo->clear();
+    ui->veiculosGrupofiltro->clear();
+    if (!atual)
+        return;
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    disableButton();  // until the group's own vehicles arrive
+    titulos(0, 0);
+    emit carregarVeiculosGruposVeiculos(this, id);
+    emit carregarVeiculosGruposVeiculosSelecionados(this, id);
+}
+
+void frmCadGrupoVeiculos::titulos(int disponiveis, int vinculados)
+{
+    ui->grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(vinculados));
+    ui->grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(disponiveis));
+}
+
+void frmCadGrupoVeiculos::receberVeiculos(const QList<QStringList>& linhas, QListWidget* lista, QList<par>& pares)
+{
+    pares.clear();
+    pares.reserve(linhas.size());
+    for (const QStringList& l : linhas)
+        pares << par(l.value(0).toUInt(), l.value(1) + QStringLiteral(" - ") + l.value(2));
+    refazer(lista, pares);
+    lista->setCurrentRow(-1);
+}
+
+void frmCadGrupoVeiculos::refazer(QListWidget* lista, const QList<par>& pares)
+{
+    lista->clear();
+    QList<QListWidgetItem*> itens;
+    itens.reserve(pares.size());
+    for (const par& p : pares) {
+        auto* item = new QListWidgetItem(p.second);
+        item->setData(Qt::UserRole, p.first);
+        itens << item;
+    }
+    itensLista::adicionar(lista, itens);
+}
+
+void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
+{
+    if (!meu(ticket))
+        return;
+    receberVeiculos(linhas, ui->tab_lista_veiculos, m_disponiveis);
+    if (ui->tab_lista_veiculos->count() == 0)
+        ui->btnAddVeiculoGrupo->setEnabled(false);
+    ui->grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(ui->tab_lista_veiculos->count()));
+}
+
+void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t ticket,
+                                                                        const QList<QStringList>& linhas)
+{
+    SLOG(LOG_ES, " %s\n", "carregarVeiculosGruposVeiculosSelecionadosOk()");
+    if (!meu(ticket))
+        return;
+    receberVeiculos(linhas, ui->tab_lista_veiculos_grupo, m_vinculados);
+    ui->grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(ui->tab_lista_veiculos_grupo->count()));
+    enableButton();
+}
+
+// The twelve controls that loading a group's vehicles switches off and on.
+QList<QWidget*> frmCadGrupoVeiculos::controles() const
+{
+    return {ui->btnExcluirGrupo,  ui->btnEditarGrupo,         ui->btnAddVeiculoGrupo,
+            ui->btnRemoveVeiculoGrupo, ui->btnAtualizar,      ui->tab_lista_veiculos,
+            ui->tab_lista_veiculos_grupo, ui->tabListaGrupos, ui->btnFiltrarVeiculos,
+            ui->btnFiltrarVeiculosGrupo, ui->btnLimparFiltroVeiculoGrupo, ui->btnLimparFiltroVeiculos};
+}
+
+void frmCadGrupoVeiculos::enableButton()
+{
+    for (QWidget* w : controles())
+        w->setEnabled(true);
+}
+
+void frmCadGrupoVeiculos::disableButton()
+{
+    for (QWidget* w : controles())
+        w->setEnabled(false);
+}
+
+// The name in upper case; `cancelado` when the user gave up.
+QString frmCadGrupoVeiculos::pedirNome(const QString& inicial, bool* cancelado)
+{
+    const QString texto = conf->getApresentador().pedirTexto(this, tr("Cadastro de Grupo"),
+                                                             tr("Digite o nome do grupo:"), inicial);
+    *cancelado = texto.isNull();
+    return texto.toUpper();
+}
+
+void frmCadGrupoVeiculos::on_btnAdicionarGrupo_clicked()
+{
+    bool cancelado = false;
+    const QString nome = pedirNome(QString(), &cancelado);
+    if (cancelado)
+        return;
+    apresentador& caixas = conf->getApresentador();
+    static const QRegularExpression especiais(QStringLiteral(R"(([a-z]|[:!?$@#&^<>''%\-\*/=,\.]))"));
+    if (nome.isEmpty()) {
+        caixas.aviso(this, tr("Atenção!"), tr("Favor digitar um nome para o grupo."));
+        return;
+    }
+    if (especiais.match(nome).hasMatch()) {
+        caixas.aviso(this, tr("Atenção!"), tr("Favor digitar um nome sem caracteres especiais"));
+        return;
+    }
+    if (nome.size() > kMaxNome) {
+        caixas.aviso(this, tr("Atenção!"), tr("Esta acima do limite de 255 letras,tente novamente."));
+        return;
+    }
+    emit inserirGrupoVeiculos(this, nome, kValorCliente);
+    recarregarGrupos();
+}
+
+void frmCadGrupoVeiculos::on_btnEditarGrupo_clicked()
+{
+    QListWidgetItem* atual = ui->tabListaGrupos->currentItem();
+    if (!atual)
+        return;
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    const QString nomeAtual = atual->text();
+    bool cancelado = false;
+    const QString nome = pedirNome(nomeAtual, &cancelado);
+    if (cancelado)
+        return;
+    if (nome.isEmpty() && !nomeAtual.isEmpty()) {
+        conf->getApresentador().aviso(this, tr("Atenção!"), tr("Favor digitar um nome."));
+        return;
+    }
+    emit atualizarGrupoVeiculos(this, nome, id);
+    recarregarGrupos();
+}
+
+// The group checked is the one deleted, whichever group is current when the answer comes.
+void frmCadGrupoVeiculos::on_btnExcluirGrupo_clicked()
+{
+    QListWidgetItem* atual = ui->tabListaGrupos->currentItem();
+    if (!atual)
+        return;
+    m_grupoVerificado = atual->data(Qt::UserRole).toUInt();
+    emit checkLoginsAntesDeExcluir(this, *m_grupoVerificado);
+}
+
+void frmCadGrupoVeiculos::checkloginsOk(uint32_t valor)
+{
+    if (!m_grupoVerificado)
+        return;
+    const uint32_t id = *m_grupoVerificado;
+    m_grupoVerificado.reset();
+    QString pergunta;
+    if (valor == 1)
+        pergunta = tr("O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?");
+    else if (valor == 2)
+        pergunta = tr("Tem certeza que deseja excluir esse grupo?");
+    else
+        return;
+    if (!conf->getApresentador().perguntar(this, windowTitle(), pergunta))
+        return;
+    emit excluirGrupoVeiculos(this, id);
+    recarregarGrupos();
+}
+
+// The moved items keep their text and id; the pairs follow, so a cleared filter shows them.
+void frmCadGrupoVeiculos::mover(QListWidget* de, QList<par>& paresDe, QListWidget* para, QList<par>& paresPara)
+{
+    const QList<QListWidgetItem*> selecionados = de->selectedItems();
+    QHash<par, int> sair;
+    QList<QListWidgetItem*> novos;
+    for (const QListWidgetItem* it : selecionados) {
+        const par p(it->data(Qt::UserRole).toUInt(), it->text());
+        auto* novo = new QListWidgetItem(p.second);
+        novo->setData(Qt::UserRole, p.first);
+        novos << novo;
+        paresPara << p;
+        ++sair[p];
+    }
+    itensLista::adicionar(para, novos);
+    QList<par> restantes;
+    restantes.reserve(paresDe.size());
+    for (const par& p : qAsConst(paresDe)) {
+        auto it = sair.find(p);
+        if (it != sair.end() && it.value() > 0)
+            --it.value();
+        else
+            restantes << p;
+    }
+    paresDe = restantes;
+    qDeleteAll(itensLista::tirar(de, selecionados));
+}
+
+void frmCadGrupoVeiculos::on_btnAddVeiculoGrupo_clicked()
+{
+    const int n = ui->tab_lista_veiculos->selectedItems().size();
+    if (n == 0 || !conf->getApresentador().perguntar(this, windowTitle(),
+                                                     tr("Tem certeza que deseja adicionar %1 veículos?").arg(n)))
+        return;
+    mover(ui->tab_lista_veiculos, m_disponiveis, ui->tab_lista_veiculos_grupo, m_vinculados);
+    if (ui->tab_lista_veiculos->count() == 0)
+        ui->btnAddVeiculoGrupo->setEnabled(false);
+    if (ui->tab_lista_veiculos_grupo->count() > 0) {
+        ui->btnRemoveVeiculoGrupo->setEnabled(true);
+        ui->tab_lista_veiculos_grupo->setCurrentRow(-1);
+    }
+    ui->tab_lista_veiculos->setCurrentRow(-1);
+}
+
+void frmCadGrupoVeiculos::on_btnRemoveVeiculoGrupo_clicked()
+{
+    const int n = ui->tab_lista_veiculos_grupo->selectedItems().size();
+    if (n == 0 || !conf->getApresentador().perguntar(this, windowTitle(),
+                                                     tr("Tem certeza que deseja remover %1 veículos?").arg(n)))
+        return;
+    mover(ui->tab_lista_veiculos_grupo, m_vinculados, ui->tab_lista_veiculos, m_disponiveis);
+    if (ui->tab_lista_veiculos_grupo->count() == 0)
+        ui->btnRemoveVeiculoGrupo->setEnabled(false);
+    if (ui->tab_lista_veiculos->count() > 0) {
+        ui->btnAddVeiculoGrupo->setEnabled(true);
+        ui->tab_lista_veiculos->setCurrentRow(-1);
+    }
+    ui->tab_lista_veiculos_grupo->setCurrentRow(-1);
+}
+
+// The whole group goes: hidden vehicles included.
+void frmCadGrupoVeiculos::on_btnAtualizar_clicked()
+{
+    SLOG(LOG_ES, " %s\n", "associarVeiculosGrupoVeiculos()");
+    if (QListWidgetItem* atual = ui->tabListaGrupos->currentItem()) {
+        QList<uint32_t> ids;
+        ids.reserve(m_vinculados.size());
+        for (const par& p : qAsConst(m_vinculados))
+            ids << p.first;
+        emit associarVeiculosGruposVeiculos(this, atual->data(Qt::UserRole).toUInt(), ids);
+    }
+    titulos(ui->tab_lista_veiculos->count(), ui->tab_lista_veiculos_grupo->count());
+    enableButton();
+}
+
+void frmCadGrupoVeiculos::filtrar(QListWidget* lista, const QString& texto)
+{
+    if (texto.isEmpty()) {
+        conf->getApresentador().informacao(nullptr, tr("Aviso"), tr("É necessário digitar um texto para filtrar!"));
+        return;
+    }
+    itensLista::filtrar(lista, [&](const QListWidgetItem* it) { return it->text().contains(texto); });
+}
+
+void frmCadGrupoVeiculos::on_btnFiltrarVeiculos_clicked()
+{
+    filtrar(ui->tab_lista_veiculos, ui->veiculosfiltro->text().toUpper());
+}
+
+void frmCadGrupoVeiculos::on_btnFiltrarVeiculosGrupo_clicked()
+{
+    filtrar(ui->tab_lista_veiculos_grupo, ui->veiculosGrupofiltro->text());
+}
+
+void frmCadGrupoVeiculos::on_btnLimparFiltroVeiculos_clicked()
+{
+    refazer(ui->tab_lista_veiculos, m_disponiveis);
+    ui->veiculosfiltro->clear();
+}
+
+void frmCadGrupoVeiculos::on_btnLimparFiltroVeiculoGrupo_clicked()
+{
+    refazer(ui->tab_lista_veiculos_grupo, m_vinculados);
+    ui->veiculosGrupofiltro->clear();
+}
+
+void frmCadGrupoVeiculos::on_veiculosfiltro_returnPressed() { ui->btnFiltrarVeiculos->setFocus(); }
+void frmCadGrupoVeiculos::on_veiculosGrupofiltro_returnPressed() { ui->btnFiltrarVeiculosGrupo->setFocus(); }
+void frmCadGrupoVeiculos::on_btnFechar_clicked() { close(); }
+
+void frmCadGrupoVeiculos::on_btnVincular_clicked()
+{
+    emit showCadLogin();
+    close();
+}

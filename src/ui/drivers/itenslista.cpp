@@ -1,0 +1,46 @@
+#include "ui/drivers/itenslista.h"
+
+#include <QHash>
+#include <QListWidget>
+#include <algorithm>
+
+QList<QListWidgetItem*> itensLista::tirar(QListWidget* lista, const QList<QListWidgetItem*>& itens)
+{
+    QHash<QListWidgetItem*, int> linha;
+    linha.reserve(lista->count());
+    for (int i = 0; i < lista->count(); ++i)
+        linha.insert(lista->item(i), i);
+    QList<int> linhas;
+    for (QListWidgetItem* it : itens)
+        linhas << linha.value(it, -1);
+    std::sort(linhas.begin(), linhas.end(), std::greater<int>());
+    lista->setUpdatesEnabled(false);
+    for (int l : linhas)
+        if (l >= 0)
+            lista->takeItem(l);
+    lista->setUpdatesEnabled(true);
+    return itens;
+}
+
+void itensLista::adicionar(QListWidget* lista, const QList<QListWidgetItem*>& itens)
+{
+    const bool ordena = lista->isSortingEnabled();
+    lista->setUpdatesEnabled(false);
+    lista->setSortingEnabled(false);
+    for (QListWidgetItem* it : itens)
+        lista->addItem(it);
+    if (ordena) {
+        lista->setSortingEnabled(true);
+        lista->sortItems(Qt::AscendingOrder);
+    }
+    lista->setUpdatesEnabled(true);
+}
+
+void itensLista::filtrar(QListWidget* lista, const std::function<bool(const QListWidgetItem*)>& manter)
+{
+    lista->setUpdatesEnabled(false);
+    for (int i = lista->count() - 1; i >= 0; --i)
+        if (!manter(lista->item(i)))
+            delete lista->takeItem(i);
+    lista->setUpdatesEnabled(true);
+}

@@ -1,0 +1,915 @@
+// Onboard alerts of the classic terminals: the condition and action strings and the rows they
+// are composed from, the wait box, the store's alert reads, the answers the hub and the
+// dispatcher apply, and the alert form itself in the main window against the simulator.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QValidator>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "baseteste.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "platform/configuracoes.h"
+#include "sessaosim.h"
+#include "sessaoteste.h"
+#include "simcodec.h"
+#include "simfrota.h"
+#include "simservidor.h"
+#include "store/dadosatuador.h"
+#include "store/dadosevento.h"
+#include "store/dadospontoreferencia.h"
+#include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/frmcadevento.h"
+#include "ui/alerts/modelolistaveiculos.h"
+#include "ui/alerts/sframeeventoitem.h"
+#include "ui/alerts/textoalerta.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+
+using simcodec::construtor;
+
+namespace {
+
+void sql(const QString& s)
+{
+    if (!baseTeste::executar(s))
+        qFatal("%s", qPrintable(s));
+}
+
+// A catalogue of every letter the classic rows know, the lists they offer, and a customer.
+void catalogo(cliConf& c)
+{
+    const struct { uint16_t codigo; const char* texto; char letra; uint8_t mascara; } itens[] = {
+        {1, "Bloqueio", 'A', 1},        {14, "Ignição", 'S', 1},
+        {35, "Área", 'r', 1},           {36, "Ponto embarcado", 'p', 1},
+        {100, "Sensor de porta", 'E', 1}, {102, "Velocidade", '<', 1},
+        {200, "Só RVS", 'E', 4},        {508, "Mensagem TD40", 'M', 1},
+        {510, "Tempo parado", '<', 1},  {513, "Texto no display", 'A', 1},
+        {515, "Tempo de Envio de Posições", 'A', 1}, {516, "Horário", '<', 1},
+        {528, "Intervalo de Posições Satelital", 'A', 1}, {529, "Limpar memória", 'A', 5},
+        {534, "Grupo de comandos", 'y', 1}, {536, "Ação embarcada", 'T', 1},
+        {538, "Foto", 'i', 1},          {652, "Modo econômico", 'O', 1},
+    };
+    for (const auto& i : itens)
+        c.insAtuador(dadosAtuador(i.codigo, QString::fromUtf8(i.texto), uint8_t(i.letra), i.mascara));
+    c.insArea(10, QStringLiteral("Pátio central"), 4, QString(), QString(), 0, 0);
+    c.insArea(11, QStringLiteral("Zona, norte"), 4, QString(), QString(), 0, 0);
+    c.insPontoReferencia(dadosPontoReferencia(1, 4, QStringLiteral("Doca, 4"), QString(), 0, 0, 0, 0, QString(), 1, QString(), 1));
+    c.insPontoReferencia(dadosPontoReferencia(2, 5, QStringLiteral("Nunca embarcado"), QString(), 0, 0, 0, 0, QString(), 1, QString(), 0));
+    sql(QStringLiteral("insert into mensagem_teclado values ('Pneu furado', 0), ('Chegada', 0)"));
+    c.insGrupoComando(5, QStringLiteral("Bloqueio noturno"), QString());
+    c.insAcaoEmbarcada(7, QStringLiteral("Corte"), QString());
+}
+
+// A row of `tipoLinha` offering the whole classic catalogue; action rows begin with the two
+// fixed entries.
+std::unique_ptr<sFrameEventoItem> linha(cliConf& c, int tipoLinha, bool com529 = true)
+{
+    auto l = std::make_unique<sFrameEventoItem>(nullptr, &c, tipoLinha);
+    l->setTimeZone(QStringLiteral("America/Sao_Paulo"));
+    if (sFrameEventoItemAbstract::linhaDeAcao(tipoLinha)) {
+        l->cboEvento->addItem(QStringLiteral("Nenhuma"), QStringLiteral("-1"));
+        l->cboEvento->addItem(QStringLiteral("Todos os sensores"), QStringLiteral("0"));
+    }
+    if (com529)
+        l->adicionarItens(c.getAtuadores(0, 1));
+    else
+        l->adicionarItens(c.getAtuadores(0, 1), {529});
+    sFrameEventoItem* p = l.get();
+    QObject::connect(l->cboEvento, QOverload<int>::of(&QComboBox::activated), p,
+                     [p](int i) { p->cboEventoAtivado(i); });
+    return l;
+}
+
+// The user picks the entry of `codigo` in a row.
+void escolher(sFrameEventoItemAbstract* l, int codigo)
+{
+    const int i = l->cboEvento->findData(QString::number(codigo));
+    QVERIFY2(i >= 0, qPrintable(QString::number(codigo)));
+    l->cboEvento->setCurrentIndex(i);
+    emit l->cboEvento->activated(i);
+}
+
+QStringList textos(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+// Loads every item of `texto` into rows of one kind and composes them again.
+QString recompor(cliConf& c, int tipoLinha, const QString& texto, QStringList* falhas = nullptr,
+                 bool com529 = true)
+{
+    std::vector<std::unique_ptr<sFrameEventoItem>> linhas;
+    QList<sFrameEventoItemAbstract*> ls;
+    QStringList itens = textoAlerta::itens(texto);
+    if (itens.isEmpty())
+        itens << QString();
+    for (const QString& item : itens) {
+        linhas.push_back(linha(c, tipoLinha, com529));
+        if (item.isEmpty()) {
+            linhas.back()->cboEvento->setCurrentIndex(0);
+            linhas.back()->cboEventoAtivado(0);
+        } else {
+            linhas.back()->carregar(item);
+        }
+        ls << linhas.back().get();
+    }
+    const QList<textoAlerta::minimo> minimos = {{515, 120, "cento e vinte"}, {528, 5, "cinco"}};
+    return tipoLinha == 0 ? textoAlerta::condicao(ls) : textoAlerta::acao(ls, minimos, falhas);
+}
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+
+}  // namespace
+
+class TestAlertas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // ---- strings and rows
+
+    // A stored item loads into a row and is written back as it was; where the row cannot
+    // hold it, as the expected text.
+    void itensVoltamComoForam_data()
+    {
+        QTest::addColumn<int>("tipoLinha");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("escrito");
+        const auto caso = [](const char* nome, int tipo, const QString& g, const QString& e = QString()) {
+            QTest::newRow(nome) << tipo << g << (e.isNull() ? g : e);
+        };
+        caso("chave e comparação", 0, QStringLiteral("100 E 1 102 > 80"));
+        caso("texto com espaço", 0, QStringLiteral("513 I a^b^c"));
+        caso("área com vírgula no nome", 0, QStringLiteral("35 r Zona,^norte,11 35 R Pátio^central,10"));
+        caso("ponto com vírgula no nome", 0, QStringLiteral("36 P 4,Doca,^4"));
+        caso("mensagem seguida de item", 0, QStringLiteral("508 M Pneu^furado 102 < 3"));
+        caso("hora do dia", 0, QStringLiteral("516 > 22:00"));
+        caso("desligado guardado escondido", 0, QStringLiteral("652 O 0"));
+        caso("sete peças: dois itens", 0, QStringLiteral("100 E 1 14 O 0 99"), QStringLiteral("100 E 1 14 O 0"));
+        caso("código fora do catálogo", 0, QStringLiteral("200 E 1"), QStringLiteral("516  "));
+        caso("todos os sensores", 1, QStringLiteral("0 E 1"));
+        caso("só Nenhuma", 1, QString(), QString(""));
+        caso("valor vazio no meio", 1, QStringLiteral("513 I  1 I 7"));
+        caso("grupo e ação embarcada", 1, QStringLiteral("534 121 5 536 84 0 536 84 7"));
+        caso("529 oferecido", 1, QStringLiteral("529 I 9"));
+    }
+    void itensVoltamComoForam()
+    {
+        QFETCH(int, tipoLinha);
+        QFETCH(QString, guardado);
+        QFETCH(QString, escrito);
+        sessaoTeste s;
+        catalogo(s.conf);
+        QCOMPARE(recompor(s.conf, tipoLinha, guardado), escrito);
+        QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    // What the user picks is written as the terminal reads it.
+    void escolhasDoUsuario()
+    {
+        sessaoTeste s;
+        catalogo(s.conf);
+        auto a = linha(s.conf, 0), b = linha(s.conf, 0), c = linha(s.conf, 0);
+        escolher(a.get(), 100);
+        a->cboOperador->setCurrentIndex(1);  // ATIVADO
+        escolher(b.get(), 102);
+        b->cboOperador->setCurrentText(QStringLiteral(">"));
+        b->edtValor->setText(QStringLiteral("80"));
+        escolher(c.get(), 652);  // starts on, operator hidden
+        QCOMPARE(textoAlerta::condicao({a.get(), b.get(), c.get()}), QStringLiteral("100 E 1 102 > 80 652 O 1"));
+        QVERIFY(c->cboOperador->isHidden());
+
+        auto t = linha(s.conf, 1), u = linha(s.conf, 1);
+        escolher(t.get(), 0);
+        QCOMPARE(textos(t->cboOperador), (QStringList{"DESINIBIR", "INIBIR"}));
+        t->cboOperador->setCurrentIndex(1);
+        escolher(u.get(), 513);
+        u->edtValor->setText(QStringLiteral("a b^c"));
+        QCOMPARE(textoAlerta::acao({t.get(), u.get()}, {}, nullptr), QStringLiteral("0 E 1 513 I a^b^c"));
+        u->carregar(QStringLiteral("513 I a^b^c"));
+        QCOMPARE(u->edtValor->text(), QStringLiteral("a b c"));
+    }
+
+    // Values under their minimum are reported once per row; the string is still whole.
+    void minimosDasAcoes_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QStringList>("falhas");
+        QTest::newRow("119 s") << "515 I 119" << QStringList{"cento e vinte"};
+        QTest::newRow("120 s") << "515 I 120" << QStringList();
+        QTest::newRow("4 min") << "528 I 4" << QStringList{"cinco"};
+        QTest::newRow("5 min") << "528 I 5" << QStringList();
+        QTest::newRow("vazio e 4") << "515 I  528 I 4" << QStringList{"cento e vinte", "cinco"};
+    }
+    void minimosDasAcoes()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QStringList, falhas);
+        sessaoTeste s;
+        catalogo(s.conf);
+        QStringList vistas;
+        QCOMPARE(recompor(s.conf, 1, acao, &vistas), acao);
+        QCOMPARE(vistas, falhas);
+    }
+
+    // What each letter offers, by row kind.
+    void oQueCadaEntradaOferece_data()
+    {
+        QTest::addColumn<int>("tipoLinha");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QStringList>("operadores");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<bool>("campo");
+        QTest::newRow("E na condição") << 0 << 100 << QStringList{"DESATIVADO", "ATIVADO"} << QStringList() << false;
+        QTest::newRow("E na ação") << 1 << 100 << QStringList{"DESINIBIR", "INIBIR"} << QStringList() << false;
+        QTest::newRow("S na ação") << 1 << 14 << QStringList{"DESATIVAR", "ATIVAR"} << QStringList() << false;
+        QTest::newRow("510 só maior") << 0 << 510 << QStringList{">"} << QStringList() << true;
+        QTest::newRow("pontos já embarcados") << 0 << 36 << QStringList{"Doca, 4"} << QStringList{"FORA", "DENTRO"} << false;
+        QTest::newRow("áreas") << 0 << 35 << QStringList{"Pátio central", "Zona, norte"} << QStringList{"FORA", "DENTRO"} << false;
+        QTest::newRow("mensagens TD40") << 0 << 508 << QStringList{"Chegada", "Pneu furado"} << QStringList() << false;
+        QTest::newRow("ações embarcadas") << 1 << 536 << QStringList{"Desembarcar", "Corte"} << QStringList() << false;
+        QTest::newRow("câmeras") << 0 << 538 << QStringList{"Todas as câmeras", "Câmera 1", "Câmera 2", "Câmera 3", "Câmera 4"}
+                                 << QStringList{"Enviar imediatamente", "Não enviar imediatamente"} << false;
+    }
+    void oQueCadaEntradaOferece()
+    {
+        QFETCH(int, tipoLinha);
+        QFETCH(int, codigo);
+        QFETCH(QStringList, operadores);
+        QFETCH(QStringList, valores);
+        QFETCH(bool, campo);
+        sessaoTeste s;
+        catalogo(s.conf);
+        auto l = linha(s.conf, tipoLinha);
+        escolher(l.get(), codigo);
+        QCOMPARE(textos(l->cboOperador), operadores);
+        QCOMPARE(textos(l->cboValor), valores);
+        QCOMPARE(!l->cboValor->isHidden(), !valores.isEmpty());
+        QCOMPARE(l->valorVisivel(), campo);
+        QVERIFY(l->cboQuarto->isHidden());
+    }
+
+    void validadoresEFuso()
+    {
+        sessaoTeste s;
+        catalogo(s.conf);
+        auto l = linha(s.conf, 0);
+        const auto aceita = [&](const QString& t) {
+            QString v = t;
+            int p = 0;
+            return l->edtValor->validator()->validate(v, p) == QValidator::Acceptable;
+        };
+        escolher(l.get(), 516);
+        for (const char* h : {"0:00", "9:05", "09:05", "23:59"})
+            QVERIFY2(aceita(QLatin1String(h)), h);
+        for (const char* h : {"24:00", "23:60", "7"})
+            QVERIFY2(!aceita(QLatin1String(h)), h);
+        QVERIFY(!l->lblFuso->isHidden());
+        QVERIFY(l->lblFuso->text().startsWith(QStringLiteral("(UTC-03) ")));
+        escolher(l.get(), 513);
+        QVERIFY(aceita(QStringLiteral("Carga ok! (2)-_*.?")));
+        QVERIFY(!aceita(QStringLiteral("Ação")));
+        QVERIFY(l->lblFuso->isHidden());
+        escolher(l.get(), 102);
+        QVERIFY(aceita(QStringLiteral("-40")));
+        QVERIFY(!aceita(QStringLiteral("4a")));
+    }
+
+    // The camera item, the 529 action and malformed items.
+    void carregarCasosProprios()
+    {
+        sessaoTeste s;
+        catalogo(s.conf);
+        auto l = linha(s.conf, 0);
+        l->carregar(QStringLiteral("538 5 0"));
+        QCOMPARE(l->cboOperador->currentText(), QStringLiteral("Todas as câmeras"));
+        QCOMPARE(l->cboValor->currentText(), QStringLiteral("Não enviar imediatamente"));
+        l->carregar(QStringLiteral("538 2 1"));
+        QCOMPARE(l->cboOperador->currentText(), QStringLiteral("Câmera 2"));
+        QCOMPARE(l->cboValor->currentText(), QStringLiteral("Enviar imediatamente"));
+        l->carregar(QStringLiteral("102 >"));  // two tokens: nothing changes
+        QCOMPARE(l->cboEvento->currentData().toString(), QStringLiteral("538"));
+
+        // A row that does not offer 529 loads it as its first entry, set up.
+        QCOMPARE(recompor(s.conf, 1, QStringLiteral("529 I 9"), nullptr, false), QString());
+        auto semOferta = linha(s.conf, 1, false);
+        semOferta->carregar(QStringLiteral("529 I 9"));
+        QCOMPARE(semOferta->cboEvento->currentIndex(), 0);
+    }
+
+    void removerPorTipoDeLinha()
+    {
+        sessaoTeste s;
+        const QList<QPair<int, int>> casos = {{0, 1}, {2, 1}, {1, 2}, {5, 2}, {8, 2}, {9, 0}};
+        for (const auto& c : casos) {
+            sFrameEventoItem l(nullptr, &s.conf, c.first);
+            QSignalSpy evento(&l, &sFrameEventoItemAbstract::removerItemEvento);
+            QSignalSpy acao(&l, &sFrameEventoItemAbstract::removerItemAcao);
+            l.btnRem->click();
+            QCOMPARE(evento.size(), c.second == 1 ? 1 : 0);
+            QCOMPARE(acao.size(), c.second == 2 ? 1 : 0);
+        }
+        sFrameEventoItem leitura(nullptr, &s.conf, 7);
+        QVERIFY(leitura.btnAdd->isHidden() && leitura.btnRem->isHidden() && leitura.cboEvento->isHidden());
+        QVERIFY(!leitura.lblNome->isHidden());
+    }
+
+    // ---- wait box
+
+    void caixaDeEspera()
+    {
+        EmbarqueAguarde caixa;
+        QCOMPARE(caixa.size(), QSize(450, 145));
+        QCOMPARE(caixa.minimumSize(), QSize(450, 145));
+        QCOMPARE(caixa.findChild<QLabel*>(QStringLiteral("label"))->text(),
+                 QStringLiteral("Aguarde, processando informações..."));
+        auto* barra = caixa.findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
+        QVERIFY(barra->isHidden());
+        QCOMPARE(barra->value(), 24);
+        QVERIFY(!caixa.podeFechar() && !caixa.emEspera());
+        caixa.setBarraProgressoVisivel(true);
+        caixa.setProgressoMaximo(10);
+        caixa.setProgresso(7);
+        QVERIFY(!barra->isHidden());
+        QCOMPARE(barra->value(), 7);
+
+        // A close request is refused until the owner allows it; then exec() returns.
+        caixa.setWindowFlags(Qt::SplashScreen);
+        bool fechouCedo = true;
+        QTimer::singleShot(20, &caixa, [&] {
+            caixa.close();
+            fechouCedo = !caixa.isVisible();
+            caixa.setPodeFechar(true);
+            caixa.close();
+        });
+        QTimer::singleShot(3000, &caixa, [&] { caixa.done(99); });  // never reached when it works
+        QCOMPARE(caixa.exec(), int(QDialog::Rejected));
+        QVERIFY(!fechouCedo);
+        QVERIFY(!caixa.isVisible());
+    }
+
+    // ---- store reads
+
+    void eventosEVeiculosPorFamilia()
+    {
+        sessaoTeste s;
+        cliConf& c = s.conf;
+        c.insCliente(1, QStringLiteral("beta"), QString(), QString());
+        c.insCliente(2, QStringLiteral("Alfa"), QString(), QString());
+        // id, customer, plate, model, class
+        const struct { int id, cliente; const char* placa; int modelo, classe; } vs[] = {
+            {1, 1, "AAA1", 0, 0},  {2, 2, "BBB2", 0, 5},  {3, 1, "CCC3", 0, 24},
+            {4, 1, "DDD4", 3, 41}, {5, 1, "EEE5", 3, 100}, {6, 9, "FFF6", 0, 0},
+            {7, 1, "GGG7", 10, 1}, {8, 1, "HHH8", 15, 116}, {9, 1, "III9", 15, 1},
+        };
+        for (const auto& v : vs)
+            sql(QStringLiteral("insert into veiculo (veioid, veiclioid, veiplaca, veiEquipModelo, veiEquipClasse) "
+                               "values (%1, %2, '%3', %4, %5)").arg(v.id).arg(v.cliente).arg(QLatin1String(v.placa)).arg(v.modelo).arg(v.classe));
+        c.insEvento(7, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("teste"), 1, QString());
+        c.insEvento(9, QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("teste"), 1, QStringLiteral("UTC"));
+        c.insEvento(8, QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("x"), 2, QString());
+        c.insEvento(3, QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("x"), 6, QString());
+        c.insEvento_veiculo(7, 2);
+        c.insEvento_veiculo(7, 6);
+        const auto ids = [](const QList<QStringList>& l) {
+            QStringList r;
+            for (const QStringList& x : l)
+                r << x.value(0);
+            return r;
+        };
+        QCOMPARE(c.getEventos(1), (QList<QStringList>{{"eveoid", "eveevento", "eveacao", "evelogin", "evetimezone"},
+                                                      {"9", "c", "d", "teste", "UTC"},
+                                                      {"7", "a", "b", "teste", ""}}));
+        QCOMPARE(ids(c.getEventos(6).mid(1)), (QStringList{"8", "3"}));
+        // By upper-cased customer, then plate; class 24 and vehicles without a customer left out.
+        QCOMPARE(ids(c.getEventoVeiculosFora(7, 1)), QStringList{"1"});
+        QCOMPARE(ids(c.getEventoVeiculosDentro(7, 1)), QStringList{"2"});
+        QCOMPARE(ids(c.getEventoVeiculosFora(7, 4)), QStringList{"4"});
+        QCOMPARE(ids(c.getEventoVeiculosFora(7, 10)), (QStringList{"7", "8"}));
+        QCOMPARE(c.getEvento(9).getEvetimezone(), QStringLiteral("UTC"));
+        QCOMPARE(c.getEvento(4).getEveoid(), 0u);
+        QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    void catalogoPorLetraEMascara()
+    {
+        sessaoTeste s;
+        catalogo(s.conf);
+        QStringList textosA;
+        for (const QStringList& l : s.conf.getAtuadores('A', 1))
+            textosA << l.value(1);
+        QCOMPARE(textosA, (QStringList{"Bloqueio", "Intervalo de Posições Satelital", "Limpar memória",
+                                       "Tempo de Envio de Posições", "Texto no display"}));
+        QCOMPARE(s.conf.getAtuadores('E', 4).size(), 1);  // only the RVS entry
+        QCOMPARE(s.conf.getAtuadores(0, 4).size(), 2);
+        QVERIFY(s.conf.getAtuadores(0, 0).isEmpty());
+    }
+
+    // ---- answers
+
+    // The frames of the list, link-list and association requests.
+    void quadrosDosPedidos()
+    {
+        sessaoSim ss;
+        QVERIFY(ss.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        ss.sim.limparRecebidos();
+        tcpClient* p = ss.cliente.principal;
+        p->getEventosEntidade(nullptr);
+        p->getAssociacaoEventoVeiculo(nullptr);
+        ss.sim.roteiroSilenciar(20);
+        p->associarEventoVeiculos(nullptr, 7, {100, 200});
+        p->associarEventoVeiculos(nullptr, 7, {});
+        QVERIFY(ss.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 20 && q.bytes.size() == 22; }));
+        QList<QByteArray> quadros;
+        for (const simQuadro& q : ss.sim.recebidos())
+            if (q.tipo == 'C' && q.codigo >= 20 && q.codigo <= 22)
+                quadros << q.bytes.left(3) + q.bytes.mid(5);  // without the ticket
+        QCOMPARE(quadros, (QList<QByteArray>{
+                              hex("43 1500 01 00 0400 01000000"), hex("43 1600 01 00 0000"),
+                              hex("43 1400 02 00 0400 07000000 01 1600 01 00 0200 0200 01 00 0400 64000000 "
+                                  "01 00 0400 c8000000"),
+                              hex("43 1400 02 00 0400 07000000 01 0600 01 00 0200 0000")}));
+        // The ticket keeps the alert and its vehicles for the hub.
+        QCOMPARE(ss.cliente.conf.getComando(ss.sim.recebidos().at(2).ticket).dados.toList(),
+                 (QVariantList{7u, 100u, 200u}));
+    }
+
+    // The service's answers reach the store: inserts and updates as type 1 with the session's
+    // login, deletes, a vehicle list replaced; a list of links keeps another family's links.
+    void respostasAplicadasPeloHub()
+    {
+        sessaoSim ss;
+        clienteHeadless& c = ss.cliente;
+        QObject::connect(c.cmds, &comandos::inserirEventoOk, &c.conf, &cliConf::inserirEventoOk);
+        QObject::connect(c.cmds, &comandos::atualizarEventoOk, &c.conf, &cliConf::atualizarEventoOk);
+        QObject::connect(c.cmds, &comandos::excluirEventoOk, &c.conf, &cliConf::excluirEventoOk);
+        QObject::connect(c.cmds, &comandos::associarEventoVeiculoOk, &c.conf, &cliConf::associarEventoVeiculoOk);
+        QSignalSpy recarga(&c.conf, &cliConf::carregaEventos);
+        QSignalSpy ligacoes(c.cmds, &comandos::getAssociacaoEventoVeiculoOk);
+        QVERIFY(c.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        const auto eventos = [] { return baseTeste::linhas(QStringLiteral(
+                                      "select eveoid, eveevento, eveacao, evelogin, evetpequipamento, evetimezone "
+                                      "from evento order by eveoid")); };
+        const auto links = [] { return baseTeste::linhas(QStringLiteral(
+                                    "select evveveoid, evvveioid from evento_veiculo order by 1, 2")); };
+
+        c.principal->getEventosEntidade(nullptr);
+        QTRY_COMPARE(eventos().size(), 3);  // the simulator's seeded alerts
+        c.conf.insEvento(50, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), 4, QString());
+        c.conf.insEvento_veiculo(50, 9);
+        c.principal->getAssociacaoEventoVeiculo(nullptr);
+        QTRY_COMPARE(ligacoes.size(), 1);
+        QVERIFY(links().contains(QStringLiteral("50|9")));
+        QVERIFY(links().size() > 1);
+
+        c.principal->inserirEvento(nullptr, QStringLiteral("102 > 80"), QStringLiteral("1 I 1"));
+        QTRY_COMPARE(recarga.size(), 1);
+        QCOMPARE(eventos().at(3), QStringLiteral("4|102 > 80|1 I 1|teste|1|America/Sao_Paulo"));
+        c.principal->atualizarEvento(nullptr, 4, QStringLiteral("102 > 90"), QString());
+        QTRY_COMPARE(recarga.size(), 2);
+        QCOMPARE(eventos().at(3), QStringLiteral("4|102 > 90||teste|1|America/Sao_Paulo"));
+        c.principal->associarEventoVeiculos(nullptr, 4, {3, 1});
+        QTRY_VERIFY(links().contains(QStringLiteral("4|1")));
+        QVERIFY(links().contains(QStringLiteral("4|3")));
+        c.principal->associarEventoVeiculos(nullptr, 4, {});
+        QTRY_VERIFY(!links().contains(QStringLiteral("4|1")));
+        QCOMPARE(recarga.size(), 2);  // associations reload nothing
+        c.principal->excluirEvento(nullptr, 4);
+        QTRY_COMPARE(recarga.size(), 3);
+        QCOMPARE(eventos().size(), 4);  // the type-4 alert and the three seeded ones
+        QVERIFY(!eventos().join(',').contains(QStringLiteral("102 > 90")));
+
+        // A refused insert stores nothing; a ticket short of parameters is left alone.
+        ss.sim.roteiroRecusar(17, QStringLiteral("Sem permissão"));
+        QSignalSpy recusa(c.cmds, &comandos::comandoRecusado);
+        c.principal->inserirEvento(nullptr, QStringLiteral("14 O 1"), QString());
+        QTRY_COMPARE(recusa.size(), 1);
+        const uint16_t curto = c.conf.novoComando(17, QVariantList{QStringLiteral("14 O 1")}, nullptr);
+        c.conf.inserirEventoOk(99, curto);
+        c.conf.atualizarEventoOk(c.conf.novoComando(19, QVariantList{99u}, nullptr));
+        QCOMPARE(eventos().size(), 4);
+        QCOMPARE(recarga.size(), 3);
+    }
+
+    // A link list cut short changes nothing and is reported as an unexpected answer; a row of
+    // an alert list without its id is not stored.
+    void listasMalformadas()
+    {
+        sessaoSim ss;
+        clienteHeadless& c = ss.cliente;
+        QVERIFY(c.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        c.conf.insEvento_veiculo(1, 5);
+        QList<QVariantList> inesperadas;
+        QObject::connect(c.principal, &tcpClient::novoEvento, c.raiz.get(),
+                         [&](uint16_t, const QVariantList& v) { inesperadas << v; });
+        c.principal->setEsperaMaximaLeitura(300);
+        const QByteArray linhas = simcodec::respostaArrays(
+            {construtor().u32(1).u32(6).bytes(), construtor().u32(1).u32(7).bytes()});
+        ss.sim.responder(ss.sim.conexaoPrincipal(), 22, 0, linhas.left(linhas.size() - 3));
+        QTRY_COMPARE(inesperadas.size(), 1);
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select evveveoid, evvveioid from evento_veiculo")),
+                 QStringList{"1|5"});
+    }
+
+    void listaSemIdNaoGrava()
+    {
+        sessaoSim ss;
+        clienteHeadless& c = ss.cliente;
+        QVERIFY(c.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        const QByteArray semId = construtor().comTag(1, simcodec::texto(QStringLiteral("x")))
+                                     .comTag(2, simcodec::texto(QStringLiteral("y"))).bytes();
+        const QByteArray comId = construtor().u32(70).texto(QStringLiteral("102 > 1")).texto(QString())
+                                     .texto(QStringLiteral("a")).texto(QString()).bytes();
+        QVERIFY(ss.resposta(21, simcodec::respostaArrays({comId, semId}),
+                            [] { return baseTeste::contar(QStringLiteral("evento")) > 0; }));
+        QTest::qWait(50);
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select eveoid, eveevento, evetpequipamento from evento")),
+                 QStringList{"70|102 > 1|1"});
+    }
+
+    // Readable texts name their entries from a cache of the login, which a new catalogue
+    // answer and the logoff empty; a time of day carries its zone.
+    void textosLegiveis()
+    {
+        sessaoTeste s;
+        catalogo(s.conf);
+        QCOMPARE(s.conf.descricaoParametrosComando(QStringLiteral("102 > 80 534 y 5"), false, false),
+                 QStringLiteral("Velocidade > 80 _E_ Grupo de comandos Bloqueio noturno"));
+        sql(QStringLiteral("update atuador set atudescricao = 'lido de novo'"));
+        QCOMPARE(s.conf.descricaoParametrosComando(QStringLiteral("102 > 80"), false, false),
+                 QStringLiteral("Velocidade > 80"));
+        s.conf.insAtuador(dadosAtuador(102, QStringLiteral("Rapidez"), '<', 1));
+        s.conf.limparGrupoComando();
+        s.conf.insGrupoComando(5, QStringLiteral("Grupo novo"), QString());
+        // The actions of a group and of an embedded action carry their letters' codes.
+        QCOMPARE(s.conf.descricaoParametrosComando(QStringLiteral("102 > 80 534 121 5 536 84 0"), true, false),
+                 QStringLiteral("Rapidez > 80 _E_ Grupo de comandos Grupo novo _E_ lido de novo Desembarcar"));
+        QCOMPARE(s.conf.descricaoEventoAcaoFuso(QStringLiteral("516 > 22:00"), false,
+                                                QStringLiteral("America/Sao_Paulo"), false),
+                 QStringLiteral("lido de novo > 22:00 (UTC-03)"));
+        QCOMPARE(s.conf.descricaoParametrosComando(QStringLiteral("516 > 22:00"), false, false),
+                 QStringLiteral("lido de novo > 22:00"));
+        s.conf.iniciarBd();
+        QCOMPARE(s.conf.descricaoParametrosComando(QStringLiteral("102 > 80"), false, false),
+                 QStringLiteral(" > 80"));
+    }
+
+    // ---- the form in the main window, against the simulator
+
+    void init()
+    {
+        m_sim = std::make_unique<simServidor>(configSim());
+        QVERIFY(m_sim->escutar(0));
+        m_conf = std::make_unique<cliConf>();
+        auto caixas = std::make_unique<apresentadorGravador>();
+        m_caixas = caixas.get();
+        m_conf->setApresentador(std::move(caixas));
+        auto s = abrirConfiguracoes();
+        s->clear();
+        s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s->setValue(QStringLiteral("janConfig/porta"), m_sim->porta());
+        s->sync();
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && m_caixas)
+            for (const caixaGravada& c : m_caixas->caixas)
+                qInfo() << "caixa:" << c.titulo << c.texto;
+        m_janela.reset();
+        m_sim.reset();
+        m_conf.reset();
+        m_caixas = nullptr;
+    }
+
+    void semDireitoNadaEnviado()
+    {
+        frmCadEvento* f = entrar();
+        QVERIFY(f);
+        auto* acao = m_janela->findChild<QAction*>(QStringLiteral("actAlertas"));
+        QVERIFY(acao->isEnabled());  // the fleet has classic terminals
+        acao->trigger();
+        QTRY_VERIFY(f->isVisible());
+        f->close();
+        m_conf->perm_visualizacao &= ~uint64_t(0x2);
+        m_sim->limparRecebidos();
+        m_caixas->caixas.clear();
+        f->show();
+        QTest::qWait(50);
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.first().titulo, QStringLiteral("Restrição"));
+        QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("Permissão negada!"));
+        QVERIFY(pedidos().isEmpty());
+        QVERIFY(!f->isVisible());
+
+        // An administrator-mode login keeps the alerts but sees no vehicle panel.
+        m_conf->perm_visualizacao |= 0x2;
+        m_conf->setLoginAdministrador(true);
+        f->show();
+        QTRY_VERIFY(f->isVisible());
+        for (QWidget* w : {static_cast<QWidget*>(f->lstVeiculosFora), static_cast<QWidget*>(f->lblVeiculosDentro),
+                           static_cast<QWidget*>(f->btnAtualizar), static_cast<QWidget*>(f->btnFora2Dentro)})
+            QVERIFY(w->isHidden());
+        QCOMPARE(f->lstEventos->count(), 3);
+    }
+
+    // Opening asks for its lists and appears when the links arrive: alerts with readable texts,
+    // the first one chosen with its vehicles on both sides.
+    void abrirPedeListasEMostra()
+    {
+        frmCadEvento* f = entrar();
+        QVERIFY(f);
+        m_sim->limparRecebidos();
+        f->show();
+        QVERIFY(!f->isVisible());
+        QTRY_VERIFY(f->isVisible());
+        QCOMPARE(pedidos(), (QList<int>{79, 113, 410, 41, 129, 88, 21, 22}));
+        QList<simQuadro> q = m_sim->recebidos();
+        QCOMPARE(m_conf->getComando(q.at(0).ticket).solicitante, static_cast<QObject*>(m_conf.get()));
+        QCOMPARE(m_conf->getComando(q.at(2).ticket).solicitante, static_cast<QObject*>(f));
+        QCOMPARE(simcodec::numero(q.at(4).elementos.value(0)), quint64(0));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Cadastro de Alertas"));
+        QCOMPARE(f->lstEventos->count(), 3);
+        // The newest alert has no zone of its own: its time of day is read in the user's.
+        QCOMPARE(f->lstEventos->item(0)->text(),
+                 QStringLiteral("teste: Horário > 22:00 (%1) _E_ Ignição ATIVADO _>>_ Grupo de comandos Bloqueio noturno")
+                     .arg(m_conf->textoOffsetUtc(m_conf->getTimeZone())));
+        QCOMPARE(f->lstEventos->currentRow(), 0);
+        QVERIFY(f->veiculosDentro->rowCount() > 0);
+        QVERIFY(f->veiculosFora->rowCount() > 0);
+        QVERIFY(!f->btnSalvar->isEnabled());
+        QVERIFY(f->scrollEventos->isHidden());
+        QVERIFY(!f->frameVeiculos->isHidden());
+    }
+
+    // A new alert goes out as 17, then the lists; its answer lists it as the login's own.
+    void novoAlertaSalvo()
+    {
+        frmCadEvento* f = aberto();
+        QVERIFY(f);
+        f->btnAdicionar->click();
+        QCOMPARE(f->lstEventos->currentItem()->text(), QStringLiteral("*novo"));
+        QVERIFY(!f->lstEventos->isEnabled() && f->frameVeiculos->isHidden());
+        QCOMPARE(f->btnExcluir->text(), QStringLiteral("&Cancelar"));
+        sFrameEventoItemAbstract* c = f->linhasEvento().at(0);
+        escolher(c, 102);
+        c->edtValor->setText(QStringLiteral("95"));
+        f->linhasEvento().at(0)->btnRem->click();  // the only row stays
+        QCOMPARE(f->linhasEvento().size(), 1);
+        sFrameEventoItemAbstract* a = f->linhasAcao().at(0);
+        escolher(a, 0);
+        a->cboOperador->setCurrentIndex(1);
+        m_sim->limparRecebidos();
+        f->btnSalvar->click();
+        QTRY_COMPARE(pedidos(), (QList<int>{17, 21, 22}));
+        QCOMPARE(simcodec::latin1(m_sim->recebidos().at(0).elementos.value(0)), QStringLiteral("102 > 95"));
+        QCOMPARE(simcodec::latin1(m_sim->recebidos().at(0).elementos.value(1)), QStringLiteral("0 E 1"));
+        QTRY_COMPARE(f->lstEventos->count(), 4);
+        QCOMPARE(f->lstEventos->item(0)->text(), QStringLiteral("teste: Velocidade máxima > 95 _>>_ Todos os sensores INIBIR"));
+        QCOMPARE(baseTeste::valor(QStringLiteral("select evetimezone from evento where eveevento = '102 > 95'")).toString(),
+                 QStringLiteral("America/Sao_Paulo"));
+        QVERIFY(f->btnAdicionar->isEnabled() && f->scrollEventos->isHidden());
+    }
+
+    // Refused values and too long conditions send nothing and keep the rows.
+    void salvarRecusado()
+    {
+        frmCadEvento* f = aberto();
+        QVERIFY(f);
+        f->btnAdicionar->click();
+        escolher(f->linhasEvento().at(0), 514);
+        sFrameEventoItemAbstract* a = f->linhasAcao().at(0);
+        escolher(a, 515);
+        a->edtValor->setText(QStringLiteral("119"));
+        m_sim->limparRecebidos();
+        m_caixas->caixas.clear();
+        f->btnSalvar->click();
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.first().texto,
+                 QStringLiteral("O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições"));
+        QCOMPARE(m_caixas->caixas.first().titulo, QStringLiteral("Cadastro de Alertas"));
+
+        // "514 I " and 505 typed characters: 511 in all.
+        a->edtValor->setText(QStringLiteral("120"));
+        sFrameEventoItemAbstract* c = f->linhasEvento().at(0);
+        c->edtValor->setText(QString(505, QLatin1Char('x')));
+        QCOMPARE(f->montarDescricaoEvento().size(), 511);
+        c->edtValor->setText(QString(506, QLatin1Char('x')));
+        m_caixas->caixas.clear();
+        f->btnSalvar->click();
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.first().texto,
+                 QStringLiteral("Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente"));
+        c->btnAdd->click();  // no empty row past the limit
+        QCOMPARE(f->linhasEvento().size(), 1);
+        QCOMPARE(m_caixas->caixas.last().texto,
+                 QStringLiteral("Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações."));
+
+        // An action string the service could not give back whole.
+        c->edtValor->setText(QString(505, QLatin1Char('x')));
+        escolher(a, 513);
+        a->edtValor->setText(QString(4100, QLatin1Char('y')));
+        m_caixas->caixas.clear();
+        f->btnSalvar->click();
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.first().texto,
+                 QStringLiteral("Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente"));
+        QTest::qWait(50);
+        QVERIFY(pedidos().isEmpty());
+        QVERIFY(!f->scrollEventos->isHidden());
+
+        a->edtValor->setText(QStringLiteral("ok"));
+        f->btnSalvar->click();
+        QTRY_COMPARE(pedidos(), (QList<int>{17, 21, 22}));
+    }
+
+    // An edit goes out as 19 for the chosen alert; a refused insert changes nothing.
+    void editarERecusa()
+    {
+        frmCadEvento* f = aberto();
+        QVERIFY(f);
+        const uint32_t id = f->lstEventos->item(1)->data(Qt::UserRole).toUInt();
+        f->lstEventos->setCurrentRow(1);
+        f->btnEditar->click();
+        QVERIFY(f->lstEventos->item(1)->text().startsWith(QLatin1Char('*')));
+        QCOMPARE(f->montarDescricaoEvento(), QStringLiteral("13 O 1 35 R Pátio^central,10"));
+        QCOMPARE(f->montarDescricaoAcao().second, QStringLiteral("1 I 1 3 I 1"));
+        f->linhasEvento().at(1)->cboValor->setCurrentIndex(0);  // outside
+        m_sim->limparRecebidos();
+        f->btnSalvar->click();
+        QTRY_COMPARE(pedidos(), (QList<int>{19, 21, 22}));
+        QCOMPARE(simcodec::numero(m_sim->recebidos().at(0).elementos.value(0)), quint64(id));
+        QTRY_VERIFY(f->lstEventos->item(1)->text().contains(QStringLiteral("Pátio central FORA")));
+
+        m_sim->roteiroRecusar(17, QStringLiteral("Limite de alertas"));
+        f->btnAdicionar->click();
+        f->btnSalvar->click();
+        QTRY_VERIFY(!m_caixas->caixas.isEmpty() && m_caixas->caixas.last().texto == QStringLiteral("Limite de alertas"));
+        QTRY_COMPARE(f->lstEventos->count(), 3);
+        QCOMPARE(baseTeste::contar(QStringLiteral("evento")), 3);
+    }
+
+    // Deleting asks first; cancelling a new alert takes its entry away.
+    void excluirECancelar()
+    {
+        frmCadEvento* f = aberto();
+        QVERIFY(f);
+        f->btnAdicionar->click();
+        f->btnExcluir->click();
+        QCOMPARE(f->lstEventos->count(), 3);
+        QVERIFY(f->lstEventos->isEnabled());
+
+        m_sim->limparRecebidos();
+        m_caixas->respostas << QMessageBox::No;
+        f->btnExcluir->click();
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja excluir este alerta?"));
+        QCOMPARE(f->lstEventos->count(), 3);
+        m_caixas->respostas << QMessageBox::Yes;
+        const uint32_t id = f->lstEventos->currentItem()->data(Qt::UserRole).toUInt();
+        f->btnExcluir->click();
+        QTRY_COMPARE(pedidos(), QList<int>{18});
+        QCOMPARE(simcodec::numero(m_sim->recebidos().at(0).elementos.value(0)), quint64(id));
+        QCOMPARE(f->lstEventos->count(), 2);
+        QTRY_COMPARE(baseTeste::contar(QStringLiteral("evento")), 2);
+    }
+
+    // Moves change nothing until "A&tualizar" sends the alert's whole list; the answer replaces
+    // its links. A list too large for one request is refused before anything is sent.
+    void veiculosDoAlerta()
+    {
+        frmCadEvento* f = aberto();
+        QVERIFY(f);
+        f->btnDentro2Fora->click();  // nothing chosen: nothing moves
+        m_caixas->caixas.clear();
+        f->btnFora2Dentro->click();
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Selecione ao menos um veículo."));
+        QCOMPARE(m_caixas->caixas.last().titulo, QStringLiteral("Erro"));
+        const int fora = f->veiculosFora->rowCount(), dentro = f->veiculosDentro->rowCount();
+        f->lstVeiculosFora->selectionModel()->select(f->veiculosFora->index(0), QItemSelectionModel::Select);
+        f->btnFora2Dentro->click();
+        QCOMPARE(f->veiculosDentro->rowCount(), dentro + 1);
+        QCOMPARE(f->veiculosFora->rowCount(), fora - 1);
+        const uint32_t alerta = f->lstEventos->currentItem()->data(Qt::UserRole).toUInt();
+        const QList<uint32_t> ids = f->veiculosDentro->ids();
+        m_sim->limparRecebidos();
+        f->btnAtualizar->click();
+        QTRY_COMPARE(pedidos(), QList<int>{20});
+        QTRY_COMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento_veiculo where evveveoid = %1").arg(alerta)).toInt(),
+                     ids.size());
+
+        // 9,000 vehicles with the alert: refused whole.
+        QSqlQuery q(baseTeste::conexao());
+        q.exec(QStringLiteral("begin"));
+        q.prepare(QStringLiteral("insert into veiculo (veioid, veiclioid, veiplaca, veiEquipModelo, veiEquipClasse) "
+                                 "values (?, 1, ?, 0, 0)"));
+        for (int i = 0; i < 9000; ++i) {
+            q.addBindValue(100000 + i);
+            q.addBindValue(QStringLiteral("ZZ%1").arg(i));
+            q.exec();
+        }
+        baseTeste::executar(QStringLiteral("commit"));
+        f->lstEventos->setCurrentRow(1);
+        f->lstEventos->setCurrentRow(0);
+        QVERIFY(f->veiculosFora->rowCount() >= 9000);
+        f->lstVeiculosFora->selectAll();
+        f->btnFora2Dentro->click();
+        const int agora = f->veiculosDentro->rowCount();
+        m_sim->limparRecebidos();
+        m_caixas->caixas.clear();
+        f->btnAtualizar->click();
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.first().texto,
+                 QStringLiteral("A requisição é grande demais para ser enviada ao servidor e foi cancelada."));
+        QTest::qWait(50);
+        QVERIFY(pedidos().isEmpty());
+        QCOMPARE(f->veiculosDentro->rowCount(), agora);
+    }
+
+private:
+    static simConfig configSim()
+    {
+        simConfig cfg;
+        cfg.veiculos = 60;
+        cfg.mensagemLogin.clear();
+        cfg.familias = QStringList{QStringLiteral("MTC"), QStringLiteral("RVS GSM")};
+        return cfg;
+    }
+
+    // The main window logged in to the simulator; the classic alert form.
+    frmCadEvento* entrar()
+    {
+        m_caixas->respostas << QMessageBox::No;  // the restart the user's zone would ask for
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<frmLogin*>(w);
+                if (!d || !d->isVisible())
+                    continue;
+                d->ledtUsuario->setText(QStringLiteral("teste"));
+                d->ledtLogin->setText(QStringLiteral("teste"));
+                d->ledtSenha->setText(QStringLiteral("teste"));
+                d->btnOk->click();
+            }
+        });
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        if (!QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, 10000))
+            return nullptr;
+        // The alert list the grid asks for at the login's end is in.
+        QTest::qWaitFor([] { return baseTeste::contar(QStringLiteral("evento")) == 3; }, 3000);
+        m_caixas->caixas.clear();
+        m_caixas->respostas.clear();
+        return m_janela->findChild<frmCadEvento*>();
+    }
+
+    frmCadEvento* aberto()
+    {
+        frmCadEvento* f = entrar();
+        if (!f)
+            return nullptr;
+        f->show();
+        QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
+        m_sim->limparRecebidos();
+        return f->isVisible() ? f : nullptr;
+    }
+
+    // The requests the main connection sent since the recording was emptied.
+    QList<int> pedidos() const
+    {
+        QList<int> r;
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.tipo == 'C' && q.conexao == m_sim->conexaoPrincipal())
+                r << q.codigo;
+        return r;
+    }
+
+    std::unique_ptr<simServidor> m_sim;
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<frmMain> m_janela;
+    apresentadorGravador* m_caixas = nullptr;
+};
+
+QTEST_MAIN(TestAlertas)
+#include "test_alertas.moc"
