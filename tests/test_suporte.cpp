@@ -21,7 +21,6 @@
 #include "core/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
-#include "platform/configuracoes.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
 #include "simadministracao.h"
@@ -155,6 +154,18 @@ class TestSuporte : public QObject
         return j;
     }
 
+    // A logged-out window logs in again through its dialog, to the end of the chain.
+    static bool entrarDeNovo(frmMain& j, const QString& login, const QString& senha)
+    {
+        QTimer::singleShot(0, j.janLogin, [&j, login, senha] {
+            j.janLogin->ledtLogin->setText(login);
+            j.janLogin->ledtSenha->setText(senha);
+            j.janLogin->btnOk->click();
+        });
+        j.logar();
+        return QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, 10000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -182,11 +193,7 @@ private slots:
         auto desktop = std::make_unique<areaTrabalhoGravador>();
         m_desktop = desktop.get();
         m_conf->setAreaTrabalho(std::move(desktop));
-        auto s = abrirConfiguracoes();
-        s->clear();
-        s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        s->setValue(QStringLiteral("janConfig/porta"), m_sim->porta());
-        s->sync();
+        ambienteTeste::apontarPara(m_sim->porta());
     }
 
     void cleanup()
@@ -518,13 +525,7 @@ private slots:
         m_caixas->respostas << QMessageBox::Yes;
         j->logar();
         QVERIFY(!j->actChatOnline->isVisible());
-        QTimer::singleShot(0, j->janLogin, [&j] {
-            j->janLogin->ledtLogin->setText(QStringLiteral("semchat"));
-            j->janLogin->ledtSenha->setText(QStringLiteral("teste"));
-            j->janLogin->btnOk->click();
-        });
-        j->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QVERIFY(entrarDeNovo(*j, QStringLiteral("semchat"), QStringLiteral("teste")));
         QVERIFY(!j->actChatOnline->isVisible() && !j->actChatOnline->isEnabled());
         j->habilitaChat(true);
         QVERIFY(j->actChatOnline->isVisible());
@@ -576,13 +577,7 @@ private slots:
         QCOMPARE(j->actNotificacoes->iconText(), QStringLiteral("0"));
         QCOMPARE(textoArvore(j->janNotificacaoTavrin->pendentes()), QString());
         // The service took the change: the next login uses the new password.
-        QTimer::singleShot(0, j->janLogin, [&j] {
-            j->janLogin->ledtLogin->setText(QStringLiteral("gerenciadora"));
-            j->janLogin->ledtSenha->setText(QStringLiteral("terceira"));
-            j->janLogin->btnOk->click();
-        });
-        j->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QVERIFY(entrarDeNovo(*j, QStringLiteral("gerenciadora"), QStringLiteral("terceira")));
     }
 };
 

@@ -15,8 +15,6 @@ public:
     frmChatLogin(QWidget* parent, const QString& endereco, cliConf* conf);
     ~frmChatLogin() override;
 
-    QString endereco() const { return m_endereco; }
-
 public slots:
     // Hands the page to the desktop; the vehicle's plate changes nothing. A desktop that
     // cannot open it gets a box naming the address.
