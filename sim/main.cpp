@@ -1,6 +1,6 @@
 // nelvi-sim: the tracking-service simulator as a program, for trying the client by hand.
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -22,7 +22,7 @@ void aoSinal(int)
 
 // Ends the event loop on SIGINT or SIGTERM through a socket pair, so the handler does nothing
 // but write one byte.
-void pararNosSinais(QCoreApplication& app)
+void pararNosSinais(QGuiApplication& app)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_sinal) != 0)
         return;
@@ -50,7 +50,10 @@ uint numeroOpcao(const QCommandLineParser& p, const QString& nome, uint maximo)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The map pictures are drawn with Qt Gui; the simulator stays headless.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nelvi-sim"));
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Tracking-service simulator (loopback only)."));

@@ -2,6 +2,7 @@
 #include "simadministracao.h"
 #include "simalertas.h"
 #include "simconfiguracoes.h"
+#include "simmapa.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
@@ -10,6 +11,7 @@
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
 {
     std::vector<std::unique_ptr<simModulo>> modulos;
+    modulos.push_back(std::make_unique<simMapa>(servidor));
     modulos.push_back(std::make_unique<simAlertas>(servidor));
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));

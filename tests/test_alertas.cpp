@@ -648,7 +648,10 @@ private slots:
         QVERIFY(!f->isVisible());
         QTRY_VERIFY(f->isVisible());
         QCOMPARE(pedidos(), (QList<int>{79, 113, 410, 41, 129, 88, 21, 22}));
-        QList<simQuadro> q = m_sim->recebidos();
+        QList<simQuadro> q;  // the main connection's (the map asks for its picture on its own)
+        for (const simQuadro& r : m_sim->recebidos())
+            if (r.tipo == 'C' && r.conexao == m_sim->conexaoPrincipal())
+                q << r;
         QCOMPARE(m_conf->getComando(q.at(0).ticket).solicitante, static_cast<QObject*>(m_conf.get()));
         QCOMPARE(m_conf->getComando(q.at(2).ticket).solicitante, static_cast<QObject*>(f));
         QCOMPARE(simcodec::numero(q.at(4).elementos.value(0)), quint64(0));

@@ -480,11 +480,14 @@ private slots:
         });
         QList<int> fechadas;
         connect(m_sim.get(), &simServidor::conexaoFechada, this, [&](int id) { fechadas << id; });
+        // The requests of a and b (the docked map asks for its picture too).
         const auto quadrosR = [&] {
             QList<simQuadro> r;
-            for (const simQuadro& q : m_sim->recebidos())
-                if (q.tipo == 'R')
+            for (const simQuadro& q : m_sim->recebidos()) {
+                QObject* quem = m_conf->getComando(q.ticket).solicitante;
+                if (q.tipo == 'R' && (quem == a.get() || quem == &b))
                     r << q;
+            }
             return r;
         };
         m_sim->limparRecebidos();

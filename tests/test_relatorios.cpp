@@ -2,6 +2,19 @@
 // report file, the paged viewer and its PDF export.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <functional>
 #include <QDir>
 #include <QPointer>
 #include <QPrinter>
@@ -14,6 +27,9 @@
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "platform/configuracoes.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
 #include "registrosteste.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
@@ -25,8 +41,12 @@
 #include "core/stidioma.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
+#include "net/tcpclient.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/reports/filtrocomandos.h"
 #include "ui/reports/frmrelatorio.h"
+#include "ui/reports/limitesrelatorio.h"
+#include "ui/reports/opcoesjornada.h"
 
 namespace {
 
@@ -124,6 +144,77 @@ struct sessaoDownload {
     }
 };
 
+// A grid with its own store, whose report windows are answered by a script: each action
+// answers one window as it opens, in turn; a window beyond them is cancelled.
+struct sessaoJanela {
+    using acao = std::function<void(QDialog&)>;
+    sessaoTeste s;
+    tabelaMonitor grade{nullptr, &s.conf, nullptr};
+    QSignalSpy pedidos{&grade, &tabelaMonitor::report};
+    int janelas = 0;
+
+    sessaoJanela()
+    {
+        s.conf.setTimeZone(QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+        s.conf.insMotorista(1, QStringLiteral("Bruno Souza"), {}, {}, {}, {}, {}, 1, 11, 0, {}, {}, {});
+        s.conf.insMotorista(2, QStringLiteral("ana lima"), {}, {}, {}, {}, {}, 1, 12, 0, {}, {}, {});
+        s.conf.insMotorista(3, QStringLiteral("Genérico"), {}, {}, {}, {}, {}, 1, 13, 1, {}, {}, {});
+        s.conf.insGrupoMotorista(7, QStringLiteral("Noturno"), 1, 0);
+    }
+    void definir(uint32_t id, const QString& parametros, uint8_t formatos = 1, uint16_t comando = 0)
+    {
+        s.conf.insRelatorio(int32_t(id), QStringLiteral("Relatório %1").arg(id), parametros, QStringLiteral("r.png"),
+                            formatos, 0, comando, QString(), 0);
+    }
+    void abrir(uint32_t id, QList<acao> acoes, uint32_t veioid = 0)
+    {
+        QAction a;
+        a.setData(id);
+        QPointer<QDialog> ultima;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || d == ultima)
+                return;
+            ultima = d;
+            ++janelas;
+            if (acoes.isEmpty())
+                d->reject();
+            else
+                acoes.takeFirst()(*d);
+        });
+        vigia.start(5);
+        grade.montarJanRelatorio(&a, veioid);
+    }
+    const pedidoRelatorio& pedido() { return grade.getEstadoRelatorios().pendente; }
+};
+
+void confirmar(QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); }
+void cancelar(QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("btnCancelar"))->click(); }
+
+template <class T>
+T* widget(QDialog& d, int i = 0)
+{
+    const QList<T*> todos = d.findChildren<T*>();
+    return i < todos.size() ? todos.at(i) : nullptr;
+}
+
+QStringList repetir(int n, const QString& texto)
+{
+    QStringList r;
+    for (int i = 0; i < n; ++i)
+        r << texto;
+    return r;
+}
+
+QStringList entradasCombo(QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; c && i < c->count(); ++i)
+        r << c->itemText(i) + QLatin1Char('=') + c->itemData(i).toString();
+    return r;
+}
+
 QByteArray conteudo(const QString& caminho)
 {
     QFile f(caminho);
@@ -137,7 +228,11 @@ class TestRelatorios : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ambienteTeste::preparar(); }
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
 
     // The filter starts on groups with "Todos": nothing chosen, code "TG". The groups answer
     // fills it in the answer's order; with "Todos" cleared at most five can be chosen, in the
@@ -452,6 +547,580 @@ private slots:
         QTRY_VERIFY(d.cmds()->getJanelaRelatorio());
         QCOMPARE(d.caixas->arquivos.size(), 1);
         QVERIFY(d.caixas->caixas.isEmpty());
+    }
+
+    // ---- the parameter window
+
+    void itensDeParametros_data()
+    {
+        QTest::addColumn<QString>("parametros");
+        QTest::addColumn<QStringList>("valores");
+        QTest::newRow("numero preset 10") << "020003011|999" << QStringList{"10"};
+        QTest::newRow("numero fora do intervalo") << "020003011|9" << QStringList{"1"};
+        QTest::newRow("numero com valor") << "020003011|999|30" << QStringList{"30"};
+        QTest::newRow("vazios e rotulo") << ",,01000000Rótulo|" << QStringList{};
+        QTest::newRow("terceiro texto nao herdado") << "020000011|9|3,020001010|5" << QStringList{"3", "0"};
+        QTest::newRow("tipo desconhecido") << "13000000x,020001011|50|7" << QStringList{"7"};
+        QTest::newRow("combos fixos") << "070000007,070001002,070002003,070003009,070004008,070005001"
+                                      << QStringList{"", "0", "0", "", "0", "0"};
+        QTest::newRow("texto") << "03000000linha" << QStringList{"linha"};
+        QTest::newRow("hora invalida") << "05000000xx" << QStringList{"00:00:00"};
+        QTest::newRow("rotas") << "10000200,11000300" << QStringList{"", "", "", "", ""};
+    }
+
+    // A confirmed window gives one text per value, in item order, with one "s" each.
+    void itensDeParametros()
+    {
+        QFETCH(QString, parametros);
+        QFETCH(QStringList, valores);
+        sessaoJanela j;
+        j.definir(12, parametros);
+        j.abrir(12, {confirmar});
+        QCOMPARE(j.janelas, 1);
+        QCOMPARE(j.pedidos.size(), 1);
+        QCOMPARE(j.pedidos.at(0).at(0).value<QObject*>(), &j.grade);
+        QCOMPARE(j.pedido().reloid, 12u);
+        QCOMPARE(j.pedido().valores, valores);
+        QCOMPARE(j.pedido().letras, QString(valores.size(), QLatin1Char('s')));
+        QCOMPARE(j.pedido().formato, uint8_t(1));
+    }
+
+    // Dates start a month back, or in report 50 a week back and today; date-times a week back,
+    // now, then a week back again; times later than now start now. Date-times go out in the
+    // service's zone.
+    void datasIniciais()
+    {
+        sessaoJanela j;
+        j.s.conf.setTimeZone(QTimeZone(QByteArrayLiteral("America/Manaus")));  // an hour behind the service
+        const QDateTime agora = j.s.conf.dataHoraAtual();
+        j.definir(12, QStringLiteral("04000000,06000100,06000200,06000300,0500040023:59:59,05000500"));
+        j.definir(50, QStringLiteral("04000000,04000100,06000200,06000300"));
+        j.abrir(12, {[&](QDialog& d) {
+            QCOMPARE(widget<QDateEdit>(d)->date(), agora.date().addMonths(-1));
+            QVERIFY(!widget<QDateEdit>(d)->calendarPopup());
+            QCOMPARE(widget<QDateTimeEdit>(d, 1)->dateTime().date(), agora.date().addDays(-7));
+            QCOMPARE(widget<QDateTimeEdit>(d, 2)->dateTime().date(), agora.date());
+            QCOMPARE(widget<QDateTimeEdit>(d, 3)->dateTime().date(), agora.date().addDays(-7));
+            widget<QDateTimeEdit>(d, 2)->setDateTime(QDateTime(QDate(2025, 3, 4), QTime(10, 15)));
+            confirmar(d);
+        }});
+        QCOMPARE(j.pedido().valores.at(2), QStringLiteral("04/03/2025 11:15:00"));
+        QCOMPARE(QTime::fromString(j.pedido().valores.at(4), QStringLiteral("hh:mm:ss")).hour(), agora.time().hour());
+        j.abrir(50, {[&](QDialog& d) {
+            QVERIFY(widget<QDateEdit>(d)->calendarPopup());
+            QCOMPARE(widget<QDateEdit>(d, 0)->date(), agora.date().addDays(-7));
+            QCOMPARE(widget<QDateEdit>(d, 1)->date(), agora.date());
+            // (date fields are date-time fields too: the two after them are the date-times)
+            QCOMPARE(widget<QDateTimeEdit>(d, 2)->dateTime().date(), agora.date());
+            QCOMPARE(widget<QDateTimeEdit>(d, 3)->dateTime().date(), agora.date().addDays(-7));
+            cancelar(d);
+        }});
+        QCOMPARE(j.pedidos.size(), 1);
+    }
+
+    // Driver lists: report 43 leaves generic drivers out and has no "Todos"; 45 and 50 start it
+    // with "Todos", a switch that waits for the next driver list, whichever report's it is.
+    // With no driver stored the window is not built.
+    void listasDeMotoristas()
+    {
+        {
+        sessaoJanela j;
+        j.definir(43, QStringLiteral("070000004"));
+        j.definir(45, QStringLiteral("06000000"));
+        j.definir(12, QStringLiteral("070000004,070001006"));
+        QStringList motoristas, grupos;
+        const auto ver = [&](QDialog& d) {
+            motoristas = entradasCombo(widget<QComboBox>(d, 0));
+            grupos = entradasCombo(widget<QComboBox>(d, 1));
+            cancelar(d);
+        };
+        j.abrir(43, {ver});
+        QCOMPARE(motoristas, (QStringList{"ana lima=2", "Bruno Souza=1"}));
+        j.abrir(45, {cancelar});
+        j.abrir(12, {ver});
+        QCOMPARE(motoristas, (QStringList{"Todos=0", "ana lima=2", "Bruno Souza=1", "Genérico=3"}));
+        QCOMPARE(grupos, (QStringList{"Selecione um grupo de motoristas=0", "Noturno=7"}));
+        j.abrir(12, {ver});
+        QCOMPARE(motoristas.first(), QStringLiteral("ana lima=2"));
+        QCOMPARE(j.pedidos.size(), 0);
+        }
+        sessaoJanela vazia;
+        vazia.s.conf.limparMotoristas();
+        vazia.definir(12, QStringLiteral("070000004"));
+        vazia.abrir(12, {confirmar});
+        QCOMPARE(vazia.janelas, 0);
+        QCOMPARE(vazia.s.caixas->caixas.last().titulo, QStringLiteral("Atenção"));
+        QCOMPARE(vazia.s.caixas->caixas.last().texto,
+                 QStringLiteral("Carregando cadastro de Motoristas. Tente novamente em alguns instantes!"));
+    }
+
+    // Typing part of a name keeps the drivers that hold it in any case and hides the others,
+    // "Todos" included; the list sends its current entry.
+    void filtroDeNomes()
+    {
+        sessaoJanela j;
+        j.definir(62, QStringLiteral("12000201,080003013"));
+        j.abrir(62, {[](QDialog& d) {
+            auto* lista = d.findChild<QListWidget*>(QStringLiteral("listaMotoristas"));
+            QVERIFY(lista);
+            QCOMPARE(lista->minimumHeight(), 100);
+            QCOMPARE(lista->currentRow(), 0);
+            QCOMPARE(widget<QLineEdit>(d)->height(), 23);
+            QTest::keyClicks(widget<QLineEdit>(d), QStringLiteral("LI"));
+            QStringList visiveis;
+            for (int i = 0; i < lista->count(); ++i)
+                if (!lista->item(i)->isHidden())
+                    visiveis << lista->item(i)->text();
+            QCOMPARE(visiveis, QStringList{"ana lima"});
+            lista->setCurrentRow(2);
+            confirmar(d);
+        }});
+        QCOMPARE(j.pedido().valores, QStringList{"1"});
+    }
+
+    // The filter of logins, groups or vehicles asks for both lists with the grid as requester,
+    // fills from the answers and gives its code and ids.
+    void filtroNaJanela()
+    {
+        sessaoJanela j;
+        QSignalSpy logins(&j.s.conf, SIGNAL(getLogins(QObject*)));
+        QSignalSpy grupos(&j.s.conf, &cliConf::carregarGrupoVeiculos);
+        j.definir(20, QStringLiteral("09000200|3"));
+        j.abrir(20, {[&](QDialog& d) {
+            QCOMPARE(logins.size(), 1);
+            QCOMPARE(grupos.size(), 1);
+            QCOMPARE(logins.at(0).at(0).value<QObject*>(), &j.grade);
+            QCOMPARE(grupos.at(0).at(1).toULongLong(), 1ull);
+            auto* f = d.findChild<FrmRelGruposVeiculos*>();
+            emit j.s.conf.carregarGrupoVeiculosOk(1, {{"4", "Leste"}, {"9", "Oeste"}});
+            QCOMPARE(textos(lista(*f)), (QStringList{"Leste", "Oeste"}));
+            QCOMPARE(f->findChild<QLabel*>(QStringLiteral("labelMaxItensSell"))->text(),
+                     QStringLiteral("Seleção máxima de 3 itens"));
+            todos(*f)->setChecked(false);
+            lista(*f)->item(1)->setSelected(true);
+            confirmar(d);
+        }});
+        QCOMPARE(j.pedido().valores, (QStringList{"GS", "9"}));
+    }
+
+    void formatos_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QStringList>("entradas");
+        QTest::addColumn<int>("escolha");
+        QTest::addColumn<int>("formato");
+        QTest::newRow("html e csv") << 5 << QStringList{"html=1", "csv=4"} << 1 << 4;
+        QTest::newRow("todos") << 31 << QStringList{"html=1", "pdf=2", "csv=4", "Google Earth=8", "Posições=16"} << 3 << 8;
+        QTest::newRow("nenhum") << 0 << QStringList{} << -1 << 0;
+    }
+
+    // The format list holds the formats the definition's bits allow, in a fixed order.
+    void formatos()
+    {
+        QFETCH(int, bits);
+        QFETCH(QStringList, entradas);
+        QFETCH(int, escolha);
+        QFETCH(int, formato);
+        sessaoJanela j;
+        j.definir(12, QString(), uint8_t(bits));
+        j.abrir(12, {[&](QDialog& d) {
+            QCOMPARE(entradasCombo(widget<QComboBox>(d)), entradas);
+            if (escolha >= 0)
+                widget<QComboBox>(d)->setCurrentIndex(escolha);
+            confirmar(d);
+        }});
+        QCOMPARE(int(j.pedido().formato), formato);
+        QCOMPARE(j.pedido().valores, QStringList());
+        j.abrir(12, {cancelar});
+        QCOMPARE(j.pedidos.size(), 1);
+    }
+
+    // A definition that names a command starts it with the row's vehicle and opens no window;
+    // an unknown report says so.
+    void definicoesDeComando()
+    {
+        sessaoJanela j;
+        QSignalSpy camadas(&j.grade, &tabelaMonitor::getLayoutGruposPontoAtual);
+        QSignalSpy embarcados(&j.grade, &tabelaMonitor::getMotoristasEmbarcados);
+        QSignalSpy comandos(&j.grade, &tabelaMonitor::executarComando);
+        j.definir(60, QString(), 1, 218);
+        j.definir(61, QString(), 1, 222);
+        j.definir(70, QString(), 1, 81);
+        for (uint32_t id : {60u, 61u, 70u})
+            j.abrir(id, {}, 815);
+        QCOMPARE(j.janelas, 0);
+        QCOMPARE(camadas.size(), 1);
+        QCOMPARE(camadas.at(0).at(1).toUInt(), 815u);
+        QCOMPARE(camadas.at(0).at(0).value<QObject*>(), &j.grade);
+        QCOMPARE(embarcados.size(), 1);
+        QCOMPARE(comandos.size(), 1);
+        QCOMPARE(comandos.at(0).at(1).toUInt(), 81u);
+        QCOMPARE(comandos.at(0).at(2).toUInt(), 815u);
+
+        j.abrir(999, {});
+        j.grade.montarJanRelatorio(nullptr, 0);
+        QCOMPARE(j.s.titulos(), (QStringList{"Erro", "Erro"}));
+        QCOMPARE(j.s.caixas->caixas.last().texto, QStringLiteral("Relatório inexistente!"));
+        QCOMPARE(j.pedidos.size(), 0);
+    }
+
+    void limites_data()
+    {
+        QTest::addColumn<uint>("reloid");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<int>("limite");
+        const int nenhum = int(limiteRelatorio::nenhum);
+        QStringList quinze, dezesseis;
+        for (int i = 1; i <= 16; ++i)
+            (i <= 15 ? quinze : dezesseis) << QString::number(i);
+        dezesseis = quinze + dezesseis;
+        QTest::newRow("31 dias") << 47u << QStringList{"01/01/2025 00:00:00", "01/02/2025 23:59:59"} << nenhum;
+        QTest::newRow("32 dias") << 47u << QStringList{"01/01/2025 00:00:00", "02/02/2025 00:00:00"}
+                                 << int(limiteRelatorio::periodo);
+        QTest::newRow("53 longo") << 53u << QStringList{"01/01/2025 23:00:00", "02/02/2025 01:00:00"}
+                                  << int(limiteRelatorio::periodo);
+        QTest::newRow("50 por datas") << 50u << QStringList{"01/01/2025", "02/02/2025", "1", "7"}
+                                      << int(limiteRelatorio::periodo);
+        QTest::newRow("50 sem grupo") << 50u << QStringList{"01/01/2025", "05/01/2025", "0", "0"}
+                                      << int(limiteRelatorio::grupoMotoristas);
+        QTest::newRow("50 com grupo") << 50u << QStringList{"01/01/2025", "05/01/2025", "0", "7"} << nenhum;
+        QTest::newRow("15 veiculos") << 49u << QStringList{"a", "b", "0", quinze.join(';'), ""} << nenhum;
+        QTest::newRow("16 veiculos") << 51u << QStringList{"a", "b", "0", dezesseis.join(';'), ""}
+                                     << int(limiteRelatorio::veiculos);
+        QTest::newRow("16 layouts") << 49u << QStringList{"a", "b", "0", "", dezesseis.join(';')}
+                                    << int(limiteRelatorio::layouts);
+        QTest::newRow("sem regra") << 12u << QStringList{"01/01/2020 00:00:00", "01/01/2025 00:00:00"} << nenhum;
+    }
+
+    void limites()
+    {
+        QFETCH(uint, reloid);
+        QFETCH(QStringList, valores);
+        QFETCH(int, limite);
+        QCOMPARE(int(verificarLimites(reloid, valores, QDateTime::currentDateTime())), limite);
+    }
+
+    // Report 45 may not start more than six months back, the computer's clock deciding.
+    void limiteDeIdade()
+    {
+        const QDateTime agora(QDate(2025, 8, 20), QTime(10, 0));
+        const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+        QCOMPARE(verificarLimites(45, {agora.addMonths(-6).addDays(-1).toString(formato)}, agora),
+                 limiteRelatorio::idade);
+        QCOMPARE(verificarLimites(45, {agora.addMonths(-6).addSecs(60).toString(formato)}, agora),
+                 limiteRelatorio::nenhum);
+    }
+
+    // A failed limit explains itself under the report's title and opens a fresh window; the
+    // values of the second are sent.
+    void limiteReabreJanela()
+    {
+        sessaoJanela j;
+        j.definir(47, QStringLiteral("06000000,06000100"));
+        const auto periodo = [](const QDateTime& fim) {
+            return [fim](QDialog& d) {
+                widget<QDateTimeEdit>(d, 0)->setDateTime(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+                widget<QDateTimeEdit>(d, 1)->setDateTime(fim);
+                confirmar(d);
+            };
+        };
+        j.abrir(47, {periodo(QDateTime(QDate(2025, 2, 2), QTime(0, 0))), periodo(QDateTime(QDate(2025, 2, 1), QTime(23, 59)))});
+        QCOMPARE(j.janelas, 2);
+        QCOMPARE(j.s.caixas->caixas.size(), 1);
+        QCOMPARE(j.s.caixas->caixas.first().titulo, QStringLiteral("Relatório 47"));
+        QCOMPARE(j.s.caixas->caixas.first().texto,
+                 QStringLiteral("Não foi possível gerar o relatório. \nLimite de dias para geração do relatório é 31 dias."));
+        QCOMPARE(j.pedidos.size(), 1);
+        QCOMPARE(j.pedido().valores.mid(0, 2), (QStringList{"01/01/2025 00:00:00", "01/02/2025 23:59:00"}));
+    }
+
+    // Report 50 asks before it is sent: "Não" opens a fresh window, "Sim" sends.
+    void perguntaDoRelatorio50()
+    {
+        sessaoJanela j;
+        j.definir(50, QStringLiteral("04000000,04000100,070002004,070003006"));
+        j.s.caixas->respostas << QMessageBox::Ok << QMessageBox::No << QMessageBox::Yes;
+        const auto comGrupo = [](QDialog& d) {
+            widget<QComboBox>(d, 1)->setCurrentIndex(1);
+            confirmar(d);
+        };
+        j.abrir(50, {confirmar, comGrupo, comGrupo});
+        QCOMPARE(j.janelas, 3);
+        QCOMPARE(j.s.caixas->caixas.at(0).texto,
+                 QStringLiteral("Não foi possível gerar o relatório. \n Selecione um grupo de motoristas."));
+        QCOMPARE(j.s.caixas->caixas.at(1).titulo, QStringLiteral("Não há dados calculados para os parâmetros"));
+        QCOMPARE(j.pedidos.size(), 1);
+        QCOMPARE(j.pedido().valores.mid(2, 2), (QStringList{"0", "7"}));
+    }
+
+    // Report 48 untouched by a login that is not a managing company's: after its parameters
+    // (2 and 3 swapped) the options in their order.
+    void opcoesDaJornada()
+    {
+        sessaoJanela j;
+        j.definir(48, QStringLiteral("06000000,06000100,070002004,070003006"));
+        j.abrir(48, {confirmar});
+        const QStringList f4 = repetir(4, QStringLiteral("false"));
+        QCOMPARE(j.pedido().valores.mid(2),
+                 QStringList({"0", "2", "false", "0", "{08:48,08:48,08:48,08:48,08:48,00:00,null}"})
+                     + repetir(6, "false") + QStringList{"false"} + repetir(3, "false") + QStringList{"true"}
+                     + f4 + QStringList({"false", "false"}));
+        QCOMPARE(j.pedido().letras.size(), j.pedido().valores.size());
+
+        // A managing company's login: no "Gerar com ajustes" and only the parameters, swapped.
+        j.s.conf.setGerenciadora(true);
+        j.definir(47, QStringLiteral("06000000,06000100,070002004,070003006"));
+        j.abrir(47, {[](QDialog& d) {
+            for (QCheckBox* c : d.findChildren<QCheckBox*>())
+                QVERIFY(c->text() != QStringLiteral("Gerar com ajustes"));
+            confirmar(d);
+        }});
+        QCOMPARE(j.pedido().valores.size(), 4);
+        QCOMPARE(j.pedido().valores.mid(2), (QStringList{"0", "2"}));
+    }
+
+    void celulasDaJornada_data()
+    {
+        QTest::addColumn<QStringList>("digitado");  // Monday first
+        QTest::addColumn<QString>("jornada");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("hora inteira") << QStringList{"7"} << "{07:00,08:48,08:48,08:48,08:48,00:00,null}" << "42:12";
+        QTest::newRow("hora e minuto") << QStringList{"8:3"} << "{08:03,08:48,08:48,08:48,08:48,00:00,null}" << "43:15";
+        QTest::newRow("letras") << QStringList{"xy"} << "{00:00,08:48,08:48,08:48,08:48,00:00,null}" << "35:12";
+        QTest::newRow("vazio") << QStringList{""} << "{null,08:48,08:48,08:48,08:48,00:00,null}" << "35:12";
+        QTest::newRow("dsr minusculo") << QStringList{"dsr"} << "{null,08:48,08:48,08:48,08:48,00:00,null}" << "35:12";
+        QTest::newRow("semana cheia") << repetir(7, "23:59") << "{23:59,23:59,23:59,23:59,23:59,23:59,23:59}"
+                                      << "167:53";
+    }
+
+    // Editing a day keeps "hh:mm" or "DSR" and the week's total in step.
+    void celulasDaJornada()
+    {
+        QFETCH(QStringList, digitado);
+        QFETCH(QString, jornada);
+        QFETCH(QString, total);
+        sessaoJanela j;
+        j.definir(50, QStringLiteral("04000000,04000100,070002004,070003006"));
+        j.abrir(50, {[&](QDialog& d) {
+            QTableWidget* t = j.grade.getEstadoRelatorios().tbJornada;
+            QVERIFY(t);
+            QCOMPARE(t->item(0, 7)->text(), QStringLiteral("44:00"));
+            QVERIFY(!(t->item(0, 7)->flags() & Qt::ItemIsEditable));
+            for (int dia = 0; dia < digitado.size(); ++dia)
+                t->item(0, dia)->setText(digitado.at(dia));
+            QCOMPARE(opcoesJornada::textoJornada(t), jornada);
+            QCOMPARE(t->item(0, 7)->text(), total);
+            cancelar(d);
+        }});
+    }
+
+    // "Inverter Selecao" twice gives the ticks back; "Marcar Todos" ticks the thirteen.
+    void colunasOpcionais()
+    {
+        sessaoJanela j;
+        j.definir(48, QStringLiteral("06000000,06000100"));
+        j.abrir(48, {[](QDialog& d) {
+            QGroupBox* g = nullptr;
+            for (QGroupBox* x : d.findChildren<QGroupBox*>())
+                if (x->title() == QStringLiteral("Colunas opcionais do relatório"))
+                    g = x;
+            QVERIFY(g);
+            const QList<QCheckBox*> caixas = g->findChildren<QCheckBox*>();
+            QCOMPARE(caixas.size(), 13);
+            const auto botao = [g](const char* texto) {
+                for (QPushButton* b : g->findChildren<QPushButton*>())
+                    if (b->text() == QLatin1String(texto))
+                        b->click();
+            };
+            caixas.at(2)->setChecked(true);
+            botao("Inverter Selecao");
+            QVERIFY(!caixas.at(2)->isChecked() && caixas.at(3)->isChecked());
+            botao("Inverter Selecao");
+            QVERIFY(caixas.at(2)->isChecked() && !caixas.at(3)->isChecked());
+            botao("Marcar Todos");
+            for (QCheckBox* c : caixas)
+                QVERIFY(c->isChecked());
+            confirmar(d);
+        }});
+        QCOMPARE(j.pedido().valores.count(QStringLiteral("true")), 13 + 1);
+    }
+
+    void filtroDeComandos_data()
+    {
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<int>("satelital");
+        QTest::addColumn<QList<int>>("codigos");
+        QTest::newRow("TD50 satelital") << 1 << 0 << 1
+            << QList<int>{0, 107, 9, 114, 2, 3, 51, 50, 215, 214, 11, 12, 154, 211, 212, 208, 209, 213, 156, 157,
+                          159, 109, 225, 223, 224};
+        QTest::newRow("modelo 15") << 15 << 0 << 0
+            << QList<int>{0, 107, 9, 114, 2, 3, 51, 50, 215, 214, 11, 12, 154, 211, 212, 213, 156, 157, 225, 223, 224};
+        QTest::newRow("modelo 24") << 24 << 0 << 0 << QList<int>{0, 114, 156, 157};
+        QTest::newRow("modelo 10") << 10 << 0 << 0
+            << QList<int>{0, 107, 9, 114, 2, 3, 51, 50, 215, 214, 11, 213, 156, 157, 359};
+        QTest::newRow("sem veiculo") << 0 << 0 << 0
+            << QList<int>{0, 107, 9, 114, 2, 3, 51, 50, 215, 214, 11, 12, 74, 72, 76, 77, 213, 156, 157};
+        QTest::newRow("motos") << 2 << 103 << 1 << QList<int>{0, 107, 9, 114, 213, 156, 157, 109, 51, 50};
+    }
+
+    // The commands of report 15 by terminal family, sorted by their texts, "Todos" among them.
+    void filtroDeComandos()
+    {
+        QFETCH(int, modelo);
+        QFETCH(int, classe);
+        QFETCH(int, satelital);
+        QFETCH(QList<int>, codigos);
+        const auto entradas = comandosDoRelatorio(uint8_t(modelo), uint8_t(classe), uint8_t(satelital));
+        QList<int> obtidos;
+        QStringList textos;
+        for (const auto& e : entradas) {
+            obtidos << e.second;
+            textos << e.first;
+        }
+        QList<int> esperados = codigos;
+        std::sort(esperados.begin(), esperados.end());
+        std::sort(obtidos.begin(), obtidos.end());
+        QCOMPARE(obtidos, esperados);
+        QStringList ordenados = textos;
+        std::sort(ordenados.begin(), ordenados.end());
+        QCOMPARE(textos, ordenados);
+    }
+
+    // In the window the filter starts on "Todos" and sends the chosen command's code.
+    void filtroDeComandosNaJanela()
+    {
+        sessaoJanela j;
+        j.definir(15, QStringLiteral("06000000,06000100"));
+        j.abrir(15, {[](QDialog& d) {
+            QComboBox* c = widget<QComboBox>(d, 1);
+            QCOMPARE(c->currentText(), QStringLiteral("Todos"));
+            c->setCurrentIndex(c->findText(QStringLiteral("Bloqueio")));
+            confirmar(d);
+        }});
+        QCOMPARE(j.pedido().valores.size(), 3);
+        QCOMPARE(j.pedido().valores.last(), QStringLiteral("2"));
+    }
+
+    // Only the grid's own temporary connection sends the pending request: the last one.
+    void pedidoPendente()
+    {
+        sessaoJanela j;
+        j.definir(12, QStringLiteral("020003011|999"));
+        j.abrir(12, {confirmar});
+        j.definir(3, QStringLiteral("020003011|999|30"));
+        j.abrir(3, {confirmar});
+        QCOMPARE(j.pedidos.size(), 2);
+        QCOMPARE(j.pedido().reloid, 3u);
+        QCOMPARE(j.pedido().valores, QStringList{"30"});
+        QObject outro;
+        tcpClient temporaria(nullptr, &j.s.conf, nullptr, tcpClient::temporaria, nullptr);
+        const uint16_t alheio = j.s.conf.novoComando(85, QVariant(), &outro);
+        const int tickets = j.s.conf.quantidadeComandos();
+        j.grade.reportOk(alheio, &temporaria);
+        QCOMPARE(j.s.conf.quantidadeComandos(), tickets);  // nothing sent: no ticket taken
+    }
+
+    // ---- through the main window
+
+    void pelaJanelaPrincipal_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<bool>("rastreado");
+        QTest::newRow("login comum") << "teste" << false;
+        QTest::newRow("login de e-mail") << "ana@frota.com.br" << true;
+    }
+
+    // A report of the menu opens its window; confirmed, request 124 goes on a temporary
+    // connection and the use is recorded (449) only for an e-mail login; the answer opens the
+    // viewer. Ctrl+A asks for the last commands of the selected vehicle.
+    void pelaJanelaPrincipal()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(bool, rastreado);
+        simConfig cfg;
+        cfg.veiculos = 20;
+        simLogin email;
+        email.usuario = QStringLiteral("ana@frota.com.br");
+        email.login = email.senha = QStringLiteral("ana");
+        cfg.logins << email;
+        simServidor sim(cfg);
+        QVERIFY(sim.escutar(0));
+        auto config = abrirConfiguracoes();
+        config->clear();
+        config->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        config->setValue(QStringLiteral("janConfig/porta"), sim.porta());
+        config->sync();
+        cliConf conf;
+        conf.flagRelatorio = QStringLiteral("s");
+        auto gravador = std::make_unique<apresentadorGravador>();
+        conf.setApresentador(std::move(gravador));
+        const QString login = usuario == QLatin1String("teste") ? usuario : QStringLiteral("ana");
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmLogin*>(w); d && d->isVisible()) {
+                    d->ledtUsuario->setText(usuario);
+                    d->ledtLogin->setText(login);
+                    d->ledtSenha->setText(login);
+                    d->btnOk->click();
+                }
+        });
+        frmMain janela(&conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(janela.getEstadoLogin(), 1, 15000);
+
+        QMenu* menu = janela.findChild<QMenu*>(QStringLiteral("menuRelatorios"));
+        QAction* velocidade = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toString() == QLatin1String("12"))
+                velocidade = a;
+        QVERIFY(velocidade);
+        QTimer vigia;
+        int janelas = 0;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !widget<QSpinBox>(*d))
+                return;
+            ++janelas;
+            QCOMPARE(widget<QSpinBox>(*d)->value(), 10);
+            confirmar(*d);
+        });
+        vigia.start(5);
+        velocidade->trigger();
+        QCOMPARE(janelas, 1);
+        QVERIFY(sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
+        simQuadro pedido;
+        for (const simQuadro& q : sim.recebidos())
+            if (q.codigo == 124)
+                pedido = q;
+        QVERIFY(pedido.conexao != sim.conexaoPrincipal() && pedido.conexao != sim.conexaoEventos());
+        QCOMPARE(pedido.elementos.mid(0, 6), (QList<QByteArray>{simcodec::u32(12), simcodec::u32(0), simcodec::u8(1),
+                                                                 "10", simcodec::u32(0), "s"}));
+        QCOMPARE(pedido.elementos.size(), 8);
+        QTRY_VERIFY(janela.findChild<frmRelatorio*>());
+        QVERIFY(janela.findChild<frmRelatorio*>()->isVisible());
+        QTest::qWait(50);
+        bool registrado = false;
+        for (const simQuadro& q : sim.recebidos())
+            if (q.codigo == 449) {
+                registrado = true;
+                QCOMPARE(q.conexao, sim.conexaoPrincipal());
+                QCOMPARE(q.elementos, (QList<QByteArray>{simcodec::u32(12), "EXIBIR"}));
+            }
+        QCOMPARE(registrado, rastreado);
+
+        auto* grade = janela.findChild<tabelaMonitor*>();
+        grade->selectRow(0);
+        const uint32_t veioid = grade->getVeioidSelecionado();
+        QVERIFY(veioid != 0);
+        sim.limparRecebidos();
+        emit janela.findChild<QShortcut*>(QStringLiteral("atalhoUltimosComandos"))->activated();
+        QVERIFY(sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
+        for (const simQuadro& q : sim.recebidos())
+            if (q.codigo == 124) {
+                QCOMPARE(q.elementos.mid(0, 3), (QList<QByteArray>{simcodec::u32(19), simcodec::u32(veioid), simcodec::u8(1)}));
+                QCOMPARE(q.elementos.at(5), QByteArray("10"));
+            }
+        vigia.stop();
     }
 
     // ---- the paged viewer

@@ -77,7 +77,7 @@ struct partes {
         a.filtroColunas = linhaFiltro;
         a.processarFiltros = [this] { ++filtrosProcessados; };
         a.mapa = mapa;
-        a.janelas = {{"janCadEvento", cadEvento}, {"janVeiculo", veiculo}, {"janCadRota", mapa->janCadRota}};
+        a.janelas = {{"janCadEvento", cadEvento}, {"janVeiculo", veiculo}, {"janCadRota", mapa->cadRota}};
         a.arquivosRelatorio = {{"fileNamePdf", [this] { return pdf; }, [this](const QString& s) { pdf = s; }},
                                {"fileNameCsv", [this] { return csv; }, [this](const QString& s) { csv = s; }},
                                {"fileNameKml", [this] { return kml; }, [this](const QString& s) { kml = s; }}};
@@ -191,7 +191,7 @@ private slots:
             p.linhaFiltro->setVisible(false);
             p.mapa->actVisStatusBar->setChecked(true);
             p.cadEvento->resize(500, 400);
-            p.mapa->janCadRota->resize(350, 250);
+            p.mapa->cadRota->resize(350, 250);
             p.conf.setJanRelatorioSize(QSize(800, 600));
             p.conf.setJanRelatorioMaximizado(true);
             p.conf.setTamJanRelLoginOnline(QSize(700, 300));
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(q.mapa->actVisStatusBar->isChecked());
         QVERIFY(!q.mapa->actVisBotDirecao->isChecked());
         QCOMPARE(q.cadEvento->size(), QSize(500, 400));
-        QCOMPARE(q.mapa->janCadRota->size(), QSize(350, 250));
+        QCOMPARE(q.mapa->cadRota->size(), QSize(350, 250));
         QCOMPARE(q.veiculo->size(), QSize(300, 200));
         QCOMPARE(q.conf.getJanRelatorioSize(), QSize(800, 600));
         QVERIFY(q.conf.getJanRelatorioMaximizado());

@@ -1,5 +1,6 @@
 // Renders the program's SVG drawings to the PNG images compiled into the resources.
-// Usage: svgparapng in.svg out.png [size]
+// Usage: svgparapng in.svg out.png [size]; without a size, the drawing's own width and height
+// (32 x 32 when it declares none).
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -18,8 +19,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "svgparapng: invalid drawing %s\n", argv[1]);
         return 1;
     }
-    const int lado = argc > 3 ? QByteArray(argv[3]).toInt() : 32;
-    QImage imagem(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    QSize tamanho = svg.defaultSize().isValid() ? svg.defaultSize() : QSize(32, 32);
+    if (argc > 3)
+        tamanho = QSize(QByteArray(argv[3]).toInt(), QByteArray(argv[3]).toInt());
+    QImage imagem(tamanho, QImage::Format_ARGB32_Premultiplied);
     imagem.fill(Qt::transparent);
     QPainter p(&imagem);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1554,6 +1554,14 @@ Details: </translation>
         <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
         <translation>Command to set the analysis time for AVD minimum speed</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error obtaining the map image.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2087,6 +2095,94 @@ Detalhes: </source>
         <translation>Error reading data from table mensagem_teclado.
 Details: </translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>Onboard Ref. Point</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error reading the relatorio_posicoes table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Error reading data from table feriado_grupo.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoVeiculos</name>
@@ -2141,6 +2237,49 @@ Details: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Linked vehicles</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Driver Register</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Driver list:</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filter: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -2484,10 +2623,152 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Driver Record</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Driver data</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Hiring date:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Brazilian Document</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Document Type:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Driving Licence</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Doc. Number</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Telephone:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Argentine Document</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Doc. Number </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Generic driver</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Load Picture</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Key fob:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Driver Inactivation</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inactivate Driver</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Show password</translation>
+    </message>
+</context>
+<context>
     <name>dlgProgresso</name>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Boarded Drivers Report</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Boarded drivers</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2822,6 +3103,59 @@ Details: </translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>A text must be typed to filter!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Cadastra um motorista com base nos dados do motorista selecionado.
+ Necessário vincular a um cliente diferente do motorista de origem!</source>
+        <translation>Registers a driver based on the data of the selected driver.
+ It must be linked to a client other than the original driver's!</translation>
+    </message>
+    <message>
+        <source>Motorista Genérico</source>
+        <translation>Generic Driver</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Driver not selected</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>A driver must be chosen to edit!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>A driver must be chosen to duplicate!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>A driver must be chosen!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>Are you sure you want to delete this driver record?</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Show the driver's Password</translation>
+    </message>
+    <message>
+        <source>O motorista </source>
+        <translation>The driver </translation>
+    </message>
+    <message>
+        <source> possui a senha </source>
+        <translation> has the password </translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4407,177 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Contracted</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>A generic driver is already registered - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Driver Register</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>Do you really want to inactivate this driver?</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Open photo file</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Error loading photo</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Format not recognised</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>The largest photo size is 320 X 200</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Largest password value: 65,535</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>Field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>The driver's name must be given!</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>The branch must be given!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Login must be given</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>Field cannot be empty or 0!</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>The password must be given!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Invalid password</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>The confirmation password differs from the password given!</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>The employee type must be given!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>The country must be given!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>The document type must be given!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>The document number must be given!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Invalid document</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>The document number must be given correctly!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Field must be selected</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>The CNH category must be given!</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>The CNH expiry must be given!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>The driving licence category must be given!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>The driving licence expiry must be given!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Invalid number</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>The telephone number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>The mobile number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Driver check failed</translation>
+    </message>
+    <message>
+        <source>CPF Inválido</source>
+        <translation>Invalid CPF</translation>
+    </message>
+    <message>
+        <source>O %1 e o %2 já estão em uso pelo motorista %3</source>
+        <translation>The %1 and the %2 are already used by the driver %3</translation>
+    </message>
+    <message>
+        <source>O %1 já está em uso pelo motorista %2</source>
+        <translation>The %1 is already used by the driver %2</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoTavrin</name>
     <message>
         <source>Notificações</source>
@@ -4164,6 +4669,53 @@ Details: </translation>
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>The PDF could not be created in the chosen location.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Boarded by</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Drivers boarded on the vehicle</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed at %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data is available about the state of the last boarding</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Managing company</translation>
     </message>
 </context>
 <context>
@@ -4457,6 +5009,234 @@ Details: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Show status bar</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Map tools</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> State-City </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>GPRS position  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Memory position  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>In operation</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Memory position</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Satellite position - FREE TEXT</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Unblocked</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Reference points</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Window for registering reference points</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Areas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Window for registering areas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Routes</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Window for registering routes</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom by selection</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Draw reference point</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Draw area</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Draw route</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Create a route from the current points</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Insert a new point in the route</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Edit mode</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Measure the distance</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centre with a click</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos</source>
+        <translation>Show vehicles</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Show reference points. Limit of %1 points at login</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Show areas. To enable it, choose an area to show on the map in the areas window</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas AVD</source>
+        <translation>AVD &amp;areas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas AVD</source>
+        <translation>Window for registering AVD areas</translation>
+    </message>
+    <message>
+        <source>Desenhar área AVD</source>
+        <translation>Draw AVD area</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas AVD</source>
+        <translation>Show AVD areas</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Drag the map</translation>
+    </message>
+    <message>
+        <source>Nível de zoom</source>
+        <translation>Zoom level</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenue</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Requesting map...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Image received.</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
     </message>
 </context>
 <context>
@@ -5889,6 +6669,332 @@ Details: </translation>
     <message>
         <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
         <translation>Are you sure you want to deactivate all inputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Sensor Inhibition and Release</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Actuator Inhibition and Release</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notes and Descriptions</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Unblocking</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>End of Operation</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Start of Operation</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Safe mode outputs</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Safe mode inputs</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Enable reference analysis</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Disable reference analysis</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>AVD audio trigger</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Hour Meter Adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Odometer Adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Time Zone Adjustment</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Duress Password</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Alarm Reset Clearing the Security Profile</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Alarm Reset Keeping the Security Profile</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>The report could not be generated. 
+The report's period is limited to 31 days.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</source>
+        <translation>The report could not be generated. 
+The report can start at most 6 months back.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de veiculos é 15.</source>
+        <translation>The report could not be generated. 
+The limit of vehicles is 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de layouts é 15.</source>
+        <translation>The report could not be generated. 
+The limit of layouts is 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+ Selecione um grupo de motoristas.</source>
+        <translation>The report could not be generated. 
+ Choose a driver group.</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total Waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night Hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced Night Hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly Driven Hours</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift Change</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly Rest</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total Rest</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Previous Day Rest</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturno</source>
+        <translation>Night Holidays and Rest Days</translation>
+    </message>
+    <message>
+        <source>Refeição Não Apontada</source>
+        <translation>Meal Not Recorded</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Daytime Overtime</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Night Overtime</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Optional Information</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Signature Required</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</source>
+        <translation>While this option is ticked, the journey reports carry a signature field for the drivers.</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>Driver's CPF</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday Table</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Do not consider holidays</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly Working Journey</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total Hours</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Tick All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Untick All</translation>
+    </message>
+    <message>
+        <source>Inverter Selecao</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>Report does not exist!</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros</source>
+        <translation>There is no data calculated for the parameters</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</source>
+        <translation>There is no data calculated for the parameters, the report may take long to generate. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Before one week</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>After one week</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Before 1 month</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>After 1 month</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</source>
+        <translation>Loading the driver register. Please try again in a few moments!</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de motoristas</source>
+        <translation>Choose a driver group</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Excluídos</source>
+        <translation>Deleted</translation>
     </message>
     <message>
         <source>Atenção!</source>

@@ -1554,6 +1554,14 @@ Detalles: </translation>
         <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
         <translation>Comando de configurar el tiempo de análisis para la velocidad mínima AVD</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error al obtener la imagen del mapa.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2087,6 +2095,94 @@ Detalhes: </source>
         <translation>Error al obtener datos de la tabla mensagem_teclado.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>Punto Ref. Emb.</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla relatorio_posicoes.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla feriado_grupo.
+Detalles: </translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoVeiculos</name>
@@ -2141,6 +2237,49 @@ Detalles: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Vehículos vinculados</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Registro de Conductores</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Lista de conductores:</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filtro: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2484,10 +2623,152 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Registro de Conductor</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Datos del conductor</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Fecha de contratación:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Documento Brasileño</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Tipo Documento:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Licencia de Conducir</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Número Doc.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Celular:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Documento Argentino</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Número Doc. </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Conductor genérico</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Cargar Imagen</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Autenticación</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Llavero:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirmación Contraseña:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Inactivación de Conductor</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inactivar Conductor</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Mostrar contraseña</translation>
+    </message>
+</context>
+<context>
     <name>dlgProgresso</name>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de inicio de sesión</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Informe de Conductores Embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2822,6 +3103,59 @@ Detalles: </translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>¡Es necesario escribir un texto para filtrar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Cadastra um motorista com base nos dados do motorista selecionado.
+ Necessário vincular a um cliente diferente do motorista de origem!</source>
+        <translation>Registra un conductor a partir de los datos del conductor seleccionado.
+ ¡Es necesario vincularlo a un cliente distinto del conductor de origen!</translation>
+    </message>
+    <message>
+        <source>Motorista Genérico</source>
+        <translation>Conductor Genérico</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Conductor no seleccionado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>¡Debe informarse el conductor para editar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>¡Debe informarse el conductor para duplicar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe informarse el conductor!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>¿Está seguro de que desea eliminar este registro de conductor?</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Mostrar Contraseña del conductor</translation>
+    </message>
+    <message>
+        <source>O motorista </source>
+        <translation>El conductor </translation>
+    </message>
+    <message>
+        <source> possui a senha </source>
+        <translation> tiene la contraseña </translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4407,177 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>Ya existe un conductor genérico registrado - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Registro de Conductor</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>¿Realmente desea inactivar este conductor?</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Abrir archivo de foto</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Imágenes (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Error al cargar la foto</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Formato no identificado</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Tamaño de la foto</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>El tamaño máximo de la foto es 320 X 200</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Valor inválido</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Valor máximo de contraseña: 65.535</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>El campo no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe informarse</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>¡Debe informarse el nombre del conductor!</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>¡Debe informarse la sucursal!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Debe informarse el login</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>¡El campo no puede estar vacío ni ser 0!</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>¡Debe informarse la contraseña!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Contraseña inválida</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>¡La contraseña de confirmación difiere de la contraseña informada!</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>¡Debe informarse el tipo de empleado!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>¡Debe informarse el país!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>¡Debe informarse el tipo de documento!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>¡Debe informarse el número del documento!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Documento inválido</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>¡Debe informarse correctamente el número del documento!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>El campo debe seleccionarse</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>¡Debe informarse la categoría de la CNH!</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>¡Debe informarse el vencimiento de la CNH!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>¡Debe informarse la categoría de la Licencia de Conducir!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>¡Debe informarse el vencimiento de la Licencia de Conducir!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Número inválido</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>¡El número de teléfono debe tener al menos 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>¡El número de celular debe tener al menos 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Falla al validar el conductor</translation>
+    </message>
+    <message>
+        <source>CPF Inválido</source>
+        <translation>CPF Inválido</translation>
+    </message>
+    <message>
+        <source>O %1 e o %2 já estão em uso pelo motorista %3</source>
+        <translation>El %1 y el %2 ya están en uso por el conductor %3</translation>
+    </message>
+    <message>
+        <source>O %1 já está em uso pelo motorista %2</source>
+        <translation>El %1 ya está en uso por el conductor %2</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoTavrin</name>
     <message>
         <source>Notificações</source>
@@ -4164,6 +4669,53 @@ Detalles: </translation>
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>No se pudo generar el PDF en la ubicación seleccionada.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Embarcado por</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Conductores embarcados en el vehículo</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Gerenciadora</translation>
     </message>
 </context>
 <context>
@@ -4457,6 +5009,234 @@ Detalles: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Ver barra de estado</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Herramientas de mapa</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> Provincia-Ciudad </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>Posición GPRS  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Posición de memoria  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>En operación</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Fuera de operación</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Híbrido</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Posición de memoria</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Posición satelital - TEXTO LIBRE</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Ventana para registrar puntos de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Registro de áreas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Ventana para registrar áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Ventana para registrar rutas</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom por selección</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Dibujar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Dibujar área</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Dibujar ruta</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Crear ruta con los puntos actuales</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Inserta un nuevo punto en la ruta</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Medir la distancia</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centrar con un clic</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos</source>
+        <translation>Ver vehículos</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Ver puntos de referencia. Límite de %1 puntos en el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Ver áreas. Para habilitarlo, seleccione un área para mostrar en el mapa en la ventana de registro</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas AVD</source>
+        <translation>&amp;Registro de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas AVD</source>
+        <translation>Ventana para registrar áreas AVD</translation>
+    </message>
+    <message>
+        <source>Desenhar área AVD</source>
+        <translation>Dibujar área AVD</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas AVD</source>
+        <translation>Ver áreas AVD</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Arrastrar el mapa</translation>
+    </message>
+    <message>
+        <source>Nível de zoom</source>
+        <translation>Nivel de zoom</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenida</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Solicitando mapa...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Imagen recibida.</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>El mapa del monitor está cerrado. Es necesario que esté abierto para presentar el informe de posiciones en el mapa</translation>
     </message>
 </context>
 <context>
@@ -5889,6 +6669,332 @@ Detalles: </translation>
     <message>
         <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
         <translation>¿Está seguro de que desea desactivar todas las entradas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Inhibición y desinhibición de sensores</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Inhibición y desinhibición de actuadores</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notas y descripciones</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>Fin de operación</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Salidas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Entradas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>Disparo de audio AVD</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de horómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de odómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Ajuste de huso horario</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reinicio de alarma borrando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reinicio de alarma manteniendo el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>No se pudo generar el informe. 
+El límite de días para generar el informe es 31 días.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</source>
+        <translation>No se pudo generar el informe. 
+El límite de tiempo para generar el informe es 6 meses.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de veiculos é 15.</source>
+        <translation>No se pudo generar el informe. 
+El límite de vehículos es 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de layouts é 15.</source>
+        <translation>No se pudo generar el informe. 
+El límite de layouts es 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+ Selecione um grupo de motoristas.</source>
+        <translation>No se pudo generar el informe. 
+ Seleccione un grupo de conductores.</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora nocturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabajadas en la semana</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora nocturna reducida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas conducidas semanales</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Cambio de turno</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Descanso total</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso día anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturno</source>
+        <translation>Feriados y descanso semanal nocturno</translation>
+    </message>
+    <message>
+        <source>Refeição Não Apontada</source>
+        <translation>Comida no registrada</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Horas extra diurnas</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Horas extra nocturnas</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generar con ajustes</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Información opcional</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Firma obligatoria</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</source>
+        <translation>Con esta opción marcada, los informes de jornada tendrán un campo de firma para los conductores.</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF del conductor</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrización</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabla de feriados</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>No considerar feriados</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada de trabajo semanal</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de horas</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Columnas opcionales del informe</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter Selecao</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>¡Informe inexistente!</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros</source>
+        <translation>No hay datos calculados para los parámetros</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</source>
+        <translation>No hay datos calculados para los parámetros, el informe podrá demorar en generarse. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Antes de una semana</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>Después de una semana</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Antes de 1 mes</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>Después de 1 mes</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</source>
+        <translation>Cargando el registro de conductores. ¡Intente nuevamente en unos instantes!</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de motoristas</source>
+        <translation>Seleccione un grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Excluídos</source>
+        <translation>Eliminados</translation>
     </message>
     <message>
         <source>Atenção!</source>

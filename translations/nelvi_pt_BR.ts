@@ -1554,6 +1554,14 @@ Detalhes: </translation>
         <source>Comando de configurar tempo de análise para velocidade mínima AVD</source>
         <translation>Comando de configurar tempo de análise para velocidade mínima AVD</translation>
     </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Erro ao obter imagem do mapa.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2087,6 +2095,94 @@ Detalhes: </source>
         <translation>Erro ao obter dados da tabela mensagem_teclado.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municí­pio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Ponto Ref. Emb.</source>
+        <translation>Ponto Ref. Emb.</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temp. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela relatorio_posicoes.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela feriado_grupo.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoVeiculos</name>
@@ -2141,6 +2237,49 @@ Detalhes: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Veículos vinculados</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Cadastro de Motoristas</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Lista de motoristas:</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filtro: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inativos</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Duplicar</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -2484,10 +2623,152 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Cadastro Motorista</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Dados motorista</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Data contratação:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Documento Brasileiro</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Tipo Documento:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Licença para Dirigir</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Número Doc.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Celular:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Documento Argentino</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Número Doc. </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Motorista genérico</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Filial:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Carregar Imagem</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Autenticação</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Chaveiro:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirmação Senha:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Inativação de Motorista</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inativar Motorista</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Mostrar senha</translation>
+    </message>
+</context>
+<context>
     <name>dlgProgresso</name>
     <message>
         <source>Processo de login</source>
         <translation>Processo de login</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Relatório de Motoristas Embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Motoristas embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2822,6 +3103,59 @@ Detalhes: </translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>É necessário digitar um texto para filtrar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Cadastra um motorista com base nos dados do motorista selecionado.
+ Necessário vincular a um cliente diferente do motorista de origem!</source>
+        <translation>Cadastra um motorista com base nos dados do motorista selecionado.
+ Necessário vincular a um cliente diferente do motorista de origem!</translation>
+    </message>
+    <message>
+        <source>Motorista Genérico</source>
+        <translation>Motorista Genérico</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Motorista não selecionado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>Motorista deve ser informado para edição!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>Motorista deve ser informado para duplicar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>Motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>Tem certeza que deseja excluir este cadastro de motorista?</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Mostrar Senha do motorista</translation>
+    </message>
+    <message>
+        <source>O motorista </source>
+        <translation>O motorista </translation>
+    </message>
+    <message>
+        <source> possui a senha </source>
+        <translation> possui a senha </translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4407,177 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Funcionário</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>Já existe um motorista genérico cadastrado - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Cadastro de Motorista</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>Deseja realmente Inativar este Motorista?</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Abrir arquivo de foto</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Erro ao carregar foto</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Formato não identificado</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Tamanho da foto</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>O tamanho máximo para foto é 320 X 200</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Valor inválido</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Valor máximo para senha: 65.535</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>Campo não pode ser nulo</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>Nome do motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>Filial deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Login deve ser informado</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>Campo não pode ser nulo ou 0!</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>Senha deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Senha inválida</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>Senha de confirmação está diferente de senha informada!</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>O Tipo de Funcionário deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>Pais deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>Tipo do documento deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>Número do documento deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Documento inválido</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>Número do documento deve ser informado corretamente!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Campo deve ser selecionado</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>Categoria da CNH deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>Vencimento da CNH deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>Categoria da Licença para Dirigir deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>Vencimento da Licença para Dirigir deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Número inválido</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>Número de telefone deve ter pelo menos 8 digitos!</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>Número do celular deve ter pelo menos 8 digitos!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Falha ao validar motorista</translation>
+    </message>
+    <message>
+        <source>CPF Inválido</source>
+        <translation>CPF Inválido</translation>
+    </message>
+    <message>
+        <source>O %1 e o %2 já estão em uso pelo motorista %3</source>
+        <translation>O %1 e o %2 já estão em uso pelo motorista %3</translation>
+    </message>
+    <message>
+        <source>O %1 já está em uso pelo motorista %2</source>
+        <translation>O %1 já está em uso pelo motorista %2</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoTavrin</name>
     <message>
         <source>Notificações</source>
@@ -4164,6 +4669,53 @@ Detalhes: </translation>
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>Não foi possível gerar o PDF no local selecionado.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Embarcado por</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Motoristas embarcados no veí­culo</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Gerenciadora</translation>
     </message>
 </context>
 <context>
@@ -4457,6 +5009,234 @@ Detalhes: </translation>
     <message>
         <source>Visualizar barra de status</source>
         <translation>Visualizar barra de status</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Ferramentas de mapa</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> UF-Cidade </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>Posição GPRS  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Posição de Memória  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Posição Satelital</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>Em operação</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Fora de operação</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hí­brido</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Posição de memória</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Posição satelital</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Posição satelital - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Cadastro de Pontos de referências</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Janela para cadastro de pontos de referências</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Janela para cadastro de áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Cadastro de Rotas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Janela para cadastro de rotas</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Aproximar</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Afastar</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom por seleção</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Desenhar ponto de referência</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Desenhar área</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Desenhar Rota</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Criar rota com os pontos atuais</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Insere um novo ponto na rota</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Modo de edição</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Medir a distância</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centralizar com um clique</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos</source>
+        <translation>Visualizar veículos</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência. Limite de %1 pontos no login</source>
+        <translation>Visualizar pontos de referência. Limite de %1 pontos no login</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</source>
+        <translation>Visualizar áreas. Para habilitar, selecione uma área para ser exibida no mapa através da tela de cadastro</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas AVD</source>
+        <translation>&amp;Cadastro de Áreas AVD</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas AVD</source>
+        <translation>Janela para cadastro de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Desenhar área AVD</source>
+        <translation>Desenhar área AVD</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas AVD</source>
+        <translation>Visualizar áreas AVD</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Aplicar Drag and Drop no mapa</translation>
+    </message>
+    <message>
+        <source>Nível de zoom</source>
+        <translation>Nível de zoom</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenida</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Rodovia</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Solicitando mapa...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Imagem recebida.</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</translation>
     </message>
 </context>
 <context>
@@ -5889,6 +6669,332 @@ Detalhes: </translation>
     <message>
         <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
         <translation>Tem certeza que deseja desativar todas as entradas em modo seguro?</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Inibção e Desinibição de Sensores</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Inibção e Desinibição de Atuadores</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notas e Descrições</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueio</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>Fim de Operação</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Início de Operação</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Saídas do Modo seguro</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Entradas do Modo seguro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tempo de análise de velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Ativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>Disparo de áudio AVD</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de Horímetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de Odômetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário</source>
+        <translation>Ajuste de Fuso Horário</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Senha de Coação</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset Alarme Limpando o Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset Alarme Mantendo Perfil de Segurança</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posições</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>Não foi possível gerar o relatório. 
+Limite de dias para geração do relatório é 31 dias.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</source>
+        <translation>Não foi possível gerar o relatório. 
+Limite de tempo para geração do relatório é 6 meses.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de veiculos é 15.</source>
+        <translation>Não foi possível gerar o relatório. 
+Limite de veiculos é 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+Limite de layouts é 15.</source>
+        <translation>Não foi possível gerar o relatório. 
+Limite de layouts é 15.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. 
+ Selecione um grupo de motoristas.</source>
+        <translation>Não foi possível gerar o relatório. 
+ Selecione um grupo de motoristas.</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera Total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora Noturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabalhadas na semana</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora Noturna Reduzida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas Dirigidas Semanal</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso Semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total Descanso</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso Dia Anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturno</source>
+        <translation>Feriados e DSR Noturno</translation>
+    </message>
+    <message>
+        <source>Refeição Não Apontada</source>
+        <translation>Refeição Não Apontada</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra Diurna</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra Noturna</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Gerar com ajustes</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Informações Opcionais</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Assinatura Obrigatória</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</source>
+        <translation>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de jornada.</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razão Social</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF Motorista</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrização</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Não considerar feriados</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada de Trabalho Semanal</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Segunda</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Terça</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Quarta</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Quinta</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de Horas</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Colunas opcionais do relatório</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Selecao</source>
+        <translation>Inverter Selecao</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>Relatório inexistente!</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros</source>
+        <translation>Não há dados calculados para os parâmetros</translation>
+    </message>
+    <message>
+        <source>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</source>
+        <translation>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Antes de uma semana</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>Depois de uma semana</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Antes de 1 mês</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>Depois de 1 mês</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</source>
+        <translation>Carregando cadastro de Motoristas. Tente novamente em alguns instantes!</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de motoristas</source>
+        <translation>Selecione um grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Excluídos</source>
+        <translation>Excluídos</translation>
     </message>
     <message>
         <source>Atenção!</source>

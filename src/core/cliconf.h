@@ -144,6 +144,7 @@ public:
 
     // Store reads behind the grid and its summaries (cliconf_grade.cpp); errors titled "Erro".
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
+    dadosPontoReferencia getPontoReferencia(uint32_t poreoid);
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
     // Names for the readable texts, kept for the login (cliconf_eventos.cpp): emptied at logoff
     // and whenever the catalogue, command-group or embedded-action table is written.
@@ -367,6 +368,9 @@ public:
     bool isTavrinCaminhoneiro();
     bool temTecladoTMS3();
     QList<QStringList> getRelatorios();  // report definitions, 8 texts a row
+    QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
+    QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
+    QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);

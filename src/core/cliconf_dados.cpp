@@ -519,6 +519,9 @@ bool cliConf::isMirabeckLight() { SLOG(LOG_TESTE, " %s\n", "isMirabeckLight()");
 bool cliConf::isTavrinCaminhoneiro() { SLOG(LOG_TESTE, " %s\n", "isTavrinCaminhoneiro()"); return bd(SO_REPASSA, &dados::isTavrinCaminhoneiro); }
 bool cliConf::temTecladoTMS3() { SLOG(LOG_TESTE, " %s\n", "temTecladoTMS3()"); return bd(SO_REPASSA, &dados::temTecladoTMS3); }
 QList<QStringList> cliConf::getRelatorios() { return bd(ERRO, &dados::getRelatorios); }
+QStringList cliConf::getRelatorio(uint32_t reloid) { return bd(ERRO, &dados::getRelatorio, reloid); }
+QList<QStringList> cliConf::getGruposFeriado() { return bd(SO_REPASSA, &dados::getGruposFeriado); }
+QList<QStringList> cliConf::getRelatorioPosicoes() { return bd(ERRO, &dados::getRelatorioPosicoes); }
 // clang-format on
 
 // ---- Drivers: the driver list the service sends replaces the register.

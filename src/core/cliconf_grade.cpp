@@ -23,6 +23,11 @@ QList<dadosPontoReferencia> cliConf::getPontosReferencia(bool soEmbarcados, bool
     LER_BD({}, getPontosReferencia(soEmbarcados, limitar))
 }
 
+dadosPontoReferencia cliConf::getPontoReferencia(uint32_t poreoid)
+{
+    LER_BD(dadosPontoReferencia(), getPontoReferencia(poreoid))
+}
+
 bool cliConf::isOcorrenciaVisualizada(const QString& ocoeventoconf)
 {
     LER_BD(true, isOcorrenciaVisualizada(ocoeventoconf))

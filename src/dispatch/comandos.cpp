@@ -88,6 +88,8 @@ void comandos::registrarTratadores()
     // Handlers of their own, one row each: frame type, code, handler.
     const registro proprios[] = {
         {resposta, 85, &comandos::ack_report},
+        {resposta, 105, &comandos::ack_getMapaImagem},
+        {resposta, 386, &comandos::ack_getMapaImagem},
         {resposta, 1, &comandos::ack_login},
         {resposta, 368, &comandos::ack_getClientes},
         {resposta, 4, &comandos::ack_getClientes},

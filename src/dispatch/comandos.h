@@ -60,6 +60,8 @@ signals:
     void progresso(uint16_t nrComando, uint16_t nrTicket, QString texto);
     void loginRecusado(QString msg);
     void reportOk(uint16_t nrTicket, tcpClient* client);
+    // The map picture of a temporary connection, with the city and state it shows.
+    void getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg);
 
     // Login answer and initial load chain: each answer stores what it brought and starts the
     // next request (the main connection connects these to its requests of the same names).
@@ -188,6 +190,8 @@ private:
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
+    // The map picture (comandos_mapa.cpp).
+    int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Alerts (comandos_alertas.cpp); the family follows from the code.
     int ack_inserirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_excluirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

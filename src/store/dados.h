@@ -216,6 +216,7 @@ public:
 
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
+    dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
     dadosAtuador getAtuador(uint16_t atuoid);
     QStringList getGrupoComando(uint32_t grcooid);    // id, name, configuration
@@ -261,6 +262,12 @@ public:
     // Report definitions: reloid, relnome, relparametros, relicone, reltipo, relmenu,
     // relcomando, reldispositivos.
     QList<QStringList> getRelatorios();
+    QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
+    QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao
+    // The last positions report: a translated header row, then per position its date as
+    // "dd-MM-yyyy hh:mm:ss", speed, ignition, block, battery, latitude, longitude, state, town,
+    // street, district, number, satellite, memory, GPS, reference point and three temperatures.
+    QList<QStringList> getRelatorioPosicoes();
 
 private:
     void criarTabelas();

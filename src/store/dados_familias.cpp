@@ -39,3 +39,21 @@ QList<QStringList> dados::getRelatorios()
                       {}, QT_TR_NOOP("Erro ao obter dados da tabela relatorio.\nDetalhes: "));
     return linhasTexto(r, 8);
 }
+
+QStringList dados::getRelatorio(uint32_t reloid)
+{
+    leituraBd r = ler(QStringLiteral("select reloid, relnome, relparametros, relicone, reltipo, relmenu, relcomando, "
+                                     "reldispositivos from relatorio where reloid = :reloid"),
+                      {reloid}, QT_TR_NOOP("Erro ao obter dados da tabela relatorio.\nDetalhes: "));
+    QStringList textos;
+    for (const QStringList& linha : linhasTexto(r, 8))
+        textos << linha;
+    return textos;
+}
+
+QList<QStringList> dados::getGruposFeriado()
+{
+    leituraBd r = ler(QStringLiteral("select fegoid, fegdescricao from feriado_grupo"), {},
+                      QT_TR_NOOP("Erro ao obter dados da tabela feriado_grupo.\nDetalhes: "));
+    return linhasTexto(r, 2);
+}

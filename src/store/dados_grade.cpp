@@ -10,24 +10,44 @@
 #include "store/dadosatuador.h"
 #include "store/dadospontoreferencia.h"
 
+namespace {
+
+const QString COLUNAS_PONTO_REFERENCIA = QStringLiteral(
+    "SELECT poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, porelongitude1, "
+    "porelatitude2, porelongitude2, poreacao, poreembarcado, porelogin, porejafoiembarcado "
+    "FROM ponto_referencia ");
+const char* const ERRO_PONTO_REFERENCIA =
+    QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: ");
+
+dadosPontoReferencia pontoReferencia(const leituraBd& r)
+{
+    return dadosPontoReferencia(r.valor(0).toUInt(), r.valor(1).toUInt(), r.valor(2).toString(),
+                                r.valor(3).toString(), r.valor(4).toDouble(), r.valor(5).toDouble(),
+                                r.valor(6).toDouble(), r.valor(7).toDouble(), r.valor(8).toString(),
+                                static_cast<uint8_t>(r.valor(9).toUInt()), r.valor(10).toString(),
+                                r.valor(11).toInt());
+}
+
+}  // namespace
+
 QList<dadosPontoReferencia> dados::getPontosReferencia(bool soEmbarcados, bool limitar)
 {
-    const QString sql =
-        QStringLiteral("SELECT poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, "
-                       "porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado, "
-                       "porelogin, porejafoiembarcado FROM ponto_referencia ")
+    const QString sql = COLUNAS_PONTO_REFERENCIA
         + (soEmbarcados ? QStringLiteral(" WHERE poreembarcado == 1 ") : QStringLiteral(" "))
         + QStringLiteral(" ORDER BY porenome ")
         + (limitar ? QStringLiteral(" LIMIT 600") : QString());
     QList<dadosPontoReferencia> lista;
-    leituraBd r = ler(sql, {}, QT_TR_NOOP("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "));
+    leituraBd r = ler(sql, {}, ERRO_PONTO_REFERENCIA);
     while (r.next())
-        lista << dadosPontoReferencia(
-            r.valor(0).toUInt(), r.valor(1).toUInt(), r.valor(2).toString(), r.valor(3).toString(),
-            r.valor(4).toDouble(), r.valor(5).toDouble(), r.valor(6).toDouble(),
-            r.valor(7).toDouble(), r.valor(8).toString(), static_cast<uint8_t>(r.valor(9).toUInt()),
-            r.valor(10).toString(), r.valor(11).toInt());
+        lista << pontoReferencia(r);
     return lista;
+}
+
+dadosPontoReferencia dados::getPontoReferencia(uint32_t poreoid)
+{
+    leituraBd r = ler(COLUNAS_PONTO_REFERENCIA + QStringLiteral("WHERE poreoid = :poreoid"), {poreoid},
+                      ERRO_PONTO_REFERENCIA);
+    return r.next() ? pontoReferencia(r) : dadosPontoReferencia();
 }
 
 bool dados::isOcorrenciaVisualizada(const QString& ocoeventoconf)

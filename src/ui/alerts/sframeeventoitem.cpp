@@ -178,14 +178,14 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
         if (codigo != 510)
             cboOperador->addItem(QStringLiteral("<"), QStringLiteral("<"));
         edtValor->show();
-        usarValidador(codigo == 516 ? m_validadorHora : m_validadorInteiro);
+        edtValor->setValidator(codigo == 516 ? m_validadorHora : m_validadorInteiro);
         lblFuso->setVisible(codigo == 516);
         break;
     case 'A':
     case 'I':
         cboOperador->addItem(QStringLiteral("="), QStringLiteral("I"));
         edtValor->show();
-        usarValidador(codigo == 513 || codigo == 514 ? m_validadorTexto : m_validadorInteiro);
+        edtValor->setValidator(codigo == 513 || codigo == 514 ? m_validadorTexto : m_validadorInteiro);
         break;
     case 'E':
     case 'L':
@@ -213,7 +213,7 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
         cboOperador->addItem(QStringLiteral(">"), QStringLiteral("R"));
         cboOperador->addItem(QStringLiteral("<"), QStringLiteral("R"));
         edtValor->show();
-        usarValidador(m_validadorInteiro);
+        edtValor->setValidator(m_validadorInteiro);
         break;
     case 'r': {
         const QList<QStringList> areas = conf->getAreas();
@@ -321,11 +321,6 @@ void sFrameEventoItem::aplicar(char letra, int codigo, const QString& operador,
     default:
         break;
     }
-}
-
-void sFrameEventoItem::usarValidador(QValidator* v)
-{
-    edtValor->setValidator(v);
 }
 
 void sFrameEventoItem::cboLayoutTMS3_Changed(int index)

@@ -37,7 +37,6 @@ public slots:
 private:
     void prepararLetra(char letra, int codigo, const QString& desliga, const QString& liga);
     void aplicar(char letra, int codigo, const QString& operador, const QString& valor);
-    void usarValidador(QValidator* v);
     void preencherMacrosTMS3(const QString& layout);
 
     QString m_fuso;

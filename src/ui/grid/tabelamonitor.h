@@ -12,9 +12,13 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/colunasmonitor.h"
+#include "ui/reports/estadorelatorios.h"
 
 class QContextMenuEvent;
+class QAction;
 class QLineEdit;
+class QTableWidgetItem;
+class tcpClient;
 class QTimeZone;
 class cliConf;
 class dadosVeiculo;
@@ -107,6 +111,19 @@ public slots:
     void abrirVideoPorRef(const QString& referencia);
     void onVideoTokenAtualizado();
 
+    // ---- reports (src/ui/reports/tabelamonitor_relatorios.cpp): a report chosen in a menu
+    // starts its command or opens its parameter window; a confirmed window that passes the
+    // report's limits becomes the pending request, sent once a temporary connection is ready.
+    // An action's data is the report id; the grid is the requester of every request.
+    void montarJanRelatorio(QAction* act, uint32_t veioid);
+    void montarJanRelatorio(QAction* act);
+    void reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
+                            uint8_t reltipo);
+    void reportOk(uint16_t nrTicket, tcpClient* tcpcTemp);
+    void ultimosComandos();  // the last commands of the current vehicle (Ctrl+A)
+    void motorista_textChanged(const QString& texto);
+    void on_tbJornada_itemChanged(QTableWidgetItem* item);
+
     // ---- vehicle commands (src/ui/commands): a right click opens the vehicle's function
     // menu, whose entries run these slots by name. Each tests its right, asks or takes its
     // values, and sends to the vehicle of the row it was chosen on, only while that row is
@@ -193,6 +210,8 @@ public slots:
 
 signals:
     void setVeiculoHidden(uint32_t veioid, bool hide);
+    // Shows a position on the docked map (the grid's show-on-map command).
+    void verMapa(double latitude, double longitude, bool mostrarJanela);
     void getPontoReferencia(QObject* solicitante, uint32_t poreoid);
     void getMensagemAudioAvd(QObject* solicitante);
     void getEventosEntidadeMTC600(QObject* solicitante);
@@ -232,6 +251,12 @@ signals:
     void mostraTelaChatLogin(const QString& veiplaca);
     // A double-click on an available video: the trimmed link text.
     void videoSolicitado(const QString& referencia);
+    // Report requests: a temporary connection for the pending request, and the reports a
+    // definition starts with a request of their own.
+    void report(QObject* solicitante);
+    void executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
 
 public:
     // The two safe-mode senders: right, question, vehicle, signal.
@@ -239,6 +264,8 @@ public:
     void enviarModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
     // The last function menu, kept until the next right click.
     sMenuDeFuncoes* getMenuDeFuncoes() const { return menuDeFuncoes; }
+    // The report windows' state (tests, the window builders).
+    estadoRelatorios& getEstadoRelatorios() { return relatorios; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -263,6 +290,7 @@ private:
     filtroMonitor* m_filtro;
     QStringList colunas;
     sMenuDeFuncoes* menuDeFuncoes = nullptr;
+    estadoRelatorios relatorios;
     bool flagLoginFinalizado = false;
     bool ajusteColunas = false;
     bool ajusteLinhas = false;

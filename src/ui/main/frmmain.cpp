@@ -107,7 +107,12 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     menuRelatoriosJornada = nullptr;
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The windows still holding temporary connections go after this object's members do.
+    for (QObject* solicitante : conexoesTemporarias.keys())
+        disconnect(solicitante, &QObject::destroyed, this, nullptr);
+}
 
 void frmMain::setVisible(bool visivel)
 {
@@ -228,6 +233,7 @@ void frmMain::criarActions()
     actSair = novaAcao(tr("&Sair"), QStringLiteral("sair.png"), tr("Ctrl+Q"), tr("Sair do sistema"));
     connect(actSair, SIGNAL(triggered()), this, SLOT(close()));
     actJanelaMapa = novaAcao(tr("&Janela de mapa"), QStringLiteral("novo_mapa.png"), tr("Ctrl+N"), tr("&Janela do mapa"));
+    connect(actJanelaMapa, SIGNAL(triggered()), this, SLOT(novaJanelaMapa()));
     actConfigurarSistema = novaAcao(tr("&Configurar sistema"), QStringLiteral("configurar.png"), tr("Ctrl+O"),
                                     tr("Configurações do sistema"));
     actConfigurarIconeVeiculo = novaAcao(tr("&Configurar í­cone veí­culo"), QStringLiteral("veiculo_0.png"),
@@ -284,7 +290,6 @@ void frmMain::criarActions()
     actAlterarSenha = novaAcao(tr("&Alterar senha"), QStringLiteral("password.png"), tr("Ctrl+="),
                                tr("Janela para alterar a senha do usuário logado"));
     // Actions whose routine is not built yet stay disabled; those that open a window follow it.
-    marcarPendente(actJanelaMapa);
     criarAcoesJanelas();
 }
 
@@ -427,9 +432,9 @@ void frmMain::readSettings(bool completa)
         a.processarFiltros = [this] { processarFiltros(); };
         a.mapa = mapa;
         a.janelas = janelasLembradas();
-        a.janelas.insert(QStringLiteral("janCadRota"), mapa->janCadRota);
-        a.janelas.insert(QStringLiteral("janCadArea"), mapa->janCadArea);
-        a.janelas.insert(QStringLiteral("janCadPontoReferencia"), mapa->janCadPontoReferencia);
+        a.janelas.insert(QStringLiteral("janCadRota"), mapa->cadRota);
+        a.janelas.insert(QStringLiteral("janCadArea"), mapa->cadArea);
+        a.janelas.insert(QStringLiteral("janCadPontoReferencia"), mapa->cadPontoReferencia);
         comandos* c = comandosServidor;
         a.arquivosRelatorio = {
             {QStringLiteral("fileNamePdf"), [c] { return c->getFileNamePdf(); }, [c](const QString& s) { c->setFileNamePdf(s); }},

@@ -92,6 +92,8 @@ public slots:
     // windows' connections stay. A window's connection goes when the window is destroyed, and
     // all of them at logoff.
     void report(QObject* solicitante);
+    // A new free-standing map window (Ctrl+N): the central's objects, no vehicles.
+    void novaJanelaMapa();
 
     // Login and logoff.
     void logar();
@@ -229,6 +231,9 @@ private:
     void agendarResumoOcorrencias();
     bool respostaDaGrade(uint16_t ticket, const char* slot);
 
+    // A map window's connections; the docked one also gets the vehicles, the grid, the
+    // settings and the positions report. Returns the rows that failed (frmmain_mapas.cpp).
+    QStringList ligarMapa(sMapa* m, bool docado);
     // Temporary connections (frmmain_mapas.cpp).
     bool abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao);  // connected
     void fecharConexaoTemporaria(QObject* solicitante);
@@ -361,6 +366,7 @@ private:
     std::unique_ptr<configuracoesPrincipal> configuracoes;
 
     friend class TestMainWindow;
+    friend class TestMapa;
     friend class TestMenus;
     friend class TestSuporte;
 };

@@ -167,6 +167,7 @@ const gatilho kGatilhos[] = {
     {{"actJustificativas", SIGNAL(triggered()), "FrmCadJustificativaTempoDirecao", SLOT(mostra_janela())}, nullptr},
     {{"actManutencaoPonto", SIGNAL(triggered()), "frmMain", SLOT(abrirManutecaoPonto())}, "frmFiltroAjusteTempoDirecao"},
     {{"menuLogs", SIGNAL(triggered(QAction*)), "frmLog", SLOT(mostrar(QAction*))}, nullptr},
+    {{"atalhoUltimosComandos", SIGNAL(activated()), "tabelaMonitor", SLOT(ultimosComandos())}, nullptr},
     {{"atalhoMostrarVeiculo", SIGNAL(activated()), "frmMain", SLOT(mostrarVeiculo())}, nullptr},
     {{"atalhoMostrarVeiculoImagem", SIGNAL(activated()), "frmMain", SLOT(mostrarVeiculoImagem())}, nullptr},
     {{"atalhoMostrarVeiculoAlerta", SIGNAL(activated()), "frmMain", SLOT(mostrarVeiculoAlerta())}, nullptr},
@@ -255,6 +256,7 @@ void frmMain::criarMenus()
         ordenadas({actJanelaMapa, actConfigurarSistema, actConfigurarIconeVeiculo, actGoogleEarth}));
     menuCadastro = menuBar()->addMenu(tr("&Cadastro"));
     menuRelatorios = menuBar()->addMenu(tr("&Relatórios"));
+    menuRelatorios->setObjectName(QStringLiteral("menuRelatorios"));
     connect(menuRelatorios, SIGNAL(aboutToShow()), this, SLOT(verificarExibicaoRelatorios()));
     menuLogs = menuBar()->addMenu(tr("&Logs"));
     menuLogs->setObjectName(QStringLiteral("menuLogs"));

@@ -1,5 +1,6 @@
 // The main window's globe-viewer link, and the reference points and video column filled after
 // a login.
+#include <QAction>
 #include <QDir>
 #include <QUrl>
 
@@ -38,14 +39,18 @@ void frmMain::chamarGoogleEarth()
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
 }
 
-// The central's reference points on the docked map after a login: at most 600, by name.
+// The central's reference points on the docked map after a login: at most 600, by name,
+// drawn hidden until the user switches them on.
 void frmMain::carregarPontosReferencia()
 {
+    mapa->actVisPontosReferencia->setEnabled(false);
     QList<uint32_t> ids;
     for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, true))
         ids << p.getPoreoid();
     if (!ids.isEmpty())
         mapa->exibirPontoReferencia(ids);
+    mapa->actVisPontosReferencia->setEnabled(true);
+    mapa->actVisPontosReferencia->setChecked(false);
 }
 
 // The state of each vehicle's newest occurrence video, read for the whole fleet at once.

@@ -58,7 +58,6 @@ const ligacao kLigacoes[] = {
     // Login chain and connection errors.
     {"frmLogin", SIGNAL(finished(int)), "frmMain", SLOT(iniciarLogin(int))},
     {"btnConfigurar", SIGNAL(clicked()), "frmConfig", SLOT(exec())},
-    {"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())},
     {"comandos", SIGNAL(loginAceito(uint16_t, const QString&)), "frmMain", SLOT(loginAceito(uint16_t, const QString&))},
     {"comandos", SIGNAL(loginRecusado(const QString&)), "frmMain", SLOT(loginRecusado(const QString&))},
     {"comandos", SIGNAL(loginProgresso(int, int, const QString&)), "frmMain", SLOT(loginProgresso(int, int, const QString&))},
@@ -131,6 +130,14 @@ const ligacao kLigacoes[] = {
     {"cliConf", SIGNAL(enviarRastreabilidade(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarRastreabilidade(QObject*, uint32_t, QString))},
     {"cliConf", SIGNAL(sigGetTokenVideoOcorrencia(QObject*)), "tcpClientPrincipal", SLOT(getTokenVideoOcorrencia(QObject*))},
     {"comandos", SIGNAL(getNotificacaoTavrinNaoConcluidas(QObject*)), "tcpClientPrincipal", SLOT(getNotificacaoTavrinNaoConcluidas(QObject*))},
+    // Reports: the grid's requests, the temporary connection of its download, the report menu.
+    {"menuRelatorios", SIGNAL(triggered(QAction*)), "tabelaMonitor", SLOT(montarJanRelatorio(QAction*))},
+    {"tabelaMonitor", SIGNAL(report(QObject*)), "frmMain", SLOT(report(QObject*))},
+    {"comandos", SIGNAL(reportOk(uint16_t, tcpClient*)), "tabelaMonitor", SLOT(reportOk(uint16_t, tcpClient*))},
+    {"tabelaMonitor", SIGNAL(executarComando(QObject*, uint16_t, uint32_t)), "tcpClientPrincipal", SLOT(executarComando(QObject*, uint16_t, uint32_t))},
+    {"tabelaMonitor", SIGNAL(getLayoutGruposPontoAtual(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getLayoutGruposPontoAtual(QObject*, uint32_t))},
+    {"tabelaMonitor", SIGNAL(getMotoristasEmbarcados(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getMotoristasEmbarcados(QObject*, uint32_t))},
+    {"comandos", SIGNAL(videoSolicitado(const QString&)), "videoGrade", SLOT(abrir(const QString&))},
     {"cliConf", SIGNAL(getLogins(QObject*)), "tcpClientPrincipal", SLOT(getLogins(QObject*))},
     {"cliConf", SIGNAL(carregarGrupoVeiculos(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculos(QObject*, uint64_t))},
     {"comandos", SIGNAL(getLoginsOk(uint16_t)), "cliConf", SLOT(emit_getLoginsOk(uint16_t))},
@@ -151,6 +158,19 @@ const ligacao kLigacoes[] = {
     {"frmConfigurarIconeVeiculo", SIGNAL(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(configurarCorIconeVeiculos(QObject*, uint8_t, const QList<uint32_t>&))},
     {"comandos", SIGNAL(configurarCorIconeVeiculosOk(uint16_t)), "frmConfigurarIconeVeiculo", SLOT(configurarCorIconeVeiculosOk(uint16_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfigurarIconeVeiculo", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+
+    // The driver register.
+    {"frmCadMotorista", SIGNAL(getFiliais(QObject*)), "tcpClientPrincipal", SLOT(getFiliais(QObject*))},
+    {"frmCadMotorista", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getListaMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getListaMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getMotoristas(QObject*))},
+    {"frmCadMotorista", SIGNAL(getDetalheMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(excluirCadastroMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirCadastroMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(exibirSenhaMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(exibirSenhaMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t))},
+    {"comandos", SIGNAL(getListaMotoristasOk(QList<QStringList>, uint16_t)), "frmCadMotorista", SLOT(getListaMotoristasOk(QList<QStringList>, uint16_t))},
+    {"comandos", SIGNAL(inserirAtualizarMotoristaOk(uint32_t, uint16_t)), "frmCadMotorista", SLOT(inserirAtualizarMotoristaOk(uint32_t, uint16_t))},
+    {"comandos", SIGNAL(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString)), "frmCadMotorista", SLOT(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString))},
 
     // Vehicle groups.
     {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
@@ -191,11 +211,11 @@ void frmMain::ligarObjetos()
         {"btnConfigurar", janLogin->btnConfigurar},
         {"frmConfig", janConfig},
         {"sMapa", mapa},
-        {"frmCadRota", mapa->janCadRota},
-        {"frmCadArea", mapa->janCadArea},
-        {"frmCadPontoReferencia", mapa->janCadPontoReferencia},
-        {"frmLocalizarEndereco", mapa->janLocalizarEndereco},
-        {"frmCadAreaAvd", mapa->janCadAreaAvd},
+        {"frmCadRota", mapa->cadRota},
+        {"frmCadArea", mapa->cadArea},
+        {"frmCadPontoReferencia", mapa->cadPontoReferencia},
+        {"frmLocalizarEndereco", mapa->localizarEndereco},
+        {"frmCadAreaAvd", mapa->cadAreaAvd},
         {"timerPopup", timerPopup},
         {"timerKeepAlive", timerKeepAlive},
         {"edtFiltro", edtFiltro},
@@ -205,5 +225,6 @@ void frmMain::ligarObjetos()
         ligacoes->registrar(p.first, p.second);
     falhasLigacao << ligacoes->ligar(kLigacoes);
     falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
+    falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }

@@ -422,18 +422,18 @@ void frmMain::limparSessao()
     janConfig->logoff();
     if (janProgresso)
         janProgresso->close();
-    mapa->janCadArea->limpar();
-    mapa->janCadArea->close();
-    mapa->janCadPontoReferencia->limpar();
-    mapa->janCadPontoReferencia->close();
-    emit mapa->janCadRota->removerRota();
-    mapa->janCadRota->limpar();
-    mapa->janCadRota->close();
-    mapa->janLocalizarEndereco->close();
-    mapa->janPontoReferencia->limpar();
-    mapa->janPontoReferencia->close();
-    mapa->janCadAreaAvd->limpar();
-    mapa->janAreaAvd->limpar();
+    mapa->cadArea->limpar();
+    mapa->cadArea->close();
+    mapa->cadPontoReferencia->limpar();
+    mapa->cadPontoReferencia->close();
+    emit mapa->cadRota->removerRota();
+    mapa->cadRota->limpar();
+    mapa->cadRota->close();
+    mapa->localizarEndereco->close();
+    mapa->editorPontoReferencia->limpar();
+    mapa->editorPontoReferencia->close();
+    mapa->cadAreaAvd->limpar();
+    mapa->salvarAreaAvd->limpar();
 
     limparMenuCadastro();  // the next fleet's families decide the menu afresh
     acoesCadastro << actLogins << actAlterarSenha;

@@ -1,9 +1,96 @@
-// The temporary connections the main window lends to its windows.
+// The map windows (the docked one and the extra windows of Ctrl+N) with their wiring, and the
+// temporary connections the main window lends to its windows.
+#include <QMainWindow>
+
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/stoolbar.h"
+#include "ui/main/tabelaligacoes.h"
+#include "ui/map/frmlocalizarendereco.h"
+#include "ui/map/smapa.h"
+#include "ui/onboard/frmcadareaavd.h"
+
+namespace {
+
+// A map's connections; the docked map also gets those marked so (vehicles, the grid, the
+// settings, the positions report).
+struct ligacaoMapa {
+    ligacao l;
+    bool soDocado;
+};
+
+// clang-format off
+const ligacaoMapa kLigacoesMapa[] = {
+    {{"sMapa", SIGNAL(report(QObject*)), "frmMain", SLOT(report(QObject*))}, false},
+    {{"comandos", SIGNAL(reportOk(uint16_t, tcpClient*)), "sMapa", SLOT(reportOk(uint16_t, tcpClient*))}, false},
+    {{"comandos", SIGNAL(getMapaImagemOk(uint16_t, QString, QString, QPixmap)), "sMapa", SLOT(getMapaImagemOk(uint16_t, const QString&, const QString&, const QPixmap&))}, false},
+    {{"frmCadRota", SIGNAL(removerRota()), "sMapa", SLOT(removerRota())}, false},
+    {{"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())}, true},
+    {{"cliConf", SIGNAL(sigInsVeiculo_posicao(const dadosVeiculo_posicao&)), "sMapa", SLOT(insVeiculo_posicao(const dadosVeiculo_posicao&))}, true},
+    {{"cliConf", SIGNAL(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&)), "sMapa", SLOT(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&))}, true},
+    {{"cliConf", SIGNAL(removerVeiculo(uint32_t)), "sMapa", SLOT(removerVeiculo(uint32_t))}, true},
+    {{"tabelaMonitor", SIGNAL(verMapa(double, double, bool)), "sMapa", SLOT(verMapa(double, double, bool))}, true},
+    {{"tabelaMonitor", SIGNAL(setVeiculoHidden(uint32_t, bool)), "sMapa", SLOT(setVeiculoHidden(uint32_t, bool))}, true},
+    {{"comandos", SIGNAL(carregarRelatorioPosicoes()), "sMapa", SLOT(carregarRelatorioPosicoes())}, true},
+};
+// clang-format on
+
+}  // namespace
+
+QStringList frmMain::ligarMapa(sMapa* m, bool docado)
+{
+    tabelaLigacoes t(this);
+    const QList<QPair<const char*, QObject*>> papeis = {
+        {"frmMain", this},           {"cliConf", conf},
+        {"comandos", comandosServidor}, {"tcpClientPrincipal", tcpClientPrincipal},
+        {"tabelaMonitor", monitor},  {"frmConfig", janConfig},
+        {"sMapa", m},                {"frmCadRota", m->cadRota},
+        {"frmCadArea", m->cadArea},  {"frmCadPontoReferencia", m->cadPontoReferencia},
+        {"frmCadAreaAvd", m->cadAreaAvd}, {"frmLocalizarEndereco", m->localizarEndereco}};
+    for (const auto& p : papeis)
+        t.registrar(p.first, p.second);
+    QStringList falhas;
+    for (const ligacaoMapa& l : kLigacoesMapa)
+        if (docado || !l.soDocado)
+            falhas << t.ligar(&l.l, 1);
+    return falhas;
+}
+
+void frmMain::novaJanelaMapa()
+{
+    SLOG(LOG_ES, "novaJanelaMapa()");
+    // Windows the user closed go now.
+    for (int i = 0; i < janelasMapa.size();) {
+        if (janelasMapa.at(i)->isVisible()) {
+            ++i;
+            continue;
+        }
+        delete janelasMapa.takeAt(i);
+    }
+    auto* janela = new QMainWindow(nullptr);
+    janela->setAttribute(Qt::WA_QuitOnClose, false);
+    janela->setWindowTitle(tr("Mapa"));
+    auto* novo = new sMapa(janela, conf);
+    janela->setCentralWidget(novo);
+    janela->addToolBar(novo->barraFerramentas);
+    janelasMapa << janela;
+    janela->show();
+    falhasLigacao << ligarMapa(novo, false);
+    novo->configServMapa();
+    novo->setEnabled(true);
+    novo->getMapaImagem();
+}
+
+// ---- temporary connections
 
 void frmMain::report(QObject* solicitante)
 {
@@ -35,6 +122,7 @@ bool frmMain::abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* 
             conexoesTemporarias.remove(solicitante);
         });
     auto* nova = new tcpClient(this, conf, comandosServidor, tcpClient::temporaria, nullptr);
+    connect(nova, &tcpClient::novoEvento, this, &frmMain::novoEvento);  // unexpected answers
     conexoesTemporarias.insert(solicitante, nova);
     *conexao = nova;
     nova->setServPorta(conf->getServidor(), conf->getPorta());

@@ -79,7 +79,7 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
         break;
     case 38:
     case 39:
-        mapa->janCadPontoReferencia->show();
+        mapa->cadPontoReferencia->show();
         break;
     case 191:
         areaAvdAceita(ticket);
@@ -106,7 +106,7 @@ void frmMain::areaAvdAceita(uint16_t ticket)
     if (quem && quem == janCadAreaOnline)
         QMetaObject::invokeMethod(janCadAreaOnline, "avancarProgresso");
     else if (auto* m = qobject_cast<sMapa*>(quem))
-        m->janCadAreaAvd->show();
+        m->cadAreaAvd->show();
 }
 
 void frmMain::progresso(uint16_t comando, uint16_t ticket, const QString& texto)

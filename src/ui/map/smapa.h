@@ -1,12 +1,31 @@
 #pragma once
-// The docked map. Not built yet: an empty map with the two view actions the settings keep and
-// the dialogs the main window reaches through it.
+// A map window: the picture the tracking service renders for a centre and a zoom, as the
+// background of a 600 x 600 scene, with the fleet's vehicles (docked map only), the central's
+// objects and the tools' points and lines drawn at the pixels of their coordinates. One map is
+// docked in the main window; any number of extra windows show everything but vehicles.
+//
+// Tool modes live in the checked states of nine tool actions (centralizar at start and after
+// every reset): checking one unchecks those it cannot be combined with; unchecking a drawing
+// tool resets the drawing state; the view reads the states at every mouse event.
+#include <QHash>
 #include <QList>
-#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
 #include <cstdint>
+#include <memory>
+
+#include "store/dadosveiculo_posicao.h"
 
 class QAction;
+class QComboBox;
+class QGraphicsRectItem;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QStatusBar;
 class cliConf;
+class dadosVeiculo;
 class frmAreaAvd;
 class frmCadArea;
 class frmCadAreaAvd;
@@ -14,30 +33,200 @@ class frmCadPontoReferencia;
 class frmCadRota;
 class frmLocalizarEndereco;
 class frmPontoReferencia;
+class graphicsImagemArea;
+class graphicsImagemAreaAvd;
+class graphicsImagemPontoReferencia;
+class graphicsImagemVeiculo;
+class graphicsPontoLinhas;
+class graphicsSceneMapa;
+class graphicsViewMapa;
+class sMapaServidor;
+class sToolBar;
+class tcpClient;
 
-class sMapa : public QMainWindow
+class sMapa : public QWidget
 {
     Q_OBJECT
 public:
     sMapa(QWidget* parent, cliConf* conf);
+    ~sMapa() override;
 
-    QAction* actVisBotDirecao = nullptr;  // "Visualizar botões de direção"
-    QAction* actVisStatusBar = nullptr;   // "Visualizar barra de status"
+    // ---- Geometry (smapa_geometria.cpp).
+    static void grauParaPixel(double latitude, double longitude, double centroLongitude,
+                              double centroLatitude, uint64_t zoom, int* x, int* y);
+    // The coordinates of a picture pixel for the current centre and zoom; the outputs stay as
+    // they were unless x > 0 and y > 0.
+    void pixelParaGrau(int x, int y, int largura, int altura, int divisorLongitude,
+                       int divisorLatitude, double* latitude, double* longitude) const;
+    void mostrarCoordenadas(int x, int y);
+    void centralizarEm(int x, int y);
+    void aplicarZoom(uint64_t zoom);  // asks for a picture when it changes
 
-    frmCadRota* janCadRota = nullptr;
-    frmCadArea* janCadArea = nullptr;
-    frmCadPontoReferencia* janCadPontoReferencia = nullptr;
-    frmPontoReferencia* janPontoReferencia = nullptr;
-    frmLocalizarEndereco* janLocalizarEndereco = nullptr;
-    frmCadAreaAvd* janCadAreaAvd = nullptr;
-    frmAreaAvd* janAreaAvd = nullptr;
+    // ---- Drawing state and items.
+    // Every item at the pixel of its coordinates for the current centre and zoom (the scene
+    // does it before it takes a background).
+    void reposicionarItens();
+    void reiniciarFerramentas();
+    void mostrarMensagem(const QString& texto, int tempo);
+    // Coalesces the "advance the scene" steps into one per event-loop turn.
+    void avancarCena();
+
+    // The list dialogs, editors and address search this map owns.
+    frmCadRota* cadRota = nullptr;
+    frmCadArea* cadArea = nullptr;  // also the requester of area-point requests
+    frmCadPontoReferencia* cadPontoReferencia = nullptr;
+    frmPontoReferencia* editorPontoReferencia = nullptr;
+    frmLocalizarEndereco* localizarEndereco = nullptr;
+    frmCadAreaAvd* cadAreaAvd = nullptr;
+    frmAreaAvd* salvarAreaAvd = nullptr;
+
+    // The three picture sources; the one in force holds the map's centre, zoom and size.
+    std::unique_ptr<sMapaServidor> servidorGeoportal, servidorMapServer, servidorServico;
+    sMapaServidor* servidorAtual = nullptr;
+
+    // Tool modes and visibility switches (checkable), and the commands of the tool bar.
+    QAction *actCentralizar = nullptr, *actDistancia = nullptr, *actEditar = nullptr,
+            *actDesenharArea = nullptr, *actDesenharRota = nullptr,
+            *actDesenharPontoReferencia = nullptr, *actDesenharAreaAvd = nullptr,
+            *actVisVeiculos = nullptr, *actVisPontosReferencia = nullptr, *actVisAreas = nullptr,
+            *actVisStatusBar = nullptr, *actVisBotDirecao = nullptr, *actVisAreasAvd = nullptr,
+            *actDragDrop = nullptr, *actZoomSelecao = nullptr;
+    QAction *actCadRotas = nullptr, *actCadAreas = nullptr, *actCadPontosReferencia = nullptr,
+            *actCadAreasAvd = nullptr;
+    QAction *actCriarRotaComPontos = nullptr, *actSalvar = nullptr, *actInsPontoRota = nullptr,
+            *actZoomIn = nullptr, *actZoomOut = nullptr;
+    QComboBox* cbxNivelZoom = nullptr;
+    QStatusBar* barraStatus = nullptr;
+    sToolBar* barraFerramentas = nullptr;
+
+    // The objects being drawn (null when none) and the zoom-selection rectangle.
+    graphicsImagemPontoReferencia* itemPontoReferencia = nullptr;
+    graphicsImagemArea* itemArea = nullptr;
+    graphicsImagemAreaAvd* itemAreaAvd = nullptr;
+    QGraphicsRectItem* retanguloZoomSelecao = nullptr;
+
+    uint32_t areaMinima = 1;
+    uint32_t rotoidEdicao = 0;  // the route being edited, 0 for a new one
+    uint32_t rotraioEdicao = 0;
+    QString rotnomeEdicao;
+    uint32_t areoidEdicao = 0;
+    QString arenomeEdicao;
+    uint32_t areoidCentralizar = 0;
+    // Newest points of the route being drawn and of the positions report; each chain is
+    // reached backwards through the points' lines.
+    graphicsPontoLinhas* ultimoPontoRota = nullptr;
+    graphicsPontoLinhas* ultimoPontoRelatorio = nullptr;
+
+    // Items shown, owned, in creation order; vehicles also by id.
+    QList<graphicsImagemVeiculo*> veiculos;
+    QHash<uint32_t, graphicsImagemVeiculo*> veiculosPorId;
+    QList<graphicsImagemPontoReferencia*> pontosReferencia;
+    QHash<uint32_t, graphicsImagemPontoReferencia*> pontosReferenciaPorId;
+    QList<graphicsImagemArea*> areas;
+    QList<graphicsImagemAreaAvd*> areasAvd;
+
+    graphicsSceneMapa* cena = nullptr;
+    graphicsViewMapa* visao = nullptr;
+    QPixmap imagem;  // the last picture received
+    QLabel* lblCoordenadas = nullptr;
+    QLabel* lblCidadeUf = nullptr;
+
+signals:
+    void visible(bool visible);
+    // Asks the main window for a temporary connection (frmMain::report).
+    void report(QObject* solicitante);
 
 public slots:
-    void configServMapa() {}
-    void getMapaImagem() {}
-    void limpar() {}
-    void exibirPontoReferencia(const QList<uint32_t>& ids) { Q_UNUSED(ids) }
+    void setVisible(bool visible) override;
+    void limpar();  // logoff: every item goes; picture, geometry and dialogs stay
+
+    // Zoom and panning (smapa_geometria.cpp).
+    void zoomIn(bool atuMapa);
+    void zoomIn() { zoomIn(true); }
+    void zoomOut(bool atuMapa);
+    void zoomOut() { zoomOut(true); }
+    void setZoom(int nivel);
+    void setRectZoomSelecao(const double& x, const double& y, const double& width, const double& height);
+    void calcularZoomSelecao(int x, int y, double width);
+    void deslocarNO();
+    void deslocarN();
+    void deslocarNE();
+    void deslocarO();
+    void deslocarL();
+    void deslocarSO();
+    void deslocarS();
+    void deslocarSE();
+
+    // The picture (smapa_imagem.cpp).
+    void getMapaImagem();
+    void reportOk(uint16_t ticket, tcpClient* tcpcTemp);
+    void getMapaImagemOk(uint16_t ticket, const QString& cidade, const QString& uf, const QPixmap& pixImg);
+    void configServMapa();
+
+    // Vehicles and the positions report (smapa_veiculos.cpp).
+    void insVeiculo_posicao(const dadosVeiculo_posicao& veip);
+    void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
+    void removerVeiculo(uint32_t veioid);
+    void setVeiculoHidden(uint32_t veioid, bool hide);
+    void verMapa(double latitude, double longitude, bool mostrarJanela, uint64_t zoom);
+    void verMapa(double latitude, double longitude, bool mostrarJanela);
+    void carregarRelatorioPosicoes();
+
+    // Route points (smapa_veiculos.cpp): the chain ending at ultimoPontoRota.
+    void inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit,
+                          bool mostrarLinha, bool mostrarJanela);
+    void inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit, bool mostrarLinha);
+    void inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit);
+    void removerPontosRota();
+    void removerRota();
+
+    // The central's objects (smapa_objetos.cpp). Reference points from the store: each drawn
+    // (shown when their visibility action is on), the map centred on the last valid one.
+    void exibirPontoReferencia(const QList<uint32_t>& poreoids);
+
+private slots:
+    void actCentralizar_clicked(bool checked);
+    void actDistancia_clicked(bool checked);
+    void actEditar_clicked(bool checked);
+    void actDesenharArea_clicked(bool checked);
+    void actDesenharPontoReferencia_clicked(bool checked);
+    void actDesenharRota_clicked(bool checked);
+    void actDesenharAreaAvd_clicked(bool checked);
+    void actDragDrop_clicked(bool checked);
+    void actZoomSelecao_clicked(bool checked);
+    void actVisVeiculos_clicked(bool checked);
+    void actVisPontosReferencia_clicked(bool checked);
+    void actVisAreas_clicked(bool checked);
+    void actVisAreasAvd_clicked(bool checked);
+    void actVisStatusBar_clicked(bool checked);
+    void actVisBotDirecao_clicked(bool checked);
 
 private:
+    // Construction (smapa.cpp).
+    void criarAcoes();
+    void criarToolBars();
+    void criarLayout(QLayout* legenda);
+    void ligarAcoes();
+    // A drawing tool switched on: the tool states of an addition of that kind.
+    void comecarDesenho(QAction* ferramenta);
+    // Connects (or disconnects) the four drawing tools' toggled signals to their slots.
+    void ligarFerramentasDesenho(bool ligar);
+    void deslocar(double fracaoLongitude, double fracaoLatitude);
+    // The picture step of a map server or the outside map service: nothing is fetched.
+    void downloadFile();
+    // A vehicle's multi-line text (its tooltip).
+    QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
+    // Deletes the chain of points ending at `ultimo` with its lines.
+    void apagarCadeia(graphicsPontoLinhas*& ultimo);
+
     cliConf* conf;
+    QGridLayout* layoutMapa = nullptr;
+    QPushButton *btnNO = nullptr, *btnN = nullptr, *btnNE = nullptr, *btnO = nullptr, *btnL = nullptr,
+                *btnSO = nullptr, *btnS = nullptr, *btnSE = nullptr;
+    bool avancoPendente = false;
+    // The fixed texts of the vehicle text, translated once.
+    struct textosVeiculo {
+        QString emOperacao, foraOperacao, hibrido, kmh, memoria, satelital, satelitalTexto, ligado,
+            desligado, bloqueado, desbloqueado;
+    } textos;
 };

@@ -1,0 +1,225 @@
+#include "ui/drivers/frmcadmotorista.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "core/stmotorista.h"
+#include "platform/apresentador.h"
+#include "ui/drivers/frmmotorista.h"
+#include "ui_frmcadmotorista.h"
+
+namespace {
+constexpr uint64_t kBitJanela = 1ull << 21;
+
+uint8_t letra(const QString& texto) { return texto.isEmpty() ? 0 : static_cast<uint8_t>(texto.at(0).toLatin1()); }
+}  // namespace
+
+frmCadMotorista::frmCadMotorista(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadMotorista>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    ui->ledFiltroNome->clear();
+}
+
+frmCadMotorista::~frmCadMotorista() = default;
+
+bool frmCadMotorista::meu(uint16_t ticket)
+{
+    return conf->getComando(ticket).solicitante == this;
+}
+
+void frmCadMotorista::show()
+{
+    if (!(conf->perm_visualizacao & kBitJanela)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"));
+        return;
+    }
+    if (conf->isGerenciadora()) {
+        ui->btnDuplicar->setVisible(true);
+        ui->btnDuplicar->setToolTip(tr("Cadastra um motorista com base nos dados do motorista selecionado.\n "
+                                       "Necessário vincular a um cliente diferente do motorista de origem!"));
+    }
+    ui->lstwMotoristas->clear();
+    ui->rbAtivo->setChecked(true);
+    ui->rbInativo->setChecked(false);
+    emit getFiliais(this);
+    emit getGrupoMotoristas(this);
+    emit getListaMotoristas(this);
+    m_duplicando = false;
+}
+
+// Rows: id, name, inactivation mark, generic flag. The generic driver's "*" sorts first.
+void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstMotoristas, uint16_t nrTicket)
+{
+    if (!meu(nrTicket))
+        return;
+    QListWidget* lista = ui->lstwMotoristas;
+    lista->clear();
+    const bool inativos = ui->rbInativo->isChecked();
+    for (const QStringList& m : qAsConst(lstMotoristas)) {
+        const bool inativo = !m.value(2).isEmpty();
+        if (inativo != inativos || (!inativos && !ui->rbAtivo->isChecked()))
+            continue;
+        const bool generico = m.value(3).toUInt() != 0;
+        auto* item = new QListWidgetItem((generico ? QStringLiteral("*") : QString()) + m.value(1).simplified());
+        item->setData(Qt::UserRole, m.value(0));
+        if (generico)
+            item->setToolTip(tr("Motorista Genérico"));
+        lista->addItem(item);
+    }
+    lista->sortItems(Qt::AscendingOrder);
+    QDialog::show();
+    emit getMotoristas(this);  // the editor's checks read the store's copy
+}
+
+void frmCadMotorista::on_ledFiltroNome_textChanged(const QString& texto)
+{
+    for (int i = 0; i < ui->lstwMotoristas->count(); ++i) {
+        QListWidgetItem* it = ui->lstwMotoristas->item(i);
+        it->setHidden(!texto.isEmpty() && !it->text().startsWith(texto, Qt::CaseInsensitive)
+                      && !it->text().endsWith(texto, Qt::CaseInsensitive));
+    }
+}
+
+void frmCadMotorista::on_rbAtivo_clicked()
+{
+    ui->rbInativo->setChecked(false);
+    emit getListaMotoristas(this);
+}
+
+void frmCadMotorista::on_rbInativo_clicked()
+{
+    ui->rbAtivo->setChecked(false);
+    emit getListaMotoristas(this);
+}
+
+uint32_t frmCadMotorista::selecionado(const QString& texto)
+{
+    if (ui->lstwMotoristas->selectedItems().isEmpty() || !ui->lstwMotoristas->currentItem()) {
+        conf->getApresentador().critico(nullptr, tr("Motorista não selecionado"), texto);
+        return 0;
+    }
+    return ui->lstwMotoristas->currentItem()->data(Qt::UserRole).toUInt();
+}
+
+void frmCadMotorista::on_btnEditar_clicked()
+{
+    const uint32_t id = selecionado(tr("Motorista deve ser informado para edição!"));
+    if (id == 0)
+        return;
+    m_selecionado = id;
+    emit getDetalheMotorista(this, id);
+}
+
+// The copy goes without id and branch: it must be placed under a branch of its own.
+void frmCadMotorista::on_btnDuplicar_clicked()
+{
+    const uint32_t id = selecionado(tr("Motorista deve ser informado para duplicar!"));
+    if (id == 0)
+        return;
+    m_selecionado = id;
+    emit getDetalheMotorista(this, id);
+    m_duplicando = true;
+}
+
+void frmCadMotorista::on_btnAdicionar_clicked()
+{
+    stMotorista novo;
+    editar(novo, false);
+}
+
+void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot,
+                                            QString motodt_contratacao, QString mototp_chave, QString motochave,
+                                            QString mototp_cnh, QString motodt_cnhvenc, QString motofone,
+                                            QString motocel, uint32_t motofilioid, uint32_t motomogroid,
+                                            uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha,
+                                            QPixmap pixImg, bool motoGenerico, uint32_t motopaisid,
+                                            QString data_invalidacao)
+{
+    if (!meu(nrTicket))
+        return;
+    const bool duplicar = m_duplicando;
+    stMotorista r;
+    r.motooid = duplicar ? 0 : conf->getComando(nrTicket).dados.toUInt();
+    r.motofilioid = duplicar ? 0 : motofilioid;
+    m_nomeExibido = motonome;
+    m_senhaExibida = motosenha;
+    r.motonome = motonome;
+    r.mototp_mot = letra(mototp_mot);
+    r.motodt_contratacao = motodt_contratacao;
+    r.mototp_chave = letra(mototp_chave);
+    r.motochave = motochave;
+    r.mototp_cnh = mototp_cnh;
+    r.motodt_cnhvenc = motodt_cnhvenc;
+    r.motofone = motofone;
+    r.motocel = motocel;
+    r.motomogroid = motomogroid;
+    r.motochaveirooid = motochaveirooid;
+    r.motologin = motologin;
+    r.motosenha = motosenha;
+    r.pixImg = pixImg;
+    r.motoGenerico = motoGenerico ? 1 : 0;
+    r.motopaisid = motopaisid;
+    r.data_invalidacao = data_invalidacao;
+    editar(r, duplicar);
+}
+
+void frmCadMotorista::editar(stMotorista& r, bool duplicar)
+{
+    auto* editor = new frmMotorista(this, conf, &r, duplicar);
+    m_duplicando = false;
+    connect(editor, &frmMotorista::exibirSenha, this, &frmCadMotorista::exibirSenhaMotoristaEditado);
+    if (editor->exec() == QDialog::Accepted) {
+        QByteArray foto;
+        r.fotoJpg(foto);
+        emit inserirAtualizarMotorista(this, r.motooid, r.motonome, r.mototp_mot, r.motodt_contratacao, r.mototp_chave,
+                                       r.motochave, r.mototp_cnh, r.motodt_cnhvenc, r.motofone, r.motocel,
+                                       r.motofilioid, r.motomogroid, r.motochaveirooid, r.motologin, r.motosenha,
+                                       static_cast<uint32_t>(foto.size()), foto, r.motoGenerico, r.motopaisid,
+                                       r.invalidacao);
+        emit getListaMotoristas(this);
+    }
+    editor->deleteLater();
+}
+
+void frmCadMotorista::inserirAtualizarMotoristaOk(uint32_t, uint16_t nrTicket)
+{
+    if (meu(nrTicket))
+        emit getListaMotoristas(this);
+}
+
+// The local copy goes at once, whatever the service answers; the list reload shows the service's.
+void frmCadMotorista::on_btnExcluir_clicked()
+{
+    const uint32_t id = selecionado(tr("Motorista deve ser informado!"));
+    if (id == 0)
+        return;
+    if (!conf->getApresentador().perguntar(this, windowTitle(),
+                                           tr("Tem certeza que deseja excluir este cadastro de motorista?")))
+        return;
+    m_selecionado = id;
+    conf->apagaMotorista(id);
+    emit excluirCadastroMotorista(this, id);
+    emit getListaMotoristas(this);
+}
+
+void frmCadMotorista::exibirSenhaMotoristaEditado(uint32_t motooid)
+{
+    if (motooid != 0)
+        emit exibirSenhaMotorista(this, motooid);
+}
+
+void frmCadMotorista::mostrarSenhaMotorista()
+{
+    if (m_selecionado == 0)
+        return;
+    conf->getApresentador().sobre(this, tr("Mostrar Senha do motorista"),
+                                  tr("O motorista ") + m_nomeExibido + tr(" possui a senha ")
+                                      + QString::number(m_senhaExibida));
+}

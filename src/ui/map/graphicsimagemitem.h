@@ -1,0 +1,45 @@
+#pragma once
+// Pictures on the map placed by their top-left corner at their coordinates, and the vehicle
+// icon: its text (the tooltip) in `descricao`, the id, whether the grid's filter hides it and
+// the icon colour its picture was made from.
+#include <QGraphicsPixmapItem>
+#include <QImage>
+#include <QPixmap>
+#include <cstdint>
+
+#include "core/ponto.h"
+
+class QGraphicsScene;
+
+class graphicsImagemItem : public QGraphicsPixmapItem, public ponto
+{
+public:
+    enum { Type = UserType + 6 };
+    // Not added to the scene: its creator adds it.
+    graphicsImagemItem(const QImage& imagem, QGraphicsScene* cena);
+    graphicsImagemItem(const QPixmap& imagem, QGraphicsScene* cena);
+    int type() const override { return Type; }
+    void ajustarPosicao(double centroLongitude, double centroLatitude, uint64_t zoom);
+};
+
+class graphicsImagemVeiculo : public graphicsImagemItem
+{
+public:
+    enum { Type = UserType + 7 };
+    using graphicsImagemItem::graphicsImagemItem;
+    int type() const override { return Type; }
+    void setOculto(bool o) { oculto = o; }
+    bool isOculto() const { return oculto; }
+
+    uint32_t veioid = 0;
+    uint8_t corIcone = 0;
+
+private:
+    bool oculto = false;  // hidden by the grid's filter
+};
+
+// The vehicle icon of a colour code (":/main/imagens/veiculo_<code>.png", 19 x 14), decoded
+// once per code for the whole process; a code without a picture gives a null image. The
+// pixmap is the same picture, shared by every icon of that colour.
+const QImage& imagemVeiculo(uint8_t corIcone);
+const QPixmap& pixmapVeiculo(uint8_t corIcone);

@@ -1,0 +1,229 @@
+// The fleet on the docked map (one icon per vehicle, found by id, moved by each position),
+// centring on a point, the route-point chain and the positions report drawn as a chain.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPen>
+
+#include "core/cliconf.h"
+#include "core/perfillogin.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadosveiculo.h"
+#include "ui/map/geometriamapa.h"
+#include "ui/map/graphicsimagemitem.h"
+#include "ui/map/graphicslinha.h"
+#include "ui/map/graphicsponto.h"
+#include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicsviewmapa.h"
+#include "ui/map/smapa.h"
+#include "ui/map/smapaservidor.h"
+
+namespace {
+const QString kSemDado = QStringLiteral("- -");  // a satellite position carrying a free text
+}  // namespace
+
+QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const
+{
+    const uint8_t sat = veip.getVeipsatelite();
+    const bool texto = sat == 2;
+    const QChar fim = QLatin1Char('\n');
+    QString t;
+    t.reserve(256);
+    t += vei.getVeiplaca() + fim;
+    t += vei.getVeimodelo_marca() + QLatin1Char(' ') + vei.getVeicor() + QLatin1String(" - ") + vei.getVeidescricao()
+         + QLatin1String(" - ") + vei.getVeinota1() + fim;
+    t += (texto ? kSemDado : vei.getVeioperacao() ? textos.emOperacao : textos.foraOperacao) + fim;
+    t += (vei.getVeisatelital() ? textos.hibrido : QString()) + fim;
+    t += conf->deHorarioServidor(veip.getVeipdata(), QStringLiteral("yyyy-MM-dd HH:mm:ss")) + fim;
+    t += veip.getVeipestado() + QLatin1Char(' ') + veip.getVeipmunicipio() + QLatin1Char(' ') + veip.getVeipbairro()
+         + QLatin1String(" - ") + veip.getVeiprua() + QLatin1String(", ") + QString::number(veip.getVeipnumero()) + fim;
+    t += (texto ? kSemDado : QString::number(veip.getVeipvelocidade()) + textos.kmh) + fim;
+    t += (texto ? kSemDado : veip.getVeipmemoria() ? textos.memoria : QString()) + fim;
+    t += (sat == 0 ? QString() : texto ? textos.satelitalTexto : textos.satelital) + fim;
+    t += (texto ? kSemDado : veip.getVeipignicao() ? textos.ligado : textos.desligado) + fim;
+    t += texto ? kSemDado : veip.getVeipbloqueio() ? textos.bloqueado : textos.desbloqueado;
+    return t;
+}
+
+void sMapa::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
+{
+    const uint32_t id = veip.getVeipveioid();
+    const dadosVeiculo vei = conf->getVeiculo(id);
+    const uint8_t cor = vei.getVeiCorIcone();
+    graphicsImagemVeiculo* item = veiculosPorId.value(id);
+    if (!item) {
+        item = new graphicsImagemVeiculo(pixmapVeiculo(cor), cena);
+        item->veioid = id;
+        item->corIcone = cor;
+        veiculos << item;
+        veiculosPorId.insert(id, item);
+    } else if (item->corIcone != cor) {
+        item->setPixmap(pixmapVeiculo(cor));
+        item->corIcone = cor;
+    }
+    item->descricao = textoVeiculo(vei, veip);
+    item->ponto::y = veip.getVeiplatitude();
+    item->ponto::x = veip.getVeiplongitude();
+    item->ajustarPosicao(servidorAtual->longitude, servidorAtual->latitude, servidorAtual->zoom);
+    if (item->isOculto())
+        return;
+    if (actVisVeiculos->isChecked()) {
+        if (!item->scene())
+            cena->addItem(item);
+        if (!item->isVisible())
+            item->show();
+    } else if (item->isVisible()) {
+        item->hide();
+    }
+}
+
+void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const dadosVeiculo_posicao& veip : veipl)
+        insVeiculo_posicao(veip);
+    avancarCena();
+    perfilLogin::instancia().registrar(QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
+                                       QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
+}
+
+void sMapa::removerVeiculo(uint32_t veioid)
+{
+    graphicsImagemVeiculo* item = veiculosPorId.take(veioid);
+    if (!item)
+        return;
+    veiculos.removeOne(item);
+    delete item;
+    avancarCena();
+}
+
+void sMapa::setVeiculoHidden(uint32_t veioid, bool hide)
+{
+    const auto aplicar = [hide](graphicsImagemVeiculo* v) {
+        v->setVisible(!hide);
+        v->setOculto(hide);
+    };
+    if (veioid == 0) {
+        for (graphicsImagemVeiculo* v : veiculos)
+            aplicar(v);
+    } else if (graphicsImagemVeiculo* v = veiculosPorId.value(veioid)) {
+        aplicar(v);
+    }
+    avancarCena();
+}
+
+void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela, uint64_t zoom)
+{
+    servidorAtual->latitude = latitude;
+    servidorAtual->longitude = longitude;
+    if (zoom < servidorAtual->zoom)
+        servidorAtual->zoom = zoom;
+    getMapaImagem();
+    if (mostrarJanela) {
+        show();
+        raise();
+    }
+}
+
+void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela)
+{
+    verMapa(latitude, longitude, mostrarJanela, 1220);
+}
+
+// ---- route points
+
+void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit,
+                             bool mostrarLinha, bool mostrarJanela)
+{
+    const sMapaServidor& s = *servidorAtual;
+    graphicsPontoLinhas* ponto =
+        visao->criarPontoRota(descricao, raio, longit, latit, s.longitude, s.latitude, s.zoom, mostrarLinha);
+    visao->ligarPontos(ultimoPontoRota, ponto, s.longitude, s.latitude, s.zoom);
+    ultimoPontoRota = ponto;
+    servidorAtual->longitude = longit;
+    servidorAtual->latitude = latit;
+    if (mostrarJanela) {
+        show();
+        setFocus();
+        getMapaImagem();
+    }
+    if (!ponto->scene())
+        cena->addItem(ponto);
+}
+
+void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit, bool mostrarLinha)
+{
+    inserirPontoRota(descricao, raio, latit, longit, mostrarLinha, false);
+}
+
+void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit)
+{
+    inserirPontoRota(descricao, raio, latit, longit, true, false);
+}
+
+void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
+{
+    graphicsPontoLinhas* ponto = ultimo;
+    while (ponto) {
+        graphicsPontoLinhas* anterior = nullptr;
+        if (ponto->linhaAnterior) {
+            anterior = ponto->linhaAnterior->pontoInicial;
+            if (anterior && anterior->linhaProxima == ponto->linhaAnterior)
+                anterior->linhaProxima = nullptr;
+            delete ponto->linhaAnterior;
+            ponto->linhaAnterior = nullptr;
+        }
+        delete ponto;
+        ponto = anterior;
+    }
+    ultimo = nullptr;
+}
+
+void sMapa::removerPontosRota()
+{
+    apagarCadeia(ultimoPontoRota);
+    avancarCena();
+}
+
+void sMapa::removerRota()
+{
+    removerPontosRota();
+}
+
+// ---- positions report
+
+void sMapa::carregarRelatorioPosicoes()
+{
+    SLOG(LOG_ES, "carregaRelatorioPosicoes()");
+    // The route being drawn stays aside while the report's chain replaces the last one.
+    graphicsPontoLinhas* rota = ultimoPontoRota;
+    ultimoPontoRota = ultimoPontoRelatorio;
+    apagarCadeia(ultimoPontoRota);
+    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        if (l.size() < 14)
+            continue;
+        inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
+        const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
+                           : l.at(13) == QLatin1String("1") ? Qt::cyan
+                                                            : Qt::blue;
+        ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
+        if (ultimoPontoRota->linhaAnterior)
+            ultimoPontoRota->linhaAnterior->setPen(
+                QPen(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    }
+    ultimoPontoRelatorio = ultimoPontoRota;
+    ultimoPontoRota = rota;
+    avancarCena();
+    servidorAtual->zoom = 625000;
+    getMapaImagem();
+    show();
+    raise();
+    if (!visao->isVisible())
+        conf->getApresentador().informacao(this, tr("Alerta"),
+                                           tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto "
+                                              "para apresentar o relatório de posições no mapa"));
+    avancarCena();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the grid keeps of its report windows beyond one window's life: the request waiting for
+// its temporary connection, the two one-shot switches of the next driver list, and the last
+// driver list and weekly journey table built (used only while their window is open).
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QListWidget;
+class QTableWidget;
+
+struct pedidoRelatorio {
+    uint32_t reloid = 0;
+    uint32_t veioid = 0;
+    QString letras;  // one "s" per value
+    QStringList valores;
+    uint8_t formato = 0;
+};
+
+struct estadoRelatorios {
+    pedidoRelatorio pendente;
+    bool motoristaTodos = false;        // the next driver list starts with "Todos"
+    bool semMotoristaGenerico = false;  // the next driver list leaves generic drivers out
+    QPointer<QListWidget> listaMotoristas;
+    QPointer<QTableWidget> tbJornada;
+};

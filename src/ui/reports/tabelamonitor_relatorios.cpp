@@ -1,0 +1,133 @@
+// The grid's report requests: a report chosen in the report menu or in a vehicle's menu starts
+// the request its definition names, or opens its parameter window; what the window gives,
+// once within the report's limits, waits on the grid for a temporary connection.
+#include <QAction>
+#include <QDateTime>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QTableWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "net/tcpclient.h"
+#include "platform/apresentador.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/reports/janelaparametros.h"
+#include "ui/reports/limitesrelatorio.h"
+#include "ui/reports/opcoesjornada.h"
+
+namespace {
+constexpr uint32_t kRelatorioUltimosComandos = 19;
+constexpr uint32_t kRelatorioTempoDirecao = 50;
+}  // namespace
+
+void tabelaMonitor::montarJanRelatorio(QAction* act)
+{
+    montarJanRelatorio(act, 0);
+}
+
+void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
+{
+    SLOG(LOG_ES, "montarJanRelatorio()");
+    if (!act || !conf) {
+        if (conf)
+            conf->getApresentador().critico(this, tr("Erro"), tr("Relatório inexistente!"));
+        return;
+    }
+    const uint32_t reloid = act->data().toUInt();
+    if (reloid == 45 || reloid == kRelatorioTempoDirecao)
+        relatorios.motoristaTodos = true;
+    if (reloid == 43)
+        relatorios.semMotoristaGenerico = true;
+    const QStringList definicao = conf->getRelatorio(reloid);
+    if (definicao.size() < 8) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Relatório inexistente!"));
+        return;
+    }
+    const uint16_t comando = static_cast<uint16_t>(definicao.at(6).toUInt());
+    switch (comando) {
+    case 0:
+        break;
+    case 15:  // the positions dialog, with the vehicle commands
+        QMetaObject::invokeMethod(this, "cmdRelatorioPosicoes");
+        return;
+    case 218:
+        emit getLayoutGruposPontoAtual(this, veioid);
+        return;
+    case 222:
+        emit getMotoristasEmbarcados(this, veioid);
+        return;
+    default:
+        emit executarComando(this, comando, veioid);
+        return;
+    }
+
+    janelaParametros janela(this, conf, reloid, veioid, definicao);
+    if (!janela.montar())
+        return;
+    const bool confirmado = janela.executar();
+    janela.ler();
+    if (!confirmado)
+        return;
+    const limiteRelatorio limite = verificarLimites(reloid, janela.valores(), QDateTime::currentDateTime());
+    if (limite != limiteRelatorio::nenhum) {
+        conf->getApresentador().informacao(this, janela.titulo(), textoLimite(limite));
+        montarJanRelatorio(act, veioid);
+        return;
+    }
+    if (reloid == kRelatorioTempoDirecao
+        && !conf->getApresentador().perguntar(this, tr("Não há dados calculados para os parâmetros"),
+                                               tr("Não há dados calculados para os parâmetros, o tempo para geração "
+                                                  "do relatório poderá elevado. Deseja continuar?"))) {
+        montarJanRelatorio(act, veioid);
+        return;
+    }
+    reportGetRelatorio(reloid, veioid, janela.letras(), janela.valores(), janela.formato());
+}
+
+void tabelaMonitor::reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
+                                       uint8_t reltipo)
+{
+    relatorios.pendente = {reloid, veioid, strV, strlValores, reltipo};
+    emit report(this);
+}
+
+// The pending request goes out on the connection the main window opened for the grid.
+void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
+{
+    SLOG(LOG_ES, "reportOk()");
+    if (!conf || !tcpcTemp || conf->getComando(nrTicket).solicitante != this)
+        return;
+    SLOG(LOG_ES, "continuando");
+    const pedidoRelatorio& p = relatorios.pendente;
+    tcpcTemp->getRelatorio2(this, p.reloid, p.veioid, p.letras, p.valores, p.formato);
+    emit conf->enviarRastreabilidade(this, p.reloid, QStringLiteral("EXIBIR"));
+}
+
+// The commands sent to the current vehicle in the last three months.
+void tabelaMonitor::ultimosComandos()
+{
+    SLOG(LOG_ES, "ultimosComandos()");
+    const uint32_t veioid = getVeioidSelecionado();
+    if (veioid == 0)
+        return;
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString formato = QStringLiteral("dd/MM/yyyy hh:mm");
+    reportGetRelatorio(kRelatorioUltimosComandos, veioid, QStringLiteral("sss"),
+                       {agora.addMonths(-3).toString(formato), agora.toString(formato), QStringLiteral("10")}, 1);
+}
+
+// Typing part of a driver's name keeps only the drivers whose name holds it.
+void tabelaMonitor::motorista_textChanged(const QString& texto)
+{
+    QListWidget* lista = relatorios.listaMotoristas;
+    if (!lista)
+        return;
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setHidden(!lista->item(i)->text().contains(texto, Qt::CaseInsensitive));
+}
+
+void tabelaMonitor::on_tbJornada_itemChanged(QTableWidgetItem* item)
+{
+    opcoesJornada::normalizarCelula(relatorios.tbJornada, item);
+}
