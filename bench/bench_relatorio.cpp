@@ -200,8 +200,12 @@ int main(int argc, char** argv)
     std::printf("request to first page shown:         %9.1f ms\n", primeiraPagina);
     std::printf("longest event-loop stall meanwhile:  %9.1f ms\n", vigia.maior);
     std::printf("plain uncompress + NUL count:        %9.1f ms\n", base);
-    std::printf("memory held afterwards:              %9.1f MiB (%.2f x the report's %.1f MiB)\n",
-                (depois - antes) / 1024.0, (depois - antes) * 1024.0 / arquivo.size(), arquivo.size() / 1048576.0);
+    const qint64 dados = cliente.cmds->getJanelaRelatorio()->memoriaRelatorio();
+    std::printf("report data the viewer holds:        %9.1f MiB (%.3f x the report's %.1f MiB)\n",
+                dados / 1048576.0, double(dados) / arquivo.size(), arquivo.size() / 1048576.0);
+    std::printf("process memory held afterwards:      %9.1f MiB (%.2f x; with the window, its page laid out "
+                "and its hidden grid)\n",
+                (depois - antes) / 1024.0, (depois - antes) * 1024.0 / arquivo.size());
     std::printf("peak memory during the download:     %9.1f MiB above the start\n", (pico - antes) / 1024.0);
     delete cliente.cmds->getJanelaRelatorio();
 

@@ -199,10 +199,10 @@ void comandos::salvarRelatorioKml(const QByteArray& dados)
 }
 
 // One position a line after the header: latitude, longitude and the time in the service's
-// zone; stored in the user's zone in the store's own date layout, all in one transaction.
+// zone ("yyyy/MM/dd hh:mm:ss"); stored in the user's zone in the store's own date layout, all in
+// one transaction.
 void comandos::carregarPosicoes(const QByteArray& dados)
 {
-    const QString formatoServico = QStringLiteral("yyyy/MM/dd hh:mm:ss");
     const QString formatoBanco = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     const QStringList linhas = QString::fromLatin1(dados).split(QLatin1Char('\n'));
     m_conf->limparRelatorioPosicoes();
@@ -215,11 +215,16 @@ void comandos::carregarPosicoes(const QByteArray& dados)
             SLOG(LOG_ERRO, " linha de posição incompleta: %s", SL1(linhas.at(i)));
             continue;
         }
-        const QDateTime quando =
-            QDateTime::fromString(m_conf->deHorarioServidor(campos.at(2).trimmed(), formatoServico), formatoServico);
-        m_conf->insRelatorioPosicoes(quando.toString(formatoBanco), 0, 0, 0, 0, campos.at(0).toDouble(),
-                                     campos.at(1).toDouble(), QString(), QString(), QString(), QString(), 0, 0, 0, 0, 0,
-                                     QString(), 0, QString(), QString(), QString(), QString(), QString());
+        // The service's layout differs from the store's only in its date separators.
+        QString quando = campos.at(2).trimmed();
+        if (quando.size() == 19 && quando.at(4) == QLatin1Char('/') && quando.at(7) == QLatin1Char('/')) {
+            quando[4] = QLatin1Char('-');
+            quando[7] = QLatin1Char('-');
+        }
+        m_conf->insRelatorioPosicoes(m_conf->deHorarioServidor(quando, formatoBanco), 0, 0, 0, 0,
+                                     campos.at(0).toDouble(), campos.at(1).toDouble(), QString(), QString(), QString(),
+                                     QString(), 0, 0, 0, 0, 0, QString(), 0, QString(), QString(), QString(), QString(),
+                                     QString());
     }
     m_conf->commitSqliteTransaction();
     emit carregarRelatorioPosicoes();

@@ -1,5 +1,5 @@
-// Terminal-family tests of the cached fleet, and the report definitions of the login. Each
-// family test asks whether one vehicle row matches a fixed condition.
+// Terminal-family tests of the cached fleet, the report definitions of the login and the
+// holiday tables. Each family test asks whether one vehicle row matches a fixed condition.
 #include "core/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"

@@ -56,6 +56,8 @@ public:
     int32_t getPaginaAtual() const { return m_paginaAtual; }
     int32_t getQuantidadePaginas() const { return m_quantidadePaginas; }
     RelatorioPage* pagina() const { return m_pagina; }
+    // Bytes the report itself holds: its buffer and its page table.
+    qint64 memoriaRelatorio() const { return m_buffer.capacity() + qint64(m_paginas.capacity() * sizeof(int32_t)); }
     // A new report replaces this one: released now, or when a running PDF export ends.
     void descartar();
 
