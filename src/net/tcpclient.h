@@ -26,6 +26,7 @@ class QNetworkProxy;
 class QTimer;
 class cliConf;
 class comandos;
+class fonteBytes;
 class leitorLista;
 
 class tcpClient : public QTcpSocket
@@ -79,6 +80,11 @@ public:
     void setEsperaMaximaLeitura(int ms) { m_esperaMaximaMs = ms; }
     // Whether the frame being read came short (a closed or broken connection).
     bool leituraFalhou() const;
+    // A connection in memory (tests, the fuzz target): the readers take their bytes from
+    // `fonte` instead of the socket, and lerQuadro() handles one frame of it.
+    void usarFonte(fonteBytes& fonte);
+    // Reads one frame's header and hands the frame to its handler.
+    void lerQuadro();
 
     // Raw data after an answer's list (report downloads); owned by the handlers that use it.
     uint32_t bytesLivres = 0;
@@ -284,6 +290,7 @@ private:
                              uint32_t eveoid, const QList<uint32_t>& lstVeioid);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
+    void abortarComoPerdida();  // a frame never finished: reported as a lost connection
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void concluir(int resultado, uint16_t codigo, const char* textoOk);
     void erroComando(uint16_t codigo);
