@@ -2580,6 +2580,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver Boarding</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Driver filter</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Licence Type:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Driver type:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Time since hiring:</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Login type:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Filtered drivers</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Add driver</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adds the selected driver to the list to board on the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Clear List</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Boards the drivers on the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unboards the drivers from the vehicle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -2890,6 +2965,61 @@ Details: </translation>
     <message>
         <source> de </source>
         <translation> from </translation>
+    </message>
+</context>
+<context>
+    <name>filtroMotoristas</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 Months</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 Months</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 Months</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 Months</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 Months</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 Months</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 Months</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 Months</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 years</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 years</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 years</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>over 5 years</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3455,256 @@ Details: </translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>icon(s) changed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Contracted</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Licence type</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Hiring date</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Driver type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Selecione um motorista para adicionar!</source>
+        <translation>Select a driver to add!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>Select at least one driver and one vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veículo placa </source>
+        <translation>Are you sure you want to board the driver(s) on the vehicle with plate </translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>Select at least one vehicle to unboard!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver Boarding</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Driver Filters</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Licence Type:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Branch:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Time since Hiring:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Driver Type:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Plate Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Board (Adding)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Board (Replacing)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Unboard (Selected Driver)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Unboard (All)</translation>
+    </message>
+    <message>
+        <source>- Comando enviado com sucesso.</source>
+        <translation>- Command sent successfully.</translation>
+    </message>
+    <message>
+        <source>- Existem motoristas que não puderam ser removidos pois foram embarcados por outro usuário (Consulte o relatório).</source>
+        <translation>- Some drivers could not be removed because another user boarded them (See the report).</translation>
+    </message>
+    <message>
+        <source>- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o mesmo login já embarcado por outro usuário (Consulte o relatório).</source>
+        <translation>- Boarding failed for the vehicle(s) marked in red - The same login is already boarded by another user (See the report).</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Contracted</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idMotorista</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Licence type</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Hiring date</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Driver type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCliente</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVeiculo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>Select at least one driver and one vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to board the driver(s) on the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation>Boarding already sent.</translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation>Follow its execution in the commands report!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation>Select at least one driver and one vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unboard the driver(s) from the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>Select at least one vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unboard all the drivers from the selected vehicle(s)?</translation>
     </message>
 </context>
 <context>

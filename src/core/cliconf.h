@@ -94,6 +94,8 @@ public:
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
     stComando getComando(uint16_t ticket);
+    // The ticket the next request will take (a window that must tell its answers apart keeps it).
+    uint16_t proximoTicket() const { return m_comandos.size() >= 65535 ? 0 : static_cast<uint16_t>(m_comandos.size()); }
     int quantidadeComandos() const { return m_comandos.size(); }
 
     // Every message box and file dialog of the program.

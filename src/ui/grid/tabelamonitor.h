@@ -124,6 +124,17 @@ public slots:
     void motorista_textChanged(const QString& texto);
     void on_tbJornada_itemChanged(QTableWidgetItem* item);
 
+    // ---- boarded drivers (src/ui/drivers/tabelamonitor_motoristas.cpp): the report of the
+    // drivers boarded on a vehicle, asked for by the boarding window or a report entry (222) and
+    // opened when the grid's own answer arrives.
+    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   const QStringList& lstMotoristasEmbarcadosNomes,
+                                   QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   const QStringList& lstMotoristasEmbarcadosCliente,
+                                   const QStringList& lstMotoristasEmbarcadosGerenciadora, const char embStatus,
+                                   const QString embDtStatus);
+
     // ---- vehicle commands (src/ui/commands): a right click opens the vehicle's function
     // menu, whose entries run these slots by name. Each tests its right, asks or takes its
     // values, and sends to the vehicle of the row it was chosen on, only while that row is
