@@ -528,18 +528,6 @@ QByteArray simFrota::respostaAcoesEmbarcadas()
     });
 }
 
-// Neither row says which macro is the initial one: the first is.
-QByteArray simFrota::respostaMacrosTd50()
-{
-    const QByteArray corpo = simcodec::respostaArrays({
-        construtor().u32(21).texto(QStringLiteral("Início de jornada")).texto(QStringLiteral("<macro/>"))
-            .texto(QStringLiteral("INICIO")).u32(1).u32(0).bytes(),
-        construtor().u32(22).texto(QStringLiteral("Fim de jornada")).texto(QStringLiteral("<macro/>"))
-            .texto(QStringLiteral("FIM")).u32(2).u32(0).bytes(),
-    });
-    return simcodec::u32(uint8_t(corpo[0])) + corpo.mid(1);
-}
-
 QByteArray simFrota::respostaMensagensTeclado(const QStringList& textos)
 {
     QByteArray bloco;

@@ -2,6 +2,7 @@
 #include "simadministracao.h"
 #include "simalertas.h"
 #include "simconfiguracoes.h"
+#include "simjornada.h"
 #include "simmapa.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
+    modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
     return modulos;

@@ -375,6 +375,10 @@ Details: </translation>
         <source>FORA</source>
         <translation>OUTSIDE</translation>
     </message>
+    <message>
+        <source>Erro insSequenciaMacroTd50</source>
+        <translation>Error insSequenciaMacroTd50</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2183,6 +2187,73 @@ Detalhes: </source>
         <translation>Error reading data from table feriado_grupo.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error inserting data into the tipo_macro_tempo_direcao table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error reading data from the sequenciamento_macros table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Identificador inválido: '%1'</source>
+        <translation>Invalid identifier: '%1'</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error reading data from the tipo_macro_tempo_direcao table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error inserting data into the sequenciamento_macros table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error reading data from the macro_teclado_td50 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter mttdtmttoid da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error reading mttdtmttoid from the macro_teclado_td50 table.
+Details: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Rule in force</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoVeiculos</name>
@@ -2276,6 +2347,124 @@ Details: </translation>
     <message>
         <source>&amp;Excluir</source>
         <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Journey</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>Previous &amp;day's rest</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>Maximum daily driving &amp;time</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>Rest &amp;stops</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Maximum &amp;continuous driving time</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Maximum number of j&amp;ourneys a week</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>&amp;Minimum weekly rest</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Time to &amp;identify a change of journey</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>&amp;Lunch stop time</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Hours Worked in the Week</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Hours Driven in the Week</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>Ignore the meal stop on short journeys</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Total journey limit to ignore the meal stop</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Enable Shift Change</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Time limit to count a Shift Change</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Overtime Allowed (tablet only)</translation>
+    </message>
+    <message>
+        <source>Contabilizar tempo de espera na jornada</source>
+        <translation>Count waiting time in the journey</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Driving Time - Macro Settings</translation>
+    </message>
+    <message>
+        <source>Lista de macros TD50:</source>
+        <translation>TD50 macro list:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -2832,6 +3021,36 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Rules to Groups</translation>
+    </message>
+    <message>
+        <source>Regra:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRegrasxMotoristas</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -3161,6 +3380,61 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Access Denied</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo 'Cliente'.</source>
+        <translation>Option valid only for users of type 'Cliente'.</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Consultar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>A regra 'Padrão' não pode ser removida.</source>
+        <translation>The 'Padrão' rule cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>The rule in force cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>This journey has linked drivers, who will be moved to the DEFAULT (Law 13.103). Are you sure you want to delete this journey?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: '%1'?</source>
+        <translation>Do you really want to delete the rule: '%1'?</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Remove rule</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Change rule</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: '%1'?</source>
+        <translation>Do you want to make '%1' the rule in force?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoVeiculos</name>
     <message>
         <source>Cadastro de Grupos de Veículos</source>
@@ -3286,6 +3560,68 @@ Details: </translation>
     <message>
         <source> possui a senha </source>
         <translation> has the password </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>The Name field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
+        <translation>The total journey limit to ignore the meal stop must be greater than 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
+        <translation>The Shift Change limit must be greater than 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
+        <translation>The total journey limit to ignore the meal stop must be less than the Journey!</translation>
+    </message>
+    <message>
+        <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
+        <translation>The maximum Overtime Allowed (tablet only) is 12h!</translation>
+    </message>
+    <message>
+        <source>A regra com nome %1 já existe!</source>
+        <translation>A rule named %1 already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Driving Time - Macro Settings</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Type saved successfully!</translation>
     </message>
 </context>
 <context>
@@ -4785,6 +5121,10 @@ Details: </translation>
         <source>Visualizar</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Drivers x rules</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -4970,6 +5310,28 @@ Details: </translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Rules to Groups</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
     </message>
 </context>
 <context>

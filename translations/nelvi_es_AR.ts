@@ -375,6 +375,10 @@ Detalles: </translation>
         <source>FORA</source>
         <translation>FUERA</translation>
     </message>
+    <message>
+        <source>Erro insSequenciaMacroTd50</source>
+        <translation>Error insSequenciaMacroTd50</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2183,6 +2187,73 @@ Detalhes: </source>
         <translation>Error al obtener datos de la tabla feriado_grupo.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla tipo_macro_tempo_direcao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla sequenciamento_macros.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Identificador inválido: '%1'</source>
+        <translation>Identificador inválido: '%1'</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla tipo_macro_tempo_direcao.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla sequenciamento_macros.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla macro_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter mttdtmttoid da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error al obtener mttdtmttoid de la tabla macro_teclado_td50.
+Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Regla vigente</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoVeiculos</name>
@@ -2276,6 +2347,124 @@ Detalles: </translation>
     <message>
         <source>&amp;Excluir</source>
         <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Descanso del día anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>&amp;Tiempo máximo de conducción diaria</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>&amp;Paradas de descanso</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Tiempo máximo de conducción &amp;continua</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Número máximo de j&amp;ornadas en la semana</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>Tiempo &amp;mínimo de descanso semanal</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Tiempo para &amp;identificar un cambio de jornada</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Tiempo de parada para &amp;almuerzo</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Horas Trabajadas en la Semana</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Horas Conducidas en la Semana</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>No considerar la comida en jornadas cortas</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Límite de la jornada total para no considerar la comida</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Habilitar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Límite de tiempo para considerar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Hora Extra Permitida (solo tablet)</translation>
+    </message>
+    <message>
+        <source>Contabilizar tempo de espera na jornada</source>
+        <translation>Contabilizar tiempo de espera en la jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tiempo de Conducción - Configuración de Macros</translation>
+    </message>
+    <message>
+        <source>Lista de macros TD50:</source>
+        <translation>Lista de macros TD50:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -2832,6 +3021,36 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vínculo de Reglas a Grupos</translation>
+    </message>
+    <message>
+        <source>Regra:</source>
+        <translation>Regla:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRegrasxMotoristas</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -3161,6 +3380,61 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Acceso Denegado</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo 'Cliente'.</source>
+        <translation>Opción válida solo para usuarios del tipo 'Cliente'.</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Consultar</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>A regra 'Padrão' não pode ser removida.</source>
+        <translation>La regla 'Padrão' no puede eliminarse.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>¡No se permite eliminar una regla vigente!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>Esta jornada tiene conductores vinculados que serán migrados al DEFAULT (Ley 13.103). ¿Está seguro de que desea eliminar esta jornada?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: '%1'?</source>
+        <translation>¿Realmente desea eliminar la regla: '%1'?</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Cambiar regla</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: '%1'?</source>
+        <translation>¿Desea cambiar la Regla Vigente a la regla: '%1'?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoVeiculos</name>
     <message>
         <source>Cadastro de Grupos de Veículos</source>
@@ -3286,6 +3560,68 @@ Detalles: </translation>
     <message>
         <source> possui a senha </source>
         <translation> tiene la contraseña </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>El campo Nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
+        <translation>¡El límite de la jornada total para no considerar la comida debe ser mayor que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
+        <translation>¡El límite de Cambio de Turno debe ser mayor que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
+        <translation>¡El límite de la jornada total para no considerar la comida debe ser menor que la Jornada!</translation>
+    </message>
+    <message>
+        <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
+        <translation>¡El máximo de Hora Extra Permitida (solo tablet) es de 12h!</translation>
+    </message>
+    <message>
+        <source>A regra com nome %1 já existe!</source>
+        <translation>¡Ya existe una regla con el nombre %1!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tiempo de Conducción - Configuración de Macros</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>¡Tipo guardado con éxito!</translation>
     </message>
 </context>
 <context>
@@ -4785,6 +5121,10 @@ Detalles: </translation>
         <source>Visualizar</source>
         <translation>Ver</translation>
     </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Conductores x reglas</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -4970,6 +5310,28 @@ Detalles: </translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vínculo de Reglas a Grupos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,10 @@ Detalhes: </translation>
         <source>FORA</source>
         <translation>FORA</translation>
     </message>
+    <message>
+        <source>Erro insSequenciaMacroTd50</source>
+        <translation>Erro insSequenciaMacroTd50</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2183,6 +2187,73 @@ Detalhes: </source>
         <translation>Erro ao obter dados da tabela feriado_grupo.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Identificador inválido: '%1'</source>
+        <translation>Identificador inválido: '%1'</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter mttdtmttoid da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao obter mttdtmttoid da tabela macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Regra Ativa</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoVeiculos</name>
@@ -2276,6 +2347,124 @@ Detalhes: </translation>
     <message>
         <source>&amp;Excluir</source>
         <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Descanso do dia anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>&amp;Tempo máximo de dirigibilidade diária</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>&amp;Paradas para descanso</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Tempo máximo de dirigibilidade &amp;contínua</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Número máximo de j&amp;ornadas na semana</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>Tempo &amp;mínimo de descanso semanal</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Tempo para &amp;identificação de troca de jornada</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Tempo de parada para &amp;almoço</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Horas Trabalhadas na Semana</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Horas Dirigidas na Semana</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>Desconsiderar refeição para jornadas curtas</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Limite da jornada total para desconsiderar refeição</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Habilitar Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Limite de tempo para considerar Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Hora Extra Permitida (somente tablet)</translation>
+    </message>
+    <message>
+        <source>Contabilizar tempo de espera na jornada</source>
+        <translation>Contabilizar tempo de espera na jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tempo de Direção - Configuração de Macros</translation>
+    </message>
+    <message>
+        <source>Lista de macros TD50:</source>
+        <translation>Lista de macros TD50:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -2832,6 +3021,36 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vinculo de Regras a Grupos</translation>
+    </message>
+    <message>
+        <source>Regra:</source>
+        <translation>Regra:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRegrasxMotoristas</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -3161,6 +3380,61 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Acesso Negado</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo 'Cliente'.</source>
+        <translation>Opção válida somente para usuários do tipo 'Cliente'.</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Consultar</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>A regra 'Padrão' não pode ser removida.</source>
+        <translation>A regra 'Padrão' não pode ser removida.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>Não é permitido excluir uma regra ativa!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: '%1'?</source>
+        <translation>Deseja realmente excluir a regra: '%1'?</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Remover regra</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Alterar regra</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: '%1'?</source>
+        <translation>Deseja alterar Regra Ativa para a regra: '%1'?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoVeiculos</name>
     <message>
         <source>Cadastro de Grupos de Veículos</source>
@@ -3286,6 +3560,68 @@ Detalhes: </translation>
     <message>
         <source> possui a senha </source>
         <translation> possui a senha </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>O campo Nome não pode ser vazio.</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
+        <translation>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
+        <translation>Limite de Troca de Turno deve ser maior que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
+        <translation>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</translation>
+    </message>
+    <message>
+        <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
+        <translation>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</translation>
+    </message>
+    <message>
+        <source>A regra com nome %1 já existe!</source>
+        <translation>A regra com nome %1 já existe!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tempo de Direção - Configuração de Macros</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Tipo salvo com sucesso!</translation>
     </message>
 </context>
 <context>
@@ -4785,6 +5121,10 @@ Detalhes: </translation>
         <source>Visualizar</source>
         <translation>Visualizar</translation>
     </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Motoristas x regras</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -4970,6 +5310,28 @@ Detalhes: </translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vinculo de Regras a Grupos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 
 #include "store/notificacaotavrin.h"
 
+struct stTempoDirecaoRegra;
+
 class cliConf;
 class tcpClient;
 class linhaServidor;
@@ -140,6 +142,19 @@ signals:
     void checkloginsOk(uint32_t valueReturn);
     void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
+    // Driving time (comandos_jornada.cpp): the rule lists live only while the signal is
+    // delivered; the types and the TD50 macro sequences are stored first.
+    void getRegrasTempoDirecaoOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void getRegrasTDOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void inserirAtualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void atualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void alterarRegraTempoDirecaoAtivaOK(uint16_t nrTicket);
+    void carregarGrupoVeiculosRegra1Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
+    void carregarGrupoVeiculosRegra2Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
+    void insertGrupoRegraOk(uint16_t nrTicket);
+    void getTiposTempoDirecaoOk(uint16_t nrTicket);
+    void getSequenciaMacroTd50Ok(uint16_t nrTicket);
+
     // Server events, acknowledged before anything is stored or announced.
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void insereNotificacaoTavrin(notificacaoTavrin notificacao);
@@ -233,6 +248,20 @@ private:
     bool lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha);
     int lerVeiculosGrupo(tcpClient* conexao, QList<QStringList>* linhas);
 
+    // Driving time (comandos_jornada.cpp).
+    int ack_getRegrasTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRegrasTD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerRegras(tcpClient* conexao, bool completa, QList<stTempoDirecaoRegra>* regras);
+    int ack_inserirAtualizarRegraTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarRegraTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_alterarRegraTempoDirecaoAtiva(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosRegra1(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosRegra2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerGruposRegra(tcpClient* conexao, QList<QStringList>* grupos);
+    int ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int evt_atuVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -262,7 +291,7 @@ private:
         std::function<qint64()> porArray;
     };
     int lerEtapa(tcpClient* conexao, linhaServidor& linha, const etapaCadeia& e, int* linhas);
-    // A list answer that replaces one store table: `limpar` before the count, then for each
+    // A list answer that replaces one store table: `limpar` (when set) before the count, then for each
     // row the store write `porLinha` returns, the writes of an array in one transaction.
     // The count is one byte, or four with `contagem32`. 0, or 1 when it cannot be read.
     struct listaArmazenada {

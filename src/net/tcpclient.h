@@ -28,6 +28,7 @@ class cliConf;
 class comandos;
 class fonteBytes;
 class leitorLista;
+struct stTempoDirecaoRegra;
 
 class tcpClient : public QTcpSocket
 {
@@ -246,6 +247,23 @@ public slots:
     void associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupo, const QList<uint32_t>& veiculos);
     void excluirGrupoVeiculos(QObject* solicitante, uint32_t grupo) { requisitar({"excluirGrupoVeiculos", 392, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
     void checkLoginsAntesDeExcluir(QObject* solicitante, uint32_t grupo) { requisitar({"checkLoginsAntesDeExcluir", 393, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
+    // Driving-time rules (tcpclient_jornada.cpp): the full and the short list, insert (acao 1)
+    // and delete (acao 3) with the whole record, update (acao 2, without the flag of the rule
+    // in force), and the rule in force by its id. A null record sends nothing.
+    void getTempoDirecaoRegras(QObject* solicitante) { requisitar({"getTempoDirecaoRegras", 420, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getTDRegras(QObject* solicitante) { requisitar({"getTDRegras", 442, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void insereRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void alteraRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void alteraRegraTempoDirecaoAtiva(QObject* solicitante, stTempoDirecaoRegra* regra);
+    // The driver groups of a rule (-1: every rule) for either side of the linking window, and
+    // one group linked to a rule.
+    void carregarGrupoVeiculosRegra1(QObject* solicitante, int32_t regraid) { requisitar({"carregarGrupoVeiculosRegra1", 443, "i"}, solicitante, QVariantList{uint32_t(regraid)}, {regraid}); }
+    void carregarGrupoVeiculosRegra2(QObject* solicitante, int32_t regraid) { requisitar({"carregarGrupoVeiculosRegra2", 444, "i"}, solicitante, QVariantList{uint32_t(regraid)}, {regraid}); }
+    void insertGrupoRegra(QObject* solicitante, int32_t regraid, int32_t idmoto) { requisitar({"insertGrupoRegra", 445, "ii"}, solicitante, QVariantList{uint32_t(regraid), uint32_t(idmoto)}, {regraid, idmoto}); }
+    // Driving-time types and the type of a TD50 macro; the TD50 macro sequences.
+    void getTiposTempoDirecao(QObject* solicitante) { requisitar({"getTiposTempoDirecao", 362, "0"}, solicitante, QVariant(), {0}); }
+    void setTipoTempoDirecaoMacroTd50(QObject* solicitante, int macroId, int tipo) { requisitar({"setTipoTempoDirecaoMacroTd50", 364, "UU"}, solicitante, QVariant(), {macroId, tipo}); }
+    void getSequenciaMacroTd50(QObject* solicitante) { requisitar({"getSequenciaMacroTd50", 261, "0"}, solicitante, QVariant(), {0}); }
     // Vehicle icon colours: the colour and one row per vehicle.
     void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, const QList<uint32_t>& lstVeioid);
 

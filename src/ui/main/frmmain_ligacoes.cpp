@@ -10,6 +10,7 @@
 #include "net/tcpclient.h"
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/commands/ligacoescomandos.h"
+#include "ui/drivingtime/ligacoesjornada.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
@@ -237,6 +238,7 @@ void frmMain::ligarObjetos()
         ligacoes->registrar(p.first, p.second);
     falhasLigacao << ligacoes->ligar(kLigacoes);
     falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
+    falhasLigacao << ligacoes->ligar(ligacoesJornada::linhas(), ligacoesJornada::quantidade());
     falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }
