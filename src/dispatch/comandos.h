@@ -257,7 +257,8 @@ private:
     int ack_alterarRegraTempoDirecaoAtiva(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_carregarGrupoVeiculosRegra1(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_carregarGrupoVeiculosRegra2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
-    int lerGruposRegra(tcpClient* conexao, QList<QStringList>* grupos);
+    int lerGruposRegra(tcpClient* conexao, uint16_t nrTicket,
+                       void (comandos::*resposta)(uint16_t, const QList<QStringList>&));
     int ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

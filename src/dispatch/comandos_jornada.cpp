@@ -70,30 +70,27 @@ int comandos::ack_insertGrupoRegraOk(tcpClient*, uint16_t, uint16_t nrTicket)
 }
 
 // Group names of a rule come in Latin-1.
-int comandos::lerGruposRegra(tcpClient* conexao, QList<QStringList>* grupos)
+int comandos::lerGruposRegra(tcpClient* conexao, uint16_t nrTicket,
+                             void (comandos::*resposta)(uint16_t, const QList<QStringList>&))
 {
     linhaGrupoVeiculos l;
-    return lerArrays(conexao, l, [&] { *grupos << QStringList{QString::number(l.id), l.t(l.nome)}; }) ? 0 : 1;
+    QList<QStringList> grupos;
+    if (!lerArrays(conexao, l, [&] { grupos << QStringList{QString::number(l.id), l.t(l.nome)}; }))
+        return 1;
+    emit(this->*resposta)(nrTicket, grupos);
+    return 0;
 }
 
 int comandos::ack_carregarGrupoVeiculosRegra1(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_carregarGrupoVeiculosRegra1()");
-    QList<QStringList> grupos;
-    if (lerGruposRegra(conexao, &grupos) != 0)
-        return 1;
-    emit carregarGrupoVeiculosRegra1Ok(nrTicket, grupos);
-    return 0;
+    return lerGruposRegra(conexao, nrTicket, &comandos::carregarGrupoVeiculosRegra1Ok);
 }
 
 int comandos::ack_carregarGrupoVeiculosRegra2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_carregarGrupoVeiculosRegra2()");
-    QList<QStringList> grupos;
-    if (lerGruposRegra(conexao, &grupos) != 0)
-        return 1;
-    emit carregarGrupoVeiculosRegra2Ok(nrTicket, grupos);
-    return 0;
+    return lerGruposRegra(conexao, nrTicket, &comandos::carregarGrupoVeiculosRegra2Ok);
 }
 
 // A type sent again replaces the stored one; types the answer leaves out stay.

@@ -24,7 +24,12 @@ frmCadTDParametros::frmCadTDParametros(QWidget* parent, cliConf* conf, stTempoDi
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowTitle(tr("Tempo de Direção - Regras"));
+    // Wide enough for a whole duration, whatever the labels beside it take.
+    const int largura = ui->edtJornada->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 24;
+    ui->edtJornadasSemana->setMinimumWidth(largura);
+    ui->edtNome->setMinimumWidth(3 * largura);
     for (const campoDuracao& d : duracoes()) {
+        d.campo->setMinimumWidth(largura);
         d.campo->setInputMask(QStringLiteral("99:99"));
         d.campo->setMaxLength(5);
         d.campo->setText(kZero);

@@ -22,6 +22,8 @@ frmCadTipoMacroTd50::frmCadTipoMacroTd50(QWidget* parent, cliConf* conf)
     setWindowTitle(tr("Tempo de Direção - Configuração de Macros"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_td50.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    // The size remembered by default is smaller than the macro names need.
+    setMinimumSize(520, 420);
 }
 
 frmCadTipoMacroTd50::~frmCadTipoMacroTd50() = default;
