@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
 #include <QTranslator>
@@ -21,6 +23,7 @@
 #include "core/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/areatrabalho.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
 #include "simadministracao.h"
@@ -513,6 +516,39 @@ private slots:
         j->actChatOnline->trigger();
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Não foi possível abrir o endereço: ") + endereco);
+    }
+
+    // The desktop's own layer: xdg-open gets the address and its failure, which comes after
+    // the call, is reported; a success is not.
+    void xdgOpen_data()
+    {
+        QTest::addColumn<int>("saida");
+        QTest::newRow("opened") << 0;
+        QTest::newRow("no browser") << 3;
+    }
+    void xdgOpen()
+    {
+        QFETCH(int, saida);
+        QTemporaryDir pasta;
+        QFile xdg(pasta.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(xdg.open(QIODevice::WriteOnly));
+        xdg.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1/pedido'\nexit %2\n").arg(pasta.path()).arg(saida).toUtf8());
+        xdg.close();
+        xdg.setPermissions(xdg.permissions() | QFileDevice::ExeOwner);
+        const QByteArray caminho = qgetenv("PATH");
+        qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
+        areaTrabalho desktop;
+        QObject contexto;
+        int falhas = 0;
+        desktop.abrirUrlAvisando(QUrl(QStringLiteral("https://localhost/nelvi/brazil/")), &contexto, [&] { ++falhas; });
+        qputenv("PATH", caminho);
+        QCOMPARE(falhas, 0);
+        QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("pedido"))));
+        QTest::qWait(200);
+        QTRY_COMPARE(falhas, saida == 0 ? 0 : 1);
+        QFile pedido(pasta.filePath(QStringLiteral("pedido")));
+        QVERIFY(pedido.open(QIODevice::ReadOnly));
+        QCOMPARE(pedido.readAll().trimmed(), QByteArray("https://localhost/nelvi/brazil/"));
     }
 
     // A login ends with "Chat-Online" only when the service authorised it; the authorisation

@@ -63,8 +63,10 @@ int apresentador::escolher(QMessageBox::Icon icone, QWidget* pai, const QString&
     QList<QAbstractButton*> criados;
     for (const QString& b : botoes)
         criados << caixa.addButton(b, QMessageBox::ActionRole);
-    if (!criados.isEmpty())
+    if (!criados.isEmpty()) {
         caixa.setDefaultButton(static_cast<QPushButton*>(criados.first()));
+        caixa.setEscapeButton(criados.last());  // Esc answers as the last button
+    }
     caixa.exec();
     return criados.indexOf(caixa.clickedButton());
 }

@@ -30,8 +30,8 @@ public:
     // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
-    // A question whose buttons carry texts of their own, the first the default; the index of
-    // the button pressed, -1 when the box closed without one.
+    // A question whose buttons carry texts of their own, the first the default and the last
+    // the one Esc presses; the index of the button pressed, -1 when the box closed without one.
     virtual int escolher(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
                          const QString& texto, const QStringList& botoes);
     // One line of text, starting from `inicial`; a null string when the user cancelled.

@@ -21,8 +21,11 @@ void frmChatLogin::mostraTelaLogin(const QString& veiplaca)
 {
     Q_UNUSED(veiplaca)
     SLOG(LOG_ES, " %s\n", "mostraTelaLogin()");
-    if (conf->getAreaTrabalho().abrirUrl(QUrl(m_endereco, QUrl::TolerantMode)))
-        return;
+    conf->getAreaTrabalho().abrirUrlAvisando(QUrl(m_endereco, QUrl::TolerantMode), this, [this] { avisarFalha(); });
+}
+
+void frmChatLogin::avisarFalha()
+{
     SLOG(LOG_ERRO, " %s\n", "o desktop não abriu o endereço do chat");
     conf->getApresentador().aviso(parentWidget(), windowTitle(),
                                   tr("Não foi possível abrir o endereço: %1").arg(m_endereco));

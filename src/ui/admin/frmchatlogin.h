@@ -17,10 +17,12 @@ public:
 
 public slots:
     // Hands the page to the desktop; the vehicle's plate changes nothing. A desktop that
-    // cannot open it gets a box naming the address.
+    // cannot open it gets a box naming the address, once it has said so.
     void mostraTelaLogin(const QString& veiplaca = QString());
 
 private:
+    void avisarFalha();
+
     std::unique_ptr<Ui::dlgChatLogin> ui;
     QString m_endereco;
     cliConf* conf;
