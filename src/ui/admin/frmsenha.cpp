@@ -1,7 +1,6 @@
 #include "ui/admin/frmsenha.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -13,18 +12,11 @@
 #include "core/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
+#include "ui/main/slinhahorizontal.h"
 
 namespace {
 constexpr uint16_t kAlterarSenha = 60;
 constexpr int kLarguraCampo = 16;  // characters a field shows without scrolling
-
-QFrame* linhaHorizontal(QWidget* pai)
-{
-    auto* l = new QFrame(pai);
-    l->setFrameShape(QFrame::HLine);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
 }  // namespace
 
 frmSenha::frmSenha(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
@@ -46,13 +38,13 @@ frmSenha::frmSenha(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
     atual->addWidget(ledtSenhaAtual);
     atual->addStretch();
     layout->addLayout(atual);
-    layout->addWidget(linhaHorizontal(this));
+    layout->addWidget(new sLinhaHorizontal(this));
     auto* novas = new QHBoxLayout;
     for (QWidget* w : {rotuloNova, static_cast<QWidget*>(ledtNovaSenha), rotuloRepita,
                        static_cast<QWidget*>(ledtRepitaSenha)})
         novas->addWidget(w);
     layout->addLayout(novas);
-    layout->addWidget(linhaHorizontal(this));
+    layout->addWidget(new sLinhaHorizontal(this));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(btnOk);
