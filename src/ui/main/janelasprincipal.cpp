@@ -140,6 +140,8 @@ void limparFechar(J* janela)
 void janelasPrincipal::limparJanelas()
 {
     limparFechar(janEmbarqueMultiplosMotoristas);
+    limparFechar(janCadGrpMotorista);
+    limparFechar(janCadGrupoVeiculos);
     limparFechar(janCadEventoRondavelia);
     janCadTecladoTMS3->limpar(true);
     janCadTecladoTMS3->close();
