@@ -159,6 +159,8 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janCadEvento);
     limparFechar(janCadEventoMTC600);
     limparFechar(janCadEventoRvs);
+    limparFechar(janCadEventoMirabeckLight);
+    limparFechar(janCadEventoTavrinCaminhoneiro);
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
     limparFechar(janCadLayoutMacro);
