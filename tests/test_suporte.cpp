@@ -318,14 +318,14 @@ private slots:
 
         f->treeNotificacao_itemDoubleClicked(grupo, 0);
         QVERIFY(t.caixas->caixas.isEmpty());
-        t.caixas->escolhas << 1;  // "&Fechar"
+        t.caixas->respostas << QMessageBox::No;  // "&Fechar"
         f->treeNotificacao_itemDoubleClicked(grupo->child(1), 0);
         QCOMPARE(ids(), QList<uint32_t>());
         f->treeNotificacao_itemDoubleClicked(grupo->child(1), 0);
         QCOMPARE(ids(), QList<uint32_t>{6});
         QCOMPARE(t.caixas->caixas.last().titulo, QStringLiteral("Sinal Direcionado"));
         QCOMPARE(t.caixas->caixas.last().texto, QStringLiteral("Placa PLC6 - Sinal Direcionado"));
-        QCOMPARE(t.caixas->botoes.last(), (QStringList{"&Concluir", "&Fechar"}));
+        QCOMPARE(t.caixas->caixas.last().botoes, (QStringList{"&Concluir", "&Fechar"}));
         QCOMPARE(textoArvore(f), antes);
 
         d.getNotificacaoTavrinOk(notificacao(8, 2));

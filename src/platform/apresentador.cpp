@@ -51,24 +51,21 @@ bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const Q
     return opcao && opcao->isChecked();
 }
 
+bool apresentador::escolher(QWidget* pai, const QString& titulo, const QString& texto,
+                            const QString& primeiro, const QString& segundo)
+{
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
+    QPushButton* sim = caixa.addButton(primeiro, QMessageBox::AcceptRole);
+    QPushButton* nao = caixa.addButton(segundo, QMessageBox::RejectRole);
+    caixa.setDefaultButton(sim);
+    caixa.setEscapeButton(nao);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
+}
+
 void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
     QMessageBox::about(pai, titulo, texto);
-}
-
-int apresentador::escolher(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
-                          const QString& texto, const QStringList& botoes)
-{
-    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
-    QList<QAbstractButton*> criados;
-    for (const QString& b : botoes)
-        criados << caixa.addButton(b, QMessageBox::ActionRole);
-    if (!criados.isEmpty()) {
-        caixa.setDefaultButton(static_cast<QPushButton*>(criados.first()));
-        caixa.setEscapeButton(criados.last());  // Esc answers as the last button
-    }
-    caixa.exec();
-    return criados.indexOf(caixa.clickedButton());
 }
 
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
-#include <QStringList>
 
 class QPixmap;
 
@@ -30,15 +29,15 @@ public:
     // when it was ticked. A null `figura` shows the standard information icon.
     virtual bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                   const QString& texto, const QString& marca);
-    // A question whose buttons carry texts of their own, the first the default and the last
-    // the one Esc presses; the index of the button pressed, -1 when the box closed without one.
-    virtual int escolher(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
-                         const QString& texto, const QStringList& botoes);
     // One line of text, starting from `inicial`; a null string when the user cancelled.
     virtual QString pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
                                const QString& inicial);
     // The about box (QMessageBox::about).
     virtual void sobre(QWidget* pai, const QString& titulo, const QString& texto);
+    // A question with two buttons named by the caller; true for the first, the default (the
+    // second is the escape button).
+    virtual bool escolher(QWidget* pai, const QString& titulo, const QString& texto,
+                          const QString& primeiro, const QString& segundo);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

@@ -18,8 +18,9 @@ QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, cons
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QString&, const QString&)
+QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QString& pasta, const QString&)
 {
+    propostas << pasta;
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
@@ -41,6 +42,13 @@ void apresentadorGravador::sobre(QWidget*, const QString& titulo, const QString&
     caixas.append({QMessageBox::NoIcon, titulo, texto, QImage(), true});
 }
 
+bool apresentadorGravador::escolher(QWidget*, const QString& titulo, const QString& texto,
+                                   const QString& primeiro, const QString& segundo)
+{
+    caixas.append({QMessageBox::Question, titulo, texto, QImage(), false, {primeiro, segundo}});
+    return respostas.isEmpty() || respostas.takeFirst() != QMessageBox::No;
+}
+
 QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString&)
 {
     coresIniciais << inicial;
@@ -52,12 +60,4 @@ QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const 
 {
     pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
     return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
-}
-
-int apresentadorGravador::escolher(QMessageBox::Icon icone, QWidget*, const QString& titulo,
-                                   const QString& texto, const QStringList& botoesCaixa)
-{
-    caixas.append({icone, titulo, texto});
-    botoes.append(botoesCaixa);
-    return escolhas.isEmpty() ? 0 : escolhas.takeFirst();
 }

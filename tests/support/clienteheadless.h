@@ -27,11 +27,10 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString escolherPasta(QWidget*, const QString&, const QString&) override { return QString(); }
-    int escolher(QMessageBox::Icon, QWidget*, const QString& titulo, const QString& texto,
-                 const QStringList&) override
+    bool escolher(QWidget*, const QString& titulo, const QString& texto, const QString&, const QString&) override
     {
         textos << titulo + QStringLiteral(": ") + texto;
-        return 0;
+        return true;
     }
     QColor escolherCor(QWidget*, const QColor&, const QString&) override { return QColor(); }
     QString pedirTexto(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }

@@ -256,7 +256,7 @@ void FrameNotificacaoTavrin::treeNotificacao_itemDoubleClicked(QTreeWidgetItem* 
         return;
     }
     treeNotificacao->setCurrentItem(item);
-    if (caixas.escolher(QMessageBox::Question, this, titulo, texto, {tr("&Concluir"), tr("&Fechar")}) == 0)
+    if (caixas.escolher(this, titulo, texto, tr("&Concluir"), tr("&Fechar")))
         concluirNotificao();
 }
 
