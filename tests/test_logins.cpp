@@ -397,7 +397,11 @@ private slots:
         janelaLogins t(kTudo);
         auto& grupos = t.c.sim.modulo<simMotoristas>()->gruposVeiculos;
         grupos.removeLast();
-        t.admin()->gruposDoLogin.insert(18, {grupos[1].id, grupos[3].id});
+        uint32_t suporte = 0;  // the first login of the list
+        for (const simAdmin::login& l : t.admin()->logins)
+            if (l.login == QStringLiteral("*suporte"))
+                suporte = l.id;
+        t.admin()->gruposDoLogin.insert(suporte, {grupos[1].id, grupos[3].id});
         QList<bool> livres;
         QObject::connect(t.c.cliente.cmds, &comandos::carregarFilhosGruposVeiculosOk, &t.j,
                          [&] { livres << botao(&t.j, "btnAtualizar")->isEnabled(); });
