@@ -69,7 +69,13 @@ int tabelaMonitor::rowCount() const
 
 int tabelaMonitor::linhasVisiveis() const
 {
+    m_modelo->publicar();
     return m_filtro->rowCount();
+}
+
+void tabelaMonitor::publicar()
+{
+    m_modelo->publicar();
 }
 
 int tabelaMonitor::posicaoColuna(int logicalIndex) const
@@ -122,6 +128,7 @@ bool tabelaMonitor::linhaOculta(int row) const
 {
     if (row < 0 || row >= m_modelo->rowCount())
         return true;
+    m_modelo->publicar();
     return !m_filtro->mapFromSource(m_modelo->index(row, 0)).isValid();
 }
 
