@@ -132,23 +132,32 @@ public:
     vigia()
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            maior = std::max(maior, m_ultimo.restart());
+            const qint64 lacuna = m_ultimo.restart();
+            if (lacuna > maior) {
+                maior = lacuna;
+                quando = m_inicio.elapsed();
+            }
         });
     }
     void iniciar()
     {
         maior = 0;
+        m_inicio.start();
         m_ultimo.start();
         m_timer.start(10);
     }
     qint64 parar()
     {
         m_timer.stop();
+        if (qEnvironmentVariableIsSet("DETALHE"))
+            std::printf("  (longest gap %lld ms, ending %lld ms after the start)\n",
+                        static_cast<long long>(maior), static_cast<long long>(quando));
         return maior;
     }
-    qint64 maior = 0;
+    qint64 maior = 0, quando = 0;
 
 private:
+    QElapsedTimer m_inicio;
     QTimer m_timer;
     QElapsedTimer m_ultimo;
 };
@@ -214,8 +223,8 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
     rodar(SEGUNDOS * 1000);
     f.cliqueMs = c.ms();
     f.porSegundo = (s.confirmados - antes) / (t.nsecsElapsed() / 1e9);
+    f.bloqueioMs = v.parar();  // before the blocking call that stops the simulator
     s.parar();
-    f.bloqueioMs = v.parar();
     esperarConfirmacoes();
 
     s.naThread([&s] {
@@ -225,8 +234,8 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
     });
     v.iniciar();
     rodar(SEGUNDOS * 1000);
-    s.parar();
     f.bloqueioFirmeMs = double(v.parar());
+    s.parar();
     esperarConfirmacoes();
     std::vector<qint64> l;
     s.naThread([&] {

@@ -992,29 +992,34 @@ private slots:
         QCOMPARE(sons->tocados.size(), tocadosAntes);  // no sound file is configured
 
         // The view, row by row: the rows the filter takes, by their cell's character codes,
-        // equal cells in arrival order.
-        std::vector<int> esperadas;
-        for (int r = 0; r < monitor->rowCount(); ++r) {
-            bool casa = filtro.isEmpty();
-            for (int c = 0; c < tabelaMonitor::kColunas && !casa; ++c)
-                casa = monitor->texto(r, c).contains(filtro, Qt::CaseInsensitive);
-            if (casa)
-                esperadas.push_back(r);
-        }
-        std::stable_sort(esperadas.begin(), esperadas.end(), [&](int a, int b) {
-            const QString ta = monitor->texto(a, coluna), tb = monitor->texto(b, coluna);
-            return ordem == Qt::AscendingOrder ? ta < tb : tb < ta;
-        });
+        // equal cells in arrival order (events still on their way may change them meanwhile).
+        const auto esperadoAgora = [&] {
+            std::vector<int> linhas;
+            for (int r = 0; r < monitor->rowCount(); ++r) {
+                bool casa = filtro.isEmpty();
+                for (int c = 0; c < tabelaMonitor::kColunas && !casa; ++c)
+                    casa = monitor->texto(r, c).contains(filtro, Qt::CaseInsensitive);
+                if (casa)
+                    linhas.push_back(r);
+            }
+            std::stable_sort(linhas.begin(), linhas.end(), [&](int a, int b) {
+                const QString ta = monitor->texto(a, coluna), tb = monitor->texto(b, coluna);
+                return ordem == Qt::AscendingOrder ? ta < tb : tb < ta;
+            });
+            QStringList placas;
+            for (int r : linhas)
+                placas << monitor->texto(r, Placa);
+            return placas;
+        };
         QStringList esperado, visto;
-        for (int r : esperadas)
-            esperado << monitor->texto(r, Placa);
-        QVERIFY(!esperado.isEmpty());
-        QVERIFY(clienteHeadless::esperar([&] {
+        clienteHeadless::esperar([&] {
+            esperado = esperadoAgora();
             visto.clear();
             for (int r = 0; r < monitor->model()->rowCount(); ++r)
                 visto << monitor->model()->index(r, Placa).data().toString();
             return visto == esperado;
-        }, 2000));
+        }, 2000);
+        QVERIFY(!esperado.isEmpty());
         QCOMPARE(visto, esperado);
     }
 };

@@ -3,11 +3,11 @@
 #include <QTimer>
 
 namespace {
-constexpr int kFracaoInversa = 4;  // at most a fifth of the time: wait 4x the last run
+constexpr int kFracaoInversa = 9;  // at most a tenth of the time: wait 9x the last run
 }
 
-limitadorQuadro::limitadorQuadro(QObject* parent, std::function<void()> trabalho)
-    : QObject(parent), m_trabalho(std::move(trabalho)), m_timer(new QTimer(this))
+limitadorQuadro::limitadorQuadro(QObject* parent, std::function<void()> trabalho, int intervaloMinimoMs)
+    : QObject(parent), m_trabalho(std::move(trabalho)), m_timer(new QTimer(this)), m_minimoMs(intervaloMinimoMs)
 {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &limitadorQuadro::executar);
@@ -39,5 +39,5 @@ void limitadorQuadro::executar()
     m_timer->stop();
     m_ultimo.start();
     m_trabalho();  // a request made meanwhile schedules the next run
-    m_intervaloMs = qMax<qint64>(kQuadroMs, kFracaoInversa * m_ultimo.elapsed());
+    m_intervaloMs = qMax<qint64>(m_minimoMs, kFracaoInversa * m_ultimo.elapsed());
 }

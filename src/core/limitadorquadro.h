@@ -1,8 +1,8 @@
 #pragma once
-// Runs a piece of work at most once per display frame, however often it is asked for: the
-// first request runs it at the next pass of the event loop, requests meanwhile join it. Work
-// that costs more than a frame waits a few times its own duration between runs, so it never
-// takes more than a fraction of the time while a flood lasts.
+// Runs a piece of work at most once per display frame (or a longer interval), however often it
+// is asked for: the first request runs it at the next pass of the event loop, requests
+// meanwhile join it. Work that costs more than a frame waits a few times its own duration
+// between runs, so it never takes more than a fraction of the time while a flood lasts.
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
@@ -15,7 +15,8 @@ class limitadorQuadro : public QObject
 public:
     static constexpr int kQuadroMs = 33;
 
-    limitadorQuadro(QObject* parent, std::function<void()> trabalho);
+    // `intervaloMinimoMs`: the least time between two runs.
+    limitadorQuadro(QObject* parent, std::function<void()> trabalho, int intervaloMinimoMs = kQuadroMs);
 
     void agendar();
     // Runs the pending work now (nothing when none is pending).
@@ -29,4 +30,5 @@ private:
     QTimer* m_timer;
     QElapsedTimer m_ultimo;  // start of the last run
     qint64 m_intervaloMs = 0;
+    int m_minimoMs;
 };

@@ -266,6 +266,9 @@ qint64 tcpClient::recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArr
 
 qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
 {
+    // What the buffer holds already is read without the waiting machinery below.
+    if (bytesAvailable() >= tamanho)
+        return read(destino, tamanho);
     QPointer<tcpClient> vivo(this);
     qint64 lidos = 0;
     QElapsedTimer parado;  // time since the last byte of this read
@@ -384,20 +387,28 @@ void tcpClient::receberPacote()
         m_lendo = true;
         TLOG(LOG_REDE, " > receberPacote()");
         TLOG(LOG_REDE, " inicio:");
-        // The frames already here are handled one after the other, but never for longer than
-        // a display frame: then the event loop runs (paint, input, timers, the acknowledgements
-        // written so far) and the reading goes on from a queued call. A header is read only
-        // once it is whole: the rest of it comes with a later readyRead, so a few stray bytes
-        // never hold the connection inside a wait.
-        QElapsedTimer fatia;
+        // The frames already here are handled one after the other, and every display frame
+        // the events waiting run (paint, input, timers, the acknowledgements written so far;
+        // this connection's own readyRead waits for this loop). Now and then the loop returns
+        // to the event loop itself and goes on from a queued call. A header is read only once
+        // it is whole: the rest of it comes with a later readyRead, so a few stray bytes never
+        // hold the connection inside a wait.
+        QElapsedTimer fatia, turno;
         fatia.start();
+        turno.start();
         while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
             TLOG(LOG_REDE, " inicio:");
             lerQuadro();
             if (!vivo)
                 return;
-            if (fatia.elapsed() >= kFatiaLeituraMs)
+            if (fatia.elapsed() < kFatiaLeituraMs)
+                continue;
+            if (turno.elapsed() >= kTurnoLeituraMs)
                 break;
+            QCoreApplication::processEvents();
+            if (!vivo)
+                return;
+            fatia.restart();
         }
         m_lendo = false;
         if (!m_excluirDepois && state() == QAbstractSocket::ConnectedState) {

@@ -39,10 +39,11 @@ public:
     static constexpr int kCodigos = 693;
     static constexpr int kEsperaConexaoMs = 10000;
     static constexpr int kKeepAliveMs = 60000;
-    // Bytes read ahead of the handlers at most, and the longest the reading loop keeps the
-    // event loop waiting.
+    // Bytes read ahead of the handlers at most; the longest the reading loop keeps the other
+    // events waiting, and the longest it stays away from the event loop itself.
     static constexpr qint64 kBufferLeitura = 1 << 20;
     static constexpr int kFatiaLeituraMs = 16;
+    static constexpr int kTurnoLeituraMs = 200;
 
     tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive);
     ~tcpClient() override;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/limitadorquadro.h"
 #include "ui/grid/modelomonitor.h"
 
 filtroMonitor::filtroMonitor(modeloMonitor* modelo, QObject* parent)
-    : QAbstractProxyModel(parent), m_modelo(modelo)
+    : QAbstractProxyModel(parent), m_modelo(modelo),
+      m_reordem(new limitadorQuadro(this, [this] { reordenarPendentes(); }, kReordemMs))
 {
     setSourceModel(modelo);
     connect(modelo, &QAbstractItemModel::dataChanged, this, &filtroMonitor::origemAlterada);
@@ -92,6 +94,7 @@ void filtroMonitor::sort(int coluna, Qt::SortOrder ordem)
 {
     m_coluna = coluna;
     m_ordem = ordem;
+    m_ordemSuja = false;
     std::vector<int> nova = m_vista;
     std::sort(nova.begin(), nova.end(), [this](int a, int b) { return antes(a, b); });
     if (nova != m_vista)
@@ -163,6 +166,7 @@ void filtroMonitor::inserirNaVista(std::vector<int> origens)
 {
     if (origens.empty())
         return;
+    reordenarPendentes();  // the merge below needs the view in order
     const auto ordem = [this](int a, int b) { return antes(a, b); };
     std::sort(origens.begin(), origens.end(), ordem);
     if (m_vista.empty()) {
@@ -191,6 +195,11 @@ void filtroMonitor::inserirNaVista(std::vector<int> origens)
         i = fim;
     }
     reconstruirMapa();
+    if (m_coluna >= 0) {
+        // Cells not announced yet may have placed them a little off: the next order settles it.
+        m_ordemSuja = true;
+        m_reordem->agendar();
+    }
 }
 
 // ---- what the model announces
@@ -202,7 +211,8 @@ void filtroMonitor::origemAlterada(const QModelIndex& de, const QModelIndex& ate
         for (int r = de.row(); r <= ate.row(); ++r)
             lista.push_back({r, ~uint64_t(0)});
     const uint64_t bitOrdem = m_coluna >= 0 && m_coluna < colunaMonitor::Total ? linhaMonitor::bit(m_coluna) : 0;
-    std::vector<int> sair, entrar, mover, mudadas;
+    std::vector<int> sair, entrar, mudadas;
+    bool moveu = false;
     for (const modeloMonitor::alteracao& a : lista) {
         const int r = a.linha;
         if (r < 0 || size_t(r) >= m_origem.size())
@@ -215,43 +225,49 @@ void filtroMonitor::origemAlterada(const QModelIndex& de, const QModelIndex& ate
             entrar.push_back(r);
         } else if (p >= 0) {
             if (a.colunas & bitOrdem)
-                mover.push_back(r);
+                moveu = true;
             mudadas.push_back(r);
         }
     }
     removerDaVista(std::move(sair));
-    if (!mover.empty()) {
-        // The rows whose sort cell is unchanged keep their order: the others are merged back.
-        std::vector<char> movida(m_origem.size(), 0);
-        for (int r : mover)
-            movida[size_t(r)] = 1;
-        std::vector<int> resto;
-        resto.reserve(m_vista.size());
-        for (int r : m_vista)
-            if (!movida[size_t(r)])
-                resto.push_back(r);
-        const auto ordem = [this](int a, int b) { return antes(a, b); };
-        std::sort(mover.begin(), mover.end(), ordem);
-        std::vector<int> nova(m_vista.size());
-        std::merge(resto.begin(), resto.end(), mover.begin(), mover.end(), nova.begin(), ordem);
-        if (nova != m_vista)
-            reordenar(std::move(nova));
+    if (moveu) {
+        m_ordemSuja = true;
+        m_reordem->agendar();
     }
     inserirNaVista(std::move(entrar));
-    int primeira = int(m_vista.size()), ultima = -1;
-    for (int r : mudadas) {
-        const int p = m_origem[size_t(r)];
-        if (p >= 0) {
-            primeira = qMin(primeira, p);
-            ultima = qMax(ultima, p);
-        }
+    // One announcement per run of neighbouring rows: the view repaints only those it shows.
+    std::vector<int> linhas;
+    linhas.reserve(mudadas.size());
+    for (int r : mudadas)
+        if (m_origem[size_t(r)] >= 0)
+            linhas.push_back(m_origem[size_t(r)]);
+    std::sort(linhas.begin(), linhas.end());
+    for (size_t i = 0; i < linhas.size();) {
+        const int de = linhas[i];
+        int ate = de;
+        while (++i < linhas.size() && linhas[i] <= ate + 1)
+            ate = linhas[i];
+        emit dataChanged(index(de, 0), index(ate, colunaMonitor::Total - 1));
     }
-    if (ultima >= 0)
-        emit dataChanged(index(primeira, 0), index(ultima, colunaMonitor::Total - 1));
+}
+
+// A sort over the current texts: cells may have changed in the model since the order was
+// last made, also of rows the views have not heard of yet, so merging only the rows announced
+// could leave others out of place.
+void filtroMonitor::reordenarPendentes()
+{
+    if (!m_ordemSuja)
+        return;
+    m_ordemSuja = false;
+    std::vector<int> nova = m_vista;
+    std::sort(nova.begin(), nova.end(), [this](int a, int b) { return antes(a, b); });
+    if (nova != m_vista)
+        reordenar(std::move(nova));
 }
 
 void filtroMonitor::origemInserida(const QModelIndex&, int primeira, int ultima)
 {
+    reordenarPendentes();
     const int n = ultima - primeira + 1;
     for (int& r : m_vista)
         if (r >= primeira)
@@ -266,6 +282,7 @@ void filtroMonitor::origemInserida(const QModelIndex&, int primeira, int ultima)
 
 void filtroMonitor::origemRemovendo(const QModelIndex&, int primeira, int ultima)
 {
+    reordenarPendentes();
     std::vector<int> sair;
     for (int r = primeira; r <= ultima && size_t(r) < m_origem.size(); ++r)
         if (m_origem[size_t(r)] >= 0)

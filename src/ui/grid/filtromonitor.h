@@ -6,8 +6,9 @@
 // code, equal texts in arrival order.
 //
 // The model publishes its changed rows once per display frame; only those rows are tested
-// again, and a sorted view puts the rows whose sort cell changed back in place by merging them
-// into the order kept (one layout change per frame), instead of sorting the whole grid again.
+// again. A new order repaints the whole view, so when sort cells change the rows are put in
+// place a few times a second (their cells show the new texts at once), in one layout change
+// that keeps the selection.
 #include <QAbstractProxyModel>
 #include <QList>
 #include <QSet>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+class limitadorQuadro;
 class modeloMonitor;
 struct linhaMonitor;
 
@@ -37,6 +39,9 @@ public:
     int sortColumn() const { return m_coluna; }
     Qt::SortOrder sortOrder() const { return m_ordem; }
     void sort(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder) override;
+    // Puts the rows in place now when a sort cell changed since the last order.
+    void reordenarPendentes();
+    static constexpr int kReordemMs = 100;
 
     QModelIndex index(int row, int coluna, const QModelIndex& pai = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& filho) const override;
@@ -67,6 +72,8 @@ private:
     modeloMonitor* m_modelo;
     std::vector<int> m_vista;   // view row -> source row
     std::vector<int> m_origem;  // source row -> view row, -1 when hidden
+    bool m_ordemSuja = false;   // a sort cell changed since the order was last made
+    limitadorQuadro* m_reordem;
     int m_coluna = -1;
     Qt::SortOrder m_ordem = Qt::AscendingOrder;
     QString m_texto;

@@ -278,6 +278,9 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // Only the changed rows in view are painted again.
+    void dataChanged(const QModelIndex& de, const QModelIndex& ate,
+                     const QVector<int>& papeis = QVector<int>()) override;
 
 private:
     bool modoConfiguracao() const;
