@@ -6,6 +6,7 @@
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
+#include "simtms3.h"
 #include "simvideo.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
@@ -18,5 +19,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simTMS3>(servidor));
     return modulos;
 }

@@ -304,6 +304,30 @@ Details: </translation>
         <source>Erro insSequenciaMacroTd50</source>
         <translation>Error insSequenciaMacroTd50</translation>
     </message>
+    <message>
+        <source>Erro insPontoReferenciaEmbarcadoAvd</source>
+        <translation>Error insPontoReferenciaEmbarcadoAvd</translation>
+    </message>
+    <message>
+        <source>Erro inserirLayoutMacroTMS3</source>
+        <translation>Error inserirLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro inserirDetalheMacroTMS3</source>
+        <translation>Error inserirDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarLayoutMacroTMS3</source>
+        <translation>Error apagarLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarDetalheMacroTMS3</source>
+        <translation>Error apagarDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro getPontosReferenciaEmbarcadosAvd</source>
+        <translation>Error getPontosReferenciaEmbarcadosAvd</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2152,6 +2176,48 @@ Detalhes: </source>
         <translation>Error reading mttdtmttoid from the macro_teclado_td50 table.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error reading data from table pontosReferenciaEmbarcadosAvd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error reading data from table layout_acao_embarcada_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Error inserting data into the macros_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Error inserting data into the macros_detalhe_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Error deleting data from the macros_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Error deleting data from the macros_detalhe_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error inserting data into the pontosReferenciaEmbarcadosAvd table.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoTDParametros</name>
@@ -3272,6 +3338,174 @@ Details: </translation>
     <message>
         <source>Selecione um alerta.</source>
         <translation>Select an alert.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a %1.</source>
+        <translation>More than %1 actions.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMTC600</name>
+    <message>
+        <source>Cadastro de Alertas - AVD</source>
+        <translation>Alert Register - AVD</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMirabeckLight</name>
+    <message>
+        <source>Cadastro de Alertas Mirabeck Light</source>
+        <translation>Mirabeck Light Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Motorcycle Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRondavelia</name>
+    <message>
+        <source>Cadastro de Alertas Rondavelia</source>
+        <translation>Rondavelia Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRvs</name>
+    <message>
+        <source>Cadastro de Alertas RVS/LMU-800</source>
+        <translation>RVS/LMU-800 Alert Register</translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoTavrinCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Tavrin Caminhoneiro</source>
+        <translation>Tavrin Truck Driver Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Driver Group Register</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>Group not selected</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>A group must be chosen to edit!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>A group must be chosen to delete!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Driver Group Register</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>The client must be given!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>Field cannot be blank!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>The driver group's name must be given!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Delete Driver Group</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>Are you sure you want to delete the driver group?</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5599,37 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Moving Drivers to a Driver Group</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>No Group</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>No name</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>
@@ -5500,6 +5765,152 @@ Details: </translation>
 </context>
 <context>
     <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>RELEASE</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIT</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>All Sensors</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>TURN OFF</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>TURN ON</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>OUTSIDE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>INSIDE</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unembark</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoAvd</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Not required</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibit</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>All Sensors</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Do not check</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Satellite mode</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Communication failure</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Below the min. temp.</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Between the minimum and the maximum</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Above the max. temp.</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unembark</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAvd</name>
     <message>
         <source>DESATIVADO</source>
         <translation>OFF</translation>

@@ -304,6 +304,30 @@ Detalhes: </translation>
         <source>Erro insSequenciaMacroTd50</source>
         <translation>Erro insSequenciaMacroTd50</translation>
     </message>
+    <message>
+        <source>Erro insPontoReferenciaEmbarcadoAvd</source>
+        <translation>Erro insPontoReferenciaEmbarcadoAvd</translation>
+    </message>
+    <message>
+        <source>Erro inserirLayoutMacroTMS3</source>
+        <translation>Erro inserirLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro inserirDetalheMacroTMS3</source>
+        <translation>Erro inserirDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarLayoutMacroTMS3</source>
+        <translation>Erro apagarLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarDetalheMacroTMS3</source>
+        <translation>Erro apagarDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro getPontosReferenciaEmbarcadosAvd</source>
+        <translation>Erro getPontosReferenciaEmbarcadosAvd</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2152,6 +2176,48 @@ Detalhes: </source>
         <translation>Erro ao obter mttdtmttoid da tabela macro_teclado_td50.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macros_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macros_detalhe_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela macros_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela macros_detalhe_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dlgCadGrupoTDParametros</name>
@@ -3272,6 +3338,174 @@ Detalhes: </translation>
     <message>
         <source>Selecione um alerta.</source>
         <translation>Selecione um alerta.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a %1.</source>
+        <translation>Quantidade de ações superior a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMTC600</name>
+    <message>
+        <source>Cadastro de Alertas - AVD</source>
+        <translation>Cadastro de Alertas - AVD</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMirabeckLight</name>
+    <message>
+        <source>Cadastro de Alertas Mirabeck Light</source>
+        <translation>Cadastro de Alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Cadastro de Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRondavelia</name>
+    <message>
+        <source>Cadastro de Alertas Rondavelia</source>
+        <translation>Cadastro de Alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRvs</name>
+    <message>
+        <source>Cadastro de Alertas RVS/LMU-800</source>
+        <translation>Cadastro de Alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoTavrinCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Tavrin Caminhoneiro</source>
+        <translation>Cadastro de Alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Cadastro de Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>Grupo não selecionado</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>Grupo deve ser informado para edição!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>Grupo deve ser informado para Exclusão!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Cadastro de Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>Cliente deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>Campo não pode ser em branco!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>Nome do Grupo de Motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Excluir Grupo de Motorista</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>Tem certeza que deseja excluir o grupo de motorista?</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5599,37 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferência de Motoristas para Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>Sem Grupo</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sem nome</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>
@@ -5500,6 +5765,152 @@ Detalhes: </translation>
 </context>
 <context>
     <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos os Sensores</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoAvd</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Não obrigatório</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obrigatório</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Inverter estado</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinibir</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inibir</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos os Sensores</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fora</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Não verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violação</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falha de comunicação</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Desconectou</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Abaixo da temp. mí­nima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre o mí­nimo e o máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Acima da temp. máxima</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAvd</name>
     <message>
         <source>DESATIVADO</source>
         <translation>DESATIVADO</translation>

@@ -112,6 +112,14 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);  // every call adds
+    // TMS3 keyboard layouts and their keys (every call adds a row); false when the statement
+    // failed, with the failure in the error text.
+    bool inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin);
+    bool inserirDetalheMacroTMS3(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                 const QString& ltmdtexto);
+    bool apagarLayoutMacroTMS3();                     // every layout and every key
+    bool apagarDetalheMacroTMS3(int32_t ltmdltmsoid);  // the keys of one layout
     // The driver register (dados_motoristas.cpp): a driver's id replaces its stored row.
     void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
                       const QString& motodt_admissao, const QString& mototp_moto,
@@ -125,6 +133,7 @@ public:
     void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
                            uint32_t mogrexcluido);
     void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
+    uint32_t getClienteGrupoMotorista(uint32_t mogroid);  // 0 when the group is not stored
     // Driving-time types and TD50 macro sequences (dados_jornada.cpp): a type's id replaces
     // its stored row; a sequence is only added (the answer empties the table first).
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
@@ -249,6 +258,8 @@ public:
     QList<QStringList> getAcaoEmbarcada();  // id, name, login
     QList<QStringList> getLayoutMacroTMS3();                   // id, name
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
+    QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; by id, no header
+    QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header
     // Terminal families present in the fleet: true when one vehicle row matches.
     bool isMTC();
     bool isMTC600();
