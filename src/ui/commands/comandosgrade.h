@@ -36,4 +36,8 @@ void analiseReferencia(tabelaMonitor& grade, bool ativar);
 void tempoParado(tabelaMonitor& grade, cliConf* conf);
 void velocidadeMaxima(tabelaMonitor& grade, cliConf* conf);
 
+// The vehicle's last camera picture (no question), and the panic test it is put under.
+void ultimaImagem(tabelaMonitor& grade);
+void panicoTeste(tabelaMonitor& grade, cliConf* conf);
+
 }  // namespace comandosGrade

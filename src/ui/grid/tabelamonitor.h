@@ -162,6 +162,8 @@ public slots:
     void cmdDesAnaliseRef();
     void cmdTempoParado();
     void cmdVelMax();
+    void cmdGetUltimaImagem();
+    void cmdPanicoTeste();
     // Outputs: rows of tabelascomandos.
     void cmdSireneOn(); void cmdSireneOff();
     void cmdBloqueioMasterOn(); void cmdBloqueioMasterOff();
@@ -258,6 +260,8 @@ signals:
     void desAnaliseRef(QObject* solicitante, uint32_t veioid);
     void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
     void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t ativar);
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
+    void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa);
     // A double-click on an available video: the trimmed link text.
     void videoSolicitado(const QString& referencia);
     // Report requests: a temporary connection for the pending request, and the reports a
