@@ -5,6 +5,7 @@
 #include "simjornada.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
+#include "simponto.h"
 #include "simrelatorios.h"
 #include "simvideo.h"
 
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
+    modulos.push_back(std::make_unique<simPonto>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     return modulos;
 }
