@@ -138,10 +138,10 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janEmbarqueMultiplosMotoristas);
     limparFechar(janCadGrpMotorista);
     limparFechar(janCadGrupoVeiculos);
-    limparFechar(janCadEventoRondavelia);
+    janCadEventoRondavelia->esvaziarSessao();
     janCadTecladoTMS3->limpar(true);
     janCadTecladoTMS3->close();
-    limparFechar(janCadEventoMotos);
+    janCadEventoMotos->esvaziarSessao();
     limparFechar(janCadGrupoAreasAvd);
     janConfigGrupoPonto->close();
     janConfigGrupoAreasAvd->close();
@@ -152,9 +152,11 @@ void janelasPrincipal::limparJanelas()
     janCadGrupoFeriado->close();
     janRelatoriosTDgerados->close();
     limparFechar(janCadAcaoEmbarcada);
-    limparFechar(janCadEvento);
-    limparFechar(janCadEventoMTC600);
-    limparFechar(janCadEventoRvs);
+    janCadEvento->esvaziarSessao();
+    janCadEventoMTC600->esvaziarSessao();
+    janCadEventoRvs->esvaziarSessao();
+    janCadEventoMirabeckLight->esvaziarSessao();
+    janCadEventoTavrinCaminhoneiro->esvaziarSessao();
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
     limparFechar(janCadLayoutMacro);
