@@ -1,6 +1,7 @@
 // The simulated service's areas: one line each.
 #include "simmapa.h"
 #include "simalertas.h"
+#include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
+    modulos.push_back(std::make_unique<simComandos>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     return modulos;
 }

@@ -28,6 +28,7 @@ class dadosLogin;
 class dadosOcorrencia;
 class dadosPontoReferencia;
 class dadosRelatorioPosicoes;
+class dadosSequenciaMacroTd50;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
@@ -112,6 +113,11 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
+    void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);
+    QList<QStringList> getRotas();     // header: rotoid, rotnome, rotraio, ...; by upper name
+    QList<QStringList> getAudioAvd();  // mesgoid, mesgnome; by id
+    QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name
     // The driver register (dados_motoristas.cpp): a driver's id replaces its stored row.
     void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
                       const QString& motodt_admissao, const QString& mototp_moto,
