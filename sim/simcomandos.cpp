@@ -68,10 +68,6 @@ simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
                              construtor().u32(32).texto(QStringLiteral("Postos")).u32(2).texto(QStringLiteral("Abastecimento")).u8(0).bytes(),
                              construtor().u32(33).texto(QStringLiteral("Centros de distribuição")).u32(3).texto(QString()).u8(1).bytes()}));
     });
-    srv.registrarResposta(261, [this](const simQuadro& q) {
-        responder(q, arrays({construtor().u32(41).texto(QStringLiteral("Coleta e entrega")).bytes(),
-                             construtor().u32(42).texto(QStringLiteral("Viagem longa")).bytes()}));
-    });
     srv.registrarResposta(210, [this](const simQuadro& q) {
         responder(q, arrays({construtor().u16(1).texto(QStringLiteral("Reduza a velocidade")).bytes(),
                              construtor().u16(2).texto(QStringLiteral("Área de risco")).bytes(),

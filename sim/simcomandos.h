@@ -1,8 +1,8 @@
 #pragma once
 // The service's side of the vehicle commands the grid sends: each vehicle's pending commands
 // (one of them with an id past 32 bits) that a cancel takes away, the command groups that
-// saving and deleting change, reference-point groups, routes' macro sequences, AVD audio
-// messages, notes, the small reports and queries of one vehicle and camera requests.
+// saving and deleting change, reference-point groups, AVD audio messages, notes, the small
+// reports and queries of one vehicle and camera requests.
 #include <QHash>
 #include <QList>
 #include <QString>

@@ -122,7 +122,6 @@ public:
     static QByteArray respostaAreas();            // 410
     static QByteArray respostaGruposComando();    // 129
     static QByteArray respostaAcoesEmbarcadas();  // 88
-    static QByteArray respostaMacrosTd50();       // 363 (32-bit array count)
     static QByteArray respostaMensagensTeclado(const QStringList& textos);  // 79, 113
     static QStringList mensagensTD40();
     static QStringList mensagensTMCD();

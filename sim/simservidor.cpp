@@ -26,10 +26,12 @@ QByteArray cabecalho(char tipo, uint16_t codigo, uint16_t ticket)
     return QByteArray(1, tipo) + simcodec::u16(codigo) + simcodec::u16(ticket);
 }
 
-// Codes the client answers with its stub: it reads nothing after the header.
+// Codes after whose header the client reads nothing: those it answers with its stub, and the
+// acceptances that end with their header.
 bool semLeitor(uint16_t codigo)
 {
     static const QSet<uint16_t> semHandler = {
+        418, 436, 445, 465,
         0, 16, 35, 43, 83, 84, 108, 160, 161, 162, 164, 179, 199, 202, 203, 204, 234, 237, 238,
         239, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256,
         270, 272, 273, 287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301,
@@ -401,7 +403,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 410: *corpo = simFrota::respostaAreas(); break;
     case 129: *corpo = simFrota::respostaGruposComando(); break;
     case 88: *corpo = simFrota::respostaAcoesEmbarcadas(); break;
-    case 363: *corpo = simFrota::respostaMacrosTd50(); break;
     case 79: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTD40()); break;
     case 113: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTMCD()); break;
     case 405: {

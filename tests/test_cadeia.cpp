@@ -2,6 +2,7 @@
 // reach: rows with missing values, refreshes, administrator mode, refusals and the small
 // answers, each scripted from the simulator on a logged-in session.
 #include <QtTest>
+#include <limits>
 
 #include "ambienteteste.h"
 #include "baseteste.h"
@@ -118,6 +119,19 @@ private slots:
         QCOMPARE(s.cliente.conf.getVeiculo_posicao(q.veiculo).getGps(), uint8_t(0));
     }
 
+    // A row cut short by the end of its array is no row: only the whole ones are stored.
+    void linhaCortadaNaoEGuardada()
+    {
+        sessaoParada s;
+        int veiculosOk = 0;
+        QObject::connect(s.cliente.cmds, &comandos::loginVeiculosOk, [&] { ++veiculosOk; });
+        const simVeiculo a = s.sim.frota().veiculos().at(0), b = s.sim.frota().veiculos().at(1);
+        QVERIFY(s.resposta(5, simcodec::respostaArrays({simFrota::linhaVeiculo(a), simFrota::linhaVeiculo(b).left(12)}),
+                           [&] { return veiculosOk == 1; }));
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select veioid, veiplaca from veiculo")),
+                 QStringList{QStringLiteral("%1|%2").arg(a.id).arg(a.placa)});
+    }
+
     // A later answer 42 refreshes: no progress step, every record written, the refresh signal.
     void segundaCargaDeOcorrencias()
     {
@@ -207,6 +221,28 @@ private slots:
         QCOMPARE(s.cliente.conf.getOcorrencia(9001).getOcooid(), uint64_t(0));
         QCOMPARE(s.cliente.conf.getCliente(901).getClinome(), QStringLiteral("Cliente"));
         QCOMPARE(anuncios, 1);
+    }
+
+    // Occurrence ids are the service's signed 64-bit values: -1 and the largest id are keys
+    // like any other, stored, seen and removed.
+    void ocorrenciaComIdDe64Bits()
+    {
+        sessaoParada s;
+        const uint32_t veiculo = s.sim.frota().veiculos().first().id;
+        uint16_t ticket = 1;
+        for (const int64_t id : {int64_t(-1), std::numeric_limits<int64_t>::max()}) {
+            s.evento(6, ticket, ocorrenciaEvento(uint64_t(id), veiculo, "13 S 1", 3));
+            QVERIFY(s.confirmado(6, ticket++));
+            QCOMPARE(s.cliente.conf.getOcorrencia(uint64_t(id)).getOcooid(), uint64_t(id));
+        }
+        s.cliente.conf.atuOcorrencia(uint64_t(-1), QStringLiteral("13 S 1"), QStringLiteral("bia"),
+                                     QStringLiteral("2024-01-15 12:00:00"), 'I');
+        QCOMPARE(s.cliente.conf.getOcorrencia(uint64_t(-1)).getOcologinvisualizador(), QStringLiteral("bia"));
+        s.cliente.conf.remOcorrencia(uint64_t(-1), uint64_t(3), 'O');
+        QCOMPARE(s.cliente.conf.getOcorrencia(uint64_t(-1)).getOcooid(), uint64_t(0));
+        QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from ocorrencia where ocooid < 0")).toInt(), 0);
+        QCOMPARE(s.cliente.conf.getOcorrencia(uint64_t(std::numeric_limits<int64_t>::max())).getOcoveioid(), veiculo);
+        QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
 
     void eventosDePosicaoEVeiculo()

@@ -112,6 +112,20 @@ private slots:
         QCOMPARE(tcpClient(nullptr, &b.conf, nullptr, 2, nullptr).enderecoLocalIPv4(), QString());
     }
 
+    // A connection destroyed while connected tells no one on the way out: its own slots would
+    // run on members already gone.
+    void destruidaConectadaNaoAvisa()
+    {
+        bancada b;
+        QVERIFY(b.conectar());
+        int avisos = 0;
+        QObject ouvinte;
+        connect(b.conexao, &QAbstractSocket::stateChanged, &ouvinte, [&] { ++avisos; });
+        delete b.conexao;
+        b.conexao = nullptr;
+        QCOMPARE(avisos, 0);
+    }
+
     // "K" 00 00 tt tt then one byte: exactly six bytes, no handler; the answer behind it reads.
     void keepAliveEResposta()
     {
@@ -240,12 +254,16 @@ private slots:
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
         QSignalSpy desconectado(b.conexao, &QAbstractSocket::disconnected);
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
         QElapsedTimer relogio;
         relogio.start();
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, 5000);
         QVERIFY(relogio.elapsed() < 4000);
         QTRY_COMPARE(eventos.count(), 1);
+        // Reported as the service closing the connection.
+        QTRY_COMPARE(erros.count(), 1);
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(aceitos.count(), 0);
         QVERIFY(b.conectar());
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));

@@ -276,6 +276,41 @@ private slots:
         }
     }
 
+    // A service that stops in the middle of a frame, on either connection, ends the session after
+    // the read limit as a connection it closed: the box for the main one, the dock lines for the
+    // events one; the user logs in again.
+    void quadroParadoEncerraASessao()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        for (const bool principal : {true, false}) {
+            // Nothing in flight: the last answer of the login has been read.
+            QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
+            QTest::qWait(100);
+            tcpClient* conexao = principal ? j->tcpClientPrincipal : j->tcpClientEventos;
+            conexao->setEsperaMaximaLeitura(200);
+            const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
+            m_sim->enviarBruto(id, QByteArray::fromHex(principal ? "41 7d 00 00 00 01" : "45 05 00 01 00 01 00"));
+            QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, 5000);
+            QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
+            if (principal) {
+                const auto caixaDeFalha = [&] {
+                    for (const caixaGravada& c : m_caixas->caixas)
+                        if (c.titulo == QStringLiteral("Falha na conexão"))
+                            return c.texto;
+                    return QString();
+                };
+                QTRY_COMPARE(caixaDeFalha(), QStringLiteral("Conexão encerrada pelo servidor."));
+            } else {
+                QVERIFY(log(*j).contains(QStringLiteral("Falha na segunda conexão.")));
+            }
+            m_caixas->caixas.clear();
+            m_sim->limparRecebidos();
+            QVERIFY(entrarComSucesso(*j));
+        }
+    }
+
     // An error on the events connection ends the session with the dock lines and no box, and
     // the window is ready to log in again, also after the second time.
     void erroNaConexaoDeEventosDuasVezes()

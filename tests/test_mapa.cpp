@@ -638,6 +638,19 @@ private slots:
         const QList<simQuadro> rajada = pedidosImagem();
         QCOMPARE(rajada.size(), 1);
         QCOMPARE(simcodec::real(rajada.last().elementos.at(1)), j->mapa->servidorAtual->longitude);
+
+        // A pan while the last picture is on its way: that picture never arrives.
+        m_sim->modulo<simMapa>()->modoResposta = simMapa::modo::atraso;
+        m_sim->modulo<simMapa>()->atrasoMs = 300;
+        QSignalSpy imagens(j->comandosServidor, &comandos::getMapaImagemOk);
+        m_sim->limparRecebidos();
+        j->mapa->deslocarN();
+        QTRY_COMPARE(pedidosImagem().size(), 1);
+        j->mapa->deslocarN();
+        QTRY_COMPARE(pedidosImagem().size(), 2);
+        QTRY_COMPARE(imagens.size(), 1);
+        QTest::qWait(400);
+        QCOMPARE(imagens.size(), 1);
     }
 
     // Faulty answers: undecodable bytes keep the old picture with the box; a count larger

@@ -221,9 +221,9 @@ private slots:
         QTest::newRow("anuncia 5 tem 3")
             << hex("00 1e 00 01 00 02 00 05 00 | 01 00 04 00 01 00 00 00 | 01 00 04 00 02 00 00 00 | 01 00 04 00 03 00 00 00")
             << 5 << QList<int>{1, 1, 1, -1} << QList<uint32_t>{1, 2, 3};
-        // The row's second element runs past the end: the first is still reported.
+        // The row's second element runs past the end: a cut row is no row.
         QTest::newRow("linha passa do fim") << hex("00 11 00 01 00 02 00 01 00 | 02 00 04 00 07 00 00 00 01 04 00")
-                                            << 1 << QList<int>{1, -1} << QList<uint32_t>{7};
+                                            << 1 << QList<int>{-1} << QList<uint32_t>{};
         // A four-byte header value: the low 16 bits are the row count.
         QTest::newRow("cabecalho de 4 bytes") << hex("00 0d 00 01 00 04 00 01 00 01 00 | 01 00 01 00 63")
                                               << 1 << QList<int>{1, -1} << QList<uint32_t>{0x63};

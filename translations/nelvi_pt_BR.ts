@@ -301,16 +301,16 @@ Detalhes: </translation>
         <translation>FORA</translation>
     </message>
     <message>
+        <source>Erro insSequenciaMacroTd50</source>
+        <translation>Erro insSequenciaMacroTd50</translation>
+    </message>
+    <message>
         <source>Erro getAudioAvd</source>
         <translation>Erro getAudioAvd</translation>
     </message>
     <message>
         <source>Erro insAudioAvd</source>
         <translation>Erro insAudioAvd</translation>
-    </message>
-    <message>
-        <source>Erro insSequenciaMacroTd50</source>
-        <translation>Erro insSequenciaMacroTd50</translation>
     </message>
 </context>
 <context>
@@ -2137,15 +2137,49 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
-        <source>Erro ao inserir dados na tabela audioAvd.
+        <source>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
 Detalhes: </source>
-        <translation>Erro ao inserir dados na tabela audioAvd.
+        <translation>Erro ao inserir dados na tabela tipo_macro_tempo_direcao.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Identificador inválido: '%1'</source>
+        <translation>Identificador inválido: '%1'</translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela tipo_macro_tempo_direcao.
 Detalhes: </translation>
     </message>
     <message>
         <source>Erro ao inserir dados na tabela sequenciamento_macros.
 Detalhes: </source>
         <translation>Erro ao inserir dados na tabela sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter mttdtmttoid da tabela macro_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao obter mttdtmttoid da tabela macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela audioAvd.
 Detalhes: </translation>
     </message>
     <message>
@@ -2160,11 +2194,32 @@ Detalhes: </source>
         <translation>Erro ao obter dados da tabela audioAvd.
 Detalhes: </translation>
     </message>
+</context>
+<context>
+    <name>dlgCadGrupoTDParametros</name>
     <message>
-        <source>Erro ao obter dados da tabela sequenciamento_macros.
-Detalhes: </source>
-        <translation>Erro ao obter dados da tabela sequenciamento_macros.
-Detalhes: </translation>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Regra Ativa</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -2259,6 +2314,124 @@ Detalhes: </translation>
     <message>
         <source>&amp;Excluir</source>
         <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Descanso do dia anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>&amp;Tempo máximo de dirigibilidade diária</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>&amp;Paradas para descanso</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Tempo máximo de dirigibilidade &amp;contínua</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Número máximo de j&amp;ornadas na semana</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>Tempo &amp;mínimo de descanso semanal</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Tempo para &amp;identificação de troca de jornada</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Tempo de parada para &amp;almoço</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Horas Trabalhadas na Semana</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Horas Dirigidas na Semana</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>Desconsiderar refeição para jornadas curtas</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Limite da jornada total para desconsiderar refeição</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Habilitar Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Limite de tempo para considerar Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Hora Extra Permitida (somente tablet)</translation>
+    </message>
+    <message>
+        <source>Contabilizar tempo de espera na jornada</source>
+        <translation>Contabilizar tempo de espera na jornada</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tempo de Direção - Configuração de Macros</translation>
+    </message>
+    <message>
+        <source>Lista de macros TD50:</source>
+        <translation>Lista de macros TD50:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -2556,6 +2729,81 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEmbarqueMotorista</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>Filtro de motoristas</source>
+        <translation>Filtro de motoristas</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de Carteira:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Filial:</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista:</source>
+        <translation>Tipo de motorista:</translation>
+    </message>
+    <message>
+        <source>Tempo de contratação:</source>
+        <translation>Tempo de contratação:</translation>
+    </message>
+    <message>
+        <source>Tipo de login:</source>
+        <translation>Tipo de login:</translation>
+    </message>
+    <message>
+        <source>Motoristas filtrados</source>
+        <translation>Motoristas filtrados</translation>
+    </message>
+    <message>
+        <source>Adicionar motorista</source>
+        <translation>Adicionar motorista</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adiciona o motorista selecionado à lista para embarcar no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Limpar Lista</source>
+        <translation>Limpar Lista</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Embarca os motoristas no veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desembarca os motoristas do veículo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -2733,6 +2981,36 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vinculo de Regras a Grupos</translation>
+    </message>
+    <message>
+        <source>Regra:</source>
+        <translation>Regra:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRegrasxMotoristas</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -2858,6 +3136,61 @@ Detalhes: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>filtroMotoristas</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 Meses</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 Meses</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 Meses</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 Meses</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 Meses</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 Meses</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 Meses</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 Meses</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 anos</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 anos</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 anos</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>mais de 5 anos</translation>
     </message>
 </context>
 <context>
@@ -3090,6 +3423,61 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Acesso Negado</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo 'Cliente'.</source>
+        <translation>Opção válida somente para usuários do tipo 'Cliente'.</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Consultar</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>A regra 'Padrão' não pode ser removida.</source>
+        <translation>A regra 'Padrão' não pode ser removida.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>Não é permitido excluir uma regra ativa!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: '%1'?</source>
+        <translation>Deseja realmente excluir a regra: '%1'?</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Remover regra</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Alterar regra</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: '%1'?</source>
+        <translation>Deseja alterar Regra Ativa para a regra: '%1'?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoVeiculos</name>
     <message>
         <source>Cadastro de Grupos de Veículos</source>
@@ -3215,6 +3603,68 @@ Detalhes: </translation>
     <message>
         <source> possui a senha </source>
         <translation> possui a senha </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tempo de Direção - Regras</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>O campo Nome não pode ser vazio.</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</source>
+        <translation>Limite da jornada total para desconsiderar refeição deve ser maior que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
+        <translation>Limite de Troca de Turno deve ser maior que 00:00!</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
+        <translation>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</translation>
+    </message>
+    <message>
+        <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
+        <translation>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</translation>
+    </message>
+    <message>
+        <source>A regra com nome %1 já existe!</source>
+        <translation>A regra com nome %1 já existe!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTipoMacroTd50</name>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tempo de Direção - Configuração de Macros</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Tipo salvo com sucesso!</translation>
     </message>
 </context>
 <context>
@@ -3408,6 +3858,256 @@ Detalhes: </translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>ícone(s) alterado(s) com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Funcionário</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de carteira</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Data de admissão</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de motorista</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
+        <source>Selecione um motorista para adicionar!</source>
+        <translation>Selecione um motorista para adicionar!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>Selecione pelo menos um motorista e um veículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veículo placa </source>
+        <translation>Tem certeza que deseja embarcar o(s) motorista(s) no veículo placa </translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>Selecione pelo menos um veículo para desembarcar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de Motoristas</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Filtros de Motoristas</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de Carteira:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Filial:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Tipo de Motorista:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Filtro Placa</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Embarcar (Adicionando)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Embarcar (Substituindo)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Desembarcar (Motorista Sel.)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Desembarcar (Todos)</translation>
+    </message>
+    <message>
+        <source>- Comando enviado com sucesso.</source>
+        <translation>- Comando enviado com sucesso.</translation>
+    </message>
+    <message>
+        <source>- Existem motoristas que não puderam ser removidos pois foram embarcados por outro usuário (Consulte o relatório).</source>
+        <translation>- Existem motoristas que não puderam ser removidos pois foram embarcados por outro usuário (Consulte o relatório).</translation>
+    </message>
+    <message>
+        <source>- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o mesmo login já embarcado por outro usuário (Consulte o relatório).</source>
+        <translation>- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o mesmo login já embarcado por outro usuário (Consulte o relatório).</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Funcionario</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idMotorista</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de carteira</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Data de admissão</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de motorista</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Filial</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCliente</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVeiculo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Relatorio</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>Selecione pelo menos um motorista e um veículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation>Embarque já enviado.</translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation>Acompanhe a execução através do relatório de comandos!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation>Selecione pelo menos um motorista e um veículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>Selecione pelo menos um veículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</translation>
     </message>
 </context>
 <context>
@@ -4488,6 +5188,10 @@ Detalhes: </translation>
         <source>Visualizar</source>
         <translation>Visualizar</translation>
     </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Motoristas x regras</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -4658,6 +5362,28 @@ Detalhes: </translation>
     <message>
         <source>O %1 já está em uso pelo motorista %2</source>
         <translation>O %1 já está em uso pelo motorista %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vinculo de Regras a Grupos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
     </message>
 </context>
 <context>

@@ -17,15 +17,16 @@ QLocale CarregadorTraducao::normalizarLocale(const QLocale& locale)
 bool CarregadorTraducao::carregarTraducoes(const QLocale& locale)
 {
     bool ok = true;
-    // Translators stay installed for the whole run; the newest one wins.
-    auto* programa = new QTranslator;
+    // Translators stay installed for the whole run (the application owns them); the newest
+    // one wins.
+    auto* programa = new QTranslator(QCoreApplication::instance());
     if (programa->load(m_prefixo + QLatin1Char('_') + locale.name(), m_pasta))
         QCoreApplication::installTranslator(programa);
     else {
         delete programa;
         ok = false;
     }
-    auto* qt = new QTranslator;
+    auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLatin1String("qt_") + locale.name(),
                  QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);

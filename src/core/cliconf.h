@@ -95,6 +95,8 @@ public:
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
     stComando getComando(uint16_t ticket);
+    // The ticket the next request will take (a window that must tell its answers apart keeps it).
+    uint16_t proximoTicket() const { return m_comandos.size() >= 65535 ? 0 : static_cast<uint16_t>(m_comandos.size()); }
     int quantidadeComandos() const { return m_comandos.size(); }
 
     // Every message box and file dialog of the program.
@@ -281,6 +283,8 @@ public:
     void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);
     void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
                            uint32_t mogrexcluido);
+    void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
+    void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);  // "Erro insSequenciaMacroTd50"
     // Writes the colour, drops the vehicle from the cache and announces its position again
     // (sigInsVeiculo_posicao), so the grid and the map redraw it.
     void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
@@ -369,6 +373,11 @@ public:
     bool isTavrinCaminhoneiro();
     bool temTecladoTMS3();
     QList<QStringList> getRelatorios();  // report definitions, 8 texts a row
+    // Driving-time types and the TD50 macros of the driving-time windows, in table order.
+    QList<QStringList> getTiposTempoDirecao();  // id, description
+    QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
+    int getTipoMacroTd50(uint32_t mttdoid);       // 0 when none
+    QString getSeqnomeBySqmoid(int32_t sqmoid);   // only forwards; empty when none
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
     QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
     QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
@@ -376,7 +385,6 @@ public:
     QList<QStringList> getAudioAvd();  // AVD audio messages: id, name; by id
     QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name
     void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
-    void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);

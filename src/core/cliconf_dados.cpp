@@ -373,6 +373,8 @@ void cliConf::insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const 
     bd(ERRO, &dados::insAcaoEmbarcada, acemoid, acemnome, acemlogin);
 }
 void cliConf::insMacroTd50(uint32_t mttdoid, const QString& mttdnome, const QString& mttdconteudo, const QString& mttdmacro, bool mttdinicial, int32_t mttdtmttoid, uint32_t mttdsqmoid) { bd(ERRO, &dados::insMacroTd50, mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid, mttdsqmoid); }
+void cliConf::insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao) { bd(ERRO, &dados::insTipoMacroTempoDirecao, tmttoid, tmttdescricao); }
+void cliConf::insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome) { bd(QT_TR_NOOP("Erro insSequenciaMacroTd50"), &dados::insSequenciaMacroTd50, sqmoid, sqmnome); }
 void cliConf::insMacroTd50Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao, uint16_t dttdcoluna, bool dttdobrigatorio) { bd(ERRO, &dados::insMacroTd50Campo, dttdmttdoid, dttdtipo, dttdfuncao, dttdcoluna, dttdobrigatorio); }
 void cliConf::insLayoutTd50(uint32_t lttdoid, const QString& lttdnome, bool lttdtravado) { bd(ERRO, &dados::insLayoutTd50, lttdoid, lttdnome, lttdtravado); }
 void cliConf::insLayoutTd50Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, const QString& lttmnome, uint8_t lttmpos, uint32_t lttmmttdoidprox, uint16_t atalho, uint8_t tipo, uint32_t prox_default, bool enviar) { bd(ERRO, &dados::insLayoutTd50Menu, lttmlttdoid, lttmmttdoid, lttmnome, lttmpos, lttmmttdoidprox, atalho, tipo, prox_default, enviar); }
@@ -487,6 +489,10 @@ QList<QStringList> cliConf::cadClientes() { return bd(ERRO, &dados::cadClientes)
 QList<QStringList> cliConf::getMotoristas(bool soValidos) { return bd(ERRO, &dados::getMotoristas, soValidos); }
 QList<QStringList> cliConf::getMotoristasLoginCache() { return bd(ERRO, &dados::getMotoristasLoginCache); }
 QList<QStringList> cliConf::getFiliais(uint32_t motoid) { return bd(QT_TR_NOOP("Erro getFiliais"), &dados::getFiliais, static_cast<int32_t>(motoid)); }
+QList<QStringList> cliConf::getTiposTempoDirecao() { return bd(ERRO, &dados::getTiposTempoDirecao); }
+QList<QStringList> cliConf::getMacroTd50() { return bd(ERRO, &dados::getMacroTd50); }
+int cliConf::getTipoMacroTd50(uint32_t mttdoid) { return bd(ERRO, &dados::getTipoMacroTd50, static_cast<int32_t>(mttdoid)); }
+QString cliConf::getSeqnomeBySqmoid(int32_t sqmoid) { return bd(SO_REPASSA, &dados::getSeqnomeBySqmoid, sqmoid); }
 QList<QStringList> cliConf::getGrupoMotorista() { return bd(QT_TR_NOOP("Erro getGrupoMotorista"), &dados::getGrupoMotorista); }
 QList<QStringList> cliConf::getGrupoMotoristaFilioid(uint32_t filioid) { return bd(QT_TR_NOOP("Erro getGrupoMotoristaFilioid"), &dados::getGrupoMotoristaFilioid, filioid); }
 QList<QStringList> cliConf::getGrupoMotoristaClioid(uint32_t clioid) { return bd(QT_TR_NOOP("Erro getGrupoMotoristaClioid"), &dados::getGrupoMotoristaClioid, clioid); }
@@ -524,7 +530,6 @@ QList<QStringList> cliConf::getRotas() { return bd(ERRO, &dados::getRotas); }
 QList<QStringList> cliConf::getAudioAvd() { return bd(QT_TR_NOOP("Erro getAudioAvd"), &dados::getAudioAvd); }
 QList<dadosSequenciaMacroTd50> cliConf::getSequenciaMacroTd50() { return bd(ERRO, &dados::getSequenciaMacroTd50); }
 void cliConf::insAudioAvd(uint16_t mesgoid, const QString& mesgnome) { bd(QT_TR_NOOP("Erro insAudioAvd"), &dados::insAudioAvd, mesgoid, mesgnome); }
-void cliConf::insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome) { bd(QT_TR_NOOP("Erro insSequenciaMacroTd50"), &dados::insSequenciaMacroTd50, sqmoid, sqmnome); }
 QStringList cliConf::getRelatorio(uint32_t reloid) { return bd(ERRO, &dados::getRelatorio, reloid); }
 QList<QStringList> cliConf::getGruposFeriado() { return bd(SO_REPASSA, &dados::getGruposFeriado); }
 QList<QStringList> cliConf::getRelatorioPosicoes() { return bd(ERRO, &dados::getRelatorioPosicoes); }

@@ -16,6 +16,8 @@
 
 #include "store/notificacaotavrin.h"
 
+struct stTempoDirecaoRegra;
+
 class cliConf;
 class tcpClient;
 class linhaServidor;
@@ -167,6 +169,17 @@ signals:
     void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
     void getPontoReferenciaOk(uint16_t nrTicket, const QString& porenome);
     void requisistarImagemOk(uint16_t nrTicket, uint8_t resposta, uint32_t idImagem);
+    // Driving time (comandos_jornada.cpp): the rule lists live only while the signal is
+    // delivered; the types and the TD50 macro sequences are stored first.
+    void getRegrasTempoDirecaoOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void getRegrasTDOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void inserirAtualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void atualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void alterarRegraTempoDirecaoAtivaOK(uint16_t nrTicket);
+    void carregarGrupoVeiculosRegra1Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
+    void carregarGrupoVeiculosRegra2Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
+    void insertGrupoRegraOk(uint16_t nrTicket);
+    void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
 
     // Server events, acknowledged before anything is stored or announced.
@@ -277,6 +290,19 @@ private:
     int ack_getPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_RequisitarImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagemAudioAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Driving time (comandos_jornada.cpp).
+    int ack_getRegrasTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRegrasTD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerRegras(tcpClient* conexao, bool completa, QList<stTempoDirecaoRegra>* regras);
+    int ack_inserirAtualizarRegraTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarRegraTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_alterarRegraTempoDirecaoAtiva(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosRegra1(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosRegra2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerGruposRegra(tcpClient* conexao, uint16_t nrTicket,
+                       void (comandos::*resposta)(uint16_t, const QList<QStringList>&));
+    int ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
     // Server events (comandos_eventos.cpp).
@@ -308,7 +334,7 @@ private:
         std::function<qint64()> porArray;
     };
     int lerEtapa(tcpClient* conexao, linhaServidor& linha, const etapaCadeia& e, int* linhas);
-    // A list answer that replaces one store table: `limpar` before the count, then for each
+    // A list answer that replaces one store table: `limpar` (when set) before the count, then for each
     // row the store write `porLinha` returns, the writes of an array in one transaction.
     // The count is one byte, or four with `contagem32`. 0, or 1 when it cannot be read.
     struct listaArmazenada {

@@ -16,7 +16,8 @@ using escrita = std::function<void()>;
 
 int comandos::lerListaArmazenada(tcpClient* conexao, linhaServidor& linha, const listaArmazenada& l)
 {
-    (m_conf->*l.limpar)();
+    if (l.limpar)
+        (m_conf->*l.limpar)();
     uint32_t arrays = 0;
     if (l.contagem32) {
         if (conexao->leia(&arrays, sizeof arrays) != sizeof arrays) {

@@ -147,16 +147,6 @@ struct linhaAudioAvd : linhaServidor {  // answer 210
     }
 };
 
-struct linhaSequenciaMacro : linhaServidor {  // answer 261
-    uint32_t sqmoid = 0;
-    int nome;
-    linhaSequenciaMacro()
-    {
-        numero(sqmoid);
-        nome = texto(512);
-    }
-};
-
 }  // namespace
 
 // The rows go on top of what the store holds: the requester empties it before it asks.
@@ -425,25 +415,4 @@ int comandos::ack_getMensagemAudioAvd(tcpClient* conexao, uint16_t, uint16_t)
     return lerListaArmazenada(conexao, l, {&cliConf::limparAudioAvd, [&]() -> escrita {
                return [c = m_conf, id = l.mesgoid, nome = l.t(l.nome)] { c->insAudioAvd(id, nome); };
            }});
-}
-
-// The stored sequences are replaced only once the answer's count has been read.
-int comandos::ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
-{
-    SLOG(LOG_REDE, " > ack_getSequenciaMacroTd50()");
-    uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(conexao, &arrays))
-        return 1;
-    m_conf->limparSequenciaMacroTd50();
-    linhaSequenciaMacro l;
-    QList<escrita> pendentes;
-    for (int a = 0; a < arrays; ++a) {
-        if (!lerArray(conexao, l, [&] {
-                pendentes << [c = m_conf, id = l.sqmoid, nome = l.t(l.nome)] { c->insSequenciaMacroTd50(id, nome); };
-            }))
-            return 1;
-        gravarEmTransacao(m_conf, pendentes, [](const escrita& e) { e(); });
-    }
-    emit getSequenciaMacroTd50Ok(nrTicket);
-    return 0;
 }

@@ -174,6 +174,12 @@ int leitorLista::get_next_element(const destinoLista* d, int n)
     const int guardados = parserMemoria(m_cursor, &consumidos, d, n);
     ++m_linhasLidas;
     m_cursor += consumidos;
+    if (m_listaCortada) {
+        // What a cut row stored is partly the previous row's: it is not a row.
+        LLOG(LOG_REDE, " %s", "Array inconsistente: linha incompleta.");
+        m_cursor = m_fim;
+        return -1;
+    }
     return guardados;
 }
 
@@ -181,6 +187,7 @@ int leitorLista::parserMemoria(int inicio, int* consumidos, const destinoLista* 
 {
     if (consumidos)
         *consumidos = 0;
+    m_listaCortada = true;
     if (inicio < m_inicio || inicio >= m_fim)
         return 0;
     const uint8_t* buf = m_buffer.get();
@@ -207,7 +214,11 @@ int leitorLista::parserMemoria(int inicio, int* consumidos, const destinoLista* 
             ++guardados;
         }
         pos += tamanho;
+        if (e == quantidade - 1)
+            m_listaCortada = false;
     }
+    if (quantidade == 0)
+        m_listaCortada = false;
     if (consumidos)
         *consumidos = pos - inicio;
     return guardados;

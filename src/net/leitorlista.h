@@ -44,6 +44,8 @@ public:
     int get_next_element(const destinoLista* d, int n);
     // One list in the array buffer at `inicio`, never past the array's end.
     int parserMemoria(int inicio, int* consumidos, const destinoLista* d, int n);
+    // Whether the last list read from the array buffer ended before its last element.
+    bool listaCortada() const { return m_listaCortada; }
 
     uint8_t* bufferArray() { return m_buffer.get(); }
     int inicioArray() const { return m_inicio; }
@@ -68,4 +70,5 @@ private:
     int m_cursor = 0;
     int m_linhasLidas = 0;
     int m_linhas = 0;
+    bool m_listaCortada = false;
 };

@@ -83,6 +83,9 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
 tcpClient::~tcpClient()
 {
     TLOG(LOG_REDE, " > Destruindo objeto");
+    // The socket's own destructor aborts the connection, and the state change it announces
+    // would reach this object's slots after its members are gone.
+    blockSignals(true);
 }
 
 bool tcpClient::event(QEvent* e)
@@ -276,7 +279,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
         if (lidos < tamanho && parado.elapsed() > m_esperaMaximaMs) {
             TLOG(LOG_ERRO, " quadro incompleto: %lld de %lld bytes; conexão abortada",
                  static_cast<long long>(lidos), static_cast<long long>(tamanho));
-            abort();
+            abortarComoPerdida();
             return lidos;
         }
         if (lidos < tamanho) {
@@ -288,6 +291,16 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
         }
     }
     return lidos;
+}
+
+// abort() reports nothing by itself: the session hears of it as of a connection the service
+// closed, once the handler reading the frame has given up.
+void tcpClient::abortarComoPerdida()
+{
+    abort();
+    setSocketError(QAbstractSocket::RemoteHostClosedError);
+    QMetaObject::invokeMethod(
+        this, [this] { emit errorOccurred(QAbstractSocket::RemoteHostClosedError); }, Qt::QueuedConnection);
 }
 
 qint64 tcpClient::leia(void* destino, qint64 tamanho)
@@ -371,18 +384,7 @@ void tcpClient::receberPacote()
         // so a few stray bytes never hold the connection inside a wait.
         while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
             TLOG(LOG_REDE, " inicio:");
-            m_leitor->limparFalha();
-            uint8_t cab[kCabecalho] = {0};
-            uint8_t tipo = 0;
-            uint16_t codigo = 0;
-            uint16_t ticket = 0;
-            if (leia(cab, kCabecalho) == kCabecalho) {
-                tipo = cab[0];
-                codigo = montadorLista::lerU16(cab + 1);
-                ticket = montadorLista::lerU16(cab + 3);
-            }
-            despachar(tipo, codigo, ticket);
-            TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
+            lerQuadro();
             QCoreApplication::processEvents();
             if (!vivo)
                 return;
@@ -391,6 +393,28 @@ void tcpClient::receberPacote()
     }
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
+}
+
+void tcpClient::lerQuadro()
+{
+    m_leitor->limparFalha();
+    uint8_t cab[kCabecalho] = {0};
+    uint8_t tipo = 0;
+    uint16_t codigo = 0;
+    uint16_t ticket = 0;
+    if (leia(cab, kCabecalho) == kCabecalho) {
+        tipo = cab[0];
+        codigo = montadorLista::lerU16(cab + 1);
+        ticket = montadorLista::lerU16(cab + 3);
+    }
+    despachar(tipo, codigo, ticket);
+    TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
+}
+
+void tcpClient::usarFonte(fonteBytes& fonte)
+{
+    m_leitor = std::make_unique<leitorLista>(fonte);
+    m_leitor->setNomeLog(m_nomeLog);
 }
 
 void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)

@@ -26,7 +26,9 @@ class QNetworkProxy;
 class QTimer;
 class cliConf;
 class comandos;
+class fonteBytes;
 class leitorLista;
+struct stTempoDirecaoRegra;
 
 class tcpClient : public QTcpSocket
 {
@@ -79,6 +81,11 @@ public:
     void setEsperaMaximaLeitura(int ms) { m_esperaMaximaMs = ms; }
     // Whether the frame being read came short (a closed or broken connection).
     bool leituraFalhou() const;
+    // A connection in memory (tests, the fuzz target): the readers take their bytes from
+    // `fonte` instead of the socket, and lerQuadro() handles one frame of it.
+    void usarFonte(fonteBytes& fonte);
+    // Reads one frame's header and hands the frame to its handler.
+    void lerQuadro();
 
     // Raw data after an answer's list (report downloads); owned by the handlers that use it.
     uint32_t bytesLivres = 0;
@@ -177,7 +184,6 @@ public slots:
     void iniOperacaoSequenciamentoMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid) { requisitar({"iniOperacaoSequenciamentoMacroTd50", 269, "UUU", 0x2}, solicitante, QVariant(), {veioid, rotoid, sqmoid}); }
     void fimOperacao(QObject* solicitante, uint32_t veioid) { requisitar({"fimOperacao", 51, "U", 0x2}, solicitante, QVariant(), {veioid}); }
     void getGrupo(QObject* solicitante) { requisitar({"getGrupo", 46, "0"}, solicitante, QVariant(), {0}); }
-    void getSequenciaMacroTd50(QObject* solicitante) { requisitar({"getSequenciaMacroTd50", 261, "0"}, solicitante, QVariant(), {0}); }
     // Command groups: the vehicle goes before the group.
     void getGrupoComando(QObject* solicitante, uint32_t grcooid) { requisitar({"getGrupoComando", 129, "U"}, solicitante, 0, {grcooid}); }
     void inserirGrupoComando(QObject* solicitante, uint32_t grcooid, QString grconome, QString grcoconfiguracao) { requisitar({"inserirGrupoComando", 127, "Uss"}, solicitante, 0, {grcooid, grconome, grcoconfiguracao}); }
@@ -276,6 +282,23 @@ public slots:
     void associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupo, const QList<uint32_t>& veiculos);
     void excluirGrupoVeiculos(QObject* solicitante, uint32_t grupo) { requisitar({"excluirGrupoVeiculos", 392, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
     void checkLoginsAntesDeExcluir(QObject* solicitante, uint32_t grupo) { requisitar({"checkLoginsAntesDeExcluir", 393, "U"}, solicitante, QVariantList{grupo}, {grupo}); }
+    // Driving-time rules (tcpclient_jornada.cpp): the full and the short list, insert (acao 1)
+    // and delete (acao 3) with the whole record, update (acao 2, without the flag of the rule
+    // in force), and the rule in force by its id. A null record sends nothing.
+    void getTempoDirecaoRegras(QObject* solicitante) { requisitar({"getTempoDirecaoRegras", 420, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getTDRegras(QObject* solicitante) { requisitar({"getTDRegras", 442, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void insereRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void alteraRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void alteraRegraTempoDirecaoAtiva(QObject* solicitante, stTempoDirecaoRegra* regra);
+    // The driver groups of a rule (-1: every rule) for either side of the linking window, and
+    // one group linked to a rule.
+    void carregarGrupoVeiculosRegra1(QObject* solicitante, int32_t regraid) { requisitar({"carregarGrupoVeiculosRegra1", 443, "i"}, solicitante, QVariantList{uint32_t(regraid)}, {regraid}); }
+    void carregarGrupoVeiculosRegra2(QObject* solicitante, int32_t regraid) { requisitar({"carregarGrupoVeiculosRegra2", 444, "i"}, solicitante, QVariantList{uint32_t(regraid)}, {regraid}); }
+    void insertGrupoRegra(QObject* solicitante, int32_t regraid, int32_t idmoto) { requisitar({"insertGrupoRegra", 445, "ii"}, solicitante, QVariantList{uint32_t(regraid), uint32_t(idmoto)}, {regraid, idmoto}); }
+    // Driving-time types and the type of a TD50 macro; the TD50 macro sequences.
+    void getTiposTempoDirecao(QObject* solicitante) { requisitar({"getTiposTempoDirecao", 362, "0"}, solicitante, QVariant(), {0}); }
+    void setTipoTempoDirecaoMacroTd50(QObject* solicitante, int macroId, int tipo) { requisitar({"setTipoTempoDirecaoMacroTd50", 364, "UU"}, solicitante, QVariant(), {macroId, tipo}); }
+    void getSequenciaMacroTd50(QObject* solicitante) { requisitar({"getSequenciaMacroTd50", 261, "0"}, solicitante, QVariant(), {0}); }
     // Vehicle icon colours: the colour and one row per vehicle.
     void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, const QList<uint32_t>& lstVeioid);
 
@@ -320,6 +343,7 @@ private:
                              uint32_t eveoid, const QList<uint32_t>& lstVeioid);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
+    void abortarComoPerdida();  // a frame never finished: reported as a lost connection
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void concluir(int resultado, uint16_t codigo, const char* textoOk);
     void erroComando(uint16_t codigo);

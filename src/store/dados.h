@@ -114,7 +114,6 @@ public:
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
-    void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);
     QList<QStringList> getRotas();     // header: rotoid, rotnome, rotraio, ...; by upper name
     QList<QStringList> getAudioAvd();  // mesgoid, mesgnome; by id
     QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name
@@ -131,6 +130,10 @@ public:
     void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
                            uint32_t mogrexcluido);
     void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
+    // Driving-time types and TD50 macro sequences (dados_jornada.cpp): a type's id replaces
+    // its stored row; a sequence is only added (the answer empties the table first).
+    void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
+    void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);
 
     // Languages and time zones.
     void insTimezonesSuportados();
@@ -268,6 +271,12 @@ public:
     // Report definitions: reloid, relnome, relparametros, relicone, reltipo, relmenu,
     // relcomando, reldispositivos.
     QList<QStringList> getRelatorios();
+    // Driving-time types and the TD50 macros as the driving-time windows read them
+    // (dados_jornada.cpp), in table order.
+    QList<QStringList> getTiposTempoDirecao();  // id, description
+    QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
+    int getTipoMacroTd50(int32_t mttdoid);       // 0 when none
+    QString getSeqnomeBySqmoid(int32_t sqmoid);  // empty when none
     QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
     QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao
     // The last positions report: a translated header row, then per position its date as

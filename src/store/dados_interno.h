@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 
 // The rows of one store read; the statement is reset when the reader goes away, so a kept
 // prepared statement never holds the database between calls.
@@ -31,6 +32,13 @@ private:
 inline QVariant texto(const QString& s)
 {
     return s.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(s);
+}
+
+// A 64-bit id as the service sends it, signed: bound as an integer whatever its bits, so an id
+// such as -1 stays a key (an unsigned value past the signed range would be bound as text).
+inline QVariant id64(uint64_t v)
+{
+    return QVariant(qlonglong(v));
 }
 
 // A temperature text; -125 is the terminal's "no sensor", stored as an empty text.

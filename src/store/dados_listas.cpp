@@ -256,13 +256,6 @@ void dados::insAudioAvd(uint16_t mesgoid, const QString& mesgnome)
              QT_TR_NOOP("Erro ao inserir dados na tabela audioAvd.\nDetalhes: "));
 }
 
-void dados::insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome)
-{
-    executar(QStringLiteral("insert into sequenciamento_macros (sqmoid, sqmnome) values (:sqmoid, :sqmnome)"),
-             {sqmoid, texto(sqmnome)},
-             QT_TR_NOOP("Erro ao inserir dados na tabela sequenciamento_macros.\nDetalhes: "));
-}
-
 QList<QStringList> dados::getRotas()
 {
     return tabelaTexto({QStringLiteral("rotoid"), QStringLiteral("rotnome"), QStringLiteral("rotraio"),

@@ -44,7 +44,7 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
     leituraBd r = ler(SELECT_OCORRENCIA
                           + QStringLiteral("WHERE ocoveioid = :veioid "
                                            "ORDER BY ocoeventoconf, ocooid DESC"),
-                      {qulonglong(veioid)},
+                      {id64(veioid)},
                       QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\n"
                                  "Detalhes: "));
     while (r.next())
@@ -54,7 +54,7 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
 
 dadosOcorrencia dados::lerOcorrencia(const QString& sql, uint64_t chave)
 {
-    leituraBd r = ler(sql, {qulonglong(chave)},
+    leituraBd r = ler(sql, {id64(chave)},
                       QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "));
     return r.next() ? ocorrenciaDaLinha(r, comoGuardada) : dadosOcorrencia();
 }
@@ -91,7 +91,7 @@ QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
                                      "FROM ocorrencia WHERE ocoveioid = :veioid AND "
                                      "COALESCE(ocodt_visualizado, '') = '' "
                                      "GROUP BY ocoeventoconf, ocoeveoid"),
-                      {qulonglong(veioid)},
+                      {id64(veioid)},
                       QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para "
                                  "getOcorrenciasNaoVisualizadas.\nDetalhes: "));
     return linhasTexto(r, 3);
@@ -176,7 +176,7 @@ void dados::insOcorrencia(const dadosOcorrencia& oco)
                  ":ocoeventoconf, :ocoevento, :ocoacao, :ocodt_ocorrencia, "
                  ":ocologinvisualizador, :ocodt_visualizado, :ocoeveoid, :ocotextomacro, "
                  ":ocovideoid, :ocovideostatus);"),
-             {qulonglong(oco.getOcooid()), oco.getOcoveioid(), texto(oco.getOcoeventoconf()),
+             {id64(oco.getOcooid()), oco.getOcoveioid(), texto(oco.getOcoeventoconf()),
               texto(oco.getOcoevento()), texto(oco.getOcoacao()),
               texto(oco.getOcodt_ocorrencia()), texto(oco.getOcologinvisualizador()),
               texto(oco.getOcodt_visualizado()), oco.getOcoeveoid(),
@@ -198,7 +198,7 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf,
                             "ocoveioid = :veioid AND ocoeventoconf = :conf AND "
                             "length(COALESCE(ocodt_visualizado, '')) == 0")
                  .arg(comparacao),
-             {texto(ocologinvisualizador), texto(ocodt_visualizado), qulonglong(ocooid), veioid,
+             {texto(ocologinvisualizador), texto(ocodt_visualizado), id64(ocooid), veioid,
               texto(ocoeventoconf)},
              QT_TR_NOOP("Não foi possível atualizar a ocorrência.\nDetalhes: "));
 }
@@ -207,7 +207,7 @@ void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint3
 {
     executar(QStringLiteral("UPDATE ocorrencia SET ocovideoid = :video, ocovideostatus = :status "
                             "WHERE ocooid = :ocooid"),
-             {texto(ocovideoid), ocovideostatus, qulonglong(ocooid)},
+             {texto(ocovideoid), ocovideostatus, id64(ocooid)},
              QT_TR_NOOP("Nao foi possivel atualizar o status de video da ocorrencia.\n"
                         "Detalhes: "));
 }
@@ -220,7 +220,7 @@ void dados::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char mo
     executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid %1 :ocooid AND ocoveioid = "
                             ":veioid AND ocoeventoconf = :conf")
                  .arg(modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=")),
-             {qulonglong(ocooid), veioid, texto(ocoeventoconf)},
+             {id64(ocooid), veioid, texto(ocoeventoconf)},
              QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "));
 }
 
@@ -230,7 +230,7 @@ void dados::remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo)
     executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid %1 :ocooid AND ocoveioid = "
                             ":veioid AND ocoeveoid = :eveoid")
                  .arg(modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=")),
-             {qulonglong(ocooid), veioid, qulonglong(ocoeveoid)},
+             {id64(ocooid), veioid, id64(ocoeveoid)},
              QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "));
 }
 

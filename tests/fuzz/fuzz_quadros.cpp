@@ -1,15 +1,24 @@
-// Feeds arbitrary bytes to the frame readers the way a connection does: 5-byte headers, then
-// a list for answers and refusals, arrays for events, one byte for keep-alive answers; the
-// letters after a "P" header go to the list packer. Checks the readers' own promises on the
-// way (texts stay terminated, row loops end, nothing is written past a destination).
+// Feeds arbitrary bytes to the client the way the service's connection does. Frames with an
+// "A", "N", "E" or "K" header go whole through a main connection reading from memory into the
+// response dispatcher, so every answer, refusal and event handler reads fuzzed values and writes
+// them to a real store. Frames with an "l" header go to the list reader alone and "r" to the
+// array reader, which check the readers' own promises on the way (texts stay terminated, row
+// loops end, nothing is written past a destination); the letters after a "P" header go to the
+// list packer.
+#include <QApplication>
 #include <QByteArray>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
+#include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "dispatch/comandos.h"
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"
 #include "net/montadorlista.h"
+#include "net/tcpclient.h"
+#include "platform/apresentador.h"
 
 namespace {
 
@@ -94,31 +103,82 @@ void empacotar(leitorLista& l)
     }
 }
 
+// Boxes and file dialogs answered at once with their defaults.
+class apresentadorMudo : public apresentador
+{
+public:
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon, QWidget*, const QString&, const QString&,
+                                         QMessageBox::StandardButtons, QMessageBox::StandardButton padrao) override
+    {
+        return padrao;
+    }
+    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    QString escolherPasta(QWidget*, const QString&, const QString&) override { return QString(); }
+    bool mensagemComMarca(const QPixmap&, QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return false;
+    }
+    void sobre(QWidget*, const QString&, const QString&) override {}
+};
+
+// The client's side of one session, built once and never taken down (Qt's own statics go
+// first at exit): the hub with its store, the dispatcher and a main connection that reads
+// from memory.
+struct sessao {
+    std::unique_ptr<QApplication> app;
+    cliConf conf;
+    comandos cmds{nullptr, &conf};
+    tcpClient conexao{nullptr, &conf, &cmds, tcpClient::principal, nullptr};
+
+    static std::unique_ptr<QApplication> aplicacao()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        SDebug::instancia().iniciaDebug(0, QString());
+        static int argc = 1;
+        static char nome[] = "fuzz_quadros";
+        static char* argv[] = {nome, nullptr};
+        return std::make_unique<QApplication>(argc, argv);
+    }
+    sessao() : app(aplicacao())
+    {
+        conf.setApresentador(std::make_unique<apresentadorMudo>());
+        conf.iniciarBd();
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
-    static const bool silencio = [] {
-        SDebug::instancia().iniciaDebug(0, QString());
-        return true;
-    }();
-    (void)silencio;
-    fonteMemoria fonte(QByteArray(reinterpret_cast<const char*>(dados), static_cast<int>(qMin<size_t>(tamanho, 1 << 20))));
+    static sessao* const s = new sessao;  // lives to the end of the process, still reachable
+    const QByteArray entrada(reinterpret_cast<const char*>(dados), static_cast<int>(qMin<size_t>(tamanho, 1 << 20)));
+    fonteMemoria fonte(entrada);
     leitorLista leitor(fonte);
+    s->conexao.usarFonte(fonte);
     while (fonte.restantes() >= 5) {
+        const char tipo = entrada.at(int(fonte.posicao()));
+        switch (tipo) {
+        case 'A':
+        case 'N':
+        case 'E':
+        case 'K':
+            s->conexao.lerQuadro();
+            continue;
+        default:
+            break;
+        }
         uint8_t cab[5];
         leitor.leia(cab, 5);
         const uint16_t ticket = static_cast<uint16_t>(cab[3] | (cab[4] << 8));
-        switch (cab[0]) {
-        case 'A':
-        case 'N':
+        switch (tipo) {
+        case 'l':
             lerLista(leitor);
             break;
-        case 'E':
+        case 'r':
             lerArrays(leitor, ticket);
-            break;
-        case 'K':
-            leitor.descartar(1);
             break;
         case 'P':
             empacotar(leitor);

@@ -10,7 +10,6 @@
 #include "ui/commands/dialogoinicioperacao.h"
 #include "ui/commands/inicioperacao.h"
 #include "ui/commands/quadrocomando.h"
-#include "ui/drivers/frmrelatoriomotoristasembarcados.h"
 #include "ui/grid/tabelamonitor.h"
 
 namespace {
@@ -48,42 +47,25 @@ void tabelaMonitor::encerrarInicioOperacao(inicioOperacao* inicio)
     inicio->deleteLater();
 }
 
-void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
-                                              const QStringList& lstMotoristasEmbarcadosNomes,
-                                              QList<uint32_t> lstMotoristasEmbarcadosLogins,
-                                              const QStringList& lstMotoristasEmbarcadosCliente,
-                                              const QStringList& lstMotoristasEmbarcadosGerenciadora, char embStatus,
-                                              const QString& embDtStatus)
+// The boarded drivers of an operation start: a vehicle with the driver keypad needs one on
+// board; otherwise the start asks for its lists. False when the answer is not a start's.
+bool tabelaMonitor::motoristasDoInicio(uint16_t nrTicket, const QList<uint32_t>& motoristas)
 {
-    SLOG(LOG_ES, "getMotoristasEmbarcadosOk()");
-    if (!conf)
-        return;
-    if (inicioOperacao* inicio = inicioDoTicket(nrTicket)) {
-        if (conf->temAcessorioSerial(inicio->veioid, kTecladoMotorista) && lstMotoristasEmbarcadosIds.isEmpty()) {
-            encerrarInicioOperacao(inicio);
-            conf->getApresentador().informacao(this, QStringLiteral("Atenção!"),
-                                               tr("Para Início de Operação é necessário embarcar motorista."));
-            return;
-        }
-        // Answered in this order on the one connection: the lists are in place when the
-        // sequences open the dialog.
-        emit getGrupo(inicio);
-        emit getRotas(inicio);
-        emit getSequenciaMacroTd50(inicio);
-        return;
+    inicioOperacao* inicio = conf ? inicioDoTicket(nrTicket) : nullptr;
+    if (!inicio)
+        return false;
+    if (conf->temAcessorioSerial(inicio->veioid, kTecladoMotorista) && motoristas.isEmpty()) {
+        encerrarInicioOperacao(inicio);
+        conf->getApresentador().informacao(this, QStringLiteral("Atenção!"),
+                                           tr("Para Início de Operação é necessário embarcar motorista."));
+        return true;
     }
-    const stComando c = conf->getComando(nrTicket);
-    if (c.solicitante != this)
-        return;
-    auto* relatorio = new frmRelatorioMotoristasEmbarcados(this, conf);
-    relatorio->exibirMotoristasEmbarcados(c.dados.toUInt(), lstMotoristasEmbarcadosIds, lstMotoristasEmbarcadosNomes,
-                                          lstMotoristasEmbarcadosLogins, lstMotoristasEmbarcadosCliente,
-                                          lstMotoristasEmbarcadosGerenciadora, embStatus, embDtStatus);
-}
-
-void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t veioid)
-{
-    emit getMotoristasEmbarcados(this, veioid);
+    // Answered in this order on the one connection: the lists are in place when the
+    // sequences open the dialog.
+    emit getGrupo(inicio);
+    emit getRotas(inicio);
+    emit getSequenciaMacroTd50(inicio);
+    return true;
 }
 
 void tabelaMonitor::getGrupoOk(uint16_t nrTicket, QList<uint32_t> ids, QStringList nomes, QList<uint8_t> alvos)

@@ -1,15 +1,56 @@
 #pragma once
-// Copying driver-group links between driving-time rules.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Driver groups and driving-time rules side by side: the groups of one rule on the left and
+// of another on the right ("Todos": every rule); the groups selected on one side are linked,
+// one request each, to the rule of the other side, and both lists are asked for again after
+// each accepted link.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
 
-class frmRegrasXMotGrupo : public janelaPendente
+#include "core/sttempodirecaoregra.h"
+
+class QComboBox;
+class QListWidget;
+class cliConf;
+namespace Ui { class dlgRegrasXMotGrupo; }
+
+class frmRegrasXMotGrupo : public QDialog
 {
     Q_OBJECT
 public:
-    frmRegrasXMotGrupo(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmRegrasXMotGrupo(QWidget* parent, cliConf* conf);
+    ~frmRegrasXMotGrupo() override;
 
 public slots:
-    void mostra_janela() { show(); }
+    void mostra_janela();
+    void getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);
+    void carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos);
+    void carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos);
+    void insertGrupoRegraOk(uint16_t nrTicket);
+    void enableDisableButtons();
+
+signals:
+    void getRegrasTD(QObject* req);
+    void carregarGrupoVeiculosRegra1(QObject* solicitante, int32_t regraid);
+    void carregarGrupoVeiculosRegra2(QObject* solicitante, int32_t regraid);
+    void insertGrupoRegra(QObject* solicitante, int32_t regraid, int32_t idmoto);
+
+private slots:
+    void on_cbRegras_currentIndexChanged(int index);
+    void on_cbRegrasTo_currentIndexChanged(int index);
+    void on_btnVincularAdicionando_clicked();
+    void on_btnVincularSubstituindo_clicked();
+
+private:
+    void carregarCombos();
+    void preencherGrupos(QListWidget* lista, uint16_t ticket, const QList<QStringList>& grupos);
+    void vincular(QListWidget* de, QComboBox* regraDestino);
+    static int32_t regraEscolhida(const QComboBox* combo);  // -1 for "Todos"
+
+    std::unique_ptr<Ui::dlgRegrasXMotGrupo> ui;
+    cliConf* conf;
+    QList<stTempoDirecaoRegra> regras;
+    bool preenchendo = false;
 };

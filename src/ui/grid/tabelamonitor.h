@@ -129,6 +129,17 @@ public slots:
     void motorista_textChanged(const QString& texto);
     void on_tbJornada_itemChanged(QTableWidgetItem* item);
 
+    // ---- boarded drivers (src/ui/drivers/tabelamonitor_motoristas.cpp): the report of the
+    // drivers boarded on a vehicle, asked for by the boarding window or a report entry (222) and
+    // opened when the grid's own answer arrives; an operation start's answer goes on with it.
+    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   const QStringList& lstMotoristasEmbarcadosNomes,
+                                   QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   const QStringList& lstMotoristasEmbarcadosCliente,
+                                   const QStringList& lstMotoristasEmbarcadosGerenciadora, const char embStatus,
+                                   const QString embDtStatus);
+
     // ---- vehicle commands (src/ui/commands): a right click opens the vehicle's function
     // menu, whose entries run these slots by name. Each tests its right, asks or takes its
     // values, and sends to the vehicle of the row it was chosen on, only while that row is
@@ -200,13 +211,6 @@ public slots:
                                      const QList<uint32_t>& lytGrpPontosAtuaisIds,
                                      const QStringList& lytGrpPontosAtuaisNomes,
                                      const QStringList& gprNomelayoutPontosAtuais);
-    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
-                                   const QStringList& lstMotoristasEmbarcadosNomes,
-                                   QList<uint32_t> lstMotoristasEmbarcadosLogins,
-                                   const QStringList& lstMotoristasEmbarcadosCliente,
-                                   const QStringList& lstMotoristasEmbarcadosGerenciadora, char embStatus,
-                                   const QString& embDtStatus);
-    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
     // A refused request of an operation start ends that start.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket);
@@ -392,6 +396,7 @@ private:
     // Operation starts under way: each is the requester of its own requests.
     QList<inicioOperacao*> iniciosOperacao;
     inicioOperacao* inicioDoTicket(uint16_t nrTicket) const;
+    bool motoristasDoInicio(uint16_t nrTicket, const QList<uint32_t>& motoristas);
     void encerrarInicioOperacao(inicioOperacao* inicio);
     bool flagLoginFinalizado = false;
     bool ajusteColunas = false;

@@ -51,6 +51,7 @@ struct acoesPrincipal {
     QAction* actConfiguracaoMacro = nullptr;
     QAction* actRegras = nullptr;
     QAction* actVinculoRegrasGrupos = nullptr;
+    QAction* actMotoristasRegras = nullptr;
     QAction* actAgendamentoMensal = nullptr;
     QAction* actCadastroFeriados = nullptr;
     QAction* actRelatoriosGerados = nullptr;

@@ -10,6 +10,7 @@
 #include "net/tcpclient.h"
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/commands/ligacoescomandos.h"
+#include "ui/drivingtime/ligacoesjornada.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
@@ -137,7 +138,6 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>)), "tabelaMonitor", SLOT(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>))},
     {"comandos", SIGNAL(getPontoReferenciaOk(uint16_t, const QString&)), "tabelaMonitor", SLOT(getPontoReferenciaOk(uint16_t, const QString&))},
     {"comandos", SIGNAL(getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, const QList<uint32_t>&, const QStringList&, const QStringList&)), "tabelaMonitor", SLOT(getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, const QList<uint32_t>&, const QStringList&, const QStringList&))},
-    {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "tabelaMonitor", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, char, const QString&))},
     {"comandos", SIGNAL(getSequenciaMacroTd50Ok(uint16_t)), "tabelaMonitor", SLOT(getSequenciaMacroTd50Ok(uint16_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "tabelaMonitor", SLOT(comandoRecusado(uint16_t, uint16_t))},
     {"comandos", SIGNAL(getNotasOk(uint16_t, const QStringList&, const QStringList&, const QStringList&)), "frmMain", SLOT(getNotasOk(uint16_t, const QStringList&, const QStringList&, const QStringList&))},
@@ -185,6 +185,18 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getListaMotoristasOk(QList<QStringList>, uint16_t)), "frmCadMotorista", SLOT(getListaMotoristasOk(QList<QStringList>, uint16_t))},
     {"comandos", SIGNAL(inserirAtualizarMotoristaOk(uint32_t, uint16_t)), "frmCadMotorista", SLOT(inserirAtualizarMotoristaOk(uint32_t, uint16_t))},
     {"comandos", SIGNAL(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString)), "frmCadMotorista", SLOT(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString))},
+
+    // Boarding drivers on vehicles; the drivers' answer also replaces the store's register.
+    {"frmEmbarqueMultiplosMotoristas", SIGNAL(getMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getMotoristas(QObject*))},
+    {"frmEmbarqueMultiplosMotoristas", SIGNAL(getMotoristasEmbarcados(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getMotoristasEmbarcados(QObject*, uint32_t))},
+    {"frmEmbarqueMultiplosMotoristas", SIGNAL(associarMotoristasVeiculo(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarMotoristasVeiculo(QObject*, uint32_t, const QList<uint32_t>&))},
+    {"frmEmbarqueMultiplosMotoristas", SIGNAL(desassociarMotoristasVeiculo(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(desassociarMotoristasVeiculo(QObject*, uint32_t))},
+    {"comandos", SIGNAL(getMotoristasOk(uint16_t, QList<QStringList>)), "frmEmbarqueMultiplosMotoristas", SLOT(getMotoristasOk(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "frmEmbarqueMultiplosMotoristas", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))},
+    {"comandos", SIGNAL(comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t, uint32_t)), "frmEmbarqueMultiplosMotoristas", SLOT(comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t, uint32_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmEmbarqueMultiplosMotoristas", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+    {"frmEmbarqueMultiplosMotoristas", SIGNAL(recuperaRelatorioMotoristasEmbarcados(uint32_t)), "tabelaMonitor", SLOT(recuperaRelatorioMotoristasEmbarcados(uint32_t))},
+    {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "tabelaMonitor", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))},
 
     // Vehicle groups.
     {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
@@ -239,6 +251,7 @@ void frmMain::ligarObjetos()
         ligacoes->registrar(p.first, p.second);
     falhasLigacao << ligacoes->ligar(kLigacoes);
     falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
+    falhasLigacao << ligacoes->ligar(ligacoesJornada::linhas(), ligacoesJornada::quantidade());
     falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }

@@ -116,7 +116,7 @@ void frmMain::montarMenuJornada()
     menuConfiguracoesJornada->addActions({actAgendamentoMensal, actCadastroFeriados, actConfiguracaoMacro, actRegras});
     if (conf->isGerenciadora())
         return;
-    menuConfiguracoesJornada->addAction(actVinculoRegrasGrupos);
+    menuConfiguracoesJornada->addActions({actVinculoRegrasGrupos, actMotoristasRegras});
     menuAdministracaoJornada = menuJornada->addMenu(
         QIcon(QStringLiteral(":/main/imagens/relatorio_login_online.png")), tr("&Administração"));
     menuAdministracaoJornada->addActions({actJustificativas, actManutencaoPonto});

@@ -6,11 +6,6 @@
 
 #include "ui/map/geometriamapa.h"
 
-graphicsImagemItem::graphicsImagemItem(const QImage& imagem, QGraphicsScene*)
-    : QGraphicsPixmapItem(QPixmap::fromImage(imagem))
-{
-}
-
 graphicsImagemItem::graphicsImagemItem(const QPixmap& imagem, QGraphicsScene*) : QGraphicsPixmapItem(imagem)
 {
 }
@@ -21,15 +16,10 @@ void graphicsImagemItem::ajustarPosicao(double centroLongitude, double centroLat
 }
 
 namespace {
-struct iconeVeiculo {
-    QImage imagem;
-    QPixmap pixmap;
-};
-
 // Pixmaps must go before the application does.
-std::array<std::unique_ptr<iconeVeiculo>, 256>& cache()
+std::array<std::unique_ptr<QPixmap>, 256>& cache()
 {
-    static std::array<std::unique_ptr<iconeVeiculo>, 256> icones;
+    static std::array<std::unique_ptr<QPixmap>, 256> icones;
     static const bool limpeza = [] {
         qAddPostRoutine([] {
             for (auto& i : cache())
@@ -41,17 +31,12 @@ std::array<std::unique_ptr<iconeVeiculo>, 256>& cache()
     return icones;
 }
 
-const iconeVeiculo& icone(uint8_t corIcone)
-{
-    std::unique_ptr<iconeVeiculo>& i = cache()[corIcone];
-    if (!i) {
-        i = std::make_unique<iconeVeiculo>();
-        i->imagem = QImage(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(corIcone));
-        i->pixmap = QPixmap::fromImage(i->imagem);
-    }
-    return *i;
-}
 }  // namespace
 
-const QImage& imagemVeiculo(uint8_t corIcone) { return icone(corIcone).imagem; }
-const QPixmap& pixmapVeiculo(uint8_t corIcone) { return icone(corIcone).pixmap; }
+const QPixmap& pixmapVeiculo(uint8_t corIcone)
+{
+    std::unique_ptr<QPixmap>& p = cache()[corIcone];
+    if (!p)
+        p = std::make_unique<QPixmap>(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(corIcone));
+    return *p;
+}

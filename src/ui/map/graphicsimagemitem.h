@@ -3,7 +3,6 @@
 // icon: its text (the tooltip) in `descricao`, the id, whether the grid's filter hides it and
 // the icon colour its picture was made from.
 #include <QGraphicsPixmapItem>
-#include <QImage>
 #include <QPixmap>
 #include <cstdint>
 
@@ -16,7 +15,6 @@ class graphicsImagemItem : public QGraphicsPixmapItem, public ponto
 public:
     enum { Type = UserType + 6 };
     // Not added to the scene: its creator adds it.
-    graphicsImagemItem(const QImage& imagem, QGraphicsScene* cena);
     graphicsImagemItem(const QPixmap& imagem, QGraphicsScene* cena);
     int type() const override { return Type; }
     void ajustarPosicao(double centroLongitude, double centroLatitude, uint64_t zoom);
@@ -39,7 +37,6 @@ private:
 };
 
 // The vehicle icon of a colour code (":/main/imagens/veiculo_<code>.png", 19 x 14), decoded
-// once per code for the whole process; a code without a picture gives a null image. The
-// pixmap is the same picture, shared by every icon of that colour.
-const QImage& imagemVeiculo(uint8_t corIcone);
+// once per code for the whole process and shared by every icon of that colour; a code
+// without a picture gives a null pixmap.
 const QPixmap& pixmapVeiculo(uint8_t corIcone);

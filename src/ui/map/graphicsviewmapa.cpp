@@ -14,6 +14,12 @@ graphicsViewMapa::graphicsViewMapa(graphicsSceneMapa* cena, cliConf* conf)
     SLOG(LOG_ES, " > Criando objeto");
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Thousands of icons move every second: one rectangle around what changed repaints far
+    // cheaper than the exact region, and the picture underneath is drawn from a cache.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    setCacheMode(QGraphicsView::CacheBackground);
+    // The map's items are Qt's own, which set their pen and brush each time they paint.
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
 }
 
 graphicsViewMapa::~graphicsViewMapa()

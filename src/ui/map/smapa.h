@@ -105,13 +105,11 @@ public:
     graphicsImagemAreaAvd* itemAreaAvd = nullptr;
     QGraphicsRectItem* retanguloZoomSelecao = nullptr;
 
-    uint32_t areaMinima = 1;
     uint32_t rotoidEdicao = 0;  // the route being edited, 0 for a new one
     uint32_t rotraioEdicao = 0;
     QString rotnomeEdicao;
     uint32_t areoidEdicao = 0;
     QString arenomeEdicao;
-    uint32_t areoidCentralizar = 0;
     // Newest points of the route being drawn and of the positions report; each chain is
     // reached backwards through the points' lines.
     graphicsPontoLinhas* ultimoPontoRota = nullptr;

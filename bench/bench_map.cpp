@@ -1,0 +1,278 @@
+// The docked map under a 20,000-vehicle fleet: the initial position load, position events per
+// second, the re-placement of every item when a picture arrives (20,000 icons, 5,000 area
+// polygons, 2,000 reference-point rectangles), the grid's text filter hiding and showing icons,
+// and one repaint with every icon in view; each beside a plain QGraphicsScene and view doing
+// the same item work in the same run. Work a busy machine may interrupt takes the best of three. Runs on the offscreen platform with the map shown;
+// prints figures, never fails.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTimeZone>
+#include <cstdio>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "core/cliconf.h"
+#include "core/programa.h"
+#include "core/sdebug.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/map/geometriamapa.h"
+#include "ui/map/graphicsimagemarea.h"
+#include "ui/map/graphicsimagemitem.h"
+#include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicsviewmapa.h"
+#include "ui/map/smapa.h"
+#include "ui/map/smapaservidor.h"
+
+namespace {
+
+const int VEICULOS = qEnvironmentVariableIntValue("VEICULOS") > 0 ? qEnvironmentVariableIntValue("VEICULOS") : 20000;
+const int EVENTOS = 40000;
+const int AREAS = 5000;
+const int PONTOS = 2000;
+const double CENTRO_LAT = -25.53875, CENTRO_LON = -49.199663;
+const uint64_t ZOOM = 10000000;
+
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+double medir(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return ms(t);
+}
+
+// The best of three runs, for work a shared machine may interrupt.
+double melhor(const std::function<void()>& f)
+{
+    return std::min({medir(f), medir(f), medir(f)});
+}
+
+// Somewhere in the picture, so that every icon is in view.
+double latitudeDe(int i, int k) { return CENTRO_LAT + ((i * 37 + k * 11) % 1000 - 500) * 0.08; }
+double longitudeDe(int i, int k) { return CENTRO_LON + ((i * 53 + k * 7) % 1000 - 500) * 0.1; }
+
+dadosVeiculo veiculo(int i)
+{
+    return dadosVeiculo(i, 1, QStringLiteral("ABC%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Marca Modelo"),
+                        QStringLiteral("Prata"), QStringLiteral("Caminhão %1").arg(i), 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, i % 2, 1, QStringLiteral("rota"),
+                        QStringLiteral("nota 1"), QStringLiteral("nota 2"), QString(), QString(), QString(), QString(),
+                        1, 0, 7, 0, uint8_t(i % 11), QStringLiteral("2024-03-05 08:07:09"), 100u + i, 0);
+}
+
+dadosVeiculo_posicao posicao(int i, int k)
+{
+    return dadosVeiculo_posicao(i, QStringLiteral("2024-06-01 10:%1:00").arg(k % 60, 2, 10, QLatin1Char('0')),
+                                (i + k) % 120, 1, 0, 1, latitudeDe(i, k), longitudeDe(i, k), QStringLiteral("Brasil"),
+                                QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua %1").arg(k % 50),
+                                QStringLiteral("Centro"), i % 2000, uint8_t(k % 3), 0, QString(), 0, 0, 0, 0, 0, 0, 0,
+                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, QString(), 0, QString(), QString(),
+                                QString(), QString(), 0, 0, 0, 0, QString(), QString(), -125, -125, -125, -125,
+                                -125, -125);
+}
+
+int pixelX(double lon) { return geometriaMapa::pixelX(lon, CENTRO_LON, ZOOM); }
+int pixelY(double lat) { return geometriaMapa::pixelY(lat, CENTRO_LAT, ZOOM); }
+
+struct figuras {
+    double carga = 0, eventos = 0, reposicionar = 0, repintar = 0, filtro = 0, pintura = 0;
+};
+
+// The map as the main window has it: docked, shown, fed by the session hub's store.
+figuras rodarMapa(cliConf& conf)
+{
+    figuras f;
+    QWidget janela;
+    janela.resize(720, 820);
+    auto* mapa = new sMapa(&janela, &conf);
+    mapa->resize(janela.size());
+    janela.show();
+    QApplication::processEvents();
+
+    QList<dadosVeiculo_posicao> carga;
+    for (int i = 1; i <= VEICULOS; ++i)
+        carga << posicao(i, 0);
+    f.carga = medir([&] {
+        mapa->insVeiculo_posicao_carga_inicial(carga);
+        QApplication::processEvents();
+    });
+
+    QElapsedTimer t;
+    t.start();
+    for (int k = 1; k <= EVENTOS; ++k) {
+        mapa->insVeiculo_posicao(posicao(1 + int((k * 7919LL) % VEICULOS), k));
+        if (k % 200 == 0)
+            QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    f.eventos = EVENTOS / (t.nsecsElapsed() / 1e9);
+
+    // The central's objects of a large customer.
+    for (int a = 0; a < AREAS; ++a) {
+        auto* area = new graphicsImagemArea(mapa->cena, mapa->visao);
+        area->areoid = uint32_t(a + 1);
+        for (int v = 0; v < 6; ++v)
+            area->pontos << ponto(longitudeDe(a, v) + v * 0.3, latitudeDe(a, v) + (v % 2) * 0.3);
+        area->ajustarPosicao(CENTRO_LON, CENTRO_LAT, ZOOM);
+        mapa->cena->addItem(area);
+        mapa->areas << area;
+    }
+    for (int p = 0; p < PONTOS; ++p) {
+        auto* r = new graphicsImagemPontoReferencia(mapa->cena, mapa->visao);
+        const double lat = latitudeDe(p, 3), lon = longitudeDe(p, 3);
+        r->pontoReferencia = dadosPontoReferencia(uint32_t(p + 1), 0, QString(), QString(), lat, lon, lat - 0.2,
+                                                  lon + 0.2, QString(), 0, QString(), 0);
+        mapa->cena->addItem(r);
+        mapa->pontosReferencia << r;
+    }
+    QApplication::processEvents();
+    f.reposicionar = f.repintar = 1e9;
+    for (int vez = 0; vez < 3; ++vez) {
+        mapa->servidorAtual->longitude += 0.5;  // a new picture, half a degree east
+        f.reposicionar = std::min(f.reposicionar, medir([&] {
+            mapa->cena->setBackgroundBrush(mapa->cena->backgroundBrush());
+        }));
+        f.repintar = std::min(f.repintar, medir([&] { QApplication::processEvents(); }));
+    }
+    for (graphicsImagemArea* a : mapa->areas)
+        a->hide();
+    for (graphicsImagemPontoReferencia* p : mapa->pontosReferencia)
+        p->hide();
+
+    // The grid's text filter: everything hidden, then each kept row shown again.
+    f.filtro = medir([&] {
+        mapa->setVeiculoHidden(0, true);
+        for (int i = 1; i <= VEICULOS; i += 2)
+            mapa->setVeiculoHidden(uint32_t(i), false);
+        QApplication::processEvents();
+    });
+    mapa->setVeiculoHidden(0, false);
+    QApplication::processEvents();
+    f.pintura = melhor([&] { mapa->visao->viewport()->repaint(); });
+    return f;
+}
+
+// The same item work on a plain scene and view (no index, repainting the rectangle around
+// what changed, as the map's): pixmap icons moved with setPos, polygons and rectangles set
+// again, visibility switched, one repaint.
+figuras rodarPlano()
+{
+    figuras f;
+    QGraphicsScene cena(0, 0, 600, 600);
+    cena.setItemIndexMethod(QGraphicsScene::NoIndex);
+    QGraphicsView visao(&cena);
+    visao.setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    visao.resize(604, 604);
+    visao.show();
+    QApplication::processEvents();
+    const QPixmap icone = pixmapVeiculo(0);
+    std::vector<QGraphicsPixmapItem*> icones;
+    f.carga = medir([&] {
+        for (int i = 1; i <= VEICULOS; ++i) {
+            auto* p = new QGraphicsPixmapItem(icone);
+            p->setPos(pixelX(longitudeDe(i, 0)), pixelY(latitudeDe(i, 0)));
+            cena.addItem(p);
+            icones.push_back(p);
+        }
+        QApplication::processEvents();
+    });
+    QElapsedTimer t;
+    t.start();
+    for (int k = 1; k <= EVENTOS; ++k) {
+        const int i = 1 + int((k * 7919LL) % VEICULOS);
+        icones[size_t(i - 1)]->setPos(pixelX(longitudeDe(i, k)), pixelY(latitudeDe(i, k)));
+        if (k % 200 == 0)
+            QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    f.eventos = EVENTOS / (t.nsecsElapsed() / 1e9);
+
+    std::vector<std::pair<QGraphicsPolygonItem*, QPolygonF>> poligonos;
+    for (int a = 0; a < AREAS; ++a) {
+        QPolygonF pol;
+        for (int v = 0; v < 6; ++v)
+            pol << QPointF(pixelX(longitudeDe(a, v) + v * 0.3), pixelY(latitudeDe(a, v) + (v % 2) * 0.3));
+        poligonos.emplace_back(cena.addPolygon(pol), pol);
+    }
+    std::vector<std::pair<QGraphicsRectItem*, QRectF>> retangulos;
+    for (int p = 0; p < PONTOS; ++p) {
+        const QRectF r(pixelX(longitudeDe(p, 3)), pixelY(latitudeDe(p, 3)), 10, 10);
+        retangulos.emplace_back(cena.addRect(r), r);
+    }
+    QApplication::processEvents();
+    f.reposicionar = f.repintar = 1e9;
+    for (int vez = 1; vez <= 3; ++vez) {
+        const QPointF passo(vez, 0);
+        f.reposicionar = std::min(f.reposicionar, medir([&] {
+            for (int i = 1; i <= VEICULOS; ++i)
+                icones[size_t(i - 1)]->setPos(pixelX(longitudeDe(i, vez)), pixelY(latitudeDe(i, vez)));
+            for (auto& p : poligonos)
+                p.first->setPolygon(p.second.translated(passo));
+            for (auto& r : retangulos)
+                r.first->setRect(r.second.translated(passo));
+        }));
+        f.repintar = std::min(f.repintar, medir([&] { QApplication::processEvents(); }));
+    }
+    for (auto& p : poligonos)
+        p.first->hide();
+    for (auto& r : retangulos)
+        r.first->hide();
+    f.filtro = medir([&] {
+        for (QGraphicsPixmapItem* p : icones)
+            p->setVisible(false);
+        for (int i = 1; i <= VEICULOS; i += 2)
+            icones[size_t(i - 1)]->setVisible(true);
+        QApplication::processEvents();
+    });
+    for (QGraphicsPixmapItem* p : icones)
+        p->setVisible(true);
+    QApplication::processEvents();
+    f.pintura = melhor([&] { visao.viewport()->repaint(); });
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(LOG_ERRO, QString());  // figures only on the screen
+    registrarRecursos();
+
+    cliConf conf;
+    conf.iniciarBd();
+    conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+    conf.openSqliteTransaction();
+    for (int i = 1; i <= VEICULOS; ++i)
+        conf.insVeiculo(veiculo(i));
+    conf.commitSqliteTransaction();  // which also fills the hub's vehicle cache, as a login does
+
+    const figuras plano = rodarPlano();
+    const figuras mapa = rodarMapa(conf);
+    std::printf("map of %d vehicles (%d events, %d polygons, %d rectangles), beside a plain QGraphicsScene\n",
+                VEICULOS, EVENTOS, AREAS, PONTOS);
+    std::printf("  load of the positions:  map %8.1f ms   plain %8.1f ms   ratio %.2f   (goal <= 1000 ms)\n",
+                mapa.carga, plano.carga, mapa.carga / plano.carga);
+    std::printf("  position events:        map %8.0f /s   plain %8.0f /s   ratio %.2f   (goal >= 10000 /s)\n",
+                mapa.eventos, plano.eventos, plano.eventos / mapa.eventos);
+    std::printf("  re-placement of all:    map %8.1f ms   plain %8.1f ms   ratio %.2f   (goal <= 150 ms)\n",
+                mapa.reposicionar, plano.reposicionar, mapa.reposicionar / plano.reposicionar);
+    std::printf("    and the repaint after: map %7.1f ms   plain %8.1f ms   ratio %.2f\n", mapa.repintar,
+                plano.repintar, mapa.repintar / plano.repintar);
+    std::printf("  grid's text filter:     map %8.1f ms   plain %8.1f ms   ratio %.2f   (goal <= 200 ms)\n",
+                mapa.filtro, plano.filtro, mapa.filtro / plano.filtro);
+    std::printf("  one repaint, all shown: map %8.1f ms   plain %8.1f ms   ratio %.2f   (goal <= 100 ms)\n",
+                mapa.pintura, plano.pintura, mapa.pintura / plano.pintura);
+    conf.finalizarBd();
+    return 0;
+}

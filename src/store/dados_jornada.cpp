@@ -1,0 +1,65 @@
+// The driving-time types, the TD50 macro sequences, and the reads of the TD50 macros that
+// the driving-time windows make.
+#include <QSqlError>
+
+#include "core/sdebug.h"
+#include "store/dados.h"
+#include "store/dados_interno.h"
+
+namespace {
+const char* const ERRO_TIPO = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela tipo_macro_tempo_direcao.\nDetalhes: ");
+const char* const ERRO_SEQUENCIA = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela sequenciamento_macros.\nDetalhes: ");
+}  // namespace
+
+// One row per type id. An id that is not a number cannot name a type: nothing is stored.
+void dados::insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao)
+{
+    bool ok = false;
+    const qlonglong id = tmttoid.trimmed().toLongLong(&ok);
+    if (!ok) {
+        falhaTexto(tr(ERRO_TIPO) + tr("Identificador inválido: '%1'").arg(tmttoid));
+        return;
+    }
+    executar(QStringLiteral("delete from tipo_macro_tempo_direcao where tmttoid = :tmttoid"), {id}, ERRO_TIPO);
+    executar(QStringLiteral("insert into tipo_macro_tempo_direcao (tmttoid, tmttdescricao) values (:tmttoid, "
+                            ":tmttdescricao)"),
+             {id, texto(tmttdescricao)}, ERRO_TIPO);
+}
+
+QList<QStringList> dados::getTiposTempoDirecao()
+{
+    SLOG(LOG_ES, " %s\n", "getTiposTempoDirecao()");
+    return tabelaTexto({}, QStringLiteral("select tmttoid,tmttdescricao from tipo_macro_tempo_direcao"), {}, 2,
+                       QT_TR_NOOP("Erro ao obter dados da tabela tipo_macro_tempo_direcao.\nDetalhes: "));
+}
+
+void dados::insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome)
+{
+    executar(QStringLiteral("insert into sequenciamento_macros (sqmoid, sqmnome) values (:sqmoid, :sqmnome)"),
+             {sqmoid, texto(sqmnome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela sequenciamento_macros.\nDetalhes: "));
+}
+
+QString dados::getSeqnomeBySqmoid(int32_t sqmoid)
+{
+    leituraBd r = ler(QStringLiteral("select sqmnome from sequenciamento_macros where sqmoid = :sqmoid"), {sqmoid},
+                      ERRO_SEQUENCIA);
+    return r.next() ? r.valor(0).toString() : QString();
+}
+
+QList<QStringList> dados::getMacroTd50()
+{
+    SLOG(LOG_ES, " %s\n", "getMacroTd50()");
+    return tabelaTexto({},
+                       QStringLiteral("select mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdsqmoid "
+                                      "from macro_teclado_td50"),
+                       {}, 6, QT_TR_NOOP("Erro ao obter dados da tabela macro_teclado_td50.\nDetalhes: "));
+}
+
+// 0 for a macro the store does not hold, or one without a type.
+int dados::getTipoMacroTd50(int32_t mttdoid)
+{
+    leituraBd r = ler(QStringLiteral("select mttdtmttoid from macro_teclado_td50 where mttdoid = :mttdoid"), {mttdoid},
+                      QT_TR_NOOP("Erro ao obter mttdtmttoid da tabela macro_teclado_td50.\nDetalhes: "));
+    return r.next() ? r.valor(0).toInt() : 0;
+}

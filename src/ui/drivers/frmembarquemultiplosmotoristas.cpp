@@ -1,0 +1,510 @@
+#include "ui/drivers/frmembarquemultiplosmotoristas.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSet>
+#include <QSplashScreen>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/drivers/filtromotoristas.h"
+#include "ui_frmembarquemultiplosmotoristas.h"
+
+namespace {
+constexpr uint64_t kBitJanela = 1ull << 14;
+constexpr uint16_t kEmbarcados = 222;
+constexpr uint32_t kClienteDeTodos = 1;  // its drivers serve every client
+const QSet<uint8_t> kModelos = {1, 8, 13, 22, 18, 15};
+const QColor kCorFalha(250, 128, 114);
+
+// Columns of the driver rows the window reads.
+enum linhaMotorista { mId = 0, mNome = 1, mCarteira = 2, mAdmissao = 3, mTipo = 4, mFilial = 6, mCliente = 7,
+                      mLogin = 8, mInvalidacao = 10 };
+enum colunaPlaca { pId = 0, pPlaca = 1, pModelo = 2, pRelatorio = 3 };
+
+const char* const kMensagens[] = {
+    QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas", "- Comando enviado com sucesso."),
+    QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas",
+                      "- Existem motoristas que não puderam ser removidos pois foram embarcados por outro usuário "
+                      "(Consulte o relatório)."),
+    QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas",
+                      "- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o mesmo login já "
+                      "embarcado por outro usuário (Consulte o relatório)."),
+};
+
+void preencherCombo(QComboBox* c, const QStringList& itens)
+{
+    c->clear();
+    c->addItems(itens);
+}
+}  // namespace
+
+frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::frmEmbarqueMultiplosMotoristas>()), conf(conf),
+      telaCarregamento(new QSplashScreen(QPixmap(QStringLiteral(":/main/imagens/loading.png"))))
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    connect(conf, &cliConf::closeLoadScreen, this, &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
+
+    QTableWidget* m = ui->tbwMotoristas;
+    m->setColumnCount(9);
+    const int larguraM[] = {100, 110, 150, 140, 150, 170, 170, 100, 100};
+    for (int i = 0; i < 9; ++i)
+        m->setColumnWidth(i, larguraM[i]);
+    m->hideColumn(0);
+    m->hideColumn(8);
+    m->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m->setSelectionMode(QAbstractItemView::SingleSelection);
+    m->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableWidget* p = ui->tbwPlaca;
+    p->setColumnCount(4);
+    const int larguraP[] = {80, 80, 100, 100};
+    for (int i = 0; i < 4; ++i)
+        p->setColumnWidth(i, larguraP[i]);
+    p->hideColumn(pId);
+    p->setSelectionBehavior(QAbstractItemView::SelectRows);
+    p->setSelectionMode(QAbstractItemView::MultiSelection);
+    p->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->label_alert->clear();
+}
+
+frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()
+{
+    delete telaCarregamento;
+}
+
+// ---- opening and emptying
+
+void frmEmbarqueMultiplosMotoristas::show()
+{
+    clientes = conf->getClientes();
+    veiculos.clear();
+    for (const dadosVeiculo& v : conf->getVeiculos())
+        if (kModelos.contains(v.getVeiEquipModelo()))
+            veiculos << v;
+    limpar();
+    if (!(conf->perm_visualizacao & kBitJanela)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->groupBox_3), static_cast<QWidget*>(ui->tbwPlaca),
+                       static_cast<QWidget*>(ui->btnEmbarcarAdicionando),
+                       static_cast<QWidget*>(ui->btnEmbarcarSubistituindo),
+                       static_cast<QWidget*>(ui->btnDesembarcarMotoristaSel),
+                       static_cast<QWidget*>(ui->btnDesembarcarTodos)})
+        w->setVisible(true);
+    emit getMotoristas(this);
+    telaCarregamento->show();
+}
+
+void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas)
+{
+    if (conf->getComando(nrTicket).solicitante != this)
+        return;
+    motoristas.clear();
+    for (const QStringList& m : infoMotoristas)
+        if (m.value(mInvalidacao).isEmpty())
+            motoristas << m;
+    preencherMotoristas(motoristas);
+    closeLoadScreen();
+    QDialog::show();
+}
+
+void frmEmbarqueMultiplosMotoristas::closeLoadScreen()
+{
+    telaCarregamento->close();
+}
+
+void frmEmbarqueMultiplosMotoristas::limpar()
+{
+    for (QTableWidget* t : {ui->tbwMotoristas, ui->tbwPlaca}) {
+        t->clearContents();
+        t->setRowCount(0);
+    }
+    ui->edtNome->clear();
+    ui->edtFilial->clear();
+    preencherCombo(ui->cbTempoContratacao, filtroMotoristas::temposContratacao());
+    preencherCombo(ui->cbCarteira, {tr("Selecione..."), QStringLiteral("A"), QStringLiteral("AB"), QStringLiteral("AC"),
+                                    QStringLiteral("AD"), QStringLiteral("AE"), QStringLiteral("B"), QStringLiteral("C"),
+                                    QStringLiteral("D"), QStringLiteral("E")});
+    preencherCombo(ui->cbTipoMotorista, {tr("Selecione..."), tr("Agregado"), tr("Terceiro"), tr("Funcionario")});
+    preencherPlacas(veiculos);
+    ui->label_alert->clear();
+    ui->cbCliente->clear();
+    ui->cbCliente->addItem(tr("Selecione..."));
+    for (const dadosCliente& c : qAsConst(clientes))
+        ui->cbCliente->addItem(c.getClinome().trimmed(), c.getClioid());
+    resetarMarcas();
+}
+
+// ---- clients, filters and tables
+
+uint32_t frmEmbarqueMultiplosMotoristas::clienteEscolhido() const
+{
+    return ui->cbCliente->currentData().toUInt();
+}
+
+// A client's drivers and those of the client that serves everyone.
+QList<QStringList> frmEmbarqueMultiplosMotoristas::motoristasDoCliente(uint32_t clioid) const
+{
+    QList<QStringList> r;
+    for (const QStringList& m : motoristas) {
+        const uint32_t c = m.value(mCliente).toUInt();
+        if (c == clioid || c == kClienteDeTodos)
+            r << m;
+    }
+    return r;
+}
+
+QList<dadosVeiculo> frmEmbarqueMultiplosMotoristas::veiculosDoCliente(uint32_t clioid) const
+{
+    QList<dadosVeiculo> r;
+    for (const dadosVeiculo& v : veiculos)
+        if (v.getVeiclioid() == clioid)
+            r << v;
+    return r;
+}
+
+QList<QStringList> frmEmbarqueMultiplosMotoristas::filtrar(QList<QStringList> linhas) const
+{
+    return filtroMotoristas::ler(ui->edtNome, ui->cbCarteira, ui->cbTipoMotorista, ui->edtFilial,
+                                 ui->cbTempoContratacao)
+        .aplicar(linhas);
+}
+
+void frmEmbarqueMultiplosMotoristas::preencherMotoristas(const QList<QStringList>& linhas)
+{
+    QHash<uint32_t, QString> nomes;
+    for (const dadosCliente& c : qAsConst(clientes))
+        nomes.insert(c.getClioid(), c.getClinome());
+    QTableWidget* t = ui->tbwMotoristas;
+    t->clearContents();
+    t->setRowCount(linhas.size());
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QStringList& m = linhas[i];
+        const QString textos[] = {m.value(mId), m.value(mNome), m.value(mLogin), m.value(mCarteira),
+                                  m.value(mAdmissao), m.value(mTipo), m.value(mFilial),
+                                  nomes.value(m.value(mCliente).toUInt()), m.value(mCliente)};
+        for (int c = 0; c < 9; ++c)
+            t->setItem(i, c, new QTableWidgetItem(textos[c]));
+    }
+    t->setHorizontalHeaderLabels({tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"),
+                                  tr("Data de admissão"), tr("Tipo de motorista"), tr("Filial"), tr("Cliente"),
+                                  tr("idCliente")});
+}
+
+void frmEmbarqueMultiplosMotoristas::preencherPlacas(const QList<dadosVeiculo>& lista)
+{
+    ui->cbPlaca->clear();
+    ui->cbPlaca->addItem(tr("Selecione..."));
+    for (const dadosVeiculo& v : lista)
+        ui->cbPlaca->addItem(v.getVeiplaca(), v.getVeioid());
+}
+
+void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QList<dadosVeiculo>& lista)
+{
+    QTableWidget* t = ui->tbwPlaca;
+    t->clearContents();
+    t->setRowCount(lista.size());
+    for (int i = 0; i < lista.size(); ++i) {
+        const dadosVeiculo& v = lista[i];
+        t->setItem(i, pId, new QTableWidgetItem(QString::number(v.getVeioid())));
+        t->setItem(i, pPlaca, new QTableWidgetItem(v.getVeiplaca()));
+        t->setItem(i, pModelo, new QTableWidgetItem(v.getVeimodelo_marca()));
+        auto* celula = new QWidget(t);
+        auto* layout = new QHBoxLayout(celula);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setAlignment(Qt::AlignCenter);
+        auto* botao = new QToolButton(celula);
+        botao->setIcon(QIcon(QStringLiteral(":/main/imagens/relatorio_motorista.png")));
+        botao->setProperty("veioid", v.getVeioid());
+        connect(botao, &QToolButton::clicked, this, &frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked);
+        layout->addWidget(botao);
+        t->setCellWidget(i, pRelatorio, celula);
+    }
+    t->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
+}
+
+void frmEmbarqueMultiplosMotoristas::mostrarMotoristasDoCliente()
+{
+    const uint32_t c = clienteEscolhido();
+    preencherMotoristas(filtrar(ui->cbCliente->currentIndex() > 0 ? motoristasDoCliente(c) : motoristas));
+}
+
+void frmEmbarqueMultiplosMotoristas::on_cbCliente_activated(int index)
+{
+    const bool comCliente = index != 0;
+    mostrarMotoristasDoCliente();
+    preencherPlacas(comCliente ? veiculosDoCliente(clienteEscolhido()) : veiculos);
+    ui->tbwMotoristas->setSelectionMode(comCliente ? QAbstractItemView::MultiSelection
+                                                   : QAbstractItemView::SingleSelection);
+    preencherVeiculos(veiculosDoCliente(clienteEscolhido()));
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnPesquisar_clicked()
+{
+    mostrarMotoristasDoCliente();
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnLimpar_clicked()
+{
+    ui->edtNome->clear();
+    ui->edtFilial->clear();
+    for (QComboBox* c : {ui->cbCarteira, ui->cbTempoContratacao, ui->cbTipoMotorista})
+        c->setCurrentIndex(0);
+    preencherMotoristas(ui->cbCliente->currentIndex() > 0 ? motoristasDoCliente(clienteEscolhido()) : motoristas);
+    resetarMarcas();
+}
+
+void frmEmbarqueMultiplosMotoristas::selecionarCliente(uint32_t clioid)
+{
+    const int i = ui->cbCliente->findData(clioid);
+    if (i < 0)
+        return;
+    ui->cbCliente->setCurrentIndex(i);
+    on_cbCliente_activated(i);
+}
+
+// Without a client, a driver's row chooses its client.
+void frmEmbarqueMultiplosMotoristas::on_tbwMotoristas_clicked(const QModelIndex& index)
+{
+    if (ui->cbCliente->currentIndex() != 0)
+        return;
+    if (QTableWidgetItem* it = ui->tbwMotoristas->item(index.row(), 8))
+        selecionarCliente(it->text().toUInt());
+}
+
+void frmEmbarqueMultiplosMotoristas::on_cbPlaca_activated(int index)
+{
+    if (index == 0) {
+        preencherVeiculos(veiculosDoCliente(clienteEscolhido()));
+        return;
+    }
+    const uint32_t id = ui->cbPlaca->itemData(index).toUInt();
+    if (ui->cbCliente->currentIndex() == 0) {
+        dadosVeiculo v;
+        for (const dadosVeiculo& x : qAsConst(veiculos))
+            if (x.getVeioid() == id)
+                v = x;
+        preencherPlacas(veiculosDoCliente(v.getVeiclioid()));
+        selecionarCliente(v.getVeiclioid());
+        return;
+    }
+    for (const dadosVeiculo& v : qAsConst(veiculos))
+        if (v.getVeioid() == id)
+            preencherVeiculos({v});
+}
+
+// ---- the four actions
+
+QList<uint32_t> frmEmbarqueMultiplosMotoristas::selecionados(QTableWidget* tabela) const
+{
+    QList<uint32_t> ids;
+    for (const QModelIndex& i : tabela->selectionModel()->selectedRows(0))
+        ids << tabela->item(i.row(), 0)->text().toUInt();
+    return ids;
+}
+
+bool frmEmbarqueMultiplosMotoristas::confirmar(const QString& texto)
+{
+    return conf->getApresentador().perguntar(this, windowTitle(), texto);
+}
+
+bool frmEmbarqueMultiplosMotoristas::mesmoEnvio(QList<uint32_t> v, QList<uint32_t> m, int modo) const
+{
+    if (ultimosVeiculosEnviados.isEmpty() && ultimosMotoristasEnviados.isEmpty())
+        return false;
+    QList<uint32_t> uv = ultimosVeiculosEnviados, um = ultimosMotoristasEnviados;
+    for (QList<uint32_t>* l : {&uv, &um, &v, &m})
+        std::sort(l->begin(), l->end());
+    return uv == v && um == m && ultimoModoEnviado == modo;
+}
+
+void frmEmbarqueMultiplosMotoristas::registrarEnvio(int modo, const QList<uint32_t>& v, const QList<uint32_t>& m)
+{
+    ultimoModoEnviado = modo;
+    ultimosVeiculosEnviados = v;
+    ultimosMotoristasEnviados = m;
+}
+
+// Each vehicle's list is read first; the batch is kept under that request's own ticket.
+void frmEmbarqueMultiplosMotoristas::pedirEmbarcados(const QList<uint32_t>& veiculosLote, const lote& l)
+{
+    for (uint32_t v : veiculosLote) {
+        const uint16_t ticket = conf->proximoTicket();
+        emit getMotoristasEmbarcados(this, v);
+        const stComando c = conf->getComando(ticket);
+        if (c.solicitante == this && c.comando == kEmbarcados)
+            m_lotes.insert(ticket, l);
+    }
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarAdicionando_clicked()
+{
+    const QList<uint32_t> v = selecionados(ui->tbwPlaca), m = selecionados(ui->tbwMotoristas);
+    if (v.isEmpty() || m.isEmpty()) {
+        conf->getApresentador().aviso(this, windowTitle(), tr("Selecione pelo menos um motorista e um veículo para embarcar!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?")))
+        return;
+    if (mesmoEnvio(v, m, 0)) {
+        conf->getApresentador().critico(this, windowTitle(), tr("Embarque já enviado.") + QLatin1Char('\n')
+                                                                 + tr("Acompanhe a execução através do relatório de comandos!"));
+        return;
+    }
+    registrarEnvio(0, v, m);
+    resetarMarcas();
+    pedirEmbarcados(v, {true, m});
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
+{
+    const QList<uint32_t> v = selecionados(ui->tbwPlaca), m = selecionados(ui->tbwMotoristas);
+    if (v.isEmpty() || m.isEmpty()) {
+        conf->getApresentador().aviso(this, windowTitle(), tr("Selecione pelo menos um motorista e um veículo para embarcar!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?")))
+        return;
+    if (mesmoEnvio(v, m, 1)) {
+        conf->getApresentador().critico(this, windowTitle(), tr("Embarque já enviado.") + QLatin1Char('\n')
+                                                                 + tr("Acompanhe a execução através do relatório de comandos!"));
+        return;
+    }
+    registrarEnvio(1, v, m);
+    resetarMarcas();
+    for (uint32_t veiculo : v)
+        emit associarMotoristasVeiculo(this, veiculo, m);
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
+{
+    const QList<uint32_t> v = selecionados(ui->tbwPlaca), m = selecionados(ui->tbwMotoristas);
+    if (v.isEmpty() || m.isEmpty()) {
+        conf->getApresentador().aviso(this, windowTitle(),
+                                      tr("Selecione pelo menos um motorista e um veículo para desembarcar!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?")))
+        return;
+    resetarMarcas();
+    pedirEmbarcados(v, {false, m});
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarTodos_clicked()
+{
+    const QList<uint32_t> v = selecionados(ui->tbwPlaca);
+    if (v.isEmpty()) {
+        conf->getApresentador().aviso(this, windowTitle(), tr("Selecione pelo menos um veículo para desembarcar!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?")))
+        return;
+    resetarMarcas();
+    for (uint32_t veiculo : v)
+        emit desassociarMotoristasVeiculo(this, veiculo);
+}
+
+// A vehicle's list as the service holds it, changed by its own batch and sent back whole.
+void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> ids,
+                                                               const QStringList&, QList<uint32_t>,
+                                                               const QStringList&, const QStringList&, const char,
+                                                               const QString)
+{
+    const auto it = m_lotes.find(nrTicket);
+    if (it == m_lotes.end() || conf->getComando(nrTicket).solicitante != this)
+        return;
+    const lote l = it.value();
+    m_lotes.erase(it);
+    const uint32_t veiculo = conf->getComando(nrTicket).dados.toUInt();
+    for (uint32_t m : l.motoristas) {
+        if (l.adicionar && !ids.contains(m))
+            ids << m;
+        else if (!l.adicionar)
+            ids.removeOne(m);
+    }
+    emit associarMotoristasVeiculo(this, veiculo, ids);
+}
+
+void frmEmbarqueMultiplosMotoristas::comandoRecusado(uint16_t comando, uint16_t nrTicket, const QString&)
+{
+    if (comando == kEmbarcados)
+        m_lotes.remove(nrTicket);
+}
+
+// The status line gathers the verdicts of a send; a refused vehicle is marked in salmon.
+void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t nrTicket, uint32_t tipo)
+{
+    const QString atual = ui->label_alert->text();
+    bool mostrar[3];
+    for (int i = 0; i < 3; ++i)
+        mostrar[i] = atual.contains(tr(kMensagens[i]));
+    if (mostrar[1])
+        mostrar[0] = true;
+    if (tipo == 0 || tipo == 1)
+        mostrar[0] = true;
+    if (tipo == 1)
+        mostrar[1] = true;
+    if (tipo == 2) {
+        mostrar[2] = true;
+        const stComando c = conf->getComando(nrTicket);
+        if (c.solicitante != this)
+            return;
+        const QString veiculo = QString::number(c.dados.toUInt());
+        QTableWidget* t = ui->tbwPlaca;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            if (t->item(r, pId) && t->item(r, pId)->text() == veiculo) {
+                t->item(r, pPlaca)->setForeground(kCorFalha);
+                t->item(r, pModelo)->setForeground(kCorFalha);
+                for (int col = 0; col < t->columnCount(); ++col)
+                    if (QTableWidgetItem* it = t->item(r, col))
+                        it->setSelected(false);
+                break;
+            }
+        }
+    }
+    QString texto;
+    for (int i = 0; i < 3; ++i) {
+        if (!mostrar[i])
+            continue;
+        texto += i == 2 ? QStringLiteral("<font color=\"red\">") + tr(kMensagens[i]) + QStringLiteral("</font>")
+                        : tr(kMensagens[i]);
+        texto += QStringLiteral("<br/>");
+    }
+    ui->label_alert->setText(texto);
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked()
+{
+    if (QObject* botao = sender())
+        emit recuperaRelatorioMotoristasEmbarcados(botao->property("veioid").toUInt());
+}
+
+void frmEmbarqueMultiplosMotoristas::resetarMarcas()
+{
+    QTableWidget* t = ui->tbwPlaca;
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c : {int(pPlaca), int(pModelo)})
+            if (QTableWidgetItem* it = t->item(r, c))
+                it->setForeground(Qt::black);
+    ui->label_alert->clear();
+}
+
+// A closed window forgets its last send, so reopening it accepts the same send again.
+void frmEmbarqueMultiplosMotoristas::on_frmEmbarqueMultiplosMotoristas_finished(int)
+{
+    ultimosVeiculosEnviados.clear();
+    ultimosMotoristasEnviados.clear();
+    ultimoModoEnviado = 999;
+}

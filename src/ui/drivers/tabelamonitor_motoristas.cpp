@@ -1,0 +1,26 @@
+// The grid's side of the boarded-drivers report: it asks for a vehicle's boarded drivers and
+// opens a report window for each answer addressed to it.
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "ui/drivers/frmrelatoriomotoristasembarcados.h"
+#include "ui/grid/tabelamonitor.h"
+
+void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t veioid)
+{
+    emit getMotoristasEmbarcados(this, veioid);
+}
+
+void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> ids, const QStringList& nomes,
+                                              QList<uint32_t> logins, const QStringList& clientes,
+                                              const QStringList& gerenciadoras, const char embStatus,
+                                              const QString embDtStatus)
+{
+    if (motoristasDoInicio(nrTicket, ids))
+        return;
+    const stComando c = conf->getComando(nrTicket);
+    if (c.solicitante != this)
+        return;
+    auto* relatorio = new frmRelatorioMotoristasEmbarcados(this, conf);
+    relatorio->exibirMotoristasEmbarcados(c.dados.toUInt(), ids, nomes, logins, clientes, gerenciadoras, embStatus,
+                                          embDtStatus);
+}

@@ -1,0 +1,193 @@
+#include "ui/drivingtime/frmcadgrupotdparametros.h"
+
+#include <QCloseEvent>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTableWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/drivingtime/frmcadtdparametros.h"
+#include "ui_frmcadgrupotdparametros.h"
+
+namespace {
+enum acaoRegra { inserir = 1, atualizar = 2, excluir = 3 };
+}  // namespace
+
+frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadGrupoTDParametros>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    ui->lndRegraAtiva->setEnabled(false);
+    setWindowTitle(tr("Tempo de Direção - Regras"));
+    splash = new QSplashScreen(QPixmap(QStringLiteral(":/main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
+    connect(conf, SIGNAL(closeLoadScreen()), this, SLOT(closeLoadScreen()));
+    // The buttons follow a row reached from the keyboard too, except while the list is awaited.
+    connect(ui->twRegras, &QTableWidget::currentCellChanged, this, [this] {
+        if (!carregando())
+            atualizarBotoes();
+    });
+}
+
+// The picture is a top-level window of its own.
+frmCadGrupoTDParametros::~frmCadGrupoTDParametros() { delete splash; }
+
+bool frmCadGrupoTDParametros::carregando() const { return splash->isVisible(); }
+
+void frmCadGrupoTDParametros::show()
+{
+    if (conf->isGerenciadora()) {
+        conf->getApresentador().critico(this, tr("Acesso Negado"),
+                                        tr("Opção válida somente para usuários do tipo 'Cliente'."));
+        return;
+    }
+    splash->show();
+    ui->btnEditar->setEnabled(false);
+    ui->btnExcluir->setEnabled(false);
+    emit getRegrasTempoDirecao(this);
+    QDialog::show();
+}
+
+void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra>* lista)
+{
+    regras = lista ? *lista : QList<stTempoDirecaoRegra>();
+    carregarRegras();
+    splash->close();
+}
+
+// The rule in force becomes the current row; when several carry the flag, the last one.
+void frmCadGrupoTDParametros::carregarRegras()
+{
+    QTableWidget* t = ui->twRegras;
+    ui->lndRegraAtiva->clear();
+    t->clear();
+    t->setRowCount(0);
+    t->setColumnCount(1);
+    t->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Regras")));
+    t->setColumnWidth(0, 400);
+    nomes.clear();
+    for (int i = 0; i < regras.size(); ++i) {
+        const stTempoDirecaoRegra& r = regras.at(i);
+        auto* item = new QTableWidgetItem(r.nome);
+        item->setData(Qt::UserRole, r.nome);
+        t->insertRow(i);
+        t->setItem(i, 0, item);
+        if (r.ativa != 0) {
+            ui->lndRegraAtiva->setText(r.nome);
+            t->setCurrentCell(i, 0);
+        }
+        nomes << r.nome;
+    }
+    atualizarBotoes();
+}
+
+// Rules 0 and 1 are only viewed and never deleted.
+void frmCadGrupoTDParametros::atualizarBotoes()
+{
+    const int linha = ui->twRegras->currentRow();
+    ui->btnEditar->setText(linha == 0 || linha == 1 ? tr("Consultar") : tr("Editar"));
+    ui->btnExcluir->setEnabled(linha >= 2);
+    ui->btnEditar->setEnabled(linha >= 0);
+    if (linha >= 0)
+        ui->twRegras->selectRow(linha);
+}
+
+void frmCadGrupoTDParametros::closeLoadScreen()
+{
+    ui->btnEditar->setEnabled(true);
+    ui->btnExcluir->setEnabled(true);
+    atualizarBotoes();
+    splash->close();
+}
+
+bool frmCadGrupoTDParametros::editar(stTempoDirecaoRegra* regra)
+{
+    frmCadTDParametros editor(this, conf, regra, nomes);
+    connect(this, SIGNAL(killChild(int)), &editor, SLOT(done(int)));
+    return editor.exec() == QDialog::Accepted;
+}
+
+void frmCadGrupoTDParametros::on_btnAdicionar_clicked()
+{
+    stTempoDirecaoRegra nova = stTempoDirecaoRegra::nova();
+    if (editar(&nova))
+        emit inserirRegraTempoDirecao(this, inserir, &nova);
+}
+
+void frmCadGrupoTDParametros::on_btnEditar_clicked()
+{
+    const int linha = ui->twRegras->currentRow();
+    if (linha < 0 || linha >= regras.size())
+        return;
+    stTempoDirecaoRegra copia = regras.at(linha);
+    if (editar(&copia))
+        emit updateRegraTempoDirecao(this, atualizar, &copia);
+}
+
+void frmCadGrupoTDParametros::on_twRegras_doubleClicked(const QModelIndex&) { on_btnEditar_clicked(); }
+
+void frmCadGrupoTDParametros::on_btnExcluir_clicked()
+{
+    const int linha = ui->twRegras->currentRow();
+    apresentador& caixas = conf->getApresentador();
+    if (linha == 0) {
+        caixas.critico(this, tr("Acesso Negado"), tr("A regra 'Padrão' não pode ser removida."));
+        return;
+    }
+    if (linha < 0 || linha >= regras.size())
+        return;
+    stTempoDirecaoRegra copia = regras.at(linha);
+    if (copia.ativa == 1) {
+        caixas.critico(this, tr("Acesso Negado"), tr("Não é permitido excluir uma regra ativa!"));
+        return;
+    }
+    const QString pergunta =
+        copia.motoristasVinculados > 0
+            ? tr("Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). "
+                 "Tem certeza que deseja excluir esta jornada?")
+            : tr("Deseja realmente excluir a regra: '%1'?").arg(copia.nome);
+    if (caixas.perguntar(this, tr("Remover regra"), pergunta))
+        emit inserirRegraTempoDirecao(this, excluir, &copia);
+}
+
+// Pressing a rule that is not in force offers to make it the rule in force.
+void frmCadGrupoTDParametros::on_twRegras_itemPressed(QTableWidgetItem* item)
+{
+    const int linha = item ? item->row() : ui->twRegras->currentRow();
+    if (linha >= 0 && linha < regras.size()) {
+        stTempoDirecaoRegra copia = regras.at(linha);
+        if (copia.ativa != 1
+            && conf->getApresentador().perguntar(
+                this, tr("Alterar regra"),
+                tr("Deseja alterar Regra Ativa para a regra: '%1'?").arg(copia.nome))) {
+            ui->twRegras->selectRow(linha);
+            ui->lndRegraAtiva->setText(copia.nome);
+            emit alteraRegraTempoDirecaoAtiva(this, &copia);
+        }
+    }
+    atualizarBotoes();
+}
+
+void frmCadGrupoTDParametros::recarregarSeMeu(uint16_t ticket)
+{
+    if (conf->getComando(ticket).solicitante == this)
+        emit getRegrasTempoDirecao(this);
+}
+
+void frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket) { recarregarSeMeu(nrTicket); }
+void frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK(uint16_t nrTicket) { recarregarSeMeu(nrTicket); }
+void frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK(uint16_t nrTicket) { recarregarSeMeu(nrTicket); }
+
+void frmCadGrupoTDParametros::on_btnFechar_clicked()
+{
+    reject();
+    splash->close();
+}
+
+void frmCadGrupoTDParametros::closeEvent(QCloseEvent* e)
+{
+    emit killChild(0);
+    QDialog::closeEvent(e);
+}

@@ -1,0 +1,133 @@
+#include "ui/drivingtime/frmregrasxmotgrupo.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "ui_frmregrasxmotgrupo.h"
+
+namespace {
+constexpr int32_t kTodas = -1;
+}  // namespace
+
+frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgRegrasXMotGrupo>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    setWindowTitle(tr("Vinculo de Regras a Grupos"));
+}
+
+frmRegrasXMotGrupo::~frmRegrasXMotGrupo() = default;
+
+void frmRegrasXMotGrupo::mostra_janela()
+{
+    emit getRegrasTD(this);
+    show();
+}
+
+// Every answer is taken, except one another window asked for (the per-group window asks for
+// the same list), which would reset both sides under the user.
+void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* lista)
+{
+    const QObject* quem = conf->getComando(ticket).solicitante;
+    if (quem && quem != this)
+        return;
+    regras = lista ? *lista : QList<stTempoDirecaoRegra>();
+    carregarCombos();
+}
+
+// "Todos" goes first into each empty box and becomes its current entry, which asks for the
+// groups of every rule on both sides.
+void frmRegrasXMotGrupo::carregarCombos()
+{
+    if (preenchendo)
+        return;
+    preenchendo = true;
+    ui->cbRegras->clear();
+    ui->cbRegrasTo->clear();
+    ui->cbRegras->addItem(tr("Todos"), kTodas);
+    ui->cbRegrasTo->addItem(tr("Todos"), kTodas);
+    for (const stTempoDirecaoRegra& r : qAsConst(regras)) {
+        ui->cbRegras->addItem(r.nome, r.id);
+        ui->cbRegrasTo->addItem(r.nome, r.id);
+    }
+    preenchendo = false;
+}
+
+int32_t frmRegrasXMotGrupo::regraEscolhida(const QComboBox* combo)
+{
+    const QVariant v = combo->currentData();
+    return v.isValid() ? v.toInt() : kTodas;
+}
+
+void frmRegrasXMotGrupo::on_cbRegras_currentIndexChanged(int index)
+{
+    if (index == -1)
+        return;
+    emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
+    enableDisableButtons();
+}
+
+void frmRegrasXMotGrupo::on_cbRegrasTo_currentIndexChanged(int index)
+{
+    if (index == -1)
+        return;
+    emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+    enableDisableButtons();
+}
+
+void frmRegrasXMotGrupo::preencherGrupos(QListWidget* lista, uint16_t ticket, const QList<QStringList>& grupos)
+{
+    lista->clear();
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    for (const QStringList& g : grupos) {
+        auto* item = new QListWidgetItem(g.value(1));
+        item->setData(Qt::UserRole, g.value(0));
+        lista->addItem(item);
+    }
+}
+
+void frmRegrasXMotGrupo::carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos)
+{
+    preencherGrupos(ui->tbwGruposRegra1, ticket, lstGruposVeiculos);
+    if (ui->tbwGruposRegra1->count() > 0)
+        ui->tbwGruposRegra1->setCurrentRow(0);
+    ui->tbwGruposRegra1->clearSelection();
+}
+
+void frmRegrasXMotGrupo::carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos)
+{
+    preencherGrupos(ui->tbwGruposRegra2, ticket, lstGruposVeiculos);
+    ui->tbwGruposRegra2->clearSelection();
+}
+
+// One request per selected group, in the order the list reports its selection.
+void frmRegrasXMotGrupo::vincular(QListWidget* de, QComboBox* regraDestino)
+{
+    const int32_t regra = regraEscolhida(regraDestino);
+    for (QListWidgetItem* item : de->selectedItems())
+        emit insertGrupoRegra(this, regra, item->data(Qt::UserRole).toInt());
+}
+
+void frmRegrasXMotGrupo::on_btnVincularAdicionando_clicked() { vincular(ui->tbwGruposRegra1, ui->cbRegrasTo); }
+void frmRegrasXMotGrupo::on_btnVincularSubstituindo_clicked() { vincular(ui->tbwGruposRegra2, ui->cbRegras); }
+
+void frmRegrasXMotGrupo::insertGrupoRegraOk(uint16_t nrTicket)
+{
+    if (conf->getComando(nrTicket).solicitante != this)
+        return;
+    emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
+    emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+}
+
+void frmRegrasXMotGrupo::enableDisableButtons()
+{
+    const int32_t esquerda = regraEscolhida(ui->cbRegras);
+    const int32_t direita = regraEscolhida(ui->cbRegrasTo);
+    ui->btnVincularSubstituindo->setEnabled(esquerda != kTodas && esquerda != direita);
+    ui->btnVincularAdicionando->setEnabled(direita != kTodas && direita != esquerda);
+}

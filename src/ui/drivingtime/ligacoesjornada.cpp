@@ -1,0 +1,55 @@
+#include "ui/drivingtime/ligacoesjornada.h"
+
+#include <QObject>
+#include <iterator>
+
+#include "ui/main/tabelaligacoes.h"
+
+namespace {
+// clang-format off
+const ligacao kLinhas[] = {
+    // The rules list; its requests reach slots of other names.
+    {"frmCadGrupoTDParametros", SIGNAL(getRegrasTempoDirecao(QObject*)), "tcpClientPrincipal", SLOT(getTempoDirecaoRegras(QObject*))},
+    {"frmCadGrupoTDParametros", SIGNAL(inserirRegraTempoDirecao(QObject*, int, stTempoDirecaoRegra*)), "tcpClientPrincipal", SLOT(insereRegraTempoDirecao(QObject*, int, stTempoDirecaoRegra*))},
+    {"frmCadGrupoTDParametros", SIGNAL(updateRegraTempoDirecao(QObject*, int, stTempoDirecaoRegra*)), "tcpClientPrincipal", SLOT(alteraRegraTempoDirecao(QObject*, int, stTempoDirecaoRegra*))},
+    {"frmCadGrupoTDParametros", SIGNAL(alteraRegraTempoDirecaoAtiva(QObject*, stTempoDirecaoRegra*)), "tcpClientPrincipal", SLOT(alteraRegraTempoDirecaoAtiva(QObject*, stTempoDirecaoRegra*))},
+    {"comandos", SIGNAL(getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra>*)), "frmCadGrupoTDParametros", SLOT(getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra>*))},
+    {"comandos", SIGNAL(inserirAtualizarRegraTempoDirecaoOK(uint16_t)), "frmCadGrupoTDParametros", SLOT(insereAtualizaRegraTempoDirecaoOK(uint16_t))},
+    {"comandos", SIGNAL(atualizarRegraTempoDirecaoOK(uint16_t)), "frmCadGrupoTDParametros", SLOT(atualizaRegraTempoDirecaoOK(uint16_t))},
+    {"comandos", SIGNAL(alterarRegraTempoDirecaoAtivaOK(uint16_t)), "frmCadGrupoTDParametros", SLOT(alteraRegraTempoDirecaoAtivaOK(uint16_t))},
+
+    // Driver groups and rules, side by side and per group.
+    {"frmRegrasXMotGrupo", SIGNAL(getRegrasTD(QObject*)), "tcpClientPrincipal", SLOT(getTDRegras(QObject*))},
+    {"frmRegrasXMotGrupo", SIGNAL(carregarGrupoVeiculosRegra1(QObject*, int32_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculosRegra1(QObject*, int32_t))},
+    {"frmRegrasXMotGrupo", SIGNAL(carregarGrupoVeiculosRegra2(QObject*, int32_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculosRegra2(QObject*, int32_t))},
+    {"frmRegrasXMotGrupo", SIGNAL(insertGrupoRegra(QObject*, int32_t, int32_t)), "tcpClientPrincipal", SLOT(insertGrupoRegra(QObject*, int32_t, int32_t))},
+    {"comandos", SIGNAL(getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra>*)), "frmRegrasXMotGrupo", SLOT(getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra>*))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosRegra1Ok(uint16_t, const QList<QStringList>&)), "frmRegrasXMotGrupo", SLOT(carregarGrupoRegra1Ok(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosRegra2Ok(uint16_t, const QList<QStringList>&)), "frmRegrasXMotGrupo", SLOT(carregarGrupoRegra2Ok(uint16_t, const QList<QStringList>&))},
+    {"comandos", SIGNAL(insertGrupoRegraOk(uint16_t)), "frmRegrasXMotGrupo", SLOT(insertGrupoRegraOk(uint16_t))},
+    {"frmRegrasxMotoristas", SIGNAL(getRegrasTD(QObject*)), "tcpClientPrincipal", SLOT(getTDRegras(QObject*))},
+    {"frmRegrasxMotoristas", SIGNAL(insertGrupoRegra(QObject*, int32_t, int32_t)), "tcpClientPrincipal", SLOT(insertGrupoRegra(QObject*, int32_t, int32_t))},
+    {"comandos", SIGNAL(getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra>*)), "frmRegrasxMotoristas", SLOT(getRegrasTDOk(uint16_t, QList<stTempoDirecaoRegra>*))},
+
+    // The driving-time type of the TD50 macros.
+    {"frmCadTipoMacroTd50", SIGNAL(getSequenciaMacroTd50(QObject*)), "tcpClientPrincipal", SLOT(getSequenciaMacroTd50(QObject*))},
+    {"frmCadTipoMacroTd50", SIGNAL(getTiposTempoDirecao(QObject*)), "tcpClientPrincipal", SLOT(getTiposTempoDirecao(QObject*))},
+    {"frmCadTipoMacroTd50", SIGNAL(getMacroTd50(QObject*)), "tcpClientPrincipal", SLOT(getMacroTd50(QObject*))},
+    {"frmCadTipoMacroTd50", SIGNAL(setTipoTempoDirecaoMacroTd50(QObject*, int, int)), "tcpClientPrincipal", SLOT(setTipoTempoDirecaoMacroTd50(QObject*, int, int))},
+    {"comandos", SIGNAL(getMacroTd50Ok(uint16_t)), "frmCadTipoMacroTd50", SLOT(getMacroTd50Ok(uint16_t))},
+    {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "frmCadTipoMacroTd50", SLOT(getTiposTempoDirecaoOk(uint16_t))},
+    {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmCadTipoMacroTd50", SLOT(comandoAceito(uint16_t, uint16_t))},
+
+    // The driver groups the per-group window reads from the store, asked for at the end of the
+    // login.
+    {"tabelaMonitor", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+
+    // The driving-time types for windows that ask through the session hub.
+    {"cliConf", SIGNAL(getTiposTempoDirecao(QObject*)), "tcpClientPrincipal", SLOT(getTiposTempoDirecao(QObject*))},
+    {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "cliConf", SIGNAL(getTiposTempoDirecaoOk(uint16_t))},
+};
+// clang-format on
+}  // namespace
+
+const ligacao* ligacoesJornada::linhas() { return kLinhas; }
+std::size_t ligacoesJornada::quantidade() { return std::size(kLinhas); }
