@@ -413,6 +413,7 @@ public:
     QList<QStringList> getGrupoMotorista();            // "Erro getGrupoMotorista"; header
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);  // its title; header
     QList<QStringList> getGrupoMotoristaClioid(uint32_t clioid);    // its title
+    uint32_t getClienteGrupoMotorista(uint32_t mogroid);  // the group's client; 0 when unknown
     QList<dadosCliente> getClientes();  // not through the cache
     dadosLogin getLogin(uint32_t logoid);
     QStringList getLogin_veiculo(uint32_t logoid);

@@ -610,3 +610,8 @@ void cliConf::atuVeiculoCorIcone(uint8_t cor, uint32_t veioid)
     if (posicao.getVeipveioid() == veioid)  // a vehicle without a position is drawn nowhere
         emit sigInsVeiculo_posicao(posicao);
 }
+
+uint32_t cliConf::getClienteGrupoMotorista(uint32_t mogroid)
+{
+    return bd(ERRO, &dados::getClienteGrupoMotorista, mogroid);
+}

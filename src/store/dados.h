@@ -130,6 +130,7 @@ public:
     void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
                            uint32_t mogrexcluido);
     void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
+    uint32_t getClienteGrupoMotorista(uint32_t mogroid);  // 0 when the group is not stored
     // Driving-time types and TD50 macro sequences (dados_jornada.cpp): a type's id replaces
     // its stored row; a sequence is only added (the answer empties the table first).
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);

@@ -57,3 +57,10 @@ void dados::atuVeiculoCorIcone(uint8_t cor, uint32_t veioid)
     executar(QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"),
              {cor, veioid}, QT_TR_NOOP("Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
 }
+
+uint32_t dados::getClienteGrupoMotorista(uint32_t mogroid)
+{
+    leituraBd r = ler(QStringLiteral("select mogrclioid from grupoMotorista where mogroid = :mogroid"), {mogroid},
+                      QT_TR_NOOP("Erro ao obter dados da tabela grupoMotorista.\nDetalhes: "));
+    return r.next() ? r.valor(0).toUInt() : 0;
+}

@@ -1,12 +1,43 @@
 #pragma once
-// Creates, renames or deletes a driver group.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Creates ("novo"), renames ("editar") or deletes ("excluir") one driver group: the change goes
+// to the service and the editor closes at once; the main window shows the answer.
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <memory>
 
-class frmCadGrupoEdit : public janelaPendente
+class cliConf;
+namespace Ui { class frmCadGrupoEdit; }
+
+class frmCadGrupoEdit : public QDialog
 {
     Q_OBJECT
 public:
-    frmCadGrupoEdit(QWidget* parent, cliConf* conf, int32_t, const QString&, const QString&)
-        : janelaPendente(parent, conf) {}
+    frmCadGrupoEdit(QWidget* parent, cliConf* conf, int32_t idGrupo, const QString& nome, const QString& tipo);
+    ~frmCadGrupoEdit() override;
+
+    // The group part of a stored name: what follows its last " - " (the whole name without one).
+    static QString parteDoGrupo(const QString& nome);
+    QString tipo() const { return m_tipo; }
+
+signals:
+    void salvarEditarGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t idgrupo, QString descricao, QDateTime data);
+    void excluirGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t grupo, QDateTime data);
+    void getMotoristaGrupo(QObject* solicitante, int32_t idgrupo, int32_t idcliente);
+
+private slots:
+    void on_btnSalvar_clicked();
+
+private:
+    // The client of the group edited or deleted: its own, as stored; else the combo's.
+    int32_t clienteDoGrupo() const;
+
+    std::unique_ptr<Ui::frmCadGrupoEdit> ui;
+    cliConf* conf;
+    QString m_tipo;
+    int32_t m_cliente = 0;
+    int32_t m_grupo = 0;
+    QString m_nome;
+    QDateTime m_abertura;
 };

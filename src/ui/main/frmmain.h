@@ -171,6 +171,8 @@ public slots:
 
 private slots:
     void regrasTempoDirecao();
+    // A window of its own for each use, wired, run and deleted.
+    int abrirJanelaAssociarMotoristas();
     void frasesPersonalizadas();
 
 signals:

@@ -198,6 +198,13 @@ const ligacao kLigacoes[] = {
     {"frmEmbarqueMultiplosMotoristas", SIGNAL(recuperaRelatorioMotoristasEmbarcados(uint32_t)), "tabelaMonitor", SLOT(recuperaRelatorioMotoristasEmbarcados(uint32_t))},
     {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "tabelaMonitor", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))},
 
+    // Driver groups: the list, and its editors' requests relayed by the session hub.
+    {"frmCadGrpMotorista", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+    {"comandos", SIGNAL(grupoMotoristaOk(uint16_t, uint16_t)), "frmCadGrpMotorista", SLOT(getListaGrpMotoristas(uint16_t, uint16_t))},
+    {"cliConf", SIGNAL(salvarEditarGrupoMotorista(QObject*, int32_t, int32_t, QString, QDateTime)), "tcpClientPrincipal", SLOT(salvarEditarGrupoMotorista(QObject*, int32_t, int32_t, QString, QDateTime))},
+    {"cliConf", SIGNAL(excluirGrupoMotorista(QObject*, int32_t, int32_t, QDateTime)), "tcpClientPrincipal", SLOT(excluirGrupoMotorista(QObject*, int32_t, int32_t, QDateTime))},
+    {"cliConf", SIGNAL(getMotoristaGrupo(QObject*, int32_t, int32_t)), "tcpClientPrincipal", SLOT(getMotoristaGrupo(QObject*, int32_t, int32_t))},
+
     // Vehicle groups.
     {"frmCadGrupoVeiculos", SIGNAL(inserirGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(inserirGrupoVeiculos(QObject*, const QString&, uint64_t))},
     {"frmCadGrupoVeiculos", SIGNAL(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t)), "tcpClientPrincipal", SLOT(atualizarGrupoVeiculos(QObject*, const QString&, uint64_t))},

@@ -1,6 +1,7 @@
 // The map windows (the docked one and the extra windows of Ctrl+N) with their wiring, and the
 // temporary connections the main window lends to its windows.
 #include <QMainWindow>
+#include <QScreen>
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
@@ -83,6 +84,9 @@ void frmMain::novaJanelaMapa()
     janela->setCentralWidget(novo);
     janela->addToolBar(novo->barraFerramentas);
     janelasMapa << janela;
+    // The whole picture with the tool bar and the buttons around it, as far as the screen allows
+    // (a top-level window would otherwise take two thirds of the screen and scroll the map).
+    janela->resize(janela->sizeHint().boundedTo(screen()->availableGeometry().size()));
     janela->show();
     falhasLigacao << ligarMapa(novo, false);
     novo->configServMapa();

@@ -1,0 +1,87 @@
+#include "ui/drivers/frmcadgrpmotorista.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/drivers/frmcadgrupoedit.h"
+#include "ui_frmcadgrpmotorista.h"
+
+frmCadGrpMotorista::frmCadGrpMotorista(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::frmCadGrpMotorista>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+}
+
+frmCadGrpMotorista::~frmCadGrpMotorista() = default;
+
+void frmCadGrpMotorista::show()
+{
+    recarregar();
+    QDialog::show();
+}
+
+void frmCadGrpMotorista::recarregar()
+{
+    ui->lstwGrupos->clear();
+    emit getGrupoMotoristas(this);
+}
+
+void frmCadGrpMotorista::getListaGrpMotoristas(uint16_t, uint16_t)
+{
+    getListaGrpMotoristas(conf->getGrupoMotorista(), 0);
+}
+
+void frmCadGrpMotorista::getListaGrpMotoristas(QList<QStringList> lstGrupos, uint16_t)
+{
+    ui->lstwGrupos->clear();
+    for (int i = 1; i < lstGrupos.size(); ++i) {  // row 0 is the header
+        auto* item = new QListWidgetItem(lstGrupos[i].value(1));
+        item->setData(Qt::UserRole, lstGrupos[i].value(0));
+        ui->lstwGrupos->addItem(item);
+    }
+}
+
+void frmCadGrpMotorista::executarEditor(int32_t grupo, const QString& nome, const QString& tipo)
+{
+    frmCadGrupoEdit editor(this, conf, grupo, nome, tipo);
+    editor.exec();
+    recarregar();
+}
+
+void frmCadGrpMotorista::on_btnAdicionar_clicked()
+{
+    executarEditor(0, QString(), QStringLiteral("novo"));
+}
+
+void frmCadGrpMotorista::on_btnEditar_clicked()
+{
+    if (ui->lstwGrupos->currentRow() < 0) {
+        conf->getApresentador().critico(nullptr, tr("Grupo não selecionado"), tr("Grupo deve ser informado para edição!"));
+        return;
+    }
+    editExcGrupo(QStringLiteral("editar"));
+}
+
+void frmCadGrpMotorista::on_btnExcluir_clicked()
+{
+    if (ui->lstwGrupos->currentRow() < 0) {
+        conf->getApresentador().critico(nullptr, tr("Grupo não selecionado"), tr("Grupo deve ser informado para Exclusão!"));
+        return;
+    }
+    editExcGrupo(QStringLiteral("excluir"));
+}
+
+// A stored name "client - group" is edited as its group part, cut at the last " - " only.
+void frmCadGrpMotorista::editExcGrupo(QString tipo)
+{
+    QListWidgetItem* atual = ui->lstwGrupos->currentItem();
+    if (!atual)
+        return;
+    m_grupo = atual->data(Qt::UserRole).toUInt();
+    m_nome = atual->text();
+    executarEditor(static_cast<int32_t>(m_grupo), frmCadGrupoEdit::parteDoGrupo(m_nome).simplified(), tipo);
+}

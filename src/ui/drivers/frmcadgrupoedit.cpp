@@ -1,0 +1,92 @@
+#include "ui/drivers/frmcadgrupoedit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadoscliente.h"
+#include "ui_frmcadgrupoedit.h"
+
+frmCadGrupoEdit::frmCadGrupoEdit(QWidget* parent, cliConf* conf, int32_t idGrupo, const QString& nome,
+                                 const QString& tipo)
+    : QDialog(parent), ui(std::make_unique<Ui::frmCadGrupoEdit>()), conf(conf), m_tipo(tipo), m_grupo(idGrupo),
+      m_nome(nome)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    ui->ledGrupo->setFocus();
+    if (m_tipo == QLatin1String("excluir")) {
+        ui->btnSalvar->setText(tr("Excluir"));
+        ui->btnSalvar->setIcon(QIcon(QStringLiteral(":/main/imagens/excluir.png")));
+        ui->ledGrupo->setEnabled(false);
+    } else if (m_tipo == QLatin1String("editar")) {
+        ui->btnSalvar->setText(tr("Editar"));
+        ui->btnSalvar->setIcon(QIcon(QStringLiteral(":/main/imagens/editar.png")));
+    } else {
+        m_tipo = QStringLiteral("novo");
+    }
+    ui->ledGrupo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(\w+[\w\s]*)")), this));
+    ui->ledGrupo->setText(nome);
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &frmCadGrupoEdit::salvarEditarGrupoMotorista, conf, &cliConf::salvarEditarGrupoMotorista);
+    connect(this, &frmCadGrupoEdit::excluirGrupoMotorista, conf, &cliConf::excluirGrupoMotorista);
+    connect(this, &frmCadGrupoEdit::getMotoristaGrupo, conf, &cliConf::getMotoristaGrupo);
+
+    const QList<dadosCliente> clientes = conf->getClientes();
+    const bool escolhe = conf->isGerenciadora() && m_tipo == QLatin1String("novo");
+    if (escolhe)
+        ui->cbClientes->addItem(tr("Selecione..."));
+    ui->lbCliente->setVisible(escolhe);
+    ui->cbClientes->setVisible(escolhe);
+    for (const dadosCliente& c : clientes)
+        ui->cbClientes->addItem(c.getClinome(), c.getClioid());
+    if (m_tipo == QLatin1String("excluir")) {
+        m_cliente = clienteDoGrupo();
+        emit getMotoristaGrupo(this, m_grupo, m_cliente);
+    }
+    m_abertura = QDateTime::currentDateTime();
+    ui->ledGrupo->setFocus();
+}
+
+frmCadGrupoEdit::~frmCadGrupoEdit() = default;
+
+QString frmCadGrupoEdit::parteDoGrupo(const QString& nome)
+{
+    return nome.split(QStringLiteral(" - ")).last();
+}
+
+int32_t frmCadGrupoEdit::clienteDoGrupo() const
+{
+    const uint32_t cliente = m_grupo > 0 ? conf->getClienteGrupoMotorista(static_cast<uint32_t>(m_grupo)) : 0;
+    return cliente != 0 ? static_cast<int32_t>(cliente) : ui->cbClientes->currentData().toInt();
+}
+
+void frmCadGrupoEdit::on_btnSalvar_clicked()
+{
+    apresentador& caixas = conf->getApresentador();
+    if (ui->cbClientes->currentIndex() == 0 && m_tipo == QLatin1String("novo") && conf->isGerenciadora()) {
+        caixas.critico(nullptr, tr("Campo deve ser informado"), tr("Cliente deve ser informado!"));
+        ui->cbClientes->setFocus();
+        return;
+    }
+    if (ui->ledGrupo->text().isEmpty()) {
+        caixas.critico(nullptr, tr("Campo não pode ser em branco!"), tr("Nome do Grupo de Motorista deve ser informado!"));
+        ui->ledGrupo->setFocus();
+        return;
+    }
+    if (m_tipo == QLatin1String("excluir")) {
+        if (caixas.perguntar(this, tr("Excluir Grupo de Motorista"), tr("Tem certeza que deseja excluir o grupo de motorista?")))
+            emit excluirGrupoMotorista(this, m_cliente, m_grupo, m_abertura);
+    } else {
+        m_cliente = m_tipo == QLatin1String("editar") ? clienteDoGrupo() : ui->cbClientes->currentData().toInt();
+        m_nome = ui->ledGrupo->text();
+        emit salvarEditarGrupoMotorista(this, m_cliente, m_tipo == QLatin1String("editar") ? m_grupo : 0, m_nome,
+                                        m_abertura);
+    }
+    accept();
+}

@@ -1,0 +1,271 @@
+// Driver groups: the list and its editor, and moving drivers between groups, against the
+// simulator.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+
+#include "ambienteteste.h"
+#include "conexaosim.h"
+#include "core/sdebug.h"
+#include "ligacaonome.h"
+#include "simcodec.h"
+#include "simfrota.h"
+#include "simmotoristas.h"
+#include "store/dadoscliente.h"
+#include "ui/drivers/frmassociarmotoristasgrupos.h"
+#include "ui/drivers/frmcadgrpmotorista.h"
+#include "ui/drivers/frmcadgrupoedit.h"
+
+namespace {
+
+// Runs `faca` on the editor the list window opens, from inside its modal run.
+void noEditor(std::function<void(frmCadGrupoEdit*)> faca)
+{
+    QTimer::singleShot(50, [faca] {
+        if (auto* e = qobject_cast<frmCadGrupoEdit*>(QApplication::activeModalWidget()))
+            faca(e);
+    });
+}
+
+QStringList visiveis(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        if (!l->item(i)->isHidden())
+            r << l->item(i)->data(Qt::UserRole).toString();
+    r.sort();
+    return r;
+}
+
+}  // namespace
+
+class TestGruposMotoristas : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<conexaoSim> c;
+    simMotoristas* reg() { return c->sim.modulo<simMotoristas>(); }
+
+    // A client whose store holds the fleet's clients, wired like the main window: the editors'
+    // requests go through the hub's relays.
+    void preparar(bool gerenciadora)
+    {
+        c = std::make_unique<conexaoSim>();
+        cliConf& conf = c->cliente.conf;
+        conf.setGerenciadora(gerenciadora);
+        for (const simCliente& k : c->sim.frota().clientes())
+            conf.insCliente(k.id, k.nome, k.telefone, k.endereco);
+        ligarPorNome(&conf, c->cliente.principal);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        SDebug::instancia().iniciaDebug(0, QString());
+    }
+    void cleanup() { c.reset(); }
+
+    void parteDoGrupo_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("parte");
+        QTest::newRow("client and group") << "Transportes X - LEVES" << "LEVES";
+        QTest::newRow("two separators") << "A - B - Pesados" << "Pesados";
+        QTest::newRow("hyphen inside a part") << "Norte-Sul - Frota" << "Frota";
+        QTest::newRow("no separator") << "Frota-Leste" << "Frota-Leste";
+    }
+    void parteDoGrupo()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, parte);
+        QCOMPARE(frmCadGrupoEdit::parteDoGrupo(nome), parte);
+    }
+
+    // The list shows the stored groups not deleted; any group answer redraws it; editing and
+    // deleting need a group; a new group of an ordinary login goes for the first client.
+    void listaENovo()
+    {
+        preparar(false);
+        frmCadGrpMotorista j(nullptr, &c->cliente.conf);
+        ligarJanela(&j, c->cliente);
+        connect(c->cliente.cmds, &comandos::grupoMotoristaOk, &j,
+                static_cast<void (frmCadGrpMotorista::*)(uint16_t, uint16_t)>(&frmCadGrpMotorista::getListaGrpMotoristas));
+        j.show();
+        auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+        const int ativos = int(std::count_if(reg()->grupos.begin(), reg()->grupos.end(),
+                                             [](const simMotoristas::grupoMotoristas& g) { return g.excluido == 0; }));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() == ativos; }, 3000));
+
+        j.findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        j.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        QCOMPARE(c->caixas->caixas.size(), 2);
+        QCOMPARE(c->caixas->caixas[0].titulo + c->caixas->caixas[0].texto,
+                 QStringLiteral("Grupo não selecionadoGrupo deve ser informado para edição!"));
+        QCOMPARE(c->caixas->caixas[1].texto, QStringLiteral("Grupo deve ser informado para Exclusão!"));
+
+        bool clienteOculto = false;
+        noEditor([&](frmCadGrupoEdit* e) {
+            clienteOculto = e->findChild<QComboBox*>(QStringLiteral("cbClientes"))->isHidden();
+            QTest::keyClicks(e->findChild<QLineEdit*>(QStringLiteral("ledGrupo")), QStringLiteral("Zona-Leste"));
+            e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        });
+        const QDateTime antes = QDateTime::currentDateTime();
+        j.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        const simQuadro q = c->pedido(437);
+        QVERIFY(clienteOculto);
+        QCOMPARE(simcodec::numero(q.elementos[0]), quint64(c->cliente.conf.getClientes().value(0).getClioid()));
+        QCOMPARE(simcodec::numero(q.elementos[1]), 0ull);
+        QCOMPARE(simcodec::latin1(q.elementos[2]), QStringLiteral("ZonaLeste"));  // "-" cannot be typed
+        const QString data = simcodec::latin1(q.elementos[3]);
+        QVERIFY(data.endsWith(QStringLiteral(":00")));
+        QVERIFY(qAbs(QDateTime::fromString(data, QStringLiteral("yyyy-MM-dd hh:mm:ss")).secsTo(antes)) < 120);
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() == ativos + 1; }, 3000));
+    }
+
+    // A managing company must choose the client of a new group; editing and deleting send the
+    // group's own client; deleting asks for the group's drivers at once and "&Não" sends no
+    // deletion; the editor starts from the stored name's group part.
+    void gerenciadora()
+    {
+        preparar(true);
+        cliConf& conf = c->cliente.conf;
+        frmCadGrpMotorista j(nullptr, &conf);
+        ligarJanela(&j, c->cliente);
+        connect(c->cliente.cmds, &comandos::grupoMotoristaOk, &j,
+                static_cast<void (frmCadGrpMotorista::*)(uint16_t, uint16_t)>(&frmCadGrpMotorista::getListaGrpMotoristas));
+        j.show();
+        auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, 3000));
+
+        noEditor([&](frmCadGrupoEdit* e) {
+            e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"))->setText(QStringLiteral("Novo"));
+            e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+            e->reject();
+        });
+        j.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        QCOMPARE(c->caixas->caixas.last().texto, QStringLiteral("Cliente deve ser informado!"));
+
+        // A group of a client other than the first one in name order.
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, 3000));
+        const uint32_t primeiro = conf.getClientes().value(0).getClioid();
+        int ultimo = -1;
+        uint32_t grupo = 0, cliente = 0;
+        for (int i = 0; i < lista->count() && ultimo < 0; ++i)
+            for (const simMotoristas::grupoMotoristas& g : reg()->grupos)
+                if (g.id == lista->item(i)->data(Qt::UserRole).toUInt() && g.cliente != primeiro) {
+                    ultimo = i;
+                    grupo = g.id;
+                    cliente = g.cliente;
+                }
+        QVERIFY(ultimo >= 0);
+        lista->setCurrentRow(ultimo);
+        QString inicial;
+        noEditor([&](frmCadGrupoEdit* e) {
+            inicial = e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"))->text();
+            e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        });
+        j.findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        const simQuadro editado = c->pedido(437);
+        QString nomeGuardado;
+        for (const simMotoristas::grupoMotoristas& g : reg()->grupos)
+            if (g.id == grupo)
+                nomeGuardado = g.nome;
+        QCOMPARE(inicial, frmCadGrupoEdit::parteDoGrupo(nomeGuardado).simplified());
+        QCOMPARE(simcodec::numero(editado.elementos[0]), quint64(cliente));
+        QCOMPARE(simcodec::numero(editado.elementos[1]), quint64(grupo));
+
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() > ultimo; }, 3000));
+        lista->setCurrentRow(ultimo);
+        c->sim.limparRecebidos();
+        c->caixas->respostas << QMessageBox::No;
+        noEditor([&](frmCadGrupoEdit* e) { e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click(); });
+        j.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        const simQuadro grupoPedido = c->pedido(439);
+        QCOMPARE(simcodec::numero(grupoPedido.elementos[1]), quint64(cliente));
+        QCOMPARE(c->caixas->caixas.last().titulo + c->caixas->caixas.last().texto,
+                 QStringLiteral("Excluir Grupo de MotoristaTem certeza que deseja excluir o grupo de motorista?"));
+        QCOMPARE(c->pedido(207).codigo, uint16_t(207));  // the list reloads
+        QCOMPARE(c->pedido(438).codigo, uint16_t(0));
+    }
+
+    // Two panes over the memberships: the buttons follow the two groups; a move asks per driver
+    // not already there, and the answer moves the driver on screen.
+    void moverEntreGrupos()
+    {
+        preparar(false);
+        cliConf& conf = c->cliente.conf;
+        frmassociarmotoristasgrupos j(nullptr, &conf);
+        ligarJanela(&j, c->cliente);
+        QTimer::singleShot(0, &j, [&] {
+            if (!QTest::qWaitFor([&] { return j.findChild<QListWidget*>(QStringLiteral("listWidget"))->count() > 0; }, 3000))
+                qWarning("no drivers arrived");
+            j.done(0);
+        });
+        j.exec();
+        auto* esquerda = j.findChild<QComboBox*>(QStringLiteral("comboBox"));
+        auto* direita = j.findChild<QComboBox*>(QStringLiteral("comboBox_3"));
+        auto* listaE = j.findChild<QListWidget*>(QStringLiteral("listWidget_2"));
+        auto* listaD = j.findChild<QListWidget*>(QStringLiteral("listWidget"));
+        auto* maior = j.findChild<QPushButton*>(QStringLiteral("pushButton_2"));
+        auto* menor = j.findChild<QPushButton*>(QStringLiteral("pushButton"));
+        QCOMPARE(listaE->count(), reg()->motoristas.size());
+        QCOMPARE(esquerda->itemText(0) + esquerda->itemText(1), QStringLiteral("TodosSem Grupo"));
+        QCOMPARE(esquerda->itemText(2), QStringLiteral("LEVES"));  // stored as "client - LEVES"
+        QVERIFY(!maior->isEnabled() && !menor->isEnabled());
+
+        // Left: group 101 (the first client's LEVES); right: no group.
+        const QString leves = QString::number(reg()->motoristas[0].grupo);
+        esquerda->setCurrentIndex(esquerda->findData(leves));
+        direita->setCurrentIndex(direita->findData(QStringLiteral("0")));
+        QVERIFY(maior->isEnabled() && menor->isEnabled());
+        QStringList doGrupo;
+        for (const simMotoristas::motorista& m : reg()->motoristas)
+            if (QString::number(m.grupo) == leves)
+                doGrupo << QString::number(m.id);
+        doGrupo.sort();
+        QCOMPARE(visiveis(listaE), doGrupo);
+
+        // Changing a pane's group clears that pane's selection only.
+        listaD->item(0)->setSelected(true);
+        listaE->item(0)->setSelected(true);
+        esquerda->setCurrentIndex(esquerda->findData(QStringLiteral("-1")));
+        esquerda->setCurrentIndex(esquerda->findData(leves));
+        QCOMPARE(listaE->selectedItems().size(), 0);
+        QCOMPARE(listaD->selectedItems().size(), 1);
+        listaD->clearSelection();
+        for (int i = 0; i < listaE->count(); ++i)
+            listaE->item(i)->setSelected(!listaE->item(i)->isHidden());
+        c->sim.limparRecebidos();
+        maior->click();
+        const simQuadro q = c->pedido(441);
+        QVERIFY(doGrupo.contains(QString::number(simcodec::numero(q.elementos[0]))));
+        QCOMPARE(simcodec::numero(q.elementos[1]), quint64(leves.toUInt()));
+        QCOMPARE(simcodec::numero(q.elementos[2]), 0ull);
+        QVERIFY(QTest::qWaitFor([&] { return visiveis(listaE).isEmpty(); }, 3000));
+        QVERIFY(visiveis(listaD).contains(QString::number(reg()->motoristas[0].id)));
+
+        // A driver already in the target group sends nothing.
+        c->sim.limparRecebidos();
+        for (int i = 0; i < listaD->count(); ++i)
+            listaD->item(i)->setSelected(listaD->item(i)->data(Qt::UserRole).toString() == QString::number(reg()->motoristas[0].id));
+        direita->setCurrentIndex(direita->findData(QStringLiteral("0")));
+        esquerda->setCurrentIndex(esquerda->findData(QStringLiteral("-1")));
+        QVERIFY(!menor->isEnabled());
+        QVERIFY(maior->isEnabled());
+        for (int i = 0; i < listaE->count(); ++i)
+            listaE->item(i)->setSelected(listaE->item(i)->data(Qt::UserRole).toString() == QString::number(reg()->motoristas[0].id));
+        maior->click();
+        QVERIFY(c->silencio());
+    }
+};
+
+QTEST_MAIN(TestGruposMotoristas)
+#include "test_grupos_motoristas.moc"
