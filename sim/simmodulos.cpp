@@ -7,6 +7,7 @@
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
+#include "simtms3.h"
 #include "simvideo.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
@@ -20,5 +21,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simComandos>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simTMS3>(servidor));
     return modulos;
 }

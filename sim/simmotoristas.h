@@ -1,9 +1,9 @@
 #pragma once
-// The service's driver register and vehicle groups (the report module lists these groups): drivers with their documents, photo and
-// password, branches, driver groups and memberships, the drivers boarded on each vehicle with
-// the state of the last boarding, the vehicle groups with their vehicles, and the vehicles'
-// icon colours. Seeded from the fleet; every change request changes the state, so the next
-// list shows it.
+// The service's driver register and vehicle groups (the report module lists these groups):
+// drivers with their documents, photo and password, branches, driver groups and memberships,
+// the drivers boarded on each vehicle with the state of the last boarding, the vehicle groups
+// with their vehicles, and the vehicles' icon colours. Seeded from the fleet; every change
+// request changes the state, so the next list shows it.
 #include <QByteArray>
 #include <QHash>
 #include <QList>

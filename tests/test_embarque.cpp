@@ -203,6 +203,7 @@ private slots:
         QCOMPARE(e.motoristas()->rowCount(), reg()->motoristas.size() - 1);
         QVERIFY(!e.coluna(e.motoristas(), 1).contains(reg()->motoristas[4].nome));
         QCOMPARE(e.placas()->rowCount(), 0);
+        QCOMPARE(e.placas()->horizontalHeaderItem(1)->text(), QStringLiteral("Placa"));  // empty, yet named
         QCOMPARE(e.motoristas()->selectionMode(), QAbstractItemView::SingleSelection);
 
         const int linha = e.coluna(e.motoristas(), 0).indexOf(QString::number(reg()->motoristas[2].id));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTcpServer>
@@ -30,6 +31,8 @@
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
+#include "ui/drivers/frmcadgrpmotorista.h"
+#include "ui/drivers/frmcadgrupoveiculos.h"
 #include "store/dadosocorrencia.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -750,6 +753,26 @@ private slots:
         QVERIFY(j->videoGrade->aguardandoToken());
         j->cancelarLogin(true);
         QVERIFY(!j->videoGrade->aguardandoToken());
+    }
+
+    // A logoff leaves no group of the session on screen: the driver-group and vehicle-group
+    // windows close with their lists empty.
+    void logoffEsvaziaGrupos()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QVERIFY(entrarComSucesso(*j));
+        auto* motoristas = j->findChild<frmCadGrpMotorista*>();
+        auto* veiculos = j->findChild<frmCadGrupoVeiculos*>();
+        motoristas->show();
+        veiculos->show();
+        const QList<QListWidget*> listas = {motoristas->findChild<QListWidget*>(QStringLiteral("lstwGrupos")),
+                                            veiculos->findChild<QListWidget*>(QStringLiteral("tabListaGrupos")),
+                                            veiculos->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"))};
+        QVERIFY(QTest::qWaitFor([&] { return std::all_of(listas.begin(), listas.end(), [](QListWidget* l) { return l->count() > 0; }); }, 5000));
+        j->cancelarLogin(true);
+        QVERIFY(!motoristas->isVisible() && !veiculos->isVisible());
+        for (QListWidget* l : listas)
+            QCOMPARE(l->count(), 0);
     }
 
     void perguntaDeReinicio_data()

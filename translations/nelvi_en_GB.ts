@@ -305,6 +305,30 @@ Details: </translation>
         <translation>Error insSequenciaMacroTd50</translation>
     </message>
     <message>
+        <source>Erro insPontoReferenciaEmbarcadoAvd</source>
+        <translation>Error insPontoReferenciaEmbarcadoAvd</translation>
+    </message>
+    <message>
+        <source>Erro inserirLayoutMacroTMS3</source>
+        <translation>Error inserirLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro inserirDetalheMacroTMS3</source>
+        <translation>Error inserirDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarLayoutMacroTMS3</source>
+        <translation>Error apagarLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarDetalheMacroTMS3</source>
+        <translation>Error apagarDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro getPontosReferenciaEmbarcadosAvd</source>
+        <translation>Error getPontosReferenciaEmbarcadosAvd</translation>
+    </message>
+    <message>
         <source>Erro getAudioAvd</source>
         <translation>Error getAudioAvd</translation>
     </message>
@@ -2177,6 +2201,48 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error reading data from table pontosReferenciaEmbarcadosAvd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error reading data from table layout_acao_embarcada_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Error inserting data into the macros_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Error inserting data into the macros_detalhe_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Error deleting data from the macros_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Error deleting data from the macros_detalhe_TMS3 table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error inserting data into the pontosReferenciaEmbarcadosAvd table.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela audioAvd.
 Detalhes: </source>
         <translation>Error inserting data into table audioAvd.
@@ -3329,6 +3395,76 @@ Details: </translation>
     <message>
         <source>Selecione um alerta.</source>
         <translation>Select an alert.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a %1.</source>
+        <translation>More than %1 actions.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMTC600</name>
+    <message>
+        <source>Cadastro de Alertas - AVD</source>
+        <translation>Alert Register - AVD</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMirabeckLight</name>
+    <message>
+        <source>Cadastro de Alertas Mirabeck Light</source>
+        <translation>Mirabeck Light Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Motorcycle Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRondavelia</name>
+    <message>
+        <source>Cadastro de Alertas Rondavelia</source>
+        <translation>Rondavelia Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRvs</name>
+    <message>
+        <source>Cadastro de Alertas RVS/LMU-800</source>
+        <translation>RVS/LMU-800 Alert Register</translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoTavrinCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Tavrin Caminhoneiro</source>
+        <translation>Tavrin Truck Driver Alert Register</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
     </message>
 </context>
 <context>
@@ -5835,6 +5971,152 @@ Please try again!</translation>
 </context>
 <context>
     <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>RELEASE</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIT</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>All Sensors</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>TURN OFF</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>TURN ON</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>OUTSIDE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>INSIDE</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unembark</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoAvd</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Not required</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibit</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>All Sensors</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Do not check</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Satellite mode</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Communication failure</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Below the min. temp.</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Between the minimum and the maximum</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Above the max. temp.</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unembark</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAvd</name>
     <message>
         <source>DESATIVADO</source>
         <translation>OFF</translation>

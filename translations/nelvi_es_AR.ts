@@ -305,6 +305,30 @@ Detalles: </translation>
         <translation>Error insSequenciaMacroTd50</translation>
     </message>
     <message>
+        <source>Erro insPontoReferenciaEmbarcadoAvd</source>
+        <translation>Error insPontoReferenciaEmbarcadoAvd</translation>
+    </message>
+    <message>
+        <source>Erro inserirLayoutMacroTMS3</source>
+        <translation>Error inserirLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro inserirDetalheMacroTMS3</source>
+        <translation>Error inserirDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarLayoutMacroTMS3</source>
+        <translation>Error apagarLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarDetalheMacroTMS3</source>
+        <translation>Error apagarDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro getPontosReferenciaEmbarcadosAvd</source>
+        <translation>Error getPontosReferenciaEmbarcadosAvd</translation>
+    </message>
+    <message>
         <source>Erro getAudioAvd</source>
         <translation>Error getAudioAvd</translation>
     </message>
@@ -2177,6 +2201,48 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla pontosReferenciaEmbarcadosAvd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla macros_TMS3.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla macros_detalhe_TMS3.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla macros_TMS3.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla macros_detalhe_TMS3.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla pontosReferenciaEmbarcadosAvd.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela audioAvd.
 Detalhes: </source>
         <translation>Error al insertar datos en la tabla audioAvd.
@@ -3329,6 +3395,76 @@ Detalles: </translation>
     <message>
         <source>Selecione um alerta.</source>
         <translation>Seleccione una alerta.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a %1.</source>
+        <translation>Cantidad de acciones superior a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMTC600</name>
+    <message>
+        <source>Cadastro de Alertas - AVD</source>
+        <translation>Registro de Alertas - AVD</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMirabeckLight</name>
+    <message>
+        <source>Cadastro de Alertas Mirabeck Light</source>
+        <translation>Registro de Alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Registro de Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRondavelia</name>
+    <message>
+        <source>Cadastro de Alertas Rondavelia</source>
+        <translation>Registro de Alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRvs</name>
+    <message>
+        <source>Cadastro de Alertas RVS/LMU-800</source>
+        <translation>Registro de Alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoTavrinCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Tavrin Caminhoneiro</source>
+        <translation>Registro de Alertas Tavrin Camionero</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
 <context>
@@ -5835,6 +5971,152 @@ Actualmente tiene %2.
 </context>
 <context>
     <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINHIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIR</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos los Sensores</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESACTIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FUERA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoAvd</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>No obligatorio</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Invertir estado</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinhibir</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibir</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos los Sensores</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fuera</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>No verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violación</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falla de comunicación</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Desconectó</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Debajo de la temp. mínima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre el mínimo y el máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Encima de la temp. máxima</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAvd</name>
     <message>
         <source>DESATIVADO</source>
         <translation>DESACTIVADO</translation>

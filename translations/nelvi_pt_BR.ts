@@ -305,6 +305,30 @@ Detalhes: </translation>
         <translation>Erro insSequenciaMacroTd50</translation>
     </message>
     <message>
+        <source>Erro insPontoReferenciaEmbarcadoAvd</source>
+        <translation>Erro insPontoReferenciaEmbarcadoAvd</translation>
+    </message>
+    <message>
+        <source>Erro inserirLayoutMacroTMS3</source>
+        <translation>Erro inserirLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro inserirDetalheMacroTMS3</source>
+        <translation>Erro inserirDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarLayoutMacroTMS3</source>
+        <translation>Erro apagarLayoutMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro apagarDetalheMacroTMS3</source>
+        <translation>Erro apagarDetalheMacroTMS3</translation>
+    </message>
+    <message>
+        <source>Erro getPontosReferenciaEmbarcadosAvd</source>
+        <translation>Erro getPontosReferenciaEmbarcadosAvd</translation>
+    </message>
+    <message>
         <source>Erro getAudioAvd</source>
         <translation>Erro getAudioAvd</translation>
     </message>
@@ -2177,6 +2201,48 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macros_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macros_detalhe_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_TMS3.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela macros_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela macros_detalhe_TMS3.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela macros_detalhe_TMS3.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela audioAvd.
 Detalhes: </source>
         <translation>Erro ao inserir dados na tabela audioAvd.
@@ -3329,6 +3395,76 @@ Detalhes: </translation>
     <message>
         <source>Selecione um alerta.</source>
         <translation>Selecione um alerta.</translation>
+    </message>
+    <message>
+        <source>Quantidade de ações superior a %1.</source>
+        <translation>Quantidade de ações superior a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMTC600</name>
+    <message>
+        <source>Cadastro de Alertas - AVD</source>
+        <translation>Cadastro de Alertas - AVD</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMirabeckLight</name>
+    <message>
+        <source>Cadastro de Alertas Mirabeck Light</source>
+        <translation>Cadastro de Alertas Mirabeck Light</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoMotos</name>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Cadastro de Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRondavelia</name>
+    <message>
+        <source>Cadastro de Alertas Rondavelia</source>
+        <translation>Cadastro de Alertas Rondavelia</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoRvs</name>
+    <message>
+        <source>Cadastro de Alertas RVS/LMU-800</source>
+        <translation>Cadastro de Alertas RVS/LMU-800</translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoTavrinCaminhoneiro</name>
+    <message>
+        <source>Cadastro de Alertas Tavrin Caminhoneiro</source>
+        <translation>Cadastro de Alertas Tavrin Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -5835,6 +5971,152 @@ Tente novamente!</translation>
 </context>
 <context>
     <name>sFrameEventoItem</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESATIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ATIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INIBIR</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos os Sensores</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESATIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ATIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FORA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoAvd</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Não obrigatório</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obrigatório</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Inverter estado</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinibir</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inibir</translation>
+    </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos os Sensores</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fora</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Não verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violação</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falha de comunicação</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Desconectou</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Abaixo da temp. mí­nima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre o mí­nimo e o máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Acima da temp. máxima</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAvd</name>
     <message>
         <source>DESATIVADO</source>
         <translation>DESATIVADO</translation>

@@ -103,13 +103,44 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
-    // Alerts (comandos_alertas.cpp): the hub applies the first four from the ticket; the
-    // association list reaches the family's form once stored.
+    void getMensagensTD50Ok(uint16_t nrTicket, QStringList lsttodas);
+    // Alerts (comandos_alertas.cpp): the hub applies the inserts, updates, deletes and
+    // associations from the ticket; a family's association list reaches its form once stored.
+    // The AVD family's insert, delete and association answers are plain acceptances.
     void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
     void excluirEventoOk(uint16_t nrTicket);
     void atualizarEventoOk(uint16_t nrTicket);
     void associarEventoVeiculoOk(uint16_t nrTicket);
     void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMTC600Ok(uint16_t nrTicket);
+    void inserirEventoRvsOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoRvsOk(uint16_t nrTicket);
+    void associarEventoVeiculoRvsOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoRvsOk(uint16_t nrTicket);
+    void inserirEventoMotosOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoMotosOk(uint16_t nrTicket);
+    void associarEventoVeiculoMotosOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMotosOk(uint16_t nrTicket);
+    void inserirEventoRondaveliaOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoRondaveliaOk(uint16_t nrTicket);
+    void associarEventoVeiculoRondaveliaOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoRondaveliaOk(uint16_t nrTicket);
+    void inserirEventoMirabeckLightOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoMirabeckLightOk(uint16_t nrTicket);
+    void associarEventoVeiculoMirabeckLightOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMirabeckLightOk(uint16_t nrTicket);
+    void inserirEventoTavrinCaminhoneiroOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoTavrinCaminhoneiroOk(uint16_t nrTicket);
+    void associarEventoVeiculoTavrinCaminhoneiroOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoTavrinCaminhoneiroOk(uint16_t nrTicket);
+    // What the AVD and truck-driver rows offer: the AVD action layouts (stored, then announced)
+    // and the TMS3 keyboard layouts and one layout's keys (passed on as they came; the main
+    // window stores them). The keys come as three lists and, with each key's layout, as four.
+    void getLayoutAcaoEmbarcadaMTC600Ok(uint16_t nrTicket);
+    void getLayoutTMS3Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList teclas, QStringList macros, QStringList textos);
+    void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
+                                 QStringList textos);
     // Report downloads (comandos_relatorio.cpp): the positions report was stored; a report
     // page's video link was followed.
     void carregarRelatorioPosicoes();
@@ -227,6 +258,9 @@ private:
     int ack_getMacroComTipoTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensTD50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int mensagensTeclado(tcpClient* conexao, uint16_t nrTicket,
+                         void (comandos::*resposta)(uint16_t, QStringList));
 
     // The map picture (comandos_mapa.cpp).
     int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -239,6 +273,11 @@ private:
     int ack_getAssociacaoEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int lerAlteracaoEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
                            void (comandos::*resposta)(uint16_t));
+    int ack_getLayoutAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosReferenciaEmbarcadosAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // TMS3 keyboard layouts (comandos_tms3.cpp).
+    int ack_getLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalhesLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Report downloads (comandos_relatorio.cpp).
     int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);

@@ -178,6 +178,24 @@ struct linhaAcaoEmbarcada : linhaServidor {  // classic embedded actions: answer
     linhaAcaoEmbarcada();
 };
 
+struct linhaLayoutAcaoAvd : linhaServidor {  // AVD embedded-action layouts: answer 175
+    uint32_t laemoid = 0;
+    int nome;
+    linhaLayoutAcaoAvd();
+};
+
+struct linhaPontoEmbarcadoAvd : linhaServidor {  // points embarked on AVD terminals: answer 219
+    uint16_t lgpdporeoid = 0;
+    int nome;
+    linhaPontoEmbarcadoAvd();
+};
+
+struct linhaLayoutTMS3 : linhaServidor {  // TMS3 keyboard layouts: answer 353
+    uint32_t ltmsoid = 0;
+    int nome, login;
+    linhaLayoutTMS3();
+};
+
 // TD50 macros with their type: answer 363. Type, sequence and the initial flag belong to
 // their row only; a row without the flag leaves `inicial` at kSemInicial.
 struct linhaMacroTd50 : linhaServidor {

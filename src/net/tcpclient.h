@@ -249,6 +249,46 @@ public slots:
     void associarEventoVeiculos(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculos", 20, solicitante, eveoid, lstVeioid); }
     void getEventosEntidade(QObject* solicitante) { requisitar({"getEventosEntidade", 21, "U"}, solicitante, QVariant(), {1}); }
     void getAssociacaoEventoVeiculo(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculo", 22, "0"}, solicitante, QVariant(), {0}); }
+    // The other families' alerts: the same shapes under their own codes. Only the AVD family
+    // has a delete of its own; the others delete with the classic 18.
+    void inserirEventoMTC600(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoMTC600", 147, solicitante, eveevento, eveacao); }
+    void excluirEventoMTC600(QObject* solicitante, uint32_t eveoid) { requisitar({"excluirEventoMTC600", 148, "U"}, solicitante, QVariantList{eveoid}, {eveoid}); }
+    void atualizarEventoMTC600(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoMTC600", 149, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosMTC600(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosMTC600", 150, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeMTC600(QObject* solicitante) { requisitar({"getEventosEntidadeMTC600", 151, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoMTC600(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoMTC600", 152, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoRvs(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoRvs", 275, solicitante, eveevento, eveacao); }
+    void atualizarEventoRvs(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoRvs", 277, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosRvs(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosRvs", 278, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeRvs(QObject* solicitante) { requisitar({"getEventosEntidadeRvs", 279, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoRvs(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoRvs", 280, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoMotos(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoMotos", 281, solicitante, eveevento, eveacao); }
+    void atualizarEventoMotos(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoMotos", 283, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosMotos(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosMotos", 284, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeMotos(QObject* solicitante) { requisitar({"getEventosEntidadeMotos", 285, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoMotos(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoMotos", 286, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoRondavelia(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoRondavelia", 324, solicitante, eveevento, eveacao); }
+    void atualizarEventoRondavelia(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoRondavelia", 326, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosRondavelia(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosRondavelia", 327, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeRondavelia(QObject* solicitante) { requisitar({"getEventosEntidadeRondavelia", 328, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoRondavelia(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoRondavelia", 329, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoMirabeckLight(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoMirabeckLight", 330, solicitante, eveevento, eveacao); }
+    void atualizarEventoMirabeckLight(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoMirabeckLight", 332, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosMirabeckLight(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosMirabeckLight", 333, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeMirabeckLight(QObject* solicitante) { requisitar({"getEventosEntidadeMirabeckLight", 334, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoMirabeckLight(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoMirabeckLight", 335, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoTavrinCaminhoneiro(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoTavrinCaminhoneiro", 339, solicitante, eveevento, eveacao); }
+    void atualizarEventoTavrinCaminhoneiro(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoTavrinCaminhoneiro", 341, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosTavrinCaminhoneiro(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosTavrinCaminhoneiro", 342, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeTavrinCaminhoneiro(QObject* solicitante) { requisitar({"getEventosEntidadeTavrinCaminhoneiro", 343, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoTavrinCaminhoneiro(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoTavrinCaminhoneiro", 344, "0"}, solicitante, QVariant(), {0}); }
+    // What the AVD and truck-driver alert rows offer: TD50 messages, AVD action layouts, points
+    // embarked on AVD terminals, TMS3 layouts and a layout's keys (the ticket keeps its id and name).
+    void getMensagensTD50(QObject* solicitante) { requisitar({"getMensagensTD50", 153, "0"}, solicitante, QVariant(), {0}); }
+    void getLayoutAcaoEmbarcadaMTC600(QObject* solicitante) { requisitar({"getLayoutAcaoEmbarcadaMTC600", 175, "0"}, solicitante, QVariant(), {0}); }
+    void getPontosReferenciaEmbarcadosAvd(QObject* solicitante) { requisitar({"getPontosReferenciaEmbarcadosAvd", 219, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getLayoutTMS3(QObject* solicitante) { requisitar({"getLayoutTMS3", 353, "0"}, solicitante, QVariantList(), {0}); }
+    void getDetalhesLayoutTMS3(QObject* solicitante, uint32_t oid, const QString& nome) { requisitar({"getDetalhesLayoutTMS3", 354, "U"}, solicitante, QVariantList{oid, nome}, {oid}); }
     // Drivers and boarding; most of these write no entry line. Tickets keep the driver or
     // vehicle id the request names.
     void getListaMotoristas(QObject* solicitante) { requisitar({"getListaMotoristas", 316, "0", 0, false, false}, solicitante, QVariant(), {0}); }

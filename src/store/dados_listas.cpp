@@ -280,3 +280,11 @@ QList<dadosSequenciaMacroTd50> dados::getSequenciaMacroTd50()
         lista << dadosSequenciaMacroTd50(r.valor(0).toUInt(), r.valor(1).toString());
     return lista;
 }
+
+void dados::insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome)
+{
+    executar(QStringLiteral("insert into pontosReferenciaEmbarcadosAvd (lgpdporeoid, porenome) "
+                            "values (:lgpdporeoid, :porenome)"),
+             {uint(lgpdporeoid), texto(porenome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.\nDetalhes: "));
+}

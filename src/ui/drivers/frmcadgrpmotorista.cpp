@@ -24,6 +24,13 @@ void frmCadGrpMotorista::show()
     QDialog::show();
 }
 
+void frmCadGrpMotorista::limpar()
+{
+    ui->lstwGrupos->clear();
+    m_grupo = 0;
+    m_nome.clear();
+}
+
 void frmCadGrpMotorista::recarregar()
 {
     ui->lstwGrupos->clear();

@@ -21,6 +21,7 @@ public:
 
 public slots:
     void show();
+    void limpar();  // at logoff
     // Any stored group answer: the store's groups drawn again.
     void getListaGrpMotoristas(uint16_t nrComando, uint16_t nrTicket);
     void getListaGrpMotoristas(QList<QStringList> lstGrupos, uint16_t nrTicket);

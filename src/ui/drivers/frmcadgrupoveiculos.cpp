@@ -45,6 +45,14 @@ void frmCadGrupoVeiculos::show()
     QDialog::show();
 }
 
+void frmCadGrupoVeiculos::limpar()
+{
+    ui->tabListaGrupos->clear();  // no group current: the vehicle lists and filters empty too
+    m_disponiveis.clear();
+    m_vinculados.clear();
+    m_grupoVerificado.reset();
+}
+
 // Emptying the list leaves no group current; the first group of the answer becomes current.
 void frmCadGrupoVeiculos::recarregarGrupos()
 {

@@ -24,6 +24,7 @@ public:
 
 public slots:
     void show();  // rights, then the groups asked for again
+    void limpar();  // at logoff: nothing of the session stays on screen
     void carregarGrupoVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas);
     void carregarVeiculosGruposVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas);
     void carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t ticket, const QList<QStringList>& linhas);

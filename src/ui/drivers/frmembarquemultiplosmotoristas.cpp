@@ -75,7 +75,22 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     p->setSelectionBehavior(QAbstractItemView::SelectRows);
     p->setSelectionMode(QAbstractItemView::MultiSelection);
     p->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cabecalhoMotoristas();
+    cabecalhoVeiculos();
     ui->label_alert->clear();
+}
+
+// The headers are set with the columns, so an empty table already shows them.
+void frmEmbarqueMultiplosMotoristas::cabecalhoMotoristas()
+{
+    ui->tbwMotoristas->setHorizontalHeaderLabels({tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"),
+                                                  tr("Data de admissão"), tr("Tipo de motorista"), tr("Filial"),
+                                                  tr("Cliente"), tr("idCliente")});
+}
+
+void frmEmbarqueMultiplosMotoristas::cabecalhoVeiculos()
+{
+    ui->tbwPlaca->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
 }
 
 frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()
@@ -198,9 +213,7 @@ void frmEmbarqueMultiplosMotoristas::preencherMotoristas(const QList<QStringList
         for (int c = 0; c < 9; ++c)
             t->setItem(i, c, new QTableWidgetItem(textos[c]));
     }
-    t->setHorizontalHeaderLabels({tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"),
-                                  tr("Data de admissão"), tr("Tipo de motorista"), tr("Filial"), tr("Cliente"),
-                                  tr("idCliente")});
+    cabecalhoMotoristas();
 }
 
 void frmEmbarqueMultiplosMotoristas::preencherPlacas(const QList<dadosVeiculo>& lista)
@@ -232,7 +245,7 @@ void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QList<dadosVeiculo>
         layout->addWidget(botao);
         t->setCellWidget(i, pRelatorio, celula);
     }
-    t->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
+    cabecalhoVeiculos();
 }
 
 void frmEmbarqueMultiplosMotoristas::mostrarMotoristasDoCliente()
@@ -349,41 +362,38 @@ void frmEmbarqueMultiplosMotoristas::pedirEmbarcados(const QList<uint32_t>& veic
     }
 }
 
+// A boarding goes when drivers and vehicles are chosen, the user confirms and it is not the
+// same send as the last one; it is then remembered as the last send.
+bool frmEmbarqueMultiplosMotoristas::embarqueAutorizado(int modo, const QList<uint32_t>& v, const QList<uint32_t>& m)
+{
+    if (v.isEmpty() || m.isEmpty()) {
+        conf->getApresentador().aviso(this, windowTitle(), tr("Selecione pelo menos um motorista e um veículo para embarcar!"));
+        return false;
+    }
+    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?")))
+        return false;
+    if (mesmoEnvio(v, m, modo)) {
+        conf->getApresentador().critico(this, windowTitle(), tr("Embarque já enviado.") + QLatin1Char('\n')
+                                                                 + tr("Acompanhe a execução através do relatório de comandos!"));
+        return false;
+    }
+    registrarEnvio(modo, v, m);
+    resetarMarcas();
+    return true;
+}
+
 void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarAdicionando_clicked()
 {
     const QList<uint32_t> v = selecionados(ui->tbwPlaca), m = selecionados(ui->tbwMotoristas);
-    if (v.isEmpty() || m.isEmpty()) {
-        conf->getApresentador().aviso(this, windowTitle(), tr("Selecione pelo menos um motorista e um veículo para embarcar!"));
-        return;
-    }
-    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?")))
-        return;
-    if (mesmoEnvio(v, m, 0)) {
-        conf->getApresentador().critico(this, windowTitle(), tr("Embarque já enviado.") + QLatin1Char('\n')
-                                                                 + tr("Acompanhe a execução através do relatório de comandos!"));
-        return;
-    }
-    registrarEnvio(0, v, m);
-    resetarMarcas();
-    pedirEmbarcados(v, {true, m});
+    if (embarqueAutorizado(0, v, m))
+        pedirEmbarcados(v, {true, m});
 }
 
 void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
 {
     const QList<uint32_t> v = selecionados(ui->tbwPlaca), m = selecionados(ui->tbwMotoristas);
-    if (v.isEmpty() || m.isEmpty()) {
-        conf->getApresentador().aviso(this, windowTitle(), tr("Selecione pelo menos um motorista e um veículo para embarcar!"));
+    if (!embarqueAutorizado(1, v, m))
         return;
-    }
-    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?")))
-        return;
-    if (mesmoEnvio(v, m, 1)) {
-        conf->getApresentador().critico(this, windowTitle(), tr("Embarque já enviado.") + QLatin1Char('\n')
-                                                                 + tr("Acompanhe a execução através do relatório de comandos!"));
-        return;
-    }
-    registrarEnvio(1, v, m);
-    resetarMarcas();
     for (uint32_t veiculo : v)
         emit associarMotoristasVeiculo(this, veiculo, m);
 }

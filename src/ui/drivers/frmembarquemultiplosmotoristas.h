@@ -75,6 +75,8 @@ private:
     void preencherMotoristas(const QList<QStringList>& linhas);
     void preencherPlacas(const QList<dadosVeiculo>& lista);
     void preencherVeiculos(const QList<dadosVeiculo>& lista);
+    void cabecalhoMotoristas();
+    void cabecalhoVeiculos();
     QList<dadosVeiculo> veiculosDoCliente(uint32_t clioid) const;
     void mostrarMotoristasDoCliente();
     void selecionarCliente(uint32_t clioid);
@@ -82,6 +84,7 @@ private:
     bool mesmoEnvio(QList<uint32_t> veiculos, QList<uint32_t> motoristas, int modo) const;
     void registrarEnvio(int modo, const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas);
     bool confirmar(const QString& texto);
+    bool embarqueAutorizado(int modo, const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas);
     void pedirEmbarcados(const QList<uint32_t>& veiculos, const lote& l);
     void resetarMarcas();
 

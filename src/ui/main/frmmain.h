@@ -164,6 +164,13 @@ public slots:
     void manual();
     void notificarLookAndFeel();
 
+    // What the terminals carry on board (frmmain_embarcados.cpp): every TMS3 layout answer,
+    // whoever asked, is mirrored into the store.
+    void getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids, const QStringList& acemnomes,
+                         const QStringList& acemlogins);
+    void getDetalhesLayoutTMS3Ok(uint16_t ticket, const QStringList& ltmdltmsoid, const QStringList& lstTecla,
+                                 const QStringList& lstMacro, const QStringList& lstTextoMacros);
+
     // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
     void chamarGoogleEarth();
     void carregarPontosReferencia();

@@ -140,6 +140,8 @@ void limparFechar(J* janela)
 void janelasPrincipal::limparJanelas()
 {
     limparFechar(janEmbarqueMultiplosMotoristas);
+    limparFechar(janCadGrpMotorista);
+    limparFechar(janCadGrupoVeiculos);
     limparFechar(janCadEventoRondavelia);
     janCadTecladoTMS3->limpar(true);
     janCadTecladoTMS3->close();
@@ -157,6 +159,8 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janCadEvento);
     limparFechar(janCadEventoMTC600);
     limparFechar(janCadEventoRvs);
+    limparFechar(janCadEventoMirabeckLight);
+    limparFechar(janCadEventoTavrinCaminhoneiro);
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
     limparFechar(janCadLayoutMacro);
