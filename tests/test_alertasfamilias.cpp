@@ -388,6 +388,35 @@ private slots:
         QVERIFY(!caixaDeEspera());
     }
 
+    // A logoff while the RVS form waits takes the box down; every family's form is hidden and
+    // empty, the light cargo and truck-driver ones included.
+    void logoffDuranteEspera()
+    {
+        QVERIFY(m_j->entrar());
+        auto* carga = abrir<frmCadEventoMirabeckLight>();
+        QVERIFY(carga);
+        carga->btnAdicionar->click();
+        auto* f = abrir<frmCadEventoRvs>();
+        QVERIFY(f);
+        f->lstEventos->setCurrentRow(0);
+        m_j->sim->roteiroSilenciar(280);
+        bool esperava = false;
+        QTimer::singleShot(300, f, [&] {
+            esperava = caixaDeEspera() != nullptr;
+            m_j->janela->cancelarLogin(true);
+        });
+        QTimer::singleShot(8000, f, [f] { f->fecharJanelaAguardeRVS(); });  // never reached when it works
+        QElapsedTimer t;
+        t.start();
+        f->btnAtualizar->click();
+        QVERIFY(t.elapsed() < 8000);
+        QVERIFY(esperava);
+        QVERIFY(!caixaDeEspera());
+        QVERIFY(!f->isVisible() && !carga->isVisible());
+        QVERIFY(carga->linhasEvento().isEmpty() && carga->linhasAcao().isEmpty());
+        QCOMPARE(carga->veiculosFora->rowCount() + carga->veiculosDentro->rowCount() + carga->lstEventos->count(), 0);
+    }
+
     // A motorcycle alert is stored as one: its form lists it, the RVS form does not; it is
     // deleted with the classic request.
     void motosTipoEExclusao()

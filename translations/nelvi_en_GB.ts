@@ -6118,34 +6118,6 @@ Please try again!</translation>
 <context>
     <name>sFrameEventoItemAvd</name>
     <message>
-        <source>DESATIVADO</source>
-        <translation>OFF</translation>
-    </message>
-    <message>
-        <source>ATIVADO</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>DESINIBIR</source>
-        <translation>RELEASE</translation>
-    </message>
-    <message>
-        <source>INIBIR</source>
-        <translation>INHIBIT</translation>
-    </message>
-    <message>
-        <source>Todos os Sensores</source>
-        <translation>All Sensors</translation>
-    </message>
-    <message>
-        <source>DESATIVAR</source>
-        <translation>TURN OFF</translation>
-    </message>
-    <message>
-        <source>ATIVAR</source>
-        <translation>TURN ON</translation>
-    </message>
-    <message>
         <source>FORA</source>
         <translation>OUTSIDE</translation>
     </message>

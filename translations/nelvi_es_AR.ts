@@ -6118,34 +6118,6 @@ Actualmente tiene %2.
 <context>
     <name>sFrameEventoItemAvd</name>
     <message>
-        <source>DESATIVADO</source>
-        <translation>DESACTIVADO</translation>
-    </message>
-    <message>
-        <source>ATIVADO</source>
-        <translation>ACTIVADO</translation>
-    </message>
-    <message>
-        <source>DESINIBIR</source>
-        <translation>DESINHIBIR</translation>
-    </message>
-    <message>
-        <source>INIBIR</source>
-        <translation>INHIBIR</translation>
-    </message>
-    <message>
-        <source>Todos os Sensores</source>
-        <translation>Todos los Sensores</translation>
-    </message>
-    <message>
-        <source>DESATIVAR</source>
-        <translation>DESACTIVAR</translation>
-    </message>
-    <message>
-        <source>ATIVAR</source>
-        <translation>ACTIVAR</translation>
-    </message>
-    <message>
         <source>FORA</source>
         <translation>FUERA</translation>
     </message>

@@ -6118,34 +6118,6 @@ Tente novamente!</translation>
 <context>
     <name>sFrameEventoItemAvd</name>
     <message>
-        <source>DESATIVADO</source>
-        <translation>DESATIVADO</translation>
-    </message>
-    <message>
-        <source>ATIVADO</source>
-        <translation>ATIVADO</translation>
-    </message>
-    <message>
-        <source>DESINIBIR</source>
-        <translation>DESINIBIR</translation>
-    </message>
-    <message>
-        <source>INIBIR</source>
-        <translation>INIBIR</translation>
-    </message>
-    <message>
-        <source>Todos os Sensores</source>
-        <translation>Todos os Sensores</translation>
-    </message>
-    <message>
-        <source>DESATIVAR</source>
-        <translation>DESATIVAR</translation>
-    </message>
-    <message>
-        <source>ATIVAR</source>
-        <translation>ATIVAR</translation>
-    </message>
-    <message>
         <source>FORA</source>
         <translation>FORA</translation>
     </message>

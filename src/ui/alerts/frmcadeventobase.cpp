@@ -667,6 +667,18 @@ void frmCadEventoBase::limpar()
     entrarEstado(estado::vista);
 }
 
+void frmCadEventoBase::esvaziarSessao()
+{
+    limpar();
+    {
+        const QSignalBlocker bloqueio(lstEventos);
+        lstEventos->clear();
+    }
+    veiculosFora->limpar();
+    veiculosDentro->limpar();
+    close();
+}
+
 // ---- vehicles
 
 void frmCadEventoBase::veiFora2dentro()

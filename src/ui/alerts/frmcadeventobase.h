@@ -80,6 +80,8 @@ public slots:
     void removerItemEvento(QWidget* w);
     void removerItemAcao(QWidget* w);
     void limpar();  // also takes the wait box down
+    // Logoff: emptied of the session's alerts and vehicles, and closed.
+    void esvaziarSessao();
     // A refusal of this form's association or list request ends the wait.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& erro);
 

@@ -39,36 +39,12 @@ void sFrameEventoItem::btnRemClicked() { emitirRemover(); }
 void sFrameEventoItem::cboEventoAtivado(int index, QString operador, QString valor)
 {
     SLOG(LOG_ES, "cboEventoAtivado()");
-    lblNome->setText(cboEvento->currentText());
-    cboOperador->clear();
-    cboValor->clear();
-    cboValor->hide();
-    edtValor->clear();
-    edtValor->hide();
+    QString desliga, liga;
+    const dadosAtuador entrada = entradaDeAlerta(index, desliga, liga);
     cboQuarto->clear();
     cboQuarto->hide();
-    cboOperador->show();
-    lblFuso->hide();
-    rotularFuso();
     cboLayoutTMS3->hide();
     cboMacroTMS3->hide();
-
-    const int dado = cboEvento->itemData(index).toString().toInt();
-    dadosAtuador entrada = dado > 0 ? conf->getAtuador(static_cast<uint16_t>(dado)) : dadosAtuador();
-    QString desliga, liga;
-    if (linhaDeCondicao(tipoLinha)) {
-        desliga = tr("DESATIVADO");
-        liga = tr("ATIVADO");
-    } else if (linhaDeAcao(tipoLinha)) {
-        if (entrada.getAtutipo() == 'E' || (index >= 0 && dado == 0)) {
-            desliga = tr("DESINIBIR");
-            liga = tr("INIBIR");
-            entrada = dadosAtuador(0, tr("Todos os Sensores"), 'E', 3);
-        } else {
-            desliga = tr("DESATIVAR");
-            liga = tr("ATIVAR");
-        }
-    }
     const char letra = static_cast<char>(entrada.getAtutipo());
     const int codigo = entrada.getAtuoid();
     prepararLetra(letra, codigo, desliga, liga);

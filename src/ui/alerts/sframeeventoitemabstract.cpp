@@ -1,6 +1,7 @@
 #include "ui/alerts/sframeeventoitemabstract.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTimeZone>
 
 #include "core/cliconf.h"
+#include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
 
 using namespace auxiliaresLinha;
@@ -86,4 +88,35 @@ void sFrameEventoItemAbstract::rotularFuso()
     const QTimeZone zona(m_fuso.toLatin1());
     lblFuso->setText(QStringLiteral("(") + conf->textoOffsetUtc(zona) + QStringLiteral(") ")
                      + conf->nomeFusoHorario(zona));
+}
+
+dadosAtuador sFrameEventoItemAbstract::entradaDeAlerta(int index, QString& desliga, QString& liga)
+{
+    lblNome->setText(cboEvento->currentText());
+    cboOperador->clear();
+    cboValor->clear();
+    cboValor->hide();
+    edtValor->clear();
+    edtValor->hide();
+    cboOperador->show();
+    lblFuso->hide();
+    rotularFuso();
+    const int dado = cboEvento->itemData(index).toString().toInt();
+    dadosAtuador entrada = dado > 0 ? conf->getAtuador(static_cast<uint16_t>(dado)) : dadosAtuador();
+    desliga.clear();
+    liga.clear();
+    if (linhaDeCondicao(tipoLinha)) {
+        desliga = QCoreApplication::translate("sFrameEventoItem", "DESATIVADO");
+        liga = QCoreApplication::translate("sFrameEventoItem", "ATIVADO");
+    } else if (linhaDeAcao(tipoLinha)) {
+        if (entrada.getAtutipo() == 'E' || (index >= 0 && dado == 0)) {
+            desliga = QCoreApplication::translate("sFrameEventoItem", "DESINIBIR");
+            liga = QCoreApplication::translate("sFrameEventoItem", "INIBIR");
+            entrada = dadosAtuador(0, QCoreApplication::translate("sFrameEventoItem", "Todos os Sensores"), 'E', 3);
+        } else {
+            desliga = QCoreApplication::translate("sFrameEventoItem", "DESATIVAR");
+            liga = QCoreApplication::translate("sFrameEventoItem", "ATIVAR");
+        }
+    }
+    return entrada;
 }

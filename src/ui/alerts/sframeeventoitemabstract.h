@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class cliConf;
+class dadosAtuador;
 
 class sFrameEventoItemAbstract : public QFrame
 {
@@ -88,6 +89,10 @@ protected:
     void dispor(const QList<QWidget*>& meio);
     // The zone label: "(" UTC offset now ") " and the zone's name.
     void rotularFuso();
+    // Common start of an alert row's set-up: the name label follows the item combo, the
+    // operator and value widgets are emptied, and the entry at `index` is read with the row's
+    // state words. An action row's sensor entry (letter E, or the data 0) reads as code 0.
+    dadosAtuador entradaDeAlerta(int index, QString& desliga, QString& liga);
 
     cliConf* conf;
     QHBoxLayout* layout = nullptr;

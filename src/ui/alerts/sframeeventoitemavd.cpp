@@ -47,35 +47,11 @@ void sFrameEventoItemAvd::btnRemClicked() { emitirRemover(); }
 void sFrameEventoItemAvd::cboEventoAtivado(int index, QString operador, QString valor)
 {
     SLOG(LOG_ES, "cboEventoAtivado()");
-    lblNome->setText(cboEvento->currentText());
-    cboOperador->clear();
-    cboValor->clear();
-    cboValor->hide();
-    edtValor->clear();
-    edtValor->hide();
+    QString desliga, liga;
+    const dadosAtuador entrada = entradaDeAlerta(index, desliga, liga);
     edtValor->setValidator(nullptr);
-    cboOperador->show();
-    lblFuso->hide();
-    rotularFuso();
-
-    const int dado = cboEvento->itemData(index).toString().toInt();
-    dadosAtuador entrada = dado > 0 ? conf->getAtuador(static_cast<uint16_t>(dado)) : dadosAtuador();
     if (tipoLinha != 7)
         btnAdd->setVisible(entrada.getAtuoid() != kParado);
-    QString desliga, liga;
-    if (linhaDeCondicao(tipoLinha)) {
-        desliga = tr("DESATIVADO");
-        liga = tr("ATIVADO");
-    } else if (linhaDeAcao(tipoLinha)) {
-        if (entrada.getAtutipo() == 'E' || (index >= 0 && dado == 0)) {
-            desliga = tr("DESINIBIR");
-            liga = tr("INIBIR");
-            entrada = dadosAtuador(0, tr("Todos os Sensores"), 'E', 3);
-        } else {
-            desliga = tr("DESATIVAR");
-            liga = tr("ATIVAR");
-        }
-    }
     const char letra = static_cast<char>(entrada.getAtutipo());
     const int codigo = entrada.getAtuoid();
     prepararLetra(letra, codigo, desliga, liga);
