@@ -8,6 +8,7 @@
 #include "simmotoristas.h"
 #include "simrelatorios.h"
 #include "simtms3.h"
+#include "simveiculo.h"
 #include "simvideo.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
@@ -22,5 +23,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
+    modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     return modulos;
 }

@@ -342,11 +342,11 @@ private slots:
         std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
         // Entries whose window or request comes with a later part of the program stay disabled.
         const QStringList semSlot = {"Ver posição no mapa", "Início de operação", "Cancelar comando",
-                                     "[Layout TD50]", "Imagens", "[Ver última imagem]",
+                                     "[Layout TD50]", "Imagens", "Ver última imagem",
                                      "[Criar ponto de referência]", "[Chat-Online]"};
         QCOMPARE(entradas(m.get()), QStringList({"ABC1D23", "-", "Comandos", "Relatórios", "Informações"}) + semSlot);
         QCOMPARE(entradas(m->getMenuComandos()),
-                 (QStringList{"[Teste Pânico]", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
+                 (QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
                               "Modo Seguro Sensores", "Tempo de envio de posições",
                               "Tempo de envio de posições ign desligada", "Requisitar posição",
                               "Velocidade mí" + SH + "nima", "Tempo de análise de velocidade mí" + SH + "nima",

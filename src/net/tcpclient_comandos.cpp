@@ -81,12 +81,3 @@ void tcpClient::requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t
     requisitar({"requisitarImagem", 145, "UUuuuuu"}, solicitante, veioid,
                {veioid, idImagem, nrImagens, delay, resolucao, nrcamera, envioImediato});
 }
-
-// The text as ISO-8859-1 (a character it has not goes as "?"), at most 1,023 bytes.
-void tcpClient::textoLivreTeclado(QObject* solicitante, uint32_t veioid, const QString& text)
-{
-    QByteArray bytes = text.toLatin1();
-    if (bytes.size() >= 1024)
-        bytes.truncate(1023);
-    requisitar({"textoLivreTeclado", 11, "Us"}, solicitante, QVariant(), {veioid, bytes});
-}

@@ -142,6 +142,8 @@ public slots:
     void mostrarVeiculoTexto();
     void mostrarVeiculoMacro();
     void mostrarVeiculoImagem();
+    // The grid's last camera picture: kept in the hub's cache, then the vehicle window opens on it.
+    void getUltimaImagemOk(uint16_t ticket, const QString& data, const QPixmap& pixImg);
 
     // Text reports, report menus and the about boxes (frmmain_relatorios.cpp, frmmain_menuslogin.cpp).
     void getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QStringList& lstdatas,

@@ -238,19 +238,19 @@ void frmMain::mostrarVeiculo(uint32_t veioid)
 
 void frmMain::mostrarVeiculoAlerta()
 {
-    janVeiculo->abrirNosAlertas = true;
+    janVeiculo->setAbrirAlertas(true);
     mostrarVeiculo(0);
 }
 
 void frmMain::mostrarVeiculoTexto()
 {
-    janVeiculo->abrirNoTexto = true;
+    janVeiculo->setAbrirTextoLivre(true);
     mostrarVeiculo(0);
 }
 
 void frmMain::mostrarVeiculoMacro()
 {
-    janVeiculo->abrirNaMacro = true;
+    janVeiculo->setAbrirMacros(true);
     mostrarVeiculo(0);
 }
 
@@ -264,7 +264,19 @@ void frmMain::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg)
     SLOG(LOG_TESTE, " %s\n", "mostrarVeiculo");
     if (veioid == 0)
         SLOG(LOG_ERRO, " %s\n", " sem veioid para mostrar o veículo");
-    if (janVeiculo->isVisible())
-        janVeiculo->accept();
+    janVeiculo->accept();
     janVeiculo->mostrarVeiculo(veioid, lstatg, true);
+}
+
+void frmMain::getUltimaImagemOk(uint16_t ticket, const QString& data, const QPixmap& pixImg)
+{
+    const stComando c = conf->getComando(ticket);
+    if (c.solicitante != monitor) {
+        SLOG(LOG_TESTE, " %s\n", "solicitante != tbMonitor");
+        return;
+    }
+    const uint32_t veioid = c.dados.toUInt();
+    janVeiculo->setAbrirImagem(true);
+    conf->setVeiImagem(veioid, pixImg, data);
+    conf->solicitarDispositivosInibidos(veioid);
 }
