@@ -578,19 +578,6 @@ QByteArray simFrota::respostaMotoristas() const
     return simcodec::u32(uint8_t(corpo[0])) + corpo.mid(1);
 }
 
-QByteArray simFrota::respostaNotificacoes() const
-{
-    QList<QByteArray> linhas;
-    for (int i = 0; i < qMin(2, int(m_veiculos.size())); ++i)
-        linhas << construtor()
-                      .u32(uint32_t(i + 1)).u32(1).texto(QStringLiteral("Manutenção"))
-                      .texto(QStringLiteral("Revisão programada do veículo"))
-                      .texto(QDateTime(QDate(2024, 1, 10 + i), QTime(9, 0)).toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")))
-                      .texto(QString()).texto(QString()).texto(m_veiculos[i].placa)
-                      .bytes();
-    return simcodec::respostaArrays(linhas);
-}
-
 QByteArray simFrota::respostaIdiomas() const
 {
     return simcodec::respostaArrays({

@@ -1,7 +1,7 @@
 #pragma once
 // The generated fleet behind the simulator's built-in answers: customers, vehicles with plates
 // and terminal families, last positions around São Paulo, reference points, the actuator
-// catalogue, pending occurrences, drivers and notifications. The same seed
+// catalogue, pending occurrences and drivers. The same seed
 // and reference time always give the same data; each record knows how to write itself as the
 // rows the service sends.
 #include <QByteArray>
@@ -122,7 +122,6 @@ public:
     QByteArray respostaPontos() const;            // 41
     QByteArray respostaOcorrencias(uint32_t veiculo = 0) const; // 42 (all), 405 (one vehicle)
     QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
-    QByteArray respostaNotificacoes() const;      // 385
     QByteArray respostaIdiomas() const;           // 421
     // The lists the main window loads after the login: a few fixed rows each.
     static QByteArray respostaRotas();            // 26

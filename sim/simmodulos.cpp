@@ -1,9 +1,10 @@
 // The simulated service's areas: one line each.
-#include "simmapa.h"
+#include "simadministracao.h"
 #include "simalertas.h"
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simjornada.h"
+#include "simmapa.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simComandos>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     return modulos;

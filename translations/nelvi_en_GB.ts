@@ -19,6 +19,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoTavrin</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECTED</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>WITHDRAWN</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Signal directed</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Signal withdrawn</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Conclude &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Conclude</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluded by</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluded at</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Conclude all notifications</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluding all may conclude notifications that are not being shown. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Plate </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -2513,6 +2588,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfig</name>
     <message>
         <source>Configurar</source>
@@ -3172,6 +3254,29 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>The password cannot be zero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Duress password:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4426,13 @@ Details: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Sent on</translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Could not open the address: %1</translation>
     </message>
 </context>
 <context>
@@ -5990,6 +6102,21 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmNotificacaoTavrin</name>
+    <message>
+        <source>Notificações</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -6166,6 +6293,80 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Current password:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;New password:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repeat the new password:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> characters</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>The current password does not match!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>The new password has fewer than </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> characters!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>The new password does not match the repeated new password!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Error changing the password</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>You must enter a duress password!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>The duress password cannot be zero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>Do you really want to set the duress password of the vehicle with plate </translation>
     </message>
 </context>
 <context>
@@ -8860,6 +9061,14 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Pânico teste</source>
         <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>The maximum value for the duress password is 65535.</translation>
     </message>
     <message>
         <source>Relatório de posições</source>

@@ -19,6 +19,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoTavrin</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECIONADO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Sinal Direcionado</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Sinal Retirado</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluído por</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluí­do em</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Data início</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Data fim</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Concluir todas as notificações</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Placa </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -2513,6 +2588,13 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfig</name>
     <message>
         <source>Configurar</source>
@@ -3172,6 +3254,29 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Setar senha de coação</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>Senha não pode ser zero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Senha de coação:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4426,13 @@ Detalhes: </translation>
     <message>
         <source>Data de Envio</source>
         <translation>Data de Envio</translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Não foi possível abrir o endereço: %1</translation>
     </message>
 </context>
 <context>
@@ -5990,6 +6102,21 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmNotificacaoTavrin</name>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -6166,6 +6293,80 @@ Detalhes: </translation>
     <message>
         <source>Fechar</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Senha atual:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;Nova senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repita a nova senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>A senha atual não confere!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>A nova senha tem menos de </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> caracteres!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>A nova senha não confere com a nova senha repetida!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Erro ao alterar a senha</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>Você deve informar uma senha de coação!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>Senha de coação não pode ser zero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>Deseja mesmo setar a senha de coação para o veículo placa </translation>
     </message>
 </context>
 <context>
@@ -8860,6 +9061,14 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Pânico teste</source>
         <translation>Pânico teste</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>O valor máximo para a senha de coação é 65535.</translation>
     </message>
     <message>
         <source>Relatório de posições</source>

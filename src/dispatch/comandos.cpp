@@ -109,6 +109,7 @@ void comandos::registrarTratadores()
         {resposta, 125, &comandos::ack_getConfTempoExp},
         {resposta, 317, &comandos::ack_getMotoristas},
         {resposta, 385, &comandos::ack_getNotificacaoTavrinNaoConcluidas},
+        {resposta, 377, &comandos::ack_getNotificacaoTavrin},
         {resposta, 26, &comandos::ack_getRota},
         {resposta, 410, &comandos::ack_getArea},
         {resposta, 129, &comandos::ack_getGrupoComando},

@@ -22,6 +22,7 @@ struct stTempoDirecaoRegra;
 class cliConf;
 class tcpClient;
 class linhaServidor;
+struct linhaNotificacao;
 class frmRelatorio;
 
 class comandos : public QObject
@@ -237,6 +238,8 @@ signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void insereNotificacaoTavrin(notificacaoTavrin notificacao);
     void removeNotificacaoTavrin(notificacaoTavrin notificacao);
+    // One row of the notification history (answer 377); no ticket, every window takes it.
+    void getNotificacaoTavrinOk(notificacaoTavrin notificacao);
 
 private:
     void registrarTratadores();
@@ -269,6 +272,8 @@ private:
     int ack_getConfTempoExp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getNotificacaoTavrin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    notificacaoTavrin notificacaoDe(const linhaNotificacao& l);
 
     // The lists loaded after the login (comandos_carga.cpp).
     int ack_getRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

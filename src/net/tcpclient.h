@@ -49,6 +49,8 @@ public:
     void login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
     int getTipo() const { return m_tipo; }
     QString getNome() const { return m_nome; }
+    // True while a frame is being read or a connection awaited: a deletion then waits.
+    bool ocupado() const { return m_ocupado > 0; }
     // The local IPv4 address of this connection as dotted text; empty when unknown.
     QString enderecoLocalIPv4() const;
 
@@ -202,6 +204,7 @@ public slots:
     // Reference points: a new one at a vehicle, and the name of one a position refers to.
     void inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado) { requisitar({"inserirPontoReferencia", 38, "ssddddsu"}, solicitante, QVariantList{porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao, int(poreembarcado)}, {porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado}); }
     void getPontoReferencia(QObject* solicitante, uint32_t poreoid) { requisitar({"getPontoReferencia", 112, "U"}, solicitante, poreoid, {poreoid}); }
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao) { requisitar({"setarSenhaCoacao", 225, "Uh"}, solicitante, veioid, {veioid, senhaCoacao}); }
 
     // The login chain and the session's own business (tcpclient_sessao.cpp for those that do
     // more than send one frame). The chain's answers start the next request (comandos).
@@ -240,6 +243,11 @@ public slots:
     // The lists of the report filter: the company's logins and a customer's vehicle groups.
     void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
     void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }
+    // The user's own password and the service's notifications. Passwords travel only in the
+    // frame: the ticket keeps nothing.
+    void alterarSenha(QObject* solicitante, const QString& senhaAtual, const QString& senhaNova) { requisitar({"alterarSenha", 60, "ss"}, solicitante, QVariant(), {senhaAtual, senhaNova}); }
+    void getNotificacaoTavrin(QObject* solicitante, QString dtIni, QString dtFim, QString placa) { requisitar({"getNotificacaoTavrin", 377, "sss"}, solicitante, QVariant(), {dtIni, dtFim, placa}); }
+    void concluirNotificacoes(QObject* solicitante, uint32_t id) { requisitar({"concluirNotificacoes", 384, "U"}, solicitante, QVariant(), {id}); }
 
     // Alerts of the classic terminals (tcpclient_eventos.cpp); the other families send the
     // same shapes under their own codes. The delete serves every family but the AVD one.

@@ -65,6 +65,7 @@ const ligacao kLinhas[] = {
     {"tabelaMonitor", SIGNAL(iniOperacaoRvs(QObject*, uint32_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(iniOperacaoRvs(QObject*, uint32_t, uint32_t, uint32_t))},
     {"tabelaMonitor", SIGNAL(iniOperacaoSequenciamentoMacroTd50(QObject*, uint32_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(iniOperacaoSequenciamentoMacroTd50(QObject*, uint32_t, uint32_t, uint32_t))},
     {"tabelaMonitor", SIGNAL(fimOperacao(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(fimOperacao(QObject*, uint32_t))},
+    {"tabelaMonitor", SIGNAL(setarSenhaCoacao(QObject*, uint32_t, uint16_t)), "tcpClientPrincipal", SLOT(setarSenhaCoacao(QObject*, uint32_t, uint16_t))},
     {"tabelaMonitor", SIGNAL(getUltimaImagem(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(getUltimaImagem(QObject*, uint32_t, uint32_t))},
     {"tabelaMonitor", SIGNAL(insPanicoTeste(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(insPanicoTeste(QObject*, uint32_t, QString))},
 };

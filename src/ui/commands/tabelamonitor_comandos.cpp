@@ -98,6 +98,8 @@ void tabelaMonitor::cmdRequisitarImagem() { comandosGrade::imagem(*this, false);
 void tabelaMonitor::cmdGravarImagem() { comandosGrade::imagem(*this, true); }
 void tabelaMonitor::cmdDisparoAudioAvd() { comandosGrade::disparoAudioAvd(*this, conf); }
 void tabelaMonitor::cmdTrocarRotaVeiculoOperacao() { comandosGrade::trocarRota(*this, conf); }
+void tabelaMonitor::cmdSetarSenhaCoacao() { comandosGrade::senhaCoacao(*this, conf); }
+void tabelaMonitor::cmdChatOnline() { emit mostraTelaChatLogin(conf->getVeiculo(getVeioidSelecionado()).getVeiplaca()); }
 void tabelaMonitor::cmdGetUltimaImagem() { comandosGrade::ultimaImagem(*this); }
 void tabelaMonitor::cmdPanicoTeste() { comandosGrade::panicoTeste(*this, conf); }
 

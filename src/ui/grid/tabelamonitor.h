@@ -214,6 +214,8 @@ public slots:
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
     // A refused request of an operation start ends that start.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket);
+    void cmdSetarSenhaCoacao();
+    void cmdChatOnline();  // the support chat, whatever the vehicle
     void cmdGetUltimaImagem();
     void cmdPanicoTeste();
     // Outputs: rows of tabelascomandos.
@@ -345,6 +347,8 @@ signals:
     void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao);
     void iniOperacaoRvs(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid);
     void iniOperacaoSequenciamentoMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
+    void mostraTelaChatLogin(const QString& veiplaca);
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
     void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa);
     // A double-click on an available video: the trimmed link text.

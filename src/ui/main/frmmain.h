@@ -76,7 +76,11 @@ public:
     QAction* getAcaoNotificacoes() const { return actNotificacoes; }
 
 public slots:
+    // The chat action shown and enabled, or hidden and disabled, whoever is logged in.
     void habilitarChat(bool on);
+    // The service's chat authorisation: the same, except in configuration mode, which keeps
+    // the action as it is.
+    void habilitaChat(bool on);
 
     // Temporary connections, one per requester. A window that needs a map picture, an address
     // search or a report download emits report(this), connected to this slot; the main window
@@ -375,4 +379,5 @@ private:
     friend class TestMainWindow;
     friend class TestMapa;
     friend class TestMenus;
+    friend class TestSuporte;
 };

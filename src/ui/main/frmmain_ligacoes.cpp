@@ -32,9 +32,19 @@ const ligacao kLigacoes[] = {
     {"FilteredTableWidget", SIGNAL(filtrarColunas()), "tabelaMonitor", SLOT(filtrarColunas())},
     {"frmMain", SIGNAL(acertarFiltroColunas()), "FilteredTableWidget", SLOT(invalidateAlignedLayout())},
 
-    // The notifications window.
+    // The notifications window: the dispatcher's notifications carry no ticket.
     {"frmNotificacaoTavrin", SIGNAL(atualizarNotificacoes(uint32_t)), "frmMain", SLOT(atualizarNotificacoes(uint32_t))},
     {"frmMain", SIGNAL(clearNotificacoes()), "frmNotificacaoTavrin", SLOT(clearNotificacoes())},
+    {"comandos", SIGNAL(insereNotificacaoTavrin(notificacaoTavrin)), "frmNotificacaoTavrin", SLOT(insereNotificacaoTavrin(notificacaoTavrin))},
+    {"comandos", SIGNAL(insereNotificacoesTavrin(QList<notificacaoTavrin>)), "frmNotificacaoTavrin", SLOT(insereNotificacoesTavrin(QList<notificacaoTavrin>))},
+    {"comandos", SIGNAL(removeNotificacaoTavrin(notificacaoTavrin)), "frmNotificacaoTavrin", SLOT(removeNotificacaoTavrin(notificacaoTavrin))},
+    {"comandos", SIGNAL(getNotificacaoTavrinOk(notificacaoTavrin)), "frmNotificacaoTavrin", SLOT(getNotificacaoTavrinOk(notificacaoTavrin))},
+
+    // The chat page and the passwords.
+    {"tabelaMonitor", SIGNAL(mostraTelaChatLogin(const QString&)), "frmChatLogin", SLOT(mostraTelaLogin(const QString&))},
+    {"frmSenha", SIGNAL(alterarSenha(QObject*, const QString&, const QString&)), "tcpClientPrincipal", SLOT(alterarSenha(QObject*, const QString&, const QString&))},
+    {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmSenha", SLOT(comandoAceito(uint16_t, uint16_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmSenha", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
 
     // The grid and the filter field.
     {"tcpClientPrincipal", SIGNAL(disableUpdateGrid()), "tabelaMonitor", SLOT(disableUpdateGrid())},
@@ -55,7 +65,7 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(loginVeiculosOk(QObject*)), "frmMain", SLOT(loginVeiculosOk(QObject*))},
     {"comandos", SIGNAL(iniciarSegundaConexao()), "frmMain", SLOT(iniciarSegundaConexao())},
     {"comandos", SIGNAL(loginFinalizado(bool)), "frmMain", SLOT(loginFinalizado(bool))},
-    {"comandos", SIGNAL(habilitarChat(bool)), "frmMain", SLOT(habilitarChat(bool))},
+    {"comandos", SIGNAL(habilitarChat(bool)), "frmMain", SLOT(habilitaChat(bool))},
     {"comandos", SIGNAL(tratarConfiguracoesLogin(uint16_t, QString)), "frmMain", SLOT(tratarConfiguracoesLogin(uint16_t, QString))},
     {"frmMain", SIGNAL(registraLogout(QObject*)), "tcpClientPrincipal", SLOT(registraLogout(QObject*))},
     {"frmMain", SIGNAL(logDesconexao(QObject*, const QString&, const QString&, uint32_t, uint32_t, const QString&, uint8_t, const QString&)), "tcpClientPrincipal", SLOT(logDesconexao(QObject*, QString, QString, uint32_t, uint32_t, QString, uint8_t, QString))},

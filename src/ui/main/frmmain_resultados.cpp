@@ -220,13 +220,11 @@ void frmMain::eventoSelecionado(QListWidgetItem* item)
                                   {lstResumoAlertas, lstResumoMensagens, lstResumoMacros});
 }
 
+// The change is a signed 32-bit value: all bits set lowers the count by one.
 void frmMain::atualizarNotificacoes(uint32_t cont)
 {
-    bool ok = false;
-    uint32_t atual = actNotificacoes->iconText().toUInt(&ok);
-    if (!ok)
-        atual = 0;
-    actNotificacoes->setIconText(QString::number(uint32_t(atual + cont)));
+    const qint64 atual = actNotificacoes->iconText().toLongLong();  // 0 when not a number
+    actNotificacoes->setIconText(QString::number(atual + static_cast<int32_t>(cont)));
 }
 
 void frmMain::mostrarVeiculo(uint32_t veioid)
