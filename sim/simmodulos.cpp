@@ -2,6 +2,7 @@
 #include "simmapa.h"
 #include "simalertas.h"
 #include "simconfiguracoes.h"
+#include "simgeografia.h"
 #include "simjornada.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
@@ -18,5 +19,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simGeografia>(servidor));
     return modulos;
 }
