@@ -46,6 +46,31 @@ uint numeroOpcao(const QCommandLineParser& p, const QString& nome, uint maximo)
     }
     return v;
 }
+
+// The standing rules asked on the command line, so a hand try can see a slow or refused answer.
+bool roteiros(simServidor& sim, const QString& atrasos, const QString& recusas)
+{
+    for (const QString& a : atrasos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool okCodigo = false, okMs = false;
+        const uint codigo = a.section(QLatin1Char(':'), 0, 0).toUInt(&okCodigo);
+        const int ms = a.section(QLatin1Char(':'), 1, 1).toInt(&okMs);
+        if (!okCodigo || !okMs || codigo > 0xFFFF || ms < 0) {
+            std::fprintf(stderr, "nelvi-sim: invalid --delay entry \"%s\"\n", qPrintable(a));
+            return false;
+        }
+        sim.roteiroAtrasar(uint16_t(codigo), ms);
+    }
+    for (const QString& r : recusas.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint codigo = r.trimmed().toUInt(&ok);
+        if (!ok || codigo > 0xFFFF) {
+            std::fprintf(stderr, "nelvi-sim: invalid --refuse entry \"%s\"\n", qPrintable(r));
+            return false;
+        }
+        sim.roteiroRecusar(uint16_t(codigo), QStringLiteral("Recusado pelo simulador"));
+    }
+    return true;
+}
 }
 
 int main(int argc, char** argv)
@@ -71,6 +96,12 @@ int main(int argc, char** argv)
                       + simFrota::nomesFamilias().join(QStringLiteral(", ")) + QLatin1Char('.'),
                   QStringLiteral("LIST")});
     p.addOption({QStringLiteral("no-keyboards"), QStringLiteral("No TD40 or TMS3 keyboards in the fleet.")});
+    p.addOption({QStringLiteral("delay"),
+                 QStringLiteral("Answer these requests late, e.g. 280:30000,152:5000 (code:ms)."),
+                 QStringLiteral("LIST")});
+    p.addOption({QStringLiteral("refuse"),
+                 QStringLiteral("Refuse these requests, e.g. 150,278 (codes)."),
+                 QStringLiteral("LIST")});
     p.addOption({QStringLiteral("welcome"),
                  QStringLiteral("Message of the login answer (%1 = user; default none)."),
                  QStringLiteral("text")});
@@ -101,6 +132,8 @@ int main(int argc, char** argv)
                     l.administrador ? "admin" : "test", l.usuario.toUtf8().constData(),
                     l.login.toUtf8().constData(), l.senha.toUtf8().constData());
     std::fflush(stdout);
+    if (!roteiros(sim, p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse"))))
+        return 1;
     sim.iniciarEventos(int(taxa));
     pararNosSinais(app);
     return app.exec();

@@ -25,6 +25,12 @@ const QList<simAlertas::familia>& simAlertas::familias()
     // type, insert, delete, update, associate, alerts, links
     static const QList<familia> f = {
         {1, 17, 18, 19, 20, 21, 22},
+        {2, 147, 148, 149, 150, 151, 152},
+        {4, 275, 18, 277, 278, 279, 280},
+        {7, 281, 18, 283, 284, 285, 286},
+        {8, 324, 18, 326, 327, 328, 329},
+        {9, 330, 18, 332, 333, 334, 335},
+        {10, 339, 18, 341, 342, 343, 344},
     };
     return f;
 }
@@ -40,30 +46,96 @@ simAlertas::simAlertas(simServidor& servidor) : simModulo(servidor)
         srv.registrarResposta(f.lista, [this, t](const simQuadro& q) { lista(q, t); });
         srv.registrarResposta(f.associacoes, [this, t](const simQuadro& q) { associacoes(q, t); });
     }
+    srv.registrarResposta(153, [this](const simQuadro& q) {
+        srv.responder(q.conexao, q.codigo, q.ticket, simFrota::respostaMensagensTeclado(mensagensTD50()));
+    });
+    srv.registrarResposta(175, [this](const simQuadro& q) {
+        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays({
+            construtor().u32(1).texto(QStringLiteral("Layout carga")).bytes(),
+            construtor().u32(2).texto(QStringLiteral("Layout escolta")).bytes(),
+        }));
+    });
+    srv.registrarResposta(219, [this](const simQuadro& q) { pontosEmbarcadosAvd(q); });
     semear();
 }
 
-// A few classic alerts, each on some of the classic terminals (model 0).
+QStringList simAlertas::mensagensTD50()
+{
+    return {QStringLiteral("Início de jornada"), QStringLiteral("Parada para descanso"),
+            QStringLiteral("Fim de jornada")};
+}
+
+// The embarkable reference points, as the AVD terminals number them.
+void simAlertas::pontosEmbarcadosAvd(const simQuadro& q)
+{
+    QList<QByteArray> linhas;
+    for (const simPontoReferencia& p : srv.frota().pontos()) {
+        if (p.embarcado)
+            linhas << construtor().u16(uint16_t(p.id)).texto(p.nome).bytes();
+    }
+    srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+}
+
+namespace {
+
+// The vehicles each family's alerts go on, by equipment model and class (the client's lists).
+bool classico(uint8_t modelo, uint8_t classe) { return modelo == 0 && classe != 24; }
+bool avd(uint8_t modelo, uint8_t classe)
+{
+    return QList<uint8_t>{1, 15, 18, 13, 22, 8}.contains(modelo) && classe != 24 && classe != 107 && classe != 108;
+}
+bool rvs(uint8_t modelo, uint8_t classe)
+{
+    return QList<uint8_t>{3, 6, 14, 12}.contains(modelo) && QList<uint8_t>{41, 47, 34}.contains(classe);
+}
+bool motos(uint8_t, uint8_t classe) { return classe == 103; }
+bool reboque(uint8_t, uint8_t classe) { return classe == 106 || classe == 34; }
+bool cargaLeve(uint8_t modelo, uint8_t classe)
+{
+    return QList<uint8_t>{15, 18, 13, 22, 8}.contains(modelo) && (classe == 107 || classe == 108);
+}
+bool caminhoneiro(uint8_t modelo, uint8_t classe)
+{
+    return (QList<uint8_t>{15, 18, 13, 22, 8}.contains(modelo) && (classe == 116 || classe == 117)) || modelo == 10;
+}
+
+}  // namespace
+
+// A few alerts of every family, as its form writes them, each on some of the family's vehicles.
 void simAlertas::semear()
 {
-    const QList<alerta> iniciais = {
-        {QStringLiteral("102 > 80"), QStringLiteral("2 I 1"), QStringLiteral("admin"), kFuso},
-        {QStringLiteral("13 O 1 35 R Pátio^central,10"), QStringLiteral("1 I 1 3 I 1"),
-         QStringLiteral("teste"), kFuso},
-        {QStringLiteral("516 > 22:00 14 O 1"), QStringLiteral("534 121 5"), QStringLiteral("teste"),
-         QString()},
-    };
-    QList<uint32_t> classicos;
+    const QString teste = QStringLiteral("teste"), admin = QStringLiteral("admin");
+    semearFamilia(1, {{QStringLiteral("102 > 80"), QStringLiteral("2 I 1"), admin, kFuso},
+                      {QStringLiteral("13 O 1 35 R Pátio^central,10"), QStringLiteral("1 I 1 3 I 1"), teste, kFuso},
+                      {QStringLiteral("516 > 22:00 14 O 1"), QStringLiteral("534 121 5"), teste, QString()}},
+                  classico);
+    semearFamilia(2, {{QStringLiteral("102 > 90 14 O 1"), QStringLiteral("0 E 1 538 i 0,1,5,1,1,1"), teste, kFuso},
+                      {QStringLiteral("35 R Pátio^central,10 516 > 22:00"), QStringLiteral("534 121 5"), admin, kFuso},
+                      {QStringLiteral("60 2 8.5"), QStringLiteral("2 I 1 538 i 0,1,2,1,1,0"), teste, kFuso}},
+                  avd);
+    semearFamilia(4, {{QStringLiteral("13 O 1"), QStringLiteral("2 I 1 0 E 1"), teste, kFuso},
+                      {QStringLiteral("102 > 100 14 O 0"), QStringLiteral("1 I 1"), admin, kFuso}},
+                  rvs);
+    semearFamilia(7, {{QStringLiteral("102 > 90"), QStringLiteral("2 I 1"), teste, kFuso}}, motos);
+    semearFamilia(8, {{QStringLiteral("33 c 0"), QStringLiteral("3 I 1"), teste, kFuso}}, reboque);
+    semearFamilia(9, {{QStringLiteral("247 O 1 516 > 23:00"), QStringLiteral("232 I 1"), teste, kFuso}}, cargaLeve);
+    semearFamilia(10, {{QStringLiteral("537 M Fim^de^jornada"), QStringLiteral("240 I 1"), teste, kFuso}},
+                  caminhoneiro);
+}
+
+void simAlertas::semearFamilia(uint8_t tipo, const QList<alerta>& iniciais, bool (*daFamilia)(uint8_t, uint8_t))
+{
+    QList<uint32_t> veiculos;
     for (const simVeiculo& v : srv.frota().veiculos()) {
-        if (v.equipModelo == 0 && v.equipClasse != 24)
-            classicos << v.id;
+        if (daFamilia(v.equipModelo, v.equipClasse))
+            veiculos << v.id;
     }
-    livro& l = m_livros[1];
+    livro& l = m_livros[tipo];
     for (int i = 0; i < iniciais.size(); ++i) {
         const uint32_t id = m_proximoId++;
         l.alertas.insert(id, iniciais[i]);
-        for (int k = i; k < classicos.size(); k += 3)
-            l.veiculos[id] << classicos[k];
+        for (int k = i; k < veiculos.size(); k += iniciais.size())
+            l.veiculos[id] << veiculos[k];
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The service's book of onboard alerts: per terminal family its alerts (condition and action
 // strings, login, zone) and the vehicles each alert is linked to, answered by the family's
-// request codes. The classic family comes seeded from the fleet; a family is one more row of
-// simAlertas::familias().
+// request codes. Every family comes seeded with alerts on vehicles of its own; a family is one
+// more row of simAlertas::familias(). Also the lists the AVD and truck-driver rows offer: TD50
+// messages (153), AVD action layouts (175) and points embarked on AVD terminals (219).
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "simmodulo.h"
@@ -25,6 +27,7 @@ public:
 
     explicit simAlertas(simServidor& servidor);
     static const QList<familia>& familias();
+    static QStringList mensagensTD50();
 
 private:
     struct livro {
@@ -32,6 +35,8 @@ private:
         QMap<uint32_t, QList<uint32_t>> veiculos;  // by alert
     };
     void semear();
+    void semearFamilia(uint8_t tipo, const QList<alerta>& iniciais, bool (*daFamilia)(uint8_t, uint8_t));
+    void pontosEmbarcadosAvd(const simQuadro& q);
     void inserir(const simQuadro& q, uint8_t tipo);
     void excluir(const simQuadro& q);
     void atualizar(const simQuadro& q, uint8_t tipo);

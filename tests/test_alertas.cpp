@@ -1,6 +1,7 @@
-// Onboard alerts of the classic terminals: the condition and action strings and the rows they
-// are composed from, the wait box, the store's alert reads, the answers the hub and the
-// dispatcher apply, and the alert form itself in the main window against the simulator.
+// Onboard alerts: the condition and action strings of the classic and AVD grammars and the
+// rows they are composed from, the AVD rule row, the wait box, the store's alert reads, the
+// answers the hub and the dispatcher apply, and the classic alert form itself in the main
+// window against the simulator (the other families' forms: test_alertasfamilias).
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "baseteste.h"
+#include "janelasim.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -36,11 +38,14 @@
 #include "ui/alerts/frmcadevento.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
+#include "ui/alerts/sframeeventoitemacaoavd.h"
+#include "ui/alerts/sframeeventoitemavd.h"
 #include "ui/alerts/textoalerta.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 
 using simcodec::construtor;
+using textoAlerta::gramatica;
 
 namespace {
 
@@ -63,6 +68,7 @@ void catalogo(cliConf& c)
         {528, "Intervalo de Posições Satelital", 'A', 1}, {529, "Limpar memória", 'A', 5},
         {534, "Grupo de comandos", 'y', 1}, {536, "Ação embarcada", 'T', 1},
         {538, "Foto", 'i', 1},          {652, "Modo econômico", 'O', 1},
+        {673, "Macro TMS3", 'M', 1},
     };
     for (const auto& i : itens)
         c.insAtuador(dadosAtuador(i.codigo, QString::fromUtf8(i.texto), uint8_t(i.letra), i.mascara));
@@ -73,23 +79,69 @@ void catalogo(cliConf& c)
     sql(QStringLiteral("insert into mensagem_teclado values ('Pneu furado', 0), ('Chegada', 0)"));
     c.insGrupoComando(5, QStringLiteral("Bloqueio noturno"), QString());
     c.insAcaoEmbarcada(7, QStringLiteral("Corte"), QString());
+    c.inserirLayoutMacroTMS3(12, QStringLiteral("Portas"), QStringLiteral("teste"));
+    c.inserirDetalheMacroTMS3(12, 1, 1, QStringLiteral("Fechar"));
+    c.inserirDetalheMacroTMS3(12, 3, 4, QStringLiteral("Abrir^porta"));
 }
 
-// A row of `tipoLinha` offering the whole classic catalogue; action rows begin with the two
-// fixed entries.
-std::unique_ptr<sFrameEventoItem> linha(cliConf& c, int tipoLinha, bool com529 = true)
+// The AVD entries (mask 2): every letter its rows know, the codes they treat apart, and the
+// lists they offer. Codes 56 and 57 come once per sensor, as the AVD form lists them.
+void catalogoAvd(cliConf& c)
 {
-    auto l = std::make_unique<sFrameEventoItem>(nullptr, &c, tipoLinha);
+    const struct { uint16_t codigo; const char* texto; char letra; } itens[] = {
+        {100, "Porta", 'E'},       {101, "Ignição", 'S'},      {102, "Velocidade", '<'},
+        {34, "Rotação", 'R'},      {35, "Área", 'r'},           {36, "Ponto", 'p'},
+        {56, "Temperatura", '2'},  {57, "Umidade", '2'},        {60, "Tensão", '2'},
+        {70, "Jamming", 'F'},      {71, "Antena", 'n'},         {72, "Cerca", 'c'},
+        {73, "Luz", 'L'},          {74, "Sensor N", 'N'},       {221, "Temperatura 1", '<'},
+        {245, "Modo espera", 'O'}, {510, "Tempo parado", '<'},  {513, "Texto", 'A'},
+        {515, "Tempo de Envio de Posições", 'A'}, {516, "Horário", '<'},
+        {534, "Grupo de comandos", 'y'}, {536, "Ação embarcada", 'T'},
+        {537, "Mensagem TD50", 'M'}, {538, "Foto", 'i'},         {540, "Grupo extra", 'y'},
+        {541, "Check", 'E'},       {652, "Modo econômico", 'O'},
+    };
+    for (const auto& i : itens)
+        c.insAtuador(dadosAtuador(i.codigo, QString::fromUtf8(i.texto), uint8_t(i.letra), 2));
+    c.insArea(7, QStringLiteral("Pátio Norte"), 4, QString(), QString(), 0, 0);
+    c.insPontoReferenciaEmbarcadoAvd(40, QStringLiteral("Posto 3"));
+    c.insPontoReferenciaEmbarcadoAvd(41, QStringLiteral("Doca"));
+    sql(QStringLiteral("insert into mensagem_teclado values ('Pneu furado', 2), ('Chegada', 2)"));
+    c.insGrupoComando(5, QStringLiteral("Bloqueio noturno"), QString());
+    c.insGrupoComando(6, QStringLiteral("Sirene"), QString());
+    c.insLayoutAcaoEmbarcadaMTC600(9, QStringLiteral("Layout carga"));
+    c.insAcaoEmbarcada(7, QStringLiteral("Corte"), QString());
+}
+
+// A row of `tipoLinha` of the grammar's class offering its whole catalogue; action rows begin
+// with the two fixed entries.
+std::unique_ptr<sFrameEventoItemAbstract> linha(cliConf& c, int tipoLinha, bool com529 = true,
+                                                gramatica g = gramatica::classica)
+{
+    std::unique_ptr<sFrameEventoItemAbstract> l;
+    if (g == gramatica::avd)
+        l = std::make_unique<sFrameEventoItemAvd>(nullptr, &c, tipoLinha);
+    else
+        l = std::make_unique<sFrameEventoItem>(nullptr, &c, tipoLinha);
     l->setTimeZone(QStringLiteral("America/Sao_Paulo"));
     if (sFrameEventoItemAbstract::linhaDeAcao(tipoLinha)) {
         l->cboEvento->addItem(QStringLiteral("Nenhuma"), QStringLiteral("-1"));
         l->cboEvento->addItem(QStringLiteral("Todos os sensores"), QStringLiteral("0"));
     }
-    if (com529)
-        l->adicionarItens(c.getAtuadores(0, 1));
-    else
-        l->adicionarItens(c.getAtuadores(0, 1), {529});
-    sFrameEventoItem* p = l.get();
+    QList<QStringList> itens = c.getAtuadores(0, g == gramatica::avd ? 2 : 1);
+    if (g == gramatica::avd) {
+        QList<QStringList> sensores;
+        for (const QStringList& i : itens) {
+            if (i.value(0) == QLatin1String("56") || i.value(0) == QLatin1String("57")) {
+                for (int n = 1; n <= 3; ++n)
+                    sensores << QStringList{i.value(0), i.value(1) + QStringLiteral(" %1").arg(n)};
+            } else {
+                sensores << i;
+            }
+        }
+        itens = sensores;
+    }
+    l->adicionarItens(itens, com529 ? QVector<int>() : QVector<int>{529});
+    sFrameEventoItemAbstract* p = l.get();
     QObject::connect(l->cboEvento, QOverload<int>::of(&QComboBox::activated), p,
                      [p](int i) { p->cboEventoAtivado(i); });
     return l;
@@ -114,15 +166,16 @@ QStringList textos(const QComboBox* c)
 
 // Loads every item of `texto` into rows of one kind and composes them again.
 QString recompor(cliConf& c, int tipoLinha, const QString& texto, QStringList* falhas = nullptr,
-                 bool com529 = true)
+                 bool com529 = true, gramatica g = gramatica::classica)
 {
-    std::vector<std::unique_ptr<sFrameEventoItem>> linhas;
+    std::vector<std::unique_ptr<sFrameEventoItemAbstract>> linhas;
     QList<sFrameEventoItemAbstract*> ls;
-    QStringList itens = textoAlerta::itens(texto);
+    QStringList itens = g == gramatica::avd && tipoLinha == 1 ? textoAlerta::itensAcaoAvd(texto)
+                                                              : textoAlerta::itens(texto);
     if (itens.isEmpty())
         itens << QString();
     for (const QString& item : itens) {
-        linhas.push_back(linha(c, tipoLinha, com529));
+        linhas.push_back(linha(c, tipoLinha, com529, g));
         if (item.isEmpty()) {
             linhas.back()->cboEvento->setCurrentIndex(0);
             linhas.back()->cboEventoAtivado(0);
@@ -132,12 +185,20 @@ QString recompor(cliConf& c, int tipoLinha, const QString& texto, QStringList* f
         ls << linhas.back().get();
     }
     const QList<textoAlerta::minimo> minimos = {{515, 120, "cento e vinte"}, {528, 5, "cinco"}};
-    return tipoLinha == 0 ? textoAlerta::condicao(ls) : textoAlerta::acao(ls, minimos, falhas);
+    return tipoLinha == 0 ? textoAlerta::condicao(ls, g) : textoAlerta::acao(ls, minimos, falhas, g);
 }
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
 
+// The classic alerts in the store (the grid also asks for the AVD and RVS ones).
+int classicos()
+{
+    return baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 1")).toInt();
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(textoAlerta::gramatica)
 
 class TestAlertas : public QObject
 {
@@ -159,8 +220,10 @@ private slots:
         QTest::addColumn<int>("tipoLinha");
         QTest::addColumn<QString>("guardado");
         QTest::addColumn<QString>("escrito");
-        const auto caso = [](const char* nome, int tipo, const QString& g, const QString& e = QString()) {
-            QTest::newRow(nome) << tipo << g << (e.isNull() ? g : e);
+        QTest::addColumn<gramatica>("gram");
+        gramatica atual = gramatica::classica;
+        const auto caso = [&](const char* nome, int tipo, const QString& g, const QString& e = QString()) {
+            QTest::newRow(nome) << tipo << g << (e.isNull() ? g : e) << atual;
         };
         caso("chave e comparação", 0, QStringLiteral("100 E 1 102 > 80"));
         caso("texto com espaço", 0, QStringLiteral("513 I a^b^c"));
@@ -176,15 +239,43 @@ private slots:
         caso("valor vazio no meio", 1, QStringLiteral("513 I  1 I 7"));
         caso("grupo e ação embarcada", 1, QStringLiteral("534 121 5 536 84 0 536 84 7"));
         caso("529 oferecido", 1, QStringLiteral("529 I 9"));
+        caso("macro TMS3", 0, QStringLiteral("673 M 12&3&4&Abrir^porta 102 > 1"));
+        caso("macro TMS3 de layout que não há", 0, QStringLiteral("673 M 99&1&1&x"),
+             QStringLiteral("673 M 12&1&1&Fechar"));
+
+        atual = gramatica::avd;
+        caso("avd: chave ligada", 0, QStringLiteral("100 E 1 73 E 0 74 N 1 71 n 0 72 c 1"));
+        caso("avd: segundo sensor", 0, QStringLiteral("56 > 4.5|2"));
+        caso("avd: terceiro sensor, menor", 0, QStringLiteral("57 < 3|3"));
+        caso("avd: sensor sem número", 0, QStringLiteral("56 > 4"), QStringLiteral("56 > 4|1"));
+        caso("avd: entrada única conta de 1", 0, QStringLiteral("245 O 1"));
+        caso("avd: área pelo id", 0, QStringLiteral("35 R Outro^nome,7"), QStringLiteral("35 R Pátio^Norte,7"));
+        caso("avd: ponto fora", 0, QStringLiteral("36 p 40,Posto^3 36 P 41,Doca"));
+        caso("avd: mensagem TD50", 0, QStringLiteral("537 M Pneu^furado"));
+        caso("avd: R e 2 com a letra", 0, QStringLiteral("34 R 3000 60 2 12.5"));
+        caso("avd: sem valor", 0, QStringLiteral("70 F 0"));
+        caso("avd: hora e temperatura", 0, QStringLiteral("516 < 06:30 221 > -5"));
+        caso("avd: quatro peças", 0, QStringLiteral("102 > 80 9"), QStringLiteral("102 > 80"));
+        caso("avd: todas as câmeras já", 1, QStringLiteral("538 i 0,1,5,1,1,1"));
+        caso("avd: câmera 2 depois", 1, QStringLiteral("538 i 0,1,2,1,1,0"));
+        caso("avd: câmera curta", 1, QStringLiteral("538 i 0,1"), QStringLiteral("538 i 0,1,5,1,1,1"));
+        caso("avd: grupo", 1, QStringLiteral("534 121 6 0 E 1"));
+        caso("avd: grupo de outro código", 1, QStringLiteral("540 6 1"));
+        caso("avd: layout embarcado", 1, QStringLiteral("536 84 9 536 84 0"));
+        caso("avd: valor digitado", 1, QStringLiteral("515 I 120 513 I a^b"));
     }
     void itensVoltamComoForam()
     {
         QFETCH(int, tipoLinha);
         QFETCH(QString, guardado);
         QFETCH(QString, escrito);
+        QFETCH(gramatica, gram);
         sessaoTeste s;
-        catalogo(s.conf);
-        QCOMPARE(recompor(s.conf, tipoLinha, guardado), escrito);
+        if (gram == gramatica::avd)
+            catalogoAvd(s.conf);
+        else
+            catalogo(s.conf);
+        QCOMPARE(recompor(s.conf, tipoLinha, guardado, nullptr, true, gram), escrito);
         QCOMPARE(s.caixas->caixas.size(), 0);
     }
 
@@ -212,6 +303,151 @@ private slots:
         QCOMPARE(textoAlerta::acao({t.get(), u.get()}, {}, nullptr), QStringLiteral("0 E 1 513 I a^b^c"));
         u->carregar(QStringLiteral("513 I a^b^c"));
         QCOMPARE(u->edtValor->text(), QStringLiteral("a b c"));
+
+        // A TMS3 macro: the layout's keys; none stored leaves the fields empty.
+        escolher(a.get(), 673);
+        QVERIFY(a->cboOperador->isHidden() && !a->cboMacroTMS3->isHidden());
+        QCOMPARE(textos(a->cboMacroTMS3), (QStringList{"Fechar", "Abrir porta"}));
+        a->cboMacroTMS3->setCurrentIndex(1);
+        QCOMPARE(textoAlerta::condicao({a.get()}), QStringLiteral("673 M 12&3&4&Abrir^porta"));
+        s.conf.apagarLayoutMacroTMS3();
+        escolher(a.get(), 673);
+        QCOMPARE(textoAlerta::condicao({a.get()}), QStringLiteral("673 M &&"));
+    }
+
+    // What the user picks in AVD rows: a sensor of a multi-sensor code, cameras, a 510 row.
+    void escolhasAvd()
+    {
+        sessaoTeste s;
+        catalogoAvd(s.conf);
+        auto a = linha(s.conf, 0, true, gramatica::avd);
+        const int segundo = a->cboEvento->findText(QStringLiteral("Temperatura 2"));
+        a->cboEvento->setCurrentIndex(segundo);
+        emit a->cboEvento->activated(segundo);
+        a->edtValor->setText(QStringLiteral("4.5"));
+        QCOMPARE(textoAlerta::condicao({a.get()}, gramatica::avd), QStringLiteral("56 > 4.5|2"));
+        escolher(a.get(), 510);
+        QVERIFY(a->btnAdd->isHidden());
+        escolher(a.get(), 102);
+        QVERIFY(!a->btnAdd->isHidden());
+
+        auto c = linha(s.conf, 1, true, gramatica::avd);
+        escolher(c.get(), 538);
+        QCOMPARE(textoAlerta::acao({c.get()}, {}, nullptr, gramatica::avd), QStringLiteral("538 i 0,1,5,1,1,1"));
+        c->carregar(textoAlerta::itensAcaoAvd(QStringLiteral("538 i 0,1,2,1,1,0")).value(0));
+        QCOMPARE(c->cboOperador->currentText(), QStringLiteral("Câmera 2"));
+        QCOMPARE(c->cboValor->currentText(), QStringLiteral("Não enviar imediatamente"));
+        escolher(c.get(), 0);  // no catalogue entry: the inhibit texts all the same
+        QCOMPARE(textos(c->cboOperador), (QStringList{"DESINIBIR", "INIBIR"}));
+        c->carregar(QStringLiteral("102 >"));
+        QCOMPARE(c->codigo(), QStringLiteral("0"));
+    }
+
+    // What each AVD entry offers, and its value field's rule.
+    void linhaAvdOferece_data()
+    {
+        QTest::addColumn<int>("tipoLinha");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QStringList>("operadores");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QStringList>("aceitos");
+        QTest::addColumn<QStringList>("recusados");
+        const QStringList nada;
+        QTest::newRow("só ligado") << 0 << 245 << QStringList{"ATIVADO"} << nada << nada << nada;
+        QTest::newRow("sem valor") << 0 << 70 << QStringList{""} << nada << nada << nada;
+        QTest::newRow("510 com os dois sinais") << 0 << 510 << QStringList{">", "<"} << nada << QStringList{"5"} << QStringList{"5.5"};
+        QTest::newRow("temperatura") << 0 << 221 << QStringList{">", "<"} << nada << QStringList{"-40", "40"} << QStringList{"41", "-41"};
+        QTest::newRow("duas casas") << 0 << 56 << QStringList{">", "<"} << nada << QStringList{"4.25", "-3"} << QStringList{"4.255"};
+        QTest::newRow("uma casa") << 0 << 60 << QStringList{">", "<"} << nada << QStringList{"12.5"} << QStringList{"12.25"};
+        QTest::newRow("pontos AVD") << 0 << 36 << QStringList{"Posto 3", "Doca"} << QStringList{"FORA", "DENTRO"} << nada << nada;
+        QTest::newRow("mensagens TD50") << 0 << 537 << QStringList{"Chegada", "Pneu furado"} << nada << nada << nada;
+        QTest::newRow("layouts AVD") << 1 << 536 << QStringList{"Desembarcar", "Layout carga"} << nada << nada << nada;
+        QTest::newRow("ação S") << 1 << 101 << QStringList{"DESATIVAR", "ATIVAR"} << nada << nada << nada;
+    }
+    void linhaAvdOferece()
+    {
+        QFETCH(int, tipoLinha);
+        QFETCH(int, codigo);
+        QFETCH(QStringList, operadores);
+        QFETCH(QStringList, valores);
+        QFETCH(QStringList, aceitos);
+        QFETCH(QStringList, recusados);
+        sessaoTeste s;
+        catalogoAvd(s.conf);
+        auto l = linha(s.conf, tipoLinha, true, gramatica::avd);
+        escolher(l.get(), codigo);
+        QCOMPARE(textos(l->cboOperador), operadores);
+        QCOMPARE(textos(l->cboValor), valores);
+        QCOMPARE(l->valorVisivel(), !aceitos.isEmpty());
+        const auto aceita = [&](QString v) {
+            int p = 0;
+            return l->edtValor->validator()->validate(v, p) == QValidator::Acceptable;
+        };
+        for (const QString& v : aceitos)
+            QVERIFY2(aceita(v), qPrintable(v));
+        for (const QString& v : recusados)
+            QVERIFY2(!aceita(v), qPrintable(v));
+    }
+
+    // Special AVD rows: a time of day with its zone, a hidden operator, no areas, read-only.
+    void linhaAvdCasosProprios()
+    {
+        sessaoTeste s;
+        catalogoAvd(s.conf);
+        auto l = linha(s.conf, 0, true, gramatica::avd);
+        escolher(l.get(), 516);
+        QVERIFY(!l->lblFuso->isHidden());
+        QVERIFY(l->lblFuso->text().startsWith(QStringLiteral("(UTC-03) ")));
+        escolher(l.get(), 652);
+        QVERIFY(l->cboOperador->isHidden());
+        QCOMPARE(l->indiceOperador(), 1);
+        sql(QStringLiteral("delete from area"));
+        escolher(l.get(), 35);
+        QCOMPARE(l->cboOperador->count(), 0);
+        sFrameEventoItemAvd leitura(nullptr, &s.conf, 7);
+        QVERIFY(leitura.btnAdd->isHidden() && leitura.btnRem->isHidden() && leitura.cboEvento->isHidden());
+        QVERIFY(!leitura.lblNome->isHidden());
+    }
+
+    // The AVD rule row: its states by row kind and its four-token items.
+    void linhaRegraAvd_data()
+    {
+        QTest::addColumn<int>("tipoLinha");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("operadores");
+        QTest::addColumn<QString>("escolhido");
+        QTest::addColumn<int>("obrigatorio");
+        QTest::newRow("G inválido obrigatório") << 2 << "80 G 2 1" << QStringList{"Válido", "Inválido", "Violação"} << "Inválido" << 1;
+        QTest::newRow("R acima") << 0 << "81 R 3 0" << QStringList{"Abaixo da temp. mí\u00adnima", "Entre o mí\u00adnimo e o máximo", "Acima da temp. máxima"} << "Acima da temp. máxima" << 0;
+        QTest::newRow("R zero") << 0 << "81 R 0 1" << QStringList{"Abaixo da temp. mí\u00adnima", "Entre o mí\u00adnimo e o máximo", "Acima da temp. máxima"} << "Abaixo da temp. mí\u00adnima" << 1;
+        QTest::newRow("E inverte") << 0 << "100 E 2 1" << QStringList{"Desativar", "Ativar", "Inverter estado"} << "Inverter estado" << 1;
+        QTest::newRow("S no módulo") << 0 << "101 S 1 1" << QStringList{"Desativar", "Ativar", "Inverter estado"} << "Ativar" << 1;
+        QTest::newRow("S na atuação") << 8 << "101 S 0 1" << QStringList{"Desligado", "Ligado"} << "Desligado" << 1;
+        QTest::newRow("E na atuação") << 8 << "100 E 1 1" << QStringList{"Desinibir", "Inibir", ""} << "Inibir" << 1;
+        QTest::newRow("541") << 0 << "541 E 1 0" << QStringList{"Não verificar", "Verificar"} << "Verificar" << 0;
+        QTest::newRow("mensagem") << 0 << "537 77 1 1" << QStringList{"Chegada", "Pneu furado"} << "Pneu furado" << 1;
+        QTest::newRow("ações clássicas") << 8 << "536 7 1 1" << QStringList{"Desembarcar", "Corte"} << "Corte" << 1;
+        QTest::newRow("cinco peças") << 2 << "100 E 2 1 9" << QStringList() << "" << 1;
+    }
+    void linhaRegraAvd()
+    {
+        QFETCH(int, tipoLinha);
+        QFETCH(QString, item);
+        QFETCH(QStringList, operadores);
+        QFETCH(QString, escolhido);
+        QFETCH(int, obrigatorio);
+        sessaoTeste s;
+        catalogoAvd(s.conf);
+        s.conf.insAtuador(dadosAtuador(80, QStringLiteral("GPS"), 'G', 2));
+        s.conf.insAtuador(dadosAtuador(81, QStringLiteral("Temperatura"), 'R', 2));
+        sFrameEventoItemAcaoAvd l(nullptr, &s.conf, tipoLinha);
+        l.cboEvento->addItem(QStringLiteral("Nenhuma"), QStringLiteral("-1"));
+        l.adicionarItens(s.conf.getAtuadores(0, 2));
+        l.carregar(item);
+        QCOMPARE(textos(l.cboOperador), operadores);
+        QCOMPARE(l.cboOperador->currentText(), escolhido);
+        QCOMPARE(l.cboObrigatorio->currentIndex(), obrigatorio);
+        QVERIFY(l.cboObrigatorio->isHidden() == (tipoLinha != 2));
     }
 
     // Values under their minimum are reported once per row; the string is still whole.
@@ -488,17 +724,19 @@ private slots:
 
         c.principal->inserirEvento(nullptr, QStringLiteral("102 > 80"), QStringLiteral("1 I 1"));
         QTRY_COMPARE(recarga.size(), 1);
-        QCOMPARE(eventos().at(3), QStringLiteral("4|102 > 80|1 I 1|teste|1|America/Sao_Paulo"));
-        c.principal->atualizarEvento(nullptr, 4, QStringLiteral("102 > 90"), QString());
+        const uint32_t novo = eventos().at(3).section(QLatin1Char('|'), 0, 0).toUInt();
+        const QString n = QString::number(novo);
+        QCOMPARE(eventos().at(3), n + QStringLiteral("|102 > 80|1 I 1|teste|1|America/Sao_Paulo"));
+        c.principal->atualizarEvento(nullptr, novo, QStringLiteral("102 > 90"), QString());
         QTRY_COMPARE(recarga.size(), 2);
-        QCOMPARE(eventos().at(3), QStringLiteral("4|102 > 90||teste|1|America/Sao_Paulo"));
-        c.principal->associarEventoVeiculos(nullptr, 4, {3, 1});
-        QTRY_VERIFY(links().contains(QStringLiteral("4|1")));
-        QVERIFY(links().contains(QStringLiteral("4|3")));
-        c.principal->associarEventoVeiculos(nullptr, 4, {});
-        QTRY_VERIFY(!links().contains(QStringLiteral("4|1")));
+        QCOMPARE(eventos().at(3), n + QStringLiteral("|102 > 90||teste|1|America/Sao_Paulo"));
+        c.principal->associarEventoVeiculos(nullptr, novo, {3, 1});
+        QTRY_VERIFY(links().contains(n + QStringLiteral("|1")));
+        QVERIFY(links().contains(n + QStringLiteral("|3")));
+        c.principal->associarEventoVeiculos(nullptr, novo, {});
+        QTRY_VERIFY(!links().contains(n + QStringLiteral("|1")));
         QCOMPARE(recarga.size(), 2);  // associations reload nothing
-        c.principal->excluirEvento(nullptr, 4);
+        c.principal->excluirEvento(nullptr, novo);
         QTRY_COMPARE(recarga.size(), 3);
         QCOMPARE(eventos().size(), 4);  // the type-4 alert and the three seeded ones
         QVERIFY(!eventos().join(',').contains(QStringLiteral("102 > 90")));
@@ -580,30 +818,13 @@ private slots:
 
     // ---- the form in the main window, against the simulator
 
-    void init()
-    {
-        m_sim = std::make_unique<simServidor>(configSim());
-        QVERIFY(m_sim->escutar(0));
-        m_conf = std::make_unique<cliConf>();
-        auto caixas = std::make_unique<apresentadorGravador>();
-        m_caixas = caixas.get();
-        m_conf->setApresentador(std::move(caixas));
-        auto s = abrirConfiguracoes();
-        s->clear();
-        s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        s->setValue(QStringLiteral("janConfig/porta"), m_sim->porta());
-        s->sync();
-    }
+    void init() { m_j = std::make_unique<janelaSim>(configSim()); }
 
     void cleanup()
     {
-        if (QTest::currentTestFailed() && m_caixas)
-            for (const caixaGravada& c : m_caixas->caixas)
-                qInfo() << "caixa:" << c.titulo << c.texto;
-        m_janela.reset();
-        m_sim.reset();
-        m_conf.reset();
-        m_caixas = nullptr;
+        if (QTest::currentTestFailed())
+            m_j->mostrarCaixas();
+        m_j.reset();
     }
 
     void semDireitoNadaEnviado()
@@ -652,7 +873,7 @@ private slots:
         for (const simQuadro& r : m_sim->recebidos())
             if (r.tipo == 'C' && r.conexao == m_sim->conexaoPrincipal())
                 q << r;
-        QCOMPARE(m_conf->getComando(q.at(0).ticket).solicitante, static_cast<QObject*>(m_conf.get()));
+        QCOMPARE(m_conf->getComando(q.at(0).ticket).solicitante, static_cast<QObject*>(m_conf));
         QCOMPARE(m_conf->getComando(q.at(2).ticket).solicitante, static_cast<QObject*>(f));
         QCOMPARE(simcodec::numero(q.at(4).elementos.value(0)), quint64(0));
         QCOMPARE(f->windowTitle(), QStringLiteral("Cadastro de Alertas"));
@@ -773,7 +994,7 @@ private slots:
         f->btnSalvar->click();
         QTRY_VERIFY(!m_caixas->caixas.isEmpty() && m_caixas->caixas.last().texto == QStringLiteral("Limite de alertas"));
         QTRY_COMPARE(f->lstEventos->count(), 3);
-        QCOMPARE(baseTeste::contar(QStringLiteral("evento")), 3);
+        QCOMPARE(classicos(), 3);
     }
 
     // Deleting asks first; cancelling a new alert takes its entry away.
@@ -797,7 +1018,7 @@ private slots:
         QTRY_COMPARE(pedidos(), QList<int>{18});
         QCOMPARE(simcodec::numero(m_sim->recebidos().at(0).elementos.value(0)), quint64(id));
         QCOMPARE(f->lstEventos->count(), 2);
-        QTRY_COMPARE(baseTeste::contar(QStringLiteral("evento")), 2);
+        QTRY_COMPARE(classicos(), 2);
     }
 
     // Moves change nothing until "A&tualizar" sends the alert's whole list; the answer replaces
@@ -865,25 +1086,14 @@ private:
     // The main window logged in to the simulator; the classic alert form.
     frmCadEvento* entrar()
     {
-        m_caixas->respostas << QMessageBox::No;  // the restart the user's zone would ask for
-        QTimer::singleShot(0, [] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<frmLogin*>(w);
-                if (!d || !d->isVisible())
-                    continue;
-                d->ledtUsuario->setText(QStringLiteral("teste"));
-                d->ledtLogin->setText(QStringLiteral("teste"));
-                d->ledtSenha->setText(QStringLiteral("teste"));
-                d->btnOk->click();
-            }
-        });
-        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        if (!QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, 10000))
+        if (!m_j->entrar())
             return nullptr;
+        m_janela = m_j->janela.get();
+        m_sim = m_j->sim.get();
+        m_conf = m_j->conf.get();
+        m_caixas = m_j->caixas;
         // The alert list the grid asks for at the login's end is in.
-        QTest::qWaitFor([] { return baseTeste::contar(QStringLiteral("evento")) == 3; }, 3000);
-        m_caixas->caixas.clear();
-        m_caixas->respostas.clear();
+        QTest::qWaitFor([] { return classicos() == 3; }, 3000);
         return m_janela->findChild<frmCadEvento*>();
     }
 
@@ -898,19 +1108,12 @@ private:
         return f->isVisible() ? f : nullptr;
     }
 
-    // The requests the main connection sent since the recording was emptied.
-    QList<int> pedidos() const
-    {
-        QList<int> r;
-        for (const simQuadro& q : m_sim->recebidos())
-            if (q.tipo == 'C' && q.conexao == m_sim->conexaoPrincipal())
-                r << q.codigo;
-        return r;
-    }
+    QList<int> pedidos() const { return m_j->pedidos(); }
 
-    std::unique_ptr<simServidor> m_sim;
-    std::unique_ptr<cliConf> m_conf;
-    std::unique_ptr<frmMain> m_janela;
+    std::unique_ptr<janelaSim> m_j;
+    simServidor* m_sim = nullptr;
+    cliConf* m_conf = nullptr;
+    frmMain* m_janela = nullptr;
     apresentadorGravador* m_caixas = nullptr;
 };
 

@@ -182,6 +182,8 @@ public:
     QList<QStringList> getAcaoEmbarcada();  // id, name, login
     QList<QStringList> getLayoutMacroTMS3();                   // id, name
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
+    QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; no header row
+    QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header row
     void remEvento(uint32_t eveoid);
     void remEventoTodos();
     void remEvento_veiculo(uint32_t eveoid);
@@ -334,6 +336,13 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);
+    // TMS3 keyboard layouts and their keys; a failure is shown titled "Erro " and the name.
+    bool inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin);
+    bool inserirDetalheMacroTMS3(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                 const QString& ltmdtexto);
+    bool apagarLayoutMacroTMS3();                     // every layout with its keys
+    bool apagarDetalheMacroTMS3(int32_t ltmdltmsoid);  // the keys of one layout
     void insIdioma(uint16_t idIdioma, const QString& locale, const QString& nomeIdioma);
     // The default zone: the operating system's (the service's when the toggle is off), as the
     // store lists it, or by its id when the store does not list it; only forwards.
@@ -484,9 +493,10 @@ private:
 public slots:
     void emit_getLoginsOk(uint16_t nrTicket);
     void apagaMotorista(uint32_t motooid);  // a store error is shown at once
-    // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1).
+    // Keyboard messages the hub asked for replace those of their type (TD40 0, TMCD 1, TD50 2).
     void getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas);
+    void getMensagensTD50Ok(uint16_t nrTicket, const QStringList& lsttodas);
     // Answers to the alert requests of every family, applied whoever asked; the family's type
     // comes from the ticket's request code. carregaEventos() after all but the association.
     void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
@@ -496,6 +506,8 @@ public slots:
     // The driver list, whoever asked for it, replaces the stored drivers.
     void getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
+    // The inhibited devices the hub asked for open the vehicle window (sigMostrarVeiculo).
+    void getDispositivosInibidosOk(uint16_t nrTicket, const QList<uint32_t>& lstatg);
     void setUsuario(const QString& usuario) { m_usuario = usuario; }
     void setLogin(const QString& login) { m_login = login; }
     void setSenha(const QString& senha) { m_senha = senha; }

@@ -340,6 +340,47 @@ void cliConf::insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laem
     bd(ERRO, &dados::insLayoutAcaoEmbarcadaMTC600, laemoid, laemnome);
 }
 
+void cliConf::insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome)
+{
+    bd(QT_TR_NOOP("Erro insPontoReferenciaEmbarcadoAvd"), &dados::insPontoReferenciaEmbarcadoAvd,
+       lgpdporeoid, porenome);
+}
+
+bool cliConf::inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin)
+{
+    SLOG(LOG_BD, " %s\n", "criarMacro_TMS3");
+    return bd(QT_TR_NOOP("Erro inserirLayoutMacroTMS3"), &dados::inserirLayoutMacroTMS3, ltmsoid,
+              ltmsnome, ltmloglogin);
+}
+
+bool cliConf::inserirDetalheMacroTMS3(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                      const QString& ltmdtexto)
+{
+    SLOG(LOG_BD, " %s\n", "inserirDetalheMacroTMS3");
+    return bd(QT_TR_NOOP("Erro inserirDetalheMacroTMS3"), &dados::inserirDetalheMacroTMS3,
+              ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, ltmdtexto);
+}
+
+bool cliConf::apagarLayoutMacroTMS3()
+{
+    return bd(QT_TR_NOOP("Erro apagarLayoutMacroTMS3"), &dados::apagarLayoutMacroTMS3);
+}
+
+bool cliConf::apagarDetalheMacroTMS3(int32_t ltmdltmsoid)
+{
+    return bd(QT_TR_NOOP("Erro apagarDetalheMacroTMS3"), &dados::apagarDetalheMacroTMS3, ltmdltmsoid);
+}
+
+QList<QStringList> cliConf::getPontosReferenciaEmbarcadosAvd()
+{
+    return bd(QT_TR_NOOP("Erro getPontosReferenciaEmbarcadosAvd"), &dados::getPontosReferenciaEmbarcadosAvd);
+}
+
+QList<QStringList> cliConf::getLayoutAcaoEmbarcadaMTC600()
+{
+    return bd(ERRO, &dados::getLayoutAcaoEmbarcadaMTC600);
+}
+
 // clang-format off
 void cliConf::insPontoReferencia(const dadosPontoReferencia& ponto) { bd(ERRO, &dados::insPontoReferencia, ponto); }
 void cliConf::insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin, const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse) { bd(ERRO, &dados::insArea, areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse); }

@@ -1,4 +1,5 @@
-// The hub's replies for the keyboard-message lists it asks for after the login.
+// The hub's replies for the keyboard-message lists it asks for: TD40 and TMCD after the
+// login, TD50 for the alert forms.
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "store/dados.h"
@@ -7,6 +8,7 @@ namespace {
 const char* const ERRO = QT_TRANSLATE_NOOP("cliConf", "Erro");
 constexpr int32_t kTecladoTD40 = 0;
 constexpr int32_t kTecladoTMCD = 1;
+constexpr int32_t kTecladoTD50 = 2;
 }  // namespace
 
 void cliConf::getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas)
@@ -17,6 +19,11 @@ void cliConf::getMensagensTD40Ok(uint16_t nrTicket, const QStringList& lsttodas)
 void cliConf::getMensagensTMCDOk(uint16_t nrTicket, const QStringList& lsttodas)
 {
     gravarMensagensTeclado("getMensagensTMCDOk()", nrTicket, lsttodas, kTecladoTMCD);
+}
+
+void cliConf::getMensagensTD50Ok(uint16_t nrTicket, const QStringList& lsttodas)
+{
+    gravarMensagensTeclado("getMensagensTD50Ok()", nrTicket, lsttodas, kTecladoTD50);
 }
 
 // Only answers to the hub's own requests are stored: a window's list is the window's.

@@ -3,6 +3,7 @@
 // which the store holds a family's alerts and the request codes of its six operations. The
 // dispatcher, the session hub and the alert forms look a family up here, by any of its codes
 // or by its type; a new family is one more row of familiaalerta.cpp.
+#include <QVector>
 #include <cstdint>
 
 struct familiaAlerta {
@@ -22,4 +23,6 @@ const familiaAlerta* porCodigo(uint16_t codigo);
 // The family of an equipment type; nullptr when none.
 const familiaAlerta* porTipo(uint8_t tipo);
 const familiaAlerta& classica();
+// Every family, the classic one first.
+QVector<familiaAlerta> todas();
 }  // namespace familiasAlerta

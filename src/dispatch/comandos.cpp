@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/cliconf.h"
+#include "core/familiaalerta.h"
 #include "core/sdebug.h"
 #include "dispatch/catalogocomandos.h"
 #include "net/tcpclient.h"
@@ -119,6 +120,7 @@ void comandos::registrarTratadores()
         {resposta, 125, &comandos::ack_getConfTempoExp},
         {resposta, 317, &comandos::ack_getMotoristas},
         {resposta, 385, &comandos::ack_getNotificacaoTavrinNaoConcluidas},
+        {resposta, 377, &comandos::ack_getNotificacaoTavrin},
         {resposta, 26, &comandos::ack_getRota},
         {resposta, 410, &comandos::ack_getArea},
         {resposta, 129, &comandos::ack_getGrupoComando},
@@ -126,12 +128,18 @@ void comandos::registrarTratadores()
         {resposta, 363, &comandos::ack_getMacroComTipoTd50},
         {resposta, 79, &comandos::ack_getMensagensTD40},
         {resposta, 113, &comandos::ack_getMensagensTMCD},
-        {resposta, 17, &comandos::ack_inserirEvento},
+        {resposta, 153, &comandos::ack_getMensagensTD50},
         {resposta, 18, &comandos::ack_excluirEvento},
-        {resposta, 19, &comandos::ack_atualizarEvento},
-        {resposta, 20, &comandos::ack_associarEventoVeiculo},
-        {resposta, 21, &comandos::ack_getEventosEntidade},
-        {resposta, 22, &comandos::ack_getAssociacaoEventoVeiculo},
+        // The service's own delete codes of the families that delete with 18.
+        {resposta, 276, &comandos::ack_excluirEvento},
+        {resposta, 282, &comandos::ack_excluirEvento},
+        {resposta, 325, &comandos::ack_excluirEvento},
+        {resposta, 331, &comandos::ack_excluirEvento},
+        {resposta, 340, &comandos::ack_excluirEvento},
+        {resposta, 175, &comandos::ack_getLayoutAcaoEmbarcadaMTC600},
+        {resposta, 219, &comandos::ack_getPontosReferenciaEmbarcadosAvd},
+        {resposta, 353, &comandos::ack_getLayoutTMS3},
+        {resposta, 354, &comandos::ack_getDetalhesLayoutTMS3},
         {resposta, 124, &comandos::ack_getRelatorio2},
         {resposta, 62, &comandos::ack_getLogins},
         {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
@@ -151,6 +159,22 @@ void comandos::registrarTratadores()
         {resposta, 390, &comandos::ack_associarVeiculosGruposVeiculos},
         {resposta, 393, &comandos::ack_checkLoginsAssociadosAGrupo},
         {resposta, 274, &comandos::ack_configurarCorIconeVeiculos},
+        {resposta, 131, &comandos::ack_getDispositivosInibidos},
+        {resposta, 144, &comandos::ack_getUltimaImagem},
+        {resposta, 217, &comandos::ack_getMotorista},
+        {resposta, 405, &comandos::ack_getOcoPendVeiooid},
+        {resposta, 146, &comandos::ack_senhaOffline},
+        {resposta, 200, &comandos::ack_getContraSenha},
+        {resposta, 201, &comandos::ack_decodificaSenha},
+        {resposta, 360, &comandos::ack_decodificaSenhaTMS3},
+        {resposta, 369, &comandos::ack_decodificaSenhaTAVMDT},
+        {resposta, 431, &comandos::ack_decodificaSenhaTAVMDT},
+        {resposta, 370, &comandos::ack_gerarContraSenhaTAVMDT},
+        {resposta, 432, &comandos::ack_gerarContraSenhaTAVMDT},
+        {resposta, 319, &comandos::ack_getSenhaMotoristaPadrao},
+        {resposta, 336, &comandos::ack_atuPanicoTeste},
+        {resposta, 337, &comandos::ack_panicoTeste},
+        {resposta, 346, &comandos::ack_listVeiculosPanicoTeste},
         {resposta, 420, &comandos::ack_getRegrasTempoDirecao},
         {resposta, 442, &comandos::ack_getRegrasTD},
         {resposta, 418, &comandos::ack_inserirAtualizarRegraTempoDirecao},
@@ -185,6 +209,17 @@ void comandos::registrarTratadores()
             tabelaEvt.at(r.codigo) = r.tratador;
         else
             (r.tipo == resposta ? tabelaAck : tabelaNack).at(r.codigo) = r.tratador;
+    }
+    // Every alert family's answers, by its codes; the AVD insert, delete and association
+    // answers stay plain acceptances.
+    for (const familiaAlerta& f : familiasAlerta::todas()) {
+        if (f.tipo != 2) {
+            tabelaAck.at(f.inserir) = &comandos::ack_inserirEvento;
+            tabelaAck.at(f.associar) = &comandos::ack_associarEventoVeiculo;
+        }
+        tabelaAck.at(f.atualizar) = &comandos::ack_atualizarEvento;
+        tabelaAck.at(f.lista) = &comandos::ack_getEventosEntidade;
+        tabelaAck.at(f.associacoes) = &comandos::ack_getAssociacaoEventoVeiculo;
     }
 }
 

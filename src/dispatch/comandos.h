@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@ struct stTempoDirecaoRegra;
 class cliConf;
 class tcpClient;
 class linhaServidor;
+struct linhaNotificacao;
 class frmRelatorio;
 
 class comandos : public QObject
@@ -114,13 +116,44 @@ signals:
     // Keyboard messages, passed on as they came; the hub stores those it asked for.
     void getMensagensTD40Ok(uint16_t nrTicket, QStringList lsttodas);
     void getMensagensTMCDOk(uint16_t nrTicket, QStringList lsttodas);
-    // Alerts (comandos_alertas.cpp): the hub applies the first four from the ticket; the
-    // association list reaches the family's form once stored.
+    void getMensagensTD50Ok(uint16_t nrTicket, QStringList lsttodas);
+    // Alerts (comandos_alertas.cpp): the hub applies the inserts, updates, deletes and
+    // associations from the ticket; a family's association list reaches its form once stored.
+    // The AVD family's insert, delete and association answers are plain acceptances.
     void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
     void excluirEventoOk(uint16_t nrTicket);
     void atualizarEventoOk(uint16_t nrTicket);
     void associarEventoVeiculoOk(uint16_t nrTicket);
     void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMTC600Ok(uint16_t nrTicket);
+    void inserirEventoRvsOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoRvsOk(uint16_t nrTicket);
+    void associarEventoVeiculoRvsOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoRvsOk(uint16_t nrTicket);
+    void inserirEventoMotosOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoMotosOk(uint16_t nrTicket);
+    void associarEventoVeiculoMotosOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMotosOk(uint16_t nrTicket);
+    void inserirEventoRondaveliaOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoRondaveliaOk(uint16_t nrTicket);
+    void associarEventoVeiculoRondaveliaOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoRondaveliaOk(uint16_t nrTicket);
+    void inserirEventoMirabeckLightOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoMirabeckLightOk(uint16_t nrTicket);
+    void associarEventoVeiculoMirabeckLightOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMirabeckLightOk(uint16_t nrTicket);
+    void inserirEventoTavrinCaminhoneiroOk(uint32_t eveoid, uint16_t nrTicket);
+    void atualizarEventoTavrinCaminhoneiroOk(uint16_t nrTicket);
+    void associarEventoVeiculoTavrinCaminhoneiroOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoTavrinCaminhoneiroOk(uint16_t nrTicket);
+    // What the AVD and truck-driver rows offer: the AVD action layouts (stored, then announced)
+    // and the TMS3 keyboard layouts and one layout's keys (passed on as they came; the main
+    // window stores them). The keys come as three lists and, with each key's layout, as four.
+    void getLayoutAcaoEmbarcadaMTC600Ok(uint16_t nrTicket);
+    void getLayoutTMS3Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList teclas, QStringList macros, QStringList textos);
+    void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
+                                 QStringList textos);
     // Report downloads (comandos_relatorio.cpp): the positions report was stored; a report
     // page's video link was followed.
     void carregarRelatorioPosicoes();
@@ -152,6 +185,25 @@ signals:
     void checkloginsOk(uint32_t valueReturn);
     void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
+    // One vehicle's window and the panic test (comandos_veiculo.cpp).
+    void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
+    void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
+    void getMotoristaOk(uint16_t nrTicket, QString motonome);
+    void senhaOfflineOk(uint16_t nrTicket, QString contrasenha);
+    void contraSenhaOk(uint16_t nrTicket, QString contraSenha);
+    void decodificaSenhaOk(uint16_t nrTicket, double latitude, double longitude, uint8_t dia, QString hora,
+                           uint8_t entradaSaidaTipo, uint8_t entradaSaida, uint8_t seqMacro);
+    void decodificaSenhaTMS3Ok(uint32_t nrTicket, QString contraSenha, uint32_t dia, QString hora, double latitude,
+                               double longitude, uint32_t saida);
+    void decodificaSenhaTAVMDTOk(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                 QVector<int32_t> entradas, QVector<int32_t> saida, uint8_t alarme);
+    void decodificaSenhaMSC830Ok(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                 QVector<int32_t> entradas, QVector<int32_t> saida, uint8_t alarme);
+    void gerarContraSenhaTAVMDTOk(uint16_t nrTicket, QString senha);
+    void gerarContraSenhaMSC830Ok(uint16_t nrTicket, QString senha);
+    void getSenhaMotoristaPadraoOk(uint16_t nrTicket, QList<uint32_t>& lstLogins, QList<uint32_t>& lstSenhas);
+    void sig_estadoVeiculoPanicoTeste(uint32_t veioid, uint8_t panicoteste);  // no ticket
+    void sig_relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString lstveioids);
     // Driving time (comandos_jornada.cpp): the rule lists live only while the signal is
     // delivered; the types and the TD50 macro sequences are stored first.
     void getRegrasTempoDirecaoOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
@@ -169,6 +221,8 @@ signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void insereNotificacaoTavrin(notificacaoTavrin notificacao);
     void removeNotificacaoTavrin(notificacaoTavrin notificacao);
+    // One row of the notification history (answer 377); no ticket, every window takes it.
+    void getNotificacaoTavrinOk(notificacaoTavrin notificacao);
 
 private:
     void registrarTratadores();
@@ -201,6 +255,8 @@ private:
     int ack_getConfTempoExp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getNotificacaoTavrin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    notificacaoTavrin notificacaoDe(const linhaNotificacao& l);
 
     // The lists loaded after the login (comandos_carga.cpp).
     int ack_getRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -210,6 +266,9 @@ private:
     int ack_getMacroComTipoTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTD40(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagensTMCD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensTD50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int mensagensTeclado(tcpClient* conexao, uint16_t nrTicket,
+                         void (comandos::*resposta)(uint16_t, QStringList));
 
     // The map picture (comandos_mapa.cpp).
     int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -235,6 +294,11 @@ private:
     int ack_getAssociacaoEventoVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int lerAlteracaoEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
                            void (comandos::*resposta)(uint16_t));
+    int ack_getLayoutAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosReferenciaEmbarcadosAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // TMS3 keyboard layouts (comandos_tms3.cpp).
+    int ack_getLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalhesLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Report downloads (comandos_relatorio.cpp).
     int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);
@@ -267,6 +331,21 @@ private:
     bool lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha);
     int lerVeiculosGrupo(tcpClient* conexao, QList<QStringList>* linhas);
 
+    // One vehicle's window and the panic test (comandos_veiculo.cpp).
+    int ack_getDispositivosInibidos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getUltimaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getOcoPendVeiooid(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_senhaOffline(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getContraSenha(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenha(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaTAVMDT(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 431
+    int ack_gerarContraSenhaTAVMDT(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 432
+    int ack_getSenhaMotoristaPadrao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atuPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_panicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Driving time (comandos_jornada.cpp).
     int ack_getRegrasTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getRegrasTD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -1,5 +1,6 @@
 // The lists the main window loads once the login has finished: central routes and areas,
-// command groups, embedded actions, TD50 macros and the keyboard messages.
+// command groups, embedded actions, TD50 macros and the keyboard messages (TD50's for the
+// alert forms).
 #include <QStringList>
 #include <functional>
 
@@ -141,26 +142,33 @@ bool comandos::lerMensagensTeclado(tcpClient* conexao, QStringList* textos, bool
     return true;
 }
 
-int comandos::ack_getMensagensTD40(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+// A keyboard-message answer passed on as it came; an answer without its block says nothing.
+int comandos::mensagensTeclado(tcpClient* conexao, uint16_t nrTicket,
+                               void (comandos::*resposta)(uint16_t, QStringList))
 {
-    SLOG(LOG_REDE, " > ack_getMensagensTD40()");
     QStringList textos;
     bool vazia = false;
     if (!lerMensagensTeclado(conexao, &textos, &vazia))
         return 1;
     if (!vazia)
-        emit getMensagensTD40Ok(nrTicket, textos);
+        emit(this->*resposta)(nrTicket, textos);
     return 0;
+}
+
+int comandos::ack_getMensagensTD40(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getMensagensTD40()");
+    return mensagensTeclado(conexao, nrTicket, &comandos::getMensagensTD40Ok);
 }
 
 int comandos::ack_getMensagensTMCD(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getMensagensTMCD()");
-    QStringList textos;
-    bool vazia = false;
-    if (!lerMensagensTeclado(conexao, &textos, &vazia))
-        return 1;
-    if (!vazia)
-        emit getMensagensTMCDOk(nrTicket, textos);
-    return 0;
+    return mensagensTeclado(conexao, nrTicket, &comandos::getMensagensTMCDOk);
+}
+
+int comandos::ack_getMensagensTD50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getMensagensTD50()");
+    return mensagensTeclado(conexao, nrTicket, &comandos::getMensagensTD50Ok);
 }

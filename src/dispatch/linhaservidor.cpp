@@ -342,6 +342,25 @@ linhaAcaoEmbarcada::linhaAcaoEmbarcada()
     login = texto(512);
 }
 
+linhaLayoutAcaoAvd::linhaLayoutAcaoAvd()
+{
+    numero(laemoid);
+    nome = texto(512);
+}
+
+linhaPontoEmbarcadoAvd::linhaPontoEmbarcadoAvd()
+{
+    numero(lgpdporeoid);
+    nome = texto(512);
+}
+
+linhaLayoutTMS3::linhaLayoutTMS3()
+{
+    numero(ltmsoid);
+    nome = texto(512);
+    login = texto(512);
+}
+
 linhaMacroTd50::linhaMacroTd50()
 {
     numero(mttdoid);

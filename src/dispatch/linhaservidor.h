@@ -131,8 +131,8 @@ struct linhaMotorista : linhaServidor {  // drivers: answer 317, every value res
     QStringList colunas() const;  // the 13 columns of table motorista, as texts
 };
 
-struct linhaNotificacao : linhaServidor {  // pending notifications: answer 385
-    uint32_t id = 0, tipo = 0;
+struct linhaNotificacao : linhaServidor {  // notifications: answers 377 and 385
+    int32_t id = 0, tipo = 0;
     int descricaoTipo, mensagem, data, conclusao, login, placa;
     linhaNotificacao();
 };
@@ -176,6 +176,24 @@ struct linhaAcaoEmbarcada : linhaServidor {  // classic embedded actions: answer
     uint32_t acemoid = 0;
     int nome, login;
     linhaAcaoEmbarcada();
+};
+
+struct linhaLayoutAcaoAvd : linhaServidor {  // AVD embedded-action layouts: answer 175
+    uint32_t laemoid = 0;
+    int nome;
+    linhaLayoutAcaoAvd();
+};
+
+struct linhaPontoEmbarcadoAvd : linhaServidor {  // points embarked on AVD terminals: answer 219
+    uint16_t lgpdporeoid = 0;
+    int nome;
+    linhaPontoEmbarcadoAvd();
+};
+
+struct linhaLayoutTMS3 : linhaServidor {  // TMS3 keyboard layouts: answer 353
+    uint32_t ltmsoid = 0;
+    int nome, login;
+    linhaLayoutTMS3();
 };
 
 // TD50 macros with their type: answer 363. Type, sequence and the initial flag belong to

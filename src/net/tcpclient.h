@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTcpSocket>
 #include <QTimeZone>
+#include <QVector>
 #include <QVariant>
 #include <QVariantList>
 #include <QStringList>
@@ -162,6 +163,7 @@ public slots:
     void atiAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"atiAnaliseRef", 76, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
     void desAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"desAnaliseRef", 77, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
     void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor) { requisitar({"pausaAutomatica", 424, "UU"}, solicitante, QVariant(), {veioid, valor}); }
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao) { requisitar({"setarSenhaCoacao", 225, "Uh"}, solicitante, veioid, {veioid, senhaCoacao}); }
 
     // The login chain and the session's own business (tcpclient_sessao.cpp for those that do
     // more than send one frame). The chain's answers start the next request (comandos).
@@ -216,6 +218,11 @@ public slots:
     // The lists of the report filter: the company's logins and a customer's vehicle groups.
     void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
     void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }
+    // The user's own password and the service's notifications. Passwords travel only in the
+    // frame: the ticket keeps nothing.
+    void alterarSenha(QObject* solicitante, const QString& senhaAtual, const QString& senhaNova) { requisitar({"alterarSenha", 60, "ss"}, solicitante, QVariant(), {senhaAtual, senhaNova}); }
+    void getNotificacaoTavrin(QObject* solicitante, QString dtIni, QString dtFim, QString placa) { requisitar({"getNotificacaoTavrin", 377, "sss"}, solicitante, QVariant(), {dtIni, dtFim, placa}); }
+    void concluirNotificacoes(QObject* solicitante, uint32_t id) { requisitar({"concluirNotificacoes", 384, "U"}, solicitante, QVariant(), {id}); }
 
     // Alerts of the classic terminals (tcpclient_eventos.cpp); the other families send the
     // same shapes under their own codes. The delete serves every family but the AVD one.
@@ -225,6 +232,46 @@ public slots:
     void associarEventoVeiculos(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculos", 20, solicitante, eveoid, lstVeioid); }
     void getEventosEntidade(QObject* solicitante) { requisitar({"getEventosEntidade", 21, "U"}, solicitante, QVariant(), {1}); }
     void getAssociacaoEventoVeiculo(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculo", 22, "0"}, solicitante, QVariant(), {0}); }
+    // The other families' alerts: the same shapes under their own codes. Only the AVD family
+    // has a delete of its own; the others delete with the classic 18.
+    void inserirEventoMTC600(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoMTC600", 147, solicitante, eveevento, eveacao); }
+    void excluirEventoMTC600(QObject* solicitante, uint32_t eveoid) { requisitar({"excluirEventoMTC600", 148, "U"}, solicitante, QVariantList{eveoid}, {eveoid}); }
+    void atualizarEventoMTC600(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoMTC600", 149, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosMTC600(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosMTC600", 150, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeMTC600(QObject* solicitante) { requisitar({"getEventosEntidadeMTC600", 151, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoMTC600(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoMTC600", 152, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoRvs(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoRvs", 275, solicitante, eveevento, eveacao); }
+    void atualizarEventoRvs(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoRvs", 277, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosRvs(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosRvs", 278, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeRvs(QObject* solicitante) { requisitar({"getEventosEntidadeRvs", 279, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoRvs(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoRvs", 280, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoMotos(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoMotos", 281, solicitante, eveevento, eveacao); }
+    void atualizarEventoMotos(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoMotos", 283, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosMotos(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosMotos", 284, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeMotos(QObject* solicitante) { requisitar({"getEventosEntidadeMotos", 285, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoMotos(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoMotos", 286, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoRondavelia(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoRondavelia", 324, solicitante, eveevento, eveacao); }
+    void atualizarEventoRondavelia(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoRondavelia", 326, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosRondavelia(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosRondavelia", 327, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeRondavelia(QObject* solicitante) { requisitar({"getEventosEntidadeRondavelia", 328, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoRondavelia(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoRondavelia", 329, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoMirabeckLight(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoMirabeckLight", 330, solicitante, eveevento, eveacao); }
+    void atualizarEventoMirabeckLight(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoMirabeckLight", 332, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosMirabeckLight(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosMirabeckLight", 333, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeMirabeckLight(QObject* solicitante) { requisitar({"getEventosEntidadeMirabeckLight", 334, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoMirabeckLight(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoMirabeckLight", 335, "0"}, solicitante, QVariant(), {0}); }
+    void inserirEventoTavrinCaminhoneiro(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEventoTavrinCaminhoneiro", 339, solicitante, eveevento, eveacao); }
+    void atualizarEventoTavrinCaminhoneiro(QObject* solicitante, uint32_t eveoid, const QString& evento, const QString& acao) { pedirAtualizarEvento("atualizarEventoTavrinCaminhoneiro", 341, solicitante, eveoid, evento, acao); }
+    void associarEventoVeiculosTavrinCaminhoneiro(QObject* solicitante, uint32_t eveoid, const QList<uint32_t>& lstVeioid) { pedirAssociarEvento("associarEventoVeiculosTavrinCaminhoneiro", 342, solicitante, eveoid, lstVeioid); }
+    void getEventosEntidadeTavrinCaminhoneiro(QObject* solicitante) { requisitar({"getEventosEntidadeTavrinCaminhoneiro", 343, "U"}, solicitante, QVariant(), {1}); }
+    void getAssociacaoEventoVeiculoTavrinCaminhoneiro(QObject* solicitante) { requisitar({"getAssociacaoEventoVeiculoTavrinCaminhoneiro", 344, "0"}, solicitante, QVariant(), {0}); }
+    // What the AVD and truck-driver alert rows offer: TD50 messages, AVD action layouts, points
+    // embarked on AVD terminals, TMS3 layouts and a layout's keys (the ticket keeps its id and name).
+    void getMensagensTD50(QObject* solicitante) { requisitar({"getMensagensTD50", 153, "0"}, solicitante, QVariant(), {0}); }
+    void getLayoutAcaoEmbarcadaMTC600(QObject* solicitante) { requisitar({"getLayoutAcaoEmbarcadaMTC600", 175, "0"}, solicitante, QVariant(), {0}); }
+    void getPontosReferenciaEmbarcadosAvd(QObject* solicitante) { requisitar({"getPontosReferenciaEmbarcadosAvd", 219, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getLayoutTMS3(QObject* solicitante) { requisitar({"getLayoutTMS3", 353, "0"}, solicitante, QVariantList(), {0}); }
+    void getDetalhesLayoutTMS3(QObject* solicitante, uint32_t oid, const QString& nome) { requisitar({"getDetalhesLayoutTMS3", 354, "U"}, solicitante, QVariantList{oid, nome}, {oid}); }
     // Drivers and boarding; most of these write no entry line. Tickets keep the driver or
     // vehicle id the request names.
     void getListaMotoristas(QObject* solicitante) { requisitar({"getListaMotoristas", 316, "0", 0, false, false}, solicitante, QVariant(), {0}); }
@@ -291,6 +338,30 @@ public slots:
     // A report a vehicle's menu starts with a request of its own.
     void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutGruposPontoAtual", 218, "U"}, solicitante, QVariant(), {veioid}); }
 
+    // One vehicle's window and its terminal (tcpclient_veiculo.cpp for those that do more than
+    // send one frame). Tickets keep the vehicle, so an answer is matched to the vehicle it is
+    // for; the password requests write no entry line.
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, const QString& text);
+    void atualizarOcorrencias(QObject* solicitante, uint64_t ocooid, uint32_t ocoeveoid, uint32_t ocoveioid,
+                              uint8_t status, const QString& ocoeventoconf);
+    void getDispositivosInibidos(QObject* solicitante, uint32_t veioid) { requisitar({"getDispositivosInibidos", 131, "U"}, solicitante, veioid, {veioid}); }
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem) { requisitar({"getUltimaImagem", 144, "UU"}, solicitante, veioid, {veioid, id_imagem}); }
+    void getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin) { requisitar({"getMotorista", 217, "UU"}, solicitante, veioid, {veioid, motologin}); }
+    void inserirPontoRefEvento(QObject* solicitante, uint64_t ocooid, const QString& porenome, uint32_t porealtura, uint32_t porelargura) { requisitar({"inserirPontoRefEvento", 260, "LsUU"}, solicitante, QVariant::fromValue<qlonglong>(qlonglong(ocooid)), {ocooid, porenome, porealtura, porelargura}); }
+    void atuPanicoTeste(QObject* solicitante, uint32_t veioid) { requisitar({"atuPanicoTeste", 336, "U"}, solicitante, QVariant(), {veioid}); }
+    void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa) { requisitar({"insPanicoTeste", 337, "Us"}, solicitante, QVariant(), {veioid, placa}); }
+    // Every vehicle of the store in one array; nothing when the store holds none. Returns 0.
+    int listVeiculosPanicoTeste(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    void senhaOffline(QObject* solicitante, uint32_t veioid, const QString& senha) { requisitar({"senhaOffline", 146, "Us"}, solicitante, veioid, {veioid, senha}); }
+    void getContraSenhaMTC600(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada, uint8_t removeSegSaida, uint8_t desativaAnalise, QString senha) { requisitar({"getContraSenhaMTC600", 200, "Uuuus", 0, false, false}, solicitante, veioid, {veioid, removeSegEntrada, removeSegSaida, desativaAnalise, senha}); }
+    void decodificaSenha(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenha", 201, solicitante, veioid, senha); }
+    void getSenhaMotoPadrao(QObject* solicitante, uint32_t veioid, uint32_t nhistorico) { requisitar({"getSenhaMotoPadrao", 319, "UU", 0, false, false}, solicitante, veioid, {veioid, nhistorico}); }
+    void decodificaSenhaTMS3(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenhaTMS3", 360, solicitante, veioid, senha); }
+    void decodificaSenhaTAVMDT(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenhaTAVMDT", 369, solicitante, veioid, senha); }
+    void decodificaSenhaMSC830(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenhaMSC830", 431, solicitante, veioid, senha); }
+    void gerarContraSenhaTAVMDT(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme, QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas) { pedirContraSenha("gerarContraSenhaTAVMDT", 370, solicitante, veioid, senha, alarme, vetorEntradas, vetorSaidas); }
+    void gerarContraSenhaMSC830(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme, QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas) { pedirContraSenha("gerarContraSenhaMSC830", 432, solicitante, veioid, senha, alarme, vetorEntradas, vetorSaidas); }
+
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void disableUpdateGrid();
@@ -317,6 +388,13 @@ private:
                               uint32_t eveoid, const QString& eveevento, const QString& eveacao);
     void pedirAssociarEvento(const char* nome, uint16_t codigo, QObject* solicitante,
                              uint32_t eveoid, const QList<uint32_t>& lstVeioid);
+    // A terminal password to decode (vehicle, password) and a counter-password with the alarm,
+    // 8 inputs and 5 outputs, under the family's code.
+    void pedirDecodificacao(const char* nome, uint16_t codigo, QObject* solicitante, uint32_t veioid,
+                            const QString& senha);
+    void pedirContraSenha(const char* nome, uint16_t codigo, QObject* solicitante, uint32_t veioid,
+                          const QString& senha, uint32_t alarme, const QVector<int32_t>& entradas,
+                          const QVector<int32_t>& saidas);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
     void abortarComoPerdida();  // a frame never finished: reported as a lost connection

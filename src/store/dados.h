@@ -113,6 +113,14 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);  // every call adds
+    // TMS3 keyboard layouts and their keys (every call adds a row); false when the statement
+    // failed, with the failure in the error text.
+    bool inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin);
+    bool inserirDetalheMacroTMS3(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                 const QString& ltmdtexto);
+    bool apagarLayoutMacroTMS3();                     // every layout and every key
+    bool apagarDetalheMacroTMS3(int32_t ltmdltmsoid);  // the keys of one layout
     // The driver register (dados_motoristas.cpp): a driver's id replaces its stored row.
     void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
                       const QString& motodt_admissao, const QString& mototp_moto,
@@ -258,6 +266,8 @@ public:
     QList<QStringList> getAcaoEmbarcada();  // id, name, login
     QList<QStringList> getLayoutMacroTMS3();                   // id, name
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
+    QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; by id, no header
+    QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header
     // Terminal families present in the fleet: true when one vehicle row matches.
     bool isMTC();
     bool isMTC600();

@@ -254,3 +254,64 @@ QList<QStringList> dados::getDetalheMacroTMS3(int32_t idLayout)
                                           "macros_detalhe_TMS3 where ltmdltmsoid = :idLayout"),
                        {idLayout}, 3, nullptr);
 }
+
+QList<QStringList> dados::getPontosReferenciaEmbarcadosAvd()
+{
+    return tabelaTexto({}, QStringLiteral("select lgpdporeoid, porenome from "
+                                          "pontosReferenciaEmbarcadosAvd order by lgpdporeoid"),
+                       {}, 2,
+                       QT_TR_NOOP("Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.\n"
+                                  "Detalhes: "));
+}
+
+QList<QStringList> dados::getLayoutAcaoEmbarcadaMTC600()
+{
+    return tabelaTexto({}, QStringLiteral("select laemoid, laemnome from  layout_acao_embarcada_mtc600"),
+                       {}, 2,
+                       QT_TR_NOOP("Erro ao obter dados da tabela layout_acao_embarcada_mtc600.\n"
+                                  "Detalhes: "));
+}
+
+// ---- TMS3 keyboard layouts
+
+bool dados::inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin)
+{
+    SLOG(LOG_BD, " %s\n", "criarMacro_TMS3");
+    return executar(QStringLiteral("insert into macros_TMS3( ltmsoid, ltmsnome, ltmloglogin) values "
+                                   "( :ltmsoid, :ltmsnome, :ltmloglogin )"),
+                    {ltmsoid, texto(ltmsnome), texto(ltmloglogin)},
+                    QT_TR_NOOP("Erro ao inserir dados na tabela macros_TMS3.\nDetalhes: "))
+           != nullptr;
+}
+
+bool dados::inserirDetalheMacroTMS3(int32_t ltmdltmsoid, int32_t ltmdnr_tecla, int32_t ltmdnr_macro,
+                                    const QString& ltmdtexto)
+{
+    SLOG(LOG_BD, " %s\n", "inserirDetalheMacroTMS3");
+    return executar(QStringLiteral("insert into macros_detalhe_TMS3( ltmdltmsoid, ltmdnr_tecla, "
+                                   "ltmdnr_macro, ltmdtexto) values ( :ltmdltmsoid, :ltmdnr_tecla, "
+                                   ":ltmdnr_macro, :ltmdtexto) "),
+                    {ltmdltmsoid, ltmdnr_tecla, ltmdnr_macro, texto(ltmdtexto)},
+                    QT_TR_NOOP("Erro ao inserir dados na tabela macros_detalhe_TMS3.\nDetalhes: "))
+           != nullptr;
+}
+
+bool dados::apagarLayoutMacroTMS3()
+{
+    SLOG(LOG_BD, " %s\n", "criarMacro_TMS3");
+    return executar(QStringLiteral("delete from macros_TMS3 "), {},
+                    QT_TR_NOOP("Erro ao excluir dados na tabela macros_TMS3.\nDetalhes: "))
+               != nullptr
+           && executar(QStringLiteral("delete from macros_detalhe_TMS3 "), {},
+                       QT_TR_NOOP("Erro ao excluir dados na tabela macros_detalhe_TMS3.\nDetalhes: "))
+                  != nullptr;
+}
+
+bool dados::apagarDetalheMacroTMS3(int32_t ltmdltmsoid)
+{
+    SLOG(LOG_BD, " %s\n", "apagarDetalheMacroTMS3");
+    return executar(QStringLiteral("delete from macros_detalhe_TMS3 where ltmdltmsoid = :ltmdltmsoid "),
+                    {ltmdltmsoid},
+                    QT_TR_NOOP("Erro ao excluir dados na tabela macros_detalhe_TMS3.\nDetalhes: "))
+           != nullptr;
+}

@@ -247,3 +247,11 @@ void dados::insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemno
              {laemoid, texto(laemnome)},
              QT_TR_NOOP("Erro ao inserir dados na tabela acao_embarcada_mtc600.\nDetalhes: "));
 }
+
+void dados::insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome)
+{
+    executar(QStringLiteral("insert into pontosReferenciaEmbarcadosAvd (lgpdporeoid, porenome) "
+                            "values (:lgpdporeoid, :porenome)"),
+             {uint(lgpdporeoid), texto(porenome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela pontosReferenciaEmbarcadosAvd.\nDetalhes: "));
+}

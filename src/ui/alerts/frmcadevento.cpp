@@ -11,7 +11,7 @@ const politicaAlerta& frmCadEvento::politicaClassica()
         1,
         "ESO<IcrpM",
         "ESAyT",
-        true,
+        politicaAlerta::todos::traduzido,
         {219},
         {517, 219, 529},
         {{515, 120,

@@ -1,6 +1,9 @@
 #include "ui/alerts/frmcadeventobase.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,9 +20,12 @@
 #include "core/familiaalerta.h"
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
+#include "store/dadosatuador.h"
 #include "store/dadosevento.h"
+#include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
+#include "ui/main/slinhahorizontal.h"
 
 namespace {
 
@@ -33,14 +39,6 @@ QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
     return b;
 }
 
-QFrame* linhaHorizontal(QWidget* pai)
-{
-    auto* f = new QFrame(pai);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
-}
-
 }  // namespace
 
 frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politicaAlerta& politica)
@@ -50,6 +48,8 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
       conf(conf),
       tipo(QLatin1String(politica.nomeClasse))
 {
+    if (politica.espera)
+        m_espera = std::make_unique<EmbarqueAguarde>();
     SLOG(LOG_ES, "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowTitle(QCoreApplication::translate(politica.nomeClasse, politica.titulo));
@@ -109,7 +109,7 @@ void frmCadEventoBase::montarJanela()
     colunaBotoes->addStretch();
     topo->addLayout(colunaBotoes);
     principal->addLayout(topo, 2);
-    principal->addWidget(linhaHorizontal(this));
+    principal->addWidget(new sLinhaHorizontal(this));
 
     frameVeiculos = new QFrame(this);
     auto* veiculos = new QHBoxLayout(frameVeiculos);
@@ -139,7 +139,7 @@ void frmCadEventoBase::montarJanela()
     lista(QCoreApplication::translate(politica.nomeClasse, politica.rotuloDentro), &lblVeiculosDentro,
           &lstVeiculosDentro, &veiculosDentro);
     principal->addWidget(frameVeiculos, 3);
-    principal->addWidget(linhaHorizontal(this));
+    principal->addWidget(new sLinhaHorizontal(this));
 
     lblAlertas = new QLabel(tr("Alertas:"), this);
     scrollEventos = novoPainel(&m_linhasEvento);
@@ -185,10 +185,20 @@ void frmCadEventoBase::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    const bool administrador = conf->getLoginAdministrador();
-    for (QWidget* w : frameVeiculos->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        w->setVisible(!administrador);
-    pedirCatalogos();
+    if (politica.esconderVeiculosAdministrador) {
+        const bool administrador = conf->getLoginAdministrador();
+        for (QWidget* w : frameVeiculos->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            w->setVisible(!administrador);
+    }
+    pedirListas(momento::abrir);
+}
+
+void frmCadEventoBase::pedirListas(momento m)
+{
+    if (m == momento::excluir || (m == momento::associar && !politica.espera))
+        return;
+    if (m == momento::abrir)
+        pedirCatalogos();
     pedir("getEventosEntidade");
     pedir("getAssociacaoEventoVeiculo");
 }
@@ -215,6 +225,33 @@ void frmCadEventoBase::associacaoRecebida()
     }
     limpar();
     QDialog::show();
+    fecharEspera();
+}
+
+void frmCadEventoBase::abrirEspera()
+{
+    if (!m_espera || m_espera->emEspera())
+        return;
+    m_espera->setEmEspera(true);
+    m_espera->setWindowFlags(Qt::SplashScreen);
+    m_espera->exec();
+}
+
+void frmCadEventoBase::fecharEspera()
+{
+    if (!m_espera || !m_espera->emEspera())
+        return;
+    m_espera->setPodeFechar(true);
+    m_espera->setEmEspera(false);
+    m_espera->close();
+}
+
+void frmCadEventoBase::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
+{
+    if (!m_espera || !m_espera->emEspera() || conf->getComando(nrTicket).solicitante != this)
+        return;
+    if (nrComando == familia.associar || nrComando == familia.lista || nrComando == familia.associacoes)
+        fecharEspera();
 }
 
 void frmCadEventoBase::carregaEventos()
@@ -304,7 +341,9 @@ void frmCadEventoBase::editar()
     fuso = evento.getEvetimezone().isEmpty() ? QString::fromLatin1(conf->getTimeZone().id())
                                              : evento.getEvetimezone();
     const QStringList condicoes = textoAlerta::itens(evento.getEveevento());
-    const QStringList acoes = textoAlerta::itens(evento.getEveacao());
+    const QStringList acoes = politica.gramatica == textoAlerta::gramatica::avd
+                                  ? textoAlerta::itensAcaoAvd(evento.getEveacao())
+                                  : textoAlerta::itens(evento.getEveacao());
     if (condicoes.isEmpty())
         adicionarItemEvento();
     for (const QString& c : condicoes)
@@ -317,11 +356,26 @@ void frmCadEventoBase::editar()
     entrarEstado(estado::edicao);
 }
 
-sFrameEventoItem* frmCadEventoBase::novaLinha(QVBoxLayout* painel, int tipoLinha,
-                                              const QList<QStringList>& catalogo,
-                                              const QVector<int>& excluidas)
+sFrameEventoItemAbstract* frmCadEventoBase::criarLinha(QWidget* pai, int tipoLinha)
 {
-    auto* linha = new sFrameEventoItem(painel->parentWidget(), conf, tipoLinha, 3);
+    return new sFrameEventoItem(pai, conf, tipoLinha, 3);
+}
+
+sFrameEventoItemAbstract* frmCadEventoBase::novaLinha(QVBoxLayout* painel, int tipoLinha,
+                                                      QList<QStringList> catalogo,
+                                                      const QVector<int>& excluidas,
+                                                      const QVector<int>& permitidas)
+{
+    sFrameEventoItemAbstract* linha = criarLinha(painel->parentWidget(), tipoLinha);
+    if (!permitidas.isEmpty()) {
+        // The fixed entries ("Nenhuma", "Todos os sensores") stay.
+        catalogo.erase(std::remove_if(catalogo.begin(), catalogo.end(),
+                                      [&](const QStringList& l) {
+                                          const int c = l.value(0).toInt();
+                                          return c > 0 && !permitidas.contains(c);
+                                      }),
+                       catalogo.end());
+    }
     linha->adicionarItens(catalogo, excluidas);
     painel->addWidget(linha);
     return linha;
@@ -345,6 +399,10 @@ QList<QStringList> frmCadEventoBase::catalogoCondicao()
     QList<QStringList> itens;
     for (const char* l = politica.letrasCondicao; *l; ++l) {
         const uint8_t letra = static_cast<uint8_t>(*l);
+        if (politica.catalogoFixo) {
+            itens += conf->getAtuadores(letra, politica.mascara);
+            continue;
+        }
         if (letra == 'r' && conf->getAreas().size() <= 1)
             continue;
         if (letra == 'p' && !conf->existePontosReferenciaEmb())
@@ -365,8 +423,10 @@ QList<QStringList> frmCadEventoBase::catalogoCondicao()
 QList<QStringList> frmCadEventoBase::catalogoAcao()
 {
     QList<QStringList> itens{{QStringLiteral("-1"), tr("Nenhuma")}};
-    if (politica.todosSensores)
+    if (politica.todosSensores == politicaAlerta::todos::traduzido)
         itens << QStringList{QStringLiteral("0"), tr("Todos os sensores")};
+    else if (politica.todosSensores == politicaAlerta::todos::literal)
+        itens << QStringList{QStringLiteral("0"), QStringLiteral("Todos os Sensores")};
     for (const char* l = politica.letrasAcao; *l; ++l)
         itens += conf->getAtuadores(static_cast<uint8_t>(*l), politica.mascara);
     return itens;
@@ -387,26 +447,62 @@ void frmCadEventoBase::adicionarItemEvento(const QString& eveevento)
             return;
         }
     }
-    sFrameEventoItem* linha = novaLinha(m_linhasEvento, 0, catalogoCondicao(), politica.excluidasCondicao);
+    sFrameEventoItemAbstract* linha = novaLinha(m_linhasEvento, 0, catalogoCondicao(), politica.excluidasCondicao,
+                                                politica.permitidasCondicao);
+    if (politica.ordenarCondicoes)
+        linha->cboEvento->model()->sort(0);
     linha->setTimeZone(fuso);
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemEvento(); });
     connect(linha, &sFrameEventoItemAbstract::removerItemEvento, this, &frmCadEventoBase::removerItemEvento);
     prepararLinha(linha, eveevento);
+    aplicarCondicaoUnica(linha);
+}
+
+void frmCadEventoBase::aplicarCondicaoUnica(sFrameEventoItemAbstract* nova)
+{
+    const QList<sFrameEventoItemAbstract*> l = linhasEvento();
+    if (!politica.condicaoUnica || l.size() < 2)
+        return;
+    const QString codigo = QString::number(politica.condicaoUnica);
+    for (sFrameEventoItemAbstract* linha : {nova, l.first()}) {
+        const int i = linha->cboEvento->findData(codigo);
+        if (i >= 0)
+            linha->cboEvento->removeItem(i);
+    }
+}
+
+void frmCadEventoBase::devolverCondicaoUnica()
+{
+    const QList<sFrameEventoItemAbstract*> l = linhasEvento();
+    if (!politica.condicaoUnica || l.size() != 1)
+        return;
+    const QString codigo = QString::number(politica.condicaoUnica);
+    QComboBox* itens = l.first()->cboEvento;
+    if (itens->findData(codigo) >= 0)
+        return;
+    const dadosAtuador entrada = conf->getAtuador(static_cast<uint16_t>(politica.condicaoUnica));
+    if (entrada.getAtuoid() == 0)
+        return;  // the catalogue does not hold it
+    itens->addItem(entrada.getAtudescricao(), codigo);
+    if (politica.ordenarCondicoes)
+        itens->model()->sort(0);
 }
 
 void frmCadEventoBase::adicionarItemAcao(const QString& eveacao)
 {
     SLOG(LOG_ES, "adicionarItemAcao()");
-    if (politica.maxAcoes > 0 && linhasAcao().size() >= politica.maxAcoes)
+    // Past the limit the user adds no row; a stored alert shows all of its own.
+    if (eveacao.isEmpty() && politica.maxAcoes > 0 && linhasAcao().size() >= politica.maxAcoes)
         return;
-    sFrameEventoItem* linha = novaLinha(m_linhasAcao, 1, catalogoAcao(), politica.excluidasAcao);
+    sFrameEventoItemAbstract* linha = novaLinha(m_linhasAcao, 1, catalogoAcao(), politica.excluidasAcao,
+                                                politica.permitidasAcao);
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
     connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadEventoBase::removerItemAcao);
     prepararLinha(linha, eveacao);
 }
 
 // The row follows its item combo, then starts on its first entry or on the stored item.
-void frmCadEventoBase::prepararLinha(sFrameEventoItem* linha, const QString& item)
+void frmCadEventoBase::prepararLinha(sFrameEventoItemAbstract* linha, const QString& item)
 {
     connect(linha->cboEvento, QOverload<int>::of(&QComboBox::activated), linha,
             [linha](int i) { linha->cboEventoAtivado(i); });
@@ -430,7 +526,10 @@ void frmCadEventoBase::removerLinha(QVBoxLayout* painel, QWidget* w)
 void frmCadEventoBase::removerItemEvento(QWidget* w)
 {
     SLOG(LOG_ES, "removerItemEvento()");
+    const int antes = linhasEvento().size();
     removerLinha(m_linhasEvento, w);
+    if (linhasEvento().size() < antes)
+        devolverCondicaoUnica();
 }
 
 void frmCadEventoBase::removerItemAcao(QWidget* w)
@@ -441,13 +540,13 @@ void frmCadEventoBase::removerItemAcao(QWidget* w)
 
 QString frmCadEventoBase::montarDescricaoEvento() const
 {
-    return textoAlerta::condicao(linhasEvento());
+    return textoAlerta::condicao(linhasEvento(), politica.gramatica);
 }
 
 QPair<bool, QString> frmCadEventoBase::montarDescricaoAcao()
 {
     QStringList falhas;
-    const QString s = textoAlerta::acao(linhasAcao(), politica.minimos.toList(), &falhas);
+    const QString s = textoAlerta::acao(linhasAcao(), politica.minimos.toList(), &falhas, politica.gramatica);
     for (const QString& f : qAsConst(falhas))
         mensagem(f, true);
     return {!falhas.isEmpty(), s};
@@ -461,10 +560,15 @@ bool frmCadEventoBase::validarTamanhoEvento() const
 bool frmCadEventoBase::condicoesValidas()
 {
     if (politica.maxCondicoes > 0) {
-        if (linhasEvento().size() <= politica.maxCondicoes)
-            return true;
-        mensagem(tr("Quantidade de alertas superior a %1.").arg(politica.maxCondicoes), true);
-        return false;
+        if (linhasEvento().size() > politica.maxCondicoes) {
+            mensagem(tr("Quantidade de alertas superior a %1.").arg(politica.maxCondicoes), true);
+            return false;
+        }
+        if (politica.maxAcoes > 0 && linhasAcao().size() > politica.maxAcoes) {
+            mensagem(tr("Quantidade de ações superior a %1.").arg(politica.maxAcoes), true);
+            return false;
+        }
+        return true;
     }
     if (validarTamanhoEvento())
         return true;
@@ -509,8 +613,7 @@ void frmCadEventoBase::salvar()
                                   Q_ARG(QObject*, this), Q_ARG(QString, evento),
                                   Q_ARG(QString, acao.second));
     limpar();
-    pedir("getEventosEntidade");
-    pedir("getAssociacaoEventoVeiculo");
+    pedirListas(momento::salvar);
 }
 
 void frmCadEventoBase::excluir()
@@ -534,6 +637,7 @@ void frmCadEventoBase::excluir()
     else
         delete lstEventos->takeItem(lstEventos->row(item));
     limpar();
+    pedirListas(momento::excluir);
 }
 
 void frmCadEventoBase::fechar()
@@ -544,6 +648,7 @@ void frmCadEventoBase::fechar()
 void frmCadEventoBase::limpar()
 {
     SLOG(LOG_ES, "limpar()");
+    fecharEspera();
     editando = false;
     for (QVBoxLayout* painel : {m_linhasEvento, m_linhasAcao}) {
         const QList<sFrameEventoItemAbstract*> l = linhas(painel);
@@ -553,6 +658,18 @@ void frmCadEventoBase::limpar()
         }
     }
     entrarEstado(estado::vista);
+}
+
+void frmCadEventoBase::esvaziarSessao()
+{
+    limpar();
+    {
+        const QSignalBlocker bloqueio(lstEventos);
+        lstEventos->clear();
+    }
+    veiculosFora->limpar();
+    veiculosDentro->limpar();
+    close();
 }
 
 // ---- vehicles
@@ -587,5 +704,7 @@ void frmCadEventoBase::associarEvento_veiculos()
                               Qt::DirectConnection, Q_ARG(QObject*, this),
                               Q_ARG(uint32_t, eveoidAtual()),
                               Q_ARG(QList<uint32_t>, veiculosDentro->ids()));
-    aposAssociar();
+    pedirListas(momento::associar);
+    if (politica.espera)
+        abrirEspera();
 }

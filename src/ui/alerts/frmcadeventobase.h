@@ -7,17 +7,19 @@
 // associarEventoVeiculos<suffix>, getEventosEntidade<suffix>,
 // getAssociacaoEventoVeiculo<suffix>), which the base emits by name, and the reply slot
 // getAssociacaoEventoVeiculo<suffix>Ok, which calls associacaoRecebida(). The hooks below let a
-// family ask for more when shown, offer other catalogues, check or compose otherwise and wait
-// after an association.
+// family ask for more, offer other catalogues and rows.
 //
 // The form shows itself only when the family's association list arrives after show(). It
 // keeps no data: the store, through the session hub, holds alerts and links, and the hub's
-// carregaEventos() reloads the list of a visible form.
+// carregaEventos() reloads the list of a visible form. A family whose policy asks for it waits
+// in the modal wait box after an association until its association list arrives, its own
+// association or list request is refused, a connection fails or the user logs off.
 #include <QDialog>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "ui/alerts/politicaalerta.h"
 
@@ -30,9 +32,9 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class cliConf;
+class EmbarqueAguarde;
 struct familiaAlerta;
 class modeloListaVeiculos;
-class sFrameEventoItem;
 class sFrameEventoItemAbstract;
 
 class frmCadEventoBase : public QDialog
@@ -77,21 +79,37 @@ public slots:
     void adicionarItemAcao(const QString& eveacao = QString());
     void removerItemEvento(QWidget* w);
     void removerItemAcao(QWidget* w);
-    void limpar();
+    void limpar();  // also takes the wait box down
+    // Logoff: emptied of the session's alerts and vehicles, and closed.
+    void esvaziarSessao();
+    // A refusal of this form's association or list request ends the wait.
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& erro);
 
 protected:
+    // When the form asks the service again: shown, after a save, a deletion, an association.
+    enum class momento { abrir, salvar, excluir, associar };
+
     // Hooks of a family's form.
     virtual void pedirCatalogos() {}  // the requests show() sends before the family's two lists
+    // The requests (and store clears) of each moment; by default the catalogues when shown,
+    // then the family's two lists, but nothing after a deletion, nor after an association
+    // unless the family waits for it.
+    virtual void pedirListas(momento m);
     virtual QList<QStringList> catalogoCondicao();
     virtual QList<QStringList> catalogoAcao();
-    // Whether the condition rows may be saved; shows its own box when not.
+    // A new row of the family's class; not yet filled nor laid out.
+    virtual sFrameEventoItemAbstract* criarLinha(QWidget* pai, int tipoLinha);
+    // Whether the rows may be saved; shows its own box when not.
     virtual bool condicoesValidas();
-    virtual void aposAssociar() {}  // after the association request went out
 
-    // The family's association list has been stored: reload, select, empty, show.
+    // The family's association list has been stored: reload, select, empty, show, stop waiting.
     void associacaoRecebida();
     // Emits the family's request `base` + suffix with the form as requester.
     void pedir(const char* base);
+    // The wait box of a family that waits after an association.
+    void abrirEspera();
+    void fecharEspera();
+    EmbarqueAguarde* espera() const { return m_espera.get(); }
 
     const politicaAlerta& politica;
     const familiaAlerta& familia;
@@ -118,14 +136,19 @@ private:
     QScrollArea* novoPainel(QVBoxLayout** linhas);
     void entrarEstado(estado e);
     void recarregarLista();
-    sFrameEventoItem* novaLinha(QVBoxLayout* painel, int tipoLinha, const QList<QStringList>& catalogo,
-                                const QVector<int>& excluidas);
-    void prepararLinha(sFrameEventoItem* linha, const QString& item);
+    sFrameEventoItemAbstract* novaLinha(QVBoxLayout* painel, int tipoLinha, QList<QStringList> catalogo,
+                                        const QVector<int>& excluidas, const QVector<int>& permitidas);
+    void prepararLinha(sFrameEventoItemAbstract* linha, const QString& item);
+    // The single-row code leaves every row once a second one exists, and comes back to the
+    // last one left.
+    void aplicarCondicaoUnica(sFrameEventoItemAbstract* nova);
+    void devolverCondicaoUnica();
     static QList<sFrameEventoItemAbstract*> linhas(QVBoxLayout* painel);
     void removerLinha(QVBoxLayout* painel, QWidget* w);
     void mensagem(const QString& texto, bool critica);
     uint32_t eveoidAtual() const;
 
+    std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     QVBoxLayout* m_linhasEvento = nullptr;
     QVBoxLayout* m_linhasAcao = nullptr;
     estado m_estado = estado::vista;

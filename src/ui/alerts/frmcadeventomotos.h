@@ -1,15 +1,27 @@
 #pragma once
-// Alerts of the motorcycle line.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Alerts of the motorcycle line ("Cadastro de Alertas Motos", type 7, vehicles of class 103):
+// the family form of frmCadEventoBase with a small catalogue and no minimum action values.
+#include <QList>
+#include <QString>
+#include <cstdint>
 
-class frmCadEventoMotos : public janelaPendente
+#include "ui/alerts/frmcadeventobase.h"
+
+class frmCadEventoMotos : public frmCadEventoBase
 {
     Q_OBJECT
 public:
-    frmCadEventoMotos(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmCadEventoMotos(QWidget* parent, cliConf* conf);
+    static const politicaAlerta& politicaMotos();
+
+signals:
+    void inserirEventoMotos(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEventoMotos(QObject* solicitante, uint32_t eveoid);
+    void atualizarEventoMotos(QObject* solicitante, uint32_t eveoid, QString evento, QString acao);
+    void associarEventoVeiculosMotos(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeMotos(QObject* solicitante);
+    void getAssociacaoEventoVeiculoMotos(QObject* solicitante);
 
 public slots:
-    void limpar() {}
+    void getAssociacaoEventoVeiculoMotosOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
 };

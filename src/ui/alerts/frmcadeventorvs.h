@@ -1,15 +1,29 @@
 #pragma once
-// Alerts of the RVS/LMU-800 devices.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Alerts of the RVS and LMU-800 terminals ("Cadastro de Alertas RVS/LMU-800", type 4): the
+// family form of frmCadEventoBase with at most three conditions and three actions, no
+// catalogue requests, and the wait box after an association.
+#include <QList>
+#include <QString>
+#include <cstdint>
 
-class frmCadEventoRvs : public janelaPendente
+#include "ui/alerts/frmcadeventobase.h"
+
+class frmCadEventoRvs : public frmCadEventoBase
 {
     Q_OBJECT
 public:
-    frmCadEventoRvs(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmCadEventoRvs(QWidget* parent, cliConf* conf);
+    static const politicaAlerta& politicaRvs();
+
+signals:
+    void inserirEventoRvs(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEventoRvs(QObject* solicitante, uint32_t eveoid);
+    void atualizarEventoRvs(QObject* solicitante, uint32_t eveoid, QString evento, QString acao);
+    void associarEventoVeiculosRvs(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeRvs(QObject* solicitante);
+    void getAssociacaoEventoVeiculoRvs(QObject* solicitante);
 
 public slots:
-    void limpar() {}
+    void getAssociacaoEventoVeiculoRvsOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void fecharJanelaAguardeRVS() { fecharEspera(); }
 };

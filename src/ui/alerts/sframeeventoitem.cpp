@@ -1,61 +1,18 @@
 #include "ui/alerts/sframeeventoitem.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QTimeZone>
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "store/dadosatuador.h"
+#include "ui/alerts/auxiliareslinha.h"
 
-namespace {
-
-QString comEspacos(QString s) { return s.replace(QLatin1Char('^'), QLatin1Char(' ')); }
-
-int acharTexto(const QComboBox* c, const QString& texto)
-{
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemText(i).compare(texto, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-int acharDado(const QComboBox* c, const QString& dado)
-{
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemData(i).toString().compare(dado, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-// Selects entry `i` when it exists.
-void selecionar(QComboBox* c, int i)
-{
-    if (i >= 0 && i < c->count())
-        c->setCurrentIndex(i);
-}
-
-QComboBox* novoCombo(QWidget* pai)
-{
-    auto* c = new QComboBox(pai);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-QPushButton* novoBotao(const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setFixedSize(20, 20);
-    return b;
-}
-
-}  // namespace
+using namespace auxiliaresLinha;
 
 sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha, uint8_t reservado)
     : sFrameEventoItemAbstract(parent, conf, tipoLinha, reservado),
@@ -66,92 +23,28 @@ sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha
       m_validadorInteiro(new QIntValidator(this))
 {
     tipo = QStringLiteral("sFrameEventoItem");
-    cboEvento = novoCombo(this);
+    criarWidgets(true);
     cboLayoutTMS3 = novoCombo(this);
     cboMacroTMS3 = novoCombo(this);
-    lblNome = new QLabel(this);
-    cboOperador = novoCombo(this);
-    cboValor = novoCombo(this);
-    cboValor->hide();
-    edtValor = new QLineEdit(this);
-    lblFuso = new QLabel(this);
     cboQuarto = new QComboBox(this);
-    btnAdd = novoBotao(QStringLiteral("+"), this);
-    btnRem = novoBotao(QStringLiteral("-"), this);
-    layout = new QHBoxLayout(this);
-
-    const bool leitura = tipoLinha == 7;
-    layout->addWidget(lblNome);
-    layout->addWidget(cboEvento);
-    cboEvento->setVisible(!leitura);
-    lblNome->setVisible(leitura);
-    if (leitura) {
-        layout->addStretch();
-        btnAdd->hide();
-        btnRem->hide();
-    }
-    for (QWidget* w : {static_cast<QWidget*>(cboOperador), static_cast<QWidget*>(cboValor),
-                       static_cast<QWidget*>(edtValor), static_cast<QWidget*>(cboQuarto),
-                       static_cast<QWidget*>(lblFuso), static_cast<QWidget*>(cboLayoutTMS3),
-                       static_cast<QWidget*>(cboMacroTMS3)})
-        layout->addWidget(w);
-    if (!leitura)
-        layout->addStretch();
-    layout->addWidget(btnAdd);
-    layout->addWidget(btnRem);
-
-    connect(btnRem, &QPushButton::clicked, this, &sFrameEventoItem::btnRemClicked);
+    dispor({cboOperador, cboValor, edtValor, cboQuarto, lblFuso, cboLayoutTMS3, cboMacroTMS3});
     connect(cboLayoutTMS3, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &sFrameEventoItem::cboLayoutTMS3_Changed);
 }
 
 sFrameEventoItem::~sFrameEventoItem() = default;
 
-void sFrameEventoItem::adicionarItens(const QList<QStringList>& catalogo, const QVector<int>& excluidos)
-{
-    for (const QStringList& l : catalogo) {
-        if (!excluidos.contains(l.value(0).toInt()))
-            cboEvento->addItem(l.value(1), l.value(0));
-    }
-}
-
 void sFrameEventoItem::btnRemClicked() { emitirRemover(); }
 
 void sFrameEventoItem::cboEventoAtivado(int index, QString operador, QString valor)
 {
     SLOG(LOG_ES, "cboEventoAtivado()");
-    lblNome->setText(cboEvento->currentText());
-    cboOperador->clear();
-    cboValor->clear();
-    cboValor->hide();
-    edtValor->clear();
-    edtValor->hide();
+    QString desliga, liga;
+    const dadosAtuador entrada = entradaDeAlerta(index, desliga, liga);
     cboQuarto->clear();
     cboQuarto->hide();
-    cboOperador->show();
-    lblFuso->hide();
-    const QTimeZone zona(m_fuso.toLatin1());
-    lblFuso->setText(QStringLiteral("(") + conf->textoOffsetUtc(zona) + QStringLiteral(") ")
-                     + conf->nomeFusoHorario(zona));
     cboLayoutTMS3->hide();
     cboMacroTMS3->hide();
-
-    const int dado = cboEvento->itemData(index).toString().toInt();
-    dadosAtuador entrada = dado > 0 ? conf->getAtuador(static_cast<uint16_t>(dado)) : dadosAtuador();
-    QString desliga, liga;
-    if (linhaDeCondicao(tipoLinha)) {
-        desliga = tr("DESATIVADO");
-        liga = tr("ATIVADO");
-    } else if (linhaDeAcao(tipoLinha)) {
-        if (entrada.getAtutipo() == 'E' || (index >= 0 && dado == 0)) {
-            desliga = tr("DESINIBIR");
-            liga = tr("INIBIR");
-            entrada = dadosAtuador(0, tr("Todos os Sensores"), 'E', 3);
-        } else {
-            desliga = tr("DESATIVAR");
-            liga = tr("ATIVAR");
-        }
-    }
     const char letra = static_cast<char>(entrada.getAtutipo());
     const int codigo = entrada.getAtuoid();
     prepararLetra(letra, codigo, desliga, liga);
@@ -276,7 +169,7 @@ void sFrameEventoItem::aplicar(char letra, int codigo, const QString& operador,
     switch (letra) {
     case '<':
     case 'R': {
-        const int i = acharTexto(cboOperador, operador);
+        const int i = acharTexto(cboOperador, operador, Qt::CaseInsensitive);
         if (i >= 0) {
             cboOperador->setCurrentIndex(i);
             edtValor->setText(comEspacos(valor));
@@ -293,40 +186,43 @@ void sFrameEventoItem::aplicar(char letra, int codigo, const QString& operador,
     case 'r':
         if (operador == QLatin1String("R"))
             cboValor->setCurrentIndex(1);
-        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("r") + valor.mid(valor.lastIndexOf(QLatin1Char(',')))));
+        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("r") + valor.mid(valor.lastIndexOf(QLatin1Char(','))), Qt::CaseInsensitive));
         break;
     case 'p':
         if (operador == QLatin1String("P"))
             cboValor->setCurrentIndex(1);
-        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0)));
+        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0), Qt::CaseInsensitive));
         break;
     case 'M':
         if (codigo == 673) {
             const QStringList campos = valor.split(QLatin1Char('&'));
-            const int layout = campos.size() >= 3 ? acharDado(cboLayoutTMS3, campos.at(0)) : -1;
+            const int layout = campos.size() >= 3 ? acharDado(cboLayoutTMS3, campos.at(0), Qt::CaseInsensitive) : -1;
             cboLayoutTMS3->setCurrentIndex(layout >= 0 ? layout : 0);
             preencherMacrosTMS3(cboLayoutTMS3->currentData().toString());
             const int macro = campos.size() >= 3
-                                  ? acharDado(cboMacroTMS3, campos.at(1) + QLatin1Char('&') + campos.at(2))
+                                  ? acharDado(cboMacroTMS3, campos.at(1) + QLatin1Char('&') + campos.at(2), Qt::CaseInsensitive)
                                   : -1;
             cboMacroTMS3->setCurrentIndex(macro >= 0 ? macro : 0);
         } else {
-            selecionar(cboOperador, acharTexto(cboOperador, comEspacos(valor)));
+            selecionar(cboOperador, acharTexto(cboOperador, comEspacos(valor), Qt::CaseInsensitive));
         }
         break;
     case 'T':
     case 'y':
-        selecionar(cboOperador, acharDado(cboOperador, valor));
+        selecionar(cboOperador, acharDado(cboOperador, valor, Qt::CaseInsensitive));
         break;
     default:
         break;
     }
 }
 
+// Without a layout no key is offered either.
 void sFrameEventoItem::cboLayoutTMS3_Changed(int index)
 {
-    if (index < 0)
+    if (index < 0) {
+        cboMacroTMS3->clear();
         return;
+    }
     preencherMacrosTMS3(cboLayoutTMS3->itemData(index).toString());
 }
 

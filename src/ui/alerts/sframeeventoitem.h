@@ -6,10 +6,6 @@
 // (5), the macro-sequence start dialog (7: one read-only row) and the command-group form (8);
 // see sFrameEventoItemAbstract for how an owner drives it. The strings themselves are composed
 // by textoalerta.h.
-#include <QList>
-#include <QStringList>
-#include <QVector>
-
 #include "ui/alerts/sframeeventoitemabstract.h"
 
 class QValidator;
@@ -20,13 +16,6 @@ class sFrameEventoItem : public sFrameEventoItemAbstract
 public:
     sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha, uint8_t reservado = 3);
     ~sFrameEventoItem() override;
-
-    // The alert's IANA zone: it labels a time of day (code 516). Set before the set-up.
-    void setTimeZone(const QString& fuso) { m_fuso = fuso; }
-    QString getTimeZone() const { return m_fuso; }
-
-    // The owner's catalogue rows (code, description, ...) into the item combo, but `excluidos`.
-    void adicionarItens(const QList<QStringList>& catalogo, const QVector<int>& excluidos = {});
 
 public slots:
     void cboEventoAtivado(int index, QString operador = QString(), QString valor = QString()) override;
@@ -39,7 +28,6 @@ private:
     void aplicar(char letra, int codigo, const QString& operador, const QString& valor);
     void preencherMacrosTMS3(const QString& layout);
 
-    QString m_fuso;
     QValidator* m_validadorHora;
     QValidator* m_validadorTexto;
     QValidator* m_validadorInteiro;

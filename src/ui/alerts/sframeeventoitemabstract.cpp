@@ -1,8 +1,18 @@
 #include "ui/alerts/sframeeventoitemabstract.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimeZone>
+
+#include "core/cliconf.h"
+#include "store/dadosatuador.h"
+#include "ui/alerts/auxiliareslinha.h"
+
+using namespace auxiliaresLinha;
 
 sFrameEventoItemAbstract::sFrameEventoItemAbstract(QWidget* parent, cliConf* conf, int tipoLinha,
                                                    uint8_t)
@@ -20,10 +30,93 @@ QString sFrameEventoItemAbstract::dadoValor() const { return cboValor->currentDa
 bool sFrameEventoItemAbstract::valorVisivel() const { return !edtValor->isHidden(); }
 QString sFrameEventoItemAbstract::textoValor() const { return edtValor->text(); }
 
+void sFrameEventoItemAbstract::adicionarItens(const QList<QStringList>& catalogo,
+                                              const QVector<int>& excluidos)
+{
+    for (const QStringList& l : catalogo) {
+        if (!excluidos.contains(l.value(0).toInt()))
+            cboEvento->addItem(l.value(1), l.value(0));
+    }
+}
+
 void sFrameEventoItemAbstract::emitirRemover()
 {
     if (linhaDeCondicao(tipoLinha))
         emit removerItemEvento(this);
     else if (linhaDeAcao(tipoLinha))
         emit removerItemAcao(this);
+}
+
+void sFrameEventoItemAbstract::criarWidgets(bool comFuso)
+{
+    cboEvento = novoCombo(this);
+    lblNome = new QLabel(this);
+    cboOperador = novoCombo(this);
+    cboValor = novoCombo(this);
+    cboValor->hide();
+    edtValor = new QLineEdit(this);
+    if (comFuso)
+        lblFuso = new QLabel(this);
+    btnAdd = novoBotao(QStringLiteral("+"), this);
+    btnRem = novoBotao(QStringLiteral("-"), this);
+}
+
+void sFrameEventoItemAbstract::dispor(const QList<QWidget*>& meio)
+{
+    layout = new QHBoxLayout(this);
+    const bool leitura = tipoLinha == 7;
+    layout->addWidget(lblNome);
+    layout->addWidget(cboEvento);
+    cboEvento->setVisible(!leitura);
+    lblNome->setVisible(leitura);
+    if (leitura) {
+        layout->addStretch();
+        btnAdd->hide();
+        btnRem->hide();
+    }
+    for (QWidget* w : meio)
+        layout->addWidget(w);
+    if (!leitura)
+        layout->addStretch();
+    layout->addWidget(btnAdd);
+    layout->addWidget(btnRem);
+    connect(btnRem, &QPushButton::clicked, this, [this] { btnRemClicked(); });
+}
+
+void sFrameEventoItemAbstract::rotularFuso()
+{
+    const QTimeZone zona(m_fuso.toLatin1());
+    lblFuso->setText(QStringLiteral("(") + conf->textoOffsetUtc(zona) + QStringLiteral(") ")
+                     + conf->nomeFusoHorario(zona));
+}
+
+dadosAtuador sFrameEventoItemAbstract::entradaDeAlerta(int index, QString& desliga, QString& liga)
+{
+    lblNome->setText(cboEvento->currentText());
+    cboOperador->clear();
+    cboValor->clear();
+    cboValor->hide();
+    edtValor->clear();
+    edtValor->hide();
+    cboOperador->show();
+    lblFuso->hide();
+    rotularFuso();
+    const int dado = cboEvento->itemData(index).toString().toInt();
+    dadosAtuador entrada = dado > 0 ? conf->getAtuador(static_cast<uint16_t>(dado)) : dadosAtuador();
+    desliga.clear();
+    liga.clear();
+    if (linhaDeCondicao(tipoLinha)) {
+        desliga = QCoreApplication::translate("sFrameEventoItem", "DESATIVADO");
+        liga = QCoreApplication::translate("sFrameEventoItem", "ATIVADO");
+    } else if (linhaDeAcao(tipoLinha)) {
+        if (entrada.getAtutipo() == 'E' || (index >= 0 && dado == 0)) {
+            desliga = QCoreApplication::translate("sFrameEventoItem", "DESINIBIR");
+            liga = QCoreApplication::translate("sFrameEventoItem", "INIBIR");
+            entrada = dadosAtuador(0, QCoreApplication::translate("sFrameEventoItem", "Todos os Sensores"), 'E', 3);
+        } else {
+            desliga = QCoreApplication::translate("sFrameEventoItem", "DESATIVAR");
+            liga = QCoreApplication::translate("sFrameEventoItem", "ATIVAR");
+        }
+    }
+    return entrada;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Base of the rows from which alert conditions and actions, embedded-action rules, command
 // groups and reference-point actions are composed: one row shows one item (a catalogue entry
-// with its operator and value). It declares the widgets and the context every row shares; a
-// concrete row (sFrameEventoItem for the classic terminals, the AVD rows) creates and lays out
-// the widgets, sets itself up for an entry and loads a stored item.
+// with its operator and value). It holds the widgets and the context every row shares and lays
+// them out; a concrete row (sFrameEventoItem for the classic strings, sFrameEventoItemAvd for
+// the AVD alerts, sFrameEventoItemAcaoAvd for the AVD rules) adds its own widgets, sets itself
+// up for an entry and loads a stored item.
 //
 // Row kinds: even kinds (0 alert condition, 2 embedded-action condition, 4, 6) are condition
 // rows and emit removerItemEvento; odd kinds (1 alert action, 3 embedded-action action, 5
@@ -16,7 +17,10 @@
 // cboEventoAtivado(0) or calls carregar() with a stored item. It reads the row back through
 // the accessors below.
 #include <QFrame>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <cstdint>
 
 class QComboBox;
@@ -25,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class cliConf;
+class dadosAtuador;
 
 class sFrameEventoItemAbstract : public QFrame
 {
@@ -35,6 +40,11 @@ public:
     ~sFrameEventoItemAbstract() override;
 
     int getTipoLinha() const { return tipoLinha; }
+    // The owner's catalogue rows (code, description, ...) into the item combo, but `excluidos`.
+    void adicionarItens(const QList<QStringList>& catalogo, const QVector<int>& excluidos = {});
+    // The alert's IANA zone: it labels a time of day (code 516). Set before the set-up.
+    void setTimeZone(const QString& fuso) { m_fuso = fuso; }
+    QString getTimeZone() const { return m_fuso; }
     static bool linhaDeCondicao(int tipoLinha) { return tipoLinha >= 0 && tipoLinha <= 6 && tipoLinha % 2 == 0; }
     static bool linhaDeAcao(int tipoLinha) { return tipoLinha == 8 || (tipoLinha > 0 && tipoLinha <= 7 && tipoLinha % 2 == 1); }
 
@@ -72,9 +82,21 @@ signals:
 protected:
     // The remove signal of this row's kind.
     void emitirRemover();
+    // The widgets every row has (the zone label only `comFuso`); the value combo starts hidden.
+    void criarWidgets(bool comFuso);
+    // The row's layout: name label, item combo, `meio`, the buttons. A read-only row (kind 7)
+    // shows the name instead of the combo and hides the buttons. The remove button is wired.
+    void dispor(const QList<QWidget*>& meio);
+    // The zone label: "(" UTC offset now ") " and the zone's name.
+    void rotularFuso();
+    // Common start of an alert row's set-up: the name label follows the item combo, the
+    // operator and value widgets are emptied, and the entry at `index` is read with the row's
+    // state words. An action row's sensor entry (letter E, or the data 0) reads as code 0.
+    dadosAtuador entradaDeAlerta(int index, QString& desliga, QString& liga);
 
     cliConf* conf;
     QHBoxLayout* layout = nullptr;
     QString tipo;
     int tipoLinha;
+    QString m_fuso;
 };

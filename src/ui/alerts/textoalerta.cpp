@@ -1,12 +1,18 @@
 #include "ui/alerts/textoalerta.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 
+#include "ui/alerts/auxiliareslinha.h"
 #include "ui/alerts/sframeeventoitemabstract.h"
+
+using auxiliaresLinha::semEspacos;
 
 namespace {
 
-QString semEspacos(QString s) { return s.replace(QLatin1Char(' '), QLatin1Char('^')); }
+constexpr int kMacroTMS3 = 673, kCamera = 538, kUnicaEntrada = 245;
+
+bool multiSensor(int codigo) { return codigo == 56 || codigo == 57; }
 
 void separar(QString& s)
 {
@@ -14,19 +20,41 @@ void separar(QString& s)
         s += QLatin1Char(' ');
 }
 
+// Layout id, key & macro, and the macro's text; an empty combo leaves its fields empty.
+QString valorTMS3(const sFrameEventoItemAbstract* l)
+{
+    const QComboBox* layout = l->cboLayoutTMS3;
+    const QComboBox* macro = l->cboMacroTMS3;
+    QString s = layout ? layout->currentData().toString() : QString();
+    s += QLatin1Char('&');
+    s += macro ? macro->currentData().toString() : QString();
+    s += QLatin1Char('&');
+    s += macro ? semEspacos(macro->currentText()) : QString();
+    return s;
+}
+
+// The sensor number the form appended to a multi-sensor entry's text.
+QString sensor(const sFrameEventoItemAbstract* l)
+{
+    const QStringList palavras = l->cboEvento->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return palavras.size() >= 2 ? palavras.last() : QString();
+}
+
 }  // namespace
 
 namespace textoAlerta {
 
-QString condicao(const QList<sFrameEventoItemAbstract*>& linhas)
+QString condicao(const QList<sFrameEventoItemAbstract*>& linhas, gramatica g)
 {
+    const bool avd = g == gramatica::avd;
     QString s;
     for (const sFrameEventoItemAbstract* l : linhas) {
         separar(s);
+        const int codigo = l->codigo().toInt();
         s += l->codigo() + QLatin1Char(' ');
         const QString d = l->dadoOperador();
         const QChar inicio = d.isEmpty() ? QChar() : d.at(0);
-        if (inicio == QLatin1Char('<'))
+        if (inicio == QLatin1Char('<') || (avd && multiSensor(codigo)))
             s += l->textoOperador();
         else if (inicio == QLatin1Char('r') || inicio == QLatin1Char('p'))
             s += l->dadoValor().left(1);
@@ -40,16 +68,22 @@ QString condicao(const QList<sFrameEventoItemAbstract*>& linhas)
         else if (inicio == QLatin1Char('p'))
             s += d.mid(2) + QLatin1Char(',') + semEspacos(l->textoOperador());
         else if (inicio == QLatin1Char('M'))
-            s += semEspacos(l->textoOperador());
+            s += codigo == kMacroTMS3 ? valorTMS3(l) : semEspacos(l->textoOperador());
         else
-            s += QString::number(l->indiceOperador());
+            s += QString::number(l->indiceOperador() + (avd && codigo == kUnicaEntrada ? 1 : 0));
+        if (avd && multiSensor(codigo)) {
+            const QString n = sensor(l);
+            if (!n.isEmpty())
+                s += QLatin1Char('|') + n;
+        }
     }
     return s;
 }
 
 QString acao(const QList<sFrameEventoItemAbstract*>& linhas, const QList<minimo>& minimos,
-             QStringList* falhas)
+             QStringList* falhas, gramatica g)
 {
+    const bool avd = g == gramatica::avd;
     QString s;
     for (const sFrameEventoItemAbstract* l : linhas) {
         const int codigo = l->codigo().toInt();
@@ -57,6 +91,10 @@ QString acao(const QList<sFrameEventoItemAbstract*>& linhas, const QList<minimo>
             continue;
         separar(s);
         s += l->codigo() + QLatin1Char(' ');
+        if (avd && codigo == kCamera) {
+            s += QStringLiteral("i 0,1,") + l->dadoOperador() + QStringLiteral(",1,1,") + l->dadoValor();
+            continue;
+        }
         s += (codigo == 534 ? QStringLiteral("121") : codigo == 536 ? QStringLiteral("84")
                                                                    : l->dadoOperador())
              + QLatin1Char(' ');
@@ -70,7 +108,7 @@ QString acao(const QList<sFrameEventoItemAbstract*>& linhas, const QList<minimo>
             }
             s += semEspacos(valor);
         } else {
-            s += QString::number(l->indiceOperador());
+            s += QString::number(l->indiceOperador() + (avd && codigo == kUnicaEntrada ? 1 : 0));
         }
     }
     return s;
@@ -84,6 +122,20 @@ QStringList itens(const QString& texto)
         return r;
     for (int i = 0; i + 2 < pecas.size(); i += 3)
         r << pecas.mid(i, 3).join(QLatin1Char(' '));
+    return r;
+}
+
+QStringList itensAcaoAvd(const QString& texto)
+{
+    QStringList r = itens(texto);
+    for (QString& item : r) {
+        const QStringList t = item.split(QLatin1Char(' '));
+        if (t.at(0).toInt() != kCamera)
+            continue;
+        const QStringList campos = t.at(2).split(QLatin1Char(','));
+        item = campos.size() >= 6 ? QStringLiteral("538 %1 %2").arg(campos.at(2), campos.at(5))
+                                  : QStringLiteral("538 5 1");
+    }
     return r;
 }
 

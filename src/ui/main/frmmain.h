@@ -76,7 +76,11 @@ public:
     QAction* getAcaoNotificacoes() const { return actNotificacoes; }
 
 public slots:
+    // The chat action shown and enabled, or hidden and disabled, whoever is logged in.
     void habilitarChat(bool on);
+    // The service's chat authorisation: the same, except in configuration mode, which keeps
+    // the action as it is.
+    void habilitaChat(bool on);
 
     // Temporary connections, one per requester. A window that needs a map picture, an address
     // search or a report download emits report(this), connected to this slot; the main window
@@ -142,6 +146,8 @@ public slots:
     void mostrarVeiculoTexto();
     void mostrarVeiculoMacro();
     void mostrarVeiculoImagem();
+    // The grid's last camera picture: kept in the hub's cache, then the vehicle window opens on it.
+    void getUltimaImagemOk(uint16_t ticket, const QString& data, const QPixmap& pixImg);
 
     // Text reports, report menus and the about boxes (frmmain_relatorios.cpp, frmmain_menuslogin.cpp).
     void getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QStringList& lstdatas,
@@ -163,6 +169,13 @@ public slots:
     void sobre();
     void manual();
     void notificarLookAndFeel();
+
+    // What the terminals carry on board (frmmain_embarcados.cpp): every TMS3 layout answer,
+    // whoever asked, is mirrored into the store.
+    void getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids, const QStringList& acemnomes,
+                         const QStringList& acemlogins);
+    void getDetalhesLayoutTMS3Ok(uint16_t ticket, const QStringList& ltmdltmsoid, const QStringList& lstTecla,
+                                 const QStringList& lstMacro, const QStringList& lstTextoMacros);
 
     // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
     void chamarGoogleEarth();
@@ -366,4 +379,5 @@ private:
     friend class TestMainWindow;
     friend class TestMapa;
     friend class TestMenus;
+    friend class TestSuporte;
 };

@@ -142,10 +142,10 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janEmbarqueMultiplosMotoristas);
     limparFechar(janCadGrpMotorista);
     limparFechar(janCadGrupoVeiculos);
-    limparFechar(janCadEventoRondavelia);
+    janCadEventoRondavelia->esvaziarSessao();
     janCadTecladoTMS3->limpar(true);
     janCadTecladoTMS3->close();
-    limparFechar(janCadEventoMotos);
+    janCadEventoMotos->esvaziarSessao();
     limparFechar(janCadGrupoAreasAvd);
     janConfigGrupoPonto->close();
     janConfigGrupoAreasAvd->close();
@@ -156,9 +156,11 @@ void janelasPrincipal::limparJanelas()
     janCadGrupoFeriado->close();
     janRelatoriosTDgerados->close();
     limparFechar(janCadAcaoEmbarcada);
-    limparFechar(janCadEvento);
-    limparFechar(janCadEventoMTC600);
-    limparFechar(janCadEventoRvs);
+    janCadEvento->esvaziarSessao();
+    janCadEventoMTC600->esvaziarSessao();
+    janCadEventoRvs->esvaziarSessao();
+    janCadEventoMirabeckLight->esvaziarSessao();
+    janCadEventoTavrinCaminhoneiro->esvaziarSessao();
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
     limparFechar(janCadLayoutMacro);
@@ -177,7 +179,7 @@ void janelasPrincipal::limparJanelas()
     janRelatorioPosicoes->close();
     janRelatorioAcaoEmbarcadaAvd->limpar();
     janRelatorioAcaoEmbarcadaAvd->close();  // its own close, which clears again
-    janSenha->close();
+    limparFechar(janSenha);
     janVeiculo->close();
     limparFechar(janConfigurarIconeVeiculo);
     janRotogramaFalado->close();
@@ -221,7 +223,8 @@ QHash<QString, QWidget*> janelasPrincipal::janelasLembradas() const
 
 QString janelasPrincipal::enderecoChat()
 {
-    // The service's chat page, one for the Spanish locale and one for the others.
-    return QLocale().language() == QLocale::Spanish ? QStringLiteral("https://localhost/chat/es/")
-                                                    : QStringLiteral("https://localhost/chat/");
+    // The service's chat page, one for the Spanish locale and one for the others; the host is
+    // the deployment's, like the server's.
+    return QLocale().language() == QLocale::Spanish ? QStringLiteral("https://localhost/nelvi/spanish/")
+                                                    : QStringLiteral("https://localhost/nelvi/brazil/");
 }

@@ -1,0 +1,78 @@
+#include "janelasim.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "platform/configuracoes.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+
+janelaSim::janelaSim(const simConfig& cfg) : sim(std::make_unique<simServidor>(cfg)), conf(std::make_unique<cliConf>())
+{
+    sim->escutar(0);
+    auto gravador = std::make_unique<apresentadorGravador>();
+    caixas = gravador.get();
+    conf->setApresentador(std::move(gravador));
+    auto s = abrirConfiguracoes();
+    s->clear();
+    s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+    s->setValue(QStringLiteral("janConfig/porta"), sim->porta());
+    s->sync();
+}
+
+// The window goes first, while the hub and the simulator it talks to still exist.
+janelaSim::~janelaSim()
+{
+    janela.reset();
+    sim.reset();
+    conf.reset();
+}
+
+bool janelaSim::entrar()
+{
+    caixas->respostas << QMessageBox::No;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<frmLogin*>(w);
+            if (!d || !d->isVisible())
+                continue;
+            d->ledtUsuario->setText(QStringLiteral("teste"));
+            d->ledtLogin->setText(QStringLiteral("teste"));
+            d->ledtSenha->setText(QStringLiteral("teste"));
+            d->btnOk->click();
+        }
+    });
+    janela = std::make_unique<frmMain>(conf.get(), qApp);
+    const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, 10000);
+    // The requests the end of the login sends, and their answers, are over.
+    int vistos = -1;
+    for (int i = 0; i < 30 && vistos != sim->recebidos().size(); ++i) {
+        vistos = sim->recebidos().size();
+        QTest::qWait(150);
+    }
+    caixas->caixas.clear();
+    caixas->respostas.clear();
+    return logado;
+}
+
+QList<int> janelaSim::pedidos() const
+{
+    QList<int> r;
+    for (const simQuadro& q : sim->recebidos())
+        if (q.tipo == 'C' && q.conexao == sim->conexaoPrincipal())
+            r << q.codigo;
+    return r;
+}
+
+void janelaSim::mostrarCaixas() const
+{
+    for (const caixaGravada& c : caixas->caixas)
+        qInfo() << "caixa:" << c.titulo << c.texto;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The main window against a simulator of its own, for tests of whole windows: the hub with a
+// presenter that records every box, the settings pointed at the simulator, and a login of the
+// test user (the restart question a foreign zone asks is answered "Não").
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "simservidor.h"
+
+class apresentadorGravador;
+class cliConf;
+class frmMain;
+
+class janelaSim
+{
+public:
+    explicit janelaSim(const simConfig& cfg);
+    ~janelaSim();
+    janelaSim(const janelaSim&) = delete;
+    janelaSim& operator=(const janelaSim&) = delete;
+
+    // Builds the main window and logs in; false when the login does not finish in time. The
+    // requests that follow a login are waited out; its boxes and scripted answers forgotten.
+    bool entrar();
+    // The request codes the main connection sent since the recording was emptied.
+    QList<int> pedidos() const;
+    // Prints the recorded boxes (for a failed test).
+    void mostrarCaixas() const;
+
+    std::unique_ptr<simServidor> sim;
+    std::unique_ptr<cliConf> conf;
+    apresentadorGravador* caixas = nullptr;
+    std::unique_ptr<frmMain> janela;
+};
