@@ -50,6 +50,8 @@ public:
     void login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
     int getTipo() const { return m_tipo; }
     QString getNome() const { return m_nome; }
+    // True while a frame is being read or a connection awaited: a deletion then waits.
+    bool ocupado() const { return m_ocupado > 0; }
     // The local IPv4 address of this connection as dotted text; empty when unknown.
     QString enderecoLocalIPv4() const;
 
