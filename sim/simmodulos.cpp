@@ -1,6 +1,7 @@
 // The simulated service's areas: one line each.
 #include "simadministracao.h"
 #include "simalertas.h"
+#include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simgeografia.h"
 #include "simjornada.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
+    modulos.push_back(std::make_unique<simComandos>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simPonto>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));

@@ -426,6 +426,14 @@ Details: </translation>
         <source>Erro getPontosReferenciaEmbarcadosAvd</source>
         <translation>Error getPontosReferenciaEmbarcadosAvd</translation>
     </message>
+    <message>
+        <source>Erro getAudioAvd</source>
+        <translation>Error getAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insAudioAvd</source>
+        <translation>Error insAudioAvd</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -1621,6 +1629,22 @@ Details: </translation>
         <source>Erro ao obter a última imagem.</source>
         <translation>Error fetching the last image.</translation>
     </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Current Group</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>No point group on board.</translation>
+    </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Current Layout</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Current Embedded Action</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2337,9 +2361,21 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </source>
+        <translation>Error inserting data into table audioAvd.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela rota.
 Detalhes: </source>
         <translation>Error reading table rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioAvd.
+Detalhes: </source>
+        <translation>Error reading data from table audioAvd.
 Details: </translation>
     </message>
     <message>
@@ -3482,6 +3518,21 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreTD50</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+</context>
+<context>
     <name>dlgUpdatesPonto</name>
     <message>
         <source>Dialog</source>
@@ -4270,6 +4321,97 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Command group list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Run the operation start</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Command Group Register</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuration:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>a command group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>Are you sure you want to delete this command group?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>A vehicle must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar</source>
+        <translation>Are you sure you want to apply</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on vehicle</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoEdit</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -4590,6 +4732,37 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancel command</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancel Command</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Sent on</translation>
     </message>
 </context>
 <context>
@@ -6678,6 +6851,33 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
         <translation>Do you really want to set the duress password of the vehicle with plate </translation>
+    </message>
+</context>
+<context>
+    <name>frmTextoLivreTD50</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>The message may have at most 23 lines.
+It now has %1.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limit of %1 characters exceeded!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>The message may have at most %1 characters.
+It now has %2.
+Please try again!</translation>
     </message>
 </context>
 <context>
@@ -9600,6 +9800,198 @@ The limit of layouts is 15.</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>The maximum value for the duress password is 65535.</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Positions report</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantity from 1 to 999</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Messages report</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Operation report</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Record Image (Module)</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Request Image (GPRS)</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>Select the camera you want!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Cameras:</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Avd</source>
+        <translation>Play AVD audio</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Change route of vehicle in operation</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Route:</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - TMS3</source>
+        <translation>Time Zone Setting - TMS3</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Time Zone Setting</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>Select the time zone you want!</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Hour Meter Setting</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>Select the hour meter value you want!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Hour meter (minutes):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>Permission denied to set the odometer value!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Odometer Setting</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>Select the odometer value you want!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odometer (max. 100,000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odometer (max. 999,999.9 km):</translation>
+    </message>
+    <message>
+        <source>Valor de odômetro inválido.</source>
+        <translation>Invalid odometer value.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm clearing the security profile for vehicle </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm keeping the security profile for vehicle </translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>At most 500 characters</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Text: </translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>At most 100 notes</translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>At most 160 characters</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>At most 125 characters</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Operation start</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Macro sequence:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Target group:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Keep current sequencing</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Are you sure you want to end the operation?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>A driver must be boarded to start an operation.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Are you sure you want to start the operation?</translation>
     </message>
 </context>
 <context>

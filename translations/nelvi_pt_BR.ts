@@ -426,6 +426,14 @@ Detalhes: </translation>
         <source>Erro getPontosReferenciaEmbarcadosAvd</source>
         <translation>Erro getPontosReferenciaEmbarcadosAvd</translation>
     </message>
+    <message>
+        <source>Erro getAudioAvd</source>
+        <translation>Erro getAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insAudioAvd</source>
+        <translation>Erro insAudioAvd</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -1621,6 +1629,22 @@ Detalhes: </translation>
         <source>Erro ao obter a última imagem.</source>
         <translation>Erro ao obter a última imagem.</translation>
     </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo Atual</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Nenhum grupo de pontos embarcado.</translation>
+    </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Layout Atual</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Ação Embarcada Atual</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2337,9 +2361,21 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela rota.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioAvd.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela audioAvd.
 Detalhes: </translation>
     </message>
     <message>
@@ -3482,6 +3518,21 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreTD50</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+</context>
+<context>
     <name>dlgUpdatesPonto</name>
     <message>
         <source>Dialog</source>
@@ -4270,6 +4321,97 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
 </context>
 <context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Lista de Grupo de comandos:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Executar o início de operação</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Cadastro de Grupo de Comandos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuração:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>é necessario selecionar um grupo de comandos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>Tem certeza que deseja excluir este grupo de comandos?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>Veículo deve ser selecionado!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar</source>
+        <translation>Tem certeza que deseja aplicar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoEdit</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -4590,6 +4732,37 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>Tipo salvo com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancelar Comando</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Data de Envio</translation>
     </message>
 </context>
 <context>
@@ -6678,6 +6851,33 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
         <translation>Deseja mesmo setar a senha de coação para o veículo placa </translation>
+    </message>
+</context>
+<context>
+    <name>frmTextoLivreTD50</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limite de %1 caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</translation>
     </message>
 </context>
 <context>
@@ -9600,6 +9800,198 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>O valor máximo para a senha de coação é 65535.</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Relatório de posições</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantidade de 1 a 999</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Relatório de mensagens</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Relatório de operação</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Iní­cio</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Gravar Imagem (Módulo)</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Requisitar Imagem (GPRS)</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>Selecione a câmera desejada!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Câmeras:</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Avd</source>
+        <translation>Disparo de áudio Avd</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>áudio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Trocar rota de veículo em operação</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Rota:</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - TMS3</source>
+        <translation>Ajuste Fuso Horário - TMS3</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Ajuste Fuso Horário</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>Selecione o Fuso Horário desejado!</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Fuso Horário:</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Ajuste do Horí­metro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>Selecione o valor do horí­metro desejado!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Horí­metro (minutos):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>Permissão negada para determinar valor de Odômetro!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Ajuste do Odômetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>Selecione o valor do odômetro desejado!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odômetro (Máx. 100.000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odômetro (Máx. 999.999,9 km):</translation>
+    </message>
+    <message>
+        <source>Valor de odômetro inválido.</source>
+        <translation>Valor de odômetro inválido.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>Máximo de 500 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Texto: </translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>Máximo de 100 notas</translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>Máximo de 160 caracteres</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>Máximo de 125 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Início de operação</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Sequência macro:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Grupo alvo:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Manter sequenciamento atual</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Tem certeza que deseja finalizar operação?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>Para Início de Operação é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Tem certeza que deseja iniciar operação?</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@ class dadosEvento;
 class dadosCliente;
 class dadosLogin;
 class dadosPontoReferencia;
+class dadosSequenciaMacroTd50;
 class stIdioma;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
@@ -402,6 +403,10 @@ public:
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
     QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
     QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
+    QList<QStringList> getRotas();     // header row first, then by upper-case name
+    QList<QStringList> getAudioAvd();  // AVD audio messages: id, name; by id
+    QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name
+    void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);

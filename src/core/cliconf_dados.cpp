@@ -18,6 +18,7 @@
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrelatorioposicoes.h"
 #include "store/dadosareaavd.h"
+#include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 
@@ -569,6 +570,10 @@ bool cliConf::isMirabeckLight() { SLOG(LOG_TESTE, " %s\n", "isMirabeckLight()");
 bool cliConf::isTavrinCaminhoneiro() { SLOG(LOG_TESTE, " %s\n", "isTavrinCaminhoneiro()"); return bd(SO_REPASSA, &dados::isTavrinCaminhoneiro); }
 bool cliConf::temTecladoTMS3() { SLOG(LOG_TESTE, " %s\n", "temTecladoTMS3()"); return bd(SO_REPASSA, &dados::temTecladoTMS3); }
 QList<QStringList> cliConf::getRelatorios() { return bd(ERRO, &dados::getRelatorios); }
+QList<QStringList> cliConf::getRotas() { return bd(ERRO, &dados::getRotas); }
+QList<QStringList> cliConf::getAudioAvd() { return bd(QT_TR_NOOP("Erro getAudioAvd"), &dados::getAudioAvd); }
+QList<dadosSequenciaMacroTd50> cliConf::getSequenciaMacroTd50() { return bd(ERRO, &dados::getSequenciaMacroTd50); }
+void cliConf::insAudioAvd(uint16_t mesgoid, const QString& mesgnome) { bd(QT_TR_NOOP("Erro insAudioAvd"), &dados::insAudioAvd, mesgoid, mesgnome); }
 QStringList cliConf::getRelatorio(uint32_t reloid) { return bd(ERRO, &dados::getRelatorio, reloid); }
 QList<QStringList> cliConf::getGruposFeriado() { return bd(SO_REPASSA, &dados::getGruposFeriado); }
 QList<QStringList> cliConf::getRelatorioPosicoes() { return bd(ERRO, &dados::getRelatorioPosicoes); }

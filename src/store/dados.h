@@ -30,6 +30,7 @@ class dadosLogin;
 class dadosOcorrencia;
 class dadosPontoReferencia;
 class dadosRelatorioPosicoes;
+class dadosSequenciaMacroTd50;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
@@ -114,6 +115,10 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
+    QList<QStringList> getRotas();     // header: rotoid, rotnome, rotraio, ...; by upper name
+    QList<QStringList> getAudioAvd();  // mesgoid, mesgnome; by id
+    QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name
     void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);  // every call adds
     // TMS3 keyboard layouts and their keys (every call adds a row); false when the statement
     // failed, with the failure in the error text.

@@ -10,6 +10,7 @@
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"
 #include "store/dadosrelatorioposicoes.h"
+#include "store/dadossequenciamacrotd50.h"
 
 void dados::insAtuador(const dadosAtuador& atu)
 {
@@ -246,6 +247,38 @@ void dados::insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemno
                             "(:laemoid, :laemnome)"),
              {laemoid, texto(laemnome)},
              QT_TR_NOOP("Erro ao inserir dados na tabela acao_embarcada_mtc600.\nDetalhes: "));
+}
+
+void dados::insAudioAvd(uint16_t mesgoid, const QString& mesgnome)
+{
+    executar(QStringLiteral("insert into audioAvd (mesgoid, mesgnome) values (:mesgoid, :mesgnome)"),
+             {uint(mesgoid), texto(mesgnome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela audioAvd.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getRotas()
+{
+    return tabelaTexto({QStringLiteral("rotoid"), QStringLiteral("rotnome"), QStringLiteral("rotraio"),
+                        QStringLiteral("rotquantveiculos"), QStringLiteral("rotquantpontos"), QStringLiteral("rotlogin")},
+                       QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin "
+                                      "from rota order by upper(rotnome)"),
+                       {}, 6, QT_TR_NOOP("Erro ao obter dados da tabela rota.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getAudioAvd()
+{
+    return tabelaTexto({}, QStringLiteral("select mesgoid, mesgnome from audioAvd order by mesgoid"), {}, 2,
+                       QT_TR_NOOP("Erro ao obter dados da tabela audioAvd.\nDetalhes: "));
+}
+
+QList<dadosSequenciaMacroTd50> dados::getSequenciaMacroTd50()
+{
+    QList<dadosSequenciaMacroTd50> lista;
+    leituraBd r = ler(QStringLiteral("select sqmoid, sqmnome from sequenciamento_macros order by sqmnome"), {},
+                      QT_TR_NOOP("Erro ao obter dados da tabela sequenciamento_macros.\nDetalhes: "));
+    while (r.next())
+        lista << dadosSequenciaMacroTd50(r.valor(0).toUInt(), r.valor(1).toString());
+    return lista;
 }
 
 void dados::insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome)
