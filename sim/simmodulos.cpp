@@ -4,6 +4,7 @@
 #include "simalertas.h"
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
+#include "simgeografia.h"
 #include "simjornada.h"
 #include "simmapa.h"
 #include "simmodulo.h"
@@ -30,5 +31,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
+    modulos.push_back(std::make_unique<simGeografia>(servidor));
     return modulos;
 }

@@ -2186,7 +2186,7 @@ Details: </translation>
     <message>
         <source>Erro ao obter dados da tabela area.
 Detalhes: </source>
-        <translation>Error reading data from table area.
+        <translation>Error reading table area.
 Details: </translation>
     </message>
     <message>
@@ -2392,13 +2392,31 @@ Details: </translation>
     <message>
         <source>Erro ao obter dados da tabela rota.
 Detalhes: </source>
-        <translation>Error reading data from table rota.
+        <translation>Error reading table rota.
 Details: </translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela audioAvd.
 Detalhes: </source>
         <translation>Error reading data from table audioAvd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_avd.
+Detalhes: </source>
+        <translation>Error reading table area_avd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error reading table pontos_rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_avd.
+Detalhes: </source>
+        <translation>Error inserting data into table area_avd.
 Details: </translation>
     </message>
     <message>
@@ -5719,6 +5737,57 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Search address</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Search error</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>The State and City fields are required!</translation>
+    </message>
+</context>
+<context>
     <name>frmLog</name>
     <message>
         <source>Log de associação de veículos</source>
@@ -7695,6 +7764,43 @@ Please try again!</translation>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Total distance = </translation>
+    </message>
+    <message>
+        <source>Distância = </source>
+        <translation>Distance = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Nearby vehicles:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Map menu</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Reference point menu</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Area menu</translation>
+    </message>
+    <message>
+        <source>Menu da área AVD</source>
+        <translation>AVD area menu</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>
@@ -8364,6 +8470,92 @@ Details: </translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
     </message>
+    <message>
+        <source>Nova área</source>
+        <translation>New area</translation>
+    </message>
+    <message>
+        <source>Nova área AVD</source>
+        <translation>New AVD area</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>newArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Imported route</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radius from 100 to 10,000 metres</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Save route</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Route name:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>The route must have at least two points!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>An area must have at least three points!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The drawn area has %2 m²</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Save area</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Area name:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
 </context>
 <context>
     <name>sMenuDeFuncoes</name>
@@ -8978,6 +9170,24 @@ Details: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Deactivate all inputs</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuItemMapa</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre here</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Search...</translation>
     </message>
 </context>
 <context>

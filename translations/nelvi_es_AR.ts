@@ -2402,6 +2402,24 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela area_avd.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area_avd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla pontos_rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_avd.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla area_avd.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Não foi possível atualizar o login em memória.
 Detalhes: </source>
         <translation>No fue posible actualizar el login en memoria.
@@ -5719,6 +5737,57 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     </message>
 </context>
 <context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Buscar dirección</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Ver en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Error en la consulta</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>¡Los campos Provincia y Ciudad son obligatorios!</translation>
+    </message>
+</context>
+<context>
     <name>frmLog</name>
     <message>
         <source>Log de associação de veículos</source>
@@ -7695,6 +7764,43 @@ Actualmente tiene %1.
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Distancia total = </translation>
+    </message>
+    <message>
+        <source>Distância = </source>
+        <translation>Distancia = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Vehículos cercanos:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Menú del mapa</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Menú del punto de referencia</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Menú del área</translation>
+    </message>
+    <message>
+        <source>Menu da área AVD</source>
+        <translation>Menú del área AVD</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>
@@ -8364,6 +8470,92 @@ Detalles: </translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>El mapa del monitor está cerrado. Es necesario que esté abierto para presentar el informe de posiciones en el mapa</translation>
     </message>
+    <message>
+        <source>Nova área</source>
+        <translation>Nueva área</translation>
+    </message>
+    <message>
+        <source>Nova área AVD</source>
+        <translation>Nueva área AVD</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>nuevaArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Ruta importada</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radio de 100 a 10.000 metros</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Guardar ruta</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Nombre de la ruta:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>¡La ruta debe tener al menos dos puntos!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>¡Un área debe tener al menos tres puntos!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>El área debe ser mayor que %1 m².
+El área dibujada tiene %2 m²</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Guardar área</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Nombre del área:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
 </context>
 <context>
     <name>sMenuDeFuncoes</name>
@@ -8978,6 +9170,24 @@ Detalles: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Desactivar todas las entradas</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuItemMapa</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Buscar...</translation>
     </message>
 </context>
 <context>

@@ -2402,6 +2402,24 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela area_avd.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area_avd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_avd.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela area_avd.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Não foi possível atualizar o login em memória.
 Detalhes: </source>
         <translation>Não foi possível atualizar o login em memória.
@@ -5719,6 +5737,57 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
 </context>
 <context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Pesquisar endereço</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Ver no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Erro na consulta</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>Os campos UF e Cidade são obrigatórios!</translation>
+    </message>
+</context>
+<context>
     <name>frmLog</name>
     <message>
         <source>Log de associação de veículos</source>
@@ -7695,6 +7764,43 @@ Tente novamente!</translation>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Distância Total = </translation>
+    </message>
+    <message>
+        <source>Distância = </source>
+        <translation>Distância = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Veí­culos Próximos:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Menu do mapa</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Menu do ponto de referência</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Menu da área</translation>
+    </message>
+    <message>
+        <source>Menu da área AVD</source>
+        <translation>Menu da área AVD</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>
@@ -8364,6 +8470,92 @@ Detalhes: </translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</translation>
     </message>
+    <message>
+        <source>Nova área</source>
+        <translation>Nova área</translation>
+    </message>
+    <message>
+        <source>Nova área AVD</source>
+        <translation>Nova área AVD</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>novaArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Rota importada</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Raio de 100 a 10.000 metros</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Raio:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Salvar rota</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Nome da rota:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>A rota deve possuir no mí­nimo dois pontos!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>Uma área deve ter ao menos três pontos!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Salvar área</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Nome da área:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
 </context>
 <context>
     <name>sMenuDeFuncoes</name>
@@ -8978,6 +9170,24 @@ Detalhes: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Desativar todas as entradas</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuItemMapa</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Pesquisar...</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,17 @@ public:
     tocadorSom& getTocador();  // the Qt Multimedia player until one is installed
     void setTocador(std::unique_ptr<tocadorSom> t);
 
+    // What the map reads and writes of routes, areas and AVD areas; errors titled "Erro".
+    QStringList getRota(uint32_t rotoid);
+    QList<QStringList> getPontosRota();  // highest index first
+    QStringList getArea(uint32_t areoid);
+    dadosAreaAvd getAreaAvd(uint32_t areavdoid);
+    // Stores one AVD area and announces it (signal insAreaAvd) when the store took it.
+    void insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
+                    double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
+                    double areavdlongitude2, const QString& areavdlogin, const QString& areavddt_alteracao,
+                    bool areavdregra, uint32_t areavdclasse);
+
     // Store reads behind the grid and its summaries (cliconf_grade.cpp); errors titled "Erro".
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);

@@ -17,6 +17,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrelatorioposicoes.h"
+#include "store/dadosareaavd.h"
 #include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -662,4 +663,25 @@ void cliConf::atuVeiculoCorIcone(uint8_t cor, uint32_t veioid)
 uint32_t cliConf::getClienteGrupoMotorista(uint32_t mogroid)
 {
     return bd(ERRO, &dados::getClienteGrupoMotorista, mogroid);
+}
+
+// ---- The map's routes, areas and AVD areas
+
+QStringList cliConf::getRota(uint32_t rotoid) { return bd(ERRO, &dados::getRota, rotoid); }
+QList<QStringList> cliConf::getPontosRota() { return bd(ERRO, &dados::getPontosRota); }
+QStringList cliConf::getArea(uint32_t areoid) { return bd(ERRO, &dados::getArea, areoid); }
+dadosAreaAvd cliConf::getAreaAvd(uint32_t areavdoid) { return bd(ERRO, &dados::getAreaAvd, areavdoid); }
+
+void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
+                         double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
+                         double areavdlongitude2, const QString& areavdlogin, const QString& areavddt_alteracao,
+                         bool areavdregra, uint32_t areavdclasse)
+{
+    if (!m_dados)
+        return;
+    dadosAreaAvd area(areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, areavdlatitude2,
+                      areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, areavdclasse);
+    m_dados->insAreaAvd(area);
+    if (mostrarErroBd(ERRO))
+        emit insAreaAvd(area);
 }

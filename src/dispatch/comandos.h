@@ -102,6 +102,17 @@ signals:
     // The lists loaded after the login (comandos_carga.cpp): stored, then announced.
     void getRotasOk(uint16_t nrTicket);
     void getAreasOk(uint16_t nrTicket);
+    // The map's geography (comandos_mapa.cpp): the ids of routes and areas come from the
+    // ticket's request.
+    void getPontosRotaOk(uint16_t nrTicket, uint32_t rotoid);
+    void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
+    void inserirAreaOk(uint32_t areoid, uint16_t nrTicket);
+    void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
+    void getAreasAvdOk(uint16_t nrTicket);
+    void inserirAtualizarAreasAvdOk(uint32_t poreoid, uint16_t nrTicket);
+    void getMapaEnderecoOk(uint16_t nrTicket, QStringList ufs, QStringList cidades, QStringList ruas,
+                           QList<uint32_t> ceps, QList<double> longitudes, QList<double> latitudes);
     void getGrupoComandoOk(uint16_t nrTicket);
     void getAcaoEmbarcadaOk(uint16_t nrTicket);
     void getMacroTd50Ok(uint16_t nrTicket);
@@ -310,6 +321,19 @@ private:
 
     // The map picture (comandos_mapa.cpp).
     int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreaMinima(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMapaEndereco(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // A saved object's new id (one u32) read; -1 when it did not come.
+    int lerIdNovo(tcpClient* conexao, uint32_t* id);
+    // The route or area id a ticket's request recorded first; 0 when the record is gone.
+    uint32_t idDoPedido(uint16_t nrTicket);
     // Alerts (comandos_alertas.cpp); the family follows from the code.
     int ack_inserirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_excluirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

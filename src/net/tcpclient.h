@@ -21,6 +21,7 @@
 
 #include "net/destinolista.h"
 #include "net/valorparametro.h"
+#include "core/ponto.h"
 
 class QAuthenticator;
 class QNetworkProxy;
@@ -245,6 +246,22 @@ public slots:
     void getContexto(QObject* solicitante) { requisitar({"getContexto", 450, "H"}, solicitante, 0, {1}); }
     void getTokenVideoOcorrencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only
+    // The central's geography drawn on the map (tcpclient_mapa.cpp). Route saves send their
+    // points as 532-byte records after the frame, a new area its vertices as 16-byte records.
+    void getPontosRota(QObject* solicitante, uint32_t rotoid, bool editar) { requisitar({"getPontosRota", 27, "U"}, solicitante, QVariantList{rotoid, editar}, {rotoid}); }
+    void getPontosArea(QObject* solicitante, uint32_t areoid) { requisitar({"getPontosArea", 36, "U"}, solicitante, QVariantList{areoid}, {areoid}); }
+    void inserirRota2(QObject* solicitante, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos, bool forcar);
+    void atualizarRota2(QObject* solicitante, uint32_t rotoid, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos);
+    void inserirArea(QObject* solicitante, const QString& arenome, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
+    void atualizarArea(QObject* solicitante, uint32_t areoid, const QString& arenome, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
+    void inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
+    void atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
+    void getAreasAvd(QObject* solicitante) { requisitar({"getAreasAvd", 190, "0"}, solicitante, QVariant(), {0}); }
+    void inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao, double areavdlatitude1, double areavdlongitude1, double areavdlatitude2, double areavdlongitude2, bool areavdregra, uint32_t areavdclasse);
+    void getAreaMinima(QObject* solicitante) { requisitar({"getAreaMinima", 457, "0"}, solicitante, QVariantList(), {0}); }
+    // On a temporary connection: places matching a state, a city and a street.
+    void getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep);
+
     // The lists of the report filter: the company's logins and a customer's vehicle groups.
     void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
     void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }

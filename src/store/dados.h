@@ -21,6 +21,7 @@ class cliConf;
 class QSqlError;
 class QSqlQuery;
 class leituraBd;
+class dadosAreaAvd;
 struct stJustificativa;
 class dadosAtuador;
 class dadosCliente;
@@ -243,6 +244,13 @@ public:
     QHash<uint32_t, int> getContagemOcorrencias();  // vehicles with none are left out
     QString getUltimoVideoEventoRisco(int32_t veioid);
 
+    // What the map reads of routes, areas and AVD areas (dados_mapa.cpp). A route or area no
+    // longer stored reads as placeholders: the id, "[excluído]", zeros and "[login]".
+    QStringList getRota(uint32_t rotoid);
+    QList<QStringList> getPontosRota();  // highest index first
+    QStringList getArea(uint32_t areoid);
+    dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
+    void insAreaAvd(const dadosAreaAvd& area);
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent
