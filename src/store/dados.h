@@ -22,6 +22,7 @@ class QSqlError;
 class QSqlQuery;
 class leituraBd;
 class dadosAreaAvd;
+class dadosAreaCircular;
 struct stJustificativa;
 class dadosAtuador;
 class dadosCliente;
@@ -251,6 +252,13 @@ public:
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
     void insAreaAvd(const dadosAreaAvd& area);
+    // The central's and the online areas' lists, ordered by upper-case name; circular areas
+    // written with bound values. remAreaAvd removes every AVD area up to that id.
+    QList<dadosAreaAvd> getAreasAvd();
+    QList<dadosAreaCircular> getAreasCircular();
+    void insAreaCircular(const dadosAreaCircular& area);
+    void remPontoReferencia(uint32_t poreoid);
+    void remAreaAvd(uint32_t areavdoid);
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent
