@@ -1,5 +1,6 @@
 // The simulated service's areas: one line each.
 #include "simmapa.h"
+#include "simacoes.h"
 #include "simalertas.h"
 #include "simconfiguracoes.h"
 #include "simjornada.h"
@@ -20,5 +21,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
+    modulos.push_back(std::make_unique<simAcoes>(servidor));
     return modulos;
 }

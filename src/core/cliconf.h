@@ -107,6 +107,8 @@ public:
 
     // Run-time texts translated in this class's context.
     static QString traduzir(const QString& texto);
+    // The two point-group names the service sends untranslated; any other name unchanged.
+    static QString traduzirAcaoPonto(const QString& nome);
 
     void setPorta(uint16_t p) { m_porta = p; }
     void setPorta(const QString& texto);  // 0 when not a decimal number from 0 to 65535
@@ -173,6 +175,13 @@ public:
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
     QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; no header row
     QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header row
+    QList<QStringList> getAcaoEmbarcadaMTC600();               // id, name; table order
+    QStringList getAcaoEmbarcadaMTC600(uint32_t aemoid);       // the five texts, or empty
+    // The five texts of every action the store links to the layout.
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid);
+    // The layout's action links, then the layout.
+    void exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid);
+    QList<QStringList> getLayoutGrupoPonto();  // id, name
     void remEvento(uint32_t eveoid);
     void remEventoTodos();
     void remEvento_veiculo(uint32_t eveoid);
@@ -325,6 +334,14 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    // One point-group layout per position of the two parallel lists.
+    void insLayoutGrupoPonto(const QList<uint32_t>& ids, const QStringList& nomes);
+    void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
+    // One AVD area row, the values in the answer's order.
+    void insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
+                    double areavdlatitude1, double areavdlongitude1, double areavdlatitude2, double areavdlongitude2,
+                    const QString& areavdlogin, const QString& areavddt_alteracao, bool areavdregra,
+                    uint32_t areavdclasse);
     void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);
     // TMS3 keyboard layouts and their keys; a failure is shown titled "Erro " and the name.
     bool inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin);

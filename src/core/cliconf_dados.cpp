@@ -1,5 +1,6 @@
 // The session hub's side of the local store: the store's life, the client and vehicle
 // caches and the methods through which every other part reaches the store.
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include "core/stidioma.h"
 #include "platform/apresentador.h"
 #include "store/dados.h"
+#include "store/dadosareaavd.h"
 #include "store/dadosatuador.h"
 #include "store/dadoscliente.h"
 #include "store/dadosevento.h"
@@ -378,6 +380,53 @@ QList<QStringList> cliConf::getPontosReferenciaEmbarcadosAvd()
 QList<QStringList> cliConf::getLayoutAcaoEmbarcadaMTC600()
 {
     return bd(ERRO, &dados::getLayoutAcaoEmbarcadaMTC600);
+}
+
+void cliConf::insLayoutGrupoPonto(const QList<uint32_t>& ids, const QStringList& nomes)
+{
+    const int n = std::min(ids.size(), nomes.size());
+    for (int i = 0; i < n; ++i)
+        bd(ERRO, &dados::insLayoutGrupoPonto, ids.at(i), nomes.at(i));
+}
+
+void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
+                         double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
+                         double areavdlongitude2, const QString& areavdlogin, const QString& areavddt_alteracao,
+                         bool areavdregra, uint32_t areavdclasse)
+{
+    bd(ERRO, &dados::insAreaAvd,
+       dadosAreaAvd(areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, areavdlatitude2,
+                    areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, areavdclasse));
+}
+
+void cliConf::insAudioAvd(uint16_t mesgoid, const QString& mesgnome)
+{
+    bd(ERRO, &dados::insAudioAvd, mesgoid, mesgnome);
+}
+
+QList<QStringList> cliConf::getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid)
+{
+    return bd(ERRO, &dados::getLayoutAcaoEmbarcadaDetalheMTC600, laemoid);
+}
+
+void cliConf::exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid)
+{
+    bd(ERRO, &dados::exlcuirLayoutAcaoEmbarcadaMTC600O, laemoid);
+}
+
+QList<QStringList> cliConf::getLayoutGrupoPonto()
+{
+    return bd(ERRO, &dados::getLayoutGrupoPonto);
+}
+
+QList<QStringList> cliConf::getAcaoEmbarcadaMTC600()
+{
+    return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getAcaoEmbarcadaMTC600));
+}
+
+QStringList cliConf::getAcaoEmbarcadaMTC600(uint32_t aemoid)
+{
+    return bd(ERRO, static_cast<QStringList (dados::*)(uint32_t)>(&dados::getAcaoEmbarcadaMTC600), aemoid);
 }
 
 // clang-format off

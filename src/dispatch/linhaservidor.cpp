@@ -348,6 +348,74 @@ linhaLayoutAcaoAvd::linhaLayoutAcaoAvd()
     nome = texto(512);
 }
 
+linhaAcaoAvd::linhaAcaoAvd()
+{
+    numero(aemoid);
+    nome = texto(512);
+}
+
+linhaAcaoAvdDetalhe::linhaAcaoAvdDetalhe() : linhaServidor(true)
+{
+    numero(aemoid);
+    nome = texto(512);
+    numero(naoUsado);
+    condicao = texto(512);
+    acao = texto(512);
+    numero(aemtempo);
+}
+
+linhaLayoutGrupoPonto::linhaLayoutGrupoPonto()
+{
+    numero(lgpoid);
+    nome = texto(1024);
+}
+
+linhaLayoutTd50::linhaLayoutTd50()
+{
+    numero(lttdoid);
+    nome = texto(512);
+    numero(lttdtravado);
+}
+
+linhaAudioAvd::linhaAudioAvd() : linhaServidor(true)
+{
+    numero(mesgoid);
+    nome = texto(512);
+}
+
+linhaAreaAvd::linhaAreaAvd() : linhaServidor(true)
+{
+    numero(areavdoid);
+    nome = texto(512);
+    descricao = texto(512);
+    numero(lat1);
+    numero(lon1);
+    numero(lat2);
+    numero(lon2);
+    login = texto(512);
+    alteracao = texto(512);
+    numero(areavdregra);
+    numero(areavdclasse);
+}
+
+linhaLayoutAcaoAvdDetalhe::linhaLayoutAcaoAvdDetalhe() : linhaServidor(true)
+{
+    numero(laemoid);
+    numero(aemoid);
+    nome = texto(512);
+    numero(naoUsado);
+    condicao = texto(512);
+    acao = texto(512);
+    numero(aemtempo);
+}
+
+linhaAcaoAvdAtual::linhaAcaoAvdAtual() : linhaServidor(true)
+{
+    primeiro = texto(512);
+    numero(aemoid);
+    nome = texto(512);
+}
+
 linhaPontoEmbarcadoAvd::linhaPontoEmbarcadoAvd()
 {
     numero(lgpdporeoid);

@@ -184,6 +184,59 @@ struct linhaLayoutAcaoAvd : linhaServidor {  // AVD embedded-action layouts: ans
     linhaLayoutAcaoAvd();
 };
 
+struct linhaAcaoAvd : linhaServidor {  // AVD embedded actions: answer 168
+    uint32_t aemoid = 0;
+    int nome;
+    linhaAcaoAvd();
+};
+
+struct linhaAcaoAvdDetalhe : linhaServidor {  // one AVD action in full: answer 169
+    uint32_t aemoid = 0;
+    uint16_t naoUsado = 0;
+    uint16_t aemtempo = 0;
+    int nome, condicao, acao;
+    linhaAcaoAvdDetalhe();
+};
+
+struct linhaLayoutGrupoPonto : linhaServidor {  // point-group layouts: answer 184
+    uint32_t lgpoid = 0;
+    int nome;
+    linhaLayoutGrupoPonto();
+};
+
+struct linhaLayoutTd50 : linhaServidor {  // TD50 keypad layouts: answer 138
+    uint32_t lttdoid = 0;
+    uint8_t lttdtravado = 0;
+    int nome;
+    linhaLayoutTd50();
+};
+
+struct linhaAudioAvd : linhaServidor {  // AVD audio messages: answer 210
+    uint32_t mesgoid = 0;
+    int nome;
+    linhaAudioAvd();
+};
+
+struct linhaAreaAvd : linhaServidor {  // AVD areas: answer 190
+    uint32_t areavdoid = 0, areavdregra = 0, areavdclasse = 0;
+    double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+    int nome, descricao, login, alteracao;
+    linhaAreaAvd();
+};
+
+struct linhaLayoutAcaoAvdDetalhe : linhaServidor {  // a layout's AVD actions in full: answer 177
+    uint32_t laemoid = 0, aemoid = 0;
+    uint16_t naoUsado = 0, aemtempo = 0;
+    int nome, condicao, acao;
+    linhaLayoutAcaoAvdDetalhe();
+};
+
+struct linhaAcaoAvdAtual : linhaServidor {  // the AVD actions on board: answer 176 (after its header)
+    uint32_t aemoid = 0;
+    int primeiro, nome;
+    linhaAcaoAvdAtual();
+};
+
 struct linhaPontoEmbarcadoAvd : linhaServidor {  // points embarked on AVD terminals: answer 219
     uint16_t lgpdporeoid = 0;
     int nome;

@@ -21,6 +21,7 @@ class cliConf;
 class QSqlError;
 class QSqlQuery;
 class leituraBd;
+class dadosAreaAvd;
 class dadosAtuador;
 class dadosCliente;
 class dadosEvento;
@@ -112,6 +113,9 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    void insLayoutGrupoPonto(uint32_t lgpoid, const QString& lgpnome);
+    void insAreaAvd(const dadosAreaAvd& a);
+    void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
     void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);  // every call adds
     // TMS3 keyboard layouts and their keys (every call adds a row); false when the statement
     // failed, with the failure in the error text.
@@ -260,6 +264,12 @@ public:
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
     QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; by id, no header
     QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header
+    QList<QStringList> getAcaoEmbarcadaMTC600();               // id, name; table order
+    // id, name, time, condition, action; empty when the store has no such action.
+    QStringList getAcaoEmbarcadaMTC600(uint32_t aemoid);
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid);  // the five texts
+    void exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid);
+    QList<QStringList> getLayoutGrupoPonto();  // id, name
     // Terminal families present in the fleet: true when one vehicle row matches.
     bool isMTC();
     bool isMTC600();

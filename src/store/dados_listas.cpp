@@ -7,6 +7,7 @@
 
 #include "store/dados.h"
 #include "store/dados_interno.h"
+#include "store/dadosareaavd.h"
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"
 #include "store/dadosrelatorioposicoes.h"
@@ -246,6 +247,31 @@ void dados::insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemno
                             "(:laemoid, :laemnome)"),
              {laemoid, texto(laemnome)},
              QT_TR_NOOP("Erro ao inserir dados na tabela acao_embarcada_mtc600.\nDetalhes: "));
+}
+
+void dados::insLayoutGrupoPonto(uint32_t lgpoid, const QString& lgpnome)
+{
+    executar(QStringLiteral("insert into layout_grupo_ponto (lgpoid, lgpnome) values (:lgpoid, :lgpnome)"),
+             {lgpoid, texto(lgpnome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: "));
+}
+
+void dados::insAreaAvd(const dadosAreaAvd& a)
+{
+    executar(QStringLiteral("insert into area_avd (areavdoid, areavdnome, areavddescricao, areavdlatitude1, "
+                            "areavdlongitude1, areavdlatitude2, areavdlongitude2, areavdlogin, "
+                            "areavddt_alteracao, areavdregra, areavdclasse) values (:id, :nome, :descricao, "
+                            ":lat1, :lon1, :lat2, :lon2, :login, :alteracao, :regra, :classe)"),
+             {a.getAreavdoid(), texto(a.getAreavdnome()), texto(a.getAreavddescricao()), a.getAreavdlatitude1(),
+              a.getAreavdlongitude1(), a.getAreavdlatitude2(), a.getAreavdlongitude2(), texto(a.getAreavdlogin()),
+              texto(a.getAreavddt_alteracao()), a.getAreavdregra(), a.getAreavdclasse()},
+             QT_TR_NOOP("Erro ao inserir dados na tabela area_avd.\nDetalhes: "));
+}
+
+void dados::insAudioAvd(uint16_t mesgoid, const QString& mesgnome)
+{
+    executar(QStringLiteral("insert into audioAvd (mesgoid, mesgnome) values (:mesgoid, :mesgnome)"),
+             {mesgoid, texto(mesgnome)}, QT_TR_NOOP("Erro ao inserir dados na tabela audioAvd.\nDetalhes: "));
 }
 
 void dados::insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome)
