@@ -34,7 +34,7 @@ double codificacaoDoSimulador(const simFrota& f)
     for (const QByteArray& b : {f.respostaClientes(), f.respostaAtuadores(), f.respostaVeiculos(),
                                 f.respostaPosicoes(), f.respostaPontos(), f.respostaOcorrencias(),
                                 simRelatorios::respostaDefinicoes(), f.respostaMotoristas(),
-                                f.respostaNotificacoes(), f.respostaIdiomas()})
+                                f.respostaIdiomas()})
         (void)b;
     return ms(t);
 }

@@ -90,6 +90,13 @@ const itemCatalogo catalogo[] = {
     {42, "Modo de comunicação", 'H', 2},         {43, "Nível de combustível", 'N', 1},
     {44, "Antena satelital", 'n', 1},            {45, "Saída 1", 'S', 2},
     {46, "Saída 2", 'S', 2},                     {47, "Entrada 1", 'E', 2},
+    // The free texts drivers type, the serial accessories and the block output: offered in
+    // no alert row.
+    {59, "Texto livre:", 'M', 0},
+    {202, "Terminal TAVMDT", 'A', 0},         {203, "Teclado TMS3", 'A', 0},
+    {224, "Teclado MTC600", 'A', 0},          {234, "Bloqueio", 'A', 0},
+    {235, "Teclado TD40", 'A', 0},            {236, "Teclado TD40 sem contra-senha", 'A', 0},
+    {238, "Teclado TMCD", 'A', 0},            {239, "Teclado TMCD sem contra-senha", 'A', 0},
 };
 
 // Alerts that raise the generated occurrences: alert id, combined text, condition, action.
@@ -107,6 +114,13 @@ const alerta alertas[] = {
     {4, "100 > 80", "100 > 80", "3 A 1"},
     {3, "12 S 0", "12 S 0", "1 A 1"},
     {1, "56 M 1|Chegada ao cliente", "56 M 1", ""},
+    {2, "59 M Carga^entregue,^seguindo^para^a^base.", "59 M Carga^entregue,^seguindo^para^a^base.", ""},
+    {3, "56 M 2|Início de viagem", "56 M 2", ""},
+    {5, "56 M 3|Parada para refeição", "56 M 3", ""},
+    {6, "229 S 1", "229 S 1", "240 A 1"},
+    {7, "102 < 90", "102 < 90", ""},
+    {8, "56 M 4|Fim de jornada", "56 M 4", ""},
+    {9, "13 S 1", "13 S 1", ""},
 };
 
 const QList<QString> sobrenomes = {
@@ -180,7 +194,8 @@ QStringList simFrota::nomesFamilias()
 
 simFrota::simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora,
                    const QStringList& escolhidas, bool teclados)
-    : m_sorteio(semente), m_sorteioEquipamento(uint64_t(semente) ^ 0x65717569706Dull), m_semente(semente)
+    : m_sorteio(semente), m_sorteioEquipamento(uint64_t(semente) ^ 0x65717569706Dull),
+      m_sorteioTeclados(uint64_t(semente) ^ 0x7465636C61646Full), m_semente(semente)
 {
     QList<int> indices;
     for (int i = 0; i < int(std::size(familias)); ++i) {
@@ -280,6 +295,7 @@ void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int
     p.pontoCodigo = ponto.id;
     p.pontoDistancia = uint32_t(m_sorteio.ate(5000));
     gerarEquipamento(v, p, agora);
+    gerarTeclados(v, p);
     m_veiculos.append(v);
     m_posicoes.append(p);
 }
@@ -308,6 +324,37 @@ void simFrota::gerarEquipamento(simVeiculo& v, simPosicao& p, const QDateTime& a
     case 1: p.velocidade = 6; p.ignicao = 1; p.data = agora.addSecs(-60); break;
     case 2: p.velocidade = 6; p.ignicao = 1; p.data = agora.addSecs(-301 - s.ate(600)); break;
     default: break;
+    }
+}
+
+// Every keyboard family, the classes without a keyboard, and what the last position reads of
+// the vehicle's devices and digital sensors.
+void simFrota::gerarTeclados(simVeiculo& v, simPosicao& p)
+{
+    simSorteio& s = m_sorteioTeclados;
+    if (v.serial0 == 235) {
+        const uint8_t teclados[] = {235, 236, 238, 239};
+        v.serial0 = teclados[s.ate(4)];
+    }
+    if (v.equipModelo == 10 && s.ate(2) == 0)
+        v.serial0 = 203;
+    if (v.equipModelo == 22 && s.ate(2) == 0)
+        v.serial1 = 224;
+    if (v.equipClasse == 41 && s.ate(3) == 0)
+        v.equipClasse = v.equipClasseNova = 47;
+    if (v.equipClasse == 106 && s.ate(3) == 0)
+        v.equipClasse = v.equipClasseNova = 162;
+    for (size_t i = 0; i < v.sensores.size(); ++i) {
+        const int c = v.sensores[i];
+        p.estadosSensores[i] = int16_t(c == 0 ? 0 : s.ate(3) == 0 ? 0 : s.ate(2) == 0 ? c : -c);
+    }
+    for (size_t i = 0; i < v.atuadores.size(); ++i) {
+        const int c = v.atuadores[i];
+        p.estadosAtuadores[i] = int16_t(c == 0 ? 0 : s.ate(2) == 0 ? c : -c);
+    }
+    if (s.ate(3) == 0) {
+        p.digitais[0] = double(s.ate(1200) - 200) / 10;  // a cold box: -20.0 to 99.9
+        p.digitais[3] = double(100 + s.ate(900)) / 10;   // 10.0 to 99.9 %
     }
 }
 
@@ -342,6 +389,34 @@ const simPosicao& simFrota::mover(int indice, const QDateTime& agora)
     p.longitude = qBound(lonMin, p.longitude + m_sorteio.entre(-passo, passo), lonMax);
     p.hodometro += p.velocidade / 10;
     return p;
+}
+
+simOcorrencia* simFrota::ocorrencia(uint64_t id)
+{
+    for (simOcorrencia& o : m_ocorrencias)
+        if (o.id == id)
+            return &o;
+    return nullptr;
+}
+
+void simFrota::removerOcorrencia(uint64_t id)
+{
+    for (int i = 0; i < m_ocorrencias.size(); ++i)
+        if (m_ocorrencias[i].id == id)
+            m_ocorrencias.removeAt(i--);
+}
+
+const simVeiculo* simFrota::veiculo(uint32_t id) const
+{
+    return id >= 1 && int(id) <= m_veiculos.size() && m_veiculos[int(id) - 1].id == id ? &m_veiculos[int(id) - 1]
+                                                                                          : nullptr;
+}
+
+const simPosicao* simFrota::posicao(uint32_t veiculo) const
+{
+    return veiculo >= 1 && int(veiculo) <= m_posicoes.size() && m_posicoes[int(veiculo) - 1].veiculo == veiculo
+               ? &m_posicoes[int(veiculo) - 1]
+               : nullptr;
 }
 
 simOcorrencia simFrota::novaOcorrencia(int indice, const QDateTime& agora)
@@ -382,20 +457,20 @@ QByteArray simFrota::linhaPosicao(const simPosicao& p)
     c.texto(QStringLiteral("SP")).texto(p.municipio).texto(p.rua).texto(p.bairro).texto(QStringLiteral("Brasil"));
     c.u16(p.numero).u8(p.satelites).u8(0).texto(p.pontoReferencia);
     for (int i = 0; i < 4; ++i)
-        c.u16(0);                                       // sensors 1-4
+        c.u16(uint16_t(p.estadosSensores[size_t(i)]));   // sensors 1-4
     for (int i = 0; i < 4; ++i)
-        c.u16(0);                                       // actuators 1-4
+        c.u16(uint16_t(p.estadosAtuadores[size_t(i)]));  // actuators 1-4
     c.u8(1);                                            // gps
     c.texto(QString::number(p.hodometro)).texto(QString::number(p.ignicao ? 1500 + p.velocidade * 10 : 0));
     c.texto(QString()).texto(QString());                // temperatures 1, 2
     c.u32(p.pontoCodigo).u32(p.pontoDistancia).u16(0);
-    for (int i = 0; i < 8; ++i)
-        c.u16(0);                                       // sensors 5-12
-    for (int i = 0; i < 4; ++i)
-        c.u16(0);                                       // actuators 5-8
+    for (int i = 4; i < 12; ++i)
+        c.u16(uint16_t(p.estadosSensores[size_t(i)]));   // sensors 5-12
+    for (int i = 4; i < 8; ++i)
+        c.u16(uint16_t(p.estadosAtuadores[size_t(i)]));  // actuators 5-8
     c.u32(p.hodometro / 50).texto(QString()).u32(p.motorista).texto(QString()).texto(QString());
-    for (int i = 0; i < 6; ++i)
-        c.f64(0);                                       // digital temperatures and humidities
+    for (double d : p.digitais)
+        c.f64(d);                                       // digital temperatures and humidities
     return c.bytes();
 }
 
@@ -463,11 +538,26 @@ QByteArray simFrota::respostaOcorrencias(uint32_t veiculo) const
             continue;
         linhas << construtor()
                       .u64(o.id).u32(o.veiculo).texto(o.combinado).texto(o.condicao).texto(o.acao)
-                      .texto(textoData(o.data)).texto(QString()).texto(QString())
+                      .texto(textoData(o.data)).texto(o.login)
+                      .texto(o.visto.isValid() ? textoData(o.visto) : QString())
                       .u32(o.evento).texto(o.video).u32(o.videoStatus)
                       .bytes();
     }
     return simcodec::respostaArrays(linhas);
+}
+
+QString simFrota::nomeMotorista(uint32_t login) const
+{
+    const int alvo = int(login) - int(loginMotorista(0));
+    if (alvo < 0 || alvo >= quantidadeMotoristas())
+        return QString();
+    simSorteio s(uint64_t(m_semente) ^ 0x6D6F746Full);  // the stream of respostaMotoristas
+    QString nome;
+    for (int i = 0; i <= alvo; ++i) {
+        nome = s.um(nomes) + ' ' + s.um(sobrenomes);
+        s.ate(900), s.ate(900), s.ate(900);
+    }
+    return nome;
 }
 
 QByteArray simFrota::respostaMotoristas() const
@@ -489,19 +579,6 @@ QByteArray simFrota::respostaMotoristas() const
     // This answer counts its arrays in 32 bits.
     const QByteArray corpo = simcodec::respostaArrays(linhas);
     return simcodec::u32(uint8_t(corpo[0])) + corpo.mid(1);
-}
-
-QByteArray simFrota::respostaNotificacoes() const
-{
-    QList<QByteArray> linhas;
-    for (int i = 0; i < qMin(2, int(m_veiculos.size())); ++i)
-        linhas << construtor()
-                      .u32(uint32_t(i + 1)).u32(1).texto(QStringLiteral("Manutenção"))
-                      .texto(QStringLiteral("Revisão programada do veículo"))
-                      .texto(QDateTime(QDate(2024, 1, 10 + i), QTime(9, 0)).toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")))
-                      .texto(QString()).texto(QString()).texto(m_veiculos[i].placa)
-                      .bytes();
-    return simcodec::respostaArrays(linhas);
 }
 
 QByteArray simFrota::respostaIdiomas() const

@@ -1,7 +1,7 @@
 #pragma once
 // The generated fleet behind the simulator's built-in answers: customers, vehicles with plates
 // and terminal families, last positions around São Paulo, reference points, the actuator
-// catalogue, pending occurrences, drivers and notifications. The same seed
+// catalogue, pending occurrences and drivers. The same seed
 // and reference time always give the same data; each record knows how to write itself as the
 // rows the service sends.
 #include <QByteArray>
@@ -52,6 +52,11 @@ struct simPosicao {
     QString municipio, rua, bairro, pontoReferencia;
     uint16_t numero = 0;
     uint32_t hodometro = 0, pontoCodigo = 0, pontoDistancia = 0, motorista = 0;
+    // The devices' states (the code, its negative, or 0 unread) and the digital temperatures
+    // and humidities (-125: no sensor).
+    std::array<int16_t, 12> estadosSensores{};
+    std::array<int16_t, 8> estadosAtuadores{};
+    std::array<double, 6> digitais{{-125, -125, -125, -125, -125, -125}};
 };
 
 struct simPontoReferencia {
@@ -68,6 +73,8 @@ struct simOcorrencia {
     QDateTime data;
     QString video;                     // empty: no video
     uint32_t videoStatus = 0;          // 1 to 5 when there is a video (4: available)
+    QString login;                     // who saw it; empty while unseen
+    QDateTime visto;
 };
 
 // The video ids the fleet has handed out, read by the video service's own thread.
@@ -115,7 +122,6 @@ public:
     QByteArray respostaPontos() const;            // 41
     QByteArray respostaOcorrencias(uint32_t veiculo = 0) const; // 42 (all), 405 (one vehicle)
     QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
-    QByteArray respostaNotificacoes() const;      // 385
     QByteArray respostaIdiomas() const;           // 421
     // The lists the main window loads after the login: a few fixed rows each.
     static QByteArray respostaRotas();            // 26
@@ -134,6 +140,13 @@ public:
     const simPosicao& mover(int indice, const QDateTime& agora);
     // Raises a new occurrence on a vehicle.
     simOcorrencia novaOcorrencia(int indice, const QDateTime& agora);
+    // A pending occurrence by id (nullptr when there is none); a concluded one stops pending.
+    simOcorrencia* ocorrencia(uint64_t id);
+    void removerOcorrencia(uint64_t id);
+    // The name of the driver with this login (empty for a login of no driver).
+    QString nomeMotorista(uint32_t login) const;
+    const simVeiculo* veiculo(uint32_t id) const;  // nullptr when unknown
+    const simPosicao* posicao(uint32_t veiculo) const;
 
     simSorteio& sorteio() { return m_sorteio; }
     // The icon colour a vehicle is sent with from now on.
@@ -148,10 +161,12 @@ private:
     void gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int>& familias, bool teclados);
     void gerarPontos(int n);
     void gerarEquipamento(simVeiculo& v, simPosicao& p, const QDateTime& agora);
+    void gerarTeclados(simVeiculo& v, simPosicao& p);
     simOcorrencia ocorrencia(const simVeiculo& v, const QDateTime& quando);
 
     simSorteio m_sorteio;
     simSorteio m_sorteioEquipamento;  // a stream of its own: the rest of the fleet stays as it was
+    simSorteio m_sorteioTeclados;     // keyboards, classes and device states, likewise
     QList<simCliente> m_clientes;
     QList<simVeiculo> m_veiculos;
     QList<simPosicao> m_posicoes;

@@ -1,13 +1,15 @@
 // The simulated service's areas: one line each.
-#include "simmapa.h"
 #include "simacoes.h"
+#include "simadministracao.h"
 #include "simalertas.h"
 #include "simconfiguracoes.h"
 #include "simjornada.h"
+#include "simmapa.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
 #include "simrelatorios.h"
 #include "simtms3.h"
+#include "simveiculo.h"
 #include "simvideo.h"
 
 std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
@@ -20,7 +22,9 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
+    modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
     modulos.push_back(std::make_unique<simAcoes>(servidor));
+    modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     return modulos;
 }

@@ -73,6 +73,14 @@ simConfig::simConfig()
         l.permComandos = r.permComandos;
         logins << l;
     }
+    simLogin semChat = teste;  // the service does not authorise its chat
+    semChat.login = QStringLiteral("semchat");
+    semChat.chat = false;
+    logins << semChat;
+    simLogin gerenciadora = teste;  // a managing company's operator: the service's notifications
+    gerenciadora.login = QStringLiteral("gerenciadora");
+    gerenciadora.gerenciadora = true;
+    logins << gerenciadora;
 }
 
 simServidor::simServidor(const simConfig& cfg, QObject* parent)
@@ -280,9 +288,23 @@ const simLogin* simServidor::procurarLogin(const simQuadro& q) const
 {
     const QString usuario = textoDe(q, 0), login = textoDe(q, 1), senha = textoDe(q, 2);
     for (const simLogin& l : m_cfg.logins)
-        if (l.usuario == usuario && l.login == login && l.senha == senha)
+        if (l.usuario == usuario && l.login == login && senhaDe(l) == senha)
             return &l;
     return nullptr;
+}
+
+namespace {
+QString chaveLogin(const simLogin& l) { return l.usuario + QLatin1Char('\n') + l.login; }
+}
+
+QString simServidor::senhaDe(const simLogin& l) const
+{
+    return m_senhas.value(chaveLogin(l), l.senha);
+}
+
+void simServidor::alterarSenha(const simLogin& l, const QString& senha)
+{
+    m_senhas.insert(chaveLogin(l), senha);
 }
 
 void simServidor::tratarLogin(const simQuadro& q)
@@ -397,7 +419,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 41: *corpo = f.respostaPontos(); break;
     case 42: *corpo = f.respostaOcorrencias(); break;
     case 317: *corpo = f.respostaMotoristas(); break;
-    case 385: *corpo = f.respostaNotificacoes(); break;
     case 421: *corpo = f.respostaIdiomas(); break;
     case 26: *corpo = simFrota::respostaRotas(); break;
     case 410: *corpo = simFrota::respostaAreas(); break;
@@ -410,8 +431,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
         *corpo = veiculo ? f.respostaOcorrencias(veiculo) : simcodec::respostaArrays({});
         break;
     }
-    case 338: *corpo = construtor().u32(0).bytes(); break;                      // not a managing company
-    case 345: *corpo = construtor().u32(0).bytes(); break;                      // no chat here
     default:
         return false;
     }
@@ -498,6 +517,15 @@ void simServidor::recusar(int conexao, uint16_t codigo, uint16_t ticket, const Q
 void simServidor::enviarEvento(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
 {
     escrever(conexao, cabecalho('E', codigo, ticket) + corpo);
+}
+
+uint16_t simServidor::enviarEventoSessao(uint16_t codigo, const QByteArray& corpo)
+{
+    if (m_eventos < 0)
+        return 0;
+    const uint16_t ticket = ++m_ticketEvento;
+    enviarEvento(m_eventos, codigo, ticket, corpo);
+    return ticket;
 }
 
 void simServidor::fecharConexao(int conexao)

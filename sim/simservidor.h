@@ -26,6 +26,8 @@ struct simLogin {
     QString usuario, login, senha;
     bool administrador = false;
     uint64_t permVisualizacao = ~0ull, permComandos = ~0ull, permEspecial = ~0ull;
+    bool chat = true;  // the support chat is authorised for this login
+    bool gerenciadora = false;  // the login belongs to a managing company (answer 338)
     uint16_t contexto = 0;  // look context of answer 450: 3 co-brand only, 4 mixed, else default
 };
 
@@ -77,6 +79,9 @@ public:
     void responder(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo);
     void recusar(int conexao, uint16_t codigo, uint16_t ticket, const QString& texto);
     void enviarEvento(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo);
+    // An event on the events connection with the stream's next ticket; that ticket, or 0 when
+    // no events connection is logged in.
+    uint16_t enviarEventoSessao(uint16_t codigo, const QByteArray& corpo);
     void fecharConexao(int conexao);
 
     // Standing rules applied to later requests of a code (also to the login, code 1, and to
@@ -99,6 +104,9 @@ public:
     void responderEmbutido(const simQuadro& q);
     // The logged-in user of the main connection (nullptr before a login).
     const simLogin* usuarioSessao() const { return m_usuarioSessao; }
+    // A login's password from now on (its configured one until changed).
+    QString senhaDe(const simLogin& l) const;
+    void alterarSenha(const simLogin& l, const QString& senha);
     const simConfig& config() const { return m_cfg; }
     // The area module of type T (tests set its modes), nullptr when there is none.
     template <class T>
@@ -163,6 +171,7 @@ private:
     const simLogin* m_usuarioSessao = nullptr;
     QList<simQuadro> m_recebidos;
     QHash<uint16_t, regra> m_regras;
+    QHash<QString, QString> m_senhas;  // changed passwords, by user and login
     std::unique_ptr<simFrota> m_frota;
     QHash<uint16_t, tratadorSim> m_respostas;
     std::vector<std::unique_ptr<simModulo>> m_modulos;

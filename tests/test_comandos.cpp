@@ -341,17 +341,17 @@ private slots:
         b.pronto(e);
         std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
         const QStringList semSlot = {"[Ver posição no mapa]", "[Início de operação]", "[Cancelar comando]",
-                                     "[Layout TD50]", "Imagens", "[Ver última imagem]",
-                                     "[Criar ponto de referência]", "[Chat-Online]"};
+                                     "[Layout TD50]", "Imagens", "Ver última imagem",
+                                     "[Criar ponto de referência]", "Chat-Online"};
         QCOMPARE(entradas(m.get()), QStringList({"ABC1D23", "-", "Comandos", "Relatórios", "Informações"}) + semSlot);
         QCOMPARE(entradas(m->getMenuComandos()),
-                 (QStringList{"[Teste Pânico]", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
+                 (QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
                               "Modo Seguro Sensores", "Tempo de envio de posições",
                               "Tempo de envio de posições ign desligada", "[Requisitar posição]",
                               "Velocidade mí" + SH + "nima", "Tempo de análise de velocidade mí" + SH + "nima",
                               "Velocidade máxima", "Tempo de análise de velocidade máxima", "[Ajuste de Fuso Horário]",
                               "[Disparo de áudio AVD]", "[Ajuste de Horímetro]", "[Ajuste de Odômetro]",
-                              "[Setar Senha de Coação]", "[Reset Alarme Limpando o Perfil de Segurança]",
+                              "Setar Senha de Coação", "[Reset Alarme Limpando o Perfil de Segurança]",
                               "[Reset Alarme Mantendo Perfil de Segurança]"}));
         QCOMPARE(entradas(m->getMenuAtuacao()), (QStringList{"Ativar sirene", "Desativar sirene"}));
         QCOMPARE(entradas(m->getMenuInibicao()), (QStringList{"Inibir todos os sensores", "Desinibir todos os sensores"}));
@@ -551,8 +551,8 @@ private slots:
         QVERIFY(mapa->isEnabled());
         mapa->trigger();
         QCOMPARE(grade->mapas, 1);
-        QAction* chat = acaoDe(m.get(), "Chat-Online");
-        QVERIFY(!chat->isEnabled());
+        QAction* pontoReferencia = acaoDe(m.get(), "Criar ponto de referência");
+        QVERIFY(!pontoReferencia->isEnabled());
     }
 
     // A right click builds the menu of the row's vehicle and replaces the previous one; the
@@ -1108,6 +1108,88 @@ private slots:
             if (f.codigo > 0)
                 QCOMPARE(int(q[0].codigo), f.codigo);
         }
+    }
+
+    // The duress password: what the dialog lets through, what the grid refuses after it, and
+    // the boxes of each step. "pergunta" answers the confirmation.
+    void senhaCoacao_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("confirmar");
+        QTest::addColumn<QStringList>("caixas");  // "title: text"
+        QTest::addColumn<QString>("quadro");      // hex, empty: nothing sent
+        QTest::addColumn<QString>("campo");       // what the field holds when the dialog is left
+        const QString pergunta = "Setar senha de coação: Deseja mesmo setar a senha de coação para o veículo placa ABC1D23?";
+        const QString q = QStringLiteral("43 e1 00 tt tt 02 00 04 00 2f 03 00 00 01 02 00 %1");
+        QTest::newRow("zeros à esquerda") << "00042" << true << QStringList{pergunta} << q.arg("2a 00") << "00042";
+        QTest::newRow("o maior") << "65535" << true << QStringList{pergunta} << q.arg("ff ff") << "65535";
+        QTest::newRow("acima de 16 bits")
+            << "65536" << true << QStringList{pergunta, "Atenção!: O valor máximo para a senha de coação é 65535."}
+            << "" << "65536";
+        QTest::newRow("com vírgula") << "1,5" << true
+                                     << QStringList{"Setar senha de coação: Senha de coação não pode ser zero!"} << "" << "";
+        QTest::newRow("zeros") << "000" << true
+                               << QStringList{"Setar senha de coação: Senha de coação não pode ser zero!"} << "" << "";
+        QTest::newRow("letras não entram") << "ab" << true
+                                           << QStringList{"Setar senha de coação: Você deve informar uma senha de coação!"}
+                                           << "" << "";
+        QTest::newRow("não confirmada") << "42" << false << QStringList{pergunta} << "" << "42";
+    }
+    void senhaCoacao()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, confirmar);
+        QFETCH(QStringList, caixas);
+        QFETCH(QString, quadro);
+        QFETCH(QString, campo);
+        bancada b(true);
+        b.pronto();
+        b.caixas->respostas << (confirmar ? QMessageBox::Yes : QMessageBox::No);
+        QString deixado;
+        bool dialogo = false;
+        const auto guarda = noDialogo([&](QDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("ledtSenhaCoacao"));
+            QTest::keyClicks(edit, digitado);
+            clicar(d, "btnOk");
+            deixado = edit->text();
+            if (d->isVisible())
+                clicar(d, "btnCancelar");
+        }, &dialogo);
+        b.executar("cmdSetarSenhaCoacao");
+        QVERIFY(dialogo);
+        QStringList vistas;
+        for (const caixaGravada& c : b.caixas->caixas)
+            vistas << c.titulo + QStringLiteral(": ") + c.texto;
+        QCOMPARE(vistas, caixas);
+        QCOMPARE(deixado, campo);
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), quadro.isEmpty() ? 0 : 1);
+        if (!quadro.isEmpty())
+            QCOMPARE(hexPedido(f[0]), quadro);
+    }
+
+    // Without command bit 21 the refusal alone: no dialog, nothing sent; the bit alone is enough.
+    void senhaCoacaoSemDireito()
+    {
+        bancada b(true);
+        b.pronto();
+        b.conf->setPermComando(~uint64_t(0x200000));
+        bool dialogo = false;
+        {
+            const auto guarda = noDialogo([](QDialog* d) { clicar(d, "btnCancelar"); }, &dialogo);
+            b.executar("cmdSetarSenhaCoacao");
+        }
+        QVERIFY(!dialogo);
+        QCOMPARE(b.titulos(), QStringList{"Restrição"});
+        QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Permissão negada!"));
+        b.conf->setPermComando(0x200000);
+        const auto guarda = noDialogo([](QDialog* d) {
+            QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("ledtSenhaCoacao")), "7");
+            clicar(d, "btnOk");
+        }, &dialogo);
+        b.executar("cmdSetarSenhaCoacao");
+        QVERIFY(dialogo);
+        QCOMPARE(b.enviados().size(), 1);
     }
 
     // The service's refusal of a command reaches the dispatcher's generic refusal.

@@ -108,7 +108,8 @@ private slots:
         QStringList macros = baseTeste::linhas(QStringLiteral(
             "select distinct ocoeventoconf, ocotextomacro from ocorrencia where ocoeventoconf like '56 %'"));
         for (const QString& m : macros)
-            QCOMPARE(m, QStringLiteral("56 M 1|Chegada ao cliente|"));
+            QVERIFY2(m.startsWith(QLatin1String("56 M ")) && m.count(QLatin1Char('|')) == 2 && m.endsWith(QLatin1Char('|')),
+                     qPrintable(m));
         QVERIFY(s.cliente.conf.getOcorrenciasCarregadas());
         QVERIFY(s.cliente.conf.getSomOcorrenciasLiberado());
 

@@ -471,7 +471,7 @@ void TestSim::geradorDeterministico()
     QCOMPARE(a.ocorrencias().size(), 12);
     const auto todas = [](const simFrota& f) {
         return f.respostaClientes() + f.respostaVeiculos() + f.respostaPosicoes() + f.respostaPontos()
-            + f.respostaOcorrencias() + f.respostaMotoristas() + f.respostaNotificacoes();
+            + f.respostaOcorrencias() + f.respostaMotoristas();
     };
     QCOMPARE(todas(a), todas(b));
     QVERIFY(todas(a) != todas(c));
@@ -540,7 +540,7 @@ void TestSim::cadeiaDeLogin_data()
                                  << 1 << 6 << 11;
     QTest::newRow("relatorios") << hex("43 7b00 0700 01 000000") << 1 << 21 << 9;
     QTest::newRow("motoristas") << hex("43 3d01 0800 01 000000") << 4 << 4 << 13;
-    QTest::newRow("notificacoes") << hex("43 8101 0900 01 000000") << 1 << 2 << 8;
+    QTest::newRow("notificacoes") << hex("43 8101 0900 01 000000") << 1 << 4 << 8;
     QTest::newRow("idiomas") << hex("43 a501 0a00 01 000000") << 1 << 3 << 3;
 }
 

@@ -19,6 +19,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoTavrin</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECTED</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>WITHDRAWN</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Signal directed</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Signal withdrawn</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Conclude &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Conclude</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluded by</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluded at</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Conclude all notifications</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluding all may conclude notifications that are not being shown. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Plate </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -1523,6 +1598,14 @@ Details: </translation>
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Error obtaining the map image.</translation>
     </message>
+    <message>
+        <source>última imagem</source>
+        <translation>last image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error fetching the last image.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2634,6 +2717,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfig</name>
     <message>
         <source>Configurar</source>
@@ -3312,6 +3402,412 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>The password cannot be zero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Duress password:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Vehicle data</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Odometer:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Equip. Model:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Battery:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Hour meter:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>In operation</translation>
+    </message>
+    <message>
+        <source>Temperatura 1:</source>
+        <translation>Temperature 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura 2:</source>
+        <translation>Temperature 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura 3:</source>
+        <translation>Temperature 3:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 1:</source>
+        <translation>Digital Temperature 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 2:</source>
+        <translation>Digital Temperature 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 3:</source>
+        <translation>Digital Temperature 3:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 1:</source>
+        <translation>Digital Humidity 1:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 2:</source>
+        <translation>Digital Humidity 2:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 3:</source>
+        <translation>Digital Humidity 3:</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Panic Alert</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Panic Test</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Position  data</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Town:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Street:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Nearby reference point:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Actuation Security</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Offline password</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Validate counter-password</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Counter-password:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>counter-password</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Validate password</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Position data</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Ref. Pt:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Requested operation</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Switch off Safe Mode for:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Requested Operation</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Actuate Output</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Counter-password</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Counter-password</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reset alarm keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reset alarm clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Remove security of all Inputs</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Remove security of all Outputs</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Switch off onboard action analysis</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Generate Counter-password</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Default Driver</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Show Default Driver</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Offline Password</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Validate Password</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Position Data</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Town:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Switch Off Alarm</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Keeping Current Macro.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Restarting Sequencing.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Release input security</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Security Release Requested/Granted </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alerts (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Free text (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Module Settings</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
@@ -4207,6 +4703,13 @@ Mirabeck classes.</translation>
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Could not open the address: %1</translation>
     </message>
 </context>
 <context>
@@ -5876,6 +6379,21 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmNotificacaoTavrin</name>
+    <message>
+        <source>Notificações</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -6090,6 +6608,279 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Current password:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;New password:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repeat the new password:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> characters</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>The current password does not match!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>The new password has fewer than </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> characters!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>The new password does not match the repeated new password!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Error changing the password</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>You must enter a duress password!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>The duress password cannot be zero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>Do you really want to set the duress password of the vehicle with plate </translation>
+    </message>
+</context>
+<context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Caracteres : 0</source>
+        <translation>Characters : 0</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>MIRABECK LIGHT</source>
+        <translation>MIRABECK LIGHT</translation>
+    </message>
+    <message>
+        <source>MIRABECK LIGHT SAT</source>
+        <translation>MIRABECK LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>TAVRIN CAMINHONEIRO</source>
+        <translation>TAVRIN TRUCKER</translation>
+    </message>
+    <message>
+        <source>TAVRIN CAMINHONEIRO VENDAS</source>
+        <translation>TAVRIN TRUCKER SALES</translation>
+    </message>
+    <message>
+        <source>AVD</source>
+        <translation>AVD</translation>
+    </message>
+    <message>
+        <source>X1364</source>
+        <translation>X1364</translation>
+    </message>
+    <message>
+        <source>RVS</source>
+        <translation>RVS</translation>
+    </message>
+    <message>
+        <source>MXT-150</source>
+        <translation>MXT-150</translation>
+    </message>
+    <message>
+        <source>MXT-100</source>
+        <translation>MXT-100</translation>
+    </message>
+    <message>
+        <source>RVS QB</source>
+        <translation>RVS QB</translation>
+    </message>
+    <message>
+        <source>MXT 140</source>
+        <translation>MXT 140</translation>
+    </message>
+    <message>
+        <source>N2L</source>
+        <translation>N2L</translation>
+    </message>
+    <message>
+        <source>MXT 140A</source>
+        <translation>MXT 140A</translation>
+    </message>
+    <message>
+        <source>RVS Evolution</source>
+        <translation>RVS Evolution</translation>
+    </message>
+    <message>
+        <source>LMU800</source>
+        <translation>LMU800</translation>
+    </message>
+    <message>
+        <source>TavMDT</source>
+        <translation>TavMDT</translation>
+    </message>
+    <message>
+        <source>MXT-100N</source>
+        <translation>MXT-100N</translation>
+    </message>
+    <message>
+        <source>ST 940</source>
+        <translation>ST 940</translation>
+    </message>
+    <message>
+        <source>TTU2830</source>
+        <translation>TTU2830</translation>
+    </message>
+    <message>
+        <source>MSC830</source>
+        <translation>MSC830</translation>
+    </message>
+    <message>
+        <source>MSC530</source>
+        <translation>MSC530</translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>TRAILER</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source> Inteligente</source>
+        <translation> Smart</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Vídeo Vigilância</source>
+        <translation>Video Surveillance</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inhibited)</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Progressive block</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>The counter-password cannot be computed for this keyboard!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>The password for this keyboard must be greater than 0 and less than 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato "AAAAA-AAAAA-AAAAA"</source>
+        <translation>The password for this keyboard must be entered in the following format "AAAAA-AAAAA-AAAAA"</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no records</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>The message may have at most 23 lines.
+It currently has %1.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>A text must be typed to send!</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>frmassociarmotoristasgrupos</name>
     <message>
         <source>Transferência de Motoristas para Grupo de Motoristas</source>
@@ -6252,6 +7043,143 @@ Mirabeck classes.</translation>
     <message>
         <source>Município</source>
         <translation>Town</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Conclude &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Conclude</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Create ref. point</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Free Message</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Viewed by</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Viewed at</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video unavailable.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error fetching the occurrence's last video.
+Details: </translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Confirma Visualização</source>
+        <translation>Confirm Viewing</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Conclude all occurrences</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluding all may conclude alerts that are not being shown. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>Are you sure you want to conclude all occurrences?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>An occurrence must be selected!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Create reference point</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -8410,6 +9338,22 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Excluídos</source>
         <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>Are you sure you want to put this vehicle under panic test (Plate: </translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>The maximum value for the duress password is 65535.</translation>
     </message>
 </context>
 <context>

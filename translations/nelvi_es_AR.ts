@@ -19,6 +19,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoTavrin</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRIGIDO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Señal dirigida</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Señal retirada</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluido por</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluido el</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Fecha de inicio</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Concluir todas las notificaciones</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todas puede concluir notificaciones que no se estén mostrando. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Patente </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -1523,6 +1598,14 @@ Detalles: </translation>
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Error al obtener la imagen del mapa.</translation>
     </message>
+    <message>
+        <source>última imagem</source>
+        <translation>última imagen</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error al obtener la última imagen.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2634,6 +2717,13 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfig</name>
     <message>
         <source>Configurar</source>
@@ -3312,6 +3402,412 @@ Detalles: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Configurar contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>¡La contraseña no puede ser cero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Contraseña de coacción:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Datos del vehículo</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Odómetro:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Modelo de equipo:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Conductor:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horómetro:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>En operación</translation>
+    </message>
+    <message>
+        <source>Temperatura 1:</source>
+        <translation>Temperatura 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura 2:</source>
+        <translation>Temperatura 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura 3:</source>
+        <translation>Temperatura 3:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 1:</source>
+        <translation>Temperatura Digital 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 2:</source>
+        <translation>Temperatura Digital 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 3:</source>
+        <translation>Temperatura Digital 3:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 1:</source>
+        <translation>Humedad Digital 1:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 2:</source>
+        <translation>Humedad Digital 2:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 3:</source>
+        <translation>Humedad Digital 3:</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Alerta de Pánico</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Prueba de Pánico</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Actuadores</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Datos  de la posición</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitud:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>Prov.:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Calle:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Punto de referencia cercano:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar Imagen</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Seguridad de Actuación</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Contraseña offline</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Validar contraseña de respuesta</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Contraseña de respuesta:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>contraseña de respuesta</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Validar contraseña</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Datos de la posición</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Pto. Ref:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Operación solicitada</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Desactivar Modo Seguro para:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Operación Solicitada</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Actuar en la Salida</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Contraseña de respuesta</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Contraseña de respuesta</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reiniciar alarma manteniendo el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reiniciar alarma borrando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Quitar seg. de todas las Entradas</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Quitar seg. de todas las Salidas</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Desactiva análisis de acción embarcada</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Generar Contraseña de respuesta</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Conductor Predeterminado</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Mostrar Conductor Predeterminado</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Contraseña: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Contraseña Offline</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Validar Contraseña</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Datos de la Posición</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Apagar Alarma</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Manteniendo Macro Actual.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Reiniciando Secuenciamiento.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Liberar seguridad de las Entradas</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Liberación de Seguridad Solicitada/Liberada </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alertas (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Texto libre (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Configuraciones del Módulo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
@@ -4207,6 +4703,13 @@ clases Mirabeck.</translation>
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>¡Tipo guardado con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>No se pudo abrir la dirección: %1</translation>
     </message>
 </context>
 <context>
@@ -5876,6 +6379,21 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmNotificacaoTavrin</name>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -6090,6 +6608,279 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Contraseña actual:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;Nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repita la nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>¡La contraseña actual no coincide!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>La nueva contraseña tiene menos de </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> caracteres!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>¡La nueva contraseña no coincide con la nueva contraseña repetida!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Error al cambiar la contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>¡Debe informar una contraseña de coacción!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>¡La contraseña de coacción no puede ser cero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>¿Desea realmente configurar la contraseña de coacción del vehículo patente </translation>
+    </message>
+</context>
+<context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto libre:</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Caracteres : 0</source>
+        <translation>Caracteres : 0</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>MIRABECK LIGHT</source>
+        <translation>MIRABECK LIGHT</translation>
+    </message>
+    <message>
+        <source>MIRABECK LIGHT SAT</source>
+        <translation>MIRABECK LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>TAVRIN CAMINHONEIRO</source>
+        <translation>TAVRIN CAMIONERO</translation>
+    </message>
+    <message>
+        <source>TAVRIN CAMINHONEIRO VENDAS</source>
+        <translation>TAVRIN CAMIONERO VENTAS</translation>
+    </message>
+    <message>
+        <source>AVD</source>
+        <translation>AVD</translation>
+    </message>
+    <message>
+        <source>X1364</source>
+        <translation>X1364</translation>
+    </message>
+    <message>
+        <source>RVS</source>
+        <translation>RVS</translation>
+    </message>
+    <message>
+        <source>MXT-150</source>
+        <translation>MXT-150</translation>
+    </message>
+    <message>
+        <source>MXT-100</source>
+        <translation>MXT-100</translation>
+    </message>
+    <message>
+        <source>RVS QB</source>
+        <translation>RVS QB</translation>
+    </message>
+    <message>
+        <source>MXT 140</source>
+        <translation>MXT 140</translation>
+    </message>
+    <message>
+        <source>N2L</source>
+        <translation>N2L</translation>
+    </message>
+    <message>
+        <source>MXT 140A</source>
+        <translation>MXT 140A</translation>
+    </message>
+    <message>
+        <source>RVS Evolution</source>
+        <translation>RVS Evolution</translation>
+    </message>
+    <message>
+        <source>LMU800</source>
+        <translation>LMU800</translation>
+    </message>
+    <message>
+        <source>TavMDT</source>
+        <translation>TavMDT</translation>
+    </message>
+    <message>
+        <source>MXT-100N</source>
+        <translation>MXT-100N</translation>
+    </message>
+    <message>
+        <source>ST 940</source>
+        <translation>ST 940</translation>
+    </message>
+    <message>
+        <source>TTU2830</source>
+        <translation>TTU2830</translation>
+    </message>
+    <message>
+        <source>MSC830</source>
+        <translation>MSC830</translation>
+    </message>
+    <message>
+        <source>MSC530</source>
+        <translation>MSC530</translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>ACOPLADO</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source> Inteligente</source>
+        <translation> Inteligente</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satelital</translation>
+    </message>
+    <message>
+        <source>Vídeo Vigilância</source>
+        <translation>Video Vigilancia</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inhibido)</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Bloqueo progresivo</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>¡No es posible calcular la contraseña de respuesta para este teclado!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>¡La contraseña para este teclado debe ser mayor que 0 y menor que 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato "AAAAA-AAAAA-AAAAA"</source>
+        <translation>La contraseña para este teclado debe ingresarse en el siguiente formato "AAAAA-AAAAA-AAAAA"</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no hay registros</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo 23 líneas.
+Actualmente tiene %1.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Límite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>¡Debe escribirse un texto para enviar!</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar Imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>frmassociarmotoristasgrupos</name>
     <message>
         <source>Transferência de Motoristas para Grupo de Motoristas</source>
@@ -6252,6 +7043,143 @@ clases Mirabeck.</translation>
     <message>
         <source>Município</source>
         <translation>Municipio</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Crear punto ref.</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Mensaje Libre</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Visualizado por</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Visualizado en</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Video no disponible.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Error al obtener el último video de la ocurrencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Confirma Visualização</source>
+        <translation>Confirma Visualización</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirma</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Concluir todas las ocurrencias</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos podrá concluir alertas que no se estén mostrando. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>¿Está seguro de que desea concluir todas las ocurrencias?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>¡Debe seleccionarse una ocurrencia!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Crear punto de referencia</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -8410,6 +9338,22 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Excluídos</source>
         <translation>Eliminados</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>¿Está seguro de que desea asignar prueba de pánico a este vehículo (Patente: </translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>El valor máximo para la contraseña de coacción es 65535.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoTavrin</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECIONADO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Sinal Direcionado</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Sinal Retirado</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluído por</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluí­do em</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Data início</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Data fim</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Concluir todas as notificações</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Placa </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -1523,6 +1598,14 @@ Detalhes: </translation>
         <source>Erro ao obter imagem do mapa.</source>
         <translation>Erro ao obter imagem do mapa.</translation>
     </message>
+    <message>
+        <source>última imagem</source>
+        <translation>última imagem</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Erro ao obter a última imagem.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2634,6 +2717,13 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfig</name>
     <message>
         <source>Configurar</source>
@@ -3312,6 +3402,412 @@ Detalhes: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Setar senha de coação</translation>
+    </message>
+    <message>
+        <source>Senha não pode ser zero!</source>
+        <translation>Senha não pode ser zero!</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Senha de coação:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Dados do veí­culo</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Hodômetro:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Equip. Modelo:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Motorista:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Não logado</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horímetro:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>Em operação</translation>
+    </message>
+    <message>
+        <source>Temperatura 1:</source>
+        <translation>Temperatura 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura 2:</source>
+        <translation>Temperatura 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura 3:</source>
+        <translation>Temperatura 3:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 1:</source>
+        <translation>Temperatura Digital 1:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 2:</source>
+        <translation>Temperatura Digital 2:</translation>
+    </message>
+    <message>
+        <source>Temperatura Digital 3:</source>
+        <translation>Temperatura Digital 3:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 1:</source>
+        <translation>Umidade Digital 1:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 2:</source>
+        <translation>Umidade Digital 2:</translation>
+    </message>
+    <message>
+        <source>Umidade Digital 3:</source>
+        <translation>Umidade Digital 3:</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Alerta de Pânico</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Teste Pânico</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Acessórios</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Atuadores</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Dados  da posição</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>UF:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Município:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Rua:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Ponto de referência próximo:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimídia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Salvar Imagem</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Segurança de Atuação</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Senha offline</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Validar contra-senha</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Contra-senha:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>contra-senha</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Validar senha</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Dados da posição</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Pto. Ref:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Operação solicitada</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Desativar Modo Seguro para:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Operação Solicitada</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Atuar na Saída</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Contra Senha</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Contra-Senha</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reset alarme mantendo perfil de seguraça</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reset alarme limpando perfil de segurança</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Remover seg de todas Entradas</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Remover seg de todas Saídas</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Desativa análise de ação Embarcada</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Gerar Contra Senha</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Motorista Padrão</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Mostrar Motorista Padrão</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Senha: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Senha Offline</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Validar Senha</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Dados da Posição</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Minicípio:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Desligar Alarme</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Mantendo Macro Atual.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Reiniciando Sequenciamento.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Liberar segurança das Entradas</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Liberação de Segurança Solicitada/Liberada </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alertas (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Texto livre (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Configurações do Módulo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
@@ -4207,6 +4703,13 @@ classes Mirabeck.</translation>
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>Tipo salvo com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Não foi possível abrir o endereço: %1</translation>
     </message>
 </context>
 <context>
@@ -5876,6 +6379,21 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmNotificacaoTavrin</name>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -6090,6 +6608,279 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Senha atual:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;Nova senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repita a nova senha:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>A senha atual não confere!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>A nova senha tem menos de </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> caracteres!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>A nova senha não confere com a nova senha repetida!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Erro ao alterar a senha</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>Você deve informar uma senha de coação!</translation>
+    </message>
+    <message>
+        <source>Senha de coação não pode ser zero!</source>
+        <translation>Senha de coação não pode ser zero!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
+        <translation>Deseja mesmo setar a senha de coação para o veículo placa </translation>
+    </message>
+</context>
+<context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto livre:</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Caracteres : 0</source>
+        <translation>Caracteres : 0</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>MIRABECK LIGHT</source>
+        <translation>MIRABECK LIGHT</translation>
+    </message>
+    <message>
+        <source>MIRABECK LIGHT SAT</source>
+        <translation>MIRABECK LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>TAVRIN CAMINHONEIRO</source>
+        <translation>TAVRIN CAMINHONEIRO</translation>
+    </message>
+    <message>
+        <source>TAVRIN CAMINHONEIRO VENDAS</source>
+        <translation>TAVRIN CAMINHONEIRO VENDAS</translation>
+    </message>
+    <message>
+        <source>AVD</source>
+        <translation>AVD</translation>
+    </message>
+    <message>
+        <source>X1364</source>
+        <translation>X1364</translation>
+    </message>
+    <message>
+        <source>RVS</source>
+        <translation>RVS</translation>
+    </message>
+    <message>
+        <source>MXT-150</source>
+        <translation>MXT-150</translation>
+    </message>
+    <message>
+        <source>MXT-100</source>
+        <translation>MXT-100</translation>
+    </message>
+    <message>
+        <source>RVS QB</source>
+        <translation>RVS QB</translation>
+    </message>
+    <message>
+        <source>MXT 140</source>
+        <translation>MXT 140</translation>
+    </message>
+    <message>
+        <source>N2L</source>
+        <translation>N2L</translation>
+    </message>
+    <message>
+        <source>MXT 140A</source>
+        <translation>MXT 140A</translation>
+    </message>
+    <message>
+        <source>RVS Evolution</source>
+        <translation>RVS Evolution</translation>
+    </message>
+    <message>
+        <source>LMU800</source>
+        <translation>LMU800</translation>
+    </message>
+    <message>
+        <source>TavMDT</source>
+        <translation>TavMDT</translation>
+    </message>
+    <message>
+        <source>MXT-100N</source>
+        <translation>MXT-100N</translation>
+    </message>
+    <message>
+        <source>ST 940</source>
+        <translation>ST 940</translation>
+    </message>
+    <message>
+        <source>TTU2830</source>
+        <translation>TTU2830</translation>
+    </message>
+    <message>
+        <source>MSC830</source>
+        <translation>MSC830</translation>
+    </message>
+    <message>
+        <source>MSC530</source>
+        <translation>MSC530</translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>CARRETA</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Não logado</translation>
+    </message>
+    <message>
+        <source> Inteligente</source>
+        <translation> Inteligente</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satelital</translation>
+    </message>
+    <message>
+        <source>Vídeo Vigilância</source>
+        <translation>Vídeo Vigilância</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inibido)</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Bloqueio progressivo</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>Não é possí­vel calcular contra-senha para este teclado!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>A senha para este teclado deve ser maior que 0 e menor que 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato "AAAAA-AAAAA-AAAAA"</source>
+        <translation>A senha para este teclado deve ser inserida no seguinte formato "AAAAA-AAAAA-AAAAA"</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>não há registros</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>Deve ser digitado um texto para envio!</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Salvar Imagem</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>frmassociarmotoristasgrupos</name>
     <message>
         <source>Transferência de Motoristas para Grupo de Motoristas</source>
@@ -6252,6 +7043,143 @@ classes Mirabeck.</translation>
     <message>
         <source>Município</source>
         <translation>Município</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Criar ponto ref.</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Mensagem Livre</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Visualizado por</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Visualizado em</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Vídeo indisponível.</source>
+        <translation>Vídeo indisponível.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </source>
+        <translation>Erro ao obter ultimo video de ocorrencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Confirma Visualização</source>
+        <translation>Confirma Visualização</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirma</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Concluir todas as ocorrências</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>Tem certeza que deseja concluir todas as ocorrências?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>Deve ser selecionada uma ocorrência!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Cria ponto de referência</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -8410,6 +9338,22 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Excluídos</source>
         <translation>Excluídos</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Pânico teste</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>O valor máximo para a senha de coação é 65535.</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,16 @@ void cliConf::solicitarDispositivosInibidos(uint32_t veioid)
     emit sigGetDispositivosInibidos(this, veioid);
 }
 
+void cliConf::getDispositivosInibidosOk(uint16_t nrTicket, const QList<uint32_t>& lstatg)
+{
+    SLOG(LOG_TESTE, " > getDispositivosInibidosOk()");
+    const stComando c = getComando(nrTicket);
+    if (c.solicitante != this)
+        return;
+    SLOG(LOG_TESTE, " continuando");
+    emit sigMostrarVeiculo(c.dados.toUInt(), lstatg);
+}
+
 void cliConf::solicitarLogins(QObject* solicitante)
 {
     emit getLogins(solicitante);

@@ -512,6 +512,8 @@ public slots:
     // The driver list, whoever asked for it, replaces the stored drivers.
     void getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);
+    // The inhibited devices the hub asked for open the vehicle window (sigMostrarVeiculo).
+    void getDispositivosInibidosOk(uint16_t nrTicket, const QList<uint32_t>& lstatg);
     void setUsuario(const QString& usuario) { m_usuario = usuario; }
     void setLogin(const QString& login) { m_login = login; }
     void setSenha(const QString& senha) { m_senha = senha; }

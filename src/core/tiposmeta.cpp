@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 
 #include "core/stausencia.h"
@@ -25,6 +26,7 @@ void registrarTiposMeta()
         qRegisterMetaType<int64_t>("int64_t");
         qRegisterMetaType<QList<uint32_t>>("QList<uint32_t>");
         qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+        qRegisterMetaType<QVector<int32_t>>("QVector<int32_t>");
         qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
         qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
         qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@ struct stTempoDirecaoRegra;
 class cliConf;
 class tcpClient;
 class linhaServidor;
+struct linhaNotificacao;
 class frmRelatorio;
 
 class comandos : public QObject
@@ -190,6 +192,25 @@ signals:
     void checkloginsOk(uint32_t valueReturn);
     void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
+    // One vehicle's window and the panic test (comandos_veiculo.cpp).
+    void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
+    void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
+    void getMotoristaOk(uint16_t nrTicket, QString motonome);
+    void senhaOfflineOk(uint16_t nrTicket, QString contrasenha);
+    void contraSenhaOk(uint16_t nrTicket, QString contraSenha);
+    void decodificaSenhaOk(uint16_t nrTicket, double latitude, double longitude, uint8_t dia, QString hora,
+                           uint8_t entradaSaidaTipo, uint8_t entradaSaida, uint8_t seqMacro);
+    void decodificaSenhaTMS3Ok(uint32_t nrTicket, QString contraSenha, uint32_t dia, QString hora, double latitude,
+                               double longitude, uint32_t saida);
+    void decodificaSenhaTAVMDTOk(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                 QVector<int32_t> entradas, QVector<int32_t> saida, uint8_t alarme);
+    void decodificaSenhaMSC830Ok(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                 QVector<int32_t> entradas, QVector<int32_t> saida, uint8_t alarme);
+    void gerarContraSenhaTAVMDTOk(uint16_t nrTicket, QString senha);
+    void gerarContraSenhaMSC830Ok(uint16_t nrTicket, QString senha);
+    void getSenhaMotoristaPadraoOk(uint16_t nrTicket, QList<uint32_t>& lstLogins, QList<uint32_t>& lstSenhas);
+    void sig_estadoVeiculoPanicoTeste(uint32_t veioid, uint8_t panicoteste);  // no ticket
+    void sig_relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString lstveioids);
     // Driving time (comandos_jornada.cpp): the rule lists live only while the signal is
     // delivered; the types and the TD50 macro sequences are stored first.
     void getRegrasTempoDirecaoOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
@@ -207,6 +228,8 @@ signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void insereNotificacaoTavrin(notificacaoTavrin notificacao);
     void removeNotificacaoTavrin(notificacaoTavrin notificacao);
+    // One row of the notification history (answer 377); no ticket, every window takes it.
+    void getNotificacaoTavrinOk(notificacaoTavrin notificacao);
 
 private:
     void registrarTratadores();
@@ -239,6 +262,8 @@ private:
     int ack_getConfTempoExp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotoristas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getNotificacaoTavrin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    notificacaoTavrin notificacaoDe(const linhaNotificacao& l);
 
     // The lists loaded after the login (comandos_carga.cpp).
     int ack_getRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -314,6 +339,21 @@ private:
     bool lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha);
     int lerVeiculosGrupo(tcpClient* conexao, QList<QStringList>* linhas);
 
+    // One vehicle's window and the panic test (comandos_veiculo.cpp).
+    int ack_getDispositivosInibidos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getUltimaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getOcoPendVeiooid(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_senhaOffline(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getContraSenha(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenha(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaTAVMDT(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 431
+    int ack_gerarContraSenhaTAVMDT(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 432
+    int ack_getSenhaMotoristaPadrao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atuPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_panicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Driving time (comandos_jornada.cpp).
     int ack_getRegrasTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getRegrasTD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -194,9 +194,10 @@ int comandos::evt_notificacao_tavrin(tcpClient* conexao, uint16_t nrComando, uin
     SLOG(LOG_REDE, " %s", SL1(recebido));
     for (int i = 0; i < 6; ++i)
         SLOG(LOG_REDE, " %s", SL1(parte(i)));
-    const qlonglong id = parte(0).toLongLong();  // 0 when not a number
-    const notificacaoTavrin n(static_cast<uint32_t>(qMax<qlonglong>(id, 0)), parte(1).toUInt(),
-                              parte(2), parte(3), parte(4), parte(5), QString(), QString());
+    // The removal's key is its negated id, so the record keeps the sign.
+    const int32_t id = parte(0).toInt();  // 0 when not a number
+    const notificacaoTavrin n(id, parte(1).toInt(), parte(2), parte(3), parte(4), parte(5),
+                              QString(), QString());
     if (id < 1)
         emit removeNotificacaoTavrin(n);
     else

@@ -315,8 +315,7 @@ int comandos::ack_getAutorizacaoChat(tcpClient* conexao, uint16_t, uint16_t)
     if (conexao->leituraFalhou())
         return -1;
     const bool chat = valor == 1;
-    if (chat)
-        m_conf->setAutorizacaoChat(true);
+    m_conf->setAutorizacaoChat(chat);  // this login's answer, never an earlier one's
     perfil("ack_getAutorizacaoChat.done",
            QStringLiteral("chat=%1 duration_ms=%2").arg(int(chat)).arg(ms(relogio)));
     emit habilitarChat(chat);
@@ -446,7 +445,6 @@ int comandos::ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(conexao, &arrays))
         return 1;
-    const QString formato = QStringLiteral("dd-MM-yyyy HH:mm:ss");
     linhaNotificacao l;
     QList<notificacaoTavrin> lista;
     qint64 leitura = 0;
@@ -455,10 +453,7 @@ int comandos::ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t
         t.start();
         const bool ok = lerArray(conexao, l, [&] {
             if (usar)
-                lista << notificacaoTavrin(l.id, l.tipo, l.t(l.descricaoTipo), l.t(l.mensagem),
-                                           l.t(l.placa), m_conf->deHorarioServidor(l.t(l.data), formato),
-                                           m_conf->deHorarioServidor(l.t(l.conclusao), formato),
-                                           l.t(l.login));
+                lista << notificacaoDe(l);
         });
         if (!ok)
             return 1;
@@ -474,5 +469,28 @@ int comandos::ack_getNotificacaoTavrinNaoConcluidas(tcpClient* conexao, uint16_t
     emit insereNotificacoesTavrin(lista);
     perfil("ack_getNotificacaoTavrinNaoConcluidas.ui_done",
            QStringLiteral("ui_ms=%1 duration_ms=%2").arg(t.elapsed()).arg(ms(relogio)), lista.size());
+    return 0;
+}
+
+// The notification of one answer row, its two date-times in the user's zone.
+notificacaoTavrin comandos::notificacaoDe(const linhaNotificacao& l)
+{
+    const QString formato = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+    return notificacaoTavrin(l.id, l.tipo, l.t(l.descricaoTipo), l.t(l.mensagem), l.t(l.placa),
+                             m_conf->deHorarioServidor(l.t(l.data), formato),
+                             m_conf->deHorarioServidor(l.t(l.conclusao), formato), l.t(l.login));
+}
+
+// The history search: each row goes out as it is read.
+int comandos::ack_getNotificacaoTavrin(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getNotificacaoTavrin()");
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(conexao, &arrays))
+        return 1;
+    linhaNotificacao l;
+    for (int a = 0; a < arrays; ++a)
+        if (!lerArray(conexao, l, [&] { emit getNotificacaoTavrinOk(notificacaoDe(l)); }))
+            return 1;
     return 0;
 }

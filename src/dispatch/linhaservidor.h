@@ -131,8 +131,8 @@ struct linhaMotorista : linhaServidor {  // drivers: answer 317, every value res
     QStringList colunas() const;  // the 13 columns of table motorista, as texts
 };
 
-struct linhaNotificacao : linhaServidor {  // pending notifications: answer 385
-    uint32_t id = 0, tipo = 0;
+struct linhaNotificacao : linhaServidor {  // notifications: answers 377 and 385
+    int32_t id = 0, tipo = 0;
     int descricaoTipo, mensagem, data, conclusao, login, placa;
     linhaNotificacao();
 };

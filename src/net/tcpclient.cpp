@@ -539,6 +539,7 @@ const tcpClient::remetente* tcpClient::tabelaRemetentes()
             {81, [](tcpClient& c, QObject* s, uint16_t, uint32_t) { c.relatorioLoginOnline(s); return 0; }},
             {82, [](tcpClient& c, QObject* s, uint16_t, uint32_t v) { c.getGrupoAtual(s, v); return 0; }},
             {90, [](tcpClient& c, QObject* s, uint16_t, uint32_t v) { c.getAcaoEmbarcadaAtual(s, v); return 0; }},
+            {346, [](tcpClient& c, QObject* s, uint16_t cmd, uint32_t v) { return c.listVeiculosPanicoTeste(s, cmd, v); }},
         };
         for (const auto& r : reais)
             t[r.codigo] = r.r;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTcpSocket>
 #include <QTimeZone>
+#include <QVector>
 #include <QVariant>
 #include <QVariantList>
 #include <QStringList>
@@ -161,6 +162,7 @@ public slots:
     void atiAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"atiAnaliseRef", 76, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
     void desAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"desAnaliseRef", 77, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
     void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor) { requisitar({"pausaAutomatica", 424, "UU"}, solicitante, QVariant(), {veioid, valor}); }
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao) { requisitar({"setarSenhaCoacao", 225, "Uh"}, solicitante, veioid, {veioid, senhaCoacao}); }
 
     // The login chain and the session's own business (tcpclient_sessao.cpp for those that do
     // more than send one frame). The chain's answers start the next request (comandos).
@@ -199,6 +201,11 @@ public slots:
     // The lists of the report filter: the company's logins and a customer's vehicle groups.
     void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
     void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }
+    // The user's own password and the service's notifications. Passwords travel only in the
+    // frame: the ticket keeps nothing.
+    void alterarSenha(QObject* solicitante, const QString& senhaAtual, const QString& senhaNova) { requisitar({"alterarSenha", 60, "ss"}, solicitante, QVariant(), {senhaAtual, senhaNova}); }
+    void getNotificacaoTavrin(QObject* solicitante, QString dtIni, QString dtFim, QString placa) { requisitar({"getNotificacaoTavrin", 377, "sss"}, solicitante, QVariant(), {dtIni, dtFim, placa}); }
+    void concluirNotificacoes(QObject* solicitante, uint32_t id) { requisitar({"concluirNotificacoes", 384, "U"}, solicitante, QVariant(), {id}); }
 
     // Alerts of the classic terminals (tcpclient_eventos.cpp); the other families send the
     // same shapes under their own codes. The delete serves every family but the AVD one.
@@ -337,6 +344,30 @@ public slots:
     // A report a vehicle's menu starts with a request of its own.
     void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutGruposPontoAtual", 218, "U"}, solicitante, QVariant(), {veioid}); }
 
+    // One vehicle's window and its terminal (tcpclient_veiculo.cpp for those that do more than
+    // send one frame). Tickets keep the vehicle, so an answer is matched to the vehicle it is
+    // for; the password requests write no entry line.
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, const QString& text);
+    void atualizarOcorrencias(QObject* solicitante, uint64_t ocooid, uint32_t ocoeveoid, uint32_t ocoveioid,
+                              uint8_t status, const QString& ocoeventoconf);
+    void getDispositivosInibidos(QObject* solicitante, uint32_t veioid) { requisitar({"getDispositivosInibidos", 131, "U"}, solicitante, veioid, {veioid}); }
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem) { requisitar({"getUltimaImagem", 144, "UU"}, solicitante, veioid, {veioid, id_imagem}); }
+    void getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin) { requisitar({"getMotorista", 217, "UU"}, solicitante, veioid, {veioid, motologin}); }
+    void inserirPontoRefEvento(QObject* solicitante, uint64_t ocooid, const QString& porenome, uint32_t porealtura, uint32_t porelargura) { requisitar({"inserirPontoRefEvento", 260, "LsUU"}, solicitante, QVariant::fromValue<qlonglong>(qlonglong(ocooid)), {ocooid, porenome, porealtura, porelargura}); }
+    void atuPanicoTeste(QObject* solicitante, uint32_t veioid) { requisitar({"atuPanicoTeste", 336, "U"}, solicitante, QVariant(), {veioid}); }
+    void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa) { requisitar({"insPanicoTeste", 337, "Us"}, solicitante, QVariant(), {veioid, placa}); }
+    // Every vehicle of the store in one array; nothing when the store holds none. Returns 0.
+    int listVeiculosPanicoTeste(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    void senhaOffline(QObject* solicitante, uint32_t veioid, const QString& senha) { requisitar({"senhaOffline", 146, "Us"}, solicitante, veioid, {veioid, senha}); }
+    void getContraSenhaMTC600(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada, uint8_t removeSegSaida, uint8_t desativaAnalise, QString senha) { requisitar({"getContraSenhaMTC600", 200, "Uuuus", 0, false, false}, solicitante, veioid, {veioid, removeSegEntrada, removeSegSaida, desativaAnalise, senha}); }
+    void decodificaSenha(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenha", 201, solicitante, veioid, senha); }
+    void getSenhaMotoPadrao(QObject* solicitante, uint32_t veioid, uint32_t nhistorico) { requisitar({"getSenhaMotoPadrao", 319, "UU", 0, false, false}, solicitante, veioid, {veioid, nhistorico}); }
+    void decodificaSenhaTMS3(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenhaTMS3", 360, solicitante, veioid, senha); }
+    void decodificaSenhaTAVMDT(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenhaTAVMDT", 369, solicitante, veioid, senha); }
+    void decodificaSenhaMSC830(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenhaMSC830", 431, solicitante, veioid, senha); }
+    void gerarContraSenhaTAVMDT(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme, QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas) { pedirContraSenha("gerarContraSenhaTAVMDT", 370, solicitante, veioid, senha, alarme, vetorEntradas, vetorSaidas); }
+    void gerarContraSenhaMSC830(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme, QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas) { pedirContraSenha("gerarContraSenhaMSC830", 432, solicitante, veioid, senha, alarme, vetorEntradas, vetorSaidas); }
+
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
     void disableUpdateGrid();
@@ -363,6 +394,13 @@ private:
                               uint32_t eveoid, const QString& eveevento, const QString& eveacao);
     void pedirAssociarEvento(const char* nome, uint16_t codigo, QObject* solicitante,
                              uint32_t eveoid, const QList<uint32_t>& lstVeioid);
+    // A terminal password to decode (vehicle, password) and a counter-password with the alarm,
+    // 8 inputs and 5 outputs, under the family's code.
+    void pedirDecodificacao(const char* nome, uint16_t codigo, QObject* solicitante, uint32_t veioid,
+                            const QString& senha);
+    void pedirContraSenha(const char* nome, uint16_t codigo, QObject* solicitante, uint32_t veioid,
+                          const QString& senha, uint32_t alarme, const QVector<int32_t>& entradas,
+                          const QVector<int32_t>& saidas);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
     void abortarComoPerdida();  // a frame never finished: reported as a lost connection

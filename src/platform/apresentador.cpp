@@ -51,6 +51,18 @@ bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const Q
     return opcao && opcao->isChecked();
 }
 
+bool apresentador::escolher(QWidget* pai, const QString& titulo, const QString& texto,
+                            const QString& primeiro, const QString& segundo)
+{
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
+    QPushButton* sim = caixa.addButton(primeiro, QMessageBox::AcceptRole);
+    QPushButton* nao = caixa.addButton(segundo, QMessageBox::RejectRole);
+    caixa.setDefaultButton(sim);
+    caixa.setEscapeButton(nao);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
+}
+
 void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
     QMessageBox::about(pai, titulo, texto);

@@ -34,6 +34,10 @@ public:
                                const QString& inicial);
     // The about box (QMessageBox::about).
     virtual void sobre(QWidget* pai, const QString& titulo, const QString& texto);
+    // A question with two buttons named by the caller; true for the first, the default (the
+    // second is the escape button).
+    virtual bool escolher(QWidget* pai, const QString& titulo, const QString& texto,
+                          const QString& primeiro, const QString& segundo);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

@@ -11,7 +11,7 @@ class notificacaoTavrin
 {
 public:
     notificacaoTavrin() = default;
-    notificacaoTavrin(uint32_t id, uint32_t tipo, const QString& descricaoTipo,
+    notificacaoTavrin(int32_t id, int32_t tipo, const QString& descricaoTipo,
                       const QString& mensagem, const QString& placa, const QString& data,
                       const QString& dataConclusao, const QString& loginConclusao)
         : id(id), tipo(tipo), descricaoTipo(descricaoTipo), mensagem(mensagem), placa(placa),
@@ -19,8 +19,10 @@ public:
     {
     }
 
-    DADOS_CAMPO(uint32_t, id, getId)      // the service's id; below 1 withdraws it
-    DADOS_CAMPO(uint32_t, tipo, getTipo)  // notifications of one type are grouped
+    // The service's id; in an event, below 1 withdraws the notification whose id is its
+    // negation.
+    DADOS_CAMPO(int32_t, id, getId)
+    DADOS_CAMPO(int32_t, tipo, getTipo)  // notifications of one type are grouped
     DADOS_CAMPO(QString, descricaoTipo, getDescricaoTipo)
     DADOS_CAMPO(QString, mensagem, getMensagem)
     DADOS_CAMPO(QString, placa, getPlaca)

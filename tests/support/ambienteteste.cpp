@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "core/programa.h"
+#include "platform/configuracoes.h"
 
 QString ambienteTeste::preparar()
 {
@@ -17,4 +18,13 @@ QString ambienteTeste::preparar()
 QString ambienteTeste::executavel()
 {
     return QStringLiteral(NELVI_BIN);
+}
+
+void ambienteTeste::apontarPara(quint16 porta)
+{
+    auto s = abrirConfiguracoes();
+    s->clear();
+    s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+    s->setValue(QStringLiteral("janConfig/porta"), porta);
+    s->sync();
 }

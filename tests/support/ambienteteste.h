@@ -1,10 +1,13 @@
 #pragma once
 // Test set-up shared by every test program: a private settings folder and the resources.
 #include <QString>
+#include <QtGlobal>
 
 namespace ambienteTeste {
 // Points XDG_CONFIG_HOME at a fresh temporary folder for this process; returns it.
 QString preparar();
+// Settings, written afresh, that point the next main window at the simulator on this port.
+void apontarPara(quint16 porta);
 // The nelvi executable built beside the tests.
 QString executavel();
 }

@@ -18,8 +18,9 @@ QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, cons
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QString&, const QString&)
+QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QString& pasta, const QString&)
 {
+    propostas << pasta;
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
@@ -39,6 +40,13 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, con
 void apresentadorGravador::sobre(QWidget*, const QString& titulo, const QString& texto)
 {
     caixas.append({QMessageBox::NoIcon, titulo, texto, QImage(), true});
+}
+
+bool apresentadorGravador::escolher(QWidget*, const QString& titulo, const QString& texto,
+                                   const QString& primeiro, const QString& segundo)
+{
+    caixas.append({QMessageBox::Question, titulo, texto, QImage(), false, {primeiro, segundo}});
+    return respostas.isEmpty() || respostas.takeFirst() != QMessageBox::No;
 }
 
 QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString&)

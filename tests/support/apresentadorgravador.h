@@ -12,6 +12,7 @@ struct caixaGravada {
     QString texto;
     QImage figura = QImage();  // the picture in place of the icon, if any
     bool sobre = false;        // an about box
+    QStringList botoes = QStringList();  // the buttons of a question with named buttons
 };
 
 class apresentadorGravador : public apresentador
@@ -29,10 +30,14 @@ public:
                           const QString& marca) override;
     QString pedirTexto(QWidget*, const QString& titulo, const QString& rotulo, const QString& inicial) override;
     void sobre(QWidget*, const QString& titulo, const QString& texto) override;
+    // Yes in `respostas` takes the first button, No the second; the first when none is left.
+    bool escolher(QWidget*, const QString& titulo, const QString& texto, const QString& primeiro,
+                  const QString& segundo) override;
 
     QList<caixaGravada> caixas;
     QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
     QStringList arquivos;                         // answers to file dialogs, in order
+    QStringList propostas;                        // the name each save dialog proposed
     QStringList textosDigitados;                  // answers to text inputs, in order; a null one cancels
     QStringList pedidosTexto;                     // "title|label|initial text" of each text input
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after

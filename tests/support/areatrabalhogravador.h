@@ -20,6 +20,12 @@ public:
         abertos << endereco;
         return abreUrls;
     }
+    void abrirUrlAvisando(const QUrl& endereco, QObject*, std::function<void()> falhou) override
+    {
+        abertos << endereco;
+        if (!abreUrls)
+            falhou();
+    }
     bool iniciarDesanexado(const QString& programa, const QStringList& argumentos) override
     {
         tentativas << inicio{programa, argumentos};

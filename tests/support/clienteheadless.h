@@ -27,6 +27,11 @@ public:
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString escolherPasta(QWidget*, const QString&, const QString&) override { return QString(); }
+    bool escolher(QWidget*, const QString& titulo, const QString& texto, const QString&, const QString&) override
+    {
+        textos << titulo + QStringLiteral(": ") + texto;
+        return true;
+    }
     QColor escolherCor(QWidget*, const QColor&, const QString&) override { return QColor(); }
     QString pedirTexto(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QStringList textos;

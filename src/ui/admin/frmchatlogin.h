@@ -1,20 +1,29 @@
 #pragma once
-// The chat dialog.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// The support chat: a page of the service's chat host that opens in the desktop's browser.
+// The dialog only holds the page's address and is never shown.
+#include <QDialog>
+#include <QString>
+#include <memory>
 
-class frmChatLogin : public janelaPendente
+class cliConf;
+namespace Ui { class dlgChatLogin; }
+
+class frmChatLogin : public QDialog
 {
     Q_OBJECT
 public:
-    frmChatLogin(QWidget* parent, const QString& endereco, cliConf* conf)
-        : janelaPendente(parent, conf), m_endereco(endereco) {}
-
-    QString endereco() const { return m_endereco; }
+    frmChatLogin(QWidget* parent, const QString& endereco, cliConf* conf);
+    ~frmChatLogin() override;
 
 public slots:
-    void mostraTelaLogin(const QString& = QString()) {}
+    // Hands the page to the desktop; the vehicle's plate changes nothing. A desktop that
+    // cannot open it gets a box naming the address, once it has said so.
+    void mostraTelaLogin(const QString& veiplaca = QString());
 
 private:
+    void avisarFalha();
+
+    std::unique_ptr<Ui::dlgChatLogin> ui;
     QString m_endereco;
+    cliConf* conf;
 };

@@ -25,6 +25,7 @@
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
+#include "ui/main/slinhahorizontal.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
     auto* b = new QPushButton(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)),
                               texto, pai);
     return b;
-}
-
-QFrame* linhaHorizontal(QWidget* pai)
-{
-    auto* f = new QFrame(pai);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void frmCadEventoBase::montarJanela()
     colunaBotoes->addStretch();
     topo->addLayout(colunaBotoes);
     principal->addLayout(topo, 2);
-    principal->addWidget(linhaHorizontal(this));
+    principal->addWidget(new sLinhaHorizontal(this));
 
     frameVeiculos = new QFrame(this);
     auto* veiculos = new QHBoxLayout(frameVeiculos);
@@ -146,7 +139,7 @@ void frmCadEventoBase::montarJanela()
     lista(QCoreApplication::translate(politica.nomeClasse, politica.rotuloDentro), &lblVeiculosDentro,
           &lstVeiculosDentro, &veiculosDentro);
     principal->addWidget(frameVeiculos, 3);
-    principal->addWidget(linhaHorizontal(this));
+    principal->addWidget(new sLinhaHorizontal(this));
 
     lblAlertas = new QLabel(tr("Alertas:"), this);
     scrollEventos = novoPainel(&m_linhasEvento);

@@ -36,4 +36,10 @@ void analiseReferencia(tabelaMonitor& grade, bool ativar);
 void tempoParado(tabelaMonitor& grade, cliConf* conf);
 void velocidadeMaxima(tabelaMonitor& grade, cliConf* conf);
 
+// The vehicle's duress password (rights 0x200000), 1 to 65535, asked in its own dialog.
+void senhaCoacao(tabelaMonitor& grade, cliConf* conf);
+// The vehicle's last camera picture (no question), and the panic test it is put under.
+void ultimaImagem(tabelaMonitor& grade);
+void panicoTeste(tabelaMonitor& grade, cliConf* conf);
+
 }  // namespace comandosGrade

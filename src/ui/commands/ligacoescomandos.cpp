@@ -33,6 +33,9 @@ const ligacao kLinhas[] = {
     {"tabelaMonitor", SIGNAL(desAnaliseRef(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(desAnaliseRef(QObject*, uint32_t))},
     {"tabelaMonitor", SIGNAL(setTempoReportSatelital(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(setTempoReportSatelital(QObject*, uint32_t, uint32_t))},
     {"tabelaMonitor", SIGNAL(pausaAutomatica(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(pausaAutomatica(QObject*, uint32_t, uint32_t))},
+    {"tabelaMonitor", SIGNAL(setarSenhaCoacao(QObject*, uint32_t, uint16_t)), "tcpClientPrincipal", SLOT(setarSenhaCoacao(QObject*, uint32_t, uint16_t))},
+    {"tabelaMonitor", SIGNAL(getUltimaImagem(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(getUltimaImagem(QObject*, uint32_t, uint32_t))},
+    {"tabelaMonitor", SIGNAL(insPanicoTeste(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(insPanicoTeste(QObject*, uint32_t, QString))},
 };
 // clang-format on
 }  // namespace

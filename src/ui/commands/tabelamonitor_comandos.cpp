@@ -64,6 +64,10 @@ void tabelaMonitor::cmdAtiAnaliseRef() { comandosGrade::analiseReferencia(*this,
 void tabelaMonitor::cmdDesAnaliseRef() { comandosGrade::analiseReferencia(*this, false); }
 void tabelaMonitor::cmdTempoParado() { comandosGrade::tempoParado(*this, conf); }
 void tabelaMonitor::cmdVelMax() { comandosGrade::velocidadeMaxima(*this, conf); }
+void tabelaMonitor::cmdSetarSenhaCoacao() { comandosGrade::senhaCoacao(*this, conf); }
+void tabelaMonitor::cmdChatOnline() { emit mostraTelaChatLogin(conf->getVeiculo(getVeioidSelecionado()).getVeiplaca()); }
+void tabelaMonitor::cmdGetUltimaImagem() { comandosGrade::ultimaImagem(*this); }
+void tabelaMonitor::cmdPanicoTeste() { comandosGrade::panicoTeste(*this, conf); }
 
 // Outputs, sensor inhibition and safe mode: the slot's row of tabelascomandos.
 #define COMANDO_DA_TABELA(slot) \

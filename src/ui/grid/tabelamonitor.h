@@ -161,6 +161,10 @@ public slots:
     void cmdDesAnaliseRef();
     void cmdTempoParado();
     void cmdVelMax();
+    void cmdSetarSenhaCoacao();
+    void cmdChatOnline();  // the support chat, whatever the vehicle
+    void cmdGetUltimaImagem();
+    void cmdPanicoTeste();
     // Outputs: rows of tabelascomandos.
     void cmdSireneOn(); void cmdSireneOff();
     void cmdBloqueioMasterOn(); void cmdBloqueioMasterOff();
@@ -257,6 +261,10 @@ signals:
     void desAnaliseRef(QObject* solicitante, uint32_t veioid);
     void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
     void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t ativar);
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
+    void mostraTelaChatLogin(const QString& veiplaca);
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
+    void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa);
     // A double-click on an available video: the trimmed link text.
     void videoSolicitado(const QString& referencia);
     // Report requests: a temporary connection for the pending request, and the reports a

@@ -379,6 +379,12 @@ void frmMain::habilitarChat(bool on)
     actChatOnline->setVisible(on);
 }
 
+void frmMain::habilitaChat(bool on)
+{
+    if (!conf->getLoginAdministrador())
+        habilitarChat(on);
+}
+
 // ---- messages, filters and columns ----
 
 void frmMain::processarFiltros()

@@ -76,7 +76,11 @@ public:
     QAction* getAcaoNotificacoes() const { return actNotificacoes; }
 
 public slots:
+    // The chat action shown and enabled, or hidden and disabled, whoever is logged in.
     void habilitarChat(bool on);
+    // The service's chat authorisation: the same, except in configuration mode, which keeps
+    // the action as it is.
+    void habilitaChat(bool on);
 
     // Temporary connections, one per requester. A window that needs a map picture, an address
     // search or a report download emits report(this), connected to this slot; the main window
@@ -142,6 +146,8 @@ public slots:
     void mostrarVeiculoTexto();
     void mostrarVeiculoMacro();
     void mostrarVeiculoImagem();
+    // The grid's last camera picture: kept in the hub's cache, then the vehicle window opens on it.
+    void getUltimaImagemOk(uint16_t ticket, const QString& data, const QPixmap& pixImg);
 
     // Text reports, report menus and the about boxes (frmmain_relatorios.cpp, frmmain_menuslogin.cpp).
     void getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QStringList& lstdatas,
@@ -376,4 +382,5 @@ private:
     friend class TestMainWindow;
     friend class TestMapa;
     friend class TestMenus;
+    friend class TestSuporte;
 };

@@ -286,7 +286,7 @@ void frmMain::loginFinalizado(bool error)
     }
     const bool admin = conf->getLoginAdministrador();
     estadoLogin = 1;
-    habilitarChat(!admin);
+    habilitarChat(!admin && conf->getAutorizacaoChat());
     if (janProgresso)
         janProgresso->hide();
     SLOG(LOG_TESTE, " %s\n", "***************** logado com sucesso ********************");

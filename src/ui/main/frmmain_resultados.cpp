@@ -220,13 +220,11 @@ void frmMain::eventoSelecionado(QListWidgetItem* item)
                                   {lstResumoAlertas, lstResumoMensagens, lstResumoMacros});
 }
 
+// The change is a signed 32-bit value: all bits set lowers the count by one.
 void frmMain::atualizarNotificacoes(uint32_t cont)
 {
-    bool ok = false;
-    uint32_t atual = actNotificacoes->iconText().toUInt(&ok);
-    if (!ok)
-        atual = 0;
-    actNotificacoes->setIconText(QString::number(uint32_t(atual + cont)));
+    const qint64 atual = actNotificacoes->iconText().toLongLong();  // 0 when not a number
+    actNotificacoes->setIconText(QString::number(atual + static_cast<int32_t>(cont)));
 }
 
 void frmMain::mostrarVeiculo(uint32_t veioid)
@@ -238,19 +236,19 @@ void frmMain::mostrarVeiculo(uint32_t veioid)
 
 void frmMain::mostrarVeiculoAlerta()
 {
-    janVeiculo->abrirNosAlertas = true;
+    janVeiculo->setAbrirAlertas(true);
     mostrarVeiculo(0);
 }
 
 void frmMain::mostrarVeiculoTexto()
 {
-    janVeiculo->abrirNoTexto = true;
+    janVeiculo->setAbrirTextoLivre(true);
     mostrarVeiculo(0);
 }
 
 void frmMain::mostrarVeiculoMacro()
 {
-    janVeiculo->abrirNaMacro = true;
+    janVeiculo->setAbrirMacros(true);
     mostrarVeiculo(0);
 }
 
@@ -264,7 +262,19 @@ void frmMain::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg)
     SLOG(LOG_TESTE, " %s\n", "mostrarVeiculo");
     if (veioid == 0)
         SLOG(LOG_ERRO, " %s\n", " sem veioid para mostrar o veículo");
-    if (janVeiculo->isVisible())
-        janVeiculo->accept();
+    janVeiculo->accept();
     janVeiculo->mostrarVeiculo(veioid, lstatg, true);
+}
+
+void frmMain::getUltimaImagemOk(uint16_t ticket, const QString& data, const QPixmap& pixImg)
+{
+    const stComando c = conf->getComando(ticket);
+    if (c.solicitante != monitor) {
+        SLOG(LOG_TESTE, " %s\n", "solicitante != tbMonitor");
+        return;
+    }
+    const uint32_t veioid = c.dados.toUInt();
+    janVeiculo->setAbrirImagem(true);
+    conf->setVeiImagem(veioid, pixImg, data);
+    conf->solicitarDispositivosInibidos(veioid);
 }

@@ -179,7 +179,7 @@ void janelasPrincipal::limparJanelas()
     janRelatorioPosicoes->close();
     janRelatorioAcaoEmbarcadaAvd->limpar();
     janRelatorioAcaoEmbarcadaAvd->close();  // its own close, which clears again
-    janSenha->close();
+    limparFechar(janSenha);
     janVeiculo->close();
     limparFechar(janConfigurarIconeVeiculo);
     janRotogramaFalado->close();
@@ -223,7 +223,8 @@ QHash<QString, QWidget*> janelasPrincipal::janelasLembradas() const
 
 QString janelasPrincipal::enderecoChat()
 {
-    // The service's chat page, one for the Spanish locale and one for the others.
-    return QLocale().language() == QLocale::Spanish ? QStringLiteral("https://localhost/chat/es/")
-                                                    : QStringLiteral("https://localhost/chat/");
+    // The service's chat page, one for the Spanish locale and one for the others; the host is
+    // the deployment's, like the server's.
+    return QLocale().language() == QLocale::Spanish ? QStringLiteral("https://localhost/nelvi/spanish/")
+                                                    : QStringLiteral("https://localhost/nelvi/brazil/");
 }

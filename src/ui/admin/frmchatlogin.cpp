@@ -1,0 +1,32 @@
+#include "ui/admin/frmchatlogin.h"
+
+#include <QUrl>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "platform/areatrabalho.h"
+#include "ui_frmchatlogin.h"
+
+frmChatLogin::frmChatLogin(QWidget* parent, const QString& endereco, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgChatLogin>()), m_endereco(endereco), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+}
+
+frmChatLogin::~frmChatLogin() = default;
+
+void frmChatLogin::mostraTelaLogin(const QString& veiplaca)
+{
+    Q_UNUSED(veiplaca)
+    SLOG(LOG_ES, " %s\n", "mostraTelaLogin()");
+    conf->getAreaTrabalho().abrirUrlAvisando(QUrl(m_endereco, QUrl::TolerantMode), this, [this] { avisarFalha(); });
+}
+
+void frmChatLogin::avisarFalha()
+{
+    SLOG(LOG_ERRO, " %s\n", "o desktop não abriu o endereço do chat");
+    conf->getApresentador().aviso(parentWidget(), windowTitle(),
+                                  tr("Não foi possível abrir o endereço: %1").arg(m_endereco));
+}

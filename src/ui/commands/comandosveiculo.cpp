@@ -1,0 +1,26 @@
+// The grid's commands about the vehicle window's matters: the last camera picture, which opens
+// the window on its picture, and putting a vehicle under panic test.
+#include "core/cliconf.h"
+#include "store/dadosveiculo.h"
+#include "ui/commands/comandosgrade.h"
+#include "ui/commands/quadrocomando.h"
+#include "ui/grid/tabelamonitor.h"
+
+void comandosGrade::ultimaImagem(tabelaMonitor& grade)
+{
+    const uint32_t veioid = grade.getVeioidSelecionado();
+    if (veioid != 0)
+        emit grade.getUltimaImagem(&grade, veioid, 0);
+}
+
+void comandosGrade::panicoTeste(tabelaMonitor& grade, cliConf* conf)
+{
+    const quadroComando q(grade, conf);
+    if (!conf || q.veioid() == 0)
+        return;
+    const QString placa = conf->getVeiculo(q.veioid()).getVeiplaca();
+    const QString texto = tabelaMonitor::tr("Tem certeza que deseja atribuir pânico teste para este veí\xC2\xAD" "culo(Placa: ")
+                          + placa + QStringLiteral(") ?");
+    if (q.perguntar(tabelaMonitor::tr("Pânico teste"), texto) && q.enviavel())
+        emit grade.insPanicoTeste(&grade, q.veioid(), placa);
+}

@@ -1,0 +1,267 @@
+// The vehicle window: construction, the display of a vehicle with its tab choices,
+// configuration mode and the occurrences right.
+#include "ui/vehicle/frmveiculo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "store/dadosveiculo.h"
+#include "ui/vehicle/sframeevento.h"
+#include "ui_frmveiculo.h"
+
+namespace {
+
+constexpr uint64_t kDireitoOcorrencias = 0x20;
+constexpr uint8_t kModeloSemTeclado = 24;
+const char kSenhaCompleta[] = "([A-Z]|[a-z]|[0-9]){5}-([A-Z]|[a-z]|[0-9]){5}-([A-Z]|[a-z]|[0-9]){5}";
+
+// A scroll area that keeps a panel at its size.
+QScrollArea* rolagem(QWidget* dono, QWidget* painel)
+{
+    auto* area = new QScrollArea(dono);
+    area->setWidgetResizable(true);
+    area->setWidget(painel);
+    return area;
+}
+
+}  // namespace
+
+frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new Ui::dlgVeiculo), conf(conf)
+{
+    SLOG(LOG_ES, "> Criando objeto");
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    lblVeiculoMapa = new QLabel(ui->frame);
+    lblVeiculoMapaTavmdt = new QLabel(ui->frmMapaTAVMDT);
+    configurarCorEdit();
+    ui->lblPtoRefPosicao->hide();
+    ui->edtPtoRefPosicao->hide();
+    ui->ledtSenha600->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QLatin1String(kSenhaCompleta)), ui->ledtSenha600));
+    criarPaineis();
+    tituloAbaSeguranca = ui->tabWidget->tabText(ui->tabWidget->indexOf(ui->tabSegurancaAtuacao));
+}
+
+frmVeiculo::~frmVeiculo()
+{
+    SLOG(LOG_ES, "> Destruindo objeto");
+    delete ui;
+}
+
+// The three occurrence panels and, under the free-text panel, the composer.
+void frmVeiculo::criarPaineis()
+{
+    frameAlertas = new sFrameEvento(this, sFrameEvento::alerta, conf);
+    (new QVBoxLayout(ui->tabAlertas))->addWidget(rolagem(ui->tabAlertas, frameAlertas));
+
+    auto* texto = new QVBoxLayout(ui->tabTextoLivre);
+    frameTextoLivre = new sFrameEvento(this, sFrameEvento::textoLivre, conf);
+    texto->addWidget(rolagem(ui->tabTextoLivre, frameTextoLivre));
+    auto* linha = new QHBoxLayout;
+    auto* coluna = new QVBoxLayout;
+    auto* rotulo = new QLabel(tr("Texto livre:"), ui->tabTextoLivre);
+    rotulo->setMaximumHeight(16);
+    txtTextoLivre = new QTextEdit(ui->tabTextoLivre);
+    txtTextoLivre->setObjectName(QStringLiteral("txtTextoLivre"));
+    txtTextoLivre->setMaximumHeight(80);
+    lblCaracteres = new QLabel(tr("Caracteres: ") + QStringLiteral("0"), ui->tabTextoLivre);
+    lblCaracteres->setObjectName(QStringLiteral("lblCaracteres"));
+    lblCaracteres->setMaximumHeight(16);
+    coluna->addWidget(rotulo);
+    coluna->addWidget(txtTextoLivre);
+    coluna->addWidget(lblCaracteres);
+    btnEnviar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Enviar"), ui->tabTextoLivre);
+    btnEnviar->setObjectName(QStringLiteral("btnEnviar"));
+    linha->addLayout(coluna);
+    linha->addWidget(btnEnviar);
+    texto->addLayout(linha);
+    connect(txtTextoLivre, &QTextEdit::textChanged, this, &frmVeiculo::textoLivreChanged);
+    connect(btnEnviar, &QPushButton::clicked, this, &frmVeiculo::cmdTextoLivreTeclado);
+
+    frameMacros = new sFrameEvento(this, sFrameEvento::macro, conf);
+    (new QVBoxLayout(ui->tabMacros))->addWidget(rolagem(ui->tabMacros, frameMacros));
+
+    for (sFrameEvento* p : {frameAlertas, frameTextoLivre, frameMacros}) {
+        connect(p, &sFrameEvento::concluirOcorrencia, this, &frmVeiculo::concluirOcorrencia);
+        connect(p, &sFrameEvento::requestMorePending, this, &frmVeiculo::requestMorePending);
+        connect(p, &sFrameEvento::atualizarOcorrenciaStatus, this, &frmVeiculo::atualizarOcorrenciaStatus);
+    }
+    connect(frameAlertas, qOverload<dadosOcorrencia&>(&sFrameEvento::concluirTodasOcorrencias), this,
+            &frmVeiculo::concluirTodasOcorrencias);
+    for (sFrameEvento* p : {frameMacros, frameTextoLivre})
+        connect(p, &sFrameEvento::inserirPontoReferenciaEvento, this, &frmVeiculo::inserirPontoReferenciaEvento);
+}
+
+// The read-only fields take the window's background.
+void frmVeiculo::configurarCorEdit()
+{
+    SLOG(LOG_ES, " > configurarCorEdit()");
+    const char* const campos[] = {
+        "ledtPlaca", "ledtCor", "ledtModelo", "ledtCliente", "ledtVelocidade", "ledtHodometro", "ledtRpm",
+        "ledtBateria", "ledtHorimetro", "ledtEqModelo", "ledtMotorista", "ledtAd1Valor", "ledtTd1Valor",
+        "ledtTd2Valor", "ledtTd3Valor", "ledtUm1Valor", "ledtUm2Valor", "ledtUm3Valor", "ledtAd2Valor",
+        "ledtAd3Valor", "ledtCam1", "ledtCam2", "ledtCam3", "ledtCam4", "ledtData", "ledtLatitude",
+        "ledtLongitude", "ledtUf", "ledtMunicipio", "ledtRua", "ledtReferencia", "ledtContraSenha",
+        "ledtContraSenha600", "edtDataPosicao", "edtMunicipioPosicao", "edtUfPosicao", "edtPtoRefPosicao",
+        "edtLatitudePosicao", "edtLongitudePosicao"};
+    for (const char* nome : campos)
+        trocarCorFundoLineEdit(findChild<QWidget*>(QLatin1String(nome)));
+}
+
+void frmVeiculo::trocarCorFundoLineEdit(QWidget* edit)
+{
+    if (!edit)
+        return;
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Window));
+    edit->setPalette(p);
+}
+
+QList<QWidget*> frmVeiculo::widgetsPosicao() const
+{
+    const Ui::dlgVeiculo& u = *ui;
+    return {u.lblAd1, u.lblAd2, u.lblAd3, u.ledtAd1Valor, u.ledtAd2Valor, u.ledtAd3Valor, u.ledtTd1Valor,
+            u.ledtTd2Valor, u.ledtTd3Valor, u.ledtUm1Valor, u.ledtUm2Valor, u.ledtUm3Valor, u.groupBox_5,
+            u.lblMotorista, u.ledtMotorista, u.lblVelocidade, u.lblHodometro, u.lblRpm, u.lblBateria,
+            u.lblHorimetro, u.ledtVelocidade, u.ledtHodometro, u.ledtRpm, u.ledtBateria, u.ledtHorimetro,
+            u.lblIgnicao, u.lblBloqueio, u.lblGps, u.lblSatelite, u.lblOperacao, u.lblPixmapIgnicao,
+            u.lblPixmapBloqueio, u.lblPixmapGps, u.lblPixmapSatelite, u.lblPixmapOperacao, u.lblPixmapPanico,
+            u.lblPixmapPanicoTeste, u.lblPanico, u.lblPanicoTeste};
+}
+
+void frmVeiculo::habilitarAbasSeguintes(bool on)
+{
+    for (int i = 1; i < ui->tabWidget->count(); ++i)
+        ui->tabWidget->setTabEnabled(i, on);
+}
+
+int frmVeiculo::indiceAba(QWidget* aba) const
+{
+    return ui->tabWidget->indexOf(aba);
+}
+
+void frmVeiculo::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, bool reiniciarTela)
+{
+    SLOG(LOG_ES, " mostrarVeiculo() veioid=%u", veioid);
+    if (veioid == 0)
+        return;
+    this->veioid = veioid;
+    const dadosVeiculo vei = conf->getVeiculo(veioid);
+    setWindowTitle(vei.getVeiplaca());
+
+    const QPixmap imagem = conf->getVeiImagem(veioid);
+    ui->lblImagem->setPixmap(imagem);
+    ui->lblImagemData->setText(conf->getVeiImagemData(veioid));
+    ui->btnSalvarImagem->setVisible(!imagem.isNull());
+
+    // The page is named by its tab, found again once the security check has reordered the bar.
+    QWidget* escolhida = ui->tabDados;
+    if (vei.getVeiEquipClasse() != 24 && vei.getVeiEquipClasse() != 103) {
+        if (abrirImagem)
+            escolhida = ui->tabImagem;
+        else if (abrirTextoLivre)
+            escolhida = ui->tabTextoLivre;
+        else if (abrirMacros)
+            escolhida = ui->tabMacros;
+    }
+    if (abrirAlertas)
+        escolhida = ui->tabAlertas;
+
+    motoristaLogin = conf->getVeiculo_posicao(veioid).getVeipmotoristalogin();
+    if (motoristaLogin != 0 && nomeMotorista(motoristaLogin, veioid).isEmpty())
+        emit getMotorista(this, veioid, motoristaLogin);
+    abrirMacros = abrirTextoLivre = abrirAlertas = abrirImagem = false;
+
+    const bool configuracao = conf->getLoginAdministrador();
+    if (!configuracao) {
+        habilitarAbasSeguintes(true);
+        for (QWidget* w : widgetsPosicao())
+            w->show();
+    }
+    carregarDados(vei);
+    carregarImagemStatus(vei);
+    ocultarAcessorios();
+    ocultarSensores();
+    ocultarAtuadores();
+    verificarEquipamento(vei.getVeiEquipModelo() == 1 ? 1 : 0);
+    carregarAcessorios(vei);
+    carregarSensores(vei, lstatg);
+    carregarAtuadores(vei);
+    verificarTeclado();
+    verificarClasse(vei);
+    if (reiniciarTela) {
+        ui->tabWidget->setCurrentWidget(escolhida);
+        limparTelaSeguranca();
+    }
+    mostrarEventos(veioid);
+    if (temAcessorio(235))
+        limiteTextoLivre = 160;
+    else if (temAcessorio(224))
+        limiteTextoLivre = 900;
+    else if (temAcessorio(202))
+        limiteTextoLivre = 230;
+    else
+        limiteTextoLivre = 125;
+    emit atuPanicoTeste(this, veioid);
+    if (configuracao) {
+        for (QWidget* w : widgetsPosicao())
+            w->hide();
+        habilitarAbasSeguintes(false);
+    } else if (vei.getVeiEquipModelo() == kModeloSemTeclado) {
+        for (QWidget* aba : std::initializer_list<QWidget*>{ui->tabImagem, ui->tabSegurancaAtuacao, ui->tabTextoLivre, ui->tabMacros})
+            ui->tabWidget->setTabEnabled(indiceAba(aba), false);
+    }
+    show();
+}
+
+// Without the occurrences right the tab is disabled silently and nothing is asked.
+void frmVeiculo::mostrarEventos(uint32_t)
+{
+    SLOG(LOG_ES, " > mostrarEventos()");
+    ui->tabWidget->setTabEnabled(indiceAba(ui->tabAlertas), true);
+    if (conf->perm_visualizacao & kDireitoOcorrencias) {
+        atualizarOcorrenciasNaoVisualizadas();
+        carregarOcorrencias();
+    } else {
+        ui->tabWidget->setTabEnabled(indiceAba(ui->tabAlertas), false);
+        ui->tabWidget->setCurrentIndex(0);
+    }
+}
+
+void frmVeiculo::limparDados()
+{
+    SLOG(LOG_ES, " > limparDados()");
+    for (QLineEdit* e : {ui->ledtPlaca, ui->ledtCor, ui->ledtModelo, ui->ledtEqModelo, ui->ledtCliente,
+                         ui->ledtVelocidade, ui->ledtHodometro, ui->ledtRpm, ui->ledtBateria, ui->ledtHorimetro,
+                         ui->ledtMotorista, ui->ledtData, ui->ledtLatitude, ui->ledtLongitude, ui->ledtUf,
+                         ui->ledtMunicipio, ui->ledtRua, ui->ledtReferencia, ui->ledtSenha, ui->ledtContraSenha})
+        e->clear();
+    lblCaracteres->setText(tr("Caracteres : 0"));
+}
+
+void frmVeiculo::limpar()
+{
+    SLOG(LOG_ES, " > limpar()");
+    frameAlertas->limpar();
+    frameTextoLivre->limpar();
+    frameMacros->limpar();
+}
+
+void frmVeiculo::accept()
+{
+    txtTextoLivre->clear();
+    QDialog::accept();
+}
+
+void frmVeiculo::reject()
+{
+    txtTextoLivre->clear();
+    QDialog::reject();
+}

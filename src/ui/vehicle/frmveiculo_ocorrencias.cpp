@@ -1,0 +1,193 @@
+// The vehicle window's occurrences: the load into the three panels, the viewed marks, the
+// panels' decisions as requests, the fetch of further pending occurrences, the map thumbnail
+// of a decoded password and the nearest reference point.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/cliconf.h"
+#include "core/coordenadas.h"
+#include "core/sdebug.h"
+#include "net/tcpclient.h"
+#include "ui/vehicle/frmveiculo.h"
+#include "ui/vehicle/sframeevento.h"
+#include "ui_frmveiculo.h"
+
+namespace {
+
+constexpr uint64_t kZoomMapa = 1250;
+constexpr int kLadoMapa = 250;
+const char kMarcador[] = ":/main/imagens/veiculo250px.png";
+
+bool eMacro(uint32_t eveoid) { return eveoid == 1 || eveoid == 3 || eveoid == 5 || eveoid == 8; }
+
+}  // namespace
+
+// The newest unseen occurrence of each alert; free texts and the macros of ids 3, 5 and 8 are
+// marked when they are opened instead.
+void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
+{
+    SLOG(LOG_ES, " > atualizarOcorrenciasNaoVisualizadas()");
+    for (const QStringList& r : conf->getOcorrenciasNaoVisualizadas(veioid)) {
+        if (r.size() < 3)
+            continue;
+        const uint32_t eveoid = r[1].toUInt();
+        if (eveoid == 2 || eveoid == 3 || eveoid == 5 || eveoid == 8)
+            continue;
+        emit atualizarOcorrencias(this, r[0].toULongLong(), eveoid, veioid, 'V', r[2]);
+    }
+}
+
+void frmVeiculo::carregarOcorrencias()
+{
+    SLOG(LOG_ES, " > carregarOcorrencias()");
+    limpar();
+    QList<dadosOcorrencia> alertas, textos, macros;
+    for (const dadosOcorrencia& o : conf->getOcorrencias(veioid)) {
+        if (o.getOcoeveoid() == 2)
+            textos << o;
+        else if (eMacro(o.getOcoeveoid()))
+            macros << o;
+        else
+            alertas << o;
+    }
+    frameAlertas->inserirOcorrencias(alertas);
+    frameTextoLivre->inserirOcorrencias(textos);
+    frameMacros->inserirOcorrencias(macros);
+    qtdAlertas = alertas.size();
+    qtdTextoLivre = textos.size();
+    qtdMacros = macros.size();
+    auto titulo = [this](QWidget* aba, const QString& nome, int n) {
+        const int i = indiceAba(aba);
+        if (i >= 0)
+            ui->tabWidget->setTabText(i, nome + QStringLiteral(" (") + QString::number(n) + QStringLiteral(")"));
+    };
+    titulo(ui->tabAlertas, tr("Alertas"), qtdAlertas);
+    titulo(ui->tabTextoLivre, tr("Texto livre"), qtdTextoLivre);
+    titulo(ui->tabMacros, tr("Macros"), qtdMacros);
+}
+
+void frmVeiculo::enviarStatus(const dadosOcorrencia& oco, uint8_t status)
+{
+    emit atualizarOcorrencias(this, oco.getOcooid(), oco.getOcoeveoid(), oco.getOcoveioid(), status,
+                              oco.getOcoeventoconf());
+}
+
+void frmVeiculo::concluirOcorrencia(dadosOcorrencia& oco)
+{
+    SLOG(LOG_ES, " > concluirOcorrencia()");
+    enviarStatus(oco, oco.getOcoeveoid() == 4 ? 'O' : 'C');
+    if (qtdAlertas == 1)
+        requestMorePending();
+}
+
+void frmVeiculo::concluirTodasOcorrencias(dadosOcorrencia& oco)
+{
+    SLOG(LOG_ES, " > concluirOcorrencias()");
+    enviarStatus(oco, 'C');
+}
+
+void frmVeiculo::atualizarOcorrenciaStatus(dadosOcorrencia& oco, uint8_t status)
+{
+    SLOG(LOG_ES, " > atualizarOcorrenciaStatus()");
+    enviarStatus(oco, status);
+    const uint32_t e = oco.getOcoeveoid();
+    if (status == 'O' && qtdMacros == 1 && (e == 3 || e == 5 || e == 8))
+        requestMorePending();
+    if (status == 'O' && qtdTextoLivre == 1 && e == 2)
+        requestMorePending();
+}
+
+void frmVeiculo::requestMorePending()
+{
+    SLOG(LOG_ES, " > requestMorePending()");
+    emit getOcoPendVeiooid(this, veioid);
+}
+
+void frmVeiculo::requestUpdateOccurrences()
+{
+    atualizarOcorrenciasNaoVisualizadas();
+    carregarOcorrencias();
+}
+
+void frmVeiculo::inserirPontoReferenciaEvento(uint64_t ocooid, const QString& porenome, uint32_t porealtura,
+                                              uint32_t porelargura)
+{
+    SLOG(LOG_ES, " > inserirPontoReferenciaEvento()");
+    emit inserirPontoRefEvento(this, ocooid, porenome, porealtura, porelargura);
+}
+
+// The panels follow when the service's update of the occurrence arrives.
+void frmVeiculo::insOcorrencia(const dadosOcorrencia& oco)
+{
+    if (oco.getOcoveioid() != veioid || !isVisible())
+        return;
+    SLOG(LOG_ES, " > insOcorrencia()");
+    atualizarOcorrenciasNaoVisualizadas();
+}
+
+void frmVeiculo::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias)
+{
+    if (!isVisible())
+        return;
+    for (const dadosOcorrencia& o : qAsConst(ocorrencias)) {
+        if (o.getOcoveioid() == veioid) {
+            atualizarOcorrenciasNaoVisualizadas();
+            return;
+        }
+    }
+}
+
+void frmVeiculo::atualizarOcorrencia(dadosOcorrencia& oco)
+{
+    if (oco.getOcoveioid() != veioid || !isVisible())
+        return;
+    SLOG(LOG_ES, " > atualizarOcorrencia()");
+    carregarOcorrencias();
+}
+
+// The temporary connection lent for the thumbnail of a decoded position.
+void frmVeiculo::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
+{
+    SLOG(LOG_ES, " > reportOk()");
+    if (!respostaMinha(nrTicket) || !tcpcTemp || veioidMapa != veioid)
+        return;
+    SLOG(LOG_ES, " continuando");
+    tcpcTemp->getMapaImagem(this, latitudeSenha, longitudeSenha, kZoomMapa, kLadoMapa, kLadoMapa);
+}
+
+// Both security tabs get the picture and the marker, whichever is in the tab bar.
+void frmVeiculo::getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg)
+{
+    SLOG(LOG_ES, " > getMapaImagemOk()");
+    if (!respostaMinha(nrTicket) || veioidMapa != veioid)
+        return;
+    const QPixmap marcador{QLatin1String(kMarcador)};
+    ui->edtMunicipioPosicao->setText(cidade);
+    ui->edtUfPosicao->setText(uf);
+    ui->lblImagemMapa->setPixmap(pixImg);
+    ui->ledtMunicipioTAVMDT->setText(cidade);
+    ui->ledtUFTAVMDT->setText(uf);
+    ui->lblMapaTavmdt->setPixmap(pixImg);
+    for (QLabel* m : {lblVeiculoMapa, lblVeiculoMapaTavmdt}) {
+        m->setPixmap(marcador);
+        m->resize(kLadoMapa, kLadoMapa);
+        m->move(0, 0);
+        m->raise();
+    }
+}
+
+// "1.50 km NE de <name>" for the nearest reference point whose name the grid has cached.
+QString frmVeiculo::gerarPontoReferenciaProximo()
+{
+    SLOG(LOG_ES, " > gerarPontoReferenciaProximo()");
+    const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
+    const int32_t codigo = pos.getVeippontoreferencia_cod();
+    if (codigo == 0)
+        return QString();
+    const uint32_t chave = uint32_t(qAbs(qint64(codigo)));
+    if (!conf->nomesPontosReferencia.contains(chave))
+        return QString();
+    return QString::number(pos.getVeippontoreferencia_dist() / 1000.0, 'f', 2) + QStringLiteral(" km ")
+           + direcaoCardeal(pos.getVeippontoreferencia_graus()) + QStringLiteral(" de ")
+           + conf->nomesPontosReferencia.value(chave);
+}

@@ -1,0 +1,460 @@
+#include "ui/vehicle/sframeevento.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/main/abridorvideo.h"
+
+namespace {
+
+constexpr int kLarguraBotao = 120;
+constexpr int kLarguraColuna0 = 200;
+constexpr int kPapelEvento = Qt::UserRole + 1;
+constexpr int kPapelTextoEvento = Qt::UserRole + 2;
+constexpr int kColunaVideo = 2;
+constexpr int kPrefixoTextoLivre = 12;  // the date and time the service puts before a free text
+
+const char kNomePonto[] = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
+
+// Free texts and the macros of these ids are never grouped.
+bool semGrupo(uint32_t eveoid)
+{
+    return eveoid == 2 || eveoid == 3 || eveoid == 5 || eveoid == 8;
+}
+
+QString textoTotal(int n)
+{
+    return sFrameEvento::tr("Total") + QStringLiteral("=") + QString::number(n);
+}
+
+// Our own presenter when the panel has no session: a real box.
+apresentador& caixas(cliConf* conf)
+{
+    static apresentador proprio;
+    return conf ? conf->getApresentador() : proprio;
+}
+
+}  // namespace
+
+sFrameEvento::sFrameEvento(QWidget* parent, int tipo, cliConf* conf) : QFrame(parent), tipo(tipo), conf(conf)
+{
+    SLOG(LOG_ES, "> Criando objeto");
+    layoutBotoes = new QVBoxLayout;
+    layoutPrincipal = new QHBoxLayout(this);
+    treeEvento = new QTreeWidget(this);
+    layoutPrincipal->addWidget(treeEvento);
+    const QIcon todos(QStringLiteral(":/main/imagens/concluir_todos.png"));
+    if (tipo == alerta) {
+        btnConcluirTodos = new QPushButton(todos, tr("Concluir &todos"), this);
+        btnConcluirTodos->setFixedWidth(kLarguraBotao);
+        layoutBotoes->addWidget(btnConcluirTodos);
+        connect(btnConcluirTodos, &QPushButton::clicked, this,
+                static_cast<void (sFrameEvento::*)()>(&sFrameEvento::concluirTodasOcorrencias));
+    } else {
+        btnConcluirTodosAutenticado = new QPushButton(todos, tr("Concluir &todos"), this);
+        layoutBotoes->addWidget(btnConcluirTodosAutenticado);
+        connect(btnConcluirTodosAutenticado, &QPushButton::clicked, this,
+                &sFrameEvento::concluirTodasOcorrenciasAutenticado);
+    }
+    btnConcluir = new QPushButton(QIcon(QStringLiteral(":/main/imagens/concluir.png")), tr("&Concluir"), this);
+    layoutBotoes->addWidget(btnConcluir);
+    if (tipo != alerta) {
+        btnCriarPontoReferencia = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia.png")),
+                                                  tr("Criar ponto ref."), this);
+        btnCriarPontoReferencia->setFixedWidth(kLarguraBotao);
+        layoutBotoes->addWidget(btnCriarPontoReferencia);
+        connect(btnCriarPontoReferencia, &QPushButton::clicked, this, &sFrameEvento::criarPontoReferencia);
+    }
+    layoutBotoes->addStretch();
+    layoutPrincipal->addLayout(layoutBotoes);
+
+    QStringList colunas{QString(), tr("Horário")};
+    switch (tipo) {
+    case textoLivre: titulo = tr("Mensagem Livre"); break;
+    case alerta: titulo = tr("Alerta"); break;
+    default: titulo = tr("Macro"); break;
+    }
+    if (tipo != alerta) {
+        btnConcluir->setText(tr("&Abrir"));
+        btnConcluir->setIcon(QIcon(QStringLiteral(":/main/imagens/abrir.png")));
+    } else {
+        colunas << tr("Vídeo");
+        colunaVisualizador = 3;
+    }
+    connect(treeEvento, &QTreeWidget::itemDoubleClicked, this, &sFrameEvento::treeEvento_itemDoubleClicked);
+    btnConcluir->setFixedWidth(kLarguraBotao);
+    colunas[0] = titulo;
+    colunas << tr("Visualizado por") << tr("Visualizado em");
+    treeEvento->setHeaderLabels(colunas);
+    itemRaiz = new QTreeWidgetItem(treeEvento);
+    itemRaiz->setText(0, titulo);
+    escreverTotal(itemRaiz, 0);
+    itemRaiz->setExpanded(true);
+    if (tipo == alerta) {
+        connect(treeEvento, &QTreeWidget::itemClicked, this, &sFrameEvento::treeEvento_itemClicked);
+        if (conf)
+            m_video = new abridorVideo(this, conf, QLatin1String(abridorVideo::kPerfilPainel));
+    }
+    connect(btnConcluir, &QPushButton::clicked, this, &sFrameEvento::btnConcluir_clicked);
+}
+
+sFrameEvento::~sFrameEvento()
+{
+    SLOG(LOG_ES, "> Destruindo objeto");
+}
+
+QString sFrameEvento::legivel(const QString& texto) const
+{
+    return conf ? conf->descricaoParametrosComando(texto, false, false) : texto;
+}
+
+void sFrameEvento::escreverTotal(QTreeWidgetItem* item, int total)
+{
+    item->setText(1, textoTotal(total));
+}
+
+// The group an occurrence joins: event id 4 makes one group whatever the text, other ids
+// group by their readable text; null when it starts a group or hangs under the root.
+QTreeWidgetItem* sFrameEvento::grupoDe(const dadosOcorrencia& oco) const
+{
+    if (semGrupo(oco.getOcoeveoid()))
+        return itemRaiz;
+    const QString texto = legivel(oco.getOcoeventoconf());
+    for (int i = 0; i < itemRaiz->childCount(); ++i) {
+        QTreeWidgetItem* filho = itemRaiz->child(i);
+        const QVariant id = filho->data(0, kPapelEvento);
+        if (!id.isValid() || id.toUInt() != oco.getOcoeveoid())
+            continue;
+        if (oco.getOcoeveoid() == 4 || filho->text(0) == texto)
+            return filho;
+    }
+    return nullptr;
+}
+
+void sFrameEvento::inserirOcorrencia(dadosOcorrencia oco)
+{
+    inserirSemOrdenar(oco);
+    ordenar();
+}
+
+void sFrameEvento::inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias)
+{
+    if (ocorrencias.isEmpty())
+        return;
+    for (const dadosOcorrencia& o : ocorrencias)
+        inserirSemOrdenar(o);
+    ordenar();
+}
+
+void sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco)
+{
+    QTreeWidgetItem* pai = grupoDe(oco);
+    if (!pai) {
+        pai = new QTreeWidgetItem(itemRaiz);
+        pai->setText(0, legivel(oco.getOcoeventoconf()));
+        pai->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(oco.getOcooid())));
+        pai->setData(0, kPapelEvento, oco.getOcoeveoid());
+        pai->setData(0, kPapelTextoEvento, oco.getOcoevento());
+    }
+    QString texto;
+    switch (oco.getOcoeveoid()) {
+    case 3: case 5: case 8: texto = legivel(oco.getOcoeventoconf()); break;
+    case 6: texto = QStringLiteral("Alarme: ") + legivel(oco.getOcoevento()); break;
+    default: texto = legivel(oco.getOcoevento()); break;
+    }
+    if (!oco.getOcoacao().isEmpty())
+        texto += QStringLiteral("\n") + tr("Ação") + QStringLiteral(":")
+                 + (conf ? conf->descricaoParametrosComando(oco.getOcoacao(), false, true) : oco.getOcoacao());
+    QStringList textos{texto, oco.getOcodt_ocorrencia()};
+    if (tipo == alerta)
+        textos << QString();
+    textos << oco.getOcologinvisualizador() << oco.getOcodt_visualizado();
+    auto* linha = new QTreeWidgetItem(pai, textos);
+    linha->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(oco.getOcooid())));
+    if (tipo == alerta)
+        escreverVideo(linha, oco);
+    escreverTotal(pai, pai->childCount());
+    escreverTotal(itemRaiz, ++totalOcorrencias);
+    itemRaiz->setExpanded(true);
+    pai->setExpanded(true);
+}
+
+// The link is kept whatever the status: a click asks for the video all the same.
+void sFrameEvento::escreverVideo(QTreeWidgetItem* linha, const dadosOcorrencia& oco)
+{
+    const QString id = oco.getOcovideoid();
+    if (id.isEmpty() || id == QLatin1String("0"))
+        return;
+    linha->setData(kColunaVideo, Qt::UserRole, QStringLiteral("videoevento://%1").arg(id));
+    switch (oco.getOcovideostatus()) {
+    case 4: {
+        linha->setText(kColunaVideo, tr("Ver"));
+        QFont fonte = linha->font(kColunaVideo);
+        fonte.setUnderline(true);
+        linha->setFont(kColunaVideo, fonte);
+        linha->setForeground(kColunaVideo, QBrush(Qt::blue));
+        linha->setToolTip(kColunaVideo, tr("Visualizar"));
+        break;
+    }
+    case 2:
+        linha->setText(kColunaVideo, tr("Carregando..."));
+        linha->setFont(kColunaVideo, QFont());
+        linha->setForeground(kColunaVideo, QBrush(Qt::black));
+        break;
+    case 3:
+        linha->setToolTip(kColunaVideo, tr("Vídeo indisponível."));
+        break;
+    default:
+        break;
+    }
+}
+
+void sFrameEvento::ordenar()
+{
+    treeEvento->sortItems(1, Qt::DescendingOrder);
+    for (int c = 0; c < treeEvento->columnCount(); ++c)
+        treeEvento->resizeColumnToContents(c);
+    treeEvento->setColumnWidth(0, kLarguraColuna0);
+}
+
+void sFrameEvento::limpar()
+{
+    SLOG(LOG_ES, " > limpar()");
+    while (itemRaiz->childCount() > 0)
+        delete itemRaiz->takeChild(0);
+    totalOcorrencias = 0;
+    escreverTotal(itemRaiz, 0);
+    itemRaiz->setExpanded(true);
+    for (int c = 0; c < treeEvento->columnCount(); ++c)
+        treeEvento->resizeColumnToContents(c);
+}
+
+dadosOcorrencia sFrameEvento::ocorrenciaDe(QTreeWidgetItem* item) const
+{
+    const uint64_t ocooid = item ? item->data(0, Qt::UserRole).toULongLong() : 0;
+    SLOG(LOG_ES, " ocooid=%llu", static_cast<unsigned long long>(ocooid));
+    if (ocooid == 0 || !conf)
+        return dadosOcorrencia();
+    // An occurrence gone from the store gives an empty record: nothing is sent for it (the
+    // panel is reloaded when the store drops it).
+    return conf->getOcorrencia(ocooid);
+}
+
+void sFrameEvento::btnConcluir_clicked()
+{
+    SLOG(LOG_ES, " > btnConcluir_clicked()");
+    dadosOcorrencia oco = ocorrenciaDe(treeEvento->currentItem());
+    if (oco.getOcooid() == 0)
+        return;
+    if (tipo == macro)
+        verMacroTMCD(oco);
+    else if (tipo == textoLivre)
+        verMensagemLivre(oco);
+    else
+        emit concluirOcorrencia(oco);
+}
+
+void sFrameEvento::treeEvento_itemClicked(QTreeWidgetItem* item, int column)
+{
+    if (item && column == kColunaVideo) {
+        const QString link = item->data(kColunaVideo, Qt::UserRole).toString();
+        if (!link.isEmpty())
+            abrirVideoEvento(link);
+    }
+}
+
+void sFrameEvento::treeEvento_itemDoubleClicked(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    if (tipo == alerta && column == kColunaVideo) {
+        const QString link = item->data(kColunaVideo, Qt::UserRole).toString();
+        if (!link.isEmpty()) {
+            abrirVideoEvento(link);
+            return;
+        }
+    }
+    dadosOcorrencia oco = ocorrenciaDe(item);
+    if (oco.getOcooid() == 0)
+        return;
+    if (tipo == macro)
+        verMacroTMCD(oco);
+    else if (tipo == alerta)
+        confirmarVisualizacao(oco);
+    else
+        verMensagemLivre(oco);
+}
+
+bool sFrameEvento::abrirVideoEvento(const QString& referencia)
+{
+    if (!m_video) {
+        caixas(conf).aviso(this, tr("Erro"), tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "));
+        return false;
+    }
+    return m_video->abrir(referencia);
+}
+
+void sFrameEvento::confirmarVisualizacao(dadosOcorrencia& oco)
+{
+    if (caixas(conf).escolher(this, tr("Alertas"), tr("Confirma Visualização"), tr("&Confirma"), tr("&Fechar")))
+        emit atualizarOcorrenciaStatus(oco, 'I');
+}
+
+void sFrameEvento::verMacroTMCD(dadosOcorrencia& oco)
+{
+    SLOG(LOG_ES, " > verMacroTMCD()");
+    SLOG(LOG_ES, " visualizado");
+    if (oco.getOcodt_visualizado().isEmpty())
+        emit atualizarOcorrenciaStatus(oco, 'I');
+    const QString texto = legivel(oco.getOcotextomacro().isEmpty() ? oco.getOcoeventoconf() : oco.getOcotextomacro());
+    if (caixas(conf).escolher(this, legivel(oco.getOcoeventoconf()), texto, tr("&Concluir"), tr("&Fechar"))) {
+        emit atualizarOcorrenciaStatus(oco, 'O');
+        SLOG(LOG_ES, " verMacroTMCD() concluido");
+    }
+}
+
+void sFrameEvento::verMensagemLivre(dadosOcorrencia& oco)
+{
+    SLOG(LOG_ES, " > verMensagemLivre()");
+    SLOG(LOG_ES, " visualizado");
+    if (oco.getOcodt_visualizado().isEmpty())
+        emit atualizarOcorrenciaStatus(oco, 'I');
+    const QString conf_ = legivel(oco.getOcoeventoconf());
+    QString texto = conf_.right(qMax(0, conf_.size() - kPrefixoTextoLivre));
+    texto.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    if (caixas(conf).escolher(this, QStringLiteral("Texto Livre"), texto, tr("&Concluir"), tr("&Fechar"))) {
+        emit atualizarOcorrenciaStatus(oco, 'O');
+        SLOG(LOG_ES, " verMensagemLivre() concluido");
+    }
+}
+
+void sFrameEvento::concluirTodasOcorrencias()
+{
+    SLOG(LOG_ES, " > concluirTodasOcorrencias()");
+    if (itemRaiz->childCount() == 0)
+        return;
+    if (!caixas(conf).perguntar(this, tr("Concluir todas as ocorrências"),
+                                tr("Concluir todos poderá concluir alertas que não estejam sendo exibidos. "
+                                   "Deseja continuar?")))
+        return;
+    QList<QTreeWidgetItem*> filhos;
+    for (int i = 0; i < itemRaiz->childCount(); ++i)
+        filhos << itemRaiz->child(i);
+    for (QTreeWidgetItem* f : filhos) {
+        dadosOcorrencia oco = ocorrenciaDe(f);
+        if (oco.getOcooid() == 0)
+            continue;
+        if (oco.getOcoeveoid() == 4)
+            emit concluirTodasOcorrencias(oco);
+        else
+            emit concluirOcorrencia(oco);
+    }
+    emit requestMorePending();
+}
+
+bool sFrameEvento::loginAdm() const
+{
+    return conf && conf->getLoginSessao().compare(QLatin1String("adm"), Qt::CaseInsensitive) == 0;
+}
+
+void sFrameEvento::concluirTodasOcorrenciasAutenticado()
+{
+    SLOG(LOG_ES, " > concluirTodasOcorrenciasAutenticado()");
+    if (itemRaiz->childCount() == 0)
+        return;
+    if (!caixas(conf).perguntar(this, tr("Concluir todas as ocorrências"),
+                                tr("Tem certeza que deseja concluir todas as ocorrências?")))
+        return;
+    if (!loginAdm())
+        return;
+    QList<QTreeWidgetItem*> filhos;
+    for (int i = 0; i < itemRaiz->childCount(); ++i)
+        filhos << itemRaiz->child(i);
+    for (QTreeWidgetItem* f : filhos) {
+        dadosOcorrencia oco = ocorrenciaDe(f);
+        if (oco.getOcooid() != 0)
+            emit atualizarOcorrenciaStatus(oco, 'O');
+    }
+    emit requestMorePending();
+}
+
+void sFrameEvento::showEvent(QShowEvent* event)
+{
+    if (btnConcluirTodosAutenticado)
+        btnConcluirTodosAutenticado->setVisible(loginAdm());
+    QFrame::showEvent(event);
+}
+
+// A reference point placed by the occurrence: its name, height and width are asked; a blank
+// name asks again.
+void sFrameEvento::criarPontoReferencia()
+{
+    SLOG(LOG_ES, " > criarPontoReferencia()");
+    for (;;) {
+        QTreeWidgetItem* item = treeEvento->currentItem();
+        if (!item)
+            return;
+        const qlonglong ocooid = item->data(0, Qt::UserRole).toLongLong();
+        if (ocooid == 0) {
+            caixas(conf).informacao(nullptr, tr("Alerta"), tr("Deve ser selecionada uma ocorrência!"));
+            return;
+        }
+        QDialog dialogo(this);
+        dialogo.setObjectName(QStringLiteral("dlgPontoReferenciaEvento"));
+        dialogo.setWindowTitle(tr("Cria ponto de referência"));
+        auto* vertical = new QVBoxLayout(&dialogo);
+        auto* linha1 = new QHBoxLayout;
+        auto* nome = new QLineEdit(&dialogo);
+        nome->setObjectName(QStringLiteral("nome"));
+        nome->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(kNomePonto)), nome));
+        auto caixa = [&](const char* objeto) {
+            auto* s = new QSpinBox(&dialogo);
+            s->setObjectName(QLatin1String(objeto));
+            s->setRange(60, 10000000);
+            s->setValue(60);
+            return s;
+        };
+        QSpinBox* altura = caixa("altura");
+        QSpinBox* largura = caixa("largura");
+        linha1->addWidget(new QLabel(tr("Nome:"), &dialogo));
+        linha1->addWidget(nome);
+        linha1->addWidget(new QLabel(tr("Altura:"), &dialogo));
+        linha1->addWidget(altura);
+        linha1->addWidget(new QLabel(tr("Largura:"), &dialogo));
+        linha1->addWidget(largura);
+        auto* linha2 = new QHBoxLayout;
+        auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &dialogo);
+        auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &dialogo);
+        ok->setObjectName(QStringLiteral("ok"));
+        cancelar->setObjectName(QStringLiteral("cancelar"));
+        linha2->addStretch();
+        linha2->addWidget(ok);
+        linha2->addWidget(cancelar);
+        linha2->addStretch();
+        vertical->addLayout(linha1);
+        vertical->addLayout(linha2);
+        connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
+        connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+        if (dialogo.exec() != QDialog::Accepted)
+            return;
+        const QString texto = nome->text().simplified();
+        if (texto.isEmpty())
+            continue;
+        emit inserirPontoReferenciaEvento(uint64_t(ocooid), texto, uint32_t(altura->value()),
+                                          uint32_t(largura->value()));
+        return;
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// One occurrence panel of the vehicle window: a tree of the shown vehicle's occurrences of one
+// kind (0 free texts, 2 alerts, 3 macros) beside a column of buttons. Alerts of event id 4
+// share one group, other alerts group by their text; free texts and the macros of ids 3, 5
+// and 8 hang under the root. The panel never talks to the service: the user's decisions
+// leave it as signals with the stored occurrence and a status letter; the alert panel's
+// video cells open the video through the window's video opener.
+#include <QFrame>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+#include "store/dadosocorrencia.h"
+
+class QHBoxLayout;
+class QPushButton;
+class QShowEvent;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class abridorVideo;
+class cliConf;
+
+class sFrameEvento : public QFrame
+{
+    Q_OBJECT
+public:
+    enum tipoPainel { textoLivre = 0, alerta = 2, macro = 3 };
+
+    sFrameEvento(QWidget* parent, int tipo, cliConf* conf);
+    ~sFrameEvento() override;
+
+    int getTipo() const { return tipo; }
+    int getTotalOcorrencias() const { return totalOcorrencias; }
+    QTreeWidget* arvore() const { return treeEvento; }
+    QTreeWidgetItem* raiz() const { return itemRaiz; }
+    // A whole load: the rows, then one sort and one resize (the order a row-by-row insert gives).
+    void inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias);
+    // The video opener of the alert panel (null in the other kinds).
+    abridorVideo* video() const { return m_video; }
+
+public slots:
+    void inserirOcorrencia(dadosOcorrencia oco);
+    void btnConcluir_clicked();
+    void limpar();
+    // Fetches and shows an alert's video: a "videoevento://<id>" link or the bare id.
+    bool abrirVideoEvento(const QString& referencia);
+
+signals:
+    void concluirOcorrencia(dadosOcorrencia& oco);
+    void concluirTodasOcorrencias(dadosOcorrencia& oco);
+    void atualizarOcorrenciaStatus(dadosOcorrencia& oco, uint8_t status);
+    void inserirPontoReferenciaEvento(uint64_t ocooid, const QString& porenome, uint32_t porealtura,
+                                      uint32_t porelargura);
+    void requestMorePending();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void concluirTodasOcorrencias();
+    void concluirTodasOcorrenciasAutenticado();
+    void criarPontoReferencia();
+    void treeEvento_itemDoubleClicked(QTreeWidgetItem* item, int column);
+    void treeEvento_itemClicked(QTreeWidgetItem* item, int column);
+
+private:
+    void inserirSemOrdenar(const dadosOcorrencia& oco);
+    void ordenar();
+    QTreeWidgetItem* grupoDe(const dadosOcorrencia& oco) const;
+    void escreverVideo(QTreeWidgetItem* linha, const dadosOcorrencia& oco);
+    void escreverTotal(QTreeWidgetItem* item, int total);
+    QString legivel(const QString& texto) const;  // a condition string as words
+    dadosOcorrencia ocorrenciaDe(QTreeWidgetItem* item) const;  // empty for no id
+    bool loginAdm() const;
+
+    void confirmarVisualizacao(dadosOcorrencia& oco);
+    void verMacroTMCD(dadosOcorrencia& oco);
+    void verMensagemLivre(dadosOcorrencia& oco);
+
+    QTreeWidgetItem* itemRaiz = nullptr;
+    int32_t totalOcorrencias = 0;
+    QString titulo;
+    int32_t tipo;
+    cliConf* conf;
+    QHBoxLayout* layoutPrincipal = nullptr;
+    QPushButton* btnConcluir = nullptr;
+    QTreeWidget* treeEvento = nullptr;
+    QVBoxLayout* layoutBotoes = nullptr;
+    QPushButton* btnConcluirTodos = nullptr;
+    QPushButton* btnConcluirTodosAutenticado = nullptr;
+    QPushButton* btnCriarPontoReferencia = nullptr;
+    abridorVideo* m_video = nullptr;
+    int colunaVisualizador = 2;  // "Visualizado por"; "Visualizado em" follows
+};

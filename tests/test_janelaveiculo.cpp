@@ -1,0 +1,1106 @@
+// The vehicle window against the simulator, through the main window that opens it: the
+// opening on the service's answer, the tabs a vehicle gets, the data and device panels, the
+// free text, the panic test, the terminal passwords of both security tabs, the occurrence
+// panels, the last camera picture; and the requests and answers behind them.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <functional>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "conexaosim.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "platform/configuracoes.h"
+#include "sessaoteste.h"
+#include "simcodec.h"
+#include "simfrota.h"
+#include "simservidor.h"
+#include "simveiculo.h"
+#include "store/dadosatuador.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/grid/colunasmonitor.h"
+#include "ui/grid/modelomonitor.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/vehicle/frmveiculo.h"
+#include "ui/vehicle/sframeevento.h"
+
+using simcodec::construtor;
+
+namespace {
+
+const QString SH = QString(QChar(0x00AD));
+
+// A vehicle's equipment; the rest of the record is fixed.
+struct equipamento {
+    uint8_t modelo = 1, classe = 0, serial0 = 0, serial1 = 0, satelital = 0, operacao = 0, porta = 1, mpba = 0;
+    uint8_t sensores[12] = {};
+    uint8_t atuadores[8] = {};
+};
+
+dadosVeiculo veiculo(uint32_t id, const equipamento& e)
+{
+    const uint8_t* s = e.sensores;
+    const uint8_t* a = e.atuadores;
+    return dadosVeiculo(id, 1, QStringLiteral("TST%1").arg(id), QStringLiteral("Volvo FH"), QStringLiteral("Branco"),
+                        QString(), 4, e.porta, e.serial0, e.serial1, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7],
+                        s[8], s[9], s[10], s[11], a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], e.satelital,
+                        e.operacao, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                        e.modelo, 1, e.classe, e.mpba, 0, QStringLiteral("2024-01-01 00:00:00"), e.classe, 0);
+}
+
+// A last position; the readings a test does not set are plain.
+struct leitura {
+    int16_t sensores[12] = {};
+    int16_t atuadores[8] = {};
+    uint8_t satelite = 1, bloqueio = 0, ignicao = 1;
+    double digitais[6] = {-125, -125, -125, -125, -125, -125};
+    uint32_t horimetro = 150, motorista = 0;
+    QString bateria = QStringLiteral("12.5"), hodometro = QStringLiteral("1234.5");
+    int32_t ponto = 0;
+    uint32_t distancia = 0;
+    uint16_t graus = 0;
+};
+
+dadosVeiculo_posicao posicao(uint32_t id, const leitura& l)
+{
+    const int16_t* s = l.sensores;
+    const int16_t* a = l.atuadores;
+    return dadosVeiculo_posicao(
+        id, QStringLiteral("2024-01-15 12:00:00"), 80, l.ignicao, l.bloqueio, 1, -23.5, -46.6, QStringLiteral("Brasil"),
+        QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua A"), QStringLiteral("Centro"), 10,
+        l.satelite, 0, QString(), s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], a[0], a[1],
+        a[2], a[3], a[4], a[5], a[6], a[7], 1, l.hodometro, l.horimetro, QStringLiteral("1500"), QStringLiteral("21.5"),
+        QString(), QString(), l.ponto, l.distancia, l.graus, l.motorista, QStringLiteral("1"), l.bateria,
+        l.digitais[0], l.digitais[1], l.digitais[2], l.digitais[3], l.digitais[4], l.digitais[5]);
+}
+
+dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, uint32_t eveoid, const QString& conf,
+                           const QString& visto = QString())
+{
+    return dadosOcorrencia(id, veioid, conf, conf, QString(), QStringLiteral("2024-01-15 12:00:%1").arg(id % 60, 2, 10, QLatin1Char('0')),
+                           visto.isEmpty() ? QString() : QStringLiteral("teste"), visto, eveoid, QString(), QString(), 0);
+}
+
+bool mesmaFigura(const QLabel* l, const QString& recurso)
+{
+    const QPixmap p = l->pixmap(Qt::ReturnByValue);
+    return !p.isNull() && p.toImage() == QPixmap(recurso).toImage();
+}
+
+}  // namespace
+
+class TestJanelaVeiculo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<simServidor> sim;
+    std::unique_ptr<cliConf> conf;
+    apresentadorGravador* caixas = nullptr;
+    std::unique_ptr<frmMain> janela;
+    frmVeiculo* vei = nullptr;
+    tabelaMonitor* grade = nullptr;
+    uint32_t proximo = 9001;
+
+    template <class T>
+    T* w(const char* nome) const
+    {
+        T* x = vei->findChild<T*>(QLatin1String(nome));
+        if (!x)
+            qFatal("no widget %s", nome);
+        return x;
+    }
+    QTabWidget* abas() const { return w<QTabWidget>("tabWidget"); }
+    // Shown on its tab, whichever tab is current.
+    bool visivel(const char* nome) const
+    {
+        QWidget* x = w<QWidget>(nome);
+        QWidget* pagina = x;
+        while (pagina->parentWidget() && !qobject_cast<QStackedWidget*>(pagina->parentWidget()))
+            pagina = pagina->parentWidget();
+        return x->isVisibleTo(pagina);
+    }
+    bool abaAtiva(const char* nome) const { return abas()->isTabEnabled(abas()->indexOf(w<QWidget>(nome))); }
+    QString abaAtual() const { return abas()->currentWidget()->objectName(); }
+
+    // A vehicle of its own in the store, with a row in the grid.
+    uint32_t novo(const equipamento& e, const leitura& l = leitura())
+    {
+        const uint32_t id = proximo++;
+        conf->insVeiculo(veiculo(id, e));
+        conf->insVeiculo_posicao(posicao(id, l));
+        return id;
+    }
+    // Opens the window on a vehicle the way the main window does (through the hub's request)
+    // and waits for it to show.
+    bool abrir(uint32_t id)
+    {
+        vei->reject();
+        janela->mostrarVeiculo(id);
+        return QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 5000);
+    }
+    // The vehicle's row made current in the grid; its index.
+    QModelIndex selecionar(uint32_t id)
+    {
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(grade->model());
+        const QModelIndex i =
+            proxy->mapFromSource(grade->modelo()->index(grade->buscarLinhaVeiculo(id), colunaMonitor::Placa));
+        grade->setCurrentIndex(i);
+        return i;
+    }
+    QList<simQuadro> pedidos(uint16_t codigo) const
+    {
+        QList<simQuadro> r;
+        for (const simQuadro& q : sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == codigo)
+                r << q;
+        return r;
+    }
+    bool esperarPedido(uint16_t codigo, int n = 1)
+    {
+        return QTest::qWaitFor([&] { return pedidos(codigo).size() >= n; }, 5000);
+    }
+    static uint64_t numero(const simQuadro& q, int i) { return simcodec::numero(q.elementos.value(i)); }
+    QStringList textos() const
+    {
+        QStringList r;
+        for (const caixaGravada& c : caixas->caixas)
+            r << c.texto;
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+        simConfig cfg;
+        cfg.veiculos = 30;
+        cfg.ocorrenciasPendentes = 0;
+        cfg.mensagemLogin.clear();
+        sim = std::make_unique<simServidor>(cfg);
+        QVERIFY(sim->escutar(0));
+        auto s = abrirConfiguracoes();
+        s->clear();
+        s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s->setValue(QStringLiteral("janConfig/porta"), sim->porta());
+        s->sync();
+        conf = std::make_unique<cliConf>();
+        auto a = std::make_unique<apresentadorGravador>();
+        caixas = a.get();
+        conf->setApresentador(std::move(a));
+        QTimer::singleShot(0, [] {
+            for (QWidget* x : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmLogin*>(x); d && d->isVisible()) {
+                    d->ledtUsuario->setText(QStringLiteral("teste"));
+                    d->ledtLogin->setText(QStringLiteral("teste"));
+                    d->ledtSenha->setText(QStringLiteral("teste"));
+                    d->btnOk->click();
+                }
+        });
+        janela = std::make_unique<frmMain>(conf.get(), qApp);
+        QVERIFY(QTest::qWaitFor([&] { return janela->getEstadoLogin() == 1; }, 10000));
+        vei = janela->findChild<frmVeiculo*>();
+        grade = janela->findChild<tabelaMonitor*>();
+        QVERIFY(vei && grade);
+        conf->setTimeZone(QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+    }
+
+    void init()
+    {
+        caixas->caixas.clear();
+        caixas->respostas.clear();
+        sim->limparRecebidos();
+        conf->setLoginAdministrador(false);
+        conf->setPermVisualizacao(~0ull);
+        conf->setLogin(QStringLiteral("teste"));
+    }
+
+    void cleanupTestCase()
+    {
+        janela.reset();
+        sim.reset();
+    }
+
+    // A double click on the grid asks the service (the hub as requester) and the window opens
+    // only on its answer, titled with the plate, on the data tab.
+    void abreNaRespostaDoServico()
+    {
+        const uint32_t id = novo(equipamento());
+        vei->reject();
+        sim->roteiroAtrasar(131, 300);
+        emit grade->doubleClicked(selecionar(id));
+        QVERIFY(esperarPedido(131));
+        QCOMPARE(uint32_t(numero(pedidos(131).first(), 0)), id);
+        QCOMPARE(pedidos(131).first().conexao, sim->conexaoPrincipal());
+        QTest::qWait(100);
+        QVERIFY(!vei->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible(); }, 3000));
+        sim->roteiroLimpar(131);
+        QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
+        QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
+        // Every display asks for the panic-test state.
+        QVERIFY(esperarPedido(336));
+    }
+
+    void abaEscolhida_data()
+    {
+        QTest::addColumn<int>("entrada");  // 0 alerts, 1 free text, 2 macros
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<bool>("direito");
+        QTest::addColumn<QString>("aba");
+        QTest::newRow("alertas") << 0 << 0 << true << "tabAlertas";
+        QTest::newRow("texto livre") << 1 << 0 << true << "tabTextoLivre";
+        QTest::newRow("macros") << 2 << 0 << true << "tabMacros";
+        QTest::newRow("alertas na classe 103") << 0 << 103 << true << "tabAlertas";
+        QTest::newRow("texto livre na classe 24") << 1 << 24 << true << "tabDados";
+        QTest::newRow("alertas sem o direito") << 0 << 0 << false << "tabDados";
+    }
+    // The menu entries choose the page; without bit 0x20 the alerts tab is off, silently.
+    void abaEscolhida()
+    {
+        QFETCH(int, entrada);
+        QFETCH(int, classe);
+        QFETCH(bool, direito);
+        QFETCH(QString, aba);
+        equipamento e;
+        e.classe = uint8_t(classe);
+        const uint32_t id = novo(e);
+        if (!direito)
+            conf->setPermVisualizacao(~0ull & ~0x20ull);
+        vei->reject();
+        selecionar(id);
+        if (entrada == 0)
+            janela->mostrarVeiculoAlerta();
+        else if (entrada == 1)
+            janela->mostrarVeiculoTexto();
+        else
+            janela->mostrarVeiculoMacro();
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 5000));
+        QCOMPARE(abaAtual(), aba);
+        QCOMPARE(abaAtiva("tabAlertas"), direito);
+        QVERIFY(caixas->caixas.isEmpty());
+        // Each flag served one display: the next one opens on the data tab.
+        QVERIFY(abrir(id));
+        QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
+    }
+
+    // Configuration mode keeps only the data tab and hides the position widgets; model 24 turns
+    // four tabs off; the next vehicle gets its own tabs back.
+    void modoConfiguracaoEModelo24()
+    {
+        equipamento tms3;
+        tms3.serial0 = 235;
+        const uint32_t normal = novo(tms3);
+        conf->setLoginAdministrador(true);
+        QVERIFY(abrir(normal));
+        for (int i = 1; i < abas()->count(); ++i)
+            QVERIFY(!abas()->isTabEnabled(i));
+        QVERIFY(!w<QWidget>("groupBox_5")->isVisibleTo(vei));
+        QVERIFY(!w<QWidget>("ledtVelocidade")->isVisibleTo(vei));
+        QVERIFY(w<QWidget>("lbltd1")->isVisibleTo(vei));
+        conf->setLoginAdministrador(false);
+        equipamento m24;
+        m24.modelo = 24;
+        m24.serial0 = 235;
+        QVERIFY(abrir(novo(m24)));
+        QVERIFY(w<QWidget>("groupBox_5")->isVisibleTo(vei));
+        for (const char* aba : {"tabImagem", "tabSegurancaAtuacao", "tabTextoLivre", "tabMacros"})
+            QVERIFY2(!abaAtiva(aba), aba);
+        QVERIFY(abaAtiva("tabAlertas"));
+        QVERIFY(abrir(normal));
+        for (const char* aba : {"tabImagem", "tabSegurancaAtuacao", "tabTextoLivre", "tabMacros", "tabAlertas"})
+            QVERIFY2(abaAtiva(aba), aba);
+    }
+
+    void textosDosCampos_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("temperatura ausente") << "td" << -125.0 << "N/A";
+        QTest::newRow("temperatura -40") << "td" << -40.0 << "-40.00";
+        QTest::newRow("temperatura -40.01") << "td" << -40.01 << "ERROR";
+        QTest::newRow("temperatura 200") << "td" << 200.0 << "200.00";
+        QTest::newRow("temperatura 200.5") << "td" << 200.5 << "ERROR";
+        QTest::newRow("umidade 0") << "um" << 0.0 << "ERROR";
+        QTest::newRow("umidade 0.1") << "um" << 0.1 << "0.1";
+        QTest::newRow("umidade 65") << "um" << 65.0 << "65.0";
+        QTest::newRow("umidade 100.1") << "um" << 100.1 << "ERROR";
+        QTest::newRow("umidade ausente") << "um" << -125.0 << "N/A";
+        QTest::newRow("horimetro 59") << "h" << 59.0 << "0 h 59 m";
+        QTest::newRow("horimetro 60") << "h" << 60.0 << "1 h 0 m";
+        QTest::newRow("horimetro 150") << "h" << 150.0 << "2 h 30 m";
+    }
+    void textosDosCampos()
+    {
+        QFETCH(QString, campo);
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        if (campo == QLatin1String("td"))
+            QCOMPARE(frmVeiculo::textoTemperaturaDigital(valor), texto);
+        else if (campo == QLatin1String("um"))
+            QCOMPARE(frmVeiculo::textoUmidadeDigital(valor), texto);
+        else
+            QCOMPARE(frmVeiculo::textoHorimetro(uint32_t(valor)), texto);
+    }
+
+    void modeloDoEquipamento_data()
+    {
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("1/116") << 1 << 116 << "TAVRIN CAMINHONEIRO";
+        QTest::newRow("8/5") << 8 << 5 << "AVD";
+        QTest::newRow("3/162") << 3 << 162 << "CARRETA";
+        QTest::newRow("7") << 7 << 0 << "";
+        QTest::newRow("22") << 22 << 0 << "MSC830";
+        QTest::newRow("0") << 0 << 0 << "Carga";
+    }
+    void modeloDoEquipamento()
+    {
+        QFETCH(int, modelo);
+        QFETCH(int, classe);
+        QFETCH(QString, texto);
+        QCOMPARE(frmVeiculo::textoModeloEquipamento(uint8_t(modelo), uint8_t(classe)), texto);
+    }
+
+    // The data tab of a vehicle, a reduced position after it (nothing of the first stays),
+    // then a normal one again (the title's red goes).
+    void dadosEPosicaoReduzida()
+    {
+        equipamento e;
+        e.modelo = 1;
+        e.classe = 116;
+        leitura l;
+        l.digitais[0] = 23.5;
+        l.digitais[3] = 65;
+        l.bateria = QStringLiteral("n/d");
+        l.ponto = -12;
+        l.distancia = 1500;
+        l.graus = 45;
+        conf->nomesPontosReferencia.insert(12, QStringLiteral("Garagem"));
+        const uint32_t id = novo(e, l);
+        QVERIFY(abrir(id));
+        QCOMPARE(w<QLineEdit>("ledtEqModelo")->text(), QStringLiteral("TAVRIN CAMINHONEIRO"));
+        QCOMPARE(w<QLineEdit>("ledtTd1Valor")->text(), QStringLiteral("23.50"));
+        QCOMPARE(w<QLineEdit>("ledtUm1Valor")->text(), QStringLiteral("65.0"));
+        QCOMPARE(w<QLineEdit>("ledtTd2Valor")->text(), QStringLiteral("N/A"));
+        QCOMPARE(w<QLineEdit>("ledtBateria")->text(), QString());
+        QCOMPARE(w<QLineEdit>("ledtHorimetro")->text(), QStringLiteral("2 h 30 m"));
+        QCOMPARE(w<QLineEdit>("ledtMotorista")->text(), QStringLiteral("Não logado"));
+        QCOMPARE(w<QLineEdit>("ledtReferencia")->text(), QStringLiteral("1.50 km NE de Garagem"));
+        QCOMPARE(w<QGroupBox>("groupBox")->title(), "Dados do veí" + SH + "culo");
+
+        leitura reduzida;
+        reduzida.satelite = 2;
+        const uint32_t sat = novo(e, reduzida);
+        QVERIFY(abrir(sat));
+        for (const char* c : {"ledtVelocidade", "ledtHodometro", "ledtRpm", "ledtBateria", "ledtHorimetro", "ledtAd1Valor"})
+            QCOMPARE(w<QLineEdit>(c)->text(), QStringLiteral("- -"));
+        QCOMPARE(w<QLineEdit>("ledtTd1Valor")->text(), QString());
+        QCOMPARE(w<QLineEdit>("ledtUm1Valor")->text(), QString());
+        QCOMPARE(w<QGroupBox>("groupBox")->title(), QStringLiteral("Dados do veículo - inf. reduzida / Mensagem via Satélite"));
+        QVERIFY(w<QGroupBox>("groupBox")->styleSheet().contains(QLatin1String("red")));
+        QVERIFY(mesmaFigura(w<QLabel>("lblPixmapSatelite"), QStringLiteral(":/main/imagens/ativado.png")));
+        QVERIFY(mesmaFigura(w<QLabel>("lblPixmapIgnicao"), QStringLiteral(":/main/imagens/0.png")));
+        QVERIFY(abrir(id));
+        QVERIFY(w<QGroupBox>("groupBox")->styleSheet().isEmpty());
+    }
+
+    // Accessories, sensors with their states and inhibition (from the service's answer), the
+    // block row and actuators.
+    void dispositivos()
+    {
+        equipamento e;
+        e.serial0 = 235;
+        e.satelital = 1;
+        e.sensores[0] = 240;
+        e.sensores[1] = 243;
+        e.atuadores[0] = 245;
+        e.mpba = 1;
+        leitura l;
+        l.sensores[0] = -240;
+        l.sensores[1] = 0;
+        l.bloqueio = 1;
+        const uint32_t id = novo(e, l);
+        sim->modulo<simJanelaVeiculo>()->inibidos(id) = {240};
+        QVERIFY(abrir(id));
+        QVERIFY(mesmaFigura(w<QLabel>("lblPixmapSensor1"), QStringLiteral(":/main/imagens/-240.png")));
+        QCOMPARE(w<QLabel>("lblSensor1")->text(), conf->getAtuador(240).getAtudescricao() + QStringLiteral(" (inibido)"));
+        QVERIFY(mesmaFigura(w<QLabel>("lblPixmapSensor2"), QStringLiteral(":/main/imagens/243.png")));
+        QCOMPARE(w<QLabel>("lblSensor2")->text(), conf->getAtuador(243).getAtudescricao());
+        QVERIFY(mesmaFigura(w<QLabel>("lblPixmapAcessorio1"), QStringLiteral(":/main/imagens/235.png")));
+        QVERIFY(w<QLabel>("lblAcessorio3")->isVisibleTo(vei));
+        QVERIFY(mesmaFigura(w<QLabel>("lblPixmapAcessorio3"), QStringLiteral(":/main/imagens/satelital.png")));
+        QCOMPARE(w<QLabel>("lblAtuador")->text(), QStringLiteral("Bloqueio progressivo"));
+        QVERIFY(mesmaFigura(w<QLabel>("lblPixmapAtuador"), QStringLiteral(":/main/imagens/234.png")));
+        QCOMPARE(w<QLabel>("lblAtuador1")->text(), conf->getAtuador(245).getAtudescricao() + QStringLiteral(" Inteligente"));
+        QVERIFY(!w<QLabel>("lblAtuador2")->isVisibleTo(vei));
+    }
+
+    void abasDeSeguranca_data()
+    {
+        QTest::addColumn<int>("serial0");
+        QTest::addColumn<int>("serial1");
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<QString>("aba");       // the security tab in the bar
+        QTest::addColumn<bool>("ativa");
+        QTest::addColumn<QString>("visiveis");  // groups shown on the first security tab
+        QTest::newRow("235") << 235 << 0 << 1 << 0 << "tabSegurancaAtuacao" << true << "grpSenha";
+        QTest::newRow("239") << 239 << 0 << 1 << 0 << "tabSegurancaAtuacao" << true << "grpSenha";
+        QTest::newRow("224") << 0 << 224 << 1 << 0 << "tabSegurancaAtuacao" << true
+                             << "grpSenha600 frame grpDadosPosicao grpOpSolicitada";
+        QTest::newRow("235 e 224") << 235 << 224 << 1 << 0 << "tabSegurancaAtuacao" << true << "grpSenha";
+        QTest::newRow("203") << 203 << 0 << 10 << 0 << "tabSegurancaAtuacao" << true
+                             << "grpSenha600 frame grpDadosPosicao OperacaoSolicitadaN2L";
+        QTest::newRow("224 no modelo 22") << 0 << 224 << 22 << 0 << "tabSegurancaTavmdt" << true << "";
+        QTest::newRow("202") << 0 << 202 << 1 << 0 << "tabSegurancaTavmdt" << true << "";
+        // The class check runs last and turns the keyboard-less vehicle's tab back on.
+        QTest::newRow("sem teclado") << 0 << 0 << 1 << 0 << "tabSegurancaAtuacao" << true << "";
+        QTest::newRow("classe 41 modelo 6") << 235 << 0 << 6 << 41 << "tabSegurancaAtuacao" << false << "grpSenha";
+        QTest::newRow("classe 41 modelo 1") << 235 << 0 << 1 << 41 << "tabSegurancaAtuacao" << true << "grpSenha";
+    }
+    // Exactly one security tab, at index 2; the class rule has the last word.
+    void abasDeSeguranca()
+    {
+        QFETCH(int, serial0);
+        QFETCH(int, serial1);
+        QFETCH(int, modelo);
+        QFETCH(int, classe);
+        QFETCH(QString, aba);
+        QFETCH(bool, ativa);
+        QFETCH(QString, visiveis);
+        // A vehicle of the other family first, so that no group keeps its construction state.
+        equipamento antes;
+        antes.serial0 = serial0 == 235 ? 0 : 235;
+        antes.serial1 = serial0 == 235 ? 224 : 0;
+        QVERIFY(abrir(novo(antes)));
+        equipamento e;
+        e.serial0 = uint8_t(serial0);
+        e.serial1 = uint8_t(serial1);
+        e.modelo = uint8_t(modelo);
+        e.classe = uint8_t(classe);
+        QVERIFY(abrir(novo(e)));
+        QCOMPARE(abas()->count(), 6);
+        QCOMPARE(abas()->widget(2)->objectName(), aba);
+        QCOMPARE(abas()->tabText(2), QStringLiteral("Segurança de Atuação"));
+        QCOMPARE(abas()->isTabEnabled(2), ativa);
+        if (aba != QLatin1String("tabSegurancaAtuacao") || visiveis.isEmpty())
+            return;
+        const QStringList todos{"grpSenha", "grpSenha600", "frame", "grpDadosPosicao", "grpOpSolicitada",
+                                "btnGerarSenha600", "grpGeraContraSenhaMTC600", "grpMotoristaPadrao",
+                                "OperacaoSolicitadaN2L"};
+        const QStringList mostrados = visiveis.split(QLatin1Char(' '));
+        for (const QString& g : todos)
+            QVERIFY2(visivel(qPrintable(g)) == mostrados.contains(g), qPrintable(g));
+    }
+
+    // The limit of the keyboard, the wrap and line breaks of accessory 224, and the blank text.
+    void textoLivre()
+    {
+        const uint32_t comum = novo(equipamento());
+        QVERIFY(abrir(comum));
+        QCOMPARE(vei->getLimiteTextoLivre(), uint16_t(125));
+        QTextEdit* editor = vei->editorTextoLivre();
+        auto* contador = vei->findChild<QLabel*>(QStringLiteral("lblCaracteres"));
+        editor->setPlainText(QString(125, QLatin1Char('a')));
+        QCOMPARE(contador->text(), QStringLiteral("Caracteres: 125"));
+        editor->textCursor().insertText(QStringLiteral("b"));
+        QCOMPARE(editor->toPlainText(), QString(125, QLatin1Char('a')));
+        QCOMPARE(textos(), QStringList{QStringLiteral("Limite de 125 caracteres excedido!")});
+        caixas->caixas.clear();
+        editor->setPlainText(QStringLiteral(" \n  "));
+        vei->botaoEnviar()->click();
+        QCOMPARE(textos(), QStringList{QStringLiteral("Deve ser digitado um texto para envio!")});
+        QVERIFY(editor->toPlainText().isEmpty());
+        editor->setPlainText(QStringLiteral("AB\nCD"));
+        vei->botaoEnviar()->click();
+        QVERIFY(esperarPedido(11));
+        QCOMPARE(pedidos(11).last().elementos.value(1), QByteArray("AB\nCD"));
+
+        equipamento mtc600;
+        mtc600.serial1 = 224;
+        QVERIFY(abrir(novo(mtc600)));
+        QCOMPARE(vei->getLimiteTextoLivre(), uint16_t(900));
+        editor->setPlainText(QString(100, QLatin1Char('x')));
+        QCOMPARE(editor->toPlainText().split(QLatin1Char('\n')),
+                 (QStringList{QString(40, 'x'), QString(40, 'x'), QString(20, 'x')}));
+        editor->setPlainText(QStringLiteral("AB\r\nCD"));
+        vei->botaoEnviar()->click();
+        QVERIFY(esperarPedido(11, 2));
+        QCOMPARE(pedidos(11).last().elementos.value(1), QByteArray("AB\x01" "CD"));
+        caixas->caixas.clear();
+        editor->setPlainText(QStringLiteral("a\n").repeated(23) + QStringLiteral("a"));
+        QCOMPARE(textos(), QStringList{QStringLiteral("A mensagem pode ter no máximo 23 linhas.\nAtualmente ela esta com 24.\nTente novamente!")});
+        // Closing the window empties the composer.
+        vei->reject();
+        QVERIFY(editor->toPlainText().isEmpty());
+    }
+
+    // The service's panic-test state of the shown vehicle turns the picture on.
+    void panicoTeste()
+    {
+        const uint32_t id = novo(equipamento());
+        sim->modulo<simJanelaVeiculo>()->panicoTeste().insert(id);
+        QVERIFY(abrir(id));
+        auto* figura = w<QLabel>("lblPixmapPanicoTeste");
+        QVERIFY(QTest::qWaitFor([&] { return mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")); }, 3000));
+        QMetaObject::invokeMethod(vei, "slot_estadoVeiculoPanicoTeste", Q_ARG(uint32_t, id + 1000), Q_ARG(uint8_t, 0));
+        QVERIFY(mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")));
+        QMetaObject::invokeMethod(vei, "slot_estadoVeiculoPanicoTeste", Q_ARG(uint32_t, id), Q_ARG(uint8_t, 2));
+        QVERIFY(mesmaFigura(figura, QStringLiteral(":/main/imagens/desativado.png")));
+    }
+
+    // The offline-password keyboards: the keyboards that cannot, the range, the request and
+    // the counter-password; a refused request leaves the field empty.
+    void senhaOffline()
+    {
+        equipamento e;
+        e.serial0 = 236;
+        QVERIFY(abrir(novo(e)));
+        w<QLineEdit>("ledtSenha")->setText(QStringLiteral("12"));
+        w<QPushButton>("btnGerarSenha")->click();
+        QCOMPARE(textos(), QStringList{"Não é possí" + SH + "vel calcular contra-senha para este teclado!"});
+        QCOMPARE(caixas->caixas.first().titulo, vei->windowTitle());
+        e.serial0 = 235;
+        const uint32_t id = novo(e);
+        QVERIFY(abrir(id));
+        for (const char* s : {"0", "256", "abc"}) {
+            caixas->caixas.clear();
+            w<QLineEdit>("ledtSenha")->setText(QLatin1String(s));
+            w<QPushButton>("btnGerarSenha")->click();
+            QCOMPARE(textos(), QStringList{QStringLiteral("A senha para este teclado deve ser maior que 0 e menor que 256!")});
+        }
+        QVERIFY(pedidos(146).isEmpty());
+        w<QLineEdit>("ledtSenha")->setText(QStringLiteral(" 12 "));
+        w<QPushButton>("btnGerarSenha")->click();
+        QVERIFY(esperarPedido(146));
+        QCOMPARE(pedidos(146).first().elementos.value(1), QByteArray("12"));
+        const QString esperado = simJanelaVeiculo::contraSenhaOffline(id, QStringLiteral("12"));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtContraSenha")->text() == esperado; }, 3000));
+
+        sim->roteiroRecusar(146, QStringLiteral("Teclado sem comunicação"));
+        caixas->caixas.clear();
+        w<QPushButton>("btnGerarSenha")->click();
+        QVERIFY(QTest::qWaitFor([&] { return textos().contains(QStringLiteral("Teclado sem comunicação")); }, 3000));
+        sim->roteiroLimpar(146);
+        QVERIFY(w<QLineEdit>("ledtContraSenha")->text().isEmpty());
+    }
+
+    // The MTC600 password: typed in upper case with its hyphens, checked, decoded by the
+    // service into the position tab and the map picture on the window's own connection; the
+    // counter-password follows the choice the decode showed. An answer for the vehicle shown
+    // before changes nothing.
+    void senhaMtc600()
+    {
+        equipamento e;
+        e.serial1 = 224;
+        e.sensores[0] = 243;
+        const uint32_t id = novo(e);
+        QVERIFY(abrir(id));
+        QLineEdit* senha = w<QLineEdit>("ledtSenha600");
+        QTest::keyClicks(senha, QStringLiteral("abcde"));
+        QCOMPARE(senha->text(), QStringLiteral("ABCDE-"));
+        w<QPushButton>("btnValidarSenha600")->click();
+        QCOMPARE(textos(), QStringList{QStringLiteral("A senha para este teclado deve ser inserida no seguinte formato \"AAAAA-AAAAA-AAAAA\"")});
+        QCOMPARE(senha->text(), QStringLiteral("ABCDE-"));
+        QTest::keyClicks(senha, QStringLiteral("fghij12345"));
+        QCOMPARE(senha->text(), QStringLiteral("ABCDE-FGHIJ-12345"));
+        sim->roteiroResponder(201, [](const simQuadro&) {
+            return construtor().f64(-23.5507).f64(-46.6331).u8(3).texto(QStringLiteral("17:05")).u8('E').u8(243).u8(0).bytes();
+        });
+        w<QPushButton>("btnValidarSenha600")->click();
+        QVERIFY(esperarPedido(201));
+        QCOMPARE(pedidos(201).first().elementos.value(1), QByteArray("ABCDE-FGHIJ-12345"));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtDataPosicao")->text().isEmpty(); }, 3000));
+        QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QStringLiteral("Dia: 3, Hora: 14:05 (UTC-03)"));
+        QCOMPARE(w<QLineEdit>("edtLatitudePosicao")->text(), QStringLiteral("-23.55"));
+        QCOMPARE(w<QLabel>("lblTextOp01")->text(), conf->getAtuador(243).getAtudescricao());
+        QVERIFY(visivel("grpGeraContraSenhaMTC600"));
+        QVERIFY(visivel("chkSegEntrada"));
+        QVERIFY(!visivel("rbtnUndoAlarme"));
+        // The map picture: 386 on a temporary connection of this window.
+        QVERIFY(esperarPedido(386));
+        const simQuadro mapa = pedidos(386).first();
+        QVERIFY(mapa.conexao != sim->conexaoPrincipal());
+        QCOMPARE(simcodec::real(mapa.elementos.value(0)), -23.5507);
+        QCOMPARE(simcodec::real(mapa.elementos.value(1)), -46.6331);
+        QCOMPARE(numero(mapa, 2), uint64_t(1250));
+        QCOMPARE(numero(mapa, 3), uint64_t(250));
+        QCOMPARE(numero(mapa, 4), uint64_t(250));
+        // The service's picture fills both security tabs, with the place it names.
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).isNull(); }, 3000));
+        const QImage figura = w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(figura.size(), QSize(250, 250));
+        QCOMPARE(w<QLabel>("lblMapaTavmdt")->pixmap(Qt::ReturnByValue).toImage(), figura);
+        QCOMPARE(w<QLineEdit>("ledtMunicipioTAVMDT")->text(), w<QLineEdit>("edtMunicipioPosicao")->text());
+        QCOMPARE(w<QLineEdit>("edtMunicipioPosicao")->text(), QStringLiteral("São Paulo"));
+
+        w<QCheckBox>("chkSegSaida")->setChecked(true);
+        w<QPushButton>("btnGerarSenha600")->click();
+        QVERIFY(esperarPedido(200));
+        const simQuadro contra = pedidos(200).first();
+        QCOMPARE((QList<uint64_t>{numero(contra, 1), numero(contra, 2), numero(contra, 3)}), (QList<uint64_t>{0, 1, 0}));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenha600")->text().isEmpty(); }, 3000));
+        QVERIFY(visivel("grpMotoristaPadrao"));
+        w<QPushButton>("btnMostrarSenhaMotoPadrao")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtLoginMotoristaPadrao")->text().isEmpty(); }, 3000));
+        QCOMPARE(numero(pedidos(319).first(), 1), uint64_t(3));
+        QCOMPARE(w<QTextEdit>("edtSenhaMotoristaPadrao")->toPlainText().split(QLatin1Char('\n')).size(), 3);
+
+        // A decode asked for this vehicle, answered while another is shown.
+        sim->roteiroLimpar(201);
+        sim->roteiroAtrasar(201, 400);
+        w<QPushButton>("btnValidarSenha600")->click();
+        QVERIFY(esperarPedido(201, 2));
+        QVERIFY(abrir(novo(e)));
+        QTest::qWait(700);
+        sim->roteiroLimpar(201);
+        QVERIFY(w<QLineEdit>("edtDataPosicao")->text().isEmpty());
+        QVERIFY(w<QLineEdit>("edtLatitudePosicao")->text().isEmpty());
+    }
+
+    // The TMS3 keyboard on the N2L decodes with 360, whose answer carries the counter-password.
+    void senhaTms3()
+    {
+        equipamento e;
+        e.serial0 = 203;
+        e.modelo = 10;
+        e.atuadores[3] = 240;
+        const uint32_t id = novo(e);
+        QVERIFY(abrir(id));
+        QTest::keyClicks(w<QLineEdit>("ledtSenha600"), QStringLiteral("aaaaabbbbbccccc"));
+        sim->roteiroResponder(360, [](const simQuadro&) {
+            return construtor().texto(QStringLiteral("778899")).u8(9).texto(QStringLiteral("08:15")).f64(-23).f64(-46).u8(3).bytes();
+        });
+        w<QPushButton>("btnValidarSenha600")->click();
+        QVERIFY(esperarPedido(360));
+        QVERIFY(pedidos(201).isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ContraSenhaN2L")->text() == QLatin1String("778899"); }, 3000));
+        sim->roteiroLimpar(360);
+        QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QStringLiteral("Dia: 9, Hora: 08:15"));
+        QCOMPARE(w<QLabel>("lbNomeSaida")->text(), conf->getAtuador(240).getAtudescricao());
+        QVERIFY(!visivel("grpGeraContraSenhaMTC600"));
+    }
+
+    void senhaTavmdt_data()
+    {
+        QTest::addColumn<int>("serial1");
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<int>("decodifica");
+        QTest::addColumn<int>("gera");
+        QTest::newRow("MSC830") << 224 << 22 << 431 << 432;
+        QTest::newRow("TAVMDT") << 202 << 1 << 369 << 370;
+        QTest::newRow("TAVMDT no modelo 22") << 202 << 22 << 431 << 432;
+    }
+    // Inputs and outputs come signed (checked when positive, hidden when 0); the alarm layout
+    // sends 2 for "Mantendo Macro Atual.", the chosen inputs and zeros for the outputs.
+    void senhaTavmdt()
+    {
+        QFETCH(int, serial1);
+        QFETCH(int, modelo);
+        QFETCH(int, decodifica);
+        QFETCH(int, gera);
+        equipamento e;
+        e.serial1 = uint8_t(serial1);
+        e.modelo = uint8_t(modelo);
+        QVERIFY(abrir(novo(e)));
+        QLineEdit* senha = w<QLineEdit>("ledtSenhaTavmdt");
+        senha->setText(QStringLiteral("ABCDE-FGHIJ"));
+        w<QPushButton>("btnValidarSenhaTavmdt")->click();
+        QVERIFY(textos().contains(QStringLiteral("A senha para este teclado deve ser inserida no seguinte formato \"AAAAA-AAAAA-AAAAA\"")));
+        QVERIFY(pedidos(uint16_t(decodifica)).isEmpty());
+        senha->setText(QStringLiteral("abcde-fghij-klmno"));
+        QCOMPARE(senha->text(), QStringLiteral("ABCDE-FGHIJ-KLMNO"));
+        sim->roteiroResponder(uint16_t(decodifica), [](const simQuadro&) {
+            construtor c;
+            c.u8(4).texto(QStringLiteral("10:30")).f64(-25.5387512).f64(-49.2).u8(1);
+            for (int v : {243, -240, 0, 0, 0, 0, 0, 0})
+                c.i32(v);
+            for (int v : {245, 0, 0, 0, 0})
+                c.i32(v);
+            return c.bytes();
+        });
+        w<QPushButton>("btnValidarSenhaTavmdt")->click();
+        QVERIFY(QTest::qWaitFor([&] { return visivel("gbContraSenhaTavmdt"); }, 3000));
+        sim->roteiroLimpar(uint16_t(decodifica));
+        QCOMPARE(w<QLineEdit>("ledtDataTAVMDT")->text(), QStringLiteral("Dia: 4 Hora: 10:30  (hora tablet)"));
+        QCOMPARE(w<QLineEdit>("ledtLatitudeTAVMDT")->text(), QStringLiteral("-25.5388"));
+        QVERIFY(visivel("gbAlarmeTAVMDT"));
+        QVERIFY(!visivel("gbLiberarSegurancaTAVMDT"));
+        QCheckBox* primeira = w<QCheckBox>("chkAlarmeEntrada01");
+        QCheckBox* segunda = w<QCheckBox>("chkAlarmeEntrada02");
+        QVERIFY(primeira->isChecked() && !segunda->isChecked() && visivel("chkAlarmeEntrada02"));
+        QVERIFY(!visivel("chkAlarmeEntrada03"));
+        QCOMPARE(segunda->text(), conf->getAtuador(240).getAtudescricao());
+        QVERIFY(w<QRadioButton>("rbManterMacroAtualTAVMDT")->isChecked());
+        segunda->setChecked(true);
+        w<QPushButton>("btnGerarContraSenha")->click();
+        QVERIFY(esperarPedido(uint16_t(gera)));
+        const simQuadro q = pedidos(uint16_t(gera)).first();
+        QList<int64_t> valores;
+        for (int i = 2; i < 16; ++i)
+            valores << int64_t(int32_t(numero(q, i)));
+        QCOMPARE(valores, (QList<int64_t>{2, 243, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenhaTAVMDT")->text().isEmpty(); }, 3000));
+    }
+
+    // The panels' counts and groups, the viewed marks, and the conclusion that asks for more.
+    void ocorrencias()
+    {
+        const uint32_t id = novo(equipamento());
+        const uint64_t base = 700000 + uint64_t(id) * 100;
+        QList<dadosOcorrencia> lista{
+            ocorrencia(base + 1, id, 7, QStringLiteral("100 > 80")), ocorrencia(base + 2, id, 7, QStringLiteral("100 > 80")),
+            ocorrencia(base + 3, id, 7, QStringLiteral("100 > 80")), ocorrencia(base + 4, id, 2, QStringLiteral("59 M Ola")),
+            ocorrencia(base + 5, id, 2, QStringLiteral("59 M Tchau"), QStringLiteral("2024-01-15 12:10:00")),
+            ocorrencia(base + 6, id, 1, QStringLiteral("56 M 1|Chegada"))};
+        conf->openSqliteTransaction();
+        for (const dadosOcorrencia& o : lista)
+            conf->insOcorrencia(o);
+        conf->commitSqliteTransaction();
+        QVERIFY(abrir(id));
+        QCOMPARE(abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))), QStringLiteral("Alertas (3)"));
+        QCOMPARE(abas()->tabText(abas()->indexOf(w<QWidget>("tabTextoLivre"))), QStringLiteral("Texto livre (2)"));
+        QCOMPARE(abas()->tabText(abas()->indexOf(w<QWidget>("tabMacros"))), QStringLiteral("Macros (1)"));
+        QCOMPARE(vei->painelAlertas()->raiz()->childCount(), 1);
+        QCOMPARE(vei->painelAlertas()->raiz()->child(0)->childCount(), 3);
+        // One "V" for the alert group (its newest) and one for the macro of id 1.
+        QVERIFY(esperarPedido(37, 2));
+        QTest::qWait(100);
+        QList<uint64_t> vistos;
+        for (const simQuadro& q : pedidos(37)) {
+            QCOMPARE(numero(q, 3), uint64_t('V'));
+            vistos << numero(q, 0);
+        }
+        std::sort(vistos.begin(), vistos.end());
+        QCOMPARE(vistos, (QList<uint64_t>{base + 3, base + 6}));
+        QCOMPARE(pedidos(405).size(), 0);
+
+        // Concluding the only alert row of a single-row panel: "O" for id 4, then more pending.
+        const uint32_t outro = novo(equipamento());
+        conf->insOcorrencia(ocorrencia(base + 50, outro, 4, QStringLiteral("10 S 1")));
+        QVERIFY(abrir(outro));
+        sim->limparRecebidos();
+        QTreeWidget* arvore = vei->painelAlertas()->arvore();
+        arvore->setCurrentItem(vei->painelAlertas()->raiz()->child(0)->child(0));
+        vei->painelAlertas()->btnConcluir_clicked();
+        QVERIFY(esperarPedido(405));
+        QList<simQuadro> conclusoes;
+        for (const simQuadro& q : pedidos(37))
+            if (numero(q, 3) != 'V')
+                conclusoes << q;
+        QCOMPARE(conclusoes.size(), 1);
+        QCOMPARE(numero(conclusoes.first(), 3), uint64_t('O'));
+        QCOMPARE(numero(conclusoes.first(), 0), base + 50);
+        QCOMPARE(uint32_t(numero(pedidos(405).first(), 2)), outro);
+        // The service's update (E 7) removes it and the panel reloads.
+        QVERIFY(QTest::qWaitFor([&] { return abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))) == QLatin1String("Alertas (0)"); }, 3000));
+    }
+
+    // Only the login "adm" (any case) sees the conclude-all of the free-text and macro panels.
+    void concluirTodosSoAdm()
+    {
+        const uint32_t id = novo(equipamento());
+        auto* botao = [&] {
+            for (QPushButton* b : vei->painelTextoLivre()->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("Concluir &todos"))
+                    return b;
+            return static_cast<QPushButton*>(nullptr);
+        }();
+        QVERIFY(botao);
+        conf->setLogin(QStringLiteral("ADM"));
+        QVERIFY(abrir(id));
+        abas()->setCurrentWidget(w<QWidget>("tabTextoLivre"));
+        QVERIFY(botao->isVisible());
+        abas()->setCurrentIndex(0);
+        conf->setLogin(QStringLiteral("admin"));
+        QVERIFY(abrir(id));
+        abas()->setCurrentWidget(w<QWidget>("tabTextoLivre"));
+        QVERIFY(!botao->isVisible());
+    }
+
+    // A position of the shown vehicle refreshes it through the service, keeping the tab; one
+    // of another vehicle, or any while hidden, asks nothing.
+    void posicaoAoVivo()
+    {
+        const uint32_t id = novo(equipamento());
+        QVERIFY(abrir(id));
+        abas()->setCurrentWidget(w<QWidget>("tabMacros"));
+        sim->limparRecebidos();
+        conf->insVeiculo_posicao(posicao(id + 5000, leitura()));
+        leitura l;
+        l.horimetro = 61;
+        conf->insVeiculo_posicao(posicao(id, l));
+        QVERIFY(esperarPedido(131));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 3000));
+        QCOMPARE(pedidos(131).size(), 1);
+        QCOMPARE(abaAtual(), QStringLiteral("tabMacros"));
+        vei->reject();
+        sim->limparRecebidos();
+        conf->insVeiculo_posicao(posicao(id, l));
+        QTest::qWait(100);
+        QVERIFY(pedidos(131).isEmpty());
+    }
+
+    // "Ver última imagem": 144 for the grid, the picture kept, the window on "Multimídia"; the
+    // picture saved under the proposed name in the home folder.
+    void ultimaImagem()
+    {
+        uint32_t id = 0;
+        for (const simVeiculo& v : sim->frota().veiculos())
+            if (v.cameras > 0 && v.equipModelo == 1) {  // only model 1 has the picture tab
+                id = v.id;
+                break;
+            }
+        QVERIFY(id != 0);
+        vei->reject();
+        selecionar(id);
+        janela->mostrarVeiculoImagem();
+        QVERIFY(esperarPedido(144));
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 5000));
+        QCOMPARE(abaAtual(), QStringLiteral("tabImagem"));
+        QCOMPARE(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id));
+        QVERIFY(!w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(visivel("btnSalvarImagem"));
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("imagem.png"));
+        caixas->arquivos << arquivo;
+        w<QPushButton>("btnSalvarImagem")->click();
+        QString data = simJanelaVeiculo::dataImagem(id);
+        data.remove(QLatin1Char('/')).remove(QLatin1Char(':'));
+        QCOMPARE(caixas->propostas.last(), QDir::homePath() + QStringLiteral("/") + vei->windowTitle() + QLatin1Char('-') + data + QStringLiteral(".png"));
+        QVERIFY(!QImage(arquivo).isNull());
+        caixas->arquivos << pasta.filePath(QStringLiteral("nada/imagem.png"));
+        w<QPushButton>("btnSalvarImagem")->click();
+        QCOMPARE(textos().last(), QStringLiteral("Não pode salvar em ") + pasta.filePath(QStringLiteral("nada/imagem.png")) + QStringLiteral("."));
+        // A vehicle without a picture: the button is hidden.
+        QVERIFY(abrir(novo(equipamento())));
+        QVERIFY(!visivel("btnSalvarImagem"));
+    }
+};
+
+// The occurrence panel alone: grouping, rows and the video cell.
+class TestPainelOcorrencias : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<sessaoTeste> s;
+
+private slots:
+    void initTestCase() { ambienteTeste::preparar(); }
+    void init() { s = std::make_unique<sessaoTeste>(); }
+    void cleanup() { s.reset(); }
+
+    void grupos()
+    {
+        sFrameEvento p(nullptr, sFrameEvento::alerta, &s->conf);
+        p.inserirOcorrencias({ocorrencia(1, 1, 4, QStringLiteral("10 S 1")), ocorrencia(2, 1, 4, QStringLiteral("11 S 1")),
+                              ocorrencia(3, 1, 7, QStringLiteral("100 > 80")), ocorrencia(4, 1, 7, QStringLiteral("100 > 80")),
+                              ocorrencia(5, 1, 9, QStringLiteral("100 > 80")), ocorrencia(6, 1, 3, QStringLiteral("56 M 2"))});
+        QTreeWidgetItem* raiz = p.raiz();
+        QStringList grupos;
+        for (int i = 0; i < raiz->childCount(); ++i)
+            grupos << QStringLiteral("%1:%2").arg(raiz->child(i)->data(0, Qt::UserRole + 1).toUInt()).arg(raiz->child(i)->childCount());
+        std::sort(grupos.begin(), grupos.end());
+        QCOMPARE(grupos, (QStringList{"0:0", "4:2", "7:2", "9:1"}));  // the macro of id 3 hangs under the root
+        QCOMPARE(raiz->text(1), QStringLiteral("Total=6"));
+        p.limpar();
+        QCOMPARE(raiz->childCount(), 0);
+        QCOMPARE(raiz->text(1), QStringLiteral("Total=0"));
+    }
+
+    void linhaEVideo()
+    {
+        sFrameEvento p(nullptr, sFrameEvento::alerta, &s->conf);
+        const dadosOcorrencia alarme(10, 1, QStringLiteral("229 S 1"), QStringLiteral("229 S 1"), QStringLiteral("240 A 1"),
+                                     QStringLiteral("2024-01-15 12:00:00"), QString(), QString(), 6, QString(),
+                                     QStringLiteral("55"), 4);
+        const dadosOcorrencia semVideo(11, 1, QStringLiteral("10 S 1"), QStringLiteral("10 S 1"), QString(),
+                                       QStringLiteral("2024-01-15 12:01:00"), QString(), QString(), 7, QString(),
+                                       QStringLiteral("0"), 4);
+        const dadosOcorrencia indisponivel(12, 1, QStringLiteral("12 S 1"), QStringLiteral("12 S 1"), QString(),
+                                           QStringLiteral("2024-01-15 12:02:00"), QString(), QString(), 7, QString(),
+                                           QStringLiteral("56"), 3);
+        p.inserirOcorrencias({alarme, semVideo, indisponivel});
+        QTreeWidgetItem* a = nullptr;
+        QTreeWidgetItem* b = nullptr;
+        QTreeWidgetItem* c = nullptr;
+        for (QTreeWidgetItemIterator it(p.arvore()); *it; ++it) {
+            const qulonglong id = (*it)->data(0, Qt::UserRole).toULongLong();
+            if ((*it)->parent() && (*it)->parent() != p.raiz()) {
+                if (id == 10) a = *it;
+                if (id == 11) b = *it;
+                if (id == 12) c = *it;
+            }
+        }
+        QVERIFY(a && b && c);
+        QVERIFY(a->text(0).startsWith(QLatin1String("Alarme: ")));
+        QVERIFY(a->text(0).contains(QStringLiteral("\nAção:")));
+        QCOMPARE(a->text(2), QStringLiteral("Ver"));
+        QCOMPARE(a->data(2, Qt::UserRole).toString(), QStringLiteral("videoevento://55"));
+        QVERIFY(b->data(2, Qt::UserRole).toString().isEmpty());
+        QCOMPARE(c->toolTip(2), QStringLiteral("Vídeo indisponível."));
+        QCOMPARE(c->data(2, Qt::UserRole).toString(), QStringLiteral("videoevento://56"));
+    }
+
+    // The reference point from an occurrence: a blank name asks again, the name is simplified.
+    void pontoDeReferencia()
+    {
+        s->conf.insOcorrencia(ocorrencia(30, 1, 2, QStringLiteral("59 M Oi")));
+        sFrameEvento p(nullptr, sFrameEvento::textoLivre, &s->conf);
+        p.inserirOcorrencias({s->conf.getOcorrencia(30)});
+        p.arvore()->setCurrentItem(p.raiz()->child(0));
+        QSignalSpy pedido(&p, &sFrameEvento::inserirPontoReferenciaEvento);
+        QStringList nomes{QStringLiteral("   "), QStringLiteral("  Posto   da  BR ")};
+        std::function<void()> responder = [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(10, responder);
+                return;
+            }
+            d->findChild<QLineEdit*>(QStringLiteral("nome"))->setText(nomes.takeFirst());
+            d->findChild<QSpinBox*>(QStringLiteral("altura"))->setValue(120);
+            d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            if (!nomes.isEmpty())
+                QTimer::singleShot(10, responder);
+        };
+        QTimer::singleShot(10, responder);
+        QMetaObject::invokeMethod(&p, "criarPontoReferencia");
+        QCOMPARE(pedido.size(), 1);
+        QCOMPARE(pedido.first().at(0).toULongLong(), qulonglong(30));
+        QCOMPARE(pedido.first().at(1).toString(), QStringLiteral("Posto da BR"));
+        QCOMPARE(pedido.first().at(2).toUInt(), 120u);
+        QCOMPARE(pedido.first().at(3).toUInt(), 60u);
+    }
+};
+
+// The requests and answers of the vehicle window on one connection.
+class TestProtocoloVeiculo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ambienteTeste::preparar(); }
+
+    void pedidos()
+    {
+        conexaoSim c;
+        QObject dono;
+        tcpClient* t = c.cliente.principal;
+        t->textoLivreTeclado(&dono, 10, QString(1100, QLatin1Char('a')) + QChar(0x20AC));
+        simQuadro q = c.pedido();
+        QCOMPARE(q.codigo, uint16_t(11));
+        QCOMPARE(q.elementos.value(1).size(), 1023);
+        t->textoLivreTeclado(&dono, 10, QStringLiteral("a") + QChar(0x20AC) + QStringLiteral("b"));
+        QCOMPARE(c.pedido().elementos.value(1), QByteArray("a?b"));
+        t->atualizarOcorrencias(&dono, 5000000000ull, 4, 10, 'C', QStringLiteral("10 S 1"));
+        q = c.pedido();
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), 5000000000ull);
+        QCOMPARE(simcodec::numero(q.elementos.value(3)), uint64_t('C'));
+        QCOMPARE(c.cliente.conf.getComando(q.ticket).dados.toList().value(0).toLongLong(), 5000000000ll);
+        t->gerarContraSenhaTAVMDT(&dono, 10, QStringLiteral("S"), 300, {1, 2, 3}, {});
+        q = c.pedido();
+        QCOMPARE(q.elementos.size(), 16);
+        QCOMPARE(simcodec::numero(q.elementos.value(2)), uint64_t(44));
+        QCOMPARE(simcodec::numero(q.elementos.value(5)), uint64_t(3));
+        QCOMPARE(simcodec::numero(q.elementos.value(6)), uint64_t(0));
+        // The panic-test list: nothing for an empty store, one row per stored vehicle otherwise.
+        t->executarComando(&dono, 346, 0);
+        QVERIFY(c.pedido().bytes.isEmpty());
+        c.cliente.conf.insVeiculo(veiculo(12, equipamento()));
+        c.cliente.conf.insVeiculo(veiculo(345, equipamento()));
+        t->executarComando(&dono, 346, 0);
+        q = c.pedido();
+        QCOMPARE(q.codigo, uint16_t(346));
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), uint64_t(2));
+        QList<QList<simcodec::elemento>> linhas;
+        QVERIFY(simcodec::lerValorArray(q.elementos.value(1), &linhas));
+        QCOMPARE(linhas.size(), 2);
+        // The driver's name and the passwords keep the vehicle in their tickets.
+        t->getMotorista(&dono, 12, 1001);
+        QCOMPARE(c.cliente.conf.getComando(c.pedido().ticket).dados.toUInt(), 12u);
+    }
+
+    void respostas()
+    {
+        conexaoSim c;
+        comandos* d = c.cliente.cmds;
+        QSignalSpy estado(d, &comandos::sig_estadoVeiculoPanicoTeste);
+        QSignalSpy lista(d, &comandos::sig_relatorioVeiculosPanicoTeste);
+        QSignalSpy tavmdt(d, &comandos::decodificaSenhaTAVMDTOk);
+        QSignalSpy pendentes(d, &comandos::requestUpdateOccurrences);
+        QSignalSpy inesperada(c.cliente.principal, &tcpClient::novoEvento);
+        const int con = c.sim.conexoes().first();
+        c.sim.responder(con, 336, 1, construtor().u32(7).bytes());  // a vehicle without its state
+        c.sim.responder(con, 336, 2, construtor().u32(7).u8(1).bytes());
+        c.sim.responder(con, 346, 3, simcodec::respostaArrays({construtor().u32(12).u8(1).bytes(), construtor().u32(13).u8(0).bytes(),
+                                                               construtor().u32(345).u8(1).bytes()}));
+        construtor curta;
+        curta.u8(1).texto(QStringLiteral("10:00")).f64(1).f64(2).u8(0);
+        for (int i = 0; i < 12; ++i)
+            curta.i32(i);
+        c.sim.responder(con, 369, 4, curta.bytes());  // 17 values
+        const QByteArray ocorrenciaLinha = construtor().u64(77).u32(5).texto(QStringLiteral("10 S 1")).texto(QStringLiteral("10 S 1"))
+                                               .texto(QString()).texto(QStringLiteral("2024-01-01 10:00:00")).texto(QString())
+                                               .texto(QString()).u32(7).texto(QString()).u32(0).bytes();
+        QByteArray duas = QByteArray(1, '\2') + simcodec::respostaArrays({ocorrenciaLinha}).mid(1)
+                          + simcodec::respostaArrays({ocorrenciaLinha}).mid(1);
+        c.sim.responder(con, 405, 5, duas);
+        QVERIFY(QTest::qWaitFor([&] { return pendentes.size() == 1; }, 3000));
+        QCOMPARE(estado.size(), 1);
+        QCOMPARE(estado.first().at(1).value<uint8_t>(), uint8_t(1));
+        QCOMPARE(lista.size(), 1);
+        QCOMPARE(lista.first().at(1).toString(), QStringLiteral("12,345"));
+        QCOMPARE(tavmdt.size(), 0);
+        QCOMPARE(c.cliente.conf.getOcorrencia(77).getOcoveioid(), 5u);
+        QCOMPARE(inesperada.size(), 2);  // the 336 without its state and the short 369
+    }
+};
+
+// "-classe <name>" runs one of the three classes (the other arguments go to it).
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    QString classe;
+    const int i = args.indexOf(QStringLiteral("-classe"));
+    if (i >= 0 && i + 1 < args.size()) {
+        classe = args.at(i + 1);
+        args.erase(args.begin() + i, args.begin() + i + 2);
+    }
+    TestProtocoloVeiculo protocolo;
+    TestPainelOcorrencias painel;
+    TestJanelaVeiculo janela;
+    int r = 0;
+    for (QObject* t : std::initializer_list<QObject*>{&protocolo, &painel, &janela})
+        if (classe.isEmpty() || classe == QLatin1String(t->metaObject()->className()))
+            r |= QTest::qExec(t, args);
+    return r;
+}
+
+#include "test_janelaveiculo.moc"
