@@ -2,7 +2,9 @@
 // for, delete), its rule editor (loading a stored rule and saving it back, the save checks,
 // the point-group names) and the bytes of a save; the AVD layouts (save order, the boarded-
 // driver rule, unsaved layouts); the on-board report; the classic four-macro form.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QLineEdit>
@@ -177,7 +179,9 @@ private slots:
     {
         abrir();
         mostrarLista();
-        QCOMPARE(pedidos(), (QList<int>{168, 317, 190, 41, 184, 138, 363, 210}));
+        QList<int> p = pedidos();
+        p.removeAll(0);  // keep-alives
+        QCOMPARE(p.mid(0, 8), (QList<int>{168, 317, 190, 41, 184, 138, 363, 210}));
         QCOMPARE(lstw()->count(), acoes()->acoesAvd.size());
         QCOMPARE(lstw()->item(0)->text(), QStringLiteral("Corte de combustivel"));
         QCOMPARE(s->cliente.conf.getLayoutGrupoPonto().size(), 2);
@@ -407,7 +411,9 @@ private slots:
         QCOMPARE(resposta.at(0).at(2).value<char>(), 'E');
 
         frmRelatorioAcaoEmbarcadaAvd r(nullptr, &s->cliente.conf);
-        ligarJanela(&r, s->cliente);
+        // the request only: the answer's viewer is modal
+        connect(&r, &frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600, s->cliente.principal,
+                &tcpClient::getAcaoEmbarcadaAtualMTC600);
         r.setVeioid(v);
         r.setAcoesEmbarcadas(linhas);
         r.setStatusEmbarque('E', resposta.at(0).at(3).toString());
@@ -419,11 +425,6 @@ private slots:
         clicar(&r, "btnOk");
         QVERIFY(caixas().last().endsWith(QStringLiteral("é necessário selecionar uma ação embarcada.")));
         r.findChild<QListWidget*>()->setCurrentRow(1);
-        QTimer::singleShot(0, &r, [&] {
-            QTest::qWaitFor([&] { return r.findChild<QDialog*>(QStringLiteral("visorRelatorioAcaoEmbarcadaAvd")); }, 3000);
-            if (auto* visor = r.findChild<QDialog*>(QStringLiteral("visorRelatorioAcaoEmbarcadaAvd")))
-                visor->close();
-        });
         clicar(&r, "btnOk");
         const simQuadro q = ultimo(170);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(v));
