@@ -102,7 +102,7 @@ resultado rodar(bool comGrade)
         std::printf("  warning: the grid holds %d rows of %d\n", grade->rowCount(), VEICULOS);
 
     // Events as the events connection delivers them: a pass of the event loop now and then.
-    const auto eventos = [&conf](int primeiro) {
+    const auto eventos = [&conf, grade](int primeiro) {
         QElapsedTimer e;
         e.start();
         for (int k = primeiro; k < primeiro + EVENTOS; ++k) {
@@ -110,6 +110,8 @@ resultado rodar(bool comGrade)
             if (k % 200 == 0)
                 QApplication::processEvents();
         }
+        if (grade)
+            grade->publicar();  // the changes still waiting for the next display frame
         QApplication::processEvents();
         return EVENTOS / (e.nsecsElapsed() / 1e9);
     };

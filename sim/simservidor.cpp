@@ -451,35 +451,58 @@ void simServidor::iniciarEventos(int porSegundo)
         return;
     }
     m_eventosPorMs = porSegundo / 1000.0;
+    m_filaInundacao = 0;
     m_eventosDevidos = 0;
     m_ultimoTique = QDateTime::currentMSecsSinceEpoch();
-    m_relogioEventos->start();
+    m_relogioEventos->start(20);
 }
 
-void simServidor::pararEventos() { m_relogioEventos->stop(); }
+void simServidor::inundarEventos(int bytesNaFila)
+{
+    m_filaInundacao = qMax(1, bytesNaFila);
+    m_eventosDevidos = 0;
+    m_relogioEventos->start(2);
+}
+
+void simServidor::pararEventos()
+{
+    m_relogioEventos->stop();
+    m_filaInundacao = 0;
+}
 
 void simServidor::enviarEventosPendentes()
 {
     const qint64 agoraMs = QDateTime::currentMSecsSinceEpoch();
     m_eventosDevidos += double(agoraMs - m_ultimoTique) * m_eventosPorMs;
     m_ultimoTique = agoraMs;
-    const int n = int(m_eventosDevidos);
+    int n = int(m_eventosDevidos);
     m_eventosDevidos -= n;
-    if (m_eventos < 0 || m_frota->veiculos().isEmpty())
+    const auto destino = m_conexoes.constFind(m_eventos);
+    if (m_eventos < 0 || destino == m_conexoes.constEnd() || m_frota->veiculos().isEmpty())
         return;
+    qint64 falta = 0;
+    if (m_filaInundacao > 0) {
+        falta = m_filaInundacao - destino->socket->bytesToWrite();
+        n = falta > 0 ? 1 << 30 : 0;
+    }
     const QDateTime agora = QDateTime::currentDateTimeUtc();
+    const uint16_t primeiro = uint16_t(m_ticketEvento + 1);
     QByteArray lote;
-    for (int k = 0; k < n; ++k) {
+    int escritos = 0;
+    for (; escritos < n; ++escritos) {
+        if (m_filaInundacao > 0 && lote.size() >= falta)
+            break;
         const int i = m_frota->sorteio().ate(m_frota->veiculos().size());
         const uint16_t ticket = ++m_ticketEvento;
-        if (m_frota->sorteio().ate(10) == 0)
+        if (m_frota->sorteio().ate(10) < m_cfg.ocorrenciasPorDez)
             lote += cabecalho('E', 6, ticket) + simFrota::eventoOcorrencia(m_frota->novaOcorrencia(i, agora));
         else
             lote += cabecalho('E', 5, ticket) + simFrota::linhaPosicao(m_frota->mover(i, agora));
     }
     if (!lote.isEmpty()) {
         escrever(m_eventos, lote);
-        m_eventosEnviados += n;
+        m_eventosEnviados += escritos;
+        emit eventosEscritos(primeiro, escritos);
     }
 }
 

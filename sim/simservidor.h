@@ -47,6 +47,8 @@ struct simConfig {
     bool exigirLogin = false;
     // Keep every received frame for recebidos(); a long-running program turns it off.
     bool gravarRecebidos = true;
+    // Of every ten events of the stream, how many are new occurrences (the rest positions).
+    int ocorrenciasPorDez = 1;
 };
 
 class simServidor : public QObject
@@ -121,6 +123,10 @@ public:
     // Event stream on the events connection: vehicle positions (code 5) and, one in ten, new
     // occurrences (code 6). Nothing is sent while no events connection is logged in.
     void iniciarEventos(int porSegundo);
+    // As fast as the client reads them: the events connection's send queue is kept at about
+    // `bytesNaFila` bytes (benchmarks of a flood).
+    void inundarEventos(int bytesNaFila = 256 * 1024);
+    void setOcorrenciasPorDez(int n) { m_cfg.ocorrenciasPorDez = n; }
     void pararEventos();
     int eventosEnviados() const;
 
@@ -130,6 +136,8 @@ public:
 signals:
     void quadroRecebido(const simQuadro& q);
     void conexaoFechada(int conexao);
+    // A batch of the event stream was written: tickets primeiro, primeiro + 1, ... (wrapping).
+    void eventosEscritos(uint16_t primeiro, int quantos);
 
 private:
     enum class papel { nenhum, principal, eventos, temporaria };
@@ -177,6 +185,7 @@ private:
     std::vector<std::unique_ptr<simModulo>> m_modulos;
     QTimer* m_relogioEventos = nullptr;
     double m_eventosPorMs = 0;
+    int m_filaInundacao = 0;  // > 0: flood mode
     double m_eventosDevidos = 0;
     qint64 m_ultimoTique = 0;
     uint16_t m_ticketEvento = 0;

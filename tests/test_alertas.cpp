@@ -593,18 +593,16 @@ private slots:
         QVERIFY(!barra->isHidden());
         QCOMPARE(barra->value(), 7);
 
-        // A close request is refused until the owner allows it; then exec() returns.
+        // A close request is refused until the owner allows it. Shown, not exec()'d: a close
+        // that lands while exec() is still showing the box would leave its loop running.
         caixa.setWindowFlags(Qt::SplashScreen);
-        bool fechouCedo = true;
-        QTimer::singleShot(20, &caixa, [&] {
-            caixa.close();
-            fechouCedo = !caixa.isVisible();
-            caixa.setPodeFechar(true);
-            caixa.close();
-        });
-        QTimer::singleShot(3000, &caixa, [&] { caixa.done(99); });  // never reached when it works
-        QCOMPARE(caixa.exec(), int(QDialog::Rejected));
-        QVERIFY(!fechouCedo);
+        caixa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+        QVERIFY(!caixa.close());
+        QVERIFY(caixa.isVisible());
+        caixa.setPodeFechar(true);
+        QVERIFY(caixa.close());
+        QCOMPARE(caixa.result(), int(QDialog::Rejected));
         QVERIFY(!caixa.isVisible());
     }
 

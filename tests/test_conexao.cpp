@@ -38,7 +38,7 @@ struct bancada {
     apresentadorGravador* caixas = new apresentadorGravador;
     comandos cmds{nullptr, &conf};
     QTimer keepAlive;
-    tcpClient* conexao;
+    QPointer<tcpClient> conexao;  // a failed check may leave it deleted
     int id = -1;  // the simulator's id of the connection
 
     explicit bancada(int papel = tcpClient::principal)
@@ -420,8 +420,17 @@ private slots:
         QVERIFY(b.conectar());
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QPointer<tcpClient> conexao(b.conexao);
+        // The deletion is asked for once the client is inside the frame, however slow the machine.
+        QTimer vigia;
+        vigia.setInterval(1);
+        connect(&vigia, &QTimer::timeout, [&] {
+            if (conexao && conexao->ocupado()) {
+                vigia.stop();
+                conexao->deleteLater();
+            }
+        });
+        vigia.start();
         b.sim.enviarFatiado(b.id, hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb"), 4, 30);
-        QTimer::singleShot(40, b.conexao, [&] { b.conexao->deleteLater(); });
         QVERIFY(aceitos.wait(3000));
         QTRY_VERIFY(conexao.isNull());
         b.conexao = nullptr;

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -145,6 +147,7 @@ struct grade {
     }
     QStringList visiveis() const
     {
+        monitor->publicar();
         QStringList placas;
         for (int r = 0; r < monitor->model()->rowCount(); ++r)
             placas << monitor->model()->index(r, Placa).data().toString();
@@ -921,9 +924,23 @@ private slots:
     // ---- live updates from the simulator
 
     // A login loads the simulator's fleet into the grid; its event stream then keeps every row
-    // in step with the store.
+    // in step with the store, and the view shows the rows the filter takes, in the sort order,
+    // also while events move rows across the filter and through the order.
+    void atualizacoesDoSimulador_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<QString>("filtro");
+        QTest::newRow("plates") << int(Placa) << int(Qt::AscendingOrder) << QString();
+        QTest::newRow("speed, descending") << int(Velocidade) << int(Qt::DescendingOrder) << QString();
+        QTest::newRow("text filter, by speed") << int(Velocidade) << int(Qt::AscendingOrder)
+                                               << QStringLiteral("7 km/h");
+    }
     void atualizacoesDoSimulador()
     {
+        QFETCH(int, coluna);
+        QFETCH(int, ordem);
+        QFETCH(QString, filtro);
         simConfig cfg;
         cfg.veiculos = 40;
         cfg.ocorrenciasPendentes = 12;
@@ -963,6 +980,9 @@ private slots:
         };
         const QStringList antes = linhas();
         const int tocadosAntes = sons->tocados.size();
+        monitor->sortByColumn(coluna, Qt::SortOrder(ordem));
+        if (!filtro.isEmpty())
+            monitor->filtrar(filtro);
         s.sim.iniciarEventos(400);
         QVERIFY(clienteHeadless::esperar([&] { return s.sim.eventosEnviados() >= 60; }, 20000));
         s.sim.pararEventos();
@@ -970,6 +990,37 @@ private slots:
         QVERIFY(linhas() != antes);
         QCOMPARE(monitor->rowCount(), 40);
         QCOMPARE(sons->tocados.size(), tocadosAntes);  // no sound file is configured
+
+        // The view, row by row: the rows the filter takes, by their cell's character codes,
+        // equal cells in arrival order (events still on their way may change them meanwhile).
+        const auto esperadoAgora = [&] {
+            std::vector<int> linhas;
+            for (int r = 0; r < monitor->rowCount(); ++r) {
+                bool casa = filtro.isEmpty();
+                for (int c = 0; c < tabelaMonitor::kColunas && !casa; ++c)
+                    casa = monitor->texto(r, c).contains(filtro, Qt::CaseInsensitive);
+                if (casa)
+                    linhas.push_back(r);
+            }
+            std::stable_sort(linhas.begin(), linhas.end(), [&](int a, int b) {
+                const QString ta = monitor->texto(a, coluna), tb = monitor->texto(b, coluna);
+                return ordem == Qt::AscendingOrder ? ta < tb : tb < ta;
+            });
+            QStringList placas;
+            for (int r : linhas)
+                placas << monitor->texto(r, Placa);
+            return placas;
+        };
+        QStringList esperado, visto;
+        clienteHeadless::esperar([&] {
+            esperado = esperadoAgora();
+            visto.clear();
+            for (int r = 0; r < monitor->model()->rowCount(); ++r)
+                visto << monitor->model()->index(r, Placa).data().toString();
+            return visto == esperado;
+        }, 2000);
+        QVERIFY(!esperado.isEmpty());
+        QCOMPARE(visto, esperado);
     }
 };
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
+#include <QAbstractProxyModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -164,7 +164,7 @@ class TestJanelaVeiculo : public QObject
     // The vehicle's row made current in the grid; its index.
     QModelIndex selecionar(uint32_t id)
     {
-        auto* proxy = qobject_cast<QSortFilterProxyModel*>(grade->model());
+        auto* proxy = qobject_cast<QAbstractProxyModel*>(grade->model());
         const QModelIndex i =
             proxy->mapFromSource(grade->modelo()->index(grade->buscarLinhaVeiculo(id), colunaMonitor::Placa));
         grade->setCurrentIndex(i);

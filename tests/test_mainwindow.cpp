@@ -94,7 +94,11 @@ class TestMainWindow : public QObject
         return std::make_unique<frmMain>(m_conf.get(), qApp);
     }
 
-    static QString log(frmMain& j) { return j.txtMensagensSistema->toPlainText(); }
+    static QString log(frmMain& j)
+    {
+        j.publicarMensagens();
+        return j.txtMensagensSistema->toPlainText();
+    }
     static void logar(frmMain& j, const QString& u, const QString& l, const QString& s)
     {
         responderLogin(j.janLogin, u, l, s);

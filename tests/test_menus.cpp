@@ -130,7 +130,11 @@ class TestMenus : public QObject
         return j;
     }
 
-    static QString log(frmMain& j) { return j.txtMensagensSistema->toPlainText(); }
+    static QString log(frmMain& j)
+    {
+        j.publicarMensagens();
+        return j.txtMensagensSistema->toPlainText();
+    }
     // The log's lines, newest first, without the time and the bold tags.
     static QStringList linhas(frmMain& j)
     {

@@ -71,6 +71,9 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     m_leitor->setNomeLog(m_nomeLog);
     TLOG(LOG_REDE, " > Criando objeto");
 
+    // What the service sends waits in the kernel, not here, when the client cannot keep up:
+    // TCP then slows the service down instead of the backlog growing in memory.
+    setReadBufferSize(kBufferLeitura);
     connect(this, &QTcpSocket::readyRead, this, &tcpClient::receberPacote);
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
@@ -263,6 +266,9 @@ qint64 tcpClient::recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArr
 
 qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
 {
+    // What the buffer holds already is read without the waiting machinery below.
+    if (bytesAvailable() >= tamanho)
+        return read(destino, tamanho);
     QPointer<tcpClient> vivo(this);
     qint64 lidos = 0;
     QElapsedTimer parado;  // time since the last byte of this read
@@ -372,6 +378,7 @@ bool tcpClient::leituraFalhou() const
 
 void tcpClient::receberPacote()
 {
+    m_continuacaoAgendada = false;
     if (m_lendo)
         return;  // a handler of this connection is reading; it takes the new bytes itself
     QPointer<tcpClient> vivo(this);
@@ -380,19 +387,51 @@ void tcpClient::receberPacote()
         m_lendo = true;
         TLOG(LOG_REDE, " > receberPacote()");
         TLOG(LOG_REDE, " inicio:");
-        // A header is read only once it is whole: the rest of it comes with a later readyRead,
-        // so a few stray bytes never hold the connection inside a wait.
+        // The frames already here are handled one after the other, and every display frame
+        // the events waiting run (paint, input, timers, the acknowledgements written so far;
+        // this connection's own readyRead waits for this loop). Now and then the loop returns
+        // to the event loop itself and goes on from a queued call. A header is read only once
+        // it is whole: the rest of it comes with a later readyRead, so a few stray bytes never
+        // hold the connection inside a wait.
+        QElapsedTimer fatia, turno;
+        fatia.start();
+        turno.start();
         while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
             TLOG(LOG_REDE, " inicio:");
             lerQuadro();
+            if (!vivo)
+                return;
+            if (fatia.elapsed() < kFatiaLeituraMs)
+                continue;
+            if (turno.elapsed() >= kTurnoLeituraMs)
+                break;
             QCoreApplication::processEvents();
             if (!vivo)
                 return;
+            fatia.restart();
         }
         m_lendo = false;
+        if (!m_excluirDepois && state() == QAbstractSocket::ConnectedState) {
+            if (bytesAvailable() >= kCabecalho) {
+                agendarContinuacao();
+            } else if (bytesAvailable() > 0) {
+                // A full read buffer stops the socket reading; only a read that asks for more
+                // than the buffer holds starts it again, and the rest of this header needs that.
+                char cabecalho[kCabecalho];
+                peek(cabecalho, kCabecalho);
+            }
+        }
     }
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
+}
+
+void tcpClient::agendarContinuacao()
+{
+    if (m_continuacaoAgendada)
+        return;
+    m_continuacaoAgendada = true;
+    QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
 }
 
 void tcpClient::lerQuadro()

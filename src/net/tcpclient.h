@@ -40,6 +40,11 @@ public:
     static constexpr int kCodigos = 693;
     static constexpr int kEsperaConexaoMs = 10000;
     static constexpr int kKeepAliveMs = 60000;
+    // Bytes read ahead of the handlers at most; the longest the reading loop keeps the other
+    // events waiting, and the longest it stays away from the event loop itself.
+    static constexpr qint64 kBufferLeitura = 1 << 20;
+    static constexpr int kFatiaLeituraMs = 16;
+    static constexpr int kTurnoLeituraMs = 200;
 
     tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive);
     ~tcpClient() override;
@@ -49,6 +54,8 @@ public:
     void login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
     int getTipo() const { return m_tipo; }
     QString getNome() const { return m_nome; }
+    // True while a frame is being read or a connection awaited: a deletion then waits.
+    bool ocupado() const { return m_ocupado > 0; }
     // The local IPv4 address of this connection as dotted text; empty when unknown.
     QString enderecoLocalIPv4() const;
 
@@ -403,7 +410,8 @@ private:
                           const QVector<int32_t>& saidas);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
-    void abortarComoPerdida();  // a frame never finished: reported as a lost connection
+    void abortarComoPerdida();
+    void agendarContinuacao();  // the frames left after a time slice, from the event loop  // a frame never finished: reported as a lost connection
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void concluir(int resultado, uint16_t codigo, const char* textoOk);
     void erroComando(uint16_t codigo);
@@ -425,6 +433,7 @@ private:
     QTimer* m_keepAlive;
     int m_ocupado = 0;            // reading a frame or waiting to connect
     bool m_lendo = false;         // inside receberPacote
+    bool m_continuacaoAgendada = false;
     bool m_excluirDepois = false;  // deleteLater() that arrived while busy
     int m_esperaMaximaMs = 30000;
 };

@@ -1,23 +1,45 @@
 #include "ui/grid/filtromonitor.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "core/limitadorquadro.h"
 #include "ui/grid/modelomonitor.h"
 
 filtroMonitor::filtroMonitor(modeloMonitor* modelo, QObject* parent)
-    : QSortFilterProxyModel(parent), m_modelo(modelo)
+    : QAbstractProxyModel(parent), m_modelo(modelo),
+      m_reordem(new limitadorQuadro(this, [this] { reordenarPendentes(); }, kReordemMs))
 {
     setSourceModel(modelo);
-    setDynamicSortFilter(true);
+    connect(modelo, &QAbstractItemModel::dataChanged, this, &filtroMonitor::origemAlterada);
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, &filtroMonitor::origemInserida);
+    connect(modelo, &QAbstractItemModel::rowsAboutToBeRemoved, this, &filtroMonitor::origemRemovendo);
+    connect(modelo, &QAbstractItemModel::rowsRemoved, this, &filtroMonitor::origemRemovida);
+    connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(modelo, &QAbstractItemModel::modelReset, this, &filtroMonitor::origemReiniciada);
+    m_vista = todasOrdenadas();
+    reconstruirMapa();
 }
+
+// ---- filters
 
 void filtroMonitor::aplicar(const QString& texto, const QList<uint32_t>& resumo,
                            const QStringList& colunas, bool colunasEmVigor)
 {
+    m_modelo->publicar();  // what changed so far meets the filters it was written under
     m_texto = texto;
     m_resumo = QSet<uint32_t>(resumo.begin(), resumo.end());
     m_temResumo = !resumo.isEmpty();
     m_colunas = colunas;
     m_colunasEmVigor = colunasEmVigor;
-    invalidateFilter();
+    std::vector<int> sair, entrar;
+    for (int r = 0; r < int(m_origem.size()); ++r) {
+        const bool visivel = m_origem[size_t(r)] >= 0;
+        if (visivel != aceita(r))
+            (visivel ? sair : entrar).push_back(visivel ? m_origem[size_t(r)] : r);
+    }
+    removerDaVista(std::move(sair));
+    inserirNaVista(std::move(entrar));
 }
 
 bool filtroMonitor::casaTexto(const linhaMonitor& l) const
@@ -48,17 +70,284 @@ bool filtroMonitor::casaColunas(const linhaMonitor& l) const
     return true;
 }
 
-bool filtroMonitor::filterAcceptsRow(int linhaOrigem, const QModelIndex&) const
+bool filtroMonitor::aceita(int origem) const
 {
-    const linhaMonitor& l = m_modelo->linha(linhaOrigem);
+    const linhaMonitor& l = m_modelo->linha(origem);
     return casaTexto(l) && casaResumo(l) && casaColunas(l);
 }
 
+// ---- order
+
 // The display texts compared as a table item compares them: character codes, not the locale.
-bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const
+bool filtroMonitor::antes(int a, int b) const
 {
-    const size_t c = size_t(esquerda.column());
-    return m_modelo->linha(esquerda.row()).texto[c] < m_modelo->linha(direita.row()).texto[c];
+    if (m_coluna >= 0 && m_coluna < colunaMonitor::Total) {
+        const size_t c = size_t(m_coluna);
+        const int comparacao = m_modelo->linha(a).texto[c].compare(m_modelo->linha(b).texto[c]);
+        if (comparacao != 0)
+            return m_ordem == Qt::AscendingOrder ? comparacao < 0 : comparacao > 0;
+    }
+    return a < b;
+}
+
+void filtroMonitor::sort(int coluna, Qt::SortOrder ordem)
+{
+    m_coluna = coluna;
+    m_ordem = ordem;
+    m_ordemSuja = false;
+    std::vector<int> nova = m_vista;
+    std::sort(nova.begin(), nova.end(), [this](int a, int b) { return antes(a, b); });
+    if (nova != m_vista)
+        reordenar(std::move(nova));
+}
+
+std::vector<int> filtroMonitor::todasOrdenadas() const
+{
+    std::vector<int> linhas;
+    const int n = m_modelo->rowCount();
+    linhas.reserve(size_t(n));
+    for (int r = 0; r < n; ++r)
+        if (aceita(r))
+            linhas.push_back(r);
+    std::sort(linhas.begin(), linhas.end(), [this](int a, int b) { return antes(a, b); });
+    return linhas;
+}
+
+void filtroMonitor::reconstruirMapa()
+{
+    m_origem.assign(size_t(m_modelo->rowCount()), -1);
+    for (size_t p = 0; p < m_vista.size(); ++p)
+        if (size_t(m_vista[p]) < m_origem.size())
+            m_origem[size_t(m_vista[p])] = int(p);
+}
+
+// The same rows in another order: one layout change, the selection and current row follow
+// their rows.
+void filtroMonitor::reordenar(std::vector<int> nova)
+{
+    emit layoutAboutToBeChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList antigos = persistentIndexList();
+    std::vector<std::pair<int, int>> origens;
+    origens.reserve(size_t(antigos.size()));
+    for (const QModelIndex& i : antigos)
+        origens.emplace_back(i.row() < int(m_vista.size()) ? m_vista[size_t(i.row())] : -1, i.column());
+    m_vista.swap(nova);
+    reconstruirMapa();
+    QModelIndexList novos;
+    novos.reserve(antigos.size());
+    for (const auto& o : origens) {
+        const int p = o.first >= 0 && size_t(o.first) < m_origem.size() ? m_origem[size_t(o.first)] : -1;
+        novos << (p >= 0 ? createIndex(p, o.second) : QModelIndex());
+    }
+    changePersistentIndexList(antigos, novos);
+    emit layoutChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
+}
+
+// View rows leave in runs, from the bottom up.
+void filtroMonitor::removerDaVista(std::vector<int> linhas)
+{
+    if (linhas.empty())
+        return;
+    std::sort(linhas.begin(), linhas.end(), std::greater<int>());
+    for (size_t i = 0; i < linhas.size();) {
+        const int ate = linhas[i];
+        int de = ate;
+        while (++i < linhas.size() && linhas[i] == de - 1)
+            --de;
+        beginRemoveRows(QModelIndex(), de, ate);
+        m_vista.erase(m_vista.begin() + de, m_vista.begin() + ate + 1);
+        endRemoveRows();
+    }
+    reconstruirMapa();
+}
+
+// Source rows enter at their places, in runs of neighbours.
+void filtroMonitor::inserirNaVista(std::vector<int> origens)
+{
+    if (origens.empty())
+        return;
+    reordenarPendentes();  // the merge below needs the view in order
+    const auto ordem = [this](int a, int b) { return antes(a, b); };
+    std::sort(origens.begin(), origens.end(), ordem);
+    if (m_vista.empty()) {
+        beginInsertRows(QModelIndex(), 0, int(origens.size()) - 1);
+        m_vista = std::move(origens);
+        reconstruirMapa();
+        endInsertRows();
+        return;
+    }
+    std::vector<char> nova(m_origem.size(), 0);
+    for (int r : origens)
+        nova[size_t(r)] = 1;
+    std::vector<int> final(m_vista.size() + origens.size());
+    std::merge(m_vista.begin(), m_vista.end(), origens.begin(), origens.end(), final.begin(), ordem);
+    for (size_t i = 0; i < final.size();) {
+        if (!nova[size_t(final[i])]) {
+            ++i;
+            continue;
+        }
+        size_t fim = i;
+        while (fim < final.size() && nova[size_t(final[fim])])
+            ++fim;
+        beginInsertRows(QModelIndex(), int(i), int(fim) - 1);
+        m_vista.insert(m_vista.begin() + long(i), final.begin() + long(i), final.begin() + long(fim));
+        endInsertRows();
+        i = fim;
+    }
+    reconstruirMapa();
+    if (m_coluna >= 0) {
+        // Cells not announced yet may have placed them a little off: the next order settles it.
+        m_ordemSuja = true;
+        m_reordem->agendar();
+    }
+}
+
+// ---- what the model announces
+
+void filtroMonitor::origemAlterada(const QModelIndex& de, const QModelIndex& ate)
+{
+    std::vector<modeloMonitor::alteracao> lista = m_modelo->emPublicacao();
+    if (lista.empty())
+        for (int r = de.row(); r <= ate.row(); ++r)
+            lista.push_back({r, ~uint64_t(0)});
+    const uint64_t bitOrdem = m_coluna >= 0 && m_coluna < colunaMonitor::Total ? linhaMonitor::bit(m_coluna) : 0;
+    std::vector<int> sair, entrar, mudadas;
+    bool moveu = false;
+    for (const modeloMonitor::alteracao& a : lista) {
+        const int r = a.linha;
+        if (r < 0 || size_t(r) >= m_origem.size())
+            continue;
+        const int p = m_origem[size_t(r)];
+        const bool fica = a.colunas == 0 ? p >= 0 : aceita(r);
+        if (p >= 0 && !fica) {
+            sair.push_back(p);
+        } else if (p < 0 && fica) {
+            entrar.push_back(r);
+        } else if (p >= 0) {
+            if (a.colunas & bitOrdem)
+                moveu = true;
+            mudadas.push_back(r);
+        }
+    }
+    removerDaVista(std::move(sair));
+    if (moveu) {
+        m_ordemSuja = true;
+        m_reordem->agendar();
+    }
+    inserirNaVista(std::move(entrar));
+    // One announcement per run of neighbouring rows: the view repaints only those it shows.
+    std::vector<int> linhas;
+    linhas.reserve(mudadas.size());
+    for (int r : mudadas)
+        if (m_origem[size_t(r)] >= 0)
+            linhas.push_back(m_origem[size_t(r)]);
+    std::sort(linhas.begin(), linhas.end());
+    for (size_t i = 0; i < linhas.size();) {
+        const int de = linhas[i];
+        int ate = de;
+        while (++i < linhas.size() && linhas[i] <= ate + 1)
+            ate = linhas[i];
+        emit dataChanged(index(de, 0), index(ate, colunaMonitor::Total - 1));
+    }
+}
+
+// A sort over the current texts: cells may have changed in the model since the order was
+// last made, also of rows the views have not heard of yet, so merging only the rows announced
+// could leave others out of place.
+void filtroMonitor::reordenarPendentes()
+{
+    if (!m_ordemSuja)
+        return;
+    m_ordemSuja = false;
+    std::vector<int> nova = m_vista;
+    std::sort(nova.begin(), nova.end(), [this](int a, int b) { return antes(a, b); });
+    if (nova != m_vista)
+        reordenar(std::move(nova));
+}
+
+void filtroMonitor::origemInserida(const QModelIndex&, int primeira, int ultima)
+{
+    reordenarPendentes();
+    const int n = ultima - primeira + 1;
+    for (int& r : m_vista)
+        if (r >= primeira)
+            r += n;
+    reconstruirMapa();
+    std::vector<int> entrar;
+    for (int r = primeira; r <= ultima; ++r)
+        if (aceita(r))
+            entrar.push_back(r);
+    inserirNaVista(std::move(entrar));
+}
+
+void filtroMonitor::origemRemovendo(const QModelIndex&, int primeira, int ultima)
+{
+    reordenarPendentes();
+    std::vector<int> sair;
+    for (int r = primeira; r <= ultima && size_t(r) < m_origem.size(); ++r)
+        if (m_origem[size_t(r)] >= 0)
+            sair.push_back(m_origem[size_t(r)]);
+    removerDaVista(std::move(sair));
+}
+
+void filtroMonitor::origemRemovida(const QModelIndex&, int primeira, int ultima)
+{
+    const int n = ultima - primeira + 1;
+    for (int& r : m_vista)
+        if (r > ultima)
+            r -= n;
+    reconstruirMapa();
+}
+
+void filtroMonitor::origemReiniciada()
+{
+    m_vista = todasOrdenadas();
+    reconstruirMapa();
+    endResetModel();
+}
+
+// ---- structure
+
+QModelIndex filtroMonitor::index(int row, int coluna, const QModelIndex& pai) const
+{
+    if (pai.isValid() || row < 0 || row >= int(m_vista.size()) || coluna < 0 || coluna >= colunaMonitor::Total)
+        return QModelIndex();
+    return createIndex(row, coluna);
+}
+
+QModelIndex filtroMonitor::parent(const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+bool filtroMonitor::hasChildren(const QModelIndex& pai) const
+{
+    return !pai.isValid() && !m_vista.empty();
+}
+
+int filtroMonitor::rowCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : int(m_vista.size());
+}
+
+int filtroMonitor::columnCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : colunaMonitor::Total;
+}
+
+QModelIndex filtroMonitor::mapToSource(const QModelIndex& indice) const
+{
+    if (!indice.isValid() || indice.model() != this || indice.row() >= int(m_vista.size()))
+        return QModelIndex();
+    return m_modelo->index(m_vista[size_t(indice.row())], indice.column());
+}
+
+QModelIndex filtroMonitor::mapFromSource(const QModelIndex& origem) const
+{
+    if (!origem.isValid() || size_t(origem.row()) >= m_origem.size())
+        return QModelIndex();
+    const int p = m_origem[size_t(origem.row())];
+    return p < 0 ? QModelIndex() : createIndex(p, origem.column());
 }
 
 // Rows are numbered 1..n down the view, whatever the sort and the filters leave.
@@ -66,5 +355,5 @@ QVariant filtroMonitor::headerData(int secao, Qt::Orientation orientacao, int pa
 {
     if (orientacao == Qt::Vertical && papel == Qt::DisplayRole)
         return secao + 1;
-    return QSortFilterProxyModel::headerData(secao, orientacao, papel);
+    return m_modelo->headerData(secao, orientacao, papel);
 }

@@ -2,17 +2,25 @@
 // Sorting and filtering of the grid's rows, above modeloMonitor. A row is shown when it passes
 // the text filter (some cell holds the text), the summary filter (its vehicle is in the list)
 // and, while they are in force, the column filters (each non-empty filter is held by the
-// cell of its column). Matching ignores case. Only the rows a change touches are tested again.
+// cell of its column). Matching ignores case. Sorting compares the cells' texts by character
+// code, equal texts in arrival order.
+//
+// The model publishes its changed rows once per display frame; only those rows are tested
+// again. A new order repaints the whole view, so when sort cells change the rows are put in
+// place a few times a second (their cells show the new texts at once), in one layout change
+// that keeps the selection.
+#include <QAbstractProxyModel>
 #include <QList>
 #include <QSet>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
+class limitadorQuadro;
 class modeloMonitor;
 struct linhaMonitor;
 
-class filtroMonitor : public QSortFilterProxyModel
+class filtroMonitor : public QAbstractProxyModel
 {
     Q_OBJECT
 public:
@@ -28,15 +36,46 @@ public:
     // Hidden from the map: the map follows the text and summary filters only.
     bool ocultoNoMapa(const linhaMonitor& l) const { return !casaTexto(l) || !casaResumo(l); }
 
+    int sortColumn() const { return m_coluna; }
+    Qt::SortOrder sortOrder() const { return m_ordem; }
+    void sort(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder) override;
+    // Puts the rows in place now when a sort cell changed since the last order.
+    void reordenarPendentes();
+    static constexpr int kReordemMs = 100;
+
+    QModelIndex index(int row, int coluna, const QModelIndex& pai = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& filho) const override;
+    bool hasChildren(const QModelIndex& pai = QModelIndex()) const override;
+    int rowCount(const QModelIndex& pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex& pai = QModelIndex()) const override;
+    QModelIndex mapToSource(const QModelIndex& indice) const override;
+    QModelIndex mapFromSource(const QModelIndex& origem) const override;
     QVariant headerData(int secao, Qt::Orientation orientacao,
                         int papel = Qt::DisplayRole) const override;
 
-protected:
-    bool filterAcceptsRow(int linhaOrigem, const QModelIndex& pai) const override;
-    bool lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const override;
-
 private:
+    bool aceita(int origem) const;
+    bool antes(int a, int b) const;  // the order of two source rows in the view
+    void reconstruirMapa();          // source -> view from view -> source
+    // The same rows in a new order, inside one layout change.
+    void reordenar(std::vector<int> nova);
+    void removerDaVista(std::vector<int> linhas);  // view rows
+    void inserirNaVista(std::vector<int> origens);  // source rows
+    std::vector<int> todasOrdenadas() const;
+
+    void origemAlterada(const QModelIndex& de, const QModelIndex& ate);
+    void origemInserida(const QModelIndex& pai, int primeira, int ultima);
+    void origemRemovendo(const QModelIndex& pai, int primeira, int ultima);
+    void origemRemovida(const QModelIndex& pai, int primeira, int ultima);
+    void origemReiniciada();
+
     modeloMonitor* m_modelo;
+    std::vector<int> m_vista;   // view row -> source row
+    std::vector<int> m_origem;  // source row -> view row, -1 when hidden
+    bool m_ordemSuja = false;   // a sort cell changed since the order was last made
+    limitadorQuadro* m_reordem;
+    int m_coluna = -1;
+    Qt::SortOrder m_ordem = Qt::AscendingOrder;
     QString m_texto;
     QSet<uint32_t> m_resumo;
     bool m_temResumo = false;

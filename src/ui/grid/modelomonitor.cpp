@@ -1,6 +1,9 @@
 #include "ui/grid/modelomonitor.h"
 
 #include <QIcon>
+#include <algorithm>
+
+#include "core/limitadorquadro.h"
 
 namespace {
 
@@ -13,19 +16,12 @@ const QIcon& icone(const char* caminho)
     return it.value();
 }
 
-int primeiroBit(uint64_t m)
-{
-    return __builtin_ctzll(m);
-}
-
-int ultimoBit(uint64_t m)
-{
-    return 63 - __builtin_clzll(m);
-}
-
 }  // namespace
 
-modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent) {}
+modeloMonitor::modeloMonitor(QObject* parent)
+    : QAbstractTableModel(parent), m_publicacao(new limitadorQuadro(this, [this] { publicar(); }))
+{
+}
 
 modeloMonitor::~modeloMonitor() = default;
 
@@ -106,6 +102,13 @@ void modeloMonitor::removerLinha(int row)
 {
     if (row < 0 || row >= totalLinhas())
         return;
+    // The rows numbered after it move up: what is pending goes out under the old numbers.
+    if (!emLote())
+        publicar();
+    for (int& r : m_alteradas)
+        if (r > row)
+            --r;
+    m_alteradas.erase(std::remove(m_alteradas.begin(), m_alteradas.end(), row), m_alteradas.end());
     const bool publicada = row < m_publicadas;
     if (publicada)
         beginRemoveRows(QModelIndex(), row, row);
@@ -114,10 +117,6 @@ void modeloMonitor::removerLinha(int row)
     reconstruirIndice(row);
     if (publicada) {
         --m_publicadas;
-        if (m_sujaAte >= m_publicadas)
-            m_sujaAte = m_publicadas - 1;
-        if (m_sujaDe > m_sujaAte)
-            m_sujaDe = m_sujaAte = -1;
         endRemoveRows();
     }
 }
@@ -128,7 +127,7 @@ void modeloMonitor::limpar()
     m_linhas.clear();
     m_indice.clear();
     m_publicadas = 0;
-    m_sujaDe = m_sujaAte = -1;
+    m_alteradas.clear();
     endResetModel();
 }
 
@@ -148,11 +147,7 @@ void modeloMonitor::terminarLote()
 {
     if (m_lote == 0 || --m_lote > 0)
         return;
-    if (m_sujaDe >= 0) {
-        const int de = m_sujaDe, ate = m_sujaAte;
-        m_sujaDe = m_sujaAte = -1;
-        emit dataChanged(index(de, 0), index(ate, colunaMonitor::Total - 1));
-    }
+    publicar();
     if (totalLinhas() > m_publicadas) {
         beginInsertRows(QModelIndex(), m_publicadas, totalLinhas() - 1);
         m_publicadas = totalLinhas();
@@ -164,14 +159,35 @@ void modeloMonitor::alterada(int row, uint64_t colunas, bool fundo)
 {
     if (colunas == 0 || row >= m_publicadas)
         return;  // rows not yet published are shown whole when the batch ends
-    if (emLote()) {
-        m_sujaDe = m_sujaDe < 0 ? row : qMin(m_sujaDe, row);
-        m_sujaAte = qMax(m_sujaAte, row);
-        return;
+    linhaMonitor& l = *m_linhas[size_t(row)];
+    if (!fundo)
+        l.aPublicar |= colunas;  // only the colour changed: no re-sort nor re-filter is needed
+    if (!l.listada) {
+        l.listada = true;
+        m_alteradas.push_back(row);
     }
-    // Only the background changed: no re-sort nor re-filter is needed.
-    const QVector<int> papeis = fundo ? QVector<int>{Qt::BackgroundRole} : QVector<int>{};
-    emit dataChanged(index(row, primeiroBit(colunas)), index(row, ultimoBit(colunas)), papeis);
+    if (!emLote())
+        m_publicacao->agendar();
+}
+
+void modeloMonitor::publicar()
+{
+    if (emLote() || m_alteradas.empty())
+        return;
+    m_emPublicacao.clear();
+    m_emPublicacao.reserve(m_alteradas.size());
+    int de = m_publicadas, ate = -1;
+    for (int row : m_alteradas) {
+        linhaMonitor& l = *m_linhas[size_t(row)];
+        m_emPublicacao.push_back({row, l.aPublicar});
+        l.aPublicar = 0;
+        l.listada = false;
+        de = qMin(de, row);
+        ate = qMax(ate, row);
+    }
+    m_alteradas.clear();
+    emit dataChanged(index(de, 0), index(ate, colunaMonitor::Total - 1));
+    m_emPublicacao.clear();
 }
 
 // ---- edition of one row

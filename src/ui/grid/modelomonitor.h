@@ -1,8 +1,10 @@
 #pragma once
 // The rows of the monitoring grid: one per vehicle, in the order the vehicles arrived, with an
 // exact vehicle-id -> row index. Sorting and filtering happen in the proxy above it
-// (filtroMonitor). Writes between iniciarLote() and terminarLote() are published in one go:
-// new rows with one insertion and changed rows with one dataChanged.
+// (filtroMonitor). A write changes the row at once; the views hear of the changed rows once
+// per display frame (publicar), however many events changed them, with one dataChanged over
+// them and the list of rows and columns in emPublicacao(). Writes between iniciarLote() and
+// terminarLote() are published in one go: new rows with one insertion.
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QHash>
@@ -30,16 +32,27 @@ struct linhaMonitor {
     int statusVideo = 0;
     QString dicaVideo;
     bool ocultoNoMapa = false;  // what the map was last told about this vehicle
+    uint64_t aPublicar = 0;     // cells changed since the views last heard (other than colour)
+    bool listada = false;       // in the list of rows to publish
     uint32_t loginMotorista = 0;  // of the last position: "Motorista Logado" is its name
 
     bool temItem(int coluna) const { return existe & bit(coluna); }
     static uint64_t bit(int coluna) { return uint64_t(1) << coluna; }
 };
 
+class limitadorQuadro;
+
 class modeloMonitor : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // A row the views are told of: the cells whose text or other roles changed (0: only the
+    // row's colour).
+    struct alteracao {
+        int linha;
+        uint64_t colunas;
+    };
+
     explicit modeloMonitor(QObject* parent = nullptr);
     ~modeloMonitor() override;
 
@@ -86,6 +99,10 @@ public:
     void iniciarLote();
     void terminarLote();
     bool emLote() const { return m_lote > 0; }
+    // Tells the views now of the rows changed since they last heard (nothing during a batch).
+    void publicar();
+    // The rows being published, while the dataChanged of publicar() is delivered.
+    const std::vector<alteracao>& emPublicacao() const { return m_emPublicacao; }
 
     void setTitulos(const QStringList& titulos) { m_titulos = titulos; }
 
@@ -97,6 +114,8 @@ private:
     QHash<uint32_t, int> m_indice;
     int m_publicadas = 0;  // rows the views know of
     int m_lote = 0;
-    int m_sujaDe = -1, m_sujaAte = -1;  // rows changed during the batch
+    std::vector<int> m_alteradas;  // published rows changed since the views last heard
+    std::vector<alteracao> m_emPublicacao;
+    limitadorQuadro* m_publicacao;
     QStringList m_titulos;
 };

@@ -69,7 +69,15 @@ int tabelaMonitor::rowCount() const
 
 int tabelaMonitor::linhasVisiveis() const
 {
+    m_modelo->publicar();
+    m_filtro->reordenarPendentes();
     return m_filtro->rowCount();
+}
+
+void tabelaMonitor::publicar()
+{
+    m_modelo->publicar();
+    m_filtro->reordenarPendentes();
 }
 
 int tabelaMonitor::posicaoColuna(int logicalIndex) const
@@ -122,7 +130,27 @@ bool tabelaMonitor::linhaOculta(int row) const
 {
     if (row < 0 || row >= m_modelo->rowCount())
         return true;
+    m_modelo->publicar();
     return !m_filtro->mapFromSource(m_modelo->index(row, 0)).isValid();
+}
+
+void tabelaMonitor::dataChanged(const QModelIndex& de, const QModelIndex& ate, const QVector<int>& papeis)
+{
+    if (!de.isValid() || !ate.isValid() || !isVisible()) {
+        QTableView::dataChanged(de, ate, papeis);
+        return;
+    }
+    const int topo = rowAt(0);
+    if (topo < 0)
+        return;
+    int fundo = rowAt(viewport()->height() - 1);
+    if (fundo < 0)
+        fundo = model()->rowCount() - 1;
+    const int primeira = qMax(de.row(), topo), ultima = qMin(ate.row(), fundo);
+    if (primeira > ultima)
+        return;
+    const int y = rowViewportPosition(primeira);
+    viewport()->update(QRect(0, y, viewport()->width(), rowViewportPosition(ultima) + rowHeight(ultima) - y));
 }
 
 void tabelaMonitor::setLoginFinalizado(bool b)

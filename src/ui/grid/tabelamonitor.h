@@ -2,7 +2,7 @@
 // The monitoring grid: one row per vehicle of the session with its latest position, alerts,
 // macro and video, always the same 46 columns. The rows live in modeloMonitor (an exact
 // vehicle-id -> row index) and are sorted and filtered by filtroMonitor, so a position event
-// touches only its own row and a filter re-tests only the rows that changed.
+// touches only its own row, and the view hears of the changed rows once per display frame.
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -40,6 +40,8 @@ public:
     int columnCount() const { return kColunas; }
     int rowCount() const;  // every row, shown or hidden by a filter
     int linhasVisiveis() const;
+    // Changes reach the view once per display frame; this hands it those still waiting now.
+    void publicar();
     int posicaoColuna(int logicalIndex) const;
     uint32_t getVeioidSelecionado() const;
     // Rows are numbered in arrival order, whatever the sort shows; the vehicle-id index is
@@ -286,6 +288,9 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // Only the changed rows in view are painted again.
+    void dataChanged(const QModelIndex& de, const QModelIndex& ate,
+                     const QVector<int>& papeis = QVector<int>()) override;
 
 private:
     bool modoConfiguracao() const;

@@ -1,5 +1,7 @@
 #include "ui/main/frmmain.h"
 
+#include "core/limitadorquadro.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -63,6 +65,8 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);
     setWindowTitle(tr("Nelvi") + QStringLiteral(" - ") + versao);
+    publicacaoLog = new limitadorQuadro(this, [this] { txtMensagensSistema->setHtml(registroLog.html()); });
+    publicacaoResumos = new limitadorQuadro(this, [this] { reconstruirResumoOcorrencias(); });
 
     conf->setCompilacaoDefault(1);
     const QString erroBd = conf->iniciarBd();

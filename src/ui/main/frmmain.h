@@ -42,6 +42,7 @@ class configuracoesPrincipal;
 class tabelaLigacoes;
 class frmConfig;
 class frmLogin;
+class limitadorQuadro;
 class frmProgresso;
 class miniServidor;
 class sCheckColuna;
@@ -124,6 +125,7 @@ public slots:
 
     // Messages dock, filters and columns.
     void mensagemNova(const QString& texto, bool negrito = false);
+    void publicarMensagens();  // the lines still waiting for the next display frame, now
     void processarFiltros();
     void colunaAlterado(sCheckColuna* item, int state);
 
@@ -278,7 +280,6 @@ private:
     // Session state.
     int32_t estadoLogin = 0;
     bool loginCancelado = false;
-    bool resumoOcorrenciasAgendado = false;
     QString versao;
     QString enderecoLocal;
     uint32_t errosConexao = 0;
@@ -294,6 +295,10 @@ private:
     QTimer* timerPopup = nullptr;
     filaPopup popups;
     registroMensagens registroLog;
+    // The log and the summaries are redrawn at most once per display frame, however many
+    // messages and occurrences arrive.
+    limitadorQuadro* publicacaoLog = nullptr;
+    limitadorQuadro* publicacaoResumos = nullptr;
     int reconstrucoesResumo = 0;
     std::unique_ptr<tabelaLigacoes> ligacoes;
     QStringList falhasLigacao;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "core/limitadorquadro.h"
 #include "core/sdebug.h"
 #include "dispatch/comandos.h"
 #include "platform/apresentador.h"
@@ -46,7 +47,13 @@ bool aceiteSilencioso(uint16_t codigo)
 void frmMain::mensagemNova(const QString& texto, bool negrito)
 {
     const QString hora = conf->dataHoraAtual().toString(QStringLiteral("HH:mm:ss"));
-    txtMensagensSistema->setHtml(registroLog.nova(hora, texto, negrito));
+    registroLog.nova(hora, texto, negrito);
+    publicacaoLog->agendar();
+}
+
+void frmMain::publicarMensagens()
+{
+    publicacaoLog->executarPendente();
 }
 
 void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro)
@@ -193,18 +200,14 @@ void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencia
     agendarResumoOcorrencias();
 }
 
-// Any number of occurrence changes within one pass of the event loop cost one rebuild.
+// Any number of occurrence changes within a display frame cost one rebuild.
 void frmMain::agendarResumoOcorrencias()
 {
-    if (resumoOcorrenciasAgendado)
-        return;
-    resumoOcorrenciasAgendado = true;
-    QTimer::singleShot(0, this, &frmMain::reconstruirResumoOcorrencias);
+    publicacaoResumos->agendar();
 }
 
 void frmMain::reconstruirResumoOcorrencias()
 {
-    resumoOcorrenciasAgendado = false;  // changes during the rebuild schedule the next one
     ++reconstrucoesResumo;
     const resumoOcorrencias::contagens n =
         resumoOcorrencias::preencher(conf, lstResumoAlertas, lstResumoMensagens, lstResumoMacros);

@@ -1,0 +1,356 @@
+// The whole client under a stream of server events: the main window shown offscreen, logged in
+// over real connections to the simulator (20,000 vehicles, 50,000 pending occurrences), the
+// dispatcher, the store, the grid with its view and the summaries. The simulator runs in a
+// thread of its own, so what is measured is the client's thread. Prints, for positions alone
+// and for the simulator's mix (one event in ten a new occurrence):
+//  - events acknowledged per second while the simulator sends as fast as the client reads;
+//  - the longest time the event loop was blocked (the largest gap of a 10 ms timer);
+//  - acknowledgement latency p50/p99 at a steady 5,000 events per second;
+// beside the same figures of the client without windows (dispatcher and store only), and the
+// resident memory at the login dialog, after the login and along a long flood. Never fails.
+//   VEICULOS, OCORRENCIAS, SEGUNDOS (each measured run, default 10), INUNDACAO (the long flood,
+//   default 180 s; 0 leaves it out).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+#include "../tests/support/clienteheadless.h"
+#include "core/programa.h"
+#include "core/sdebug.h"
+#include "medidas.h"
+#include "platform/configuracoes.h"
+#include "platform/infoprocesso.h"
+#include "simservidor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmmain.h"
+
+namespace {
+
+const int VEICULOS = tamanho("VEICULOS", 20000);
+const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
+const int SEGUNDOS = tamanho("SEGUNDOS", 10);
+const int INUNDACAO = qEnvironmentVariableIsSet("INUNDACAO") ? qEnvironmentVariableIntValue("INUNDACAO") : 180;
+constexpr int kTaxaFirme = 5000;
+
+QElapsedTimer relogio;  // one clock for both threads
+
+double mb()
+{
+    return double(infoProcesso::ler().workingSetKb) / 1024.0;
+}
+
+// Runs the event loop for `ms`.
+void rodar(int ms)
+{
+    QEventLoop laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
+// The simulator in its own thread. Its counters are written in that thread only; the
+// acknowledgement count is read from the client's.
+class simEmThread
+{
+public:
+    explicit simEmThread(int ocorrenciasPorDez)
+    {
+        simConfig cfg = frotaDeBench(VEICULOS, OCORRENCIAS);
+        cfg.mensagemLogin.clear();
+        cfg.ocorrenciasPorDez = ocorrenciasPorDez;
+        sim = new simServidor(cfg);
+        sim->moveToThread(&m_thread);
+        m_thread.start();
+        envio.assign(65536, 0);
+        naThread([this] {
+            sim->escutar(0);
+            porta = sim->porta();
+            QObject::connect(sim, &simServidor::eventosEscritos, sim, [this](uint16_t primeiro, int n) {
+                const qint64 agora = relogio.nsecsElapsed();
+                for (int k = 0; k < n; ++k)
+                    envio[uint16_t(primeiro + k)] = agora;
+            });
+            QObject::connect(sim, &simServidor::quadroRecebido, sim, [this](const simQuadro& q) {
+                if (q.tipo != 'A' || q.conexao != sim->conexaoEventos())
+                    return;
+                ++confirmados;
+                if (medirLatencia && envio[q.ticket] > 0)
+                    latencias.push_back(relogio.nsecsElapsed() - envio[q.ticket]);
+            });
+        });
+    }
+    ~simEmThread()
+    {
+        naThread([this] { delete sim; });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    template <class F>
+    void naThread(F f)
+    {
+        QMetaObject::invokeMethod(sim, f, Qt::BlockingQueuedConnection);
+    }
+    int enviados()
+    {
+        int n = 0;
+        naThread([&] { n = sim->eventosEnviados(); });
+        return n;
+    }
+    void parar()
+    {
+        naThread([this] { sim->pararEventos(); });
+    }
+
+    simServidor* sim;
+    quint16 porta = 0;
+    std::atomic<int> confirmados{0};
+    bool medirLatencia = false;         // sim thread
+    std::vector<qint64> latencias;      // sim thread, read after a blocking call
+    std::vector<qint64> envio;          // ticket -> time sent
+
+private:
+    QThread m_thread;
+};
+
+// The largest gap between the ticks of a 10 ms timer: how long the event loop was blocked.
+class vigia
+{
+public:
+    vigia()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 lacuna = m_ultimo.restart();
+            if (lacuna > maior) {
+                maior = lacuna;
+                quando = m_inicio.elapsed();
+            }
+        });
+    }
+    void iniciar()
+    {
+        maior = 0;
+        m_inicio.start();
+        m_ultimo.start();
+        m_timer.start(10);
+    }
+    qint64 parar()
+    {
+        m_timer.stop();
+        if (qEnvironmentVariableIsSet("DETALHE"))
+            std::printf("  (longest gap %lld ms, ending %lld ms after the start)\n",
+                        static_cast<long long>(maior), static_cast<long long>(quando));
+        return maior;
+    }
+    qint64 maior = 0, quando = 0;
+
+private:
+    QElapsedTimer m_inicio;
+    QTimer m_timer;
+    QElapsedTimer m_ultimo;
+};
+
+struct figuras {
+    double porSegundo = 0;
+    qint64 bloqueioMs = 0;
+    double p50 = 0, p99 = 0, bloqueioFirmeMs = 0;
+    double cliqueMs = -1;  // a click on a grid row to its selection, during the flood
+};
+
+// A mouse click on the third row of the grid, posted as the window system would deliver it;
+// the time until the row is the current one is measured by the caller's event loop.
+class clique
+{
+public:
+    explicit clique(tabelaMonitor* grade) : m_grade(grade) {}
+    void disparar()
+    {
+        if (!m_grade || m_grade->model()->rowCount() < 3)
+            return;
+        const QModelIndex alvo = m_grade->model()->index(2, colunaMonitor::Placa);
+        m_grade->setCurrentIndex(m_grade->model()->index(0, colunaMonitor::Placa));
+        const QPoint p = m_grade->visualRect(alvo).center();
+        m_ms = -1;
+        m_relogio.start();
+        QObject::disconnect(m_ligacao);
+        m_ligacao = QObject::connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged,
+                                     [this](const QModelIndex& atual) {
+                                         if (m_ms < 0 && atual.row() == 2)
+                                             m_ms = m_relogio.nsecsElapsed() / 1e6;
+                                     });
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(m_grade->viewport(),
+                                        new QMouseEvent(tipo, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    }
+    double ms() const { return m_ms; }
+
+private:
+    tabelaMonitor* m_grade;
+    QElapsedTimer m_relogio;
+    QMetaObject::Connection m_ligacao;
+    double m_ms = -1;
+};
+
+// A flood for `SEGUNDOS`, then a steady stream for as long: the client's event loop runs here.
+figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
+{
+    figuras f;
+    vigia v;
+    const auto esperarConfirmacoes = [&s] {
+        const int enviados = s.enviados();
+        clienteHeadless::esperar([&] { return s.confirmados >= enviados; }, 600000);
+    };
+    esperarConfirmacoes();
+    const int antes = s.confirmados;
+    QElapsedTimer t;
+    t.start();
+    v.iniciar();
+    s.naThread([&s] { s.sim->inundarEventos(); });
+    clique c(grade);
+    QTimer::singleShot(SEGUNDOS * 500, [&c] { c.disparar(); });
+    rodar(SEGUNDOS * 1000);
+    f.cliqueMs = c.ms();
+    f.porSegundo = (s.confirmados - antes) / (t.nsecsElapsed() / 1e9);
+    f.bloqueioMs = v.parar();  // before the blocking call that stops the simulator
+    s.parar();
+    esperarConfirmacoes();
+
+    s.naThread([&s] {
+        s.latencias.clear();
+        s.medirLatencia = true;
+        s.sim->iniciarEventos(kTaxaFirme);
+    });
+    v.iniciar();
+    rodar(SEGUNDOS * 1000);
+    f.bloqueioFirmeMs = double(v.parar());
+    s.parar();
+    esperarConfirmacoes();
+    std::vector<qint64> l;
+    s.naThread([&] {
+        s.medirLatencia = false;
+        l.swap(s.latencias);
+    });
+    if (!l.empty()) {
+        std::sort(l.begin(), l.end());
+        f.p50 = l[l.size() / 2] / 1e6;
+        f.p99 = l[std::min(l.size() - 1, l.size() * 99 / 100)] / 1e6;
+    }
+    return f;
+}
+
+void imprimir(const char* titulo, const figuras& janela, const figuras& loja)
+{
+    std::printf("%s\n", titulo);
+    std::printf("  flood, acknowledged:   window %8.0f /s   store only %8.0f /s   ratio %.2f\n",
+                janela.porSegundo, loja.porSegundo, loja.porSegundo / janela.porSegundo);
+    std::printf("  flood, event loop blocked at most: window %lld ms   store only %lld ms\n",
+                static_cast<long long>(janela.bloqueioMs), static_cast<long long>(loja.bloqueioMs));
+    if (janela.cliqueMs >= 0)
+        std::printf("  flood, a click on a grid row selects it after %.1f ms\n", janela.cliqueMs);
+    std::printf("  %d/s steady, latency:  window p50 %.1f ms p99 %.1f ms   store only p50 %.1f ms p99 %.1f ms;"
+                " blocked at most %.0f ms\n",
+                kTaxaFirme, janela.p50, janela.p99, loja.p50, loja.p99, janela.bloqueioFirmeMs);
+}
+
+// The client without windows against a simulator of its own: the store-only figures.
+figuras semJanelas(int ocorrenciasPorDez)
+{
+    simEmThread s(ocorrenciasPorDez);
+    clienteHeadless cliente(s.porta);
+    if (!cliente.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000)) {
+        std::printf("headless login failed\n");
+        return figuras();
+    }
+    return medir(s);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir pasta;
+    qputenv("XDG_CONFIG_HOME", pasta.path().toUtf8());
+    qputenv("TZ", "Etc/UTC");  // the zone in force is the user's: no restart question
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QDir::setCurrent(pasta.path());
+    registrarRecursos();
+    SDebug::instancia().iniciaDebug(0, QString());
+    relogio.start();
+
+    const double inicio = mb();
+    std::printf("client: %d vehicles, %d pending occurrences; %d s per run\n", VEICULOS, OCORRENCIAS, SEGUNDOS);
+    figuras posicoes, mistura;
+    {
+        auto s = std::make_unique<simEmThread>(0);
+        const double comSimulador = mb();
+        {
+            auto cfg = abrirConfiguracoes();
+            cfg->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+            cfg->setValue(QStringLiteral("janConfig/porta"), s->porta);
+            cfg->sync();
+        }
+        cliConf conf;
+        conf.setApresentador(std::make_unique<apresentadorMudo>());
+        double noDialogo = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<frmLogin*>(w);
+                if (!d || !d->isVisible())
+                    continue;
+                noDialogo = mb();
+                d->ledtUsuario->setText(QStringLiteral("teste"));
+                d->ledtLogin->setText(QStringLiteral("teste"));
+                d->ledtSenha->setText(QStringLiteral("teste"));
+                d->btnOk->click();
+            }
+        });
+        frmMain janela(&conf, &app);
+        janela.resize(1600, 1000);
+        janela.show();
+        if (!clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 1; }, 600000)) {
+            std::printf("login failed\n");
+            return 0;
+        }
+        rodar(2000);  // the rest of the login's lists
+        const double logado = mb();
+        const double simulador = comSimulador - inicio;
+        std::printf("resident memory (the simulator's %.0f MB taken out): at the login dialog %.0f MB, "
+                    "after the login %.0f MB\n",
+                    simulador, noDialogo - simulador, logado - simulador);
+
+        auto* grade = janela.findChild<tabelaMonitor*>();
+        posicoes = medir(*s, grade);
+        s->naThread([&] { s->sim->setOcorrenciasPorDez(1); });
+        mistura = medir(*s, grade);
+
+        if (INUNDACAO > 0) {
+            s->naThread([&] { s->sim->inundarEventos(); });
+            std::printf("flood of the mix for %d s, resident memory without the simulator:", INUNDACAO);
+            for (int t = 0; t < INUNDACAO; t += 30) {
+                rodar(std::min(30, INUNDACAO - t) * 1000);
+                std::printf(" %.0f", mb() - simulador);
+                std::fflush(stdout);
+            }
+            std::printf(" MB\n");
+            s->parar();
+        }
+    }
+    imprimir("positions only", posicoes, semJanelas(0));
+    imprimir("one event in ten a new occurrence", mistura, semJanelas(1));
+    return 0;
+}
