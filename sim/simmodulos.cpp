@@ -7,6 +7,7 @@
 #include "simmapa.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
+#include "simponto.h"
 #include "simrelatorios.h"
 #include "simtms3.h"
 #include "simveiculo.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
+    modulos.push_back(std::make_unique<simPonto>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));

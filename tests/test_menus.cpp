@@ -448,6 +448,10 @@ private slots:
         concluirLogin(*j);
         QVERIFY(todas(j->menuCadastro).contains(QStringLiteral("&Alertas Motos")));
         QVERIFY(j->menuJornada);
+        QCOMPARE(entradas(j->menuAdministracaoJornada->actions()),
+                 (QStringList{"Justificativas", "Justificativas de Ausencia", "Manutenção de Ponto"}));
+        for (QAction* a : j->menuAdministracaoJornada->actions())
+            QVERIFY(a->isEnabled());
         m_caixas->respostas << QMessageBox::Yes;
         j->logar();  // logoff
         QCOMPARE(j->getEstadoLogin(), 0);

@@ -94,6 +94,29 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Edit Notification</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Please select a justification</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Delete Justification</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, "</source>
+        <translation>Do you really want to delete the justification, "</translation>
+    </message>
+    <message>
+        <source>"?</source>
+        <translation>"?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -2310,6 +2333,18 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela justificativa.
+Detalhes: </source>
+        <translation>Error inserting data into the justificativa table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela justificativa.
+Detalhes: </source>
+        <translation>Error reading data from the justificativa table.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
 Detalhes: </source>
         <translation>Error reading data from table acao_embarcada_mtc600.
@@ -2419,6 +2454,29 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence Justifications</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Absence Type</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -2498,6 +2556,56 @@ Details: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Linked vehicles</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justifications</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Justification data</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justifications</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Justification list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -3089,6 +3197,87 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Timekeeping Maintenance</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence Justifications</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence Justifications</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -3129,6 +3318,37 @@ Details: </translation>
     <message>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigure</translation>
+    </message>
+</context>
+<context>
+    <name>dlgManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Timekeeping Maintenance</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Timekeeping Maintenance</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Absence justification</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3641,41 @@ Details: </translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUpdatesPonto</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Entry data</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Event type:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justification:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -4078,6 +4333,51 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>Absence type must be given!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>End date before start date!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Date outside the search interval!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</source>
+        <translation>Do you really want to add an absence justification dated outside the selected interval?
+Once it is added, search again with the interval you want to see it!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4511,6 +4811,25 @@ Details: </translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>A text must be typed to filter!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>The justification name cannot be empty</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>Justification name already in use</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
     </message>
 </context>
 <context>
@@ -5122,6 +5441,39 @@ Mirabeck classes.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>Are you sure you want to unboard all the drivers from the selected vehicle(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Timekeeping Maintenance</translation>
+    </message>
+    <message>
+        <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
+        <translation>There are no valid drivers or registered event types.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo. Tente novamente.</source>
+        <translation>The server did not answer in time. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
     </message>
 </context>
 <context>
@@ -6206,6 +6558,69 @@ Mirabeck classes.</translation>
         <source>&amp;Motoristas x regras</source>
         <translation>&amp;Drivers x rules</translation>
     </message>
+    <message>
+        <source>Justificativas de Ausencia</source>
+        <translation>Absence Justifications</translation>
+    </message>
+</context>
+<context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Event Type</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Start of Trip</translation>
+    </message>
+    <message>
+        <source>Perí­odo: </source>
+        <translation>Period: </translation>
+    </message>
+    <message>
+        <source>O motorista "%1" não possui macros no período informado</source>
+        <translation>The driver "%1" has no macros in the given period</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Edit Notification</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Please select a justification</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Edit Entry</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Delete Entry</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6679,6 +7094,65 @@ Mirabeck classes.</translation>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
         <translation>Do you really want to set the duress password of the vehicle with plate </translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>Plate must be given!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>Event type must be given!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>Justification must be given!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Existe um evento nesta data e hora</source>
+        <translation>There is an event at this date and time</translation>
+    </message>
+    <message>
+        <source>Já existe um evento nesta data e hora: </source>
+        <translation>There is already an event at this date and time: </translation>
+    </message>
+    <message>
+        <source>. Por favor, escolha outro horário.</source>
+        <translation>. Please choose another time.</translation>
+    </message>
+    <message>
+        <source>Evento duplicado</source>
+        <translation>Duplicate event</translation>
+    </message>
+    <message>
+        <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
+        <translation>The same timekeeping mark cannot be recorded twice in a row. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>Data anterior a instalação do veículo</source>
+        <translation>Date before the vehicle was installed</translation>
+    </message>
+    <message>
+        <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em </source>
+        <translation>The date must be after the vehicle was installed! Vehicle registered on </translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Date outside the search interval!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>Do you really want to add a timekeeping adjustment dated outside the selected interval?</translation>
     </message>
 </context>
 <context>
@@ -8195,6 +8669,53 @@ Details: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Deactivate all inputs</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaAusencias</name>
+    <message>
+        <source>Ausência</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Edit Absence</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Delete Absence</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Please select an absence</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>Driver must be given!</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Start date after end date!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>The interval must be at most 31 days!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Invalid field</translation>
     </message>
 </context>
 <context>

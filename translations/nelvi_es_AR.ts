@@ -94,6 +94,29 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar notificación</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Por favor seleccione una justificación</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Eliminar justificación</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, "</source>
+        <translation>¿Realmente desea eliminar la justificación, "</translation>
+    </message>
+    <message>
+        <source>"?</source>
+        <translation>"?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -2310,6 +2333,18 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela justificativa.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla justificativa.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela justificativa.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla justificativa.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla acao_embarcada_mtc600.
@@ -2419,6 +2454,29 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de Ausencia</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Tipo de Ausencia</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -2498,6 +2556,56 @@ Detalles: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Vehículos vinculados</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de Justificaciones</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Datos de la justificación</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de Justificaciones</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de justificaciones:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3089,6 +3197,87 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de Fichaje</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Fecha Inicio</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>Fecha Fin</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de Ausencia</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de Ausencia</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -3129,6 +3318,37 @@ Detalles: </translation>
     <message>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigurar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Mantenimiento del Fichaje</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de Fichaje</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Justificación de ausencia</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3641,41 @@ Detalles: </translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUpdatesPonto</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Datos del fichaje</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Fecha y hora:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Tipo de evento:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justificación:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -4078,6 +4333,51 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe ser informado</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>¡Debe informar el tipo de ausencia!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>¡Fecha final menor que fecha inicial!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>¡Fecha fuera del intervalo de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</source>
+        <translation>¿Realmente desea incluir una justificación de ausencia con fecha fuera del intervalo seleccionado?
+Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que desea consultar!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4511,6 +4811,25 @@ Detalles: </translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>¡Es necesario escribir un texto para filtrar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>El nombre de la justificación no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>Nombre de justificación ya utilizado</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
     </message>
 </context>
 <context>
@@ -5122,6 +5441,39 @@ clases Mirabeck.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea desembarcar todos los conductores de el/los vehículo(s) seleccionado(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de Fichaje</translation>
+    </message>
+    <message>
+        <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
+        <translation>No hay conductores válidos o tipos de evento registrados.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo. Tente novamente.</source>
+        <translation>El servidor no respondió a tiempo. Intente nuevamente.</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> hasta </translation>
     </message>
 </context>
 <context>
@@ -6206,6 +6558,69 @@ clases Mirabeck.</translation>
         <source>&amp;Motoristas x regras</source>
         <translation>&amp;Conductores x reglas</translation>
     </message>
+    <message>
+        <source>Justificativas de Ausencia</source>
+        <translation>Justificaciones de Ausencia</translation>
+    </message>
+</context>
+<context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Fecha y Hora</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Tipo de Evento</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> hasta </translation>
+    </message>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de Viaje</translation>
+    </message>
+    <message>
+        <source>Perí­odo: </source>
+        <translation>Período: </translation>
+    </message>
+    <message>
+        <source>O motorista "%1" não possui macros no período informado</source>
+        <translation>El conductor "%1" no posee macros en el período informado</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Agregar Fichaje</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar notificación</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Por favor seleccione una justificación</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Editar Fichaje</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Eliminar Fichaje</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6679,6 +7094,65 @@ clases Mirabeck.</translation>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
         <translation>¿Desea realmente configurar la contraseña de coacción del vehículo patente </translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>¡Debe informar la patente!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>¡Debe informar el tipo de evento!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>¡Debe informar la justificación!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe ser informado</translation>
+    </message>
+    <message>
+        <source>Existe um evento nesta data e hora</source>
+        <translation>Existe un evento en esta fecha y hora</translation>
+    </message>
+    <message>
+        <source>Já existe um evento nesta data e hora: </source>
+        <translation>Ya existe un evento en esta fecha y hora: </translation>
+    </message>
+    <message>
+        <source>. Por favor, escolha outro horário.</source>
+        <translation>. Por favor, elija otro horario.</translation>
+    </message>
+    <message>
+        <source>Evento duplicado</source>
+        <translation>Evento duplicado</translation>
+    </message>
+    <message>
+        <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
+        <translation>No es posible registrar la misma marcación de fichaje repetida. Por favor, verifique e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Data anterior a instalação do veículo</source>
+        <translation>Fecha anterior a la instalación del vehículo</translation>
+    </message>
+    <message>
+        <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em </source>
+        <translation>¡La fecha debe ser posterior a la instalación del vehículo! Vehículo registrado el </translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>¡Fecha fuera del intervalo de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>¿Realmente desea incluir un ajuste de fichaje con fecha fuera del intervalo seleccionado?</translation>
     </message>
 </context>
 <context>
@@ -8195,6 +8669,53 @@ Detalles: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Desactivar todas las entradas</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaAusencias</name>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausencia</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar ausencia</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Eliminar ausencia</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Por favor seleccione una ausencia</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe ser informado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe informar el conductor!</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>¡Fecha inicial mayor que la final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>¡El intervalo debe tener como máximo 31 días!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
     </message>
 </context>
 <context>

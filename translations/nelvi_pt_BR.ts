@@ -94,6 +94,29 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar Notificação</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Favor selecione uma justificativa</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Excluir Justificativa</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, "</source>
+        <translation>Deseja realmente excluir a justificativa, "</translation>
+    </message>
+    <message>
+        <source>"?</source>
+        <translation>"?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -2310,6 +2333,18 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela justificativa.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela justificativa.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela justificativa.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela justificativa.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela acao_embarcada_mtc600.
@@ -2419,6 +2454,29 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificativas de Ausência</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Data Final</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Tipo de Ausência</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -2498,6 +2556,56 @@ Detalhes: </translation>
     <message>
         <source>Veículos vinculados</source>
         <translation>Veículos vinculados</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Cadastro de Justificativas</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Dados Justificativa</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Cadastro de Justificativas</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de Justificativas:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -3089,6 +3197,87 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Manutenção de Ponto</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Data Início</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>Data Fim</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificativas de Ausência</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Data inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Data Final</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificativas de Ausência</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLogin</name>
     <message>
         <source>Login</source>
@@ -3129,6 +3318,37 @@ Detalhes: </translation>
     <message>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigurar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Manutenção do Ponto</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Manutenção de Ponto</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Justificativa de ausência</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3641,41 @@ Detalhes: </translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUpdatesPonto</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Dados do Ponto</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Data e hora:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Tipo de evento:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justificativa:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -4078,6 +4333,51 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>Tipo de Ausência deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>Data final menor que data inicial!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Data fora do intervalo de busca!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</source>
+        <translation>Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo selecionado?
+Após concluída a inclusão, para visualizar deve ser feito uma nova consulta com o intervalo que deseja consultar!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEvento</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4511,6 +4811,25 @@ Detalhes: </translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>É necessário digitar um texto para filtrar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>Nome da justificativa não pode ser vazio</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nome inválido</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>Nome da justificativa já utilizado</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificativa</translation>
     </message>
 </context>
 <context>
@@ -5122,6 +5441,39 @@ classes Mirabeck.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Manutenção de Ponto</translation>
+    </message>
+    <message>
+        <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
+        <translation>Não há motoristas válidos ou tipos de evento cadastrados.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo. Tente novamente.</source>
+        <translation>O servidor não respondeu a tempo. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> até </translation>
     </message>
 </context>
 <context>
@@ -6206,6 +6558,69 @@ classes Mirabeck.</translation>
         <source>&amp;Motoristas x regras</source>
         <translation>&amp;Motoristas x regras</translation>
     </message>
+    <message>
+        <source>Justificativas de Ausencia</source>
+        <translation>Justificativas de Ausencia</translation>
+    </message>
+</context>
+<context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Data e Hora</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Tipo de Evento</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificativa</translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> até </translation>
+    </message>
+    <message>
+        <source>Inicio de Viagem</source>
+        <translation>Inicio de Viagem</translation>
+    </message>
+    <message>
+        <source>Perí­odo: </source>
+        <translation>Perí­odo: </translation>
+    </message>
+    <message>
+        <source>O motorista "%1" não possui macros no período informado</source>
+        <translation>O motorista "%1" não possui macros no período informado</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Adicionar Ponto</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar Notificação</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Favor selecione uma justificativa</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Editar Ponto</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Excluir Ponto</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6679,6 +7094,65 @@ classes Mirabeck.</translation>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
         <translation>Deseja mesmo setar a senha de coação para o veículo placa </translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>Placa deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>Tipo de Evento deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>Justificativa deve ser informada!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Existe um evento nesta data e hora</source>
+        <translation>Existe um evento nesta data e hora</translation>
+    </message>
+    <message>
+        <source>Já existe um evento nesta data e hora: </source>
+        <translation>Já existe um evento nesta data e hora: </translation>
+    </message>
+    <message>
+        <source>. Por favor, escolha outro horário.</source>
+        <translation>. Por favor, escolha outro horário.</translation>
+    </message>
+    <message>
+        <source>Evento duplicado</source>
+        <translation>Evento duplicado</translation>
+    </message>
+    <message>
+        <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
+        <translation>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Data anterior a instalação do veículo</source>
+        <translation>Data anterior a instalação do veículo</translation>
+    </message>
+    <message>
+        <source>A data deve ser posterior a instalação do veículo! Veículo cadastrado em </source>
+        <translation>A data deve ser posterior a instalação do veículo! Veículo cadastrado em </translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Data fora do intervalo de busca!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</translation>
     </message>
 </context>
 <context>
@@ -8195,6 +8669,53 @@ Detalhes: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Desativar todas as entradas</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaAusencias</name>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausência</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Data Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Data Final</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar Ausência</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Excluir Ausencia</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Favor selecione uma ausência</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo deve ser informado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>Motorista deve ser informado!</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Data inicial maior que final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>Intervalo deve ter no máximo 31 dias!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,7 @@ public:
                            uint32_t mogrexcluido);
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
     void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);  // "Erro insSequenciaMacroTd50"
+    void insJustificativas(const QList<QVariant>& ids, const QList<QVariant>& nomes);  // replaces them all
     // Writes the colour, drops the vehicle from the cache and announces its position again
     // (sigInsVeiculo_posicao), so the grid and the map redraw it.
     void atuVeiculoCorIcone(uint8_t cor, uint32_t veioid);
@@ -403,6 +404,7 @@ public:
     QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
     int getTipoMacroTd50(uint32_t mttdoid);       // 0 when none
     QString getSeqnomeBySqmoid(int32_t sqmoid);   // only forwards; empty when none
+    QList<stJustificativa> getJustificativas();   // timekeeping justifications, in table order
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
     QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
     QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)

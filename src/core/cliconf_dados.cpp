@@ -582,6 +582,8 @@ QList<QStringList> cliConf::getTiposTempoDirecao() { return bd(ERRO, &dados::get
 QList<QStringList> cliConf::getMacroTd50() { return bd(ERRO, &dados::getMacroTd50); }
 int cliConf::getTipoMacroTd50(uint32_t mttdoid) { return bd(ERRO, &dados::getTipoMacroTd50, static_cast<int32_t>(mttdoid)); }
 QString cliConf::getSeqnomeBySqmoid(int32_t sqmoid) { return bd(SO_REPASSA, &dados::getSeqnomeBySqmoid, sqmoid); }
+QList<stJustificativa> cliConf::getJustificativas() { return bd(ERRO, &dados::getJustificativas); }
+void cliConf::insJustificativas(const QList<QVariant>& ids, const QList<QVariant>& nomes) { bd(ERRO, &dados::insJustificativas, ids, nomes); }
 QList<QStringList> cliConf::getGrupoMotorista() { return bd(QT_TR_NOOP("Erro getGrupoMotorista"), &dados::getGrupoMotorista); }
 QList<QStringList> cliConf::getGrupoMotoristaFilioid(uint32_t filioid) { return bd(QT_TR_NOOP("Erro getGrupoMotoristaFilioid"), &dados::getGrupoMotoristaFilioid, filioid); }
 QList<QStringList> cliConf::getGrupoMotoristaClioid(uint32_t clioid) { return bd(QT_TR_NOOP("Erro getGrupoMotoristaClioid"), &dados::getGrupoMotoristaClioid, clioid); }

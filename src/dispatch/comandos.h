@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/stausencia.h"
+#include "core/stjustificativa.h"
+#include "core/stmacroajustes.h"
 #include "store/notificacaotavrin.h"
 
 struct stTempoDirecaoRegra;
@@ -223,6 +226,12 @@ signals:
     void insertGrupoRegraOk(uint16_t nrTicket);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
+    // Timekeeping: the justifications are stored before their signal; absences, their types
+    // and a driver's macros go only to their signals, in the order received.
+    void getJustificativaTempoDirecaoOk(uint16_t nrTicket);
+    void getJustificativasAusenciaOk(uint16_t nrTicket, QList<stJustificativa> lista);
+    void getAusenciaOk(uint16_t nrTicket, QList<stAusencia> lista);
+    void getMacrosAjusteOk(uint16_t nrTicket, QList<stMacroAjustes> lista);
 
     // Server events, acknowledged before anything is stored or announced.
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
@@ -368,6 +377,10 @@ private:
     int ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getJustificativaTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getJustificativasAusencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAusencias(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacrosAjuste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -117,3 +117,54 @@ int comandos::ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t, uint16_t n
         emit getSequenciaMacroTd50Ok(nrTicket);
     return r;
 }
+
+// The whole list replaces the stored one before anyone hears of it.
+int comandos::ack_getJustificativaTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getJustificativaTempoDirecao()");
+    linhaJustificativa l;
+    QList<QVariant> ids, nomes;
+    if (!lerArrays(conexao, l, [&] {
+            ids << l.id;
+            nomes << l.t(l.nome);
+        }))
+        return 1;
+    m_conf->insJustificativas(ids, nomes);
+    emit getJustificativaTempoDirecaoOk(nrTicket);
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+int comandos::ack_getJustificativasAusencia(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getJustificativasAusencia()");
+    linhaJustificativa l;
+    QList<stJustificativa> tipos;
+    if (!lerArrays(conexao, l, [&] { tipos << l.registro(); }))
+        return 1;
+    emit getJustificativasAusenciaOk(nrTicket, tipos);
+    return 0;
+}
+
+int comandos::ack_getAusencias(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getAusencias()");
+    linhaAusencia l;
+    QList<stAusencia> ausencias;
+    if (!lerArrays(conexao, l, [&] { ausencias << l.registro(); }))
+        return 1;
+    emit getAusenciaOk(nrTicket, ausencias);
+    return 0;
+}
+
+int comandos::ack_getMacrosAjuste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getMacrosAjuste()");
+    linhaMacroAjuste l;
+    QList<stMacroAjustes> macros;
+    if (!lerArrays(conexao, l, [&] { macros << l.registro(); }))
+        return 1;
+    emit getMacrosAjusteOk(nrTicket, macros);
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}

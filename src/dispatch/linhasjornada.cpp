@@ -38,3 +38,45 @@ linhaSequenciaMacroTd50::linhaSequenciaMacroTd50()
     numero(sqmoid);
     nome = texto(512);
 }
+
+linhaJustificativa::linhaJustificativa()
+{
+    numero(id);
+    nome = texto(512);
+}
+
+linhaAusencia::linhaAusencia()
+{
+    numero(id);
+    tipo = texto(512);
+    inicio = texto(512);
+    fim = texto(512);
+}
+
+// A day that does not read stays null; the absence still counts.
+stAusencia linhaAusencia::registro() const
+{
+    const QString formato = QStringLiteral("yyyy-MM-dd");
+    return {id, t(tipo), QDate::fromString(t(inicio), formato), QDate::fromString(t(fim), formato)};
+}
+
+linhaMacroAjuste::linhaMacroAjuste()
+{
+    numero(m.origem);
+    numero(m.idMacro);
+    tipo = texto(512);
+    numero(m.tipo_tempo_direcao);
+    data = texto(512);
+    numero(m.veiculo);
+    numero(m.justificativa);
+    placa = texto(512);
+}
+
+stMacroAjustes linhaMacroAjuste::registro() const
+{
+    stMacroAjustes r = m;
+    r.tipo = t(tipo);
+    r.data_macro = QDateTime::fromString(t(data), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    r.placa = t(placa);
+    return r;
+}

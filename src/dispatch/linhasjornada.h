@@ -1,5 +1,8 @@
 #pragma once
 // The rows of the driving-time answers, as destinations in tag order (see linhaServidor).
+#include "core/stausencia.h"
+#include "core/stjustificativa.h"
+#include "core/stmacroajustes.h"
 #include "core/sttempodirecaoregra.h"
 #include "dispatch/linhaservidor.h"
 
@@ -23,4 +26,26 @@ struct linhaSequenciaMacroTd50 : linhaServidor {  // TD50 macro sequences: answe
     uint32_t sqmoid = 0;
     int nome;
     linhaSequenciaMacroTd50();
+};
+
+// A timekeeping justification or an absence type: answers 425 and 433.
+struct linhaJustificativa : linhaServidor {
+    int32_t id = 0;
+    int nome;
+    linhaJustificativa();
+    stJustificativa registro() const { return {id, t(nome)}; }
+};
+
+struct linhaAusencia : linhaServidor {  // a driver's absence: answer 435, days "yyyy-MM-dd"
+    int32_t id = 0;
+    int tipo, inicio, fim;
+    linhaAusencia();
+    stAusencia registro() const;
+};
+
+struct linhaMacroAjuste : linhaServidor {  // a journey macro: answer 428
+    stMacroAjustes m;
+    int tipo, data, placa;
+    linhaMacroAjuste();
+    stMacroAjustes registro() const;
 };

@@ -335,6 +335,18 @@ public slots:
     void getTiposTempoDirecao(QObject* solicitante) { requisitar({"getTiposTempoDirecao", 362, "0"}, solicitante, QVariant(), {0}); }
     void setTipoTempoDirecaoMacroTd50(QObject* solicitante, int macroId, int tipo) { requisitar({"setTipoTempoDirecaoMacroTd50", 364, "UU"}, solicitante, QVariant(), {macroId, tipo}); }
     void getSequenciaMacroTd50(QObject* solicitante) { requisitar({"getSequenciaMacroTd50", 261, "0"}, solicitante, QVariant(), {0}); }
+    // Timekeeping (tcpclient_jornada.cpp): justifications, absences and their types, and the
+    // macros of a driver's journeys. An add of a macro is a change of macro 0 of origin 0.
+    void carregarJustificativas(QObject* solicitante) { requisitar({"carregarJustificativas", 425, "0"}, solicitante, QVariant(), {0}); }
+    void atualizaJustificativas(QObject* solicitante, int32_t id, QString nome) { requisitar({"atualizaJustificativas", 426, "Us"}, solicitante, QVariant(), {id, nome}); }
+    void apagaJustificativas(QObject* solicitante, int32_t id) { requisitar({"apagaJustificativas", 427, "U"}, solicitante, QVariant(), {id}); }
+    void getJustificativasAusencia(QObject* solicitante) { requisitar({"getJustificativasAusencia", 433, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void salvarEditarExcluirAusencia(QObject* solicitante, int32_t idAusencia, int32_t idMotorista, int32_t justAusencia, int32_t tipo, QDate dtInicial, QDate dtFinal);
+    void getAusencias(QObject* solicitante, int32_t idmotorista, QDate inicio, QDate fim);
+    void buscaMacroAjusteTempoDirecao(QObject* solicitante, int32_t motorista, QDateTime inicial, QDateTime final);
+    void atualizaMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, QDateTime data_macro, int32_t motorista, int32_t veiculo, int32_t tipo_tempo_direcao, int32_t justificativa);
+    void insereMacroAjuste(QObject* solicitante, QDateTime data_macro, int32_t motorista, int32_t veiculo, int32_t tipo_tempo_direcao, int32_t justificativa);
+    void excluirMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, int32_t justificativa) { requisitar({"excluirMacroAjuste", 430, "UUU"}, solicitante, QVariant(), {origem, idMacro, justificativa}); }
     // Vehicle icon colours: the colour and one row per vehicle.
     void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, const QList<uint32_t>& lstVeioid);
 

@@ -22,6 +22,7 @@ class QSqlError;
 class QSqlQuery;
 class leituraBd;
 class dadosAreaAvd;
+struct stJustificativa;
 class dadosAtuador;
 class dadosCliente;
 class dadosEvento;
@@ -142,6 +143,8 @@ public:
     // its stored row; a sequence is only added (the answer empties the table first).
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
     void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);
+    // The timekeeping justifications: the whole table replaced by the pairs, in list order.
+    void insJustificativas(const QList<QVariant>& ids, const QList<QVariant>& nomes);
 
     // Languages and time zones.
     void insTimezonesSuportados();
@@ -293,6 +296,7 @@ public:
     QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
     int getTipoMacroTd50(int32_t mttdoid);       // 0 when none
     QString getSeqnomeBySqmoid(int32_t sqmoid);  // empty when none
+    QList<stJustificativa> getJustificativas();  // in table order
     QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
     QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao
     // The last positions report: a translated header row, then per position its date as

@@ -3,6 +3,7 @@
 #include <QSqlError>
 
 #include "core/sdebug.h"
+#include "core/stjustificativa.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 
@@ -62,4 +63,28 @@ int dados::getTipoMacroTd50(int32_t mttdoid)
     leituraBd r = ler(QStringLiteral("select mttdtmttoid from macro_teclado_td50 where mttdoid = :mttdoid"), {mttdoid},
                       QT_TR_NOOP("Erro ao obter mttdtmttoid da tabela macro_teclado_td50.\nDetalhes: "));
     return r.next() ? r.valor(0).toInt() : 0;
+}
+
+// Rows past the shorter list have no partner: they are left out.
+void dados::insJustificativas(const QList<QVariant>& ids, const QList<QVariant>& nomes)
+{
+    const char* const erro = QT_TR_NOOP("Erro ao inserir dados na tabela justificativa.\nDetalhes: ");
+    openSqliteTransaction();
+    esvaziar("justificativa");
+    const int n = qMin(ids.size(), nomes.size());
+    for (int i = 0; i < n; ++i)
+        executar(QStringLiteral("insert into justificativa (jusoid, jusnome) values (:jusoid, :jusnome)"),
+                 {ids.at(i).toInt(), texto(nomes.at(i).toString())}, erro);
+    commitSqliteTransaction();
+}
+
+QList<stJustificativa> dados::getJustificativas()
+{
+    SLOG(LOG_ES, " %s\n", "getJustificativas()");
+    QList<stJustificativa> lista;
+    leituraBd r = ler(QStringLiteral("SELECT jusoid, jusnome from justificativa"), {},
+                      QT_TR_NOOP("Erro ao obter dados da tabela justificativa.\nDetalhes: "));
+    while (r.next())
+        lista << stJustificativa{r.valor(0).toInt(), r.valor(1).toString()};
+    return lista;
 }

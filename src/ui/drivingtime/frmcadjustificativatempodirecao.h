@@ -1,15 +1,41 @@
 #pragma once
-// Timekeeping justifications.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// The service's timekeeping justifications: a sorted list of names to add, rename and delete.
+// Every change is sent at once and followed by a reload; the window shows what the service
+// last sent, and opens only when that arrives.
+#include <QDialog>
+#include <cstdint>
+#include <memory>
 
-class FrmCadJustificativaTempoDirecao : public janelaPendente
+class cliConf;
+namespace Ui { class dlgCadJustificativaTempoDirecao; }
+
+class FrmCadJustificativaTempoDirecao : public QDialog
 {
     Q_OBJECT
 public:
-    FrmCadJustificativaTempoDirecao(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    FrmCadJustificativaTempoDirecao(QWidget* parent, cliConf* conf);
+    ~FrmCadJustificativaTempoDirecao() override;
+
+    bool temNome(const QString& nome) const;  // exact text, case included
 
 public slots:
-    void mostra_janela() { show(); }
+    void mostra_janela();
+    void getJustificativaTempoDirecaoOk(uint16_t ticket);
+
+signals:
+    void carregarJustificativas(QObject* solicitante);
+    void atualizaJustificativas(QObject* solicitante, int32_t id, QString nome);
+    void apagaJustificativas(QObject* solicitante, int32_t id);
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+
+private:
+    void salvar(int32_t id, const QString& nomeAtual);
+
+    std::unique_ptr<Ui::dlgCadJustificativaTempoDirecao> ui;
+    cliConf* conf;
 };

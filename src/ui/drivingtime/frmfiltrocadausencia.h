@@ -1,12 +1,23 @@
 #pragma once
-// Filter of the absence list.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// The driver and period (at most 31 days) of an absence list; stays open behind each list.
+#include <QDialog>
+#include <memory>
 
-class frmFiltroCadAusencia : public janelaPendente
+class cliConf;
+namespace Ui { class dlgFiltroCadAusencia; }
+
+class frmFiltroCadAusencia : public QDialog
 {
     Q_OBJECT
 public:
-    frmFiltroCadAusencia(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmFiltroCadAusencia(QWidget* parent, cliConf* conf);
+    ~frmFiltroCadAusencia() override;
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnCancelar_clicked();
+
+private:
+    std::unique_ptr<Ui::dlgFiltroCadAusencia> ui;
+    cliConf* conf;
 };

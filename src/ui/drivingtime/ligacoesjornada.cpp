@@ -47,6 +47,23 @@ const ligacao kLinhas[] = {
     // The driving-time types for windows that ask through the session hub.
     {"cliConf", SIGNAL(getTiposTempoDirecao(QObject*)), "tcpClientPrincipal", SLOT(getTiposTempoDirecao(QObject*))},
     {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "cliConf", SIGNAL(getTiposTempoDirecaoOk(uint16_t))},
+
+    // Timekeeping, absences and justifications: the windows built per use ask through the
+    // session hub, which relays both ways.
+    {"cliConf", SIGNAL(carregarJustificativas(QObject*)), "tcpClientPrincipal", SLOT(carregarJustificativas(QObject*))},
+    {"cliConf", SIGNAL(buscaMacroAjusteTempoDirecao(QObject*, int32_t, QDateTime, QDateTime)), "tcpClientPrincipal", SLOT(buscaMacroAjusteTempoDirecao(QObject*, int32_t, QDateTime, QDateTime))},
+    {"cliConf", SIGNAL(insereMacroAjuste(QObject*, QDateTime, int32_t, int32_t, int32_t, int32_t)), "tcpClientPrincipal", SLOT(insereMacroAjuste(QObject*, QDateTime, int32_t, int32_t, int32_t, int32_t))},
+    {"cliConf", SIGNAL(atualizaMacroAjuste(QObject*, int32_t, int32_t, QDateTime, int32_t, int32_t, int32_t, int32_t)), "tcpClientPrincipal", SLOT(atualizaMacroAjuste(QObject*, int32_t, int32_t, QDateTime, int32_t, int32_t, int32_t, int32_t))},
+    {"cliConf", SIGNAL(excluirMacroAjuste(QObject*, int32_t, int32_t, int32_t)), "tcpClientPrincipal", SLOT(excluirMacroAjuste(QObject*, int32_t, int32_t, int32_t))},
+    {"cliConf", SIGNAL(getJustificativasAusencia(QObject*)), "tcpClientPrincipal", SLOT(getJustificativasAusencia(QObject*))},
+    {"cliConf", SIGNAL(salvarEditarExcluirAusencia(QObject*, int32_t, int32_t, int32_t, int32_t, QDate, QDate)), "tcpClientPrincipal", SLOT(salvarEditarExcluirAusencia(QObject*, int32_t, int32_t, int32_t, int32_t, QDate, QDate))},
+    {"cliConf", SIGNAL(getAusencias(QObject*, int32_t, QDate, QDate)), "tcpClientPrincipal", SLOT(getAusencias(QObject*, int32_t, QDate, QDate))},
+    {"comandos", SIGNAL(getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>)), "cliConf", SIGNAL(getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>))},
+    {"comandos", SIGNAL(getAusenciaOk(uint16_t, QList<stAusencia>)), "cliConf", SIGNAL(getAusenciaOk(uint16_t, QList<stAusencia>))},
+    {"comandos", SIGNAL(getJustificativaTempoDirecaoOk(uint16_t)), "cliConf", SIGNAL(getJustificativaTempoDirecaoOk(uint16_t))},
+    {"comandos", SIGNAL(getJustificativasAusenciaOk(uint16_t, QList<stJustificativa>)), "cliConf", SIGNAL(getJustificativasAusenciaOk(uint16_t, QList<stJustificativa>))},
+    {"FrmCadJustificativaTempoDirecao", SIGNAL(atualizaJustificativas(QObject*, int32_t, QString)), "tcpClientPrincipal", SLOT(atualizaJustificativas(QObject*, int32_t, QString))},
+    {"FrmCadJustificativaTempoDirecao", SIGNAL(apagaJustificativas(QObject*, int32_t)), "tcpClientPrincipal", SLOT(apagaJustificativas(QObject*, int32_t))},
 };
 // clang-format on
 }  // namespace

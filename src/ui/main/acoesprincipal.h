@@ -57,6 +57,7 @@ struct acoesPrincipal {
     QAction* actRelatoriosGerados = nullptr;
     QAction* actJustificativas = nullptr;
     QAction* actManutencaoPonto = nullptr;
+    QAction* actJustificativasAusencia = nullptr;
 
     // Log viewers; the log kind is the action's data.
     QAction* actLogAssociacaoGruposVeiculos = nullptr;

@@ -191,6 +191,9 @@ private slots:
     void regrasTempoDirecao();
     // A window of its own for each use, wired, run and deleted.
     int abrirJanelaAssociarMotoristas();
+    // Timekeeping and absence filters: a new one per use (frmmain_motoristas.cpp).
+    void abrirManutecaoPonto();
+    void abrirFiltroCadAusencia();
     void frasesPersonalizadas();
 
 signals:

@@ -69,6 +69,7 @@ const linhaAcao kAcoesJanelas[] = {
     {ACAO(actRelatoriosGerados), QT_TRANSLATE_NOOP("frmMain", "&Relatórios Gerados"), "tempoDirecao_relatorio.png", nullptr, nullptr},
     {ACAO(actJustificativas), QT_TRANSLATE_NOOP("frmMain", "Justificativas"), "justificativa_add.gif", nullptr, nullptr},
     {ACAO(actManutencaoPonto), QT_TRANSLATE_NOOP("frmMain", "Manutenção de Ponto"), "time.gif", nullptr, nullptr},
+    {ACAO(actJustificativasAusencia), QT_TRANSLATE_NOOP("frmMain", "Justificativas de Ausencia"), "justif_ausencia.gif", nullptr, nullptr},
 };
 
 struct linhaLog {
@@ -167,7 +168,8 @@ const gatilho kGatilhos[] = {
     {{"actCadastroFeriados", SIGNAL(triggered()), "frmCadGrupoFeriado", SLOT(show())}, nullptr},
     {{"actRelatoriosGerados", SIGNAL(triggered()), "frmRelatoriosTDgerados", SLOT(show())}, nullptr},
     {{"actJustificativas", SIGNAL(triggered()), "FrmCadJustificativaTempoDirecao", SLOT(mostra_janela())}, nullptr},
-    {{"actManutencaoPonto", SIGNAL(triggered()), "frmMain", SLOT(abrirManutecaoPonto())}, "frmFiltroAjusteTempoDirecao"},
+    {{"actManutencaoPonto", SIGNAL(triggered()), "frmMain", SLOT(abrirManutecaoPonto())}, nullptr},
+    {{"actJustificativasAusencia", SIGNAL(triggered()), "frmMain", SLOT(abrirFiltroCadAusencia())}, nullptr},
     {{"menuLogs", SIGNAL(triggered(QAction*)), "frmLog", SLOT(mostrar(QAction*))}, nullptr},
     {{"atalhoUltimosComandos", SIGNAL(activated()), "tabelaMonitor", SLOT(ultimosComandos())}, nullptr},
     {{"atalhoMostrarVeiculo", SIGNAL(activated()), "frmMain", SLOT(mostrarVeiculo())}, nullptr},

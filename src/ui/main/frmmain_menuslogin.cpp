@@ -119,7 +119,7 @@ void frmMain::montarMenuJornada()
     menuConfiguracoesJornada->addActions({actVinculoRegrasGrupos, actMotoristasRegras});
     menuAdministracaoJornada = menuJornada->addMenu(
         QIcon(QStringLiteral(":/main/imagens/relatorio_login_online.png")), tr("&Administração"));
-    menuAdministracaoJornada->addActions({actJustificativas, actManutencaoPonto});
+    menuAdministracaoJornada->addActions({actJustificativas, actJustificativasAusencia, actManutencaoPonto});
     acoesCadastro << actVinculoMotoristasGrupo;
 }
 

@@ -1,7 +1,10 @@
-// The main window's window for moving drivers between driver groups: a new one per use.
+// The main window's windows built per use: moving drivers between driver groups, and the
+// filters of timekeeping maintenance and of absences.
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "ui/drivers/frmassociarmotoristasgrupos.h"
+#include "ui/drivingtime/frmfiltroajustetempodirecao.h"
+#include "ui/drivingtime/frmfiltrocadausencia.h"
 #include "ui/main/frmmain.h"
 
 int frmMain::abrirJanelaAssociarMotoristas()
@@ -16,4 +19,18 @@ int frmMain::abrirJanelaAssociarMotoristas()
     connect(comandosServidor, &comandos::setGrupoMotoristaOk, &janela, &j::setGrupoMotoristaOk);
     connect(comandosServidor, &comandos::getListaMotoristasOk, &janela, &j::getListaMotoristasOk);
     return janela.exec();
+}
+
+// A filter whose lists could not be loaded has told the operator already.
+void frmMain::abrirManutecaoPonto()
+{
+    frmFiltroAjusteTempoDirecao filtro(this, conf);
+    if (filtro.pronto())
+        filtro.exec();
+}
+
+void frmMain::abrirFiltroCadAusencia()
+{
+    frmFiltroCadAusencia filtro(this, conf);
+    filtro.exec();
 }

@@ -30,12 +30,10 @@
 #include "ui/drivers/frmcadmotorista.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
-#include "ui/drivingtime/frmcadausencia.h"
 #include "ui/drivingtime/frmcadgrupoferiado.h"
 #include "ui/drivingtime/frmcadgrupotdparametros.h"
 #include "ui/drivingtime/frmcadjustificativatempodirecao.h"
 #include "ui/drivingtime/frmcadtipomacrotd50.h"
-#include "ui/drivingtime/frmfiltrocadausencia.h"
 #include "ui/drivingtime/frmregrasxmotgrupo.h"
 #include "ui/drivingtime/frmregrasxmotoristas.h"
 #include "ui/drivingtime/frmrelatoriostdgerados.h"
@@ -112,8 +110,6 @@ void janelasPrincipal::criarJanelas(QWidget* pai, cliConf* conf, tcpClient* cone
     janCadGrupoEdit = new frmCadGrupoEdit(pai, conf, 0, QString(), QString());
     janCadFrase = new frmCadFrase(pai, conf);
     janCadRotaEmbarcada = new frmCadRotaEmbarcada(pai, conf);
-    janFiltroCadAusencia = new frmFiltroCadAusencia(pai, conf);
-    janCadAusencia = new frmCadAusencia(pai, conf, 0, QString(), 0, 0, 0, QDate::currentDate(), QDate::currentDate());
     janChatLogin = new frmChatLogin(pai, enderecoChat(), conf);
     janCadTecladoTMS3 = new frmCadTecladoTMS3(pai, conf);
     janCadAreaOnline = new FrmCadAreaOnline(pai, conf);
@@ -170,6 +166,7 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janCadGrupoComando);
     janCadMacroTd50->close();
     janCadTipoMacroTd50->close();
+    janCadJustificativaTempoDirecao->close();  // the next opening loads the new account's list
     limparFechar(janCadLayoutMacroTd50);
     limparFechar(janCadAcaoEmbarcadaMTC600);
     limparFechar(janCadLayoutAcaoEmbarcadaMTC600);

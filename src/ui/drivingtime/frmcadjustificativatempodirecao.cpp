@@ -1,0 +1,82 @@
+#include "ui/drivingtime/frmcadjustificativatempodirecao.h"
+
+#include <QListWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/drivingtime/frmcadjustificativapopup.h"
+#include "ui_frmcadjustificativatempodirecao.h"
+
+FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadJustificativaTempoDirecao>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    connect(this, &FrmCadJustificativaTempoDirecao::carregarJustificativas, conf, &cliConf::carregarJustificativas);
+    connect(conf, &cliConf::getJustificativaTempoDirecaoOk, this,
+            &FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk);
+}
+
+FrmCadJustificativaTempoDirecao::~FrmCadJustificativaTempoDirecao() = default;
+
+bool FrmCadJustificativaTempoDirecao::temNome(const QString& nome) const
+{
+    return !ui->lstJornada->findItems(nome, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty();
+}
+
+void FrmCadJustificativaTempoDirecao::mostra_janela() { emit carregarJustificativas(this); }
+
+// Other timekeeping windows load the same list for themselves: only this window's answers count.
+void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ticket)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    ui->lstJornada->clear();
+    for (const stJustificativa& j : conf->getJustificativas()) {
+        auto* item = new QListWidgetItem(j.nome);
+        item->setData(Qt::UserRole, j.id);
+        ui->lstJornada->addItem(item);
+    }
+    show();
+    raise();
+}
+
+void FrmCadJustificativaTempoDirecao::salvar(int32_t id, const QString& nomeAtual)
+{
+    frmCadJustificativaPopUp editor(this, conf);
+    editor.setNome(nomeAtual);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    emit atualizaJustificativas(this, id, editor.nome());
+    emit carregarJustificativas(this);
+}
+
+void FrmCadJustificativaTempoDirecao::on_btnAdicionar_clicked() { salvar(0, QString()); }
+
+void FrmCadJustificativaTempoDirecao::on_btnEditar_clicked()
+{
+    QListWidgetItem* item = ui->lstJornada->currentItem();
+    if (!item || !item->isSelected()) {
+        conf->getApresentador().informacao(this, tr("Editar Notificação"), tr("Favor selecione uma justificativa"));
+        return;
+    }
+    salvar(item->data(Qt::UserRole).toInt(), item->text());
+}
+
+void FrmCadJustificativaTempoDirecao::on_btnExcluir_clicked()
+{
+    QListWidgetItem* item = ui->lstJornada->currentItem();
+    if (!item || !item->isSelected()) {
+        conf->getApresentador().informacao(this, tr("Excluir Justificativa"), tr("Favor selecione uma justificativa"));
+        return;
+    }
+    const QString pergunta = tr("Deseja realmente excluir a justificativa, \"") + item->text() + tr("\"?");
+    if (!conf->getApresentador().perguntar(this, tr("Excluir Justificativa"), pergunta))
+        return;
+    emit apagaJustificativas(this, item->data(Qt::UserRole).toInt());
+    emit carregarJustificativas(this);
+}
+
+void FrmCadJustificativaTempoDirecao::on_btnFechar_clicked() { close(); }

@@ -1,0 +1,60 @@
+#include "ui/drivingtime/frmlistaausencia.h"
+
+#include <QLocale>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "ui/drivingtime/frmcadausencia.h"
+#include "ui/drivingtime/tabelaausencias.h"
+#include "ui_frmlistaausencia.h"
+
+frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const QDate& inicio, const QDate& fim,
+                                   const QString& nomeMotorista, cliConf* conf)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::dlgListaAusencia>()),
+      conf(conf),
+      idMotorista(idMotorista),
+      inicio(inicio),
+      fim(fim)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    tabelaAusencias::preparar(ui->lstAusencia);
+    const QLocale local = QLocale::system();
+    ui->lbTitulo->setText(nomeMotorista + tr(" de ") + local.toString(inicio, QLocale::ShortFormat) + tr(" até ") +
+                          local.toString(fim, QLocale::ShortFormat));
+    connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
+    connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
+    recarregar();
+}
+
+frmListaAusencia::~frmListaAusencia() = default;
+
+void frmListaAusencia::recarregar() { emit getAusencias(this, idMotorista, inicio, fim); }
+
+// Taken whoever asked.
+void frmListaAusencia::getAusenciaOk(uint16_t, QList<stAusencia> ausencias)
+{
+    tabelaAusencias::preencher(ui->lstAusencia, ausencias, &linhas);
+}
+
+void frmListaAusencia::on_btnAdicionar_clicked()
+{
+    frmCadAusencia editor(this, conf, 0, QString(), 1, idMotorista, inicio, fim);
+    editor.exec();
+    recarregar();
+}
+
+void frmListaAusencia::on_btnEditar_clicked()
+{
+    if (tabelaAusencias::editarSelecionada(this, conf, ui->lstAusencia, linhas, 2, idMotorista) >= 0)
+        recarregar();
+}
+
+void frmListaAusencia::on_btnExcluir_clicked()
+{
+    if (tabelaAusencias::editarSelecionada(this, conf, ui->lstAusencia, linhas, 3, idMotorista) >= 0)
+        recarregar();
+}
+
+void frmListaAusencia::on_btnFechar_clicked() { reject(); }
