@@ -116,18 +116,6 @@ simAcoes::simAcoes(simServidor& servidor) : simModulo(servidor), gruposPonto(nom
                       simcodec::respostaArrays({construtor().u32(21).texto(QStringLiteral("Operação")).u8(0).bytes(),
                                                 construtor().u32(22).texto(QStringLiteral("Jornada")).u8(1).bytes()}));
     });
-    srv.registrarResposta(190, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket,
-                      simcodec::respostaArrays({construtor().u32(31).texto(QStringLiteral("Pátio central"))
-                                                    .texto(QStringLiteral("Garagem")).f64(-23.50).f64(-46.70)
-                                                    .f64(-23.52).f64(-46.68).texto(QStringLiteral("teste"))
-                                                    .texto(QStringLiteral("2026-01-05 10:00")).u32(1).u32(0).bytes()}));
-    });
-    srv.registrarResposta(210, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket,
-                      simcodec::respostaArrays({construtor().u32(1).texto(QStringLiteral("Reduza a velocidade")).bytes(),
-                                                construtor().u32(2).texto(QStringLiteral("Porta aberta")).bytes()}));
-    });
 }
 
 // A new action (id 0) takes the next id; a known id is rewritten in place.

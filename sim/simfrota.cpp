@@ -62,6 +62,9 @@ const itemCatalogo catalogo[] = {
     {250, "Baú lateral", 'S', 3},       {251, "Baú traseiro", 'S', 3},
     {252, "Trava do baú", 'A', 3},      {253, "Trava do baú lateral", 'A', 3},
     {254, "Trava do baú traseiro", 'A', 3},
+    // Parameters an operation start sets on board.
+    {502, "Velocidade máxima na operação", '<', 1}, {509, "Saída de bloqueio na operação", 'O', 1},
+    {521, "Saída de sirene na operação", 'O', 1},   {530, "Tempo de envio ignição desligada", 'I', 1},
     // One entry or more of every type letter the alert rows know, and the codes they treat
     // apart; the bits say which families' forms offer them (1 classic, 2 AVD, 4 RVS and the
     // product lines).

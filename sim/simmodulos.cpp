@@ -2,7 +2,9 @@
 #include "simacoes.h"
 #include "simadministracao.h"
 #include "simalertas.h"
+#include "simcomandos.h"
 #include "simconfiguracoes.h"
+#include "simgeografia.h"
 #include "simjornada.h"
 #include "simmapa.h"
 #include "simmodulo.h"
@@ -21,6 +23,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRelatorios>(servidor));
     modulos.push_back(std::make_unique<simConfiguracoes>(servidor));
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
+    modulos.push_back(std::make_unique<simComandos>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simPonto>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
@@ -28,5 +31,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simTMS3>(servidor));
     modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
+    modulos.push_back(std::make_unique<simGeografia>(servidor));
     return modulos;
 }

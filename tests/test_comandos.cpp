@@ -340,19 +340,20 @@ private slots:
         e.atu[0] = 240;
         b.pronto(e);
         std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
-        const QStringList semSlot = {"[Ver posição no mapa]", "[Início de operação]", "[Cancelar comando]",
+        // Entries whose window or request comes with a later part of the program stay disabled.
+        const QStringList semSlot = {"Ver posição no mapa", "Início de operação", "Cancelar comando",
                                      "[Layout TD50]", "Imagens", "Ver última imagem",
                                      "[Criar ponto de referência]", "Chat-Online"};
         QCOMPARE(entradas(m.get()), QStringList({"ABC1D23", "-", "Comandos", "Relatórios", "Informações"}) + semSlot);
         QCOMPARE(entradas(m->getMenuComandos()),
                  (QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
                               "Modo Seguro Sensores", "Tempo de envio de posições",
-                              "Tempo de envio de posições ign desligada", "[Requisitar posição]",
+                              "Tempo de envio de posições ign desligada", "Requisitar posição",
                               "Velocidade mí" + SH + "nima", "Tempo de análise de velocidade mí" + SH + "nima",
-                              "Velocidade máxima", "Tempo de análise de velocidade máxima", "[Ajuste de Fuso Horário]",
-                              "[Disparo de áudio AVD]", "[Ajuste de Horímetro]", "[Ajuste de Odômetro]",
-                              "Setar Senha de Coação", "[Reset Alarme Limpando o Perfil de Segurança]",
-                              "[Reset Alarme Mantendo Perfil de Segurança]"}));
+                              "Velocidade máxima", "Tempo de análise de velocidade máxima", "Ajuste de Fuso Horário",
+                              "Disparo de áudio AVD", "Ajuste de Horímetro", "Ajuste de Odômetro",
+                              "Setar Senha de Coação", "Reset Alarme Limpando o Perfil de Segurança",
+                              "Reset Alarme Mantendo Perfil de Segurança"}));
         QCOMPARE(entradas(m->getMenuAtuacao()), (QStringList{"Ativar sirene", "Desativar sirene"}));
         QCOMPARE(entradas(m->getMenuInibicao()), (QStringList{"Inibir todos os sensores", "Desinibir todos os sensores"}));
         QCOMPARE(entradas(m->getMenuPausaAutomatica()), (QStringList{"Ativar pausa automática", "Desativar pausa automática"}));
@@ -361,9 +362,9 @@ private slots:
         QCOMPARE(entradas(m->getMenuModoSeguroSensores()), (QStringList{"Ativar todas as entradas", "Desativar todas as entradas"}));
         QCOMPARE(entradas(m->getMenuRelatorios()), (QStringList{"[De imagens]", "De ação embarcada AVD"}));
         QCOMPARE(entradas(m->getMenuInformacoes()),
-                 (QStringList{"[Inserir nota 1]", "[Inserir nota 2]", "[Inserir descrição 1]", "[Inserir descrição 2]",
-                              "[Inserir frota]", "[Inserir grupo]"}));
-        QCOMPARE(entradas(m->getMenuImagens()), (QStringList{"[Requisitar Imagem]", "[Gravar Imagem]"}));
+                 (QStringList{"Inserir nota 1", "Inserir nota 2", "Inserir descrição 1", "Inserir descrição 2",
+                              "Inserir frota", "Inserir grupo"}));
+        QCOMPARE(entradas(m->getMenuImagens()), (QStringList{"Requisitar Imagem", "Gravar Imagem"}));
         // Switching on shows the code's image, switching off its negative.
         QVERIFY(!QIcon(":/main/imagens/-240.png").pixmap(16).isNull());
         QCOMPARE(acaoDe(m->getMenuAtuacao(), "Desativar sirene")->icon().pixmap(16).toImage(),

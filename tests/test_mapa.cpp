@@ -4,9 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,8 +30,10 @@
 #include "registrosteste.h"
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simgeografia.h"
 #include "simmapa.h"
 #include "simservidor.h"
+#include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -32,6 +41,8 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/stoolbar.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/map/frmlocalizarendereco.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicsimagemitem.h"
 #include "ui/map/graphicslinha.h"
@@ -74,6 +85,8 @@ struct mapaSolto {
             qFatal("no store");
         conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
         mapa = new sMapa(&janela, &conf);
+        janela.resize(700, 700);
+        mapa->visao->setFixedSize(602, 602);
         QObject::connect(mapa, &sMapa::report, [this] { ++pedidos; });
     }
     sMapaServidor& geo() { return *mapa->servidorAtual; }
@@ -82,6 +95,26 @@ struct mapaSolto {
         conf.insVeiculo(registrosTeste::veiculo(id, QStringLiteral("ABC%1").arg(id)));
     }
 };
+
+
+// A press and a release on the map's view (the release at `soltar` when given).
+void clicar(graphicsViewMapa* v, QPoint p, Qt::MouseButton b = Qt::LeftButton, QPoint soltar = QPoint(-1, -1))
+{
+    if (soltar.x() < 0)
+        soltar = p;
+    QMouseEvent press(QEvent::MouseButtonPress, p, v->viewport()->mapToGlobal(p), b, b, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &press);
+    QMouseEvent solto(QEvent::MouseButtonRelease, soltar, v->viewport()->mapToGlobal(soltar), b, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &solto);
+}
+
+// A right click's context menu on the view.
+void menu(graphicsViewMapa* v, QPoint p)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, p, v->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(v->viewport(), &e);
+}
 
 }  // namespace
 
@@ -553,6 +586,412 @@ private slots:
         QCOMPARE(m.mapa->cena->items().size(), 3);
     }
 
+    // ---- mouse tools, tooltips and menus
+
+    void distancias_data()
+    {
+        QTest::addColumn<double>("metros");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("whole metres up to 10 km") << 10000.0 << QStringLiteral("Distância = 10000 metros");
+        QTest::newRow("kilometres beyond") << 10000.5 << QStringLiteral("Distância = 10.00 km");
+        QTest::newRow("metres truncated") << 999.9 << QStringLiteral("Distância = 999 metros");
+    }
+    void distancias()
+    {
+        QFETCH(double, metros);
+        QFETCH(QString, texto);
+        QCOMPARE(graphicsViewMapa::textoDistancia(QStringLiteral("Distância = "), metros), texto);
+        // Two clicks on one spot measure nothing, not NaN; one degree of latitude is R·π/180.
+        QCOMPARE(graphicsViewMapa::calcularDistancia(-23.123456789, -46.5, -23.123456789, -46.5), 0.0);
+        QVERIFY(qAbs(graphicsViewMapa::calcularDistancia(0, 10, 1, 10) - 6372000.0 * M_PI / 180) < 1e-6);
+    }
+
+    // A chain of clicks: the first only keeps its point (also half a degree south of the
+    // equator), each later one draws a green segment with its text and adds to the total.
+    void medirDistancia()
+    {
+        mapaSolto m;
+        m.geo().latitude = -0.5;
+        m.geo().longitude = -47.0;
+        m.geo().zoom = 9765;
+        m.mapa->actDistancia->setChecked(true);
+        graphicsViewMapa* v = m.mapa->visao;
+        clicar(v, QPoint(300, 300));
+        QCOMPARE(v->latitude1, -0.5);
+        QVERIFY(v->linhasDistancia.isEmpty());
+        clicar(v, QPoint(400, 300));
+        QCOMPARE(v->linhasDistancia.size(), 1);
+        double lat2 = 0, lon2 = 0;
+        m.mapa->pixelParaGrau(400, 300, 600, 600, 89500, 114500, &lat2, &lon2);
+        const double d = graphicsViewMapa::calcularDistancia(-0.5, -47.0, lat2, lon2);
+        QCOMPARE(v->linhasDistancia.first()->textoDistancia, graphicsViewMapa::textoDistancia(QStringLiteral("Distância = "), d));
+        QVERIFY(v->linhasDistancia.first()->isVisible());
+        clicar(v, QPoint(400, 400));
+        QCOMPARE(v->linhasDistancia.size(), 2);
+        double lat3 = 0, lon3 = 0;
+        m.mapa->pixelParaGrau(400, 400, 600, 600, 89500, 114500, &lat3, &lon3);
+        const double total = d + graphicsViewMapa::calcularDistancia(lat2, lon2, lat3, lon3);
+        QCOMPARE(v->textoDistanciaTotal, graphicsViewMapa::textoDistancia(QStringLiteral("Distância Total = "), total));
+        QCOMPARE(v->textoToolTip(QPoint(400, 400)), v->textoDistanciaTotal);
+        graphicsLinhaDistancia* primeira = v->linhasDistancia.first();
+        m.mapa->actCentralizar->setChecked(true);  // the tool off ends the measurement
+        QVERIFY(!primeira->isVisible() && v->linhasDistancia.isEmpty() && v->distanciaTotal == 0);
+        QCOMPARE(m.pedidos, 0);
+    }
+
+    // Centre by click, the wheel steps the zoom and re-centres, the hand pans (a drag back to
+    // where it started asks for nothing).
+    void ferramentasDoMouse()
+    {
+        mapaSolto m;
+        graphicsViewMapa* v = m.mapa->visao;
+        m.geo().zoom = 9765;
+        double lat = 0, lon = 0;
+        m.mapa->pixelParaGrau(150, 450, 600, 600, 89500, 114500, &lat, &lon);
+        clicar(v, QPoint(150, 450));
+        QCOMPARE(m.geo().latitude, lat);
+        QCOMPARE(m.geo().longitude, lon);
+        QCOMPARE(m.pedidos, 1);
+        clicar(v, QPoint(300, 300), Qt::RightButton);
+        QCOMPARE(m.pedidos, 1);
+
+        QWheelEvent roda(QPointF(300, 300), v->viewport()->mapToGlobal(QPoint(300, 300)), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v->viewport(), &roda);
+        QCOMPARE(m.geo().zoom, 2441ull);
+        QCOMPARE(m.pedidos, 2);
+
+        m.mapa->actDragDrop->setChecked(true);
+        const double antes = m.geo().longitude;
+        clicar(v, QPoint(300, 300), Qt::LeftButton, QPoint(200, 300));
+        QCOMPARE(m.geo().longitude, antes + (2441.0 / 89500) * (100 / 600.0));
+        QCOMPARE(m.pedidos, 3);
+        clicar(v, QPoint(250, 250));
+        QCOMPARE(m.pedidos, 3);
+    }
+
+    void selecaoDeZoom_data()
+    {
+        QTest::addColumn<QPoint>("inicio");
+        QTest::addColumn<QPoint>("fim");
+        QTest::addColumn<int>("rolagem");
+        QTest::addColumn<QRect>("retangulo");
+        QTest::addColumn<QPoint>("centro");
+        QTest::newRow("down and right") << QPoint(10, 20) << QPoint(110, 70) << 0 << QRect(10, 20, 101, 51) << QPoint(60, 45);
+        QTest::newRow("scrolled") << QPoint(10, 20) << QPoint(111, 71) << 5 << QRect(15, 25, 102, 52) << QPoint(65, 50);
+    }
+    void selecaoDeZoom()
+    {
+        QFETCH(QPoint, inicio);
+        QFETCH(QPoint, fim);
+        QFETCH(int, rolagem);
+        QFETCH(QRect, retangulo);
+        QFETCH(QPoint, centro);
+        QCOMPARE(graphicsViewMapa::retanguloSelecao(inicio, fim, rolagem, rolagem), retangulo);
+        QCOMPARE(graphicsViewMapa::centroSelecao(inicio, fim, rolagem, rolagem), centro);
+    }
+
+    // The ten nearest of the fleet, nearest first, equal distances in the store's order;
+    // entries without coordinates are skipped.
+    void veiculosProximos()
+    {
+        QList<QStringList> frota;
+        for (int i = 12; i >= 1; --i)
+            frota << QStringList{QStringLiteral("V%1").arg(i), QString::number(-23.0 - i * 0.01), QStringLiteral("-46")};
+        frota.insert(3, QStringList{QStringLiteral("EMPATE"), QString::number(-23.0 - 2 * 0.01), QStringLiteral("-46")});
+        frota.insert(0, QStringList{QStringLiteral("CURTO"), QStringLiteral("-23")});
+        const QStringList linhas =
+            graphicsViewMapa::veiculosProximos(-23.0, -46.0, frota, QStringLiteral("km\n")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 10);
+        QVERIFY(linhas.at(0).startsWith(QStringLiteral("V1 ")));
+        QVERIFY(linhas.at(1).startsWith(QStringLiteral("EMPATE ")));  // first in the list of the two
+        QVERIFY(linhas.at(2).startsWith(QStringLiteral("V2 ")));
+        QVERIFY(linhas.at(9).startsWith(QStringLiteral("V9 ")));
+        QCOMPARE(linhas.at(0), QStringLiteral("V1 %1km").arg(graphicsViewMapa::calcularDistancia(-23, -46, -23.01, -46) / 1000));
+
+        mapaSolto m;
+        m.mapa->exibirPontoReferencia({});
+        auto* item = new graphicsImagemPontoReferencia(m.mapa->cena, m.mapa->visao);
+        item->pontoReferencia = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QStringLiteral("Pátio"), -23.0,
+                                                     -46.0, -23.1, -45.9, QString(), 0, QString(), 0);
+        item->setRect(100, 100, 50, 50);
+        m.mapa->cena->addItem(item);
+        QCOMPARE(m.mapa->visao->textoToolTip(QPoint(120, 120)),
+                 QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + SH + QStringLiteral("culos Próximos:\n"));
+    }
+
+    // "Ocultar" hides an object; the map's "Centralizar" centres on the clicked pixel; a right
+    // click on an inner route point in route editing drops it, an end point stays.
+    void menusDeContexto()
+    {
+        mapaSolto m;
+        m.mapa->setEnabled(true);
+        graphicsViewMapa* v = m.mapa->visao;
+        QString escolha;
+        QStringList titulos;
+        v->executarMenu = [&](QMenu* menu, const QPoint&) -> QAction* {
+            titulos << menu->title();
+            for (QAction* a : menu->actions())
+                if (a->text() == escolha) {
+                    a->trigger();
+                    return a;
+                }
+            return nullptr;
+        };
+        auto* item = new graphicsImagemAreaAvd(m.mapa->cena, v);
+        item->setRect(100, 100, 50, 50);
+        m.mapa->cena->addItem(item);
+        escolha = QStringLiteral("Ocultar");
+        menu(v, QPoint(120, 120));
+        QVERIFY(!item->isVisible());
+        escolha = QStringLiteral("Centralizar");
+        double lat = 0, lon = 0;
+        m.mapa->pixelParaGrau(120, 120, 600, 600, 89500, 114500, &lat, &lon);
+        menu(v, QPoint(120, 120));
+        QCOMPARE(titulos, QStringList({QStringLiteral("Menu da área AVD"), QStringLiteral("Menu do mapa")}));
+        QCOMPARE(m.geo().latitude, lat);
+        QCOMPARE(m.pedidos, 1);
+
+        m.geo().zoom = 9765;
+        m.mapa->adicionarRota();
+        m.geo().longitude += 0.01;
+        m.mapa->insPontoRota();
+        m.geo().longitude += 0.01;
+        m.mapa->insPontoRota();
+        graphicsPontoLinhas* ultimo = m.mapa->ultimoPontoRota;
+        graphicsPontoLinhas* meio = ultimo->linhaAnterior->pontoInicial;
+        graphicsPontoLinhas* primeiro = meio->linhaAnterior->pontoInicial;
+        m.mapa->cena->setBackgroundBrush(m.mapa->cena->backgroundBrush());
+        menu(v, ultimo->sceneBoundingRect().center().toPoint());
+        QVERIFY(ultimo->linhaAnterior);
+        menu(v, meio->sceneBoundingRect().center().toPoint());
+        QCOMPARE(ultimo->linhaAnterior->pontoInicial, primeiro);
+        QCOMPARE(primeiro->linhaProxima, ultimo->linhaAnterior);
+    }
+
+    // Starting each drawing sets the tools as a new object of that kind needs.
+    void ferramentasAoDesenhar_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("marcadas");
+        QTest::newRow("route") << 0 << QStringLiteral("rota editar");
+        QTest::newRow("area") << 1 << QStringLiteral("area editar");
+        QTest::newRow("reference point") << 2 << QStringLiteral("ponto editar");
+        QTest::newRow("AVD area") << 3 << QStringLiteral("avd editar");
+    }
+    void ferramentasAoDesenhar()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, marcadas);
+        mapaSolto m;
+        m.mapa->actDistancia->setChecked(true);
+        switch (tipo) {
+        case 0: m.mapa->adicionarRota(); break;
+        case 1: m.mapa->adicionarArea(); break;
+        case 2: m.mapa->adicionarPontoReferencia(true); break;
+        default: m.mapa->adicionarAreaAvd(true); break;
+        }
+        const QList<QPair<QString, QAction*>> acoes = {
+            {QStringLiteral("rota"), m.mapa->actDesenharRota}, {QStringLiteral("area"), m.mapa->actDesenharArea},
+            {QStringLiteral("ponto"), m.mapa->actDesenharPontoReferencia}, {QStringLiteral("avd"), m.mapa->actDesenharAreaAvd},
+            {QStringLiteral("editar"), m.mapa->actEditar}, {QStringLiteral("centralizar"), m.mapa->actCentralizar},
+            {QStringLiteral("distancia"), m.mapa->actDistancia}, {QStringLiteral("arrastar"), m.mapa->actDragDrop}};
+        QStringList ligadas;
+        for (const auto& a : acoes)
+            if (a.second->isChecked())
+                ligadas << a.first;
+        QCOMPARE(ligadas.join(QLatin1Char(' ')), marcadas);
+        QVERIFY(m.mapa->visao->modoEdicao);
+        QCOMPARE(m.mapa->ultimoPontoRota != nullptr, tipo == 0);
+    }
+
+    // The rectangle tools: a reference point starts as a 20-pixel square named "novo" and its
+    // second corner follows later clicks; an AVD square grows until it reaches the minimum
+    // area; the picture's first column adds nothing.
+    void retangulosDesenhados()
+    {
+        mapaSolto m;
+        m.geo().zoom = 9765;
+        m.mapa->adicionarPontoReferencia(true);
+        m.mapa->setPontoReferencia(QPoint(0, 100));
+        QVERIFY(m.mapa->itemPontoReferencia->pontoReferencia.getPorenome().isEmpty());
+        m.mapa->setPontoReferencia(QPoint(100, 100));
+        const dadosPontoReferencia& r = m.mapa->itemPontoReferencia->pontoReferencia;
+        QCOMPARE(r.getPorenome(), QStringLiteral("novo"));
+        QCOMPARE(m.mapa->itemPontoReferencia->rect(), QRectF(100, 100, 20, 20));
+        double lat = 0, lon = 0;
+        m.mapa->pixelParaGrau(120, 120, 600, 600, 89500, 114500, &lat, &lon);
+        QCOMPARE(r.getPorelatitude2(), lat);
+        m.mapa->setPontoReferencia(QPoint(50, 60));
+        QCOMPARE(m.mapa->itemPontoReferencia->rect(), QRectF(100, 100, 50, 40));
+        m.mapa->pixelParaGrau(50, 60, 600, 600, 89500, 114500, &lat, &lon);
+        QCOMPARE(m.mapa->itemPontoReferencia->pontoReferencia.getPorelongitude2(), lon);
+
+        m.mapa->adicionarAreaAvd(true);
+        QVERIFY(!m.mapa->itemPontoReferencia);
+        m.mapa->setAreaAvd(QPoint(100, 100));
+        QCOMPARE(m.mapa->itemAreaAvd->rect(), QRectF(100, 100, 40, 40));
+        m.mapa->getAreaMinimaOk(10000000);
+        m.mapa->adicionarAreaAvd(true);
+        m.mapa->setAreaAvd(QPoint(100, 100));
+        const double lado = m.mapa->itemAreaAvd->rect().width();
+        QVERIFY(lado > 40);
+        QVERIFY(sMapa::calcularAreaAvd(m.mapa->itemAreaAvd->areaAvd) >= 10000000);
+        double la2 = 0, lo2 = 0;
+        m.mapa->pixelParaGrau(100 + int(lado) - 1, 100 + int(lado) - 1, 600, 600, 89500, 114500, &la2, &lo2);
+        const dadosAreaAvd& a = m.mapa->itemAreaAvd->areaAvd;
+        QVERIFY(sMapa::calcularAreaAvd(dadosAreaAvd(0, QString(), QString(), a.getAreavdlatitude1(), a.getAreavdlongitude1(),
+                                                    la2, lo2, QString(), QString(), false, 0)) < 10000000);
+    }
+
+    // A concave polygon counts only its inside; a centre coordinate keeps its sign on "-0".
+    void areaECentro()
+    {
+        const double u = 0.001;
+        const QList<ponto> dardo = {ponto(0, 0), ponto(2 * u, u), ponto(0, 2 * u), ponto(u, u)};
+        const double metro = 6372000.0 * M_PI / 180 * u;
+        QVERIFY(qAbs(sMapa::calcularAreaPoligono(dardo) / (metro * metro) - 1.0) < 0.01);
+        const QList<ponto> quadrado = {ponto(0, 0), ponto(u, 0), ponto(u, u), ponto(0, u)};
+        QVERIFY(qAbs(sMapa::calcularAreaPoligono(quadrado) / (metro * metro) - 1.0) < 0.01);
+        QCOMPARE(sMapa::grausMinutosSegundos(0.5, false), QStringList({"0", "30", "0.00"}));
+        QCOMPARE(sMapa::grausMinutosSegundos(-0.5, false), QStringList({"-0", "30", "0.00"}));
+        QCOMPARE(sMapa::grausMinutosSegundos(-23.5125, true), QStringList({"-23", "30", "45.00"}));
+    }
+
+    // Every refusal shows its box and sends nothing.
+    void salvarRecusado_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");
+        const QString negada = QStringLiteral("Permissão negada!");
+        QTest::newRow("route right") << 0 << QStringLiteral("Restrição") << negada;
+        QTest::newRow("area right") << 1 << QStringLiteral("Restrição") << negada;
+        QTest::newRow("reference point right") << 2 << QStringLiteral("Restrição") << negada;
+        QTest::newRow("AVD right") << 3 << QStringLiteral("Restrição de acesso") << negada;
+        QTest::newRow("one route point") << 4 << QStringLiteral("Erro")
+                                         << QStringLiteral("A rota deve possuir no mí") + SH + QStringLiteral("nimo dois pontos!");
+        QTest::newRow("two vertices") << 5 << QStringLiteral("Erro") << QStringLiteral("Uma área deve ter ao menos três pontos!");
+        QTest::newRow("small area") << 6 << QStringLiteral("Erro") << QStringLiteral("A área deve ser maior que %1 m².\nA área desenhada possui %2 m²");
+        QTest::newRow("small AVD area") << 7 << QStringLiteral("Erro") << QStringLiteral("A área deve ser maior que %1 m².\nA área desenhada possui %2 m²");
+        QTest::newRow("blank route name") << 8 << QStringLiteral("Erro") << QStringLiteral("Nome inválido!");
+    }
+    void salvarRecusado()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
+        mapaSolto m;
+        m.geo().zoom = 9765;
+        m.conf.setPermVisualizacao(caso < 4 ? ~(0x100ull | 0x80 | 0x40 | 0x20000) : ~0ull);
+        int enviados = 0;
+        QObject::connect(m.mapa, &sMapa::inserirRota, [&] { ++enviados; });
+        QObject::connect(m.mapa, &sMapa::inserirArea, [&] { ++enviados; });
+        QObject::connect(m.mapa, &sMapa::inserirPontoReferencia, [&] { ++enviados; });
+        QObject::connect(m.mapa, &sMapa::inserirAtualizarAreaAvd, [&] { ++enviados; });
+        int dialogos = 0;
+        m.mapa->executarDialogo = [&](QDialog* d) {
+            if (auto* nome = d->findChild<QLineEdit*>())
+                nome->setText(caso == 8 ? QStringLiteral("   ") : QStringLiteral("Rota"));
+            return ++dialogos == 1 ? QDialog::Accepted : QDialog::Rejected;
+        };
+        const int tipo = caso < 4 ? caso : caso == 4 || caso == 8 ? 0 : caso == 7 ? 3 : 1;
+        switch (tipo) {
+        case 0:
+            m.mapa->adicionarRota();
+            if (caso != 4) {
+                m.geo().latitude += 0.01;
+                m.mapa->insPontoRota();
+            }
+            break;
+        case 1:
+            m.mapa->adicionarArea();
+            m.mapa->insPontoArea(QPoint(100, 100));
+            m.mapa->insPontoArea(QPoint(110, 100));
+            if (caso != 5)
+                m.mapa->insPontoArea(QPoint(105, 110));
+            break;
+        case 2:
+            m.mapa->adicionarPontoReferencia(true);
+            m.mapa->setPontoReferencia(QPoint(100, 100));
+            break;
+        default:
+            m.mapa->adicionarAreaAvd(true);
+            m.mapa->setAreaAvd(QPoint(100, 100));
+            break;
+        }
+        m.mapa->getAreaMinimaOk(100000000);
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(enviados, 0);
+        QVERIFY(!m.caixas->caixas.isEmpty());
+        const caixaGravada& c = m.caixas->caixas.last();
+        QCOMPARE(c.titulo, titulo);
+        if (caso == 6 || caso == 7) {
+            QVERIFY(c.texto.startsWith(QStringLiteral("A área deve ser maior que 100000000 m².\nA área desenhada possui ")));
+            const qint64 desenhada = c.texto.section(QLatin1Char(' '), -2, -2).toLongLong();
+            QVERIFY(desenhada > 0 && desenhada < 100000000);
+        } else {
+            QCOMPARE(c.texto, texto);
+        }
+        QCOMPARE(dialogos, caso == 8 ? 2 : caso == 4 ? 1 : 0);  // a blank route name opens it again
+    }
+
+    // What is sent: a route newest point first with its radius, an area's vertices in click
+    // order, a reference point's corners from its dialog, a moved stored AVD area with its own
+    // rule and class.
+    void salvarEnvia()
+    {
+        mapaSolto m;
+        m.geo().zoom = 9765;
+        m.conf.setPermVisualizacao(~0ull);
+        m.mapa->executarDialogo = [](QDialog* d) {
+            if (auto* nome = d->findChild<QLineEdit*>())
+                nome->setText(QStringLiteral("Rota  A"));
+            return int(QDialog::Accepted);
+        };
+        QList<ponto> rota;
+        QObject::connect(m.mapa, &sMapa::inserirRota,
+                         [&](QObject*, const QString& nome, uint32_t raio, const QList<ponto>& p, bool forcar) {
+                             QCOMPARE(nome, QStringLiteral("Rota A"));
+                             QCOMPARE(raio, 200u);
+                             QVERIFY(!forcar);
+                             rota = p;
+                         });
+        m.mapa->adicionarRota();
+        const double primeira = m.geo().longitude;
+        m.geo().longitude += 0.01;
+        m.mapa->insPontoRota();
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(rota.size(), 2);
+        QCOMPARE(rota.at(0).x, primeira + 0.01);
+        QCOMPARE(rota.at(1).x, primeira);
+
+        QList<ponto> area;
+        QObject::connect(m.mapa, &sMapa::inserirArea,
+                         [&](QObject*, const QString&, const QList<ponto>& p, bool, uint32_t) { area = p; });
+        m.mapa->adicionarArea();
+        for (const QPoint& p : {QPoint(100, 100), QPoint(200, 100), QPoint(150, 200)})
+            m.mapa->insPontoArea(p);
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(area.size(), 3);
+        double lat = 0, lon = 0;
+        m.mapa->pixelParaGrau(200, 100, 600, 600, 89500, 114500, &lat, &lon);
+        QCOMPARE(area.at(1).x, lon);
+
+        QVariantList avd;
+        QObject::connect(m.mapa, &sMapa::inserirAtualizarAreaAvd,
+                         [&](QObject*, uint32_t id, QString nome, QString, double, double, double, double, bool regra,
+                             uint32_t classe) { avd = {id, nome, regra, classe}; });
+        m.mapa->executarDialogo = [](QDialog*) { return int(QDialog::Accepted); };
+        dadosAreaAvd guardada(77, QStringLiteral("Doca"), QString(), -23.5, -46.6, -23.51, -46.59, QString(), QString(),
+                              true, 4);
+        m.mapa->adicionarAreaAvd(true);
+        m.mapa->itemAreaAvd->areaAvd = guardada;
+        m.mapa->setAreaAvd(QPoint(300, 300));
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(avd, QVariantList({77u, QStringLiteral("Doca"), true, 4u}));
+    }
+
     // ---- against the simulator
 
     // After a login the docked map asks on a connection of its own (its first request, for the
@@ -784,6 +1223,173 @@ private slots:
         m.mapa->getMapaImagem();
         QCOMPARE(m.pedidos, pedidos);
         QCOMPARE(m.mapa->barraStatus->currentMessage(), QStringLiteral("Solicitando mapa..."));
+    }
+
+    // ---- the map's tools against the simulator
+
+    // The frames of one request code the simulator received.
+    QList<simQuadro> pedidos(uint16_t codigo) const
+    {
+        QList<simQuadro> r;
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == codigo)
+                r << q;
+        return r;
+    }
+
+    // Each kind saved from the docked map reaches the service with its bytes; the answers to
+    // areas, reference points and AVD areas switch their tools off; the minimum area comes
+    // once after the login.
+    void salvarNoServico()
+    {
+        auto j = logado();
+        sMapa* mapa = j->mapa;
+        QTRY_COMPARE(mapa->areaMinima, 10000u);
+        QCOMPARE(pedidos(457).size(), 1);
+        mapa->executarDialogo = [](QDialog* d) {
+            if (auto* nome = d->findChild<QLineEdit*>())
+                nome->setText(QStringLiteral("Entrega"));
+            return int(QDialog::Accepted);
+        };
+        mapa->adicionarRota();
+        mapa->servidorAtual->longitude += 0.02;
+        mapa->insPontoRota();
+        mapa->actSalvar->trigger();
+        QTRY_COMPARE(pedidos(268).size(), 1);
+        const simQuadro rota = pedidos(268).first();
+        QCOMPARE(simcodec::latin1(rota.elementos.at(0)), QStringLiteral("Entrega"));
+        QCOMPARE(simcodec::numero(rota.elementos.at(1)), 200ull);
+        QCOMPARE(simcodec::numero(rota.elementos.at(2)), 0ull);
+        QCOMPARE(simcodec::numero(rota.elementos.at(3)), 1064ull);
+        QCOMPARE(rota.bruto.size(), 1064);
+        simGeografia* geo = m_sim->modulo<simGeografia>();
+        QTRY_COMPARE(geo->rotas.size(), 1);
+        const QList<simPontoGeo> pontos = geo->rotas.begin().value();
+        QCOMPARE(pontos.at(0).longitude, mapa->servidorAtual->longitude);
+        QCOMPARE(pontos.at(1).longitude, mapa->servidorAtual->longitude - 0.02);
+        QVERIFY(mapa->actDesenharRota->isChecked());  // a saved route stays drawn
+
+        mapa->adicionarArea();
+        for (const QPoint& p : {QPoint(100, 100), QPoint(400, 100), QPoint(250, 400)})
+            mapa->insPontoArea(p);
+        mapa->actSalvar->trigger();
+        QTRY_COMPARE(pedidos(32).size(), 1);
+        QCOMPARE(pedidos(32).first().bruto.size(), 48);
+        QTRY_VERIFY(!mapa->actDesenharArea->isChecked());
+        QVERIFY(!mapa->itemArea);
+
+        mapa->adicionarPontoReferencia(true);
+        mapa->setPontoReferencia(QPoint(100, 100));
+        mapa->actSalvar->trigger();
+        QTRY_COMPARE(pedidos(38).size(), 1);
+        QCOMPARE(simcodec::latin1(pedidos(38).first().elementos.at(0)), QStringLiteral("novo"));
+        QTRY_VERIFY(!mapa->actDesenharPontoReferencia->isChecked());
+
+        mapa->adicionarAreaAvd(true);
+        mapa->setAreaAvd(QPoint(100, 100));
+        mapa->actSalvar->trigger();
+        QTRY_COMPARE(pedidos(191).size(), 1);
+        QTRY_VERIFY(!mapa->actDesenharAreaAvd->isChecked());
+        QCOMPARE(geo->areasAvd.size(), 3);
+
+        // A refusal of the service leaves the drawing as it was.
+        m_sim->roteiroRecusar(32, QStringLiteral("Nome repetido"));
+        mapa->adicionarArea();
+        for (const QPoint& p : {QPoint(100, 100), QPoint(400, 100), QPoint(250, 400)})
+            mapa->insPontoArea(p);
+        mapa->actSalvar->trigger();
+        QTRY_COMPARE(pedidos(32).size(), 2);
+        QTest::qWait(100);
+        QVERIFY(mapa->actDesenharArea->isChecked() && mapa->itemArea);
+    }
+
+    // Areas asked for by the area list are drawn when their vertices come and the map centres
+    // on the last one asked; AVD areas come from the store; a route opened for editing takes a
+    // point by double click, loses it by right click and goes back with its id.
+    void objetosCentrais()
+    {
+        auto j = logado();
+        sMapa* mapa = j->mapa;
+        mapa->exibirArea({10, 11});
+        QTRY_COMPARE(mapa->areas.size(), 2);
+        QCOMPARE(pedidos(36).size(), 2);
+        QCOMPARE(mapa->areasPorId.value(10)->pontos.size(), 4);
+        QCOMPARE(mapa->areasPorId.value(11)->nome, QStringLiteral("Porto de Santos"));
+        QTRY_COMPARE(mapa->servidorAtual->latitude, -23.95);
+        QCOMPARE(mapa->servidorAtual->zoom, 9765ull);
+        QVERIFY(mapa->actVisAreas->isEnabled());
+        mapa->exibirArea({10});
+        QTRY_COMPARE(pedidos(36).size(), 3);
+        QTest::qWait(50);
+        QCOMPARE(mapa->areas.size(), 2);
+        mapa->removerArea({10, 99});
+        QCOMPARE(mapa->areas.size(), 1);
+
+        emit mapa->getAreasAvd(mapa);
+        QTRY_COMPARE(m_conf->getAreaAvd(501).getAreavdnome(), QStringLiteral("Garagem Norte"));
+        mapa->exibirAreaAvd({501, 502});
+        QCOMPARE(mapa->areasAvd.size(), 2);
+        QCOMPARE(mapa->servidorAtual->latitude, -23.60);
+        mapa->removerAreaAvd({501});
+        QCOMPARE(mapa->areasAvd.size(), 1);
+
+        mapa->executarDialogo = [](QDialog*) { return int(QDialog::Accepted); };
+        mapa->actVisVeiculos->setChecked(false);
+        mapa->removerArea({11});
+        mapa->removerAreaAvd({502});
+        m_conf->limparPontosRota();
+        emit mapa->cadRota->getPontosRota(mapa->cadRota, 1, true);
+        QTRY_VERIFY(mapa->ultimoPontoRota);
+        QVERIFY(mapa->actDesenharRota->isChecked() && mapa->actEditar->isChecked());
+        QVERIFY(!mapa->actCentralizar->isChecked() && !mapa->actDesenharArea->isChecked());
+        QCOMPARE(mapa->rotoidEdicao, 1u);
+        QCOMPARE(mapa->rotnomeEdicao, QStringLiteral("Rota Anhanguera"));
+        QCOMPARE(mapa->ultimoPontoRota->texto, QStringLiteral("Ponto 1"));  // the lowest index last
+        mapa->cena->setBackgroundBrush(mapa->cena->backgroundBrush());
+        graphicsLinhaPontos* linha = mapa->ultimoPontoRota->linhaAnterior;
+        const QPoint meio = mapa->visao->mapFromScene(linha->line().center());
+        QMouseEvent duplo(QEvent::MouseButtonDblClick, meio, mapa->visao->viewport()->mapToGlobal(meio), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mapa->visao->viewport(), &duplo);
+        graphicsPontoLinhas* novo = mapa->ultimoPontoRota->linhaAnterior->pontoInicial;
+        QVERIFY(novo->texto.isEmpty());
+        QCOMPARE(novo->linhaAnterior, linha);
+        menu(mapa->visao, mapa->visao->mapFromScene(novo->sceneBoundingRect().center()));
+        QCOMPARE(mapa->ultimoPontoRota->linhaAnterior, linha);
+        mapa->actSalvar->trigger();
+        QTRY_COMPARE(pedidos(267).size(), 1);
+        QCOMPARE(simcodec::numero(pedidos(267).first().elementos.at(0)), 1ull);
+        QCOMPARE(pedidos(267).first().bruto.size(), 12 * 532);
+    }
+
+    // The address search: UF and city are required; the places found list five columns and
+    // one of them is shown on the map, never zooming out.
+    void pesquisaDeEndereco()
+    {
+        auto j = logado();
+        frmLocalizarEndereco* d = j->mapa->localizarEndereco;
+        d->show();
+        d->edtCidade->setText(QStringLiteral("São Paulo"));
+        d->edtUf->setText(QStringLiteral("  "));
+        d->btnPesquisar->click();
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Os campos UF e Cidade são obrigatórios!"));
+        d->edtUf->setText(QStringLiteral("SP"));
+        d->btnPesquisar->click();
+        QTRY_COMPARE(d->tbwResultado->rowCount(), 5);
+        QCOMPARE(d->tbwResultado->columnCount(), 5);
+        QCOMPARE(QString::fromUtf8(pedidos(106).first().elementos.at(1)), QStringLiteral("São Paulo"));
+        QVERIFY(pedidos(106).first().conexao != m_sim->conexaoPrincipal());
+        QCOMPARE(d->tbwResultado->item(0, 1)->text(), QStringLiteral("São Paulo"));
+        j->mapa->servidorAtual->zoom = 610;
+        d->tbwResultado->setCurrentCell(2, 0);
+        d->btnVerMapa->click();
+        const double latitude = d->tbwResultado->item(2, 4)->data(Qt::UserRole).toDouble();
+        QCOMPARE(j->mapa->servidorAtual->latitude, latitude);
+        QCOMPARE(j->mapa->servidorAtual->zoom, 610ull);
+        d->show();
+        QCOMPARE(d->tbwResultado->rowCount(), 0);
+        QCOMPARE(d->edtUf->text(), QStringLiteral("SP"));
     }
 };
 

@@ -427,6 +427,14 @@ Details: </translation>
         <translation>Error getPontosReferenciaEmbarcadosAvd</translation>
     </message>
     <message>
+        <source>Erro getAudioAvd</source>
+        <translation>Error getAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insAudioAvd</source>
+        <translation>Error insAudioAvd</translation>
+    </message>
+    <message>
         <source>PONTO PARADA NO CLIENTE</source>
         <translation>STOP AT CUSTOMER POINT</translation>
     </message>
@@ -1629,6 +1637,22 @@ Details: </translation>
         <source>Erro ao obter a última imagem.</source>
         <translation>Error fetching the last image.</translation>
     </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Current Group</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>No point group on board.</translation>
+    </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Current Layout</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Current Embedded Action</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2147,7 +2171,7 @@ Details: </translation>
     <message>
         <source>Erro ao obter dados da tabela area.
 Detalhes: </source>
-        <translation>Error reading data from table area.
+        <translation>Error reading table area.
 Details: </translation>
     </message>
     <message>
@@ -2345,6 +2369,42 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </source>
+        <translation>Error inserting data into table audioAvd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela rota.
+Detalhes: </source>
+        <translation>Error reading table rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioAvd.
+Detalhes: </source>
+        <translation>Error reading data from table audioAvd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_avd.
+Detalhes: </source>
+        <translation>Error reading table area_avd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error reading table pontos_rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_avd.
+Detalhes: </source>
+        <translation>Error inserting data into table area_avd.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
 Detalhes: </source>
         <translation>Error reading data from table acao_embarcada_mtc600.
@@ -2372,18 +2432,6 @@ Details: </translation>
         <source>Erro ao inserir dados na tabela layout_grupo_ponto.
 Detalhes: </source>
         <translation>Error inserting data into table layout_grupo_ponto.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao inserir dados na tabela area_avd.
-Detalhes: </source>
-        <translation>Error inserting data into table area_avd.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao inserir dados na tabela audioAvd.
-Detalhes: </source>
-        <translation>Error inserting data into table audioAvd.
 Details: </translation>
     </message>
 </context>
@@ -3648,6 +3696,21 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreTD50</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+</context>
+<context>
     <name>dlgUpdatesPonto</name>
     <message>
         <source>Dialog</source>
@@ -4625,6 +4688,97 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Command group list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Run the operation start</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Command Group Register</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuration:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>a command group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>Are you sure you want to delete this command group?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>A vehicle must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar</source>
+        <translation>Are you sure you want to apply</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on vehicle</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoEdit</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -5022,6 +5176,37 @@ Mirabeck classes.</translation>
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancel command</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancel Command</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Sent on</translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5659,57 @@ Mirabeck classes.</translation>
     <message>
         <source> até </source>
         <translation> to </translation>
+    </message>
+</context>
+<context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Search address</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Search error</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>The State and City fields are required!</translation>
     </message>
 </context>
 <context>
@@ -7097,6 +7333,33 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmTextoLivreTD50</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>The message may have at most 23 lines.
+It now has %1.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limit of %1 characters exceeded!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>The message may have at most %1 characters.
+It now has %2.
+Please try again!</translation>
+    </message>
+</context>
+<context>
     <name>frmUpdatesPonto</name>
     <message>
         <source>Selecione...</source>
@@ -7383,6 +7646,43 @@ Please try again!</translation>
     <message>
         <source>Sem nome</source>
         <translation>No name</translation>
+    </message>
+</context>
+<context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Total distance = </translation>
+    </message>
+    <message>
+        <source>Distância = </source>
+        <translation>Distance = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Nearby vehicles:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Map menu</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Reference point menu</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Area menu</translation>
+    </message>
+    <message>
+        <source>Menu da área AVD</source>
+        <translation>AVD area menu</translation>
     </message>
 </context>
 <context>
@@ -8055,6 +8355,92 @@ Details: </translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
     </message>
+    <message>
+        <source>Nova área</source>
+        <translation>New area</translation>
+    </message>
+    <message>
+        <source>Nova área AVD</source>
+        <translation>New AVD area</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>newArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Imported route</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radius from 100 to 10,000 metres</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Save route</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Route name:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>The route must have at least two points!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>An area must have at least three points!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The drawn area has %2 m²</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Save area</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Area name:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
 </context>
 <context>
     <name>sMenuDeFuncoes</name>
@@ -8669,6 +9055,24 @@ Details: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Deactivate all inputs</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuItemMapa</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre here</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Search...</translation>
     </message>
 </context>
 <context>
@@ -9875,6 +10279,198 @@ The limit of layouts is 15.</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>The maximum value for the duress password is 65535.</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Positions report</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantity from 1 to 999</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Messages report</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Operation report</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Record Image (Module)</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Request Image (GPRS)</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>Select the camera you want!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Cameras:</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Avd</source>
+        <translation>Play AVD audio</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Change route of vehicle in operation</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Route:</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - TMS3</source>
+        <translation>Time Zone Setting - TMS3</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Time Zone Setting</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>Select the time zone you want!</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Hour Meter Setting</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>Select the hour meter value you want!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Hour meter (minutes):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>Permission denied to set the odometer value!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Odometer Setting</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>Select the odometer value you want!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odometer (max. 100,000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odometer (max. 999,999.9 km):</translation>
+    </message>
+    <message>
+        <source>Valor de odômetro inválido.</source>
+        <translation>Invalid odometer value.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm clearing the security profile for vehicle </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm keeping the security profile for vehicle </translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>At most 500 characters</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Text: </translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>At most 100 notes</translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free Text</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>At most 160 characters</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>At most 125 characters</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Operation start</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Macro sequence:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Target group:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Keep current sequencing</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Are you sure you want to end the operation?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>A driver must be boarded to start an operation.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Are you sure you want to start the operation?</translation>
     </message>
 </context>
 <context>

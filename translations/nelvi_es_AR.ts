@@ -427,6 +427,14 @@ Detalles: </translation>
         <translation>Error getPontosReferenciaEmbarcadosAvd</translation>
     </message>
     <message>
+        <source>Erro getAudioAvd</source>
+        <translation>Error getAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insAudioAvd</source>
+        <translation>Error insAudioAvd</translation>
+    </message>
+    <message>
         <source>PONTO PARADA NO CLIENTE</source>
         <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
     </message>
@@ -1629,6 +1637,22 @@ Detalles: </translation>
         <source>Erro ao obter a última imagem.</source>
         <translation>Error al obtener la última imagen.</translation>
     </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo Actual</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Ningún grupo de puntos embarcado.</translation>
+    </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Layout Actual</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Acción Embarcada Actual</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2345,6 +2369,42 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla audioAvd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela rota.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioAvd.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla audioAvd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_avd.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area_avd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla pontos_rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_avd.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla area_avd.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla acao_embarcada_mtc600.
@@ -2372,18 +2432,6 @@ Detalles: </translation>
         <source>Erro ao inserir dados na tabela layout_grupo_ponto.
 Detalhes: </source>
         <translation>Error al insertar datos en la tabla layout_grupo_ponto.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao inserir dados na tabela area_avd.
-Detalhes: </source>
-        <translation>Error al insertar datos en la tabla area_avd.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao inserir dados na tabela audioAvd.
-Detalhes: </source>
-        <translation>Error al insertar datos en la tabla audioAvd.
 Detalles: </translation>
     </message>
 </context>
@@ -3648,6 +3696,21 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreTD50</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Libre</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+</context>
+<context>
     <name>dlgUpdatesPonto</name>
     <message>
         <source>Dialog</source>
@@ -4625,6 +4688,97 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     </message>
 </context>
 <context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Lista de grupos de comandos:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Ejecutar el inicio de operación</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Registro de Grupo de Comandos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuración:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>¡es necesario seleccionar un grupo de comandos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de comandos?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>¡Debe seleccionar un vehículo!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar</source>
+        <translation>¿Está seguro de que desea aplicar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoEdit</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -5022,6 +5176,37 @@ clases Mirabeck.</translation>
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>¡Tipo guardado con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancelar Comando</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Fecha de Envío</translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5659,57 @@ clases Mirabeck.</translation>
     <message>
         <source> até </source>
         <translation> hasta </translation>
+    </message>
+</context>
+<context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Buscar dirección</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Ver en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Error en la consulta</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>¡Los campos Provincia y Ciudad son obligatorios!</translation>
     </message>
 </context>
 <context>
@@ -7097,6 +7333,33 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmTextoLivreTD50</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo 23 líneas.
+Actualmente tiene %1.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>¡Límite de %1 caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo %1 caracteres.
+Actualmente tiene %2.
+¡Intente nuevamente!</translation>
+    </message>
+</context>
+<context>
     <name>frmUpdatesPonto</name>
     <message>
         <source>Selecione...</source>
@@ -7383,6 +7646,43 @@ Actualmente tiene %1.
     <message>
         <source>Sem nome</source>
         <translation>Sin nombre</translation>
+    </message>
+</context>
+<context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Distancia total = </translation>
+    </message>
+    <message>
+        <source>Distância = </source>
+        <translation>Distancia = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Vehículos cercanos:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Menú del mapa</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Menú del punto de referencia</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Menú del área</translation>
+    </message>
+    <message>
+        <source>Menu da área AVD</source>
+        <translation>Menú del área AVD</translation>
     </message>
 </context>
 <context>
@@ -8055,6 +8355,92 @@ Detalles: </translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>El mapa del monitor está cerrado. Es necesario que esté abierto para presentar el informe de posiciones en el mapa</translation>
     </message>
+    <message>
+        <source>Nova área</source>
+        <translation>Nueva área</translation>
+    </message>
+    <message>
+        <source>Nova área AVD</source>
+        <translation>Nueva área AVD</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>nuevaArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Ruta importada</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radio de 100 a 10.000 metros</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Guardar ruta</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Nombre de la ruta:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>¡La ruta debe tener al menos dos puntos!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>¡Un área debe tener al menos tres puntos!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>El área debe ser mayor que %1 m².
+El área dibujada tiene %2 m²</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Guardar área</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Nombre del área:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
 </context>
 <context>
     <name>sMenuDeFuncoes</name>
@@ -8669,6 +9055,24 @@ Detalles: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Desactivar todas las entradas</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuItemMapa</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Buscar...</translation>
     </message>
 </context>
 <context>
@@ -9875,6 +10279,198 @@ El límite de layouts es 15.</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>El valor máximo para la contraseña de coacción es 65535.</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Informe de posiciones</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Cantidad de 1 a 999</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Informe de operación</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Grabar Imagen (Módulo)</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Solicitar Imagen (GPRS)</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>¡Seleccione la cámara deseada!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Cámaras:</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Avd</source>
+        <translation>Disparo de audio AVD</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Cambiar ruta de vehículo en operación</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - TMS3</source>
+        <translation>Ajuste de Huso Horario - TMS3</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Ajuste de Huso Horario</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>¡Seleccione el huso horario deseado!</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Huso horario:</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Ajuste del Horómetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>¡Seleccione el valor del horómetro deseado!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Horómetro (minutos):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>¡Permiso denegado para determinar el valor del odómetro!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Ajuste del Odómetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>¡Seleccione el valor del odómetro deseado!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odómetro (máx. 100.000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odómetro (máx. 999.999,9 km):</translation>
+    </message>
+    <message>
+        <source>Valor de odômetro inválido.</source>
+        <translation>Valor de odómetro inválido.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>¿Desea realmente reiniciar la alarma borrando el perfil de seguridad del vehículo </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>¿Desea realmente reiniciar la alarma manteniendo el perfil de seguridad del vehículo </translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>Máximo de 500 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Texto: </translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>Máximo de 100 notas</translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Libre</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>Máximo de 160 caracteres</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>Máximo de 125 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Secuencia de macros:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Grupo objetivo:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Mantener secuenciamiento actual</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>¿Está seguro de que desea finalizar la operación?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>Para el Inicio de Operación es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>¿Está seguro de que desea iniciar la operación?</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,14 @@ Detalhes: </translation>
         <translation>Erro getPontosReferenciaEmbarcadosAvd</translation>
     </message>
     <message>
+        <source>Erro getAudioAvd</source>
+        <translation>Erro getAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insAudioAvd</source>
+        <translation>Erro insAudioAvd</translation>
+    </message>
+    <message>
         <source>PONTO PARADA NO CLIENTE</source>
         <translation>PONTO PARADA NO CLIENTE</translation>
     </message>
@@ -1629,6 +1637,22 @@ Detalhes: </translation>
         <source>Erro ao obter a última imagem.</source>
         <translation>Erro ao obter a última imagem.</translation>
     </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo Atual</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Nenhum grupo de pontos embarcado.</translation>
+    </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Layout Atual</translation>
+    </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Ação Embarcada Atual</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2345,6 +2369,42 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela audioAvd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela rota.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela audioAvd.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela audioAvd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela area_avd.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area_avd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontos_rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_avd.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela area_avd.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela acao_embarcada_mtc600.
@@ -2372,18 +2432,6 @@ Detalhes: </translation>
         <source>Erro ao inserir dados na tabela layout_grupo_ponto.
 Detalhes: </source>
         <translation>Erro ao inserir dados na tabela layout_grupo_ponto.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao inserir dados na tabela area_avd.
-Detalhes: </source>
-        <translation>Erro ao inserir dados na tabela area_avd.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao inserir dados na tabela audioAvd.
-Detalhes: </source>
-        <translation>Erro ao inserir dados na tabela audioAvd.
 Detalhes: </translation>
     </message>
 </context>
@@ -3648,6 +3696,21 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreTD50</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+</context>
+<context>
     <name>dlgUpdatesPonto</name>
     <message>
         <source>Dialog</source>
@@ -4625,6 +4688,97 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
 </context>
 <context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Lista de Grupo de comandos:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Executar o início de operação</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Cadastro de Grupo de Comandos</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuração:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>é necessario selecionar um grupo de comandos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>Tem certeza que deseja excluir este grupo de comandos?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>Veículo deve ser selecionado!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar</source>
+        <translation>Tem certeza que deseja aplicar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoEdit</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -5022,6 +5176,37 @@ classes Mirabeck.</translation>
     <message>
         <source>Tipo salvo com sucesso!</source>
         <translation>Tipo salvo com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancelar Comando</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Data de Envio</translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5659,57 @@ classes Mirabeck.</translation>
     <message>
         <source> até </source>
         <translation> até </translation>
+    </message>
+</context>
+<context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Pesquisar endereço</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Ver no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Erro na consulta</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>Os campos UF e Cidade são obrigatórios!</translation>
     </message>
 </context>
 <context>
@@ -7097,6 +7333,33 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmTextoLivreTD50</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limite de %1 caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</translation>
+    </message>
+</context>
+<context>
     <name>frmUpdatesPonto</name>
     <message>
         <source>Selecione...</source>
@@ -7383,6 +7646,43 @@ Tente novamente!</translation>
     <message>
         <source>Sem nome</source>
         <translation>Sem nome</translation>
+    </message>
+</context>
+<context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância Total = </source>
+        <translation>Distância Total = </translation>
+    </message>
+    <message>
+        <source>Distância = </source>
+        <translation>Distância = </translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Veí­culos Próximos:
+</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Menu do mapa</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Menu do ponto de referência</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Menu da área</translation>
+    </message>
+    <message>
+        <source>Menu da área AVD</source>
+        <translation>Menu da área AVD</translation>
     </message>
 </context>
 <context>
@@ -8055,6 +8355,92 @@ Detalhes: </translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</translation>
     </message>
+    <message>
+        <source>Nova área</source>
+        <translation>Nova área</translation>
+    </message>
+    <message>
+        <source>Nova área AVD</source>
+        <translation>Nova área AVD</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>novaArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Rota importada</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Raio de 100 a 10.000 metros</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Raio:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Salvar rota</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Nome da rota:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>A rota deve possuir no mí­nimo dois pontos!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>Uma área deve ter ao menos três pontos!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Salvar área</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Nome da área:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
 </context>
 <context>
     <name>sMenuDeFuncoes</name>
@@ -8669,6 +9055,24 @@ Detalhes: </translation>
     <message>
         <source>Desativar todas as entradas</source>
         <translation>Desativar todas as entradas</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuItemMapa</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Pesquisar...</translation>
     </message>
 </context>
 <context>
@@ -9875,6 +10279,198 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>O valor máximo para a senha de coação é 65535.</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Relatório de posições</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantidade de 1 a 999</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Relatório de mensagens</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Relatório de operação</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Iní­cio</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Gravar Imagem (Módulo)</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Requisitar Imagem (GPRS)</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>Selecione a câmera desejada!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Câmeras:</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Avd</source>
+        <translation>Disparo de áudio Avd</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>áudio</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Trocar rota de veículo em operação</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Rota:</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - TMS3</source>
+        <translation>Ajuste Fuso Horário - TMS3</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário</source>
+        <translation>Ajuste Fuso Horário</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>Selecione o Fuso Horário desejado!</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Fuso Horário:</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horí­metro</source>
+        <translation>Ajuste do Horí­metro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>Selecione o valor do horí­metro desejado!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Horí­metro (minutos):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>Permissão negada para determinar valor de Odômetro!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Ajuste do Odômetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>Selecione o valor do odômetro desejado!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odômetro (Máx. 100.000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999,9 km):</source>
+        <translation>Odômetro (Máx. 999.999,9 km):</translation>
+    </message>
+    <message>
+        <source>Valor de odômetro inválido.</source>
+        <translation>Valor de odômetro inválido.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>Máximo de 500 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Texto: </translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>Máximo de 100 notas</translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>Máximo de 160 caracteres</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>Máximo de 125 caracteres</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Início de operação</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Sequência macro:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Grupo alvo:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Manter sequenciamento atual</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Tem certeza que deseja finalizar operação?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>Para Início de Operação é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Tem certeza que deseja iniciar operação?</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@ class dadosEvento;
 class dadosCliente;
 class dadosLogin;
 class dadosPontoReferencia;
+class dadosSequenciaMacroTd50;
 class stIdioma;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
@@ -145,6 +146,17 @@ public:
     // Alarm sounds of the grid; tests install a recorder.
     tocadorSom& getTocador();  // the Qt Multimedia player until one is installed
     void setTocador(std::unique_ptr<tocadorSom> t);
+
+    // What the map reads and writes of routes, areas and AVD areas; errors titled "Erro".
+    QStringList getRota(uint32_t rotoid);
+    QList<QStringList> getPontosRota();  // highest index first
+    QStringList getArea(uint32_t areoid);
+    dadosAreaAvd getAreaAvd(uint32_t areavdoid);
+    // Stores one AVD area and announces it (signal insAreaAvd) when the store took it.
+    void insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
+                    double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
+                    double areavdlongitude2, const QString& areavdlogin, const QString& areavddt_alteracao,
+                    bool areavdregra, uint32_t areavdclasse);
 
     // Store reads behind the grid and its summaries (cliconf_grade.cpp); errors titled "Erro".
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
@@ -337,12 +349,6 @@ public:
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     // One point-group layout per position of the two parallel lists.
     void insLayoutGrupoPonto(const QList<uint32_t>& ids, const QStringList& nomes);
-    void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
-    // One AVD area row, the values in the answer's order.
-    void insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
-                    double areavdlatitude1, double areavdlongitude1, double areavdlatitude2, double areavdlongitude2,
-                    const QString& areavdlogin, const QString& areavddt_alteracao, bool areavdregra,
-                    uint32_t areavdclasse);
     void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);
     // TMS3 keyboard layouts and their keys; a failure is shown titled "Erro " and the name.
     bool inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin);
@@ -408,6 +414,10 @@ public:
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
     QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
     QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
+    QList<QStringList> getRotas();     // header row first, then by upper-case name
+    QList<QStringList> getAudioAvd();  // AVD audio messages: id, name; by id
+    QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name
+    void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
     // Equipment of one vehicle (cliconf_equipamento.cpp): serial accessories, actuator slots
     // 1 to 8 and sensor slots 1 to 8.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo);

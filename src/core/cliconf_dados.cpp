@@ -11,7 +11,6 @@
 #include "core/stidioma.h"
 #include "platform/apresentador.h"
 #include "store/dados.h"
-#include "store/dadosareaavd.h"
 #include "store/dadosatuador.h"
 #include "store/dadoscliente.h"
 #include "store/dadosevento.h"
@@ -19,6 +18,8 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrelatorioposicoes.h"
+#include "store/dadosareaavd.h"
+#include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 
@@ -389,21 +390,6 @@ void cliConf::insLayoutGrupoPonto(const QList<uint32_t>& ids, const QStringList&
         bd(ERRO, &dados::insLayoutGrupoPonto, ids.at(i), nomes.at(i));
 }
 
-void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
-                         double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
-                         double areavdlongitude2, const QString& areavdlogin, const QString& areavddt_alteracao,
-                         bool areavdregra, uint32_t areavdclasse)
-{
-    bd(ERRO, &dados::insAreaAvd,
-       dadosAreaAvd(areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, areavdlatitude2,
-                    areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, areavdclasse));
-}
-
-void cliConf::insAudioAvd(uint16_t mesgoid, const QString& mesgnome)
-{
-    bd(ERRO, &dados::insAudioAvd, mesgoid, mesgnome);
-}
-
 QList<QStringList> cliConf::getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid)
 {
     return bd(ERRO, &dados::getLayoutAcaoEmbarcadaDetalheMTC600, laemoid);
@@ -617,6 +603,10 @@ bool cliConf::isMirabeckLight() { SLOG(LOG_TESTE, " %s\n", "isMirabeckLight()");
 bool cliConf::isTavrinCaminhoneiro() { SLOG(LOG_TESTE, " %s\n", "isTavrinCaminhoneiro()"); return bd(SO_REPASSA, &dados::isTavrinCaminhoneiro); }
 bool cliConf::temTecladoTMS3() { SLOG(LOG_TESTE, " %s\n", "temTecladoTMS3()"); return bd(SO_REPASSA, &dados::temTecladoTMS3); }
 QList<QStringList> cliConf::getRelatorios() { return bd(ERRO, &dados::getRelatorios); }
+QList<QStringList> cliConf::getRotas() { return bd(ERRO, &dados::getRotas); }
+QList<QStringList> cliConf::getAudioAvd() { return bd(QT_TR_NOOP("Erro getAudioAvd"), &dados::getAudioAvd); }
+QList<dadosSequenciaMacroTd50> cliConf::getSequenciaMacroTd50() { return bd(ERRO, &dados::getSequenciaMacroTd50); }
+void cliConf::insAudioAvd(uint16_t mesgoid, const QString& mesgnome) { bd(QT_TR_NOOP("Erro insAudioAvd"), &dados::insAudioAvd, mesgoid, mesgnome); }
 QStringList cliConf::getRelatorio(uint32_t reloid) { return bd(ERRO, &dados::getRelatorio, reloid); }
 QList<QStringList> cliConf::getGruposFeriado() { return bd(SO_REPASSA, &dados::getGruposFeriado); }
 QList<QStringList> cliConf::getRelatorioPosicoes() { return bd(ERRO, &dados::getRelatorioPosicoes); }
@@ -701,4 +691,25 @@ void cliConf::atuVeiculoCorIcone(uint8_t cor, uint32_t veioid)
 uint32_t cliConf::getClienteGrupoMotorista(uint32_t mogroid)
 {
     return bd(ERRO, &dados::getClienteGrupoMotorista, mogroid);
+}
+
+// ---- The map's routes, areas and AVD areas
+
+QStringList cliConf::getRota(uint32_t rotoid) { return bd(ERRO, &dados::getRota, rotoid); }
+QList<QStringList> cliConf::getPontosRota() { return bd(ERRO, &dados::getPontosRota); }
+QStringList cliConf::getArea(uint32_t areoid) { return bd(ERRO, &dados::getArea, areoid); }
+dadosAreaAvd cliConf::getAreaAvd(uint32_t areavdoid) { return bd(ERRO, &dados::getAreaAvd, areavdoid); }
+
+void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
+                         double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
+                         double areavdlongitude2, const QString& areavdlogin, const QString& areavddt_alteracao,
+                         bool areavdregra, uint32_t areavdclasse)
+{
+    if (!m_dados)
+        return;
+    dadosAreaAvd area(areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, areavdlatitude2,
+                      areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, areavdclasse);
+    m_dados->insAreaAvd(area);
+    if (mostrarErroBd(ERRO))
+        emit insAreaAvd(area);
 }

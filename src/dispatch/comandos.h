@@ -102,6 +102,17 @@ signals:
     // The lists loaded after the login (comandos_carga.cpp): stored, then announced.
     void getRotasOk(uint16_t nrTicket);
     void getAreasOk(uint16_t nrTicket);
+    // The map's geography (comandos_mapa.cpp): the ids of routes and areas come from the
+    // ticket's request.
+    void getPontosRotaOk(uint16_t nrTicket, uint32_t rotoid);
+    void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
+    void inserirAreaOk(uint32_t areoid, uint16_t nrTicket);
+    void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
+    void getAreasAvdOk(uint16_t nrTicket);
+    void inserirAtualizarAreasAvdOk(uint32_t poreoid, uint16_t nrTicket);
+    void getMapaEnderecoOk(uint16_t nrTicket, QStringList ufs, QStringList cidades, QStringList ruas,
+                           QList<uint32_t> ceps, QList<double> longitudes, QList<double> latitudes);
     void getGrupoComandoOk(uint16_t nrTicket);
     void getAcaoEmbarcadaOk(uint16_t nrTicket);
     void getMacroTd50Ok(uint16_t nrTicket);
@@ -149,7 +160,6 @@ signals:
     void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
     void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
     void getLayoutTd50Ok(uint16_t nrTicket);
-    void getAreasAvdOk(uint16_t nrTicket);
     void getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t nrTicket);
     void getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada, char embarqueStatus,
                                              QString dtEmbStatus);
@@ -195,6 +205,34 @@ signals:
     void checkloginsOk(uint32_t valueReturn);
     void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
+    // The grid's vehicle commands (comandos_grade.cpp): reports and queries of one vehicle,
+    // the lists of the operation start, pending commands, command groups, reference points
+    // and camera pictures.
+    void relatorioMensagensOk(uint16_t nrTicket, const QStringList& lstdatasenvio, const QStringList& lstmensagens,
+                              const QStringList& lstorigens);
+    void relatorioOperacaoOk(uint16_t nrTicket, const QList<uint32_t>& lstveioid, const QStringList& lstloginini,
+                             const QStringList& lstdataini, const QStringList& lstloginfim,
+                             const QStringList& lstdatafim, const QList<uint32_t>& lstrotaoid,
+                             const QStringList& lstrotanome);
+    void relatorioLoginOnlineOk(uint16_t nrTicket, const QList<uint32_t>& lstlogoid, const QStringList& lstloglogin,
+                                const QStringList& lstip_login, const QStringList& lstip_conexao,
+                                const QStringList& lstdataconexao);
+    void getNotasOk(uint16_t nrTicket, const QStringList& lstnotas, const QStringList& lstdatas,
+                    const QStringList& lstlogins);
+    void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                     const QList<uint32_t>& lytGrpPontosAtuaisIds,
+                                     const QStringList& lytGrpPontosAtuaisNomes,
+                                     const QStringList& gprNomelayoutPontosAtuais);
+    void getComandosPendentesOk(uint16_t ticketAtual, const QList<uint64_t>& lstComoids,
+                                const QList<uint32_t>& lstLogoids, const QStringList& lstLogins,
+                                const QStringList& lstComandos, const QStringList& lstDtEnvio,
+                                const QStringList& lstParametros);
+    void cancelarComandoOk(uint16_t ticketAtual, uint64_t comoid);
+    void inserirGrupoComandoOk(uint16_t nrTicket, uint32_t oid);
+    void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
+    void getPontoReferenciaOk(uint16_t nrTicket, const QString& porenome);
+    void requisistarImagemOk(uint16_t nrTicket, uint8_t resposta, uint32_t idImagem);
     // One vehicle's window and the panic test (comandos_veiculo.cpp).
     void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
     void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
@@ -288,6 +326,19 @@ private:
 
     // The map picture (comandos_mapa.cpp).
     int ack_getMapaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreaMinima(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMapaEndereco(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // A saved object's new id (one u32) read; -1 when it did not come.
+    int lerIdNovo(tcpClient* conexao, uint32_t* id);
+    // The route or area id a ticket's request recorded first; 0 when the record is gone.
+    uint32_t idDoPedido(uint16_t nrTicket);
     // Alerts (comandos_alertas.cpp); the family follows from the code.
     int ack_inserirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_excluirEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -305,8 +356,6 @@ private:
     int ack_getLayoutsGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
-    int ack_getAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
-    int ack_getMensagemAudioAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -348,6 +397,25 @@ private:
     bool lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha);
     int lerVeiculosGrupo(tcpClient* conexao, QList<QStringList>* linhas);
 
+    // The grid's vehicle commands (comandos_grade.cpp).
+    int ack_relatorioPosicoes(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_relatorioMensagens(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_relatorioOperacao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_relatorioLoginOnline(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getNotas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutGruposPontoAtual(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoAtual(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtual(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaAtual(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int mostrarAtual(tcpClient* conexao, const QString& titulo, const QString& nenhum);
+    int ack_getComandosPendentes(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_cancelarComando(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirGrupoComando(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_RequisitarImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagemAudioAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // One vehicle's window and the panic test (comandos_veiculo.cpp).
     int ack_getDispositivosInibidos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getUltimaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

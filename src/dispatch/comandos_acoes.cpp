@@ -93,31 +93,6 @@ int comandos::ack_getLayoutTd50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
     return r;
 }
 
-int comandos::ack_getAreasAvd(tcpClient* conexao, uint16_t, uint16_t nrTicket)
-{
-    SLOG(LOG_REDE, " > ack_getAreasAvd()");
-    linhaAreaAvd l;
-    const int r = lerListaArmazenada(conexao, l, {&cliConf::limparAreasAvd, [&]() -> std::function<void()> {
-        return [c = m_conf, id = l.areavdoid, nome = l.t(l.nome), descricao = l.t(l.descricao), lat1 = l.lat1,
-                lon1 = l.lon1, lat2 = l.lat2, lon2 = l.lon2, login = l.t(l.login), alteracao = l.t(l.alteracao),
-                regra = l.areavdregra != 0, classe = l.areavdclasse] {
-            c->insAreaAvd(id, nome, descricao, lat1, lon1, lat2, lon2, login, alteracao, regra, classe);
-        };
-    }});
-    if (r == 0)
-        emit getAreasAvdOk(nrTicket);
-    return r;
-}
-
-int comandos::ack_getMensagemAudioAvd(tcpClient* conexao, uint16_t, uint16_t)
-{
-    SLOG(LOG_REDE, " > ack_getMensagemAudioAvd()");
-    linhaAudioAvd l;
-    return lerListaArmazenada(conexao, l, {&cliConf::limparAudioAvd, [&]() -> std::function<void()> {
-        return [c = m_conf, id = static_cast<uint16_t>(l.mesgoid), nome = l.t(l.nome)] { c->insAudioAvd(id, nome); };
-    }});
-}
-
 // The asked layout's actions in full, with their links; every earlier link goes first.
 int comandos::ack_getLayoutAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {

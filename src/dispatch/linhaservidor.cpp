@@ -377,27 +377,6 @@ linhaLayoutTd50::linhaLayoutTd50()
     numero(lttdtravado);
 }
 
-linhaAudioAvd::linhaAudioAvd() : linhaServidor(true)
-{
-    numero(mesgoid);
-    nome = texto(512);
-}
-
-linhaAreaAvd::linhaAreaAvd() : linhaServidor(true)
-{
-    numero(areavdoid);
-    nome = texto(512);
-    descricao = texto(512);
-    numero(lat1);
-    numero(lon1);
-    numero(lat2);
-    numero(lon2);
-    login = texto(512);
-    alteracao = texto(512);
-    numero(areavdregra);
-    numero(areavdclasse);
-}
-
 linhaLayoutAcaoAvdDetalhe::linhaLayoutAcaoAvdDetalhe() : linhaServidor(true)
 {
     numero(laemoid);

@@ -211,19 +211,6 @@ struct linhaLayoutTd50 : linhaServidor {  // TD50 keypad layouts: answer 138
     linhaLayoutTd50();
 };
 
-struct linhaAudioAvd : linhaServidor {  // AVD audio messages: answer 210
-    uint32_t mesgoid = 0;
-    int nome;
-    linhaAudioAvd();
-};
-
-struct linhaAreaAvd : linhaServidor {  // AVD areas: answer 190
-    uint32_t areavdoid = 0, areavdregra = 0, areavdclasse = 0;
-    double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
-    int nome, descricao, login, alteracao;
-    linhaAreaAvd();
-};
-
 struct linhaLayoutAcaoAvdDetalhe : linhaServidor {  // a layout's AVD actions in full: answer 177
     uint32_t laemoid = 0, aemoid = 0;
     uint16_t naoUsado = 0, aemtempo = 0;

@@ -21,6 +21,7 @@
 
 #include "net/destinolista.h"
 #include "net/valorparametro.h"
+#include "core/ponto.h"
 
 class QAuthenticator;
 class QNetworkProxy;
@@ -169,6 +170,46 @@ public slots:
     void atiAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"atiAnaliseRef", 76, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
     void desAnaliseRef(QObject* solicitante, uint32_t veioid) { requisitar({"desAnaliseRef", 77, "U", 0x400}, solicitante, QVariantList{veioid}, {veioid}); }
     void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor) { requisitar({"pausaAutomatica", 424, "UU"}, solicitante, QVariant(), {veioid, valor}); }
+    // Counters, clock, alarm state, notes, cameras, AVD audio and the route of an operation.
+    void fusoHorarioTD50(QObject* solicitante, uint32_t veioid, int32_t fuso_horario) { requisitar({"fusoHorarioTD50", 159, "UU"}, solicitante, QVariant(), {veioid, fuso_horario}); }
+    void fusoHorarioTMS3(QObject* solicitante, uint32_t veioid, int32_t fuso_horario) { requisitar({"fusoHorarioTMS3", 359, "Ui"}, solicitante, QVariant(), {veioid, fuso_horario}); }
+    void setHorimetro(QObject* solicitante, uint32_t veioid, uint32_t horimetro) { requisitar({"setHorimetro", 156, "UU"}, solicitante, QVariant(), {veioid, horimetro}); }
+    void setHodometro(QObject* solicitante, uint32_t veioid, uint32_t hodometro) { requisitar({"setHodometro", 157, "UU"}, solicitante, QVariant(), {veioid, hodometro}); }
+    void resetarEstadoAlarme(QObject* solicitante, uint32_t veioid) { requisitar({"resetarEstadoAlarme", 223, "U"}, solicitante, veioid, {veioid}); }
+    void undoEstadoAlarme(QObject* solicitante, uint32_t veioid) { requisitar({"undoEstadoAlarme", 224, "U"}, solicitante, veioid, {veioid}); }
+    void inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, const QString& text);  // rights 0x4
+    void getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant) { requisitar({"getNotas", 58, "UU"}, solicitante, QVariant(), {veioid, quant}); }
+    void requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens, uint8_t delay, uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
+    void getMensagemAudioAvd(QObject* solicitante) { requisitar({"getMensagemAudioAvd", 210, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void disparoAudioAvd(QObject* solicitante, uint32_t veioid, uint16_t mesgoid) { requisitar({"disparoAudioAvd", 213, "Uh", 0, false, false}, solicitante, QVariant(), {veioid, mesgoid}); }
+    void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid) { requisitar({"trocarRotaVeiculoOperacao", 266, "UU"}, solicitante, veioid, {veioid, rotoid}); }
+    // Pending commands: the list keeps its vehicle, a cancel the whole 64-bit command id.
+    void getComandosPendentes(QObject* solicitante, uint32_t veioid) { requisitar({"getComandosPendentes", 71, "U"}, solicitante, veioid, {veioid}); }
+    void cancelarComando(QObject* solicitante, uint64_t comoid, uint32_t logoid, uint32_t veioid) { requisitar({"cancelarComando", 70, "LUU"}, solicitante, QVariant::fromValue<qulonglong>(comoid), {comoid, logoid, veioid}); }
+    // Operation start and end (rights 0x2), and the lists the start dialog offers.
+    void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao) { requisitar({"iniOperacao", 50, "UUUs", 0x2}, solicitante, QVariant(), {veioid, rotoid, grpooid, eveacao}); }
+    void iniOperacaoRvs(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid) { requisitar({"iniOperacaoRvs", 50, "UUUs", 0x2}, solicitante, QVariant(), {veioid, rotoid, grpooid, QByteArray()}); }
+    void iniOperacaoSequenciamentoMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid) { requisitar({"iniOperacaoSequenciamentoMacroTd50", 269, "UUU", 0x2}, solicitante, QVariant(), {veioid, rotoid, sqmoid}); }
+    void fimOperacao(QObject* solicitante, uint32_t veioid) { requisitar({"fimOperacao", 51, "U", 0x2}, solicitante, QVariant(), {veioid}); }
+    void getGrupo(QObject* solicitante) { requisitar({"getGrupo", 46, "0"}, solicitante, QVariant(), {0}); }
+    // Command groups: the vehicle goes before the group.
+    void getGrupoComando(QObject* solicitante, uint32_t grcooid) { requisitar({"getGrupoComando", 129, "U"}, solicitante, 0, {grcooid}); }
+    void inserirGrupoComando(QObject* solicitante, uint32_t grcooid, QString grconome, QString grcoconfiguracao) { requisitar({"inserirGrupoComando", 127, "Uss"}, solicitante, 0, {grcooid, grconome, grcoconfiguracao}); }
+    void excluirGrupoComando(QObject* solicitante, uint32_t grcooid) { requisitar({"excluirGrupoComando", 128, "U"}, solicitante, 0, {grcooid}); }
+    void aplicarGrupoComando(QObject* solicitante, uint32_t veioid, uint32_t grcooid) { requisitar({"aplicarGrupoComando", 130, "UU"}, solicitante, 0, {veioid, grcooid}); }
+    // Reports and queries of one vehicle; dates go as the caller wrote them, at most 511 characters.
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioPosicoes", 15, "Ussh"}, solicitante, QVariant(), {veioid, dtIni.left(511), dtFim.left(511), quantidade}); }
+    void relatorioMensagens(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioMensagens", 78, "Uhss"}, solicitante, QVariantList{veioid}, {veioid, quantidade, dtIni.left(511), dtFim.left(511)}); }
+    void relatorioOperacao(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioOperacao", 80, "Uhss"}, solicitante, QVariantList{veioid}, {veioid, quantidade, dtIni.left(511), dtFim.left(511)}); }
+    void getLayoutAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtual", 64, "U"}, solicitante, QVariant(), {veioid}); }
+    void getLayoutTMCDAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutTMCDAtual", 103, "U"}, solicitante, veioid, {veioid}); }
+    void getLayoutAtualTMS3(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtual", 361, "U"}, solicitante, QVariant(), {veioid}); }
+    void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtualAvl", 121, "U"}, solicitante, veioid, {veioid}); }
+    void getLayoutAtualTd50(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtualTd50", 142, "U"}, solicitante, veioid, {veioid}); }
+    void getLayoutAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAcaoEmbarcadaAtualMTC600", 176, "U"}, solicitante, veioid, {veioid}); }
+    // Reference points: a new one at a vehicle, and the name of one a position refers to.
+    void inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado) { requisitar({"inserirPontoReferencia", 38, "ssddddsu"}, solicitante, QVariantList{porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao, int(poreembarcado)}, {porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado}); }
+    void getPontoReferencia(QObject* solicitante, uint32_t poreoid) { requisitar({"getPontoReferencia", 112, "U"}, solicitante, poreoid, {poreoid}); }
     void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao) { requisitar({"setarSenhaCoacao", 225, "Uh"}, solicitante, veioid, {veioid, senhaCoacao}); }
 
     // The login chain and the session's own business (tcpclient_sessao.cpp for those that do
@@ -205,6 +246,22 @@ public slots:
     void getContexto(QObject* solicitante) { requisitar({"getContexto", 450, "H"}, solicitante, 0, {1}); }
     void getTokenVideoOcorrencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);  // e-mail logins only
+    // The central's geography drawn on the map (tcpclient_mapa.cpp). Route saves send their
+    // points as 532-byte records after the frame, a new area its vertices as 16-byte records.
+    void getPontosRota(QObject* solicitante, uint32_t rotoid, bool editar) { requisitar({"getPontosRota", 27, "U"}, solicitante, QVariantList{rotoid, editar}, {rotoid}); }
+    void getPontosArea(QObject* solicitante, uint32_t areoid) { requisitar({"getPontosArea", 36, "U"}, solicitante, QVariantList{areoid}, {areoid}); }
+    void inserirRota2(QObject* solicitante, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos, bool forcar);
+    void atualizarRota2(QObject* solicitante, uint32_t rotoid, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos);
+    void inserirArea(QObject* solicitante, const QString& arenome, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
+    void atualizarArea(QObject* solicitante, uint32_t areoid, const QString& arenome, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
+    void inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
+    void atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
+    void getAreasAvd(QObject* solicitante) { requisitar({"getAreasAvd", 190, "0"}, solicitante, QVariant(), {0}); }
+    void inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao, double areavdlatitude1, double areavdlongitude1, double areavdlatitude2, double areavdlongitude2, bool areavdregra, uint32_t areavdclasse);
+    void getAreaMinima(QObject* solicitante) { requisitar({"getAreaMinima", 457, "0"}, solicitante, QVariantList(), {0}); }
+    // On a temporary connection: places matching a state, a city and a street.
+    void getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep);
+
     // The lists of the report filter: the company's logins and a customer's vehicle groups.
     void getLogins(QObject* solicitante) { requisitar({"getLogins", 62, "0"}, solicitante, QVariant(), {0}); }
     void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid) { requisitar({"carregarGrupoVeiculos", 388, "L"}, solicitante, QVariantList{QVariant::fromValue<qulonglong>(clioid)}, {clioid}); }
@@ -264,7 +321,6 @@ public slots:
     void excluirAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"excluirAcaoEmbarcadaMTC600", 167, "U"}, solicitante, aemoid, {aemoid}); }
     void getAcaoEmbarcadaMTC600(QObject* solicitante) { requisitar({"getAcaoEmbarcadaMTC600", 168, "0"}, solicitante, QVariant(), {0}); }
     void getAcaoEmbarcadaDetalheMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaDetalheMTC600", 169, "U"}, solicitante, aemoid, {aemoid}); }
-    void getAreasAvd(QObject* solicitante) { requisitar({"getAreasAvd", 190, "0"}, solicitante, QVariant(), {0}); }
     void getLayoutsGrupoPonto(QObject* solicitante) { requisitar({"getLayoutsGrupoPonto", 184, "0"}, solicitante, QVariant(), {0}); }
     void getLayoutTd50(QObject* solicitante) { requisitar({"getLayoutTd50", 138, "0"}, solicitante, QVariant(), {0}); }
     void getAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaAtualMTC600", 170, "UU"}, solicitante, veioid, {veioid, aemoid}); }
@@ -281,7 +337,6 @@ public slots:
     void desembarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarAcaoEmbarcada", 91, "U"}, solicitante, veioid, {veioid}); }
     void embarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid, uint32_t acemoid) { requisitar({"embarcarAcaoEmbarcada", 92, "UU"}, solicitante, acemoid, {veioid, acemoid}); }
     void getConfigGrupoPonto(QObject* solicitante) { requisitar({"getConfigGrupoPonto", 182, "0"}, solicitante, QVariant(), {0}); }
-    void getMensagemAudioAvd(QObject* solicitante) { requisitar({"getMensagemAudioAvd", 210, "0"}, solicitante, QVariant(), {0}); }
     void getPontosReferenciaEmbarcadosAvd(QObject* solicitante) { requisitar({"getPontosReferenciaEmbarcadosAvd", 219, "0", 0, false, false}, solicitante, QVariant(), {0}); }
     void getLayoutTMS3(QObject* solicitante) { requisitar({"getLayoutTMS3", 353, "0"}, solicitante, QVariantList(), {0}); }
     void getDetalhesLayoutTMS3(QObject* solicitante, uint32_t oid, const QString& nome) { requisitar({"getDetalhesLayoutTMS3", 354, "U"}, solicitante, QVariantList{oid, nome}, {oid}); }

@@ -58,3 +58,26 @@ int tcpClient::enviarTabelaEstados(const pedido& p, QObject* solicitante, uint32
         linhas.adicionarLinha("uu", {tabela[i][0], tabela[i][1]});
     return requisitar(p, solicitante, QVariant(), {veioid, linhas.bytes()});
 }
+
+// At most 511 characters; each becomes its Latin-1 byte and is dropped below 32 (line breaks,
+// other control characters and characters Latin-1 has not).
+void tcpClient::inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, const QString& text)
+{
+    QByteArray filtrado;
+    for (const QChar c : text.left(511)) {
+        const ushort codigo = c.unicode() > 0xFF ? 0 : c.unicode();
+        if (codigo >= 0x20)
+            filtrado.append(char(codigo));
+    }
+    requisitar({"inserirInformacao", 114, "Uus", 0x4}, solicitante, QVariant(), {veioid, tipo, filtrado});
+}
+
+// Another picture than the newest one comes alone, at the terminal's default settings.
+void tcpClient::requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens,
+                                 uint8_t delay, uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato)
+{
+    if (idImagem != 0)
+        nrImagens = delay = resolucao = 1;
+    requisitar({"requisitarImagem", 145, "UUuuuuu"}, solicitante, veioid,
+               {veioid, idImagem, nrImagens, delay, resolucao, nrcamera, envioImediato});
+}

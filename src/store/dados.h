@@ -30,6 +30,7 @@ class dadosLogin;
 class dadosOcorrencia;
 class dadosPontoReferencia;
 class dadosRelatorioPosicoes;
+class dadosSequenciaMacroTd50;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
@@ -115,8 +116,10 @@ public:
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
     void insLayoutGrupoPonto(uint32_t lgpoid, const QString& lgpnome);
-    void insAreaAvd(const dadosAreaAvd& a);
     void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
+    QList<QStringList> getRotas();     // header: rotoid, rotnome, rotraio, ...; by upper name
+    QList<QStringList> getAudioAvd();  // mesgoid, mesgnome; by id
+    QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name
     void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);  // every call adds
     // TMS3 keyboard layouts and their keys (every call adds a row); false when the statement
     // failed, with the failure in the error text.
@@ -234,6 +237,13 @@ public:
     QHash<uint32_t, int> getContagemOcorrencias();  // vehicles with none are left out
     QString getUltimoVideoEventoRisco(int32_t veioid);
 
+    // What the map reads of routes, areas and AVD areas (dados_mapa.cpp). A route or area no
+    // longer stored reads as placeholders: the id, "[excluído]", zeros and "[login]".
+    QStringList getRota(uint32_t rotoid);
+    QList<QStringList> getPontosRota();  // highest index first
+    QStringList getArea(uint32_t areoid);
+    dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
+    void insAreaAvd(const dadosAreaAvd& area);
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent

@@ -7,10 +7,10 @@
 
 #include "store/dados.h"
 #include "store/dados_interno.h"
-#include "store/dadosareaavd.h"
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"
 #include "store/dadosrelatorioposicoes.h"
+#include "store/dadossequenciamacrotd50.h"
 
 void dados::insAtuador(const dadosAtuador& atu)
 {
@@ -256,22 +256,36 @@ void dados::insLayoutGrupoPonto(uint32_t lgpoid, const QString& lgpnome)
              QT_TR_NOOP("Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: "));
 }
 
-void dados::insAreaAvd(const dadosAreaAvd& a)
-{
-    executar(QStringLiteral("insert into area_avd (areavdoid, areavdnome, areavddescricao, areavdlatitude1, "
-                            "areavdlongitude1, areavdlatitude2, areavdlongitude2, areavdlogin, "
-                            "areavddt_alteracao, areavdregra, areavdclasse) values (:id, :nome, :descricao, "
-                            ":lat1, :lon1, :lat2, :lon2, :login, :alteracao, :regra, :classe)"),
-             {a.getAreavdoid(), texto(a.getAreavdnome()), texto(a.getAreavddescricao()), a.getAreavdlatitude1(),
-              a.getAreavdlongitude1(), a.getAreavdlatitude2(), a.getAreavdlongitude2(), texto(a.getAreavdlogin()),
-              texto(a.getAreavddt_alteracao()), a.getAreavdregra(), a.getAreavdclasse()},
-             QT_TR_NOOP("Erro ao inserir dados na tabela area_avd.\nDetalhes: "));
-}
-
 void dados::insAudioAvd(uint16_t mesgoid, const QString& mesgnome)
 {
     executar(QStringLiteral("insert into audioAvd (mesgoid, mesgnome) values (:mesgoid, :mesgnome)"),
-             {mesgoid, texto(mesgnome)}, QT_TR_NOOP("Erro ao inserir dados na tabela audioAvd.\nDetalhes: "));
+             {uint(mesgoid), texto(mesgnome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela audioAvd.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getRotas()
+{
+    return tabelaTexto({QStringLiteral("rotoid"), QStringLiteral("rotnome"), QStringLiteral("rotraio"),
+                        QStringLiteral("rotquantveiculos"), QStringLiteral("rotquantpontos"), QStringLiteral("rotlogin")},
+                       QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin "
+                                      "from rota order by upper(rotnome)"),
+                       {}, 6, QT_TR_NOOP("Erro ao obter dados da tabela rota.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getAudioAvd()
+{
+    return tabelaTexto({}, QStringLiteral("select mesgoid, mesgnome from audioAvd order by mesgoid"), {}, 2,
+                       QT_TR_NOOP("Erro ao obter dados da tabela audioAvd.\nDetalhes: "));
+}
+
+QList<dadosSequenciaMacroTd50> dados::getSequenciaMacroTd50()
+{
+    QList<dadosSequenciaMacroTd50> lista;
+    leituraBd r = ler(QStringLiteral("select sqmoid, sqmnome from sequenciamento_macros order by sqmnome"), {},
+                      QT_TR_NOOP("Erro ao obter dados da tabela sequenciamento_macros.\nDetalhes: "));
+    while (r.next())
+        lista << dadosSequenciaMacroTd50(r.valor(0).toUInt(), r.valor(1).toString());
+    return lista;
 }
 
 void dados::insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome)

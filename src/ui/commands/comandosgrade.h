@@ -36,6 +36,35 @@ void analiseReferencia(tabelaMonitor& grade, bool ativar);
 void tempoParado(tabelaMonitor& grade, cliConf* conf);
 void velocidadeMaxima(tabelaMonitor& grade, cliConf* conf);
 
+// Free texts to the keypad (a one-line dialog with its counter) and to a TD50 display.
+void textoLivreTeclado(tabelaMonitor& grade, cliConf* conf);
+void textoLivreTD50(tabelaMonitor& grade, cliConf* conf);
+
+// Time zone (TD50 or TMS3), hour meter, odometer and the two alarm resets.
+void fusoHorario(tabelaMonitor& grade, cliConf* conf, bool tms3);
+void horimetro(tabelaMonitor& grade, cliConf* conf);
+void hodometro(tabelaMonitor& grade, cliConf* conf);
+// The odometer's typed text as a number: false when a bare field holds no whole number of at
+// most 32 bits; a masked field with no digit is 0.
+bool lerOdometro(const QString& texto, bool mascarado, uint32_t* valor);
+void resetAlarme(tabelaMonitor& grade, cliConf* conf, bool limparPerfil);
+
+// Register fields 0 to 5 (notes, descriptions, fleet, group), the latest notes, and the list
+// of pending commands.
+void inserirInformacao(tabelaMonitor& grade, cliConf* conf, uint8_t tipo);
+void notas(tabelaMonitor& grade, cliConf* conf);
+void cancelarComando(tabelaMonitor& grade, cliConf* conf);
+
+// Reports and queries of the current vehicle.
+void relatorioPosicoes(tabelaMonitor& grade, cliConf* conf);
+void relatorioPeriodo(tabelaMonitor& grade, cliConf* conf, bool mensagens);
+void ultimasPosicoes(tabelaMonitor& grade, cliConf* conf);
+void verMapa(tabelaMonitor& grade, cliConf* conf);
+enum class consultaVeiculo { posicao, layoutTeclado, layoutTMS3, layoutAvl, layoutTd50, acaoEmbarcadaAvd, imagens };
+void consulta(tabelaMonitor& grade, cliConf* conf, consultaVeiculo tipo);
+void imagem(tabelaMonitor& grade, bool gravar);
+void disparoAudioAvd(tabelaMonitor& grade, cliConf* conf);
+void trocarRota(tabelaMonitor& grade, cliConf* conf);
 // The vehicle's duress password (rights 0x200000), 1 to 65535, asked in its own dialog.
 void senhaCoacao(tabelaMonitor& grade, cliConf* conf);
 // The vehicle's last camera picture (no question), and the panic test it is put under.

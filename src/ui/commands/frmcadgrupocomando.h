@@ -1,15 +1,80 @@
 #pragma once
-// Command groups.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Command groups: named lists of on-board command items the service keeps and applies to a
+// vehicle in one go, with the flag that runs the operation start. The list comes from the
+// store, which the service's answer replaced; the editor shows the current group's name, flag
+// and one row per item.
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
 
-class frmCadGrupoComando : public janelaPendente
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QVBoxLayout;
+class cliConf;
+class sFrameEventoItem;
+
+class frmCadGrupoComando : public QDialog
 {
     Q_OBJECT
 public:
-    frmCadGrupoComando(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    // What a group not saved yet starts with.
+    static const QString kConfiguracaoNova;
+
+    frmCadGrupoComando(QWidget* parent, cliConf* conf);
+    ~frmCadGrupoComando() override;
+
+    // The configuration text the rows and the flag make: "533 y <flag> " and the items.
+    QString configuracao() const;
+    QList<sFrameEventoItem*> linhas() const;
+    QListWidget* lista() const { return lstwGrupoComando; }
 
 public slots:
-    void limpar() {}
+    void show();
+    void limpar();
+    void getGrupoComandoOk(uint16_t ticket);
+    void inserirGrupoComandoOk(uint16_t ticket, uint32_t oid);
+    void carregarItemAcao(QString configuracao);
+    void btnAdicionar_clicked();
+    void btnSalvar_clicked();
+    void btnExcluir_clicked();
+    void btnAplicar_clicked();
+    void itemSelecionado(QListWidgetItem* current, QListWidgetItem* previous);
+    void adicionarItemAcao(QString eveacao = QString());
+    void removerItemAcao(QWidget* w);
+
+signals:
+    void getGrupoComando(QObject* solicitante, uint32_t oid);
+    void getAcaoEmbarcada(QObject* solicitante);
+    void inserirGrupoComando(QObject* solicitante, uint32_t oid, QString nome, QString configuracao);
+    void excluirGrupoComando(QObject* solicitante, uint32_t oid);
+    void aplicarGrupoComando(QObject* solicitante, uint32_t veioid, uint32_t oid);
+
+private:
+    void removerLinhas();
+    void descartar(QWidget* linha);
+    QList<QStringList> catalogo() const;  // what a row's item combo offers: text, data
+    bool perguntar(const QString& texto);
+    void informar(const QString& texto);
+
+    cliConf* conf;
+    QLabel* lblGrupoComando;
+    QListWidget* lstwGrupoComando;
+    QPushButton* btnAdicionar;
+    QPushButton* btnExcluir;
+    QPushButton* btnSalvar;
+    QPushButton* btnFechar;
+    QComboBox* cboVeiculos;
+    QPushButton* btnAplicar;
+    QFrame* fraGrupoComando;
+    QLineEdit* edtNome;
+    QCheckBox* chkInicioOperacao;
+    QVBoxLayout* layoutLinhas;
 };

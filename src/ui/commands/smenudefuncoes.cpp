@@ -9,6 +9,7 @@
 #include "core/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/equipamentoveiculo.h"
+#include "ui/commands/entradasaguardando.h"
 #include "ui/commands/modelosequipamento.h"
 
 using modelosEquipamento::em;
@@ -210,7 +211,7 @@ void sMenuDeFuncoes::conectarAcoes()
         parentWidget()
         && parentWidget()->metaObject()->indexOfSlot("montarJanRelatorio(QAction*,uint32_t)") >= 0;
     for (QAction* a : acoesRelatorio)
-        a->setEnabled(construtor);
+        a->setEnabled(construtor && !relatoriosAguardando.contains(a));
 }
 
 void sMenuDeFuncoes::conectar(QAction* acao, const char* slot)
@@ -219,7 +220,8 @@ void sMenuDeFuncoes::conectar(QAction* acao, const char* slot)
         return;
     QObject* grade = parentWidget();
     const QByteArray assinatura = QByteArray(slot) + "()";
-    if (!grade || grade->metaObject()->indexOfSlot(assinatura.constData()) < 0) {
+    if (!grade || grade->metaObject()->indexOfSlot(assinatura.constData()) < 0
+        || entradasAguardando::slotAguarda(slot, parentWidget())) {
         acao->setEnabled(false);
         semSlot.insert(acao);
         return;

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "core/cliconf.h"
+#include "ui/commands/entradasaguardando.h"
 #include "ui/commands/modelosequipamento.h"
 #include "ui/commands/smenudefuncoes.h"
 
@@ -12,7 +13,7 @@ using modelosEquipamento::em;
 
 namespace {
 
-enum campo { reloid = 0, relnome = 1, relicone = 3, relmenu = 5 };
+enum campo { reloid = 0, relnome = 1, relicone = 3, relmenu = 5, relcomando = 6 };
 
 const QSet<uint32_t> kBasicos{11, 13, 18, 25};
 const QSet<uint32_t> kAmplos{1, 8, 9, 11, 13, 15, 18, 19, 25, 33, 34};
@@ -55,6 +56,8 @@ void sMenuDeFuncoes::criarAcaoRelatorio(const QStringList& d)
 {
     auto* acao = new QAction(QIcon(QStringLiteral(":/main/imagens/") + d.value(relicone)), d.value(relnome), this);
     acao->setData(d.value(reloid));
+    if (entradasAguardando::comandoAguarda(uint16_t(numero(d, relcomando))))
+        relatoriosAguardando.insert(acao);
     acoesRelatorio.append(acao);
     menuRelatorios->addAction(acao);
 }

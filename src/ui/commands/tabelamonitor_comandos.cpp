@@ -2,6 +2,7 @@
 // command slots its entries run. Each slot is one line; what it does lives beside it in
 // src/ui/commands.
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMetaObject>
 
 #include "core/cliconf.h"
@@ -10,6 +11,7 @@
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/tabelamonitor.h"
 
+using comandosGrade::consultaVeiculo;
 using comandosGrade::intervalo;
 
 // A right click rebuilds the menu from the vehicle's record; a report entry chosen from it
@@ -64,6 +66,39 @@ void tabelaMonitor::cmdAtiAnaliseRef() { comandosGrade::analiseReferencia(*this,
 void tabelaMonitor::cmdDesAnaliseRef() { comandosGrade::analiseReferencia(*this, false); }
 void tabelaMonitor::cmdTempoParado() { comandosGrade::tempoParado(*this, conf); }
 void tabelaMonitor::cmdVelMax() { comandosGrade::velocidadeMaxima(*this, conf); }
+void tabelaMonitor::cmdTextoLivreTeclado() { comandosGrade::textoLivreTeclado(*this, conf); }
+void tabelaMonitor::cmdTextoLivreTD50() { comandosGrade::textoLivreTD50(*this, conf); }
+void tabelaMonitor::cmdAjusteFusoHorarioTD50() { comandosGrade::fusoHorario(*this, conf, false); }
+void tabelaMonitor::cmdAjusteFusoHorarioTMS3() { comandosGrade::fusoHorario(*this, conf, true); }
+void tabelaMonitor::cmdAjusteHorimetro() { comandosGrade::horimetro(*this, conf); }
+void tabelaMonitor::cmdAjusteHodometro() { comandosGrade::hodometro(*this, conf); }
+void tabelaMonitor::cmdResetEstadoAlarme() { comandosGrade::resetAlarme(*this, conf, true); }
+void tabelaMonitor::cmdUndoEstadoAlarme() { comandosGrade::resetAlarme(*this, conf, false); }
+void tabelaMonitor::cmdInserirNota1() { cmdInserirInformacao(0); }
+void tabelaMonitor::cmdInserirNota2() { cmdInserirInformacao(1); }
+void tabelaMonitor::cmdInserirDescr1() { cmdInserirInformacao(2); }
+void tabelaMonitor::cmdInserirDescr2() { cmdInserirInformacao(3); }
+void tabelaMonitor::cmdInserirFrota() { cmdInserirInformacao(4); }
+void tabelaMonitor::cmdInserirGrupo() { cmdInserirInformacao(5); }
+void tabelaMonitor::cmdInserirInformacao(uint8_t tipo) { comandosGrade::inserirInformacao(*this, conf, tipo); }
+void tabelaMonitor::cmdGetNotas() { comandosGrade::notas(*this, conf); }
+void tabelaMonitor::cmdCancelarComando() { comandosGrade::cancelarComando(*this, conf); }
+void tabelaMonitor::cmdRelatorioPosicoes() { comandosGrade::relatorioPosicoes(*this, conf); }
+void tabelaMonitor::cmdRelatorioMensagens() { comandosGrade::relatorioPeriodo(*this, conf, true); }
+void tabelaMonitor::cmdRelatorioOperacao() { comandosGrade::relatorioPeriodo(*this, conf, false); }
+void tabelaMonitor::ultimasPosicoes() { comandosGrade::ultimasPosicoes(*this, conf); }
+void tabelaMonitor::cmdVerMapa() { comandosGrade::verMapa(*this, conf); }
+void tabelaMonitor::cmdLast() { comandosGrade::consulta(*this, conf, consultaVeiculo::posicao); }
+void tabelaMonitor::cmdGetLayoutAtual() { comandosGrade::consulta(*this, conf, consultaVeiculo::layoutTeclado); }
+void tabelaMonitor::cmdGetLayoutAtualTMS3() { comandosGrade::consulta(*this, conf, consultaVeiculo::layoutTMS3); }
+void tabelaMonitor::cmdGetLayoutAtualAvl() { comandosGrade::consulta(*this, conf, consultaVeiculo::layoutAvl); }
+void tabelaMonitor::cmdGetLayoutAtualTd50() { comandosGrade::consulta(*this, conf, consultaVeiculo::layoutTd50); }
+void tabelaMonitor::cmdRelatorioAcaoEmbarcadaAvd() { comandosGrade::consulta(*this, conf, consultaVeiculo::acaoEmbarcadaAvd); }
+void tabelaMonitor::cmdRelatorioImagens() { comandosGrade::consulta(*this, conf, consultaVeiculo::imagens); }
+void tabelaMonitor::cmdRequisitarImagem() { comandosGrade::imagem(*this, false); }
+void tabelaMonitor::cmdGravarImagem() { comandosGrade::imagem(*this, true); }
+void tabelaMonitor::cmdDisparoAudioAvd() { comandosGrade::disparoAudioAvd(*this, conf); }
+void tabelaMonitor::cmdTrocarRotaVeiculoOperacao() { comandosGrade::trocarRota(*this, conf); }
 void tabelaMonitor::cmdSetarSenhaCoacao() { comandosGrade::senhaCoacao(*this, conf); }
 void tabelaMonitor::cmdChatOnline() { emit mostraTelaChatLogin(conf->getVeiculo(getVeioidSelecionado()).getVeiplaca()); }
 void tabelaMonitor::cmdGetUltimaImagem() { comandosGrade::ultimaImagem(*this); }
@@ -178,3 +213,14 @@ COMANDO_DA_TABELA(cmdTodasEntradasModoSeguroOn)
 COMANDO_DA_TABELA(cmdTodasEntradasModoSeguroOff)
 #undef COMANDO_DA_TABELA
 // clang-format on
+
+void tabelaMonitor::textoLivreAlterado(const QString& texto)
+{
+    if (contadorTextoLivre)
+        contadorTextoLivre->setText(tr("Caracteres: ") + QString::number(texto.size()));
+}
+
+void tabelaMonitor::setContadorTextoLivre(QLabel* rotulo)
+{
+    contadorTextoLivre = rotulo;
+}

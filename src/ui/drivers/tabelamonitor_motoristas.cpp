@@ -15,6 +15,8 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
                                               const QStringList& gerenciadoras, const char embStatus,
                                               const QString embDtStatus)
 {
+    if (motoristasDoInicio(nrTicket, ids))
+        return;
     const stComando c = conf->getComando(nrTicket);
     if (c.solicitante != this)
         return;

@@ -430,7 +430,7 @@ void tabelaMonitor::pontoReferenciaRecebido(uint32_t poreoid)
     const QString nome = conf->nomesPontosReferencia.value(poreoid);
     for (int row = 0; row < rowCount(); ++row) {
         const linhaMonitor& l = m_modelo->linha(row);
-        if (l.codigoPonto != int(poreoid) || !l.temItem(PontoProximo))
+        if (uint32_t(qAbs(qint64(l.codigoPonto))) != poreoid || !l.temItem(PontoProximo))
             continue;
         modeloMonitor::edicao e(*m_modelo, row);
         e.texto(PontoProximo, textosPosicao::pontoProximo(l.distanciaPonto, l.grausPonto, nome));

@@ -5,6 +5,7 @@
 // touches only its own row, and the view hears of the changed rows once per display frame.
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <cstdint>
@@ -25,6 +26,8 @@ class dadosVeiculo;
 class filtroMonitor;
 class modeloMonitor;
 class sMenuDeFuncoes;
+class inicioOperacao;
+class QLabel;
 
 class tabelaMonitor : public QTableView
 {
@@ -74,6 +77,8 @@ public:
     void rebuildCacheMotoristasLogin();
 
     // The filter state, as the filters left it.
+    // The counter of the keypad free-text dialog built last.
+    void setContadorTextoLivre(QLabel* rotulo);
     QString getFiltroTexto() const { return filtroTexto; }
     QList<uint32_t> getFiltroResumo() const { return filtroResumo; }
 
@@ -128,7 +133,7 @@ public slots:
 
     // ---- boarded drivers (src/ui/drivers/tabelamonitor_motoristas.cpp): the report of the
     // drivers boarded on a vehicle, asked for by the boarding window or a report entry (222) and
-    // opened when the grid's own answer arrives.
+    // opened when the grid's own answer arrives; an operation start's answer goes on with it.
     void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
     void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
                                    const QStringList& lstMotoristasEmbarcadosNomes,
@@ -163,6 +168,55 @@ public slots:
     void cmdDesAnaliseRef();
     void cmdTempoParado();
     void cmdVelMax();
+    // Free texts, counters, clock and alarm, notes, pending commands, queries, cameras, AVD
+    // audio, routes and the operation (src/ui/commands).
+    void cmdTextoLivreTeclado();
+    void textoLivreAlterado(const QString& texto);  // the keypad dialog's counter
+    void cmdTextoLivreTD50();
+    void cmdAjusteFusoHorarioTD50();
+    void cmdAjusteFusoHorarioTMS3();
+    void cmdAjusteHorimetro();
+    void cmdAjusteHodometro();
+    void cmdResetEstadoAlarme();
+    void cmdUndoEstadoAlarme();
+    void cmdInserirNota1();
+    void cmdInserirNota2();
+    void cmdInserirDescr1();
+    void cmdInserirDescr2();
+    void cmdInserirFrota();
+    void cmdInserirGrupo();
+    void cmdInserirInformacao(uint8_t tipo);
+    void cmdGetNotas();
+    void cmdCancelarComando();
+    void cmdRelatorioPosicoes();
+    void cmdRelatorioMensagens();
+    void cmdRelatorioOperacao();
+    void ultimasPosicoes();  // Ctrl+D
+    void cmdVerMapa();
+    void cmdLast();
+    void cmdGetLayoutAtual();
+    void cmdGetLayoutAtualTMS3();
+    void cmdGetLayoutAtualAvl();
+    void cmdGetLayoutAtualTd50();
+    void cmdRelatorioAcaoEmbarcadaAvd();
+    void cmdRelatorioImagens();
+    void cmdRequisitarImagem();
+    void cmdGravarImagem();
+    void cmdDisparoAudioAvd();
+    void cmdTrocarRotaVeiculoOperacao();
+    void cmdIniOperacao();
+    void cmdFimOperacao();
+    // Answers the grid asked for: point groups, a reference point's name, the point-group
+    // layout on board, the boarded drivers and the macro sequences that open the start dialog.
+    void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    void getPontoReferenciaOk(uint16_t nrTicket, const QString& porenome);
+    void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                     const QList<uint32_t>& lytGrpPontosAtuaisIds,
+                                     const QStringList& lytGrpPontosAtuaisNomes,
+                                     const QStringList& gprNomelayoutPontosAtuais);
+    void getSequenciaMacroTd50Ok(uint16_t nrTicket);
+    // A refused request of an operation start ends that start.
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket);
     void cmdSetarSenhaCoacao();
     void cmdChatOnline();  // the support chat, whatever the vehicle
     void cmdGetUltimaImagem();
@@ -263,6 +317,39 @@ signals:
     void desAnaliseRef(QObject* solicitante, uint32_t veioid);
     void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
     void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t ativar);
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, const QString& text);
+    void fusoHorarioTD50(QObject* solicitante, uint32_t veioid, int32_t fuso_horario);
+    void fusoHorarioTMS3(QObject* solicitante, uint32_t veioid, int32_t fuso_horario);
+    void setHorimetro(QObject* solicitante, uint32_t veioid, uint32_t horimetro);
+    void setHodometro(QObject* solicitante, uint32_t veioid, uint32_t hodometro);
+    void resetarEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void undoEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, const QString& text);
+    void getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant);
+    void getComandosPendentes(QObject* solicitante, uint32_t veioid);
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioMensagens(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioOperacao(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void last(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutTMCDAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualTMS3(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualTd50(QObject* solicitante, uint32_t veioid);
+    void getLayoutAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid);
+    void getRelatorioImagens(uint32_t veioid);
+    void requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens, uint8_t delay,
+                          uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
+    void disparoAudioAvd(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
+    void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
+    // The operation: its end, the lists its start offers, and the three start requests.
+    void fimOperacao(QObject* solicitante, uint32_t veioid);
+    void getGrupo(QObject* solicitante);
+    void getRotas(QObject* solicitante);
+    void getSequenciaMacroTd50(QObject* solicitante);
+    void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao);
+    void iniOperacaoRvs(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid);
+    void iniOperacaoSequenciamentoMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
     void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
     void mostraTelaChatLogin(const QString& veiplaca);
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
@@ -283,6 +370,10 @@ public:
     void enviarModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
     // The last function menu, kept until the next right click.
     sMenuDeFuncoes* getMenuDeFuncoes() const { return menuDeFuncoes; }
+    // The point groups of the last group list the grid asked for (the start dialog offers them).
+    const QList<uint32_t>& getGrpooids() const { return grpooids; }
+    const QStringList& getGrponomes() const { return grponomes; }
+    const QList<uint8_t>& getGrpoalvos() const { return grpoalvos; }
     // The report windows' state (tests, the window builders).
     estadoRelatorios& getEstadoRelatorios() { return relatorios; }
 
@@ -313,6 +404,15 @@ private:
     QStringList colunas;
     sMenuDeFuncoes* menuDeFuncoes = nullptr;
     estadoRelatorios relatorios;
+    QPointer<QLabel> contadorTextoLivre;  // of the keypad dialog built last
+    QList<uint32_t> grpooids;
+    QStringList grponomes;
+    QList<uint8_t> grpoalvos;
+    // Operation starts under way: each is the requester of its own requests.
+    QList<inicioOperacao*> iniciosOperacao;
+    inicioOperacao* inicioDoTicket(uint16_t nrTicket) const;
+    bool motoristasDoInicio(uint16_t nrTicket, const QList<uint32_t>& motoristas);
+    void encerrarInicioOperacao(inicioOperacao* inicio);
     bool flagLoginFinalizado = false;
     bool ajusteColunas = false;
     bool ajusteLinhas = false;

@@ -172,6 +172,10 @@ const gatilho kGatilhos[] = {
     {{"actJustificativasAusencia", SIGNAL(triggered()), "frmMain", SLOT(abrirFiltroCadAusencia())}, nullptr},
     {{"menuLogs", SIGNAL(triggered(QAction*)), "frmLog", SLOT(mostrar(QAction*))}, nullptr},
     {{"atalhoUltimosComandos", SIGNAL(activated()), "tabelaMonitor", SLOT(ultimosComandos())}, nullptr},
+    {{"atalhoUltimasPosicoes", SIGNAL(activated()), "tabelaMonitor", SLOT(ultimasPosicoes())}, "frmRelatorioPosicoes"},
+    {{"atalhoTextoLivreTd50", SIGNAL(activated()), "tabelaMonitor", SLOT(cmdTextoLivreTD50())}, nullptr},
+    {{"atalhoRequisitarImagem", SIGNAL(activated()), "tabelaMonitor", SLOT(cmdRequisitarImagem())}, nullptr},
+    {{"atalhoGravarImagem", SIGNAL(activated()), "tabelaMonitor", SLOT(cmdGravarImagem())}, nullptr},
     {{"atalhoMostrarVeiculo", SIGNAL(activated()), "frmMain", SLOT(mostrarVeiculo())}, nullptr},
     {{"atalhoMostrarVeiculoImagem", SIGNAL(activated()), "frmMain", SLOT(mostrarVeiculoImagem())}, nullptr},
     {{"atalhoMostrarVeiculoAlerta", SIGNAL(activated()), "frmMain", SLOT(mostrarVeiculoAlerta())}, nullptr},
@@ -230,6 +234,8 @@ void frmMain::ligarGatilhos()
                     marcarPendente(a);
             } else if (auto* acao = qobject_cast<QAction*>(emissor)) {
                 marcarPendente(acao);
+            } else if (auto* atalho = qobject_cast<QShortcut*>(emissor)) {
+                atalho->setEnabled(false);
             }
         }
         // A window not built yet may still lack the slot its action will call.

@@ -273,6 +273,29 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getLoginsOk(uint16_t)), "cliConf", SLOT(emit_getLoginsOk(uint16_t))},
     {"comandos", SIGNAL(carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&)), "cliConf", SLOT(emit_carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>&))},
 
+    // The grid's vehicle commands: answers the grid, the main window or a command window shows.
+    {"comandos", SIGNAL(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>)), "tabelaMonitor", SLOT(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>))},
+    {"comandos", SIGNAL(getPontoReferenciaOk(uint16_t, const QString&)), "tabelaMonitor", SLOT(getPontoReferenciaOk(uint16_t, const QString&))},
+    {"comandos", SIGNAL(getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, const QList<uint32_t>&, const QStringList&, const QStringList&)), "tabelaMonitor", SLOT(getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, const QList<uint32_t>&, const QStringList&, const QStringList&))},
+    {"comandos", SIGNAL(getSequenciaMacroTd50Ok(uint16_t)), "tabelaMonitor", SLOT(getSequenciaMacroTd50Ok(uint16_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "tabelaMonitor", SLOT(comandoRecusado(uint16_t, uint16_t))},
+    {"comandos", SIGNAL(getNotasOk(uint16_t, const QStringList&, const QStringList&, const QStringList&)), "frmMain", SLOT(getNotasOk(uint16_t, const QStringList&, const QStringList&, const QStringList&))},
+    {"comandos", SIGNAL(relatorioMensagensOk(uint16_t, const QStringList&, const QStringList&, const QStringList&)), "frmMain", SLOT(relatorioMensagensOk(uint16_t, const QStringList&, const QStringList&, const QStringList&))},
+    {"comandos", SIGNAL(relatorioOperacaoOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&, const QList<uint32_t>&, const QStringList&)), "frmMain", SLOT(relatorioOperacaoOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&, const QList<uint32_t>&, const QStringList&))},
+    {"comandos", SIGNAL(relatorioLoginOnlineOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&)), "frmMain", SLOT(relatorioLoginOnlineOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&))},
+    {"tabelaMonitor", SIGNAL(getRelatorioImagens(uint32_t)), "frmMain", SLOT(getRelatorioImagens(uint32_t))},
+    // Pending commands and command groups.
+    {"comandos", SIGNAL(getComandosPendentesOk(uint16_t, const QList<uint64_t>&, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&)), "frmCancelarComando", SLOT(getComandosPendentesOk(uint16_t, const QList<uint64_t>&, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&))},
+    {"comandos", SIGNAL(cancelarComandoOk(uint16_t, uint64_t)), "frmCancelarComando", SLOT(cancelarComandoOk(uint16_t, uint64_t))},
+    {"frmCancelarComando", SIGNAL(cancelarComando(QObject*, uint64_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(cancelarComando(QObject*, uint64_t, uint32_t, uint32_t))},
+    {"frmCadGrupoComando", SIGNAL(getGrupoComando(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getGrupoComando(QObject*, uint32_t))},
+    {"frmCadGrupoComando", SIGNAL(getAcaoEmbarcada(QObject*)), "tcpClientPrincipal", SLOT(getAcaoEmbarcada(QObject*))},
+    {"frmCadGrupoComando", SIGNAL(inserirGrupoComando(QObject*, uint32_t, QString, QString)), "tcpClientPrincipal", SLOT(inserirGrupoComando(QObject*, uint32_t, QString, QString))},
+    {"frmCadGrupoComando", SIGNAL(excluirGrupoComando(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirGrupoComando(QObject*, uint32_t))},
+    {"frmCadGrupoComando", SIGNAL(aplicarGrupoComando(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(aplicarGrupoComando(QObject*, uint32_t, uint32_t))},
+    {"comandos", SIGNAL(getGrupoComandoOk(uint16_t)), "frmCadGrupoComando", SLOT(getGrupoComandoOk(uint16_t))},
+    {"comandos", SIGNAL(inserirGrupoComandoOk(uint16_t, uint32_t)), "frmCadGrupoComando", SLOT(inserirGrupoComandoOk(uint16_t, uint32_t))},
+
     // The settings dialog and the main window's own signals.
     {"frmConfig", SIGNAL(getConfTempoExp(QObject*)), "tcpClientPrincipal", SLOT(getConfTempoExp(QObject*))},
     {"frmConfig", SIGNAL(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t)), "tcpClientPrincipal", SLOT(setConfTempoExp(QObject*, uint32_t, uint32_t, uint8_t))},

@@ -325,6 +325,7 @@ void frmMain::loginFinalizado(bool error)
     mapa->configServMapa();
     mapa->setEnabled(true);
     mapa->getMapaImagem();
+    mapa->pedirAreaMinima();  // once per login, for the docked map only
     perfil().registrar(QStringLiteral("frmMain.mapaMonitor.init.done"), duracao(relogio));
     monitor->setLoginFinalizado(true);
     monitor->selectRow(0);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGraphicsRectItem>
 #include <QHBoxLayout>
@@ -119,6 +120,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), conf(conf)
               tr("Posição de memória"), tr("Posição satelital"), tr("Posição satelital - TEXTOLIVRE"),
               tr("Ligado"), tr("Desligado"), tr("Bloqueado"), tr("Desbloqueado")};
 
+    executarDialogo = [](QDialog* d) { return d->exec(); };
     criarAcoes();
     criarToolBars();
     ligarAcoes();
@@ -241,6 +243,11 @@ void sMapa::ligarAcoes()
     connect(actCadPontosReferencia, &QAction::triggered, cadPontoReferencia, &QWidget::show);
     connect(actCadAreasAvd, &QAction::triggered, cadAreaAvd, &QWidget::show);
     ligarFerramentasDesenho(true);
+    connect(localizarEndereco, &frmLocalizarEndereco::verMapa, this,
+            qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
+    connect(actInsPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
+    connect(actCriarRotaComPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
+    connect(actSalvar, &QAction::triggered, this, &sMapa::salvar);
     connect(actZoomIn, &QAction::triggered, this, qOverload<>(&sMapa::zoomIn));
     connect(actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
     connect(cbxNivelZoom, qOverload<int>(&QComboBox::activated), this, &sMapa::setZoom);
@@ -385,6 +392,7 @@ void sMapa::comecarDesenho(QAction* ferramenta)
     arenomeEdicao.clear();
     show();
     visao->modoEdicao = true;
+    prepararTemporarios(ferramenta);
     ferramenta->setChecked(true);
     for (QAction* a : {actDesenharArea, actDesenharRota, actDesenharPontoReferencia, actDesenharAreaAvd})
         if (a != ferramenta)
@@ -537,8 +545,10 @@ void sMapa::limpar()
     pontosReferenciaPorId.clear();
     qDeleteAll(areas);
     areas.clear();
+    areasPorId.clear();
     qDeleteAll(areasAvd);
     areasAvd.clear();
+    areasAvdPorId.clear();
     // The last session's positions report goes with it.
     apagarCadeia(ultimoPontoRelatorio);
     reiniciarFerramentas();

@@ -11,9 +11,13 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
+
+#include "core/ponto.h"
 
 #include "store/dadosveiculo_posicao.h"
 
@@ -24,7 +28,10 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStatusBar;
+class QDialog;
 class cliConf;
+class dadosAreaAvd;
+class dadosPontoReferencia;
 class dadosVeiculo;
 class frmAreaAvd;
 class frmCadArea;
@@ -68,6 +75,8 @@ public:
     void reposicionarItens();
     void reiniciarFerramentas();
     void mostrarMensagem(const QString& texto, int tempo);
+    // Asks the service for the smallest area a new area may have.
+    void pedirAreaMinima() { emit getAreaMinima(this); }
     // Coalesces the "advance the scene" steps into one per event-loop turn.
     void avancarCena();
 
@@ -110,6 +119,8 @@ public:
     QString rotnomeEdicao;
     uint32_t areoidEdicao = 0;
     QString arenomeEdicao;
+    uint32_t areaMinima = 1;  // square metres a new area or AVD area must reach
+    uint32_t areoidCentralizar = 0;  // the area whose vertices centre the map when they come
     // Newest points of the route being drawn and of the positions report; each chain is
     // reached backwards through the points' lines.
     graphicsPontoLinhas* ultimoPontoRota = nullptr;
@@ -121,7 +132,9 @@ public:
     QList<graphicsImagemPontoReferencia*> pontosReferencia;
     QHash<uint32_t, graphicsImagemPontoReferencia*> pontosReferenciaPorId;
     QList<graphicsImagemArea*> areas;
+    QHash<uint32_t, graphicsImagemArea*> areasPorId;
     QList<graphicsImagemAreaAvd*> areasAvd;
+    QHash<uint32_t, graphicsImagemAreaAvd*> areasAvdPorId;
 
     graphicsSceneMapa* cena = nullptr;
     graphicsViewMapa* visao = nullptr;
@@ -129,10 +142,39 @@ public:
     QLabel* lblCoordenadas = nullptr;
     QLabel* lblCidadeUf = nullptr;
 
+    // Runs a modal dialog of the map (save dialogs, names); a test replaces it to answer.
+    std::function<int(QDialog*)> executarDialogo;
+
+    // The area of an AVD rectangle and of a polygon, in square metres.
+    static double calcularAreaAvd(const dadosAreaAvd& area);
+    static double calcularAreaPoligono(const QList<ponto>& pontos);
+    // A coordinate as degrees, minutes and seconds texts (the sign on the degrees).
+    static QStringList grausMinutosSegundos(double coordenada, bool segundosSimples);
+
 signals:
     void visible(bool visible);
     // Asks the main window for a temporary connection (frmMain::report).
     void report(QObject* solicitante);
+    // Requests of the main connection.
+    void inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos, bool forcar);
+    void atualizarRota(QObject* solicitante, uint32_t rotoid, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos);
+    void inserirArea(QObject* solicitante, QString arenome, QList<ponto> lstPontos, bool areregra, uint32_t areclasse);
+    void atualizarArea(QObject* solicitante, uint32_t areoid, QString arenome, QList<ponto> lstPontos, bool areregra,
+                       uint32_t areclasse);
+    void inserirPontoReferencia(QObject* solicitante, QString porenome, QString poredescricao, double porelatitude1,
+                                double porelongitude1, double porelatitude2, double porelongitude2, QString poreacao,
+                                uint8_t poreembarcado);
+    void atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, QString porenome, QString poredescricao,
+                                  double porelatitude1, double porelongitude1, double porelatitude2,
+                                  double porelongitude2, QString poreacao, uint8_t poreembarcado);
+    void inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid, QString areavdnome, QString areavddescricao,
+                                 double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
+                                 double areavdlongitude2, bool areavdregra, uint32_t areavdclasse);
+    void getPontosReferencia(QObject* solicitante);
+    void getAreasAvd(QObject* solicitante);
+    void getAreaMinima(QObject* solicitante);
+    void getPontosArea(QObject* solicitante, uint32_t areoid);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
 
 public slots:
     void setVisible(bool visible) override;
@@ -181,8 +223,52 @@ public slots:
     // The central's objects (smapa_objetos.cpp). Reference points from the store: each drawn
     // (shown when their visibility action is on), the map centred on the last valid one.
     void exibirPontoReferencia(const QList<uint32_t>& poreoids);
+    void removerPontoReferencia(const QList<uint32_t>& poreoids);
+    // Areas: their vertices are asked for (the map's area list is the requester); the answer
+    // draws them, and the last area asked for centres the map.
+    void exibirArea(const QList<uint32_t>& areoids);
+    void getPontosAreaOk(uint16_t ticket, uint32_t areoid, const QList<double>& lstlatitudes,
+                         const QList<double>& lstlongitudes);
+    void removerArea(const QList<uint32_t>& areoids);
+    void exibirAreaAvd(const QList<uint32_t>& areavdoids);
+    void removerAreaAvd(const QList<uint32_t>& areavdoids);
+    // A stored route's points from the store, shown or opened for editing (the ticket says).
+    void getPontosRotaOk(uint16_t ticket, uint32_t rotoid);
+    void criarRotaPontos(const QList<ponto>& lstPoints);
+    // A save answered: its drawing tool goes off.
+    void ocultarArea();
+    void ocultarPontoReferencia();
+    void ocultarAreaAvd();
+
+    // Drawing (smapa_desenho.cpp): starting one, its temporaries, the clicks of the tools.
+    void adicionarRota();
+    void adicionarArea();
+    void adicionarPontoReferencia(bool desenhar);
+    void adicionarPontoReferencia();
+    void adicionarAreaAvd(bool desenhar);
+    void adicionarAreaAvd();
+    void editarArea(uint32_t areoid);
+    void iniciaRota();
+    void iniciaArea();
+    void iniciaPontoReferencia();
+    void iniciaAreaAvd();
+    void insPontoArea(QPoint p);
+    void setPontoReferencia(QPoint p);
+    void setAreaAvd(QPoint p);
+    void insPontoRota();
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
 
 private slots:
+    void criarRotaComPontos();
+    void editar_ponto_referencia(dadosPontoReferencia& pore);
+    void editarAreaAvd(dadosAreaAvd& areaAvd);
+    // Saving (smapa_salvar.cpp): the one "Salvar" of the tool bar and each kind's save.
+    void salvar();
+    void salvar_rota();
+    void salvar_area();
+    void salvar_ponto_referencia();
+    void salvar_area_avd();
+
     void actCentralizar_clicked(bool checked);
     void actDistancia_clicked(bool checked);
     void actEditar_clicked(bool checked);
@@ -207,6 +293,15 @@ private:
     void ligarAcoes();
     // A drawing tool switched on: the tool states of an addition of that kind.
     void comecarDesenho(QAction* ferramenta);
+    void adicionar(QAction* ferramenta);
+    void abrirRotaParaEdicao();
+    void centrarNaRota();
+    void prepararTemporarios(QAction* ferramenta);
+    void apagarTemporarios(bool area, bool pontoReferencia, bool areaAvd);
+    // The coordinates of a picture pixel; false (nothing written) on column or row 0.
+    bool grauDoPixel(const QPoint& p, double* latitude, double* longitude) const;
+    // The rights bit of a save; false after the refusal box.
+    bool permitido(uint64_t bit, const QString& titulo);
     // Connects (or disconnects) the four drawing tools' toggled signals to their slots.
     void ligarFerramentasDesenho(bool ligar);
     void deslocar(double fracaoLongitude, double fracaoLatitude);

@@ -1,6 +1,10 @@
 #pragma once
 // The map's list of AVD areas.
 // Not built yet: an empty window that keeps the main window's object graph whole.
+#include <QList>
+#include <cstdint>
+
+#include "store/dadosareaavd.h"
 #include "ui/main/janelapendente.h"
 
 class frmCadAreaAvd : public janelaPendente
@@ -12,4 +16,10 @@ public:
 
 public slots:
     void limpar() {}
+
+signals:
+    void exibirAreaAvd(const QList<uint32_t>& areavdoids);
+    void removerAreaAvd(const QList<uint32_t>& areavdoids);
+    void adicionarAreaAvd();
+    void editarAreaAvd(dadosAreaAvd& areaAvd);
 };

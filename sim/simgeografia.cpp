@@ -1,0 +1,234 @@
+#include "simgeografia.h"
+
+#include <QtEndian>
+#include <cstring>
+
+#include "simcodec.h"
+#include "simmapa.h"
+#include "simquadro.h"
+#include "simservidor.h"
+
+namespace {
+
+using simcodec::construtor;
+
+constexpr int kRegistroRota = 532;
+constexpr int kVertice = 16;
+
+uint64_t numero(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? 0 : simcodec::numero(q.elementos[i]);
+}
+
+double real(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? 0 : simcodec::real(q.elementos[i]);
+}
+
+QString textoUtf8(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    if (i < 0)
+        return QString();
+    const QByteArray& v = q.elementos[i];
+    const int fim = v.indexOf('\0');
+    return QString::fromUtf8(fim < 0 ? v : v.left(fim));
+}
+
+QString texto(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
+}
+
+double lerDouble(const char* p)
+{
+    quint64 bits = qFromLittleEndian<quint64>(p);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+QByteArray textoUtf8Bytes(const QString& s)
+{
+    return s.toUtf8();
+}
+
+// The simulated areas' vertices (ids of the area list: 10 and 11).
+QList<simPontoGeo> verticesArea(uint32_t areoid)
+{
+    if (areoid == 10)
+        return {{{}, 0, -23.5400, -46.6400}, {{}, 0, -23.5400, -46.6200},
+                {{}, 0, -23.5600, -46.6200}, {{}, 0, -23.5600, -46.6400}};
+    if (areoid == 11)
+        return {{{}, 0, -23.9500, -46.3400}, {{}, 0, -23.9450, -46.3200}, {{}, 0, -23.9550, -46.3000},
+                {{}, 0, -23.9700, -46.3050}, {{}, 0, -23.9720, -46.3250}, {{}, 0, -23.9600, -46.3450}};
+    return {};
+}
+
+}  // namespace
+
+simGeografia::simGeografia(simServidor& servidor) : simModulo(servidor)
+{
+    srv.registrarResposta(27, [this](const simQuadro& q) { responderPontosRota(q); });
+    srv.registrarResposta(36, [this](const simQuadro& q) { responderPontosArea(q); });
+    srv.registrarResposta(190, [this](const simQuadro& q) { responderAreasAvd(q); });
+    srv.registrarResposta(106, [this](const simQuadro& q) { responderEnderecos(q); });
+    srv.registrarResposta(457, [this](const simQuadro& q) {
+        srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(0).u32(areaMinima).bytes());
+    });
+    for (uint16_t codigo : {uint16_t(268), uint16_t(267)})
+        srv.registrarResposta(codigo, [this](const simQuadro& q) { salvarRota(q); });
+    srv.registrarResposta(32, [this](const simQuadro& q) { salvarArea(q); });
+    srv.registrarResposta(38, [this](const simQuadro& q) {
+        ++pontosReferenciaSalvos;
+        srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(proximoId++).bytes());
+    });
+    srv.registrarResposta(191, [this](const simQuadro& q) { salvarAreaAvd(q); });
+    areasAvd = {{501, QStringLiteral("Garagem Norte"), QStringLiteral("Saída dos caminhões"), -23.50, -46.65, -23.51,
+                 -46.64, true, 2},
+                {502, QStringLiteral("Doca Sul"), QString(), -23.60, -46.70, -23.605, -46.695, false, 0}};
+}
+
+QList<simPontoGeo> simGeografia::pontosRota(uint32_t rotoid)
+{
+    // Route 1 along the Anhanguera, route 2 along the Dutra: a few points each.
+    QList<simPontoGeo> pontos;
+    const int n = rotoid == 1 ? 12 : rotoid == 2 ? 8 : 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / std::max(1, n - 1);
+        if (rotoid == 1)
+            pontos << simPontoGeo{QStringLiteral("Ponto %1").arg(i + 1), 500, -23.5505 + t * (-22.9056 + 23.5505),
+                                  -46.6333 + t * (-47.0608 + 46.6333)};
+        else
+            pontos << simPontoGeo{QStringLiteral("Ponto %1").arg(i + 1), 300, -23.5505 + t * (-22.9068 + 23.5505),
+                                  -46.6333 + t * (-43.1729 + 46.6333)};
+    }
+    return pontos;
+}
+
+void simGeografia::salvarRota(const simQuadro& q)
+{
+    const uint64_t bytes = numero(q, 3);
+    if (bytes % kRegistroRota != 0 || uint64_t(q.bruto.size()) != bytes) {
+        srv.recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Pontos da rota mal formados"));
+        return;
+    }
+    QList<simPontoGeo> pontos;
+    for (int i = 0; i + kRegistroRota <= q.bruto.size(); i += kRegistroRota) {
+        const char* r = q.bruto.constData() + i;
+        simPontoGeo p;
+        p.nome = QString::fromLatin1(r, int(strnlen(r, 512)));
+        p.raio = qFromLittleEndian<qint32>(r + 512);
+        p.longitude = lerDouble(r + 516);
+        p.latitude = lerDouble(r + 524);
+        pontos << p;
+    }
+    if (q.codigo == 267) {
+        rotas.insert(uint32_t(numero(q, 0)), pontos);
+        srv.responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
+        return;
+    }
+    const uint32_t id = proximoId++;
+    rotas.insert(id, pontos);
+    srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
+}
+
+void simGeografia::salvarArea(const simQuadro& q)
+{
+    const uint64_t bytes = numero(q, 3);
+    if (bytes % kVertice != 0 || uint64_t(q.bruto.size()) != bytes) {
+        srv.recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Vértices da área mal formados"));
+        return;
+    }
+    QList<simPontoGeo> vertices;
+    for (int i = 0; i + kVertice <= q.bruto.size(); i += kVertice)
+        vertices << simPontoGeo{{}, 0, lerDouble(q.bruto.constData() + i + 8), lerDouble(q.bruto.constData() + i)};
+    const uint32_t id = proximoId++;
+    areas.insert(id, vertices);
+    srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
+}
+
+void simGeografia::salvarAreaAvd(const simQuadro& q)
+{
+    simAreaAvd a;
+    a.id = uint32_t(numero(q, 0));
+    a.nome = texto(q, 1);
+    a.descricao = texto(q, 2);
+    a.lat1 = real(q, 3);
+    a.lon1 = real(q, 4);
+    a.lat2 = real(q, 5);
+    a.lon2 = real(q, 6);
+    a.regra = numero(q, 7) != 0;
+    a.classe = uint32_t(numero(q, 8));
+    if (a.id == 0) {
+        a.id = proximoId++;
+        areasAvd << a;
+    } else {
+        for (simAreaAvd& existente : areasAvd)
+            if (existente.id == a.id)
+                existente = a;
+    }
+    srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(a.id).u8(1).bytes());
+}
+
+void simGeografia::responderPontosRota(const simQuadro& q)
+{
+    const uint32_t rotoid = uint32_t(numero(q, 0));
+    const QList<simPontoGeo> pontos = rotas.contains(rotoid) ? rotas.value(rotoid) : pontosRota(rotoid);
+    // Points as the service lists them: index, name, radius, latitude, longitude.
+    QList<QByteArray> linhas;
+    for (int i = 0; i < pontos.size(); ++i) {
+        const simPontoGeo& p = pontos.at(i);
+        linhas << construtor().u16(uint16_t(i)).texto(p.nome).i32(p.raio).f64(p.latitude).f64(p.longitude).bytes();
+    }
+    // An unknown route: no array at all.
+    srv.responder(q.conexao, q.codigo, q.ticket, linhas.isEmpty() ? QByteArray(1, '\0') : simcodec::respostaArrays(linhas));
+}
+
+void simGeografia::responderPontosArea(const simQuadro& q)
+{
+    const uint32_t areoid = uint32_t(numero(q, 0));
+    const QList<simPontoGeo> vertices = areas.contains(areoid) ? areas.value(areoid) : verticesArea(areoid);
+    QByteArray bloco;
+    for (const simPontoGeo& v : vertices)
+        bloco += simcodec::f64(v.longitude) + simcodec::f64(v.latitude);
+    srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(uint32_t(bloco.size())).bytes() + bloco);
+}
+
+void simGeografia::responderAreasAvd(const simQuadro& q)
+{
+    QList<QByteArray> linhas;
+    for (const simAreaAvd& a : areasAvd)
+        linhas << construtor()
+                      .u32(a.id).texto(a.nome).texto(a.descricao)
+                      .f64(a.lat1).f64(a.lon1).f64(a.lat2).f64(a.lon2)
+                      .texto(QStringLiteral("teste")).texto(QStringLiteral("2024-03-01 10:00:00"))
+                      .u32(a.regra ? 1 : 0).u32(a.classe)
+                      .bytes();
+    srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+}
+
+void simGeografia::responderEnderecos(const simQuadro& q)
+{
+    const QString uf = textoUtf8(q, 0).trimmed(), cidade = textoUtf8(q, 1).trimmed(), rua = textoUtf8(q, 2).trimmed();
+    static const QStringList ruas = {QStringLiteral("Rua das Acácias"), QStringLiteral("Avenida Paulista"),
+                                     QStringLiteral("Rua São Bento"), QStringLiteral("Travessa do Comércio"),
+                                     QStringLiteral("Alameda Santos")};
+    QList<QByteArray> linhas;
+    for (const simCidade& c : simMapa::cidades()) {
+        if (c.uf.compare(uf, Qt::CaseInsensitive) != 0 || !c.nome.startsWith(cidade, Qt::CaseInsensitive))
+            continue;
+        for (int i = 0; i < ruas.size(); ++i) {
+            if (!rua.isEmpty() && !ruas.at(i).contains(rua, Qt::CaseInsensitive))
+                continue;
+            linhas << construtor()
+                          .valor(textoUtf8Bytes(c.uf)).valor(textoUtf8Bytes(c.nome)).valor(textoUtf8Bytes(ruas.at(i)))
+                          .u32(uint32_t(1000000 + i * 1000)).f64(c.longitude + 0.004 * i).f64(c.latitude - 0.003 * i)
+                          .bytes();
+        }
+    }
+    srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+}

@@ -1,0 +1,78 @@
+// What the map reads of the central's routes, areas and AVD areas, and the AVD-area write.
+#include "core/sdebug.h"
+#include "store/dados.h"
+#include "store/dados_interno.h"
+#include "store/dadosareaavd.h"
+
+namespace {
+const char* const ERRO_ROTA = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela rota.\nDetalhes: ");
+const char* const ERRO_AREA = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ");
+const char* const ERRO_AREA_AVD = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_avd.\nDetalhes: ");
+}  // namespace
+
+QStringList dados::getRota(uint32_t rotoid)
+{
+    leituraBd r = ler(QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin "
+                                     "from rota where rotoid = :rotoid"),
+                      {rotoid}, ERRO_ROTA);
+    QStringList l;
+    for (const QStringList& linha : linhasTexto(r, 6))
+        l << linha;
+    if (l.isEmpty())
+        l << QString::number(rotoid) << tr("[excluído]") << QStringLiteral("0") << QStringLiteral("0")
+          << QStringLiteral("0") << tr("[login]");
+    return l;
+}
+
+QList<QStringList> dados::getPontosRota()
+{
+    leituraBd r = ler(QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, ponlongitude "
+                                     "from pontos_rota order by ponindice desc"),
+                      {}, QT_TR_NOOP("Erro ao obter dados da tabela pontos_rota.\nDetalhes: "));
+    QList<QStringList> linhas;
+    while (r.next()) {
+        // Coordinates as texts that read back to the very same double.
+        linhas << QStringList{r.valor(0).toString(), r.valor(1).toString(), r.valor(2).toString(),
+                              QString::number(r.valor(3).toDouble(), 'g', 17),
+                              QString::number(r.valor(4).toDouble(), 'g', 17)};
+    }
+    return linhas;
+}
+
+QStringList dados::getArea(uint32_t areoid)
+{
+    leituraBd r = ler(QStringLiteral("select areoid, arenome, arequantpontos, arelogin from area where areoid = :areoid"),
+                      {areoid}, ERRO_AREA);
+    QStringList l;
+    for (const QStringList& linha : linhasTexto(r, 4))
+        l << linha;
+    if (l.isEmpty())
+        l << QString::number(areoid) << tr("[excluído]") << QStringLiteral("0") << tr("[login]");
+    return l;
+}
+
+dadosAreaAvd dados::getAreaAvd(uint32_t areavdoid)
+{
+    leituraBd r = ler(QStringLiteral("select areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, "
+                                     "areavdlatitude2, areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, "
+                                     "areavdclasse from area_avd where areavdoid = :areavdoid"),
+                      {areavdoid}, ERRO_AREA_AVD);
+    if (!r.next())
+        return dadosAreaAvd();
+    return dadosAreaAvd(r.valor(0).toUInt(), r.valor(1).toString(), r.valor(2).toString(), r.valor(3).toDouble(),
+                        r.valor(4).toDouble(), r.valor(5).toDouble(), r.valor(6).toDouble(), r.valor(7).toString(),
+                        r.valor(8).toString(), r.valor(9).toInt() != 0, r.valor(10).toUInt());
+}
+
+void dados::insAreaAvd(const dadosAreaAvd& a)
+{
+    executar(QStringLiteral("insert into area_avd (areavdoid, areavdnome, areavddescricao, areavdlatitude1, "
+                            "areavdlongitude1, areavdlatitude2, areavdlongitude2, areavdlogin, areavddt_alteracao, "
+                            "areavdregra, areavdclasse) values (:areavdoid, :areavdnome, :areavddescricao, "
+                            ":areavdlatitude1, :areavdlongitude1, :areavdlatitude2, :areavdlongitude2, :areavdlogin, "
+                            ":areavddt_alteracao, :areavdregra, :areavdclasse)"),
+             {a.getAreavdoid(), texto(a.getAreavdnome()), texto(a.getAreavddescricao()), a.getAreavdlatitude1(),
+              a.getAreavdlongitude1(), a.getAreavdlatitude2(), a.getAreavdlongitude2(), texto(a.getAreavdlogin()),
+              texto(a.getAreavddt_alteracao()), a.getAreavdregra() ? 1 : 0, a.getAreavdclasse()},
+             QT_TR_NOOP("Erro ao inserir dados na tabela area_avd.\nDetalhes: "));
+}

@@ -1,0 +1,228 @@
+// What the grid asks the service about one vehicle: the positions, messages and operation
+// reports, its position on the map and now, the layouts and actions it carries, its camera
+// pictures, and two choices from the store: an AVD audio message to play and the route of
+// its operation.
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/commands/comandosgrade.h"
+#include "ui/commands/dialogocomando.h"
+#include "ui/commands/quadrocomando.h"
+#include "ui/grid/tabelamonitor.h"
+
+namespace {
+
+constexpr uint64_t kDireitoAudioAvd = 0x100000;
+constexpr uint8_t kTecladoTmcd = 238;
+const QString kFormatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
+
+QDateTimeEdit* novaData(dialogoComando& d, const QDateTime& valor, const char* nome)
+{
+    auto* campo = new QDateTimeEdit(&d);
+    campo->setObjectName(QLatin1String(nome));
+    campo->setCalendarPopup(true);
+    if (valor.isValid())
+        campo->setDateTime(valor);
+    return campo;
+}
+
+// The wall-clock time of a date-time, whatever its zone: the fields show it as it is.
+QDateTime relogio(const QDateTime& d)
+{
+    return QDateTime(d.date(), d.time());
+}
+
+// A choice from a stored list; with nothing to choose, nothing can be confirmed.
+QComboBox* novaEscolha(dialogoComando& d, const QString& rotulo, QVBoxLayout* coluna)
+{
+    auto* escolha = new QComboBox(&d);
+    escolha->setObjectName(QStringLiteral("escolha"));
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(d.novoRotulo(rotulo));
+    linha->addWidget(escolha);
+    linha->addStretch();
+    coluna->addLayout(linha);
+    coluna->addLayout(d.linhaBotoes());
+    return escolha;
+}
+
+}  // namespace
+
+// In the user's zone on screen, in the service's zone on the wire.
+void comandosGrade::relatorioPosicoes(tabelaMonitor& grade, cliConf* conf)
+{
+    const quadroComando q(grade, conf);
+    dialogoComando d(&grade, tabelaMonitor::tr("Relatório de posições"));
+    QSpinBox* quantidade = d.novaCaixa(1, 999, 10, tabelaMonitor::tr("Quantidade de 1 a 999"));
+    const QDateTime agora = relogio(conf->dataHoraAtual());
+    QDateTimeEdit* inicio = novaData(d, agora.addDays(-7), "inicio");
+    QDateTimeEdit* fim = novaData(d, agora, "fim");
+    auto* coluna = new QVBoxLayout(&d);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Início")));
+    linha->addWidget(inicio);
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Fim")));
+    linha->addWidget(fim);
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Quantidade")));
+    linha->addWidget(quantidade);
+    coluna->addLayout(linha);
+    coluna->addLayout(d.linhaBotoes());
+    if (!d.executar() || !q.enviavel())
+        return;
+    conf->limparRelatorioPosicoes();
+    emit grade.relatorioPosicoes(&grade, q.veioid(),
+                                 conf->paraHorarioServidor(inicio->dateTime().toString(kFormatoPedido), kFormatoPedido),
+                                 conf->paraHorarioServidor(fim->dateTime().toString(kFormatoPedido), kFormatoPedido),
+                                 uint16_t(quantidade->value()));
+}
+
+// The messages and operation reports: dates as the fields show them, the start from the
+// field's own first value.
+void comandosGrade::relatorioPeriodo(tabelaMonitor& grade, cliConf* conf, bool mensagens)
+{
+    const quadroComando q(grade, conf);
+    dialogoComando d(&grade, mensagens ? tabelaMonitor::tr("Relatório de mensagens") : tabelaMonitor::tr("Relatório de operação"));
+    QSpinBox* quantidade = d.novaCaixa(1, 999, 10, tabelaMonitor::tr("Quantidade de 1 a 999"));
+    QDateTimeEdit* inicio = novaData(d, QDateTime(), "inicio");
+    QDateTimeEdit* fim = novaData(d, QDateTime::currentDateTime(), "fim");
+    auto* coluna = new QVBoxLayout(&d);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Quantidade")));
+    linha->addWidget(quantidade);
+    linha->addWidget(d.novoRotulo(mensagens ? tabelaMonitor::tr("Iní\xC2\xAD" "cio") : tabelaMonitor::tr("Início")));
+    linha->addWidget(inicio);
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Fim")));
+    linha->addWidget(fim);
+    coluna->addLayout(linha);
+    coluna->addLayout(d.linhaBotoes());
+    if (!d.executar() || !q.enviavel())
+        return;
+    const QString dtIni = inicio->dateTime().toString(kFormatoPedido);
+    const QString dtFim = fim->dateTime().toString(kFormatoPedido);
+    const auto n = uint16_t(quantidade->value());
+    if (mensagens)
+        emit grade.relatorioMensagens(&grade, q.veioid(), dtIni, dtFim, n);
+    else
+        emit grade.relatorioOperacao(&grade, q.veioid(), dtIni, dtFim, n);
+}
+
+// Ten positions of the last three months, asked in the service's zone as the dialog asks.
+void comandosGrade::ultimasPosicoes(tabelaMonitor& grade, cliConf* conf)
+{
+    SLOG(LOG_ES, "ultimasPosicoes()");
+    const uint32_t veioid = grade.getVeioidSelecionado();
+    if (veioid == 0 || !conf)
+        return;
+    conf->limparRelatorioPosicoes();
+    const QDateTime agora = relogio(conf->dataHoraAtual());
+    emit grade.relatorioPosicoes(&grade, veioid,
+                                 conf->paraHorarioServidor(agora.addMonths(-3).toString(kFormatoPedido), kFormatoPedido),
+                                 conf->paraHorarioServidor(agora.toString(kFormatoPedido), kFormatoPedido), 10);
+}
+
+void comandosGrade::verMapa(tabelaMonitor& grade, cliConf* conf)
+{
+    const uint32_t veioid = grade.getVeioidSelecionado();
+    if (veioid == 0 || !conf)
+        return;
+    const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
+    emit grade.verMapa(pos.getVeiplatitude(), pos.getVeiplongitude(), true);
+    grade.filtrar(conf->getVeiculo(veioid).getVeiplaca());
+}
+
+void comandosGrade::consulta(tabelaMonitor& grade, cliConf* conf, consultaVeiculo tipo)
+{
+    const uint32_t v = grade.getVeioidSelecionado();
+    if (v == 0 || !conf)
+        return;
+    tabelaMonitor* g = &grade;
+    switch (tipo) {
+    case consultaVeiculo::posicao:
+        emit grade.last(g, v);
+        break;
+    case consultaVeiculo::layoutTeclado:
+        if (conf->getVeiculo(v).getVeiserial0() == kTecladoTmcd)
+            emit grade.getLayoutTMCDAtual(g, v);
+        else
+            emit grade.getLayoutAtual(g, v);
+        break;
+    case consultaVeiculo::layoutTMS3:
+        emit grade.getLayoutAtualTMS3(g, v);
+        break;
+    case consultaVeiculo::layoutAvl:
+        if (conf->getVeiculo(v).getVeisatelital() != 0)
+            emit grade.getLayoutAtualAvl(g, v);
+        break;
+    case consultaVeiculo::layoutTd50:
+        emit grade.getLayoutAtualTd50(g, v);
+        break;
+    case consultaVeiculo::acaoEmbarcadaAvd:
+        emit grade.getLayoutAcaoEmbarcadaAtualMTC600(g, v);
+        break;
+    case consultaVeiculo::imagens:
+        emit grade.getRelatorioImagens(v);
+        break;
+    }
+}
+
+// A picture of one camera or of all, sent at once or kept in the camera module.
+void comandosGrade::imagem(tabelaMonitor& grade, bool gravar)
+{
+    SLOG(LOG_REDE, "%s", gravar ? " > cmdGravarImagem()" : " > cmdRequisitarImagem()");
+    dialogoComando d(&grade, gravar ? tabelaMonitor::tr("Gravar Imagem (Módulo)") : tabelaMonitor::tr("Requisitar Imagem (GPRS)"));
+    d.setToolTip(tabelaMonitor::tr("Selecione a câmera desejada!"));
+    auto* cameras = new QComboBox(&d);
+    cameras->setObjectName(QStringLiteral("camera"));
+    cameras->addItems({QStringLiteral("Todas as câmeras"), QStringLiteral("Câmera 1"), QStringLiteral("Câmera 2"),
+                       QStringLiteral("Câmera 3"), QStringLiteral("Câmera 4")});
+    auto* linha = new QHBoxLayout(&d);
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Câmeras:")));
+    linha->addWidget(cameras);
+    linha->addWidget(d.ok);
+    linha->addWidget(d.cancelar);
+    if (!d.executar())
+        return;
+    const uint32_t veioid = grade.getVeioidSelecionado();
+    if (veioid == 0)
+        return;
+    const int i = cameras->currentIndex();
+    const uint8_t nrcamera = i >= 1 && i <= 4 ? uint8_t(i) : 5;
+    emit grade.requisitarImagem(&grade, veioid, 0, 1, 1, 1, nrcamera, gravar ? 0 : 1);
+}
+
+void comandosGrade::disparoAudioAvd(tabelaMonitor& grade, cliConf* conf)
+{
+    const quadroComando q(grade, conf);
+    if (!q.autorizado(kDireitoAudioAvd))
+        return;
+    dialogoComando d(&grade, tabelaMonitor::tr("Disparo de áudio Avd"));
+    QComboBox* audios = novaEscolha(d, tabelaMonitor::tr("áudio"), new QVBoxLayout(&d));
+    for (const QStringList& m : conf->getAudioAvd())
+        audios->addItem(cliConf::traduzir(m.value(1)), m.value(0).toUInt());
+    d.ok->setEnabled(audios->count() > 0);
+    if (d.executar() && q.enviavel())
+        emit grade.disparoAudioAvd(&grade, q.veioid(), uint16_t(audios->currentData().toUInt()));
+}
+
+void comandosGrade::trocarRota(tabelaMonitor& grade, cliConf* conf)
+{
+    const quadroComando q(grade, conf);
+    dialogoComando d(&grade, tabelaMonitor::tr("Trocar rota de veículo em operação"));
+    QComboBox* rotas = novaEscolha(d, tabelaMonitor::tr("Rota:"), new QVBoxLayout(&d));
+    const QList<QStringList> linhas = conf->getRotas();
+    for (int i = 1; i < linhas.size(); ++i)
+        rotas->addItem(linhas[i].value(1), linhas[i].value(0).toUInt());
+    d.ok->setEnabled(rotas->count() > 0);
+    if (d.executar() && q.enviavel())
+        emit grade.trocarRotaVeiculoOperacao(&grade, q.veioid(), rotas->currentData().toUInt());
+}

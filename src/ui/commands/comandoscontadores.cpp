@@ -1,0 +1,171 @@
+// What a terminal counts and keeps: its time zone, hour meter and odometer, and its alarm
+// state, reset with or without clearing the security profile.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "platform/apresentador.h"
+#include "store/dadosveiculo.h"
+#include "ui/commands/comandosgrade.h"
+#include "ui/commands/dialogocomando.h"
+#include "ui/commands/modelosequipamento.h"
+#include "ui/commands/quadrocomando.h"
+#include "ui/grid/tabelamonitor.h"
+
+namespace {
+
+constexpr uint64_t kDireitoFuso = 0x40;
+constexpr uint64_t kDireitoHorimetro = 0x4000;
+constexpr uint64_t kDireitoHodometro = 0x10000;
+constexpr uint64_t kDireitoResetAlarme = 0x400000;
+constexpr uint64_t kDireitoUndoAlarme = 0x800000;
+constexpr int kHorimetroMaximo = 5256000;  // 87,600 hours in minutes
+
+// Models whose odometer counts tenths of a kilometre.
+bool odometroEmDecimos(int modelo)
+{
+    return modelosEquipamento::em({1, 8, 10, 13, 15, 18, 22, 24}, modelo);
+}
+
+}  // namespace
+
+void comandosGrade::fusoHorario(tabelaMonitor& grade, cliConf* conf, bool tms3)
+{
+    const quadroComando q(grade, conf);
+    if (!q.autorizado(kDireitoFuso))
+        return;
+    dialogoComando d(&grade, tms3 ? tabelaMonitor::tr("Ajuste Fuso Horário - TMS3") : tabelaMonitor::tr("Ajuste Fuso Horário"));
+    d.setToolTip(tabelaMonitor::tr("Selecione o Fuso Horário desejado!"));
+    auto* fusos = new QComboBox(&d);
+    fusos->setObjectName(QStringLiteral("fuso"));
+    for (int h = -12; h <= 12; ++h)
+        fusos->addItem(h < 0 ? QStringLiteral("GMT%1").arg(h) : h == 0 ? QStringLiteral("GMT") : QStringLiteral("GMT+%1").arg(h));
+    auto* linha = new QHBoxLayout(&d);
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Fuso Horário:")));
+    linha->addWidget(fusos);
+    linha->addWidget(d.ok);
+    linha->addWidget(d.cancelar);
+    if (!d.executar() || !q.enviavel())
+        return;
+    const int32_t horas = fusos->currentIndex() - 12;
+    if (tms3)
+        emit grade.fusoHorarioTMS3(&grade, q.veioid(), horas);
+    else
+        emit grade.fusoHorarioTD50(&grade, q.veioid(), horas);
+}
+
+void comandosGrade::horimetro(tabelaMonitor& grade, cliConf* conf)
+{
+    const quadroComando q(grade, conf);
+    if (!q.autorizado(kDireitoHorimetro))
+        return;
+    dialogoComando d(&grade, tabelaMonitor::tr("Ajuste do Horí\xC2\xAD" "metro"));
+    d.setWindowIcon(QIcon(QStringLiteral(":/main/imagens/horimetro.png")));
+    d.setToolTip(tabelaMonitor::tr("Selecione o valor do horí\xC2\xAD" "metro desejado!"));
+    QSpinBox* caixa = d.novaCaixa(0, kHorimetroMaximo, 0);
+    auto* coluna = new QVBoxLayout(&d);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Horí\xC2\xAD" "metro (minutos):")));
+    linha->addWidget(caixa);
+    coluna->addLayout(linha);
+    coluna->addLayout(d.linhaBotoes());
+    if (d.executar() && q.enviavel())
+        emit grade.setHorimetro(&grade, q.veioid(), uint32_t(caixa->value()));
+}
+
+// The odometer as typed, dots and commas dropped. A masked field holds digits only and is 0
+// while untouched; a bare field that is not a whole number of at most 32 bits is refused and
+// the dialog stays open on it.
+bool comandosGrade::lerOdometro(const QString& texto, bool mascarado, uint32_t* valor)
+{
+    QString digitos = texto;
+    digitos.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    if (mascarado && digitos.isEmpty()) {
+        *valor = 0;
+        return true;
+    }
+    static const QRegularExpression kInteiro(QStringLiteral("^[0-9]{1,10}$"));
+    if (!kInteiro.match(digitos).hasMatch())
+        return false;
+    const qulonglong lido = digitos.toULongLong();
+    if (lido > 0xFFFFFFFFull)
+        return false;
+    *valor = uint32_t(lido);
+    return true;
+}
+
+void comandosGrade::hodometro(tabelaMonitor& grade, cliConf* conf)
+{
+    const quadroComando q(grade, conf);
+    if (!conf)
+        return;
+    if ((conf->perm_comandos & kDireitoHodometro) == 0) {
+        conf->getApresentador().critico(nullptr, tabelaMonitor::tr("Restrição"),
+                                        tabelaMonitor::tr("Permissão negada para determinar valor de Odômetro!"));
+        return;
+    }
+    const int modelo = conf->getVeiculo(q.veioid()).getVeiEquipModelo();
+    dialogoComando d(&grade, tabelaMonitor::tr("Ajuste do Odômetro"));
+    d.setWindowIcon(QIcon(QStringLiteral(":/main/imagens/odometro.png")));
+    d.setToolTip(tabelaMonitor::tr("Selecione o valor do odômetro desejado!"));
+    auto* campo = new QLineEdit(&d);
+    campo->setObjectName(QStringLiteral("valor"));
+    QString rotulo;
+    bool mascarado = true;
+    if (modelo == 0) {
+        campo->setInputMask(QStringLiteral("000.000"));
+        rotulo = tabelaMonitor::tr("Odômetro (Máx. 100.000 km):");
+    } else if (odometroEmDecimos(modelo)) {
+        campo->setInputMask(QStringLiteral("000.000,0"));
+        campo->setText(QStringLiteral("0000000"));
+        campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,3})*,\\d")), campo));
+        campo->setCursorPosition(0);
+        campo->setFixedSize(70, 20);
+        rotulo = tabelaMonitor::tr("Odômetro (Máx. 999.999,9 km):");
+    } else {
+        mascarado = false;
+    }
+    uint32_t valor = 0;
+    QObject::disconnect(d.ok, &QPushButton::clicked, &d, &QDialog::accept);
+    QObject::connect(d.ok, &QPushButton::clicked, &d, [&] {
+        if (lerOdometro(campo->text(), mascarado, &valor))
+            d.accept();
+        else
+            conf->getApresentador().informacao(&d, d.windowTitle(), tabelaMonitor::tr("Valor de odômetro inválido."));
+    });
+    auto* coluna = new QVBoxLayout(&d);
+    auto* linha = new QHBoxLayout;
+    if (!rotulo.isEmpty())
+        linha->addWidget(d.novoRotulo(rotulo));
+    linha->addWidget(campo);
+    coluna->addLayout(linha);
+    coluna->addLayout(d.linhaBotoes());
+    if (d.executar() && q.enviavel())
+        emit grade.setHodometro(&grade, q.veioid(), valor);
+}
+
+// The question names the vehicle's plate; the grid sets no window title, so it has none.
+void comandosGrade::resetAlarme(tabelaMonitor& grade, cliConf* conf, bool limparPerfil)
+{
+    const quadroComando q(grade, conf);
+    if (!q.autorizado(limparPerfil ? kDireitoResetAlarme : kDireitoUndoAlarme))
+        return;
+    const QString placa = conf->getVeiculo(q.veioid()).getVeiplaca();
+    const QString pergunta =
+        limparPerfil
+            ? tabelaMonitor::tr("Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí\xC2\xAD" "culo ")
+            : tabelaMonitor::tr("Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí\xC2\xAD" "culo ");
+    if (!q.perguntar(grade.windowTitle(), pergunta + placa + QStringLiteral("?")) || !q.enviavel())
+        return;
+    if (limparPerfil)
+        emit grade.resetarEstadoAlarme(&grade, q.veioid());
+    else
+        emit grade.undoEstadoAlarme(&grade, q.veioid());
+}

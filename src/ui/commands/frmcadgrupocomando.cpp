@@ -1,0 +1,322 @@
+#include "ui/commands/frmcadgrupocomando.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadosatuador.h"
+#include "store/dadosveiculo.h"
+#include "ui/alerts/sframeeventoitem.h"
+#include "ui/commands/itensacao.h"
+
+namespace {
+constexpr uint64_t kDireitoJanela = 0x800;
+constexpr int kLinhaGrupo = 8;
+const QString kNenhuma = QStringLiteral("-1");
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (icone)
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
+    return b;
+}
+}  // namespace
+
+const QString frmCadGrupoComando::kConfiguracaoNova = QStringLiteral(
+    "533 y 1 536 T 0 515 I 120 509 O 0 530 I 60 521 O 0 502 < 60 528 I 30 529 I 15");
+
+frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
+    : QDialog(parent),
+      conf(conf),
+      lblGrupoComando(new QLabel(tr("Lista de Grupo de comandos:"), this)),
+      lstwGrupoComando(new QListWidget(this)),
+      btnAdicionar(botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png")),
+      btnExcluir(botao(this, "btnExcluir", tr("E&xcluir"), "excluir.png")),
+      btnSalvar(botao(this, "btnSalvar", tr("&Salvar"), "salvar.png")),
+      btnFechar(botao(this, "btnFechar", tr("&Fechar"), "fechar.png")),
+      cboVeiculos(new QComboBox(this)),
+      btnAplicar(botao(this, "btnAplicar", tr("&Aplicar"), nullptr)),
+      fraGrupoComando(new QFrame(this)),
+      edtNome(new QLineEdit(fraGrupoComando)),
+      chkInicioOperacao(new QCheckBox(tr("Executar o início de operação"), fraGrupoComando)),
+      layoutLinhas(nullptr)
+{
+    setWindowTitle(tr("Cadastro de Grupo de Comandos"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_grupo_comando.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    lblGrupoComando->setObjectName(QStringLiteral("lblGrupoComando"));
+    lstwGrupoComando->setObjectName(QStringLiteral("lstwGrupoComando"));
+    cboVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
+    fraGrupoComando->setObjectName(QStringLiteral("fraGrupoComando"));
+    edtNome->setObjectName(QStringLiteral("edtNome"));
+    chkInicioOperacao->setObjectName(QStringLiteral("chkInicioOperacao"));
+    edtNome->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), edtNome));
+
+    auto* principal = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(lblGrupoComando);
+    esquerda->addWidget(lstwGrupoComando);
+    auto* direita = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(btnAdicionar), static_cast<QWidget*>(btnExcluir),
+                       static_cast<QWidget*>(btnSalvar), static_cast<QWidget*>(btnFechar)})
+        direita->addWidget(w);
+    direita->addStretch();
+    direita->addWidget(cboVeiculos);
+    direita->addWidget(btnAplicar);
+    topo->addLayout(esquerda);
+    topo->addLayout(direita);
+    principal->addLayout(topo);
+    principal->addWidget(fraGrupoComando);
+
+    auto* editor = new QVBoxLayout(fraGrupoComando);
+    auto* nome = new QHBoxLayout;
+    nome->addWidget(new QLabel(tr("Nome:"), fraGrupoComando));
+    nome->addWidget(edtNome);
+    nome->addWidget(chkInicioOperacao);
+    editor->addLayout(nome);
+    editor->addWidget(new QLabel(tr("Configuração:"), fraGrupoComando));
+    auto* area = new QScrollArea(fraGrupoComando);
+    area->setWidgetResizable(true);
+    auto* interno = new QFrame(area);
+    interno->setObjectName(QStringLiteral("linhas"));
+    layoutLinhas = new QVBoxLayout(interno);
+    layoutLinhas->setAlignment(Qt::AlignTop);
+    area->setWidget(interno);
+    editor->addWidget(area);
+
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAdicionar_clicked);
+    connect(btnAplicar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAplicar_clicked);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoComando::btnSalvar_clicked);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadGrupoComando::btnExcluir_clicked);
+    connect(lstwGrupoComando, &QListWidget::currentItemChanged, this, &frmCadGrupoComando::itemSelecionado);
+}
+
+frmCadGrupoComando::~frmCadGrupoComando() = default;
+
+// Disabled until the group list the window asks for arrives.
+void frmCadGrupoComando::show()
+{
+    if ((conf->perm_visualizacao & kDireitoJanela) == 0) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    const bool administrador = conf->getLoginAdministrador();
+    cboVeiculos->setVisible(!administrador);
+    btnAplicar->setVisible(!administrador);
+    QDialog::show();
+    setEnabled(false);
+    emit getAcaoEmbarcada(this);
+    emit getGrupoComando(this, 0);
+}
+
+void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    const QList<QStringList> grupos = conf->getGrupoComando();
+    limpar();
+    const QSignalBlocker bloqueio(lstwGrupoComando);
+    lstwGrupoComando->clear();
+    for (const QStringList& g : grupos) {
+        auto* item = new QListWidgetItem(g.value(1), lstwGrupoComando);
+        item->setData(Qt::UserRole, g.value(0).toUInt());
+    }
+    lstwGrupoComando->setCurrentItem(nullptr);
+    setEnabled(true);
+}
+
+// The vehicles a group can be applied to: classic terminals but class 24.
+void frmCadGrupoComando::limpar()
+{
+    edtNome->clear();
+    cboVeiculos->clear();
+    cboVeiculos->addItem(tr("Selecione..."));
+    for (const dadosVeiculo& v : conf->getVeiculos())
+        if (v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24)
+            cboVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+    removerLinhas();
+}
+
+void frmCadGrupoComando::removerLinhas()
+{
+    for (sFrameEventoItem* l : linhas())
+        descartar(l);
+}
+
+QList<sFrameEventoItem*> frmCadGrupoComando::linhas() const
+{
+    QList<sFrameEventoItem*> r;
+    for (int i = 0; i < layoutLinhas->count(); ++i)
+        if (auto* l = qobject_cast<sFrameEventoItem*>(layoutLinhas->itemAt(i)->widget()))
+            r << l;
+    return r;
+}
+
+void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    limpar();
+    emit getGrupoComando(this, 0);
+}
+
+void frmCadGrupoComando::btnAdicionar_clicked()
+{
+    limpar();
+    auto* item = new QListWidgetItem(tr("*novo"), lstwGrupoComando);
+    item->setData(Qt::UserRole, 0u);
+    lstwGrupoComando->setCurrentItem(item);
+}
+
+void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (!current)
+        return;
+    const uint32_t id = current->data(Qt::UserRole).toUInt();
+    if (id != 0) {
+        const QStringList g = conf->getGrupoComando(id);
+        edtNome->setText(g.value(1));
+        carregarItemAcao(g.value(2));
+    } else {
+        edtNome->setText(current->text());
+        carregarItemAcao(kConfiguracaoNova);
+    }
+}
+
+// "533 y <flag>" and then whole items; a short text loads one empty row and keeps the flag.
+void frmCadGrupoComando::carregarItemAcao(QString configuracao)
+{
+    removerLinhas();
+    const QStringList tokens = configuracao.split(QLatin1Char(' '));
+    SLOG(LOG_ES, "%d tokens: %s", int(tokens.size()), SL1(configuracao));
+    if (tokens.size() <= 4) {
+        adicionarItemAcao();
+        return;
+    }
+    chkInicioOperacao->setChecked(tokens.at(2).toInt() != 0);
+    for (int i = 3; i + 2 < tokens.size(); i += 3)
+        adicionarItemAcao(tokens.at(i) + QLatin1Char(' ') + tokens.at(i + 1) + QLatin1Char(' ') + tokens.at(i + 2));
+}
+
+QList<QStringList> frmCadGrupoComando::catalogo() const
+{
+    QList<QStringList> itens{{tr("Nenhuma"), kNenhuma}};
+    for (uint16_t codigo : {509, 521, 502})
+        itens << QStringList{conf->getAtuador(codigo).getAtudescricao(), QString::number(codigo)};
+    itens << QStringList{tr("Todos os sensores"), QStringLiteral("0")};
+    for (char tipo : {'E', 'S', 'A', 'T'})
+        for (const QStringList& a : conf->getAtuadores(uint8_t(tipo), 1))
+            itens << QStringList{a.value(1), a.value(0)};
+    return itens;
+}
+
+void frmCadGrupoComando::adicionarItemAcao(QString eveacao)
+{
+    auto* l = new sFrameEventoItem(layoutLinhas->parentWidget(), conf, kLinhaGrupo, 3);
+    layoutLinhas->addWidget(l);
+    for (const QStringList& i : catalogo())
+        l->cboEvento->addItem(i.value(0), i.value(1));
+    connect(l->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
+    connect(l, &sFrameEventoItem::removerItemAcao, this, &frmCadGrupoComando::removerItemAcao);
+    connect(l->cboEvento, QOverload<int>::of(&QComboBox::activated), l,
+            [l](int i) { l->cboEventoAtivado(i); });
+    if (eveacao.isEmpty()) {
+        l->cboEvento->setCurrentIndex(0);
+        l->cboEventoAtivado(0, QString(), QString());
+    } else {
+        l->carregar(eveacao);
+    }
+}
+
+void frmCadGrupoComando::removerItemAcao(QWidget* w)
+{
+    if (layoutLinhas->count() < 2)
+        return;
+    descartar(w);
+}
+
+// A row may be the one whose button is being handled: it goes once that is over.
+void frmCadGrupoComando::descartar(QWidget* linha)
+{
+    layoutLinhas->removeWidget(linha);
+    linha->hide();
+    linha->deleteLater();
+}
+
+QString frmCadGrupoComando::configuracao() const
+{
+    return QStringLiteral("533 y ") + (chkInicioOperacao->isChecked() ? QStringLiteral("1 ") : QStringLiteral("0 "))
+           + itensAcao::juntar(linhas(), itensAcao::itemGrupo);
+}
+
+// The edited group goes as it is: the service keeps what it is sent.
+void frmCadGrupoComando::btnSalvar_clicked()
+{
+    if (layoutLinhas->count() == 0) {
+        conf->getApresentador().critico(this, windowTitle(), tr("Não há nenhuma ação!"));
+        return;
+    }
+    QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    if (!atual) {
+        informar(tr("é necessario selecionar um grupo de comandos!"));
+        return;
+    }
+    emit inserirGrupoComando(this, atual->data(Qt::UserRole).toUInt(), edtNome->text().simplified(), configuracao());
+}
+
+// A group never saved has nothing to delete on the service; it only leaves the list.
+void frmCadGrupoComando::btnExcluir_clicked()
+{
+    QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    if (!atual || !perguntar(tr("Tem certeza que deseja excluir este grupo de comandos?")))
+        return;
+    const uint32_t oid = atual->data(Qt::UserRole).toUInt();
+    if (oid != 0)
+        emit excluirGrupoComando(this, oid);
+    delete lstwGrupoComando->takeItem(lstwGrupoComando->row(atual));
+}
+
+void frmCadGrupoComando::btnAplicar_clicked()
+{
+    QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    if (!atual) {
+        informar(tr("é necessario selecionar um grupo de comandos!"));
+        return;
+    }
+    if (cboVeiculos->currentIndex() <= 0) {
+        informar(tr("Veículo deve ser selecionado!"));
+        return;
+    }
+    const QString pergunta = tr("Tem certeza que deseja aplicar") + QStringLiteral(" \"") + atual->text()
+                             + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ')
+                             + cboVeiculos->currentText() + QLatin1Char('?');
+    if (perguntar(pergunta))
+        emit aplicarGrupoComando(this, cboVeiculos->currentData().toUInt(), atual->data(Qt::UserRole).toUInt());
+}
+
+bool frmCadGrupoComando::perguntar(const QString& texto)
+{
+    return conf->getApresentador().perguntar(this, windowTitle(), texto);
+}
+
+void frmCadGrupoComando::informar(const QString& texto)
+{
+    conf->getApresentador().informacao(this, windowTitle(), texto);
+}
