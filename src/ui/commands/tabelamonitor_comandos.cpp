@@ -59,7 +59,6 @@ void tabelaMonitor::cmdPausaAutomaticaAtivar() { comandosGrade::pausaAutomatica(
 void tabelaMonitor::cmdPausaAutomaticaDesativar() { comandosGrade::pausaAutomatica(*this, false); }
 void tabelaMonitor::cmdVelMaxAvd() { comandosGrade::velocidadeMaximaAvd(*this, conf); }
 void tabelaMonitor::cmdVelMinAvd() { comandosGrade::velocidadeMinimaAvd(*this, conf); }
-void tabelaMonitor::cmdRelatorioAcaoEmbarcadaAvd() { if (const uint32_t v = getVeioidSelecionado()) emit getLayoutAcaoEmbarcadaAtualMTC600(this, v); }
 void tabelaMonitor::cmdTempoVelMaxAvd() { comandosGrade::tempoVelocidadeAvd(*this, conf, true); }
 void tabelaMonitor::cmdTempoVelMinAvd() { comandosGrade::tempoVelocidadeAvd(*this, conf, false); }
 void tabelaMonitor::cmdAtiAnaliseRef() { comandosGrade::analiseReferencia(*this, true); }

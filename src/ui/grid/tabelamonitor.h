@@ -161,7 +161,6 @@ public slots:
     void cmdPausaAutomaticaDesativar();
     void cmdVelMaxAvd();
     void cmdVelMinAvd();
-    void cmdRelatorioAcaoEmbarcadaAvd();
     void cmdTempoVelMaxAvd();
     void cmdTempoVelMinAvd();
     void cmdAtiAnaliseRef();
@@ -362,7 +361,6 @@ signals:
     void executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
     void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
     void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
-    void getLayoutAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid);
 
 public:
     // The two safe-mode senders: right, question, vehicle, signal.

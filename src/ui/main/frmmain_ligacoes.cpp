@@ -239,7 +239,6 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getLayoutAcaoEmbarcadaMTC600Ok(uint16_t)), "frmCadLayoutAcaoEmbarcadaMTC600", SLOT(getLayoutAcaoEmbarcadaMTC600Ok(uint16_t))},
     {"comandos", SIGNAL(getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t)), "frmCadLayoutAcaoEmbarcadaMTC600", SLOT(getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t))},
     {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "frmCadLayoutAcaoEmbarcadaMTC600", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))},
-    {"tabelaMonitor", SIGNAL(getLayoutAcaoEmbarcadaAtualMTC600(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getLayoutAcaoEmbarcadaAtualMTC600(QObject*, uint32_t))},
     {"comandos", SIGNAL(getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t, QList<QStringList>, char, QString)), "frmMain", SLOT(getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t, QList<QStringList>, char, QString))},
     {"frmRelatorioAcaoEmbarcadaAvd", SIGNAL(getAcaoEmbarcadaAtualMTC600(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(getAcaoEmbarcadaAtualMTC600(QObject*, uint32_t, uint32_t))},
     {"comandos", SIGNAL(getAcaoEmbarcadaAtualMTC600Ok(uint16_t, QString)), "frmRelatorioAcaoEmbarcadaAvd", SLOT(getAcaoEmbarcadaAtualMTC600Ok(uint16_t, QString))},
