@@ -187,7 +187,6 @@ public:
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
     QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; no header row
     QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header row
-    QList<QStringList> getAcaoEmbarcadaMTC600();               // id, name; table order
     QStringList getAcaoEmbarcadaMTC600(uint32_t aemoid);       // the five texts, or empty
     // The five texts of every action the store links to the layout.
     QList<QStringList> getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid);

@@ -405,11 +405,6 @@ QList<QStringList> cliConf::getLayoutGrupoPonto()
     return bd(ERRO, &dados::getLayoutGrupoPonto);
 }
 
-QList<QStringList> cliConf::getAcaoEmbarcadaMTC600()
-{
-    return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getAcaoEmbarcadaMTC600));
-}
-
 QStringList cliConf::getAcaoEmbarcadaMTC600(uint32_t aemoid)
 {
     return bd(ERRO, static_cast<QStringList (dados::*)(uint32_t)>(&dados::getAcaoEmbarcadaMTC600), aemoid);
@@ -562,7 +557,10 @@ bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &
 QList<uint32_t> cliConf::getIdsVeiculos() { return bd(SO_REPASSA, &dados::getIdsVeiculos); }
 QList<QStringList> cliConf::getRelatorioVeiculosPanicoTeste(const QString& veioids) { return bd(SO_REPASSA, &dados::getRelatorioVeiculosPanicoTeste, veioids); }
 QList<QStringList> cliConf::getLogins() { return bd(ERRO, &dados::getLogins); }
-QList<QStringList> cliConf::getAcaoEmbarcadaMTC600() { return bd(ERRO, &dados::getAcaoEmbarcadaMTC600); }
+QList<QStringList> cliConf::getAcaoEmbarcadaMTC600()
+{
+    return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getAcaoEmbarcadaMTC600));
+}
 QList<QStringList> cliConf::getLoginVeiculosFora(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosFora, logoid); }
 QList<QStringList> cliConf::getLoginVeiculosDentro(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosDentro, logoid); }
 QList<QStringList> cliConf::cadClientes() { return bd(ERRO, &dados::cadClientes); }

@@ -138,7 +138,6 @@ void comandos::registrarTratadores()
         {resposta, 340, &comandos::ack_excluirEvento},
         {resposta, 175, &comandos::ack_getLayoutAcaoEmbarcadaMTC600},
         {resposta, 166, &comandos::ack_insAcaoEmbarcadaMTC600},
-        {resposta, 168, &comandos::ack_getAcaoEmbarcadaMTC600},
         {resposta, 169, &comandos::ack_getAcaoEmbarcadaDetalheMTC600},
         {resposta, 184, &comandos::ack_getLayoutsGrupoPonto},
         {resposta, 182, &comandos::ack_getConfigGrupoPonto},

@@ -155,7 +155,6 @@ signals:
     void getLayoutAcaoEmbarcadaMTC600Ok(uint16_t nrTicket);
     // AVD embedded actions and their editor's lookups (comandos_acoes.cpp).
     void insAcaoEmbarcadaMTC600Ok(uint16_t nrTicket, uint32_t aemoid);
-    void getAcaoEmbarcadaMTC600Ok(uint16_t nrTicket);
     void getAcaoEmbarcadaDetalheMTC600Ok(uint16_t nrTicket);
     void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
     void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
@@ -362,7 +361,6 @@ private:
     int ack_getLayoutAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getPontosReferenciaEmbarcadosAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_insAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
-    int ack_getAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutsGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

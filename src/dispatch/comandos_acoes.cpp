@@ -20,20 +20,6 @@ int comandos::ack_insAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t, uint16_t 
     return 0;
 }
 
-int comandos::ack_getAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t, uint16_t nrTicket)
-{
-    SLOG(LOG_REDE, " > ack_getAcaoEmbarcadaMTC600()");
-    linhaAcaoAvd l;
-    const int r = lerListaArmazenada(conexao, l, {&cliConf::limparAcaoEmbarcadaMTC600, [&]() -> std::function<void()> {
-        return [c = m_conf, id = l.aemoid, nome = l.t(l.nome)] {
-            c->insAcaoEmbarcadaMTC600(0, id, nome, 0, QString(), QString());
-        };
-    }});
-    if (r == 0)
-        emit getAcaoEmbarcadaMTC600Ok(nrTicket);
-    return r;
-}
-
 int comandos::ack_getAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getAcaoEmbarcadaDetalheMTC600()");

@@ -348,12 +348,6 @@ linhaLayoutAcaoAvd::linhaLayoutAcaoAvd()
     nome = texto(512);
 }
 
-linhaAcaoAvd::linhaAcaoAvd()
-{
-    numero(aemoid);
-    nome = texto(512);
-}
-
 linhaAcaoAvdDetalhe::linhaAcaoAvdDetalhe() : linhaServidor(true)
 {
     numero(aemoid);

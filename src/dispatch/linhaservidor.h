@@ -184,12 +184,6 @@ struct linhaLayoutAcaoAvd : linhaServidor {  // AVD embedded-action layouts: ans
     linhaLayoutAcaoAvd();
 };
 
-struct linhaAcaoAvd : linhaServidor {  // AVD embedded actions: answer 168
-    uint32_t aemoid = 0;
-    int nome;
-    linhaAcaoAvd();
-};
-
 struct linhaAcaoAvdDetalhe : linhaServidor {  // one AVD action in full: answer 169
     uint32_t aemoid = 0;
     uint16_t naoUsado = 0;

@@ -343,7 +343,6 @@ public slots:
     // AVD embedded actions and the lookups their rule editor offers.
     void insAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t aemoid, const QString& aemnome, uint16_t aemtempo, const QString& aemcondicao, const QString& aemacao) { requisitar({"insAcaoEmbarcadaMTC600", 166, "Usussh"}, solicitante, QVariant(), {aemoid, aemnome, uint8_t(0), aemcondicao, aemacao, aemtempo}); }
     void excluirAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"excluirAcaoEmbarcadaMTC600", 167, "U"}, solicitante, aemoid, {aemoid}); }
-    void getAcaoEmbarcadaMTC600(QObject* solicitante) { requisitar({"getAcaoEmbarcadaMTC600", 168, "0"}, solicitante, QVariant(), {0}); }
     void getAcaoEmbarcadaDetalheMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaDetalheMTC600", 169, "U"}, solicitante, aemoid, {aemoid}); }
     void getLayoutsGrupoPonto(QObject* solicitante) { requisitar({"getLayoutsGrupoPonto", 184, "0"}, solicitante, QVariant(), {0}); }
     void getLayoutTd50(QObject* solicitante) { requisitar({"getLayoutTd50", 138, "0"}, solicitante, QVariant(), {0}); }

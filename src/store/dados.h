@@ -285,7 +285,6 @@ public:
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
     QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; by id, no header
     QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header
-    QList<QStringList> getAcaoEmbarcadaMTC600();               // id, name; table order
     // id, name, time, condition, action; empty when the store has no such action.
     QStringList getAcaoEmbarcadaMTC600(uint32_t aemoid);
     QList<QStringList> getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid);  // the five texts

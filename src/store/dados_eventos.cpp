@@ -272,12 +272,6 @@ QList<QStringList> dados::getLayoutAcaoEmbarcadaMTC600()
                                   "Detalhes: "));
 }
 
-QList<QStringList> dados::getAcaoEmbarcadaMTC600()
-{
-    return tabelaTexto({}, QStringLiteral("select aemoid, aemnome from acao_embarcada_mtc600"), {}, 2,
-                       QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_mtc600.\nDetalhes: "));
-}
-
 QStringList dados::getAcaoEmbarcadaMTC600(uint32_t aemoid)
 {
     return tabelaTexto({}, QStringLiteral("select aemoid, aemnome, aemtempo, aemcondicao, aemacao "
