@@ -13,7 +13,6 @@ using simcodec::construtor;
 
 namespace {
 
-constexpr uint16_t codigoLogins = 62;
 constexpr uint16_t codigoDefinicoes = 123;
 constexpr uint16_t codigoDownload = 124;
 constexpr uint16_t codigoGruposVeiculos = 388;
@@ -225,9 +224,6 @@ simRelatorios::simRelatorios(simServidor& servidor) : simModulo(servidor)
         srv.responder(q.conexao, q.codigo, q.ticket, respostaDefinicoes());
     });
     srv.registrarResposta(codigoDownload, [this](const simQuadro& q) { download(q); });
-    srv.registrarResposta(codigoLogins, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket, respostaLogins(srv.config()));
-    });
     srv.registrarResposta(codigoGruposVeiculos, [this](const simQuadro& q) { gruposVeiculos(q); });
 }
 
@@ -336,34 +332,6 @@ QByteArray simRelatorios::respostaDownload(const QByteArray& arquivo, defeito d)
         descompactado += 1000;  // the block restores fewer bytes than announced
     }
     return cabecalhoDownload(descompactado, uint32_t(bloco.size())) + bloco;
-}
-
-QByteArray simRelatorios::respostaLogins(const simConfig& cfg)
-{
-    struct operador {
-        const char* login;
-        const char* nome;
-    };
-    static const operador operadores[] = {
-        {"ana.souza", "Ana Souza"},       {"bruno.lima", "Bruno Lima"},     {"carla.mendes", "Carla Mendes"},
-        {"diego.alves", "Diego Alves"},   {"elisa.rocha", "Elisa Rocha"},   {"fabio.nunes", "Fábio Nunes"},
-        {"gabriela.dias", "Gabriela Dias"}, {"heitor.costa", "Heitor Costa"},
-    };
-    QList<QByteArray> linhas;
-    uint32_t id = 1;
-    for (const simLogin& l : cfg.logins)
-        linhas << construtor()
-                      .u32(id++).texto(l.login).texto(l.usuario).texto(l.login + QStringLiteral("@frota.com.br"))
-                      .texto(QString()).u64(l.permVisualizacao).u64(l.permComandos).u64(l.permEspecial)
-                      .bytes();
-    id = 10;
-    for (const operador& o : operadores)
-        linhas << construtor()
-                      .u32(id++).texto(QString::fromLatin1(o.login)).texto(QString::fromUtf8(o.nome))
-                      .texto(QString::fromLatin1(o.login) + QStringLiteral("@frota.com.br"))
-                      .texto(QString()).u64(0x3FFFFFFF).u64(0xFFFF).u64(0)
-                      .bytes();
-    return simcodec::respostaArrays(linhas);
 }
 
 void simRelatorios::gruposVeiculos(const simQuadro& q)

@@ -1,7 +1,7 @@
 #pragma once
 // The service's reports: the definitions it offers at login (123), the report files it
-// generates and sends zlib-compressed on a temporary connection (124), and the two lists behind
-// the report filter, the company's logins (62) and its vehicle groups (388). The builders are
+// generates and sends zlib-compressed on a temporary connection (124), and the vehicle groups
+// behind the report filter (388; the logins are simAdmin's). The builders are
 // public so tests can script variants of an answer (a given file, a corrupt block, sizes that
 // lie) through the server's standing rules.
 #include <QByteArray>
@@ -37,8 +37,7 @@ public:
     // A list announcing these sizes with no block after it (sizes over any cap).
     static QByteArray cabecalhoDownload(uint32_t descompactado, uint32_t compactado);
 
-    // Answers 62 and 388 (the vehicle groups the drivers' module keeps, names in UTF-8).
-    static QByteArray respostaLogins(const simConfig& cfg);
+    // Answer 388 (the vehicle groups the drivers' module keeps, names in UTF-8).
     static QByteArray respostaGruposVeiculos(const QList<QPair<uint32_t, QString>>& grupos);
 
 private:

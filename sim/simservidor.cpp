@@ -73,6 +73,14 @@ simConfig::simConfig()
         l.permComandos = r.permComandos;
         logins << l;
     }
+    // The account's administrator, to whom the IP-restriction profiles belong, and a login that
+    // may only choose the vehicles of its own login.
+    simLogin adm = teste;
+    adm.login = QStringLiteral("adm");
+    simLogin direcionamento = teste;
+    direcionamento.login = QStringLiteral("direcionamento");
+    direcionamento.permVisualizacao = 1ull << 24;
+    logins << adm << direcionamento;
     simLogin semChat = teste;  // the service does not authorise its chat
     semChat.login = QStringLiteral("semchat");
     semChat.chat = false;

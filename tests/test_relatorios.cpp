@@ -327,9 +327,11 @@ private slots:
         QTRY_COMPARE(grupos.size(), 1);
         QCOMPARE(logins.size(), 1);
         const QList<QStringList> tabela = s.cliente.conf.getLogins();
-        QCOMPARE(tabela.size(), 1 + simConfig().logins.size() + 8);
-        QCOMPARE(tabela.at(1).mid(1, 2), (QStringList{"admin", "admin"}));
-        QCOMPARE(tabela.at(5).mid(1, 3), (QStringList{"bruno.lima", "Bruno Lima", "bruno.lima@frota.com.br"}));
+        QCOMPARE(tabela.size(), 1 + simConfig().logins.size() + 9);
+        QCOMPARE(tabela.at(1).mid(1, 2), (QStringList{"*suporte", "Suporte Tavrin"}));  // "*" sorts first
+        QCOMPARE(tabela.at(2).mid(1, 2), (QStringList{"adm", "teste"}));
+        QCOMPARE(tabela.at(3).mid(1, 2), (QStringList{"admin", "admin"}));
+        QCOMPARE(tabela.at(7).mid(1, 3), (QStringList{"bruno.lima", "Bruno Lima", "bruno.lima@frota.com.br"}));
         bool antigo = false;
         for (const QStringList& l : tabela)
             antigo |= l.at(0) == QStringLiteral("99");

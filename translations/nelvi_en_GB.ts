@@ -19,6 +19,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrameNotificacaoTavrin</name>
     <message>
         <source>DIRECIONADO</source>
@@ -433,6 +440,10 @@ Details: </translation>
     <message>
         <source>Erro insAudioAvd</source>
         <translation>Error insAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insVeiculoGerenciadora</source>
+        <translation>Error insVeiculoGerenciadora</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1656,18 @@ Details: </translation>
         <source>Ação Embarcada Atual</source>
         <translation>Current Embedded Action</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Insert login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Error inserting the login.</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Link vehicle groups to the login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2394,6 +2417,36 @@ Details: </translation>
         <source>Erro ao inserir dados na tabela area_avd.
 Detalhes: </source>
         <translation>Error inserting data into table area_avd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar o login em memória.
+Detalhes: </source>
+        <translation>The login could not be updated in memory.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o login.
+Detalhes: </source>
+        <translation>The login could not be deleted.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de login_veiculo.
+Detalhes: </source>
+        <translation>Could not delete from login_veiculo.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error inserting data into the veiculo_gerenciadora table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error reading the acao_embarcada_mtc600 table.
 Details: </translation>
     </message>
 </context>
@@ -4620,6 +4673,412 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmCadLogin</name>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos não permitidos:</source>
+        <translation>Vehicle groups not allowed:</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos permitidos:</source>
+        <translation>Allowed vehicle groups:</translation>
+    </message>
+    <message>
+        <source>Lista de logins:</source>
+        <translation>Logins:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos não permitidos</source>
+        <translation>Filter of vehicles not allowed</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos permitidos</source>
+        <translation>Filter of allowed vehicles</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos não permitidos:</source>
+        <translation>Vehicles not allowed:</translation>
+    </message>
+    <message>
+        <source>Veículos permitidos:</source>
+        <translation>Allowed vehicles:</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos não permitidos</source>
+        <translation>Filter of vehicle groups not allowed</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos permitidos</source>
+        <translation>Filter of allowed vehicle groups</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>U&amp;pdate</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um login!</source>
+        <translation>A login must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este login?</source>
+        <translation>Are you sure you want to delete this login?</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>A text must be typed to filter!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLoginDetalhe</name>
+    <message>
+        <source>Cadastro de login</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Cadastro de alerta</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TD40</source>
+        <translation>TD40 layouts</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos</source>
+        <translation>Point groups</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada</source>
+        <translation>Embedded actions</translation>
+    </message>
+    <message>
+        <source>Janela de alerta</source>
+        <translation>Alert window</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Reference points</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Routes</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TMCD</source>
+        <translation>TMCD layouts</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout AVL</source>
+        <translation>AVL layouts</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de comandos</source>
+        <translation>Command groups</translation>
+    </message>
+    <message>
+        <source>Cadastro de macros TD50</source>
+        <translation>TD50 macros</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TD50</source>
+        <translation>TD50 layouts</translation>
+    </message>
+    <message>
+        <source>Cadastro de embarque de motorista</source>
+        <translation>Driver boarding</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada AVD</source>
+        <translation>AVD embedded actions</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout ação embarcada AVD</source>
+        <translation>AVD embedded action layouts</translation>
+    </message>
+    <message>
+        <source>Cadastro de área AVD</source>
+        <translation>AVD areas</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de áreas AVD</source>
+        <translation>AVD area groups</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de pontos</source>
+        <translation>Point group settings</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout de grupo de pontos</source>
+        <translation>Point group layouts</translation>
+    </message>
+    <message>
+        <source>Cadastro de motorista</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de áreas AVD</source>
+        <translation>AVD area group settings</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de grupo de áreas AVD</source>
+        <translation>AVD area group layouts</translation>
+    </message>
+    <message>
+        <source>Direcionamento de veículos</source>
+        <translation>Vehicle assignment</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência macro TD50</source>
+        <translation>TD50 macro sequences</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência de pontos</source>
+        <translation>Point sequences</translation>
+    </message>
+    <message>
+        <source>Adicionar Sequenciamento de Macros</source>
+        <translation>Add macro sequencing</translation>
+    </message>
+    <message>
+        <source>Excluir Sequenciamento de Macros</source>
+        <translation>Delete macro sequencing</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Vehicle groups</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Spoken route guide</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Online areas</translation>
+    </message>
+    <message>
+        <source>Bloquear/Desbloquear Layout TD50</source>
+        <translation>Lock/unlock TD50 layout</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar bloqueio</source>
+        <translation>Block/unblock</translation>
+    </message>
+    <message>
+        <source>Iniciar/Finalizar operação</source>
+        <translation>Start/end operation</translation>
+    </message>
+    <message>
+        <source>Inserir nota</source>
+        <translation>Insert note</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancel command</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar atuador</source>
+        <translation>Switch actuator on/off</translation>
+    </message>
+    <message>
+        <source>Texto livre para teclado</source>
+        <translation>Free text to keyboard</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position sending interval</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Request position</translation>
+    </message>
+    <message>
+        <source>Alterar tempo parado</source>
+        <translation>Change stopped time</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade máxima</source>
+        <translation>Change maximum speed</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar análise de referência</source>
+        <translation>Enable/disable reference analysis</translation>
+    </message>
+    <message>
+        <source>Intervalo de posições satelital</source>
+        <translation>Satellite position interval</translation>
+    </message>
+    <message>
+        <source>Inibir/Desinibir sensores</source>
+        <translation>Inhibit/release sensors</translation>
+    </message>
+    <message>
+        <source>Ajustar horímetro</source>
+        <translation>Set hour meter</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Safe mode</translation>
+    </message>
+    <message>
+        <source>Ajustar odômetro</source>
+        <translation>Set odometer</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade mínima</source>
+        <translation>Change minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>AVD audio trigger</translation>
+    </message>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando o perfil de segurança</source>
+        <translation>Reset alarm clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de segurança</source>
+        <translation>Reset alarm keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Dados do login</source>
+        <translation>Login data</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Tempo de análise para transmissão satelital</source>
+        <translation>Analysis time for satellite transmission</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Login inválido</source>
+        <translation>Invalid login</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Senha inválida!</source>
+        <translation>Invalid password!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadMotorista</name>
     <message>
         <source>Restrição de acesso</source>
@@ -4869,6 +5328,66 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Nenhum fuso horário foi selecionado.</source>
         <translation>No time zone was selected.</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>IP's permitidos</source>
+        <translation>Allowed IPs</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Select the allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Update allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Updates the login(s) bound to the profile.</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>A profile with the same name already exists.</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>Required fields must be filled in.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? </source>
+        <translation>Are you sure you want to delete this profile? </translation>
+    </message>
+    <message>
+        <source>Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Every login bound to it will be removed from this profile.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>Invalid IP.</translation>
     </message>
 </context>
 <context>
@@ -5266,6 +5785,81 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>The State and City fields are required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Vehicle assignment log</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada AVD</source>
+        <translation>Log of errors embarking AVD embedded actions</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>GPRS and satellite command expiry log</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log of condition and action restriction settings of alerts and embedded actions</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Vehicle group assignment log</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada AVD:</source>
+        <translation>AVD embedded action:</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>The start date must be earlier than the end date!</translation>
     </message>
 </context>
 <context>

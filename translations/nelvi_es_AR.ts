@@ -19,6 +19,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrameNotificacaoTavrin</name>
     <message>
         <source>DIRECIONADO</source>
@@ -433,6 +440,10 @@ Detalles: </translation>
     <message>
         <source>Erro insAudioAvd</source>
         <translation>Error insAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insVeiculoGerenciadora</source>
+        <translation>Error insVeiculoGerenciadora</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1656,18 @@ Detalles: </translation>
         <source>Ação Embarcada Atual</source>
         <translation>Acción Embarcada Actual</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Insertar login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Error al insertar el login.</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Asociar grupos de vehículos al login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2394,6 +2417,36 @@ Detalles: </translation>
         <source>Erro ao inserir dados na tabela area_avd.
 Detalhes: </source>
         <translation>Error al insertar datos en la tabla area_avd.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar o login em memória.
+Detalhes: </source>
+        <translation>No fue posible actualizar el login en memoria.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o login.
+Detalhes: </source>
+        <translation>No fue posible eliminar el login.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de login_veiculo.
+Detalhes: </source>
+        <translation>No fue posible eliminar de login_veiculo.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla veiculo_gerenciadora.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla acao_embarcada_mtc600.
 Detalles: </translation>
     </message>
 </context>
@@ -4620,6 +4673,412 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     </message>
 </context>
 <context>
+    <name>frmCadLogin</name>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Logins</source>
+        <translation>Registro de logins</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos não permitidos:</source>
+        <translation>Grupos de vehículos no permitidos:</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos permitidos:</source>
+        <translation>Grupos de vehículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Lista de logins:</source>
+        <translation>Lista de logins:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos não permitidos</source>
+        <translation>Filtro de vehículos no permitidos</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos permitidos</source>
+        <translation>Filtro de vehículos permitidos</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos não permitidos:</source>
+        <translation>Vehículos no permitidos:</translation>
+    </message>
+    <message>
+        <source>Veículos permitidos:</source>
+        <translation>Vehículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos não permitidos</source>
+        <translation>Filtro de grupos de vehículos no permitidos</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos permitidos</source>
+        <translation>Filtro de grupos de vehículos permitidos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um login!</source>
+        <translation>¡Debe seleccionarse un login!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este login?</source>
+        <translation>¿Está seguro de que desea eliminar este login?</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario escribir un texto para filtrar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLoginDetalhe</name>
+    <message>
+        <source>Cadastro de login</source>
+        <translation>Registro de login</translation>
+    </message>
+    <message>
+        <source>Cadastro de alerta</source>
+        <translation>Registro de alertas</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TD40</source>
+        <translation>Registro de layout TD40</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos</source>
+        <translation>Registro de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada</source>
+        <translation>Registro de acción embarcada</translation>
+    </message>
+    <message>
+        <source>Janela de alerta</source>
+        <translation>Ventana de alertas</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Registro de áreas</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TMCD</source>
+        <translation>Registro de layout TMCD</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout AVL</source>
+        <translation>Registro de layout AVL</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de comandos</source>
+        <translation>Registro de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Cadastro de macros TD50</source>
+        <translation>Registro de macros TD50</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TD50</source>
+        <translation>Registro de layout TD50</translation>
+    </message>
+    <message>
+        <source>Cadastro de embarque de motorista</source>
+        <translation>Registro de embarque de conductor</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada AVD</source>
+        <translation>Registro de acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout ação embarcada AVD</source>
+        <translation>Registro de layout de acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de área AVD</source>
+        <translation>Registro de área AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de áreas AVD</source>
+        <translation>Registro de grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de pontos</source>
+        <translation>Configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout de grupo de pontos</source>
+        <translation>Registro de layout de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Cadastro de motorista</source>
+        <translation>Registro de conductor</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de áreas AVD</source>
+        <translation>Configuración de grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de grupo de áreas AVD</source>
+        <translation>Registro de layout de grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Direcionamento de veículos</source>
+        <translation>Direccionamiento de vehículos</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência macro TD50</source>
+        <translation>Registro de secuencia de macros TD50</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência de pontos</source>
+        <translation>Registro de secuencia de puntos</translation>
+    </message>
+    <message>
+        <source>Adicionar Sequenciamento de Macros</source>
+        <translation>Agregar secuenciamiento de macros</translation>
+    </message>
+    <message>
+        <source>Excluir Sequenciamento de Macros</source>
+        <translation>Eliminar secuenciamiento de macros</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Registro de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Registro de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Registro de áreas online</translation>
+    </message>
+    <message>
+        <source>Bloquear/Desbloquear Layout TD50</source>
+        <translation>Bloquear/Desbloquear layout TD50</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar bloqueio</source>
+        <translation>Activar/Desactivar bloqueo</translation>
+    </message>
+    <message>
+        <source>Iniciar/Finalizar operação</source>
+        <translation>Iniciar/Finalizar operación</translation>
+    </message>
+    <message>
+        <source>Inserir nota</source>
+        <translation>Insertar nota</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar atuador</source>
+        <translation>Activar/Desactivar actuador</translation>
+    </message>
+    <message>
+        <source>Texto livre para teclado</source>
+        <translation>Texto libre para teclado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tiempo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Solicitar posición</translation>
+    </message>
+    <message>
+        <source>Alterar tempo parado</source>
+        <translation>Cambiar tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade máxima</source>
+        <translation>Cambiar velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar análise de referência</source>
+        <translation>Activar/Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Intervalo de posições satelital</source>
+        <translation>Intervalo de posiciones satelital</translation>
+    </message>
+    <message>
+        <source>Inibir/Desinibir sensores</source>
+        <translation>Inhibir/Desinhibir sensores</translation>
+    </message>
+    <message>
+        <source>Ajustar horímetro</source>
+        <translation>Ajustar horómetro</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Ajustar odômetro</source>
+        <translation>Ajustar odómetro</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade mínima</source>
+        <translation>Cambiar velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tiempo de análisis de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>Disparo de audio AVD</translation>
+    </message>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Configurar contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando o perfil de segurança</source>
+        <translation>Reiniciar alarma limpiando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de segurança</source>
+        <translation>Reiniciar alarma manteniendo el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Registro de logins</translation>
+    </message>
+    <message>
+        <source>Dados do login</source>
+        <translation>Datos del login</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Tempo de análise para transmissão satelital</source>
+        <translation>Tiempo de análisis para transmisión satelital</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Login inválido</source>
+        <translation>Login inválido</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>Senha inválida!</source>
+        <translation>¡Contraseña inválida!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadMotorista</name>
     <message>
         <source>Restrição de acesso</source>
@@ -4869,6 +5328,66 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Nenhum fuso horário foi selecionado.</source>
         <translation>No se seleccionó ningún huso horario.</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>IP's permitidos</source>
+        <translation>IPs permitidas</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Seleccione los logins permitidos</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Actualizar logins permitidos</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Actualiza la vinculación del/de los login(s) al perfil.</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>Ya existe un perfil con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>Es necesario completar los campos obligatorios.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? </source>
+        <translation>¿Está seguro de que desea eliminar este perfil? </translation>
+    </message>
+    <message>
+        <source>Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Todos los logins vinculados serán quitados de este perfil.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>IP inválida.</translation>
     </message>
 </context>
 <context>
@@ -5266,6 +5785,81 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>¡Los campos Provincia y Ciudad son obligatorios!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Log de asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada AVD</source>
+        <translation>Log de error al embarcar acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log de tiempo de expiración de comando GPRS y satelital</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Log de asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehículo:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada AVD:</source>
+        <translation>Acción embarcada AVD:</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Fecha inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Fecha final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>¡La fecha inicial debe ser anterior a la fecha final!</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrameNotificacaoTavrin</name>
     <message>
         <source>DIRECIONADO</source>
@@ -433,6 +440,10 @@ Detalhes: </translation>
     <message>
         <source>Erro insAudioAvd</source>
         <translation>Erro insAudioAvd</translation>
+    </message>
+    <message>
+        <source>Erro insVeiculoGerenciadora</source>
+        <translation>Erro insVeiculoGerenciadora</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1656,18 @@ Detalhes: </translation>
         <source>Ação Embarcada Atual</source>
         <translation>Ação Embarcada Atual</translation>
     </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Inserir login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Erro ao inserir login.</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Associar Grupos de Veiculos com o Login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2394,6 +2417,36 @@ Detalhes: </translation>
         <source>Erro ao inserir dados na tabela area_avd.
 Detalhes: </source>
         <translation>Erro ao inserir dados na tabela area_avd.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar o login em memória.
+Detalhes: </source>
+        <translation>Não foi possível atualizar o login em memória.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o login.
+Detalhes: </source>
+        <translation>Não foi possível excluir o login.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de login_veiculo.
+Detalhes: </source>
+        <translation>Não foi possível excluir de login_veiculo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela veiculo_gerenciadora.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela acao_embarcada_mtc600.
 Detalhes: </translation>
     </message>
 </context>
@@ -4620,6 +4673,412 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
 </context>
 <context>
+    <name>frmCadLogin</name>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Logins</source>
+        <translation>Cadastro de Logins</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos não permitidos:</source>
+        <translation>Grupos de veículos não permitidos:</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos permitidos:</source>
+        <translation>Grupos de veículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Lista de logins:</source>
+        <translation>Lista de logins:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos não permitidos</source>
+        <translation>Filtro de veículos não permitidos</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos permitidos</source>
+        <translation>Filtro de veículos permitidos</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos não permitidos:</source>
+        <translation>Veículos não permitidos:</translation>
+    </message>
+    <message>
+        <source>Veículos permitidos:</source>
+        <translation>Veículos permitidos:</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos não permitidos</source>
+        <translation>Filtro de grupos de veículos não permitidos</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos permitidos</source>
+        <translation>Filtro de grupos de veículos permitidos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um login!</source>
+        <translation>Deve ser selecionado um login!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este login?</source>
+        <translation>Tem certeza que deseja excluir este login?</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Atualizando</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>É necessário digitar um texto para filtrar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLoginDetalhe</name>
+    <message>
+        <source>Cadastro de login</source>
+        <translation>Cadastro de login</translation>
+    </message>
+    <message>
+        <source>Cadastro de alerta</source>
+        <translation>Cadastro de alerta</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TD40</source>
+        <translation>Cadastro de layout TD40</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos</source>
+        <translation>Cadastro de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada</source>
+        <translation>Cadastro de ação embarcada</translation>
+    </message>
+    <message>
+        <source>Janela de alerta</source>
+        <translation>Janela de alerta</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Cadastro de pontos de referência</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Cadastro de áreas</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Cadastro de rotas</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TMCD</source>
+        <translation>Cadastro de layout TMCD</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout AVL</source>
+        <translation>Cadastro de layout AVL</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de comandos</source>
+        <translation>Cadastro de grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Cadastro de macros TD50</source>
+        <translation>Cadastro de macros TD50</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout TD50</source>
+        <translation>Cadastro de layout TD50</translation>
+    </message>
+    <message>
+        <source>Cadastro de embarque de motorista</source>
+        <translation>Cadastro de embarque de motorista</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada AVD</source>
+        <translation>Cadastro de ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout ação embarcada AVD</source>
+        <translation>Cadastro de layout ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de área AVD</source>
+        <translation>Cadastro de área AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de áreas AVD</source>
+        <translation>Cadastro de grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de pontos</source>
+        <translation>Configuração de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout de grupo de pontos</source>
+        <translation>Cadastro de layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Cadastro de motorista</source>
+        <translation>Cadastro de motorista</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de áreas AVD</source>
+        <translation>Configuração de grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de grupo de áreas AVD</source>
+        <translation>Cadastro de Layout de grupo de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Direcionamento de veículos</source>
+        <translation>Direcionamento de veículos</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência macro TD50</source>
+        <translation>Cadastro de sequência macro TD50</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência de pontos</source>
+        <translation>Cadastro de sequência de pontos</translation>
+    </message>
+    <message>
+        <source>Adicionar Sequenciamento de Macros</source>
+        <translation>Adicionar Sequenciamento de Macros</translation>
+    </message>
+    <message>
+        <source>Excluir Sequenciamento de Macros</source>
+        <translation>Excluir Sequenciamento de Macros</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Cadastro de Grupos de Veículos</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Cadastro de Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Cadastro de Áreas Online</translation>
+    </message>
+    <message>
+        <source>Bloquear/Desbloquear Layout TD50</source>
+        <translation>Bloquear/Desbloquear Layout TD50</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar bloqueio</source>
+        <translation>Ativar/Desativar bloqueio</translation>
+    </message>
+    <message>
+        <source>Iniciar/Finalizar operação</source>
+        <translation>Iniciar/Finalizar operação</translation>
+    </message>
+    <message>
+        <source>Inserir nota</source>
+        <translation>Inserir nota</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar atuador</source>
+        <translation>Ativar/Desativar atuador</translation>
+    </message>
+    <message>
+        <source>Texto livre para teclado</source>
+        <translation>Texto livre para teclado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tempo de envio de posições</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Requisitar posição</translation>
+    </message>
+    <message>
+        <source>Alterar tempo parado</source>
+        <translation>Alterar tempo parado</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade máxima</source>
+        <translation>Alterar velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar análise de referência</source>
+        <translation>Ativar/Desativar análise de referência</translation>
+    </message>
+    <message>
+        <source>Intervalo de posições satelital</source>
+        <translation>Intervalo de posições satelital</translation>
+    </message>
+    <message>
+        <source>Inibir/Desinibir sensores</source>
+        <translation>Inibir/Desinibir sensores</translation>
+    </message>
+    <message>
+        <source>Ajustar horímetro</source>
+        <translation>Ajustar horímetro</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Ajustar odômetro</source>
+        <translation>Ajustar odômetro</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade mínima</source>
+        <translation>Alterar velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tempo de análise de velocidade máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tempo de análise de velocidade mínima</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio AVD</source>
+        <translation>Disparo de áudio AVD</translation>
+    </message>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Setar senha de coação</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando o perfil de segurança</source>
+        <translation>Reset alarme limpando o perfil de segurança</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de segurança</source>
+        <translation>Reset alarme mantendo perfil de segurança</translation>
+    </message>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Cadastro de logins</translation>
+    </message>
+    <message>
+        <source>Dados do login</source>
+        <translation>Dados do login</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Visualização</translation>
+    </message>
+    <message>
+        <source>Tempo de análise para transmissão satelital</source>
+        <translation>Tempo de análise para transmissão satelital</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Login inválido</source>
+        <translation>Login inválido</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nome inválido</translation>
+    </message>
+    <message>
+        <source>Senha inválida!</source>
+        <translation>Senha inválida!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadMotorista</name>
     <message>
         <source>Restrição de acesso</source>
@@ -4869,6 +5328,66 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Nenhum fuso horário foi selecionado.</source>
         <translation>Nenhum fuso horário foi selecionado.</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>IP's permitidos</source>
+        <translation>IP's permitidos</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Selecione os Logins Permitidos</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Atualizar Logins Permitidos</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Atualiza a vinculação do(s) login(s) ao perfil.</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>Já existe um perfil com o mesmo nome.</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>Necessário Preencher Campos Obrigatórios.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? </source>
+        <translation>Tem certeza que deseja excluir este Perfil? </translation>
+    </message>
+    <message>
+        <source>Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Todos os possíveis logins vinculados serão removidos deste Perfil.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>IP inválido.</translation>
     </message>
 </context>
 <context>
@@ -5266,6 +5785,81 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Os campos UF e Cidade são obrigatórios!</source>
         <translation>Os campos UF e Cidade são obrigatórios!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Log de associação de veículos</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada AVD</source>
+        <translation>Log de erro ao embarcar ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log de tempo de expiração de comando GPRS e satelital</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log de configuração de restrição de condição e ação de alerta e ação embarcada</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Log de associação de Grupos de veículos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Veículo:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada AVD:</source>
+        <translation>Ação embarcada AVD:</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Data inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Data final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantidade:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>A data inicial deverá ser inferior a data final!</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,11 @@ public:
                   const QString& logemail, const QString& logsenha, uint64_t perm_visualizacao,
                   uint64_t perm_comandos, uint64_t perm_especial);
     void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    void atuLogin(uint32_t logoid, const QString& nome, const QString& email, const QString& senha,
+                  uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void remLogin(uint32_t logoid);
+    void remLogin_veiculo(uint32_t logoid);
+    void insVeiculoGerenciadora(uint32_t veigoid, const QString& veigplaca, const QString& veigclinome);  // "Erro insVeiculoGerenciadora"
     void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
                       const QString& motodt_admissao, const QString& mototp_moto,
                       const QString& mototp_tipo, const QString& filinome, uint32_t motoclioid,
@@ -439,6 +444,7 @@ public:
     QList<dadosCliente> getClientes();  // not through the cache
     dadosLogin getLogin(uint32_t logoid);
     QStringList getLogin_veiculo(uint32_t logoid);
+    QList<QStringList> getAcaoEmbarcadaMTC600();  // id, name
     QString getNomeMotorista(uint32_t motoid);  // "Erro getNomeMotorista"
     QString getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos);  // only forwards
     // Another driver of the branch's client with the login or the document; a store error is

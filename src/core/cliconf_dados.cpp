@@ -387,6 +387,10 @@ void cliConf::insPontoReferencia(const dadosPontoReferencia& ponto) { bd(ERRO, &
 void cliConf::insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin, const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse) { bd(ERRO, &dados::insArea, areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse); }
 void cliConf::insPontosArea(uint16_t ponindice, double ponlatitude, double ponlongitude) { bd(ERRO, &dados::insPontosArea, ponindice, ponlatitude, ponlongitude); }
 void cliConf::insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid) { bd(ERRO, &dados::insLogin_veiculo, logvlogoid, logvveioid); }
+void cliConf::atuLogin(uint32_t logoid, const QString& nome, const QString& email, const QString& senha, uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial) { bd(ERRO, &dados::atuLogin, logoid, nome, email, senha, perm_visualizacao, perm_comandos, perm_especial); }
+void cliConf::remLogin(uint32_t logoid) { bd(ERRO, &dados::remLogin, logoid); }
+void cliConf::remLogin_veiculo(uint32_t logoid) { bd(ERRO, &dados::remLogin_veiculo, logoid); }
+void cliConf::insVeiculoGerenciadora(uint32_t veigoid, const QString& veigplaca, const QString& veigclinome) { bd(QT_TR_NOOP("Erro insVeiculoGerenciadora"), &dados::insVeiculoGerenciadora, veigoid, veigplaca, veigclinome); }
 void cliConf::insAtuador(const dadosAtuador& atu)
 {
     m_cacheAtuadores.remove(atu.getAtuoid());
@@ -525,6 +529,7 @@ bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &
 QList<uint32_t> cliConf::getIdsVeiculos() { return bd(SO_REPASSA, &dados::getIdsVeiculos); }
 QList<QStringList> cliConf::getRelatorioVeiculosPanicoTeste(const QString& veioids) { return bd(SO_REPASSA, &dados::getRelatorioVeiculosPanicoTeste, veioids); }
 QList<QStringList> cliConf::getLogins() { return bd(ERRO, &dados::getLogins); }
+QList<QStringList> cliConf::getAcaoEmbarcadaMTC600() { return bd(ERRO, &dados::getAcaoEmbarcadaMTC600); }
 QList<QStringList> cliConf::getLoginVeiculosFora(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosFora, logoid); }
 QList<QStringList> cliConf::getLoginVeiculosDentro(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosDentro, logoid); }
 QList<QStringList> cliConf::cadClientes() { return bd(ERRO, &dados::cadClientes); }

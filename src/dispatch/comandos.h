@@ -187,6 +187,18 @@ signals:
     void checkloginsOk(uint32_t valueReturn);
     void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
+    // Logins, the vehicles and vehicle groups each login sees, the AVD embedded actions and
+    // the IP-restriction profiles (comandos_logins.cpp). Group names and vehicle texts are UTF-8.
+    void getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid);
+    void carregarGrupoVeiculosLoginOk(uint16_t nrTicket, QList<QStringList> lstGruposVeiculosLogin);
+    void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t nrTicket, QList<QStringList> lstGruposVeiculosLogin);
+    void carregarFilhosGruposVeiculosOk(uint16_t nrTicket, QList<QStringList> lstVeiculosGruposVeiculosSelecionados,
+                                        uint32_t index, uint32_t selecionados);
+    void getAcaoEmbarcadaMTC600Ok(uint16_t nrTicket);
+    void getPerfilRestricaoOk(uint16_t nrComando, QList<QStringList> lstPerfilIp);
+    void getIpsRestricaoOk(uint16_t nrComando, QList<QStringList> lstIpsRestricao);
+    void getLoginsRestricaoOk(uint16_t nrComando, QList<QStringList> lstLoginsRestricao);
+
     // The grid's vehicle commands (comandos_grade.cpp): reports and queries of one vehicle,
     // the lists of the operation start, pending commands, command groups, reference points
     // and camera pictures.
@@ -365,6 +377,20 @@ private:
     template <class F>
     bool lerArrays(tcpClient* conexao, linhaServidor& linha, F porLinha);
     int lerVeiculosGrupo(tcpClient* conexao, QList<QStringList>* linhas);
+
+    // Logins and what they see, AVD actions, IP restriction (comandos_logins.cpp).
+    int ack_inserirLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoLoginVeiculo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getVeiculosGerenciadora(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarFilhosGruposVeiculos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarGruposVeiculosLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_restricaoIp(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Every row of an answer's arrays as texts, by the letters of linhaColunas; 1 when unreadable.
+    int lerLinhasColunas(tcpClient* conexao, const char* formato, QList<QStringList>* linhas);
 
     // The grid's vehicle commands (comandos_grade.cpp).
     int ack_relatorioPosicoes(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -270,6 +270,31 @@ public slots:
     void getNotificacaoTavrin(QObject* solicitante, QString dtIni, QString dtFim, QString placa) { requisitar({"getNotificacaoTavrin", 377, "sss"}, solicitante, QVariant(), {dtIni, dtFim, placa}); }
     void concluirNotificacoes(QObject* solicitante, uint32_t id) { requisitar({"concluirNotificacoes", 384, "U"}, solicitante, QVariant(), {id}); }
 
+    // Logins with their rights, the vehicles and vehicle groups each one sees
+    // (tcpclient_logins.cpp for those that carry texts or arrays). Tickets keep what the
+    // answers store: the login's values, or the login and the ids.
+    void inserirLogin(QObject* solicitante, QString login, QString nome, QString email, QString senha,
+                      uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void atualizarLogin(QObject* solicitante, uint32_t logoid, QString nome, QString email, QString senha,
+                        uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void excluirLogin(QObject* solicitante, uint32_t logoid) { requisitar({"excluirLogin", 61, "U"}, solicitante, QVariantList{logoid}, {logoid}); }
+    void getVeiculosGerenciadora(QObject* solicitante) { requisitar({"getVeiculosGerenciadora", 257, "0"}, solicitante, QVariant(), {0}); }
+    void getAssociacaoLoginVeiculo(QObject* solicitante, uint32_t logoid) { requisitar({"getAssociacaoLoginVeiculo", 68, "U"}, solicitante, QVariantList{logoid}, {logoid}); }
+    void associarLoginVeiculos(QObject* solicitante, uint32_t logoid, const QList<uint32_t>& lstVeioid);
+    void carregarGrupoVeiculosLogin(QObject* solicitante, uint64_t logoid) { requisitar({"carregarGrupoVeiculosLogin", 401, "L"}, solicitante, QVariantList{qulonglong(logoid)}, {logoid}); }
+    void carregarGrupoVeiculosSelecionadosLogin(QObject* solicitante, uint64_t logoid) { requisitar({"carregarGrupoVeiculosSelecionadosLogin", 402, "L"}, solicitante, QVariantList{qulonglong(logoid)}, {logoid}); }
+    void carregarFilhosGruposVeiculos(QObject* solicitante, uint32_t grupoId, uint32_t index, uint32_t selecionados) { requisitar({"carregarFilhosGruposVeiculos", 404, "UUU"}, solicitante, QVariantList{grupoId}, {grupoId, index, selecionados}); }
+    void associarGruposVeiculosLogin(QObject* solicitante, uint32_t grupoId, const QList<uint32_t>& lstVeioid);
+    // The AVD embedded actions (names for the audit-log filter).
+    void getAcaoEmbarcadaMTC600(QObject* solicitante) { requisitar({"getAcaoEmbarcadaMTC600", 168, "0"}, solicitante, QVariant(), {0}); }
+    // IP-restriction profiles: the list, a profile's addresses and logins, save, bind, delete.
+    void getPerfilRestricao(QObject* solicitante) { requisitar({"getPerfilRestricao", 372, "0"}, solicitante, QVariant(), {0}); }
+    void getIpsRestricao(QObject* solicitante, uint32_t peroid) { requisitar({"getIpsRestricao", 373, "U"}, solicitante, QVariantList{peroid}, {peroid}); }
+    void getLoginsRestricao(QObject* solicitante, uint32_t peroid) { requisitar({"getLoginsRestricao", 371, "U"}, solicitante, QVariantList{peroid}, {peroid}); }
+    void insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t codPerfil, QString nomePerfil, QList<QString> listaIps);
+    void setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin);
+    void removePerfilRestricao(QObject* solicitante, uint32_t peroid) { requisitar({"removePerfilRestricao", 376, "U"}, solicitante, QVariantList{peroid}, {peroid}); }
+
     // Alerts of the classic terminals (tcpclient_eventos.cpp); the other families send the
     // same shapes under their own codes. The delete serves every family but the AVD one.
     void inserirEvento(QObject* solicitante, const QString& eveevento, const QString& eveacao) { pedirInserirEvento("inserirEvento", 17, solicitante, eveevento, eveacao); }

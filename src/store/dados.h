@@ -84,6 +84,13 @@ public:
     void insPontoReferencia(const dadosPontoReferencia& ponto);  // the key replaces
     void insLogin(const dadosLogin& login);
     void insLogin_veiculo(uint32_t logvlogoid, uint32_t logvveioid);
+    // A login's values but its login text; the login and its vehicle links; one
+    // managing-company vehicle (dados_logins.cpp).
+    void atuLogin(uint32_t logoid, const QString& nome, const QString& email, const QString& senha,
+                  uint64_t vis, uint64_t com, uint64_t esp);
+    void remLogin(uint32_t logoid);
+    void remLogin_veiculo(uint32_t logoid);
+    void insVeiculoGerenciadora(uint32_t veigoid, const QString& veigplaca, const QString& veigclinome);
 
     // Configuration lists (dados_listas.cpp).
     void insAtuador(const dadosAtuador& atu);  // the key replaces
@@ -218,6 +225,7 @@ public:
     QList<dadosCliente> getClientes();
     dadosLogin getLogin(uint32_t logoid);
     QStringList getLogin_veiculo(uint32_t logoid);
+    QList<QStringList> getAcaoEmbarcadaMTC600();  // id, name; no header, no order
     QString getNomeMotorista(int32_t motoid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t incluirExcluidos);
     QStringList validaMotorista(const QString& documento, const QString& tipoDocumento,

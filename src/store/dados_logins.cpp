@@ -234,3 +234,40 @@ QStringList dados::validaMotorista(const QString& documento, const QString& tipo
         achado << QStringLiteral("DOCUMENTO");
     return achado;
 }
+
+void dados::atuLogin(uint32_t logoid, const QString& nome, const QString& email, const QString& senha,
+                     uint64_t vis, uint64_t com, uint64_t esp)
+{
+    executar(QStringLiteral("update login set lognome = :nome, logemail = :email, logsenha = :senha, "
+                            "logpermissao_visualizacao = :vis, logpermissao_comando = :com, "
+                            "logpermissao_especial = :esp where logoid = :logoid"),
+             {texto(nome), texto(email), texto(senha), QString::number(vis), QString::number(com),
+              QString::number(esp), logoid},
+             QT_TR_NOOP("Não foi possível atualizar o login em memória.\nDetalhes: "));
+}
+
+void dados::remLogin(uint32_t logoid)
+{
+    executar(QStringLiteral("delete from login where logoid = :logoid"), {logoid},
+             QT_TR_NOOP("Não foi possível excluir o login.\nDetalhes: "));
+}
+
+void dados::remLogin_veiculo(uint32_t logoid)
+{
+    executar(QStringLiteral("delete from login_veiculo where logvlogoid = :logoid"), {logoid},
+             QT_TR_NOOP("Não foi possível excluir de login_veiculo.\nDetalhes: "));
+}
+
+void dados::insVeiculoGerenciadora(uint32_t veigoid, const QString& veigplaca, const QString& veigclinome)
+{
+    executar(QStringLiteral("insert into veiculo_gerenciadora (veigoid, veigplaca, veigclinome) values "
+                            "(:veigoid, :veigplaca, :veigclinome)"),
+             {veigoid, texto(veigplaca), texto(veigclinome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_gerenciadora.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getAcaoEmbarcadaMTC600()
+{
+    return tabelaTexto({}, QStringLiteral("select aemoid, aemnome from acao_embarcada_mtc600"), {}, 2,
+                       QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_mtc600.\nDetalhes: "));
+}

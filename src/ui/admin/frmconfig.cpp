@@ -78,6 +78,7 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf, QApplication* app, frmMain*
     connect(ui->rbHaverund, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelHaverund);
     montarSons();
     montarCores();
+    montarRestricaoIp();
     logoff();
 }
 
@@ -215,8 +216,12 @@ int frmConfig::exec()
     ui->tmedtTempoUpdateGoogle->setTime(m_tempoUpdateGoogle);
     mostrarProxy();
     mostrarOrdemEOcorrencias();
-    // The IP-restriction profiles are not built yet: their tab stays disabled.
-    ui->tbwConfiguracao->setTabEnabled(ui->tbwConfiguracao->indexOf(ui->tabRestringirIP), false);
+    // The IP-restriction profiles belong to the account's administrator login.
+    const QString login = conf->getLoginSessao();
+    const bool administrador = m_logado && (login == QLatin1String("adm") || login == QLatin1String("ADM"));
+    ui->tbwConfiguracao->setTabEnabled(ui->tbwConfiguracao->indexOf(ui->tabRestringirIP), administrador);
+    if (administrador)
+        alterarEstadoPerfil(0);
     carregarRegiaoIdioma();
     ocultarFusoHorario();
 

@@ -19,6 +19,13 @@ class QListView;
 class QSpinBox;
 class QStandardItemModel;
 class QToolButton;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class FrameIpRestricao;
+class QDTable;
 class cliConf;
 class frmMain;
 namespace Ui { class dlgConfig; }
@@ -79,6 +86,14 @@ public slots:
     void setHorasChanged(const QString& texto);
     QGroupBox* getGrbMudancaLayout();
 
+    // IP-restriction profiles (frmconfig_restricaoip.cpp): only this dialog's answers apply,
+    // addresses and logins only for the profile still chosen.
+    FrameIpRestricao* adicionarIpRestricao();
+    void removerIpRestricao(QWidget* w);
+    void getPerfilRestricaoOk(uint16_t nrComando, QList<QStringList> lstPerfilIp);
+    void getIpsRestricaoOk(uint16_t nrComando, QList<QStringList> lstIpsRestricao);
+    void getLoginsRestricaoOk(uint16_t nrComando, QList<QStringList> lstLoginsRestricao);
+
 signals:
     void getConfTempoExp(QObject* solicitante);
     void setConfTempoExp(QObject* solicitante, uint32_t tempoGprs, uint32_t tempoSatelital,
@@ -91,6 +106,13 @@ signals:
     void signalExibirEscolhaReiniciarNelviIdioma(char origem);
     void signalProxyAlterado();
     void repintarTabela();
+    void getPerfilRestricao(QObject* solicitante);
+    void getIpsRestricao(QObject* solicitante, uint32_t peroid);
+    void getLoginsRestricao(QObject* solicitante, uint32_t peroid);
+    void insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t codPerfil, QString nomePerfil,
+                                       QList<QString> listaIps);
+    void setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin);
+    void removePerfilRestricao(QObject* solicitante, uint32_t peroid);
 
 private slots:
     void confTempoExp();
@@ -109,6 +131,10 @@ private slots:
     void on_rbTzDiferente_clicked();
     void on_rbIdiomaPadrao_clicked();
     void on_rbIdiomaDiferente_clicked();
+    void novoPerfil();
+    void editarPerfil();
+    void on_cbPerfil_activated(int index);
+    void on_btnVincular_clicked();
 
 private:
     // One alarm sound: its file field, chooser button and switch, and where the hub keeps it.
@@ -154,6 +180,20 @@ private:
     // Look and login state.
     void mostrarCaixasAdministrador(bool mostrar);
 
+    // IP-restriction profiles.
+    void montarRestricaoIp();
+    void alterarEstadoPerfil(int estado);
+    void carregarLoginsRestricao(const QList<QStringList>& linhas);
+    void limparGradeLogins();
+    bool validarIpsRestricao();
+    void limparIpsRestricao();
+    QList<QString> listaIpsRestricao() const;
+    QList<uint32_t> listaLoginsSelecionados() const;
+    QList<FrameIpRestricao*> linhasIp() const;
+    uint32_t perfilEscolhido() const;
+    bool recusarPerfil(QWidget* foco, const QString& texto);
+    bool meu(uint16_t ticket) const;
+
     std::unique_ptr<Ui::dlgConfig> ui;
     cliConf* conf;
     frmMain* janMain;
@@ -183,4 +223,20 @@ private:
     bool m_abasRemovidas = false;
     QString m_tituloComandos;
     QString m_tituloGoogle;
+
+    int estadoPerfil = 0;
+    int estadoPerfilAnterior = 0;
+    QFrame* m_cabecalhoPerfil = nullptr;
+    QComboBox* cbPerfil = nullptr;
+    QPushButton* pushButtonA = nullptr;
+    QPushButton* pushButtonB = nullptr;
+    QLabel* labelNomePerfil = nullptr;
+    QLineEdit* lineEditNomePerfil = nullptr;
+    QLabel* ips_permitidos = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QVBoxLayout* m_layoutIps = nullptr;
+    QLabel* lblLogin = nullptr;
+    QDTable* m_gradeLogins = nullptr;
+    QFrame* frameVincular = nullptr;
+    QWidget* widgetSpacer = nullptr;
 };

@@ -1,16 +1,57 @@
 #pragma once
-// Audit-log reports.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
-class QAction;
+// The filter of the service's five audit-log reports: a period, a quantity and, for some, a
+// vehicle or an AVD embedded action. The report is asked for on a temporary connection and
+// opens in the report viewer; the window closes once it is sent.
+#include <QDialog>
+#include <QStringList>
+#include <cstdint>
 
-class frmLog : public janelaPendente
+class QAction;
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QSpinBox;
+class cliConf;
+class tcpClient;
+
+class frmLog : public QDialog
 {
     Q_OBJECT
 public:
-    frmLog(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmLog(QWidget* parent, cliConf* conf);
+    uint32_t relatorio() const { return m_reloid; }
 
 public slots:
-    void mostrar(QAction* acao) { Q_UNUSED(acao) show(); }
+    void mostrar(QAction* act);
+    void reject() override;
+    void on_btnOk_clicked();
+    void getLoginsOk(uint16_t ticket);
+    void getAcaoEmbarcadaMTC600Ok(uint16_t ticket);
+    void reportOk(uint16_t ticket, tcpClient* tcpcTemp);
+
+signals:
+    void getLogins(QObject* solicitante);
+    void getAcaoEmbarcadaMTC600(QObject* solicitante);
+    void report(QObject* solicitante);
+
+private:
+    bool meu(uint16_t ticket) const;
+    void mostrarFiltro(QLabel* rotulo, QComboBox* combo, bool visivel);
+
+    cliConf* conf;
+    uint32_t m_reloid = 0;
+    QString m_letras;
+    QStringList m_valores;
+    uint8_t m_formato = 0;
+
+    QDateTimeEdit* dtedtDataInicial;
+    QDateTimeEdit* dtedtDataFinal;
+    QSpinBox* spbQuantidade;
+    QLabel* lblVeiculo;
+    QComboBox* cmbVeiculo;
+    QLabel* lblLogin;
+    QComboBox* cmbLogin;
+    QLabel* lblAcaoEmbarcadaAVD;
+    QComboBox* cmbAcaoEmbarcadaAVD;
+    QComboBox* cmbFormato;
 };

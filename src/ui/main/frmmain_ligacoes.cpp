@@ -356,6 +356,45 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&)), "frmCadGrupoVeiculos", SLOT(carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, const QList<QStringList>&))},
     {"comandos", SIGNAL(checkloginsOk(uint32_t)), "frmCadGrupoVeiculos", SLOT(checkloginsOk(uint32_t))},
 
+    // Logins, the vehicles and vehicle groups each one sees.
+    {"frmCadLogin", SIGNAL(getLogins(QObject*)), "tcpClientPrincipal", SLOT(getLogins(QObject*))},
+    {"frmCadLogin", SIGNAL(inserirLogin(QObject*, QString, QString, QString, QString, uint64_t, uint64_t, uint64_t)), "tcpClientPrincipal", SLOT(inserirLogin(QObject*, QString, QString, QString, QString, uint64_t, uint64_t, uint64_t))},
+    {"frmCadLogin", SIGNAL(atualizarLogin(QObject*, uint32_t, QString, QString, QString, uint64_t, uint64_t, uint64_t)), "tcpClientPrincipal", SLOT(atualizarLogin(QObject*, uint32_t, QString, QString, QString, uint64_t, uint64_t, uint64_t))},
+    {"frmCadLogin", SIGNAL(excluirLogin(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirLogin(QObject*, uint32_t))},
+    {"frmCadLogin", SIGNAL(getVeiculosGerenciadora(QObject*)), "tcpClientPrincipal", SLOT(getVeiculosGerenciadora(QObject*))},
+    {"frmCadLogin", SIGNAL(getAssociacaoLoginVeiculo(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getAssociacaoLoginVeiculo(QObject*, uint32_t))},
+    {"frmCadLogin", SIGNAL(associarLoginVeiculos(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarLoginVeiculos(QObject*, uint32_t, const QList<uint32_t>&))},
+    {"frmCadLogin", SIGNAL(carregarGrupoVeiculosLogin(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculosLogin(QObject*, uint64_t))},
+    {"frmCadLogin", SIGNAL(carregarGrupoVeiculosSelecionadosLogin(QObject*, uint64_t)), "tcpClientPrincipal", SLOT(carregarGrupoVeiculosSelecionadosLogin(QObject*, uint64_t))},
+    {"frmCadLogin", SIGNAL(carregarFilhosGruposVeiculos(QObject*, uint32_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(carregarFilhosGruposVeiculos(QObject*, uint32_t, uint32_t, uint32_t))},
+    {"frmCadLogin", SIGNAL(associarGruposVeiculosLogin(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarGruposVeiculosLogin(QObject*, uint32_t, const QList<uint32_t>&))},
+    {"comandos", SIGNAL(getLoginsOk(uint16_t)), "frmCadLogin", SLOT(getLoginsOk(uint16_t))},
+    {"comandos", SIGNAL(getAssociacaoLoginVeiculoOk(uint16_t, uint32_t)), "frmCadLogin", SLOT(getAssociacaoLoginVeiculoOk(uint16_t, uint32_t))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>)), "frmCadLogin", SLOT(carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>))},
+    {"comandos", SIGNAL(carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>)), "frmCadLogin", SLOT(carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>))},
+    {"comandos", SIGNAL(carregarFilhosGruposVeiculosOk(uint16_t, QList<QStringList>, uint32_t, uint32_t)), "frmCadLogin", SLOT(carregarFilhosGruposVeiculosOk(uint16_t, QList<QStringList>, uint32_t, uint32_t))},
+    {"frmCadLogin", SIGNAL(showCadGruposVeiculos()), "frmCadGrupoVeiculos", SLOT(show())},
+    {"frmCadGrupoVeiculos", SIGNAL(showCadLogin()), "frmCadLogin", SLOT(show())},
+
+    // Audit logs: the filter's lists, its temporary connection and the report on it.
+    {"frmLog", SIGNAL(getLogins(QObject*)), "tcpClientPrincipal", SLOT(getLogins(QObject*))},
+    {"frmLog", SIGNAL(getAcaoEmbarcadaMTC600(QObject*)), "tcpClientPrincipal", SLOT(getAcaoEmbarcadaMTC600(QObject*))},
+    {"frmLog", SIGNAL(report(QObject*)), "frmMain", SLOT(report(QObject*))},
+    {"comandos", SIGNAL(getLoginsOk(uint16_t)), "frmLog", SLOT(getLoginsOk(uint16_t))},
+    {"comandos", SIGNAL(getAcaoEmbarcadaMTC600Ok(uint16_t)), "frmLog", SLOT(getAcaoEmbarcadaMTC600Ok(uint16_t))},
+    {"comandos", SIGNAL(reportOk(uint16_t, tcpClient*)), "frmLog", SLOT(reportOk(uint16_t, tcpClient*))},
+
+    // IP-restriction profiles of the settings dialog.
+    {"frmConfig", SIGNAL(getPerfilRestricao(QObject*)), "tcpClientPrincipal", SLOT(getPerfilRestricao(QObject*))},
+    {"frmConfig", SIGNAL(getIpsRestricao(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getIpsRestricao(QObject*, uint32_t))},
+    {"frmConfig", SIGNAL(getLoginsRestricao(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getLoginsRestricao(QObject*, uint32_t))},
+    {"frmConfig", SIGNAL(insertUpdatePerfilRestracaoIP(QObject*, uint32_t, QString, QList<QString>)), "tcpClientPrincipal", SLOT(insertUpdatePerfilRestracaoIP(QObject*, uint32_t, QString, QList<QString>))},
+    {"frmConfig", SIGNAL(setLoginsRestricao(QObject*, uint32_t, QList<uint32_t>)), "tcpClientPrincipal", SLOT(setLoginsRestricao(QObject*, uint32_t, QList<uint32_t>))},
+    {"frmConfig", SIGNAL(removePerfilRestricao(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(removePerfilRestricao(QObject*, uint32_t))},
+    {"comandos", SIGNAL(getPerfilRestricaoOk(uint16_t, QList<QStringList>)), "frmConfig", SLOT(getPerfilRestricaoOk(uint16_t, QList<QStringList>))},
+    {"comandos", SIGNAL(getIpsRestricaoOk(uint16_t, QList<QStringList>)), "frmConfig", SLOT(getIpsRestricaoOk(uint16_t, QList<QStringList>))},
+    {"comandos", SIGNAL(getLoginsRestricaoOk(uint16_t, QList<QStringList>)), "frmConfig", SLOT(getLoginsRestricaoOk(uint16_t, QList<QStringList>))},
+
     // Timers, keep-alive.
     {"timerPopup", SIGNAL(timeout()), "frmMain", SLOT(mostrarPopup())},
     {"timerKeepAlive", SIGNAL(timeout()), "frmMain", SLOT(estouroKeep())},

@@ -1,0 +1,611 @@
+#include "ui/admin/frmcadlogin.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/admin/direitoslogin.h"
+#include "ui/admin/frmcadlogindetalhe.h"
+#include "ui/drivers/itenslista.h"
+
+namespace {
+
+constexpr int kBitLogins = 0;
+constexpr int kBitDirecionamento = 24;
+constexpr int kEsperaAtualizarMs = 2000;
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone = nullptr)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (icone)
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A filter box: "Texto:", the text, the filter and the clear buttons.
+struct caixaFiltro {
+    QGroupBox* grupo;
+    QLineEdit* texto;
+    QPushButton* filtrar;
+    QPushButton* limpar;
+};
+
+caixaFiltro filtro(QWidget* pai, const char* grupo, const QString& titulo, const char* rotulo,
+                   const char* texto, const char* filtrar, const char* limpar)
+{
+    caixaFiltro f{new QGroupBox(titulo, pai), nullptr, nullptr, nullptr};
+    f.grupo->setObjectName(QLatin1String(grupo));
+    auto* l = new QHBoxLayout(f.grupo);
+    auto* r = new QLabel(frmCadLogin::tr("Texto:"), f.grupo);
+    r->setObjectName(QLatin1String(rotulo));
+    f.texto = new QLineEdit(f.grupo);
+    f.texto->setObjectName(QLatin1String(texto));
+    f.filtrar = botao(f.grupo, filtrar, QString(), "filtrar.png");
+    f.limpar = botao(f.grupo, limpar, QString(), "filtrar_limpar.png");
+    l->addWidget(r);
+    l->addWidget(f.texto, 1);
+    l->addWidget(f.filtrar);
+    l->addWidget(f.limpar);
+    return f;
+}
+
+QListWidgetItem* itemVeiculo(const QString& texto, const QVariant& id)
+{
+    auto* item = new QListWidgetItem(texto);
+    item->setData(Qt::UserRole, id);
+    return item;
+}
+
+}  // namespace
+
+frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    montar();
+    setWindowTitle(tr("Cadastro de Logins"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_login.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    cadLoginDetalhe = new frmCadLoginDetalhe(this, conf);
+    connect(cadLoginDetalhe, &frmCadLoginDetalhe::inserirLogin, this, &frmCadLogin::inserirLoginEmit);
+    connect(cadLoginDetalhe, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
+    gruposNaoPerm.arvore->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
+    gruposPerm.arvore->setHeaderLabel(tr("Grupos de veículos permitidos:"));
+}
+
+void frmCadLogin::montar()
+{
+    setObjectName(QStringLiteral("dlgCadLogin"));
+    resize(702, 568);
+
+    // The logins and their buttons.
+    auto* rotulo = new QLabel(tr("Lista de logins:"), this);
+    rotulo->setObjectName(QStringLiteral("label"));
+    lstwLogins = new QListWidget(this);
+    lstwLogins->setObjectName(QStringLiteral("lstwLogins"));
+    lstwLogins->setSelectionMode(QAbstractItemView::SingleSelection);
+    btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    btnEditar = botao(this, "btnEditar", tr("&Editar"), "editar.png");
+    btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
+    btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar.png");
+    auto* colunaLogins = new QVBoxLayout;
+    colunaLogins->addWidget(rotulo);
+    colunaLogins->addWidget(lstwLogins, 1);
+    for (QPushButton* b : {btnAdicionar, btnEditar, btnExcluir})
+        colunaLogins->addWidget(b);
+
+    // The vehicles.
+    const caixaFiltro fNao = filtro(this, "grpFiltroVeicNaoPerm", tr("Filtro de veículos não permitidos"),
+                                    "lblTextoVeicNaoPerm", "ledtTextoVeicNaoPerm", "btnFiltrarVeicNaoPerm",
+                                    "btnFiltroLimparVeicNaoPerm");
+    const caixaFiltro fSim = filtro(this, "grpFiltroVeicPerm", tr("Filtro de veículos permitidos"),
+                                    "lblTextoVeicPerm", "ledtTextoVeicPerm", "btnFiltrarVeicPerm",
+                                    "btnFiltroLimparVeicPerm");
+    const auto novaLista = [this](const char* nome) {
+        auto* l = new QListWidget(this);
+        l->setObjectName(QLatin1String(nome));
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        l->setUniformItemSizes(true);
+        return l;
+    };
+    veiculosNaoPerm = {novaLista("lstwVeicNaoPerm"), fNao.texto, {}};
+    veiculosPerm = {novaLista("lstwVeicPerm"), fSim.texto, {}};
+    btnSelecionar = botao(this, "btnSelecionar", tr("&>>"));
+    btnDesselecionar = botao(this, "btnDesselecionar", tr("&<<"));
+    auto* gradeVeiculos = new QGridLayout;
+    auto* lblNao = new QLabel(tr("Veículos não permitidos:"), this);
+    lblNao->setObjectName(QStringLiteral("lblVeicNaoPerm"));
+    auto* lblSim = new QLabel(tr("Veículos permitidos:"), this);
+    lblSim->setObjectName(QStringLiteral("lblVeicPerm"));
+    gradeVeiculos->addWidget(fNao.grupo, 0, 0);
+    gradeVeiculos->addWidget(fSim.grupo, 0, 2);
+    gradeVeiculos->addWidget(lblNao, 1, 0);
+    gradeVeiculos->addWidget(lblSim, 1, 2);
+    gradeVeiculos->addWidget(veiculosNaoPerm.lista, 2, 0);
+    gradeVeiculos->addWidget(veiculosPerm.lista, 2, 2);
+    auto* moverVeic = new QVBoxLayout;
+    moverVeic->addStretch();
+    moverVeic->addWidget(btnSelecionar);
+    moverVeic->addWidget(btnDesselecionar);
+    moverVeic->addStretch();
+    gradeVeiculos->addLayout(moverVeic, 2, 1);
+
+    // The vehicle groups.
+    const caixaFiltro gNao = filtro(this, "grpFiltroGruVeicNaoPerm", tr("Filtro de grupos de veículos não permitidos"),
+                                    "lblTextoGrpVeicNaoPerm", "ledtTextoGrpVeicNaoPerm", "btnGrpFiltrarVeicNaoPerm",
+                                    "btnFiltroLimparGrpVeicNaoPerm");
+    const caixaFiltro gSim = filtro(this, "grpFiltroGruVeicPer", tr("Filtro de grupos de veículos permitidos"),
+                                    "lblTextoGrpVeicPerm", "ledtTextoGrpVeicPerm", "btnGrpFiltrarVeicPerm",
+                                    "btnFiltroLimparGrpVeicPerm");
+    const auto novaArvore = [this](const char* nome) {
+        auto* a = new QTreeWidget(this);
+        a->setObjectName(QLatin1String(nome));
+        a->setColumnCount(1);
+        a->setSelectionMode(QAbstractItemView::SingleSelection);
+        return a;
+    };
+    gruposNaoPerm = {novaArvore("lstGrpVeicNaoPerm"), gNao.texto, {}, 0};
+    gruposPerm = {novaArvore("lstGrpVeicPerm"), gSim.texto, {}, 1};
+    btnGrpSelecionar = botao(this, "btnGrpSelecionar", tr("&>>"));
+    btnGrpDesselecionar = botao(this, "btnGrpDesselecionar", tr("&<<"));
+    btnAddGrupo = botao(this, "btnAddGrupo", tr("Grupo"), "adicionar-grupo-veiculos8.png");
+    auto* gradeGrupos = new QGridLayout;
+    gradeGrupos->addWidget(gNao.grupo, 0, 0);
+    gradeGrupos->addWidget(gSim.grupo, 0, 2);
+    gradeGrupos->addWidget(gruposNaoPerm.arvore, 1, 0);
+    gradeGrupos->addWidget(gruposPerm.arvore, 1, 2);
+    auto* moverGrp = new QVBoxLayout;
+    moverGrp->addStretch();
+    moverGrp->addWidget(btnGrpSelecionar);
+    moverGrp->addWidget(btnGrpDesselecionar);
+    moverGrp->addWidget(btnAddGrupo);
+    moverGrp->addStretch();
+    gradeGrupos->addLayout(moverGrp, 1, 1);
+
+    btnAtualizar = botao(this, "btnAtualizar", tr("A&tualizar"), "conectado.png");
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    rodape->addWidget(btnAtualizar);
+    rodape->addWidget(btnFechar);
+
+    auto* direita = new QVBoxLayout;
+    direita->addLayout(gradeVeiculos, 1);
+    direita->addLayout(gradeGrupos, 1);
+    auto* corpo = new QHBoxLayout;
+    corpo->addLayout(colunaLogins);
+    corpo->addLayout(direita, 3);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addLayout(corpo, 1);
+    tudo->addLayout(rodape);
+
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLogin::on_btnAdicionar_clicked);
+    connect(btnEditar, &QPushButton::clicked, this, &frmCadLogin::on_btnEditar_clicked);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadLogin::on_btnExcluir_clicked);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFechar, &QPushButton::clicked, this, &frmCadLogin::on_btnFechar_clicked);
+    connect(btnAtualizar, &QPushButton::clicked, this, &frmCadLogin::on_btnAtualizar_clicked);
+    connect(btnAddGrupo, &QPushButton::clicked, this, &frmCadLogin::on_btnAddGrupo_clicked);
+    connect(lstwLogins, &QListWidget::currentItemChanged, this, &frmCadLogin::on_lstwLogins_currentItemChanged);
+    connect(btnSelecionar, &QPushButton::clicked, this, [this] { moverVeiculos(veiculosNaoPerm, veiculosPerm); });
+    connect(btnDesselecionar, &QPushButton::clicked, this, [this] { moverVeiculos(veiculosPerm, veiculosNaoPerm); });
+    connect(fNao.filtrar, &QPushButton::clicked, this, [this] { filtrarVeiculos(veiculosNaoPerm); });
+    connect(fSim.filtrar, &QPushButton::clicked, this, [this] { filtrarVeiculos(veiculosPerm); });
+    connect(fNao.limpar, &QPushButton::clicked, this, [this] { refazerVeiculos(veiculosNaoPerm); });
+    connect(fSim.limpar, &QPushButton::clicked, this, [this] { refazerVeiculos(veiculosPerm); });
+    connect(btnGrpSelecionar, &QPushButton::clicked, this, [this] { moverGrupo(gruposNaoPerm, gruposPerm); });
+    connect(btnGrpDesselecionar, &QPushButton::clicked, this, [this] { moverGrupo(gruposPerm, gruposNaoPerm); });
+    connect(gNao.filtrar, &QPushButton::clicked, this, [this] { filtrarGrupos(gruposNaoPerm); });
+    connect(gSim.filtrar, &QPushButton::clicked, this, [this] { filtrarGrupos(gruposPerm); });
+    connect(gNao.limpar, &QPushButton::clicked, this, [this] { refazerGrupos(gruposNaoPerm); });
+    connect(gSim.limpar, &QPushButton::clicked, this, [this] { refazerGrupos(gruposPerm); });
+}
+
+bool frmCadLogin::meu(uint16_t ticket) const
+{
+    return conf->getComando(ticket).solicitante == this;
+}
+
+// An answer to a load asked for the login whose lists are shown.
+bool frmCadLogin::doLoginMostrado(uint16_t ticket) const
+{
+    return m_ticketsCarga.contains(ticket) && meu(ticket);
+}
+
+bool frmCadLogin::direito(int bit) const
+{
+    return direitosLogin::tem(conf->perm_visualizacao, bit);
+}
+
+QList<uint32_t> frmCadLogin::veiculosPermitidos() const
+{
+    QList<uint32_t> ids;
+    ids.reserve(veiculosPerm.pares.size());
+    for (const par& p : veiculosPerm.pares)
+        ids << p.first;
+    return ids;
+}
+
+QList<uint32_t> frmCadLogin::gruposPermitidos() const
+{
+    QList<uint32_t> ids;
+    for (const par& p : gruposPerm.pares)
+        ids << p.first;
+    return ids;
+}
+
+// ---- opening, the logins and their buttons
+
+void frmCadLogin::show()
+{
+    SLOG(LOG_ES, " %s\n", "show()");
+    if (!direito(kBitLogins) && !direito(kBitDirecionamento)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    emit getLogins(this);
+    veiculosPerm.lista->clear();
+    veiculosNaoPerm.lista->clear();
+    if (lstwLogins->count() > 0)
+        lstwLogins->setCurrentRow(0);
+    limpar();
+    if (!direito(kBitLogins))
+        for (QPushButton* b : {btnAdicionar, btnEditar, btnExcluir})
+            b->setEnabled(false);
+    habilitarDirecionamento();
+    conf->limparVeiculoGerenciadora();
+    emit getVeiculosGerenciadora(this);
+    QDialog::show();
+}
+
+void frmCadLogin::habilitarDirecionamento()
+{
+    for (QPushButton* b : {btnAtualizar, btnSelecionar, btnDesselecionar})
+        b->setEnabled(direito(kBitDirecionamento));
+}
+
+void frmCadLogin::limpar()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lstwLogins, btnAdicionar, btnEditar, btnExcluir})
+        w->setEnabled(true);
+    veiculosPerm.filtro->clear();
+    veiculosNaoPerm.filtro->clear();
+    veiculosNaoPerm.lista->clear();
+    veiculosPerm.lista->clear();
+}
+
+void frmCadLogin::getLoginsOk(uint16_t ticket)
+{
+    if (meu(ticket))
+        carregarLogins();
+}
+
+void frmCadLogin::carregarLogins()
+{
+    QList<QStringList> linhas = conf->getLogins();
+    if (!linhas.isEmpty())
+        linhas.removeFirst();  // the column names
+    const QString sessao = conf->getLoginSessao();
+    lstwLogins->blockSignals(true);
+    lstwLogins->clear();
+    for (const QStringList& l : linhas) {
+        if (!direito(kBitLogins) && l.value(1).compare(sessao, Qt::CaseInsensitive) != 0)
+            continue;
+        auto* item = new QListWidgetItem(l.value(1) + QStringLiteral(": ") + l.value(2) + QStringLiteral(", ")
+                                         + l.value(3));
+        item->setData(Qt::UserRole, l.value(0));
+        lstwLogins->addItem(item);
+    }
+    lstwLogins->setCurrentRow(-1);
+    lstwLogins->blockSignals(false);
+    lstwLogins->setCurrentRow(0);
+}
+
+void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (!current)
+        return;
+    const uint32_t logoid = current->data(Qt::UserRole).toUInt();
+    m_logoidMostrado = logoid;
+    m_temLogin = true;
+    m_ticketsCarga.clear();
+    m_ticketsCarga.insert(conf->proximoTicket());
+    emit getAssociacaoLoginVeiculo(this, logoid);
+    gruposNaoPerm.arvore->clear();
+    m_ticketsCarga.insert(conf->proximoTicket());
+    emit carregarGrupoVeiculosLogin(this, logoid);
+    gruposPerm.arvore->clear();
+    m_ticketsCarga.insert(conf->proximoTicket());
+    emit carregarGrupoVeiculosSelecionadosLogin(this, logoid);
+}
+
+void frmCadLogin::on_btnAdicionar_clicked()
+{
+    cadLoginDetalhe->exec(0, false);
+}
+
+void frmCadLogin::on_btnEditar_clicked()
+{
+    QListWidgetItem* item = lstwLogins->currentItem();
+    if (!item) {
+        conf->getApresentador().informacao(nullptr, tr("Aviso"), tr("Deve ser selecionado um login!"));
+        return;
+    }
+    cadLoginDetalhe->exec(item->data(Qt::UserRole).toUInt(), true);
+}
+
+void frmCadLogin::inserirLoginEmit(const QString& login, const QString& nome, const QString& email,
+                                   const QString& senha, uint64_t vis, uint64_t com, uint64_t esp)
+{
+    emit inserirLogin(this, login, nome, email, senha, vis, com, esp);
+}
+
+void frmCadLogin::atualizarLoginEmit(uint32_t logoid, const QString& nome, const QString& email,
+                                     const QString& senha, uint64_t vis, uint64_t com, uint64_t esp)
+{
+    emit atualizarLogin(this, logoid, nome, email, senha, vis, com, esp);
+}
+
+// Logins whose text begins with "*" belong to the service: never deleted from here.
+void frmCadLogin::on_btnExcluir_clicked()
+{
+    QListWidgetItem* item = lstwLogins->currentItem();
+    if (!item)
+        return;
+    if (!item->text().startsWith(QLatin1Char('*'))) {
+        if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este login?")))
+            return;
+        emit excluirLogin(this, item->data(Qt::UserRole).toUInt());
+    }
+    limpar();
+}
+
+void frmCadLogin::on_btnAtualizar_clicked()
+{
+    btnAtualizar->setEnabled(false);
+    btnAtualizar->setText(tr("Atualizando"));
+    QTimer::singleShot(kEsperaAtualizarMs, this, &frmCadLogin::reenable_btnAtualizar);
+    if (lstwLogins->currentRow() < 0 || !m_temLogin)
+        return;
+    emit associarLoginVeiculos(this, m_logoidMostrado, veiculosPermitidos());
+    emit associarGruposVeiculosLogin(this, m_logoidMostrado, gruposPermitidos());
+}
+
+void frmCadLogin::reenable_btnAtualizar()
+{
+    btnAtualizar->setText(tr("Atualizar"));
+    btnAtualizar->setEnabled(true);
+}
+
+void frmCadLogin::on_btnFechar_clicked()
+{
+    gruposNaoPerm.arvore->clear();
+    gruposPerm.arvore->clear();
+    close();
+}
+
+void frmCadLogin::on_btnAddGrupo_clicked()
+{
+    emit showCadGruposVeiculos();
+    close();
+}
+
+// ---- the vehicles
+
+void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid)
+{
+    if (!doLoginMostrado(ticket) || logoid != m_logoidMostrado)
+        return;
+    preencher(veiculosNaoPerm, conf->getLoginVeiculosFora(logoid));
+    preencher(veiculosPerm, conf->getLoginVeiculosDentro(logoid));
+}
+
+void frmCadLogin::preencher(listaVeiculos& l, const QList<QStringList>& linhas)
+{
+    l.lista->clear();
+    l.pares.clear();
+    l.pares.reserve(linhas.size());
+    QList<QListWidgetItem*> itens;
+    itens.reserve(linhas.size());
+    for (const QStringList& v : linhas) {
+        const QString texto = v.value(2) + QStringLiteral(" - ") + v.value(1);
+        itens << itemVeiculo(texto, v.value(0));
+        l.pares << par(v.value(0).toUInt(), texto);
+    }
+    itensLista::adicionar(l.lista, itens);
+}
+
+void frmCadLogin::moverVeiculos(listaVeiculos& de, listaVeiculos& para)
+{
+    const QList<QListWidgetItem*> itens = itensLista::tirar(de.lista, de.lista->selectedItems());
+    if (itens.isEmpty())
+        return;
+    QHash<par, int> sair;
+    for (QListWidgetItem* it : itens) {
+        it->setSelected(false);
+        const par p(it->data(Qt::UserRole).toUInt(), it->text());
+        para.pares << p;
+        ++sair[p];
+    }
+    // The first equal pair of each moved item leaves, in one pass.
+    QList<par> ficam;
+    ficam.reserve(de.pares.size());
+    for (const par& p : qAsConst(de.pares)) {
+        auto i = sair.find(p);
+        if (i != sair.end() && i.value() > 0)
+            --i.value();
+        else
+            ficam << p;
+    }
+    de.pares.swap(ficam);
+    itensLista::adicionar(para.lista, itens);
+}
+
+void frmCadLogin::filtrarVeiculos(listaVeiculos& l)
+{
+    const QString texto = l.filtro->text().toUpper();
+    if (texto.isEmpty()) {
+        conf->getApresentador().informacao(nullptr, tr("Aviso"), tr("É necessário digitar um texto para filtrar!"));
+        return;
+    }
+    itensLista::filtrar(l.lista, [&texto](const QListWidgetItem* it) { return it->text().contains(texto); });
+}
+
+void frmCadLogin::refazerVeiculos(listaVeiculos& l)
+{
+    l.filtro->clear();
+    l.lista->clear();
+    QList<QListWidgetItem*> itens;
+    itens.reserve(l.pares.size());
+    for (const par& p : qAsConst(l.pares))
+        itens << itemVeiculo(p.second, p.first);
+    itensLista::adicionar(l.lista, itens);
+}
+
+// ---- the vehicle groups
+
+void frmCadLogin::bloquearControles()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, btnDesselecionar, btnSelecionar, btnAtualizar,
+             lstwLogins, veiculosNaoPerm.lista, veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore})
+        w->setEnabled(false);
+}
+
+void frmCadLogin::liberarControles()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, lstwLogins, veiculosNaoPerm.lista,
+             veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore})
+        w->setEnabled(true);
+    habilitarDirecionamento();
+}
+
+void frmCadLogin::carregarGrupoVeiculosLoginOk(uint16_t ticket, QList<QStringList> linhas)
+{
+    if (!doLoginMostrado(ticket))
+        return;
+    qtdFilhosRecebidos = qtdGruposNaoPerm = qtdGruposPerm = 0;
+    bloquearControles();
+    qtdGruposNaoPerm = static_cast<uint16_t>(linhas.size());
+    receberGrupos(gruposNaoPerm, linhas);
+    if (linhas.isEmpty())
+        btnGrpSelecionar->setEnabled(false);
+}
+
+void frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk(uint16_t ticket, QList<QStringList> linhas)
+{
+    if (!doLoginMostrado(ticket))
+        return;
+    receberGrupos(gruposPerm, linhas);
+    qtdGruposPerm = static_cast<uint16_t>(linhas.size());
+    if (linhas.isEmpty())
+        btnGrpDesselecionar->setEnabled(false);
+    if (qtdGruposNaoPerm == 0 && qtdGruposPerm == 0)
+        liberarControles();
+}
+
+void frmCadLogin::receberGrupos(arvoreGrupos& a, const QList<QStringList>& linhas)
+{
+    a.arvore->clear();
+    a.pares.clear();
+    for (const QStringList& g : linhas) {
+        auto* item = new QTreeWidgetItem(a.arvore, QStringList{g.value(1)});
+        item->setData(0, Qt::UserRole, g.value(0));
+        a.pares << par(g.value(0).toUInt(), g.value(1));
+    }
+    pedirFilhos(a);
+}
+
+// Each group's vehicles, asked for again.
+void frmCadLogin::pedirFilhos(arvoreGrupos& a)
+{
+    for (int i = 0; i < a.arvore->topLevelItemCount(); ++i) {
+        m_ticketsCarga.insert(conf->proximoTicket());
+        emit carregarFilhosGruposVeiculos(this, a.arvore->topLevelItem(i)->data(0, Qt::UserRole).toUInt(),
+                                          uint32_t(i), a.selecionados);
+    }
+    if (a.arvore->topLevelItemCount() > 0)
+        a.arvore->setCurrentItem(a.arvore->topLevelItem(0));
+}
+
+void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t ticket, QList<QStringList> linhas, uint32_t index,
+                                                 uint32_t selecionados)
+{
+    if (!doLoginMostrado(ticket))
+        return;
+    QTreeWidget* arvore = selecionados != 0 ? gruposPerm.arvore : gruposNaoPerm.arvore;
+    if (QTreeWidgetItem* grupo = arvore->topLevelItem(int(index))) {
+        for (const QStringList& v : linhas)
+            new QTreeWidgetItem(grupo, QStringList{v.value(1) + QStringLiteral(" - ") + v.value(2)});
+    }
+    ++qtdFilhosRecebidos;
+    if (qtdFilhosRecebidos >= qtdGruposNaoPerm + qtdGruposPerm)
+        liberarControles();
+}
+
+// A vehicle row moves its whole group.
+void frmCadLogin::moverGrupo(arvoreGrupos& de, arvoreGrupos& para)
+{
+    const QList<QTreeWidgetItem*> selecionados = de.arvore->selectedItems();
+    if (selecionados.isEmpty())
+        return;
+    QTreeWidgetItem* origem = selecionados.first();
+    if (origem->data(0, Qt::UserRole).toUInt() == 0)
+        origem = origem->parent();
+    if (!origem)
+        return;
+    const par p(origem->data(0, Qt::UserRole).toUInt(), origem->text(0));
+    auto* novo = new QTreeWidgetItem(para.arvore, QStringList{p.second});
+    novo->setData(0, Qt::UserRole, origem->data(0, Qt::UserRole));
+    para.pares << p;
+    de.pares.removeAll(p);
+    for (int i = 0; i < origem->childCount(); ++i)
+        new QTreeWidgetItem(novo, QStringList{origem->child(i)->text(0)});
+    delete origem;
+    de.arvore->clearSelection();
+
+    const bool paraPermitidos = &para == &gruposPerm;
+    QPushButton* ida = paraPermitidos ? btnGrpSelecionar : btnGrpDesselecionar;
+    QPushButton* volta = paraPermitidos ? btnGrpDesselecionar : btnGrpSelecionar;
+    if (de.arvore->selectedItems().isEmpty())
+        ida->setEnabled(false);
+    volta->setEnabled(true);
+    para.arvore->setCurrentItem(nullptr);
+}
+
+void frmCadLogin::filtrarGrupos(arvoreGrupos& a)
+{
+    if (a.filtro->text().isEmpty()) {
+        conf->getApresentador().informacao(nullptr, tr("Aviso"), tr("É necessário digitar um texto para filtrar!"));
+        return;
+    }
+    const QString texto = a.filtro->text().toUpper();
+    for (int i = a.arvore->topLevelItemCount() - 1; i >= 0; --i)
+        if (!a.arvore->topLevelItem(i)->text(0).contains(texto))
+            delete a.arvore->takeTopLevelItem(i);
+}
+
+void frmCadLogin::refazerGrupos(arvoreGrupos& a)
+{
+    a.arvore->clear();
+    for (const par& p : qAsConst(a.pares)) {
+        auto* item = new QTreeWidgetItem(a.arvore, QStringList{p.second});
+        item->setData(0, Qt::UserRole, p.first);
+    }
+    pedirFilhos(a);
+    a.filtro->clear();
+    if (&a == &gruposNaoPerm && !a.pares.isEmpty())
+        btnGrpSelecionar->setEnabled(true);
+}

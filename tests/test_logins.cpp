@@ -1,0 +1,697 @@
+// Logins and their rights: the login editor, the logins window with the vehicles and vehicle
+// groups each login sees, the audit-log filter and the settings dialog's IP-restriction
+// profiles, against the simulator.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "areatrabalhogravador.h"
+#include "conexaosim.h"
+#include "ligacaonome.h"
+#include "sessaoteste.h"
+#include "simadmin.h"
+#include "simcodec.h"
+#include "simfrota.h"
+#include "simmotoristas.h"
+#include "sessaosim.h"
+#include "store/dadoslogin.h"
+#include "store/dadosveiculo.h"
+#include "ui/admin/direitoslogin.h"
+#include "ui/admin/frameiprestricao.h"
+#include "ui/admin/frmcadlogin.h"
+#include "ui/admin/frmcadlogindetalhe.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/admin/frmlog.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/janelapendente.h"
+#include "ui/reports/frmrelatorio.h"
+
+namespace {
+
+constexpr uint64_t kTudo = 0x1FFFFFFFFull;
+
+template <class T>
+T* w(const QObject* o, const char* nome)
+{
+    T* r = o->findChild<T*>(QLatin1String(nome));
+    if (!r)
+        qFatal("no widget %s", nome);
+    return r;
+}
+QPushButton* botao(const QObject* o, const char* nome) { return w<QPushButton>(o, nome); }
+
+QList<simQuadro> pedidos(const simServidor& sim, uint16_t codigo)
+{
+    QList<simQuadro> r;
+    for (const simQuadro& q : sim.recebidos())
+        if (q.tipo == 'C' && q.codigo == codigo)
+            r << q;
+    return r;
+}
+
+QList<uint32_t> idsDoArray(const simQuadro& q, int tag)
+{
+    QList<QList<simcodec::elemento>> linhas;
+    QList<uint32_t> r;
+    if (simcodec::lerValorArray(q.elementos.value(q.tags.indexOf(uint8_t(tag))), &linhas))
+        for (const auto& l : linhas)
+            r << uint32_t(simcodec::numero(l.value(0).valor));
+    return r;
+}
+
+// Waits until the client has stopped asking.
+bool quieto(conexaoSim& c)
+{
+    for (int i = 0; i < 30; ++i)
+        if (c.silencio(150))
+            return true;
+    return false;
+}
+
+QStringList codigos(const simServidor& sim)
+{
+    QStringList r;
+    for (const simQuadro& q : sim.recebidos())
+        if (q.tipo == 'C')
+            r << QString::number(q.codigo);
+    return r;
+}
+
+// The logins window wired to a connection of its own, its user with the given rights.
+struct janelaLogins {
+    conexaoSim c;
+    frmCadLogin j;
+    explicit janelaLogins(uint64_t direitos, const QString& sessao = QStringLiteral("teste"))
+        : j(nullptr, &c.cliente.conf)
+    {
+        c.cliente.conf.setPermVisualizacao(direitos);
+        c.cliente.conf.setLogin(sessao);
+        ligarJanela(&j, c.cliente);
+    }
+    simAdmin* admin() { return c.sim.modulo<simAdmin>(); }
+    QListWidget* logins() { return w<QListWidget>(&j, "lstwLogins"); }
+    QListWidget* nao() { return w<QListWidget>(&j, "lstwVeicNaoPerm"); }
+    QListWidget* sim() { return w<QListWidget>(&j, "lstwVeicPerm"); }
+    QTreeWidget* gruposNao() { return w<QTreeWidget>(&j, "lstGrpVeicNaoPerm"); }
+    QTreeWidget* gruposSim() { return w<QTreeWidget>(&j, "lstGrpVeicPerm"); }
+    // Opens the window and waits until a login's lists are in and the controls free.
+    bool abrir()
+    {
+        j.show();
+        return QTest::qWaitFor([this] { return logins()->count() > 0 && logins()->isEnabled() && nao()->count() > 0; },
+                               5000)
+               && c.silencio(100);
+    }
+    int linhaDoLogin(const QString& login)
+    {
+        for (int i = 0; i < logins()->count(); ++i)
+            if (logins()->item(i)->text().startsWith(login + QStringLiteral(": ")))
+                return i;
+        return -1;
+    }
+};
+
+}  // namespace
+
+class TestLogins : public QObject
+{
+    Q_OBJECT
+
+    // A main window with its login cancelled, for the rights of its windows.
+    std::unique_ptr<cliConf> m_conf;
+    apresentadorGravador* m_caixas = nullptr;
+    std::unique_ptr<frmMain> m_janela;
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+        m_conf = std::make_unique<cliConf>();
+        auto caixas = std::make_unique<apresentadorGravador>();
+        m_caixas = caixas.get();
+        m_conf->setApresentador(std::move(caixas));
+        m_conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmLogin*>(w))
+                    if (d->isVisible())
+                        QTimer::singleShot(0, d, [d] { d->btnCancelar->click(); });
+        });
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+    }
+    void cleanupTestCase()
+    {
+        m_janela.reset();
+        m_conf.reset();
+    }
+
+    // Every right against what tests it: the bit taken away gives the refusal and nothing
+    // else; the bit alone lets it through. Windows not built yet are skipped.
+    void direitos_data()
+    {
+        QTest::addColumn<bool>("comando");
+        QTest::addColumn<QByteArray>("classe");
+        QTest::addColumn<QByteArray>("abrir");
+        QTest::addColumn<qulonglong>("retirar");
+        QTest::addColumn<QString>("titulo");
+        const QString r = QStringLiteral("Restrição");
+        const QString a = QStringLiteral("Restrição de acesso");
+        const struct {
+            bool comando;
+            int bit;
+            const char* classe;
+            const char* abrir;
+            bool acesso;
+        } linhas[] = {
+            {false, 1, "frmCadEvento", "show", false}, {false, 1, "frmCadEventoRvs", "show", false},
+            {false, 1, "frmCadEventoMTC600", "show", false}, {false, 1, "frmCadEventoMotos", "show", false},
+            {false, 1, "frmCadEventoRondavelia", "show", false}, {false, 1, "frmCadEventoMirabeckLight", "show", false},
+            {false, 1, "frmCadEventoTavrinCaminhoneiro", "show", false}, {false, 2, "frmCadLayoutTeclado", "show", false},
+            {false, 3, "frmCadGrupo", "show", false}, {false, 4, "frmCadAcaoEmbarcada", "show", false},
+            {false, 6, "frmCadPontoReferencia", "show", false}, {false, 7, "frmCadArea", "show", false},
+            {false, 8, "frmCadRota", "show", false}, {false, 9, "frmCadLayoutMacro", "show", false},
+            {false, 10, "frmCadLayoutAvl", "show", false}, {false, 11, "frmCadGrupoComando", "show", false},
+            {false, 12, "frmCadMacroTd50", "show", false}, {false, 12, "frmCadTipoMacroTd50", "show", false},
+            {false, 13, "frmCadLayoutMacroTd50", "show", false}, {false, 14, "frmEmbarqueMotorista", "show", false},
+            {false, 14, "frmEmbarqueMultiplosMotoristas", "show", false},
+            {false, 15, "frmCadAcaoEmbarcadaMTC600", "show", false},
+            {false, 16, "frmCadLayoutAcaoEmbarcadaMTC600", "show", false}, {false, 17, "frmCadAreaAvd", "show", true},
+            {false, 18, "frmCadGrupoAreasAVD", "show", true}, {false, 19, "frmConfigGrupoPonto", "show", false},
+            {false, 20, "frmLayoutPonto", "show", false}, {false, 21, "frmCadMotorista", "show", true},
+            {false, 22, "frmConfigGrupoAreasAvd", "show", true}, {false, 23, "frmLayoutAreasAvd", "show", true},
+            {false, 25, "frmCadSequenciaPontos", "show", false}, {false, 26, "frmCadSequenciaMacroTd50", "show", false},
+            {false, 29, "frmCadGrupoVeiculos", "show", false}, {false, 30, "frmRotogramaFalado", "exibir", true},
+            {false, 30, "frmCadFrase", "mostra_janela", true},
+            {true, 7, "tcpClient", "last", false}, {true, 10, "tcpClient", "atiAnaliseRef", false},
+            {true, 10, "tcpClient", "desAnaliseRef", false},
+        };
+        for (const auto& l : linhas)
+            QTest::addRow("%s %s bit %d", l.classe, l.abrir, l.bit)
+                << l.comando << QByteArray(l.classe) << QByteArray(l.abrir) << qulonglong(1ull << l.bit)
+                << (l.acesso ? a : r);
+        // The logins window refuses only without both of its bits.
+        QTest::addRow("frmCadLogin show bits 0 and 24") << false << QByteArray("frmCadLogin") << QByteArray("show")
+                                                        << qulonglong((1ull << 0) | (1ull << 24)) << r;
+    }
+    void direitos()
+    {
+        QFETCH(bool, comando);
+        QFETCH(QByteArray, classe);
+        QFETCH(QByteArray, abrir);
+        QFETCH(qulonglong, retirar);
+        QFETCH(QString, titulo);
+        QObject* alvo = nullptr;
+        for (QObject* o : m_janela->findChildren<QObject*>())
+            if (classe == o->metaObject()->className()
+                && (!comando || qobject_cast<tcpClient*>(o)->getTipo() == tcpClient::principal))
+                alvo = o;
+        if (!alvo || qobject_cast<janelaPendente*>(alvo))
+            QSKIP("window not built into the main window yet");
+        const auto tentar = [&](uint64_t mascara) {
+            (comando ? m_conf->perm_comandos : m_conf->perm_visualizacao) = mascara;
+            m_caixas->caixas.clear();
+            QVERIFY(comando ? QMetaObject::invokeMethod(alvo, abrir.constData(), Qt::DirectConnection,
+                                                        Q_ARG(QObject*, nullptr), Q_ARG(uint32_t, 1u))
+                            : QMetaObject::invokeMethod(alvo, abrir.constData(), Qt::DirectConnection));
+        };
+        tentar(~uint64_t(retirar) & 0x1FFFFFFFFull);
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas[0].titulo, titulo);
+        QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Permissão negada!"));
+        if (auto* w = qobject_cast<QWidget*>(alvo))
+            QVERIFY(!w->isVisible());
+        tentar(retirar & (0 - retirar));  // the lowest bit alone
+        for (const caixaGravada& c : m_caixas->caixas)
+            QVERIFY2(!c.titulo.startsWith(QStringLiteral("Restrição")), qPrintable(c.texto));
+        if (auto* w = qobject_cast<QWidget*>(alvo))
+            w->close();
+    }
+
+    // The editor's checks, one box per click and nothing emitted; a login trimmed; a stored
+    // password never shown, kept when the field is left empty.
+    void editorConfere_data()
+    {
+        QTest::addColumn<bool>("editando");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("enviado");  // "login|password" emitted
+        QTest::newRow("trimmed") << false << "  oper1  " << "Operador" << " abc" << "" << "oper1| abc";
+        QTest::newRow("inner blank") << false << "op er1" << "Operador" << "x" << "Login inválido" << "";
+        QTest::newRow("all empty") << false << "" << "" << "" << "Login inválido" << "";
+        QTest::newRow("no name") << false << "oper1" << "   " << "x" << "Nome inválido" << "";
+        QTest::newRow("blank password") << false << "oper1" << "Op" << "   " << "Senha inválida!" << "";
+        QTest::newRow("empty password, new") << false << "oper1" << "Op" << "" << "Senha inválida!" << "";
+        QTest::newRow("edit, empty keeps") << true << "" << "Novo Nome" << "" << "" << "guardado|s3gr3do";
+        QTest::newRow("edit, blanks typed") << true << "" << "Novo Nome" << "  " << "Senha inválida!" << "";
+        QTest::newRow("edit, replaced") << true << "" << "Novo Nome" << "nova" << "" << "guardado|nova";
+    }
+    void editorConfere()
+    {
+        QFETCH(bool, editando);
+        QFETCH(QString, login);
+        QFETCH(QString, nome);
+        QFETCH(QString, senha);
+        QFETCH(QString, caixa);
+        QFETCH(QString, enviado);
+        sessaoTeste s;
+        s.conf.iniciarBd();
+        s.conf.insLogin(7, QStringLiteral("guardado"), QStringLiteral("Nome"), QString(), QStringLiteral("s3gr3do"), 1, 0, 0);
+        frmCadLoginDetalhe d(nullptr, &s.conf);
+        QSignalSpy novo(&d, &frmCadLoginDetalhe::inserirLogin);
+        QSignalSpy mudado(&d, &frmCadLoginDetalhe::atualizarLogin);
+        QString senhaAoAbrir = QStringLiteral("?");
+        QTimer::singleShot(0, &d, [&] {
+            senhaAoAbrir = w<QLineEdit>(&d, "ledtSenha")->text();
+            if (!editando)
+                w<QLineEdit>(&d, "ledtLogin")->setText(login);
+            w<QLineEdit>(&d, "ledtNome")->setText(nome);
+            w<QLineEdit>(&d, "ledtSenha")->setText(senha);
+            botao(&d, "btnSalvar")->click();
+            if (d.isVisible())
+                d.reject();
+        });
+        d.exec(editando ? 7 : 0, editando);
+        QCOMPARE(senhaAoAbrir, QString());
+        QCOMPARE(s.caixas->caixas.size(), caixa.isEmpty() ? 0 : 1);
+        if (!caixa.isEmpty()) {
+            QCOMPARE(s.caixas->caixas[0].titulo, QStringLiteral("Erro"));
+            QCOMPARE(s.caixas->caixas[0].texto, caixa);
+            QCOMPARE(novo.size() + mudado.size(), 0);
+            return;
+        }
+        if (editando) {
+            QCOMPARE(mudado.size(), 1);
+            QCOMPARE(mudado[0][0].toUInt(), 7u);
+            QCOMPARE(QStringLiteral("guardado|") + mudado[0][3].toString(), enviado);
+        } else {
+            QCOMPARE(novo.size(), 1);
+            QCOMPARE(novo[0][0].toString() + QLatin1Char('|') + novo[0][3].toString(), enviado);
+        }
+    }
+
+    // Masks: bits without a box dropped, the third mask as stored; the boxes of bits 27 and 28
+    // follow bit 26; "Marcar todos" leaves the box that stands for no bit alone.
+    void editorMascaras()
+    {
+        sessaoTeste s;
+        s.conf.iniciarBd();
+        const uint64_t b = 1;
+        s.conf.insLogin(3, QStringLiteral("oper"), QStringLiteral("Op"), QString(), QStringLiteral("x"),
+                        (b << 0) | (b << 26) | (b << 27) | (b << 32) | (b << 40), (b << 3) | (b << 12),
+                        0xABCull << 40);
+        frmCadLoginDetalhe d(nullptr, &s.conf);
+        QSignalSpy mudado(&d, &frmCadLoginDetalhe::atualizarLogin);
+        QTimer::singleShot(0, &d, [&] {
+            QVERIFY(w<QCheckBox>(&d, "chkVisJanCadAddSequenciaMacroTd50")->isChecked());
+            QVERIFY(w<QCheckBox>(&d, "chkBlockLayoutTD50")->isChecked());
+            botao(&d, "btnSalvar")->click();
+        });
+        d.exec(3, true);
+        QCOMPARE(mudado.size(), 1);
+        QCOMPARE(mudado[0][4].toULongLong(), (b << 0) | (b << 26) | (b << 27) | (b << 32));
+        QCOMPARE(mudado[0][5].toULongLong(), b << 3);
+        QCOMPARE(mudado[0][6].toULongLong(), 0xABCull << 40);
+
+        QTimer::singleShot(0, &d, [&] {
+            w<QCheckBox>(&d, "chkVisJanCadSequenciaMacroTd50")->setChecked(false);
+            QVERIFY(!w<QCheckBox>(&d, "chkVisJanCadAddSequenciaMacroTd50")->isChecked());
+            QVERIFY(!w<QCheckBox>(&d, "chkVisJanCadAddSequenciaMacroTd50")->isEnabled());
+            w<QCheckBox>(&d, "chkComSetTempoAnaliseSatelital")->setChecked(false);
+            botao(&d, "btnSelecionarComandos")->click();
+            QVERIFY(!w<QCheckBox>(&d, "chkComSetTempoAnaliseSatelital")->isChecked());
+            botao(&d, "btnSalvar")->click();
+        });
+        d.exec(3, true);
+        QCOMPARE(mudado.size(), 2);
+        QCOMPARE(mudado[1][4].toULongLong(), (b << 0) | (b << 32));
+        QCOMPARE(mudado[1][5].toULongLong(), 0xFFEFFFull);
+    }
+
+    // Opening: the logins, the company's vehicles, then the first login's lists; moving and
+    // filtering vehicles; "A&tualizar" sends every permitted vehicle and group, hidden ones too,
+    // and waits 2 s.
+    void abrirMoverAtualizar()
+    {
+        janelaLogins t(kTudo);
+        QVERIFY(t.abrir());
+        QCOMPARE(codigos(t.c.sim).mid(0, 5), (QStringList{"62", "257", "68", "401", "402"}));
+        QCOMPARE(t.logins()->item(0)->text(), QStringLiteral("*suporte: Suporte Tavrin, *suporte@frota.com.br"));
+        const uint32_t logoid = t.logins()->item(0)->data(Qt::UserRole).toUInt();
+        const int vistos = t.admin()->veiculosDoLogin.value(logoid).size();
+        QCOMPARE(t.sim()->count(), vistos);
+        QCOMPARE(t.nao()->count() + t.sim()->count(), t.c.sim.frota().veiculos().size());
+        QVERIFY(t.sim()->item(0)->text().contains(QStringLiteral(" - ")));
+
+        t.nao()->item(0)->setSelected(true);
+        t.nao()->item(1)->setSelected(true);
+        const QString movido = t.nao()->item(1)->text();
+        botao(&t.j, "btnSelecionar")->click();
+        QCOMPARE(t.sim()->count(), vistos + 2);
+        QCOMPARE(t.sim()->item(vistos + 1)->text(), movido);
+        // A filter hides all but the moved vehicle; a lower-case filter matches upper-case text.
+        w<QLineEdit>(&t.j, "ledtTextoVeicPerm")->setText(movido.left(7).toLower());
+        botao(&t.j, "btnFiltrarVeicPerm")->click();
+        QVERIFY(t.sim()->count() >= 1 && t.sim()->count() < vistos + 2);
+        t.c.sim.limparRecebidos();
+        botao(&t.j, "btnAtualizar")->click();
+        QCOMPARE(botao(&t.j, "btnAtualizar")->text(), QStringLiteral("Atualizando"));
+        QVERIFY(!botao(&t.j, "btnAtualizar")->isEnabled());
+        QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 403; }));
+        QCOMPARE(codigos(t.c.sim), (QStringList{"67", "403"}));
+        const simQuadro q67 = pedidos(t.c.sim, 67).value(0);
+        QCOMPARE(simcodec::numero(q67.elementos.value(0)), quint64(logoid));
+        QCOMPARE(idsDoArray(q67, 1).size(), vistos + 2);
+        QCOMPARE(t.admin()->veiculosDoLogin.value(logoid).size(), vistos + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(botao(&t.j, "btnAtualizar")->text(), QStringLiteral("Atualizar"), 3000);
+        QVERIFY(botao(&t.j, "btnAtualizar")->isEnabled());
+        // Clearing the filter brings every permitted vehicle back.
+        botao(&t.j, "btnFiltroLimparVeicPerm")->click();
+        QCOMPARE(t.sim()->count(), vistos + 2);
+        // An empty filter only warns.
+        botao(&t.j, "btnFiltrarVeicNaoPerm")->click();
+        QCOMPARE(t.c.caixas->caixas.value(0).texto, QStringLiteral("É necessário digitar um texto para filtrar!"));
+    }
+
+    // Three groups the login may not see and two it may: the controls stay locked until the
+    // fifth vehicle list; a vehicle row moves its whole group; groups hidden by a filter are sent.
+    void gruposBloqueiamEMovem()
+    {
+        janelaLogins t(kTudo);
+        auto& grupos = t.c.sim.modulo<simMotoristas>()->gruposVeiculos;
+        grupos.removeLast();
+        uint32_t suporte = 0;  // the first login of the list
+        for (const simAdmin::login& l : t.admin()->logins)
+            if (l.login == QStringLiteral("*suporte"))
+                suporte = l.id;
+        t.admin()->gruposDoLogin.insert(suporte, {grupos[1].id, grupos[3].id});
+        QList<bool> livres;
+        QObject::connect(t.c.cliente.cmds, &comandos::carregarFilhosGruposVeiculosOk, &t.j,
+                         [&] { livres << botao(&t.j, "btnAtualizar")->isEnabled(); });
+        QVERIFY(t.abrir());
+        QCOMPARE(livres, (QList<bool>{false, false, false, false, true}));
+        QCOMPARE(t.gruposNao()->topLevelItemCount(), 3);
+        QCOMPARE(t.gruposSim()->topLevelItemCount(), 2);
+        QCOMPARE(pedidos(t.c.sim, 404).size(), 5);
+        QCOMPARE(pedidos(t.c.sim, 404).at(4).elementos.value(2), simcodec::u32(1));  // the permitted tree
+
+        QTreeWidgetItem* grupo = t.gruposNao()->topLevelItem(0);
+        const int filhos = grupo->childCount();
+        QVERIFY(filhos > 0);
+        const QString nome = grupo->text(0);
+        grupo->child(0)->setSelected(true);
+        botao(&t.j, "btnGrpSelecionar")->click();
+        QCOMPARE(t.gruposNao()->topLevelItemCount(), 2);
+        QCOMPARE(t.gruposSim()->topLevelItemCount(), 3);
+        QCOMPARE(t.gruposSim()->topLevelItem(2)->text(0), nome);
+        QCOMPARE(t.gruposSim()->topLevelItem(2)->childCount(), filhos);
+        QVERIFY(!botao(&t.j, "btnGrpSelecionar")->isEnabled());
+
+        w<QLineEdit>(&t.j, "ledtTextoGrpVeicPerm")->setText(QStringLiteral("ZZZ"));
+        botao(&t.j, "btnGrpFiltrarVeicPerm")->click();
+        QCOMPARE(t.gruposSim()->topLevelItemCount(), 0);
+        t.c.sim.limparRecebidos();
+        botao(&t.j, "btnAtualizar")->click();
+        QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 403; }));
+        QCOMPARE(idsDoArray(pedidos(t.c.sim, 403).value(0), 1),
+                 (QList<uint32_t>{grupos[1].id, grupos[3].id, grupos[0].id}));
+    }
+
+    // Choosing a second login before the first one's lists came: the first one's answers are
+    // dropped, not counted, and "A&tualizar" names the login shown.
+    void respostasDeOutroLogin()
+    {
+        janelaLogins t(kTudo);
+        auto& grupos = t.c.sim.modulo<simMotoristas>()->gruposVeiculos;
+        QVERIFY(t.abrir());
+        const int a = t.linhaDoLogin(QStringLiteral("ana.souza"));
+        const int b = t.linhaDoLogin(QStringLiteral("bruno.lima"));
+        const uint32_t idB = t.logins()->item(b)->data(Qt::UserRole).toUInt();
+        t.admin()->gruposDoLogin.insert(idB, {grupos[0].id});
+        t.c.sim.limparRecebidos();
+        t.logins()->setCurrentRow(a);
+        t.logins()->setCurrentRow(b);
+        QVERIFY(quieto(t.c));
+        QCOMPARE(pedidos(t.c.sim, 404).size(), grupos.size());
+        QVERIFY(t.logins()->isEnabled());
+        QCOMPARE(t.gruposSim()->topLevelItemCount(), 1);
+        QCOMPARE(t.gruposNao()->topLevelItemCount(), grupos.size() - 1);
+        for (int i = 0; i < t.gruposNao()->topLevelItemCount(); ++i)
+            QCOMPARE(t.gruposNao()->topLevelItem(i)->childCount(), grupos[i + 1].veiculos.size());
+        QCOMPARE(t.sim()->count(), t.admin()->veiculosDoLogin.value(idB).size());
+        t.c.sim.limparRecebidos();
+        botao(&t.j, "btnAtualizar")->click();
+        QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 403; }));
+        QCOMPARE(simcodec::numero(pedidos(t.c.sim, 67).value(0).elementos.value(0)), quint64(idB));
+        QCOMPARE(simcodec::numero(pedidos(t.c.sim, 403).value(0).elementos.value(0)), quint64(idB));
+    }
+
+    // The window's two bits: bit 24 alone sees only its own login and cannot add, edit or
+    // delete; without both (and with only bit 32) it does not open.
+    void direitosDaJanela_data()
+    {
+        QTest::addColumn<qulonglong>("direitos");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("bit 24 alone") << qulonglong(1ull << 24) << true;
+        QTest::newRow("neither") << qulonglong(kTudo & ~((1ull << 0) | (1ull << 24))) << false;
+        QTest::newRow("bit 32 alone") << qulonglong(1ull << 32) << false;
+    }
+    void direitosDaJanela()
+    {
+        QFETCH(qulonglong, direitos);
+        QFETCH(bool, abre);
+        janelaLogins t(direitos, QStringLiteral("ANA.souza"));
+        if (!abre) {
+            t.j.show();
+            QVERIFY(!t.j.isVisible());
+            QCOMPARE(t.c.caixas->caixas.size(), 1);
+            QCOMPARE(t.c.caixas->caixas[0].titulo, QStringLiteral("Restrição"));
+            QCOMPARE(t.c.caixas->caixas[0].texto, QStringLiteral("Permissão negada!"));
+            QVERIFY(t.c.silencio());
+            return;
+        }
+        QVERIFY(t.abrir());
+        QCOMPARE(t.logins()->count(), 1);
+        QVERIFY(t.logins()->item(0)->text().startsWith(QStringLiteral("ana.souza: ")));
+        for (const char* b : {"btnAdicionar", "btnEditar", "btnExcluir"})
+            QVERIFY2(!botao(&t.j, b)->isEnabled(), b);
+        for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar"})
+            QVERIFY2(botao(&t.j, b)->isEnabled(), b);
+    }
+
+    // A new login: texts in tags 0 to 3, eight-byte masks in 4 to 6; the answer reloads the
+    // list with it. Logins starting with "*" are never deleted; others after "&Sim".
+    void inserirEExcluir()
+    {
+        janelaLogins t(kTudo);
+        QVERIFY(t.abrir());
+        frmCadLoginDetalhe* d = t.j.editor();
+        QTimer::singleShot(0, d, [d] {
+            w<QLineEdit>(d, "ledtLogin")->setText(QStringLiteral("  oper1  "));
+            w<QLineEdit>(d, "ledtNome")->setText(QStringLiteral("Operador Um"));
+            w<QLineEdit>(d, "ledtSenha")->setText(QStringLiteral("abc"));
+            w<QCheckBox>(d, "chkBlockLayoutTD50")->setChecked(true);
+            w<QCheckBox>(d, "chkComBloqueio")->setChecked(true);
+            botao(d, "btnSalvar")->click();
+        });
+        botao(&t.j, "btnAdicionar")->click();
+        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) >= 0; }, 5000));
+        const simQuadro q = pedidos(t.c.sim, 59).value(0);
+        QCOMPARE(q.tags, (QList<uint8_t>{0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(q.elementos.mid(0, 4), (QList<QByteArray>{"oper1", "Operador Um", "", "abc"}));
+        QCOMPARE(q.elementos[4], simcodec::u64(1ull << 32));
+        QCOMPARE(q.elementos[5], simcodec::u64(1));
+        QCOMPARE(q.elementos[6], simcodec::u64(0));
+        QCOMPARE(t.logins()->currentRow(), 0);
+
+        t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("*suporte")));
+        QVERIFY(quieto(t.c));
+        t.c.sim.limparRecebidos();
+        botao(&t.j, "btnExcluir")->click();
+        QVERIFY(t.c.silencio());
+        QVERIFY(t.c.caixas->caixas.isEmpty());
+        t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("oper1")));
+        QVERIFY(quieto(t.c));
+        t.c.caixas->respostas << QMessageBox::Yes;
+        botao(&t.j, "btnExcluir")->click();
+        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) < 0 && t.logins()->count() > 0; }, 5000));
+        QCOMPARE(t.c.caixas->caixas.value(0).texto, QStringLiteral("Tem certeza que deseja excluir este login?"));
+    }
+
+    // The audit logs: the values each report sends, the date check, and the viewer.
+    void logs_data()
+    {
+        QTest::addColumn<int>("relatorio");
+        QTest::addColumn<int>("valores");
+        QTest::addColumn<bool>("acoes");  // asks for the AVD actions
+        QTest::newRow("27") << 27 << 5 << false;
+        QTest::newRow("28") << 28 << 5 << true;
+        QTest::newRow("29") << 29 << 3 << false;
+        QTest::newRow("46") << 46 << 5 << false;
+    }
+    void logs()
+    {
+        QFETCH(int, relatorio);
+        QFETCH(int, valores);
+        QFETCH(bool, acoes);
+        sessaoSim c;
+        QVERIFY(c.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        c.sim.limparRecebidos();
+        frmLog j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        tcpClient* temporaria = nullptr;
+        QObject::connect(&j, &frmLog::report, &j, [&](QObject* quem) {
+            temporaria = new tcpClient(c.cliente.raiz.get(), &c.cliente.conf, c.cliente.cmds, tcpClient::temporaria, nullptr);
+            temporaria->setServPorta(QStringLiteral("127.0.0.1"), c.sim.porta());
+            QVERIFY(temporaria->conectar());
+            temporaria->report(quem);
+        });
+        QAction act(nullptr);
+        act.setData(relatorio);
+        j.mostrar(&act);
+        QVERIFY(j.isVisible());
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 62; }));
+        QCOMPARE(pedidos(c.sim, 168).isEmpty(), !acoes);
+        QCOMPARE(w<QSpinBox>(&j, "spbQuantidade")->value(), 10);
+        QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, 3000));
+
+        // Start after end: the warning, nothing asked.
+        auto* inicio = w<QDateTimeEdit>(&j, "dtedtDataInicial");
+        auto* fim = w<QDateTimeEdit>(&j, "dtedtDataFinal");
+        const QDateTime final(QDate(2026, 3, 10), QTime(14, 5, 9));
+        fim->setDateTime(final);
+        inicio->setDateTime(final.addSecs(1));
+        botao(&j, "btnOk")->click();
+        QCOMPARE(c.cliente.caixas->textos.value(0), QStringLiteral("Aviso: A data inicial deverá ser inferior a data final!"));
+        QVERIFY(!temporaria);
+        inicio->setDateTime(final.addDays(-2));
+        w<QComboBox>(&j, "cmbVeiculo")->setCurrentIndex(1);
+        botao(&j, "btnOk")->click();
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
+        const simQuadro q = pedidos(c.sim, 124).value(0);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(relatorio));
+        QCOMPARE(simcodec::numero(q.elementos.value(1)), quint64(0));
+        QCOMPARE(simcodec::numero(q.elementos.value(2)), quint64(1));
+        QCOMPARE(q.elementos.value(3), QByteArray("08/03/2026 14:05:09"));
+        QCOMPARE(q.elementos.value(4), QByteArray("10/03/2026 14:05:09"));
+        QCOMPARE(q.elementos.value(2 + valores), QByteArray("10"));
+        if (valores == 5)
+            QCOMPARE(q.elementos.value(5), QByteArray::number(c.cliente.conf.getVeiculos().value(0).getVeioid()));
+        if (relatorio == 27)
+            QCOMPARE(q.elementos.value(6), QByteArray("%"));
+        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 5000));
+        QVERIFY(!j.isVisible());
+        QCOMPARE(j.relatorio(), 0u);
+        delete c.cliente.cmds->getJanelaRelatorio();
+    }
+
+    // IPv4 addresses of a profile: four octets without leading zeros, first and last not 0.
+    void enderecosIp_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("192.168.0.1") << "192.168.0.1" << true;
+        QTest::newRow("10.0.0.255") << "10.0.0.255" << true;
+        QTest::newRow("0.1.2.3") << "0.1.2.3" << false;
+        QTest::newRow("10.0.0.0") << "10.0.0.0" << false;
+        QTest::newRow("010.1.1.1") << "010.1.1.1" << false;
+        QTest::newRow("256.1.1.1") << "256.1.1.1" << false;
+        QTest::newRow("10.0.0") << "10.0.0" << false;
+        QTest::newRow("letters") << "a.b.c.d" << false;
+    }
+    void enderecosIp()
+    {
+        QFETCH(QString, ip);
+        QFETCH(bool, valido);
+        QCOMPARE(FrameIpRestricao::enderecoValido(ip), valido);
+    }
+
+    // The IP tab for "adm": profiles listed, a duplicate name and a bad address refused, a new
+    // profile sent as "Usx" and the list asked again; answers for a profile left are dropped;
+    // binding no login sends an empty array.
+    void perfisIp()
+    {
+        conexaoSim c;
+        c.cliente.conf.setLogin(QStringLiteral("adm"));
+        frmConfig d(nullptr, &c.cliente.conf, qApp, nullptr, QStringLiteral("4.32.0"));
+        ligarJanela(&d, c.cliente);
+        d.logon();
+        d.exec();
+        auto* abas = w<QTabWidget>(&d, "tbwConfiguracao");
+        QVERIFY(abas->isTabEnabled(abas->indexOf(w<QWidget>(&d, "tabRestringirIP"))));
+        auto* perfil = w<QComboBox>(&d, "cbPerfil");
+        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 3; }, 3000));
+        QCOMPARE(perfil->itemText(1), QStringLiteral("Matriz"));
+
+        botao(&d, "pushButtonA")->click();  // "Novo"
+        QCOMPARE(botao(&d, "pushButtonA")->text(), QStringLiteral("Salvar"));
+        auto* nome = w<QLineEdit>(&d, "lineEditNomePerfil");
+        nome->setText(QStringLiteral("mAtRiZ"));
+        botao(&d, "pushButtonA")->click();
+        QCOMPARE(c.caixas->caixas.value(0).texto, QStringLiteral("Já existe um perfil com o mesmo nome."));
+        nome->setText(QStringLiteral(" Matriz"));  // a leading blank is another name
+        QList<FrameIpRestricao*> linhas = d.findChildren<FrameIpRestricao*>();
+        QCOMPARE(linhas.size(), 1);
+        linhas[0]->campo()->setText(QStringLiteral("10.0.0.0"));
+        botao(&d, "pushButtonA")->click();
+        QCOMPARE(c.caixas->caixas.value(1).texto, QStringLiteral("IP inválido."));
+        linhas[0]->campo()->setText(QStringLiteral("192.168.0.1"));
+        linhas[0]->botaoMais()->click();
+        d.findChildren<FrameIpRestricao*>().last()->campo()->setText(QStringLiteral("10.1.2.3"));
+        c.sim.limparRecebidos();
+        botao(&d, "pushButtonA")->click();
+        QCOMPARE(c.caixas->caixas.size(), 2);
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 372; }));
+        QCOMPARE(codigos(c.sim), (QStringList{"374", "372"}));
+        const simQuadro salvo = pedidos(c.sim, 374).value(0);
+        QCOMPARE(salvo.elementos.value(0), simcodec::u32(0));
+        QCOMPARE(salvo.elementos.value(1), QByteArray(" Matriz"));
+        QList<QList<simcodec::elemento>> ips;
+        QVERIFY(simcodec::lerValorArray(salvo.elementos.value(2), &ips));
+        QCOMPARE(ips.size(), 2);
+        QCOMPARE(ips[1].value(0).valor, QByteArray("10.1.2.3"));
+        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 4; }, 3000));
+
+        // Profile 1 chosen, then profile 2 before the answers: only profile 2's rows show.
+        c.sim.limparRecebidos();
+        perfil->setCurrentIndex(1);
+        QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 1));
+        perfil->setCurrentIndex(2);
+        QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 2));
+        QVERIFY(QTest::qWaitFor([&] { return pedidos(c.sim, 371).size() == 2; }, 3000));
+        QVERIFY(c.silencio(200));
+        QTest::qWait(50);
+        linhas = d.findChildren<FrameIpRestricao*>();
+        QCOMPARE(linhas.size(), 1);
+        QCOMPARE(linhas[0]->campo()->text(), QStringLiteral("172.16.4.20"));
+        auto* grade = d.findChild<QTableWidget*>(QStringLiteral("tblLoginsRestricao"));
+        QVERIFY(grade->rowCount() > 0);
+        QVERIFY(grade->selectionModel()->selectedRows().isEmpty());  // nobody bound to profile 2
+        c.sim.limparRecebidos();
+        botao(&d, "btnVincular")->click();
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 375; }));
+        const simQuadro vinc = pedidos(c.sim, 375).value(0);
+        QCOMPARE(vinc.elementos.value(0), simcodec::u32(2));
+        QCOMPARE(vinc.elementos.value(1).toHex(' '), QByteArray("01 00 02 00 00 00"));
+    }
+};
+
+QTEST_MAIN(TestLogins)
+#include "test_logins.moc"
