@@ -179,7 +179,6 @@ void comandos::registrarTratadores()
         {resposta, 71, &comandos::ack_getComandosPendentes},
         {resposta, 70, &comandos::ack_cancelarComando},
         {resposta, 127, &comandos::ack_inserirGrupoComando},
-        {resposta, 38, &comandos::ack_inserirPontoReferencia},
         {resposta, 112, &comandos::ack_getPontoReferencia},
         {resposta, 145, &comandos::ack_RequisitarImagem},
         {resposta, 210, &comandos::ack_getMensagemAudioAvd},

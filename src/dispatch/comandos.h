@@ -224,7 +224,6 @@ signals:
                                 const QStringList& lstParametros);
     void cancelarComandoOk(uint16_t ticketAtual, uint64_t comoid);
     void inserirGrupoComandoOk(uint16_t nrTicket, uint32_t oid);
-    void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
     void getPontoReferenciaOk(uint16_t nrTicket, const QString& porenome);
     void requisistarImagemOk(uint16_t nrTicket, uint8_t resposta, uint32_t idImagem);
     // One vehicle's window and the panic test (comandos_veiculo.cpp).
@@ -407,7 +406,6 @@ private:
     int ack_getComandosPendentes(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_cancelarComando(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_inserirGrupoComando(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
-    int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_RequisitarImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMensagemAudioAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -366,20 +366,6 @@ int comandos::ack_inserirGrupoComando(tcpClient* conexao, uint16_t nrComando, ui
     return 0;
 }
 
-int comandos::ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
-{
-    SLOG(LOG_REDE, " > ack_inserirPontoReferencia()");
-    uint32_t poreoid = 0;
-    const int lidos = conexao->parser({campo(poreoid)});
-    if (lidos < 1 || conexao->leituraFalhou()) {
-        SLOG(LOG_ERRO, " erro ret = %d", lidos);
-        return -1;
-    }
-    emit inserirPontoReferenciaOk(poreoid, nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
-}
-
 // Without a name the answer still arrives, empty: the grid then leaves its cells alone.
 int comandos::ack_getPontoReferencia(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {

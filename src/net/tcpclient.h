@@ -208,7 +208,6 @@ public slots:
     void getLayoutAtualTd50(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtualTd50", 142, "U"}, solicitante, veioid, {veioid}); }
     void getLayoutAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAcaoEmbarcadaAtualMTC600", 176, "U"}, solicitante, veioid, {veioid}); }
     // Reference points: a new one at a vehicle, and the name of one a position refers to.
-    void inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado) { requisitar({"inserirPontoReferencia", 38, "ssddddsu"}, solicitante, QVariantList{porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao, int(poreembarcado)}, {porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado}); }
     void getPontoReferencia(QObject* solicitante, uint32_t poreoid) { requisitar({"getPontoReferencia", 112, "U"}, solicitante, poreoid, {poreoid}); }
     void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao) { requisitar({"setarSenhaCoacao", 225, "Uh"}, solicitante, veioid, {veioid, senhaCoacao}); }
 
