@@ -97,6 +97,7 @@ void comandos::registrarTratadores()
         {resposta, 27, &comandos::ack_getPontosRota},
         {resposta, 32, &comandos::ack_inserirArea},
         {resposta, 36, &comandos::ack_getPontosArea},
+        {resposta, 38, &comandos::ack_inserirPontoReferencia},
         {resposta, 457, &comandos::ack_getAreaMinima},
         {resposta, 190, &comandos::ack_getAreasAvd},
         {resposta, 191, &comandos::ack_inserirAtualizarAreaAvd},

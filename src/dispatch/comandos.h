@@ -107,6 +107,7 @@ signals:
     void getPontosRotaOk(uint16_t nrTicket, uint32_t rotoid);
     void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
     void inserirAreaOk(uint32_t areoid, uint16_t nrTicket);
+    void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
     void getAreaMinimaOk(uint32_t valorAreaMinima);
     void getAreasAvdOk(uint16_t nrTicket);
     void inserirAtualizarAreasAvdOk(uint32_t poreoid, uint16_t nrTicket);
@@ -323,6 +324,7 @@ private:
     int ack_getPontosRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_inserirArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getPontosArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreaMinima(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -185,6 +185,17 @@ int comandos::ack_getPontosArea(tcpClient* conexao, uint16_t nrComando, uint16_t
     return 0;
 }
 
+int comandos::ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_inserirPontoReferencia()");
+    uint32_t poreoid = 0;
+    if (lerIdNovo(conexao, &poreoid) < 0)
+        return -1;
+    emit inserirPontoReferenciaOk(poreoid, nrTicket);
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
 int comandos::ack_getAreaMinima(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > ack_getAreaMinima()");

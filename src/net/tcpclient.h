@@ -253,6 +253,7 @@ public slots:
     void atualizarRota2(QObject* solicitante, uint32_t rotoid, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos);
     void inserirArea(QObject* solicitante, const QString& arenome, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
     void atualizarArea(QObject* solicitante, uint32_t areoid, const QString& arenome, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
+    void inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
     void atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
     void getAreasAvd(QObject* solicitante) { requisitar({"getAreasAvd", 190, "0"}, solicitante, QVariant(), {0}); }
     void inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao, double areavdlatitude1, double areavdlongitude1, double areavdlatitude2, double areavdlongitude2, bool areavdregra, uint32_t areavdclasse);

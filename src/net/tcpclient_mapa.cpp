@@ -88,6 +88,17 @@ void tcpClient::atualizarArea(QObject* solicitante, uint32_t areoid, const QStri
                {areoid, arenome, areregra ? 1 : 0, areclasse, vertices.bytes()});
 }
 
+void tcpClient::inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao,
+                                       double porelatitude1, double porelongitude1, double porelatitude2,
+                                       double porelongitude2, const QString& poreacao, uint8_t poreembarcado)
+{
+    requisitar({"inserirPontoReferencia", 38, "ssddddsu"}, solicitante,
+               QVariantList{porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2,
+                            poreacao, int(poreembarcado)},
+               {porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao,
+                poreembarcado});
+}
+
 void tcpClient::atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, const QString& porenome,
                                          const QString& poredescricao, double porelatitude1, double porelongitude1,
                                          double porelatitude2, double porelongitude2, const QString& poreacao,
