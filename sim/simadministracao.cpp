@@ -8,18 +8,12 @@ using simcodec::construtor;
 
 namespace {
 
+using simCampo::numero;
+using simCampo::texto;
+
 constexpr int kFusoServico = -3 * 3600;  // the service's zone, UTC-3 all year
 const QString kFormatoLinha = QStringLiteral("dd-MM-yyyy HH:mm:ss");
 const QString kFormatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
-
-QByteArray valor(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QByteArray() : q.elementos[i];
-}
-
-QString texto(const simQuadro& q, int tag) { return simcodec::latin1(valor(q, tag)); }
-uint64_t numero(const simQuadro& q, int tag) { return simcodec::numero(valor(q, tag)); }
 
 QDateTime agoraServico() { return QDateTime::currentDateTimeUtc().toOffsetFromUtc(kFusoServico); }
 

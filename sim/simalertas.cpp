@@ -9,14 +9,11 @@ using simcodec::construtor;
 
 namespace {
 
-const QString kFuso = QStringLiteral("America/Sao_Paulo");
+using simCampo::numero;
+using simCampo::texto;
+using simCampo::valor;
 
-// The value of element `tag`, empty when the request left it out.
-QByteArray elemento(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QByteArray() : q.elementos[i];
-}
+const QString kFuso = QStringLiteral("America/Sao_Paulo");
 
 }  // namespace
 
@@ -143,7 +140,7 @@ void simAlertas::inserir(const simQuadro& q, uint8_t tipo)
 {
     const simLogin* quem = srv.usuarioSessao();
     const uint32_t id = m_proximoId++;
-    m_livros[tipo].alertas.insert(id, {simcodec::latin1(elemento(q, 0)), simcodec::latin1(elemento(q, 1)),
+    m_livros[tipo].alertas.insert(id, {texto(q, 0), texto(q, 1),
                                        quem ? quem->login : QString(), kFuso});
     srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
 }
@@ -151,7 +148,7 @@ void simAlertas::inserir(const simQuadro& q, uint8_t tipo)
 // Every family deletes with the one code: the alert goes from whichever book holds it.
 void simAlertas::excluir(const simQuadro& q)
 {
-    const uint32_t id = uint32_t(simcodec::numero(elemento(q, 0)));
+    const uint32_t id = uint32_t(numero(q, 0));
     bool achou = false;
     for (livro& l : m_livros) {
         achou = l.alertas.remove(id) > 0 || achou;
@@ -166,25 +163,25 @@ void simAlertas::excluir(const simQuadro& q)
 
 void simAlertas::atualizar(const simQuadro& q, uint8_t tipo)
 {
-    const uint32_t id = uint32_t(simcodec::numero(elemento(q, 0)));
+    const uint32_t id = uint32_t(numero(q, 0));
     livro& l = m_livros[tipo];
     if (!l.alertas.contains(id)) {
         srv.recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Alerta não encontrado"));
         return;
     }
     alerta& a = l.alertas[id];
-    a.condicao = simcodec::latin1(elemento(q, 1));
-    a.acao = simcodec::latin1(elemento(q, 2));
+    a.condicao = texto(q, 1);
+    a.acao = texto(q, 2);
     srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
 }
 
 // The alert's whole list of vehicles is replaced.
 void simAlertas::associar(const simQuadro& q, uint8_t tipo)
 {
-    const uint32_t id = uint32_t(simcodec::numero(elemento(q, 0)));
+    const uint32_t id = uint32_t(numero(q, 0));
     QList<QList<simcodec::elemento>> linhas;
     livro& l = m_livros[tipo];
-    if (!l.alertas.contains(id) || !simcodec::lerValorArray(elemento(q, 1), &linhas)) {
+    if (!l.alertas.contains(id) || !simcodec::lerValorArray(valor(q, 1), &linhas)) {
         srv.recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Associação inválida"));
         return;
     }

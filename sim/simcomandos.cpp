@@ -10,17 +10,8 @@ using simcodec::construtor;
 
 namespace {
 
-uint64_t numero(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::numero(q.elementos[i]);
-}
-
-QString texto(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
-}
+using simCampo::numero;
+using simCampo::texto;
 
 const simVeiculo* veiculo(const simFrota& f, uint32_t id)
 {

@@ -6,17 +6,8 @@
 
 namespace {
 
-uint64_t numeroDe(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::numero(q.elementos[i]);
-}
-
-QString textoDe(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
-}
+using simCampo::numero;
+using simCampo::texto;
 
 } // namespace
 
@@ -26,9 +17,9 @@ simConfiguracoes::simConfiguracoes(simServidor& s) : simModulo(s)
         responder(q, simcodec::construtor().u32(m_gprs).u32(m_satelital).u8(m_popup).bytes());
     });
     srv.registrarResposta(126, [this](const simQuadro& q) {
-        m_gprs = uint32_t(numeroDe(q, 0));
-        m_satelital = uint32_t(numeroDe(q, 1));
-        m_popup = uint8_t(numeroDe(q, 2));
+        m_gprs = uint32_t(numero(q, 0));
+        m_satelital = uint32_t(numero(q, 1));
+        m_popup = uint8_t(numero(q, 2));
         aceitar(q);
     });
     srv.registrarResposta(422, [this](const simQuadro& q) {
@@ -36,8 +27,8 @@ simConfiguracoes::simConfiguracoes(simServidor& s) : simModulo(s)
         responder(q, simcodec::construtor().u16(u.idioma).texto(u.fuso).bytes());
     });
     srv.registrarResposta(423, [this](const simQuadro& q) {
-        const QString fuso = textoDe(q, 1);
-        m_usuarios.insert(chave(), {uint16_t(numeroDe(q, 0)), fuso.isEmpty() ? QStringLiteral("0") : fuso});
+        const QString fuso = texto(q, 1);
+        m_usuarios.insert(chave(), {uint16_t(numero(q, 0)), fuso.isEmpty() ? QStringLiteral("0") : fuso});
         aceitar(q);
     });
     srv.registrarResposta(449, [this](const simQuadro& q) { aceitar(q); });

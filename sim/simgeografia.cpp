@@ -10,22 +10,14 @@
 
 namespace {
 
+using simCampo::numero;
+using simCampo::real;
+using simCampo::texto;
+
 using simcodec::construtor;
 
 constexpr int kRegistroRota = 532;
 constexpr int kVertice = 16;
-
-uint64_t numero(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::numero(q.elementos[i]);
-}
-
-double real(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::real(q.elementos[i]);
-}
 
 QString textoUtf8(const simQuadro& q, int tag)
 {
@@ -35,12 +27,6 @@ QString textoUtf8(const simQuadro& q, int tag)
     const QByteArray& v = q.elementos[i];
     const int fim = v.indexOf('\0');
     return QString::fromUtf8(fim < 0 ? v : v.left(fim));
-}
-
-QString texto(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
 }
 
 double lerDouble(const char* p)

@@ -8,19 +8,10 @@ using simcodec::construtor;
 
 namespace {
 
-int64_t numero(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : int64_t(simcodec::numero(q.elementos[i]));
-}
+using simCampo::numero;
+using simCampo::texto;
 
 int32_t inteiro(const simQuadro& q, int tag) { return int32_t(uint32_t(numero(q, tag))); }
-
-QString texto(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
-}
 
 }  // namespace
 

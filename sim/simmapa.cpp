@@ -14,20 +14,11 @@
 
 namespace {
 
+using simCampo::numero;
+using simCampo::real;
+
 constexpr double kDivisorLongitude = 89500.0;
 constexpr double kDivisorLatitude = 114500.0;
-
-double real(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::real(q.elementos[i]);
-}
-
-uint64_t numero(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::numero(q.elementos[i]);
-}
 
 // The round step (1, 2 or 5 times a power of ten degrees) that gives a few lines per picture.
 double passoGrade(double span)

@@ -14,23 +14,9 @@ using simcodec::construtor;
 
 namespace {
 
-uint64_t numero(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::numero(q.elementos[i]);
-}
-
-QString texto(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
-}
-
-QByteArray valor(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QByteArray() : q.elementos[i];
-}
+using simCampo::numero;
+using simCampo::texto;
+using simCampo::valor;
 
 // The ids of an array element, one "U" row each.
 QList<uint32_t> ids(const simQuadro& q, int tag)

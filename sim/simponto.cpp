@@ -9,16 +9,13 @@ using simcodec::construtor;
 
 namespace {
 
+using simCampo::texto;
+
 int tagDe(const simQuadro& q, int tag) { return q.tags.indexOf(uint8_t(tag)); }
 uint32_t numero(const simQuadro& q, int tag)
 {
     const int i = tagDe(q, tag);
     return i < 0 ? 0 : uint32_t(simcodec::numero(q.elementos[i]));
-}
-QString texto(const simQuadro& q, int tag)
-{
-    const int i = tagDe(q, tag);
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
 }
 QDateTime dataHora(const QString& t) { return QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
 

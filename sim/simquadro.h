@@ -2,6 +2,7 @@
 // One frame a client sent, and the reader that cuts client frames out of a byte stream.
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QMetaType>
 #include <cstdint>
 
@@ -16,6 +17,14 @@ struct simQuadro {            // one frame received from a client
     QByteArray bruto;         // the raw block that followed the list (part of bytes too)
 };
 Q_DECLARE_METATYPE(simQuadro)
+
+// A request's element by tag, as the modules answer it: a missing element reads as empty or 0.
+namespace simCampo {
+QByteArray valor(const simQuadro& q, int tag);
+uint64_t numero(const simQuadro& q, int tag);
+double real(const simQuadro& q, int tag);
+QString texto(const simQuadro& q, int tag);   // Latin-1, up to the first zero byte
+}
 
 namespace simLeitorQuadros {
 

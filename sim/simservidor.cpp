@@ -18,6 +18,9 @@
 Q_LOGGING_CATEGORY(lcSim, "nelvi.sim", QtInfoMsg)
 
 namespace {
+
+using simCampo::texto;
+
 constexpr uint16_t codigoLogin = 1;
 constexpr uint16_t codigoTemporaria = 85;
 
@@ -47,11 +50,6 @@ QByteArray corpoVazio(uint16_t codigo)
     return semLeitor(codigo) ? QByteArray() : QByteArray(1, '\0');
 }
 
-QString textoDe(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
-}
 }
 
 simConfig::simConfig()
@@ -294,7 +292,7 @@ bool simServidor::aplicarRegra(const simQuadro& q)
 
 const simLogin* simServidor::procurarLogin(const simQuadro& q) const
 {
-    const QString usuario = textoDe(q, 0), login = textoDe(q, 1), senha = textoDe(q, 2);
+    const QString usuario = texto(q, 0), login = texto(q, 1), senha = texto(q, 2);
     for (const simLogin& l : m_cfg.logins)
         if (l.usuario == usuario && l.login == login && senhaDe(l) == senha)
             return &l;
@@ -319,7 +317,7 @@ void simServidor::tratarLogin(const simQuadro& q)
 {
     const simLogin* quem = procurarLogin(q);
     if (!quem) {
-        qCInfo(lcSim).noquote() << "connection" << q.conexao << "login refused for" << textoDe(q, 1);
+        qCInfo(lcSim).noquote() << "connection" << q.conexao << "login refused for" << texto(q, 1);
         recusar(q.conexao, codigoLogin, q.ticket, QStringLiteral("Usuário ou senha inválidos"));
         return;
     }

@@ -13,25 +13,11 @@ using simcodec::construtor;
 
 namespace {
 
+using simCampo::numero;
+using simCampo::texto;
+using simCampo::valor;
+
 constexpr int kFusoServico = -3 * 3600;
-
-uint64_t numero(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? 0 : simcodec::numero(q.elementos[i]);
-}
-
-QString texto(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
-}
-
-QByteArray valor(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QByteArray() : q.elementos[i];
-}
 
 // A stable number from what a request carries.
 uint64_t resumo(const QByteArray& dados)

@@ -133,10 +133,12 @@ private slots:
     void on_rbIdiomaDiferente_clicked();
     void novoPerfil();
     void editarPerfil();
-    void on_cbPerfil_activated(int index);
-    void on_btnVincular_clicked();
 
 private:
+    // Connected by hand, not as slots: their widgets are built in code, so the name lookup of
+    // setupUi would only warn about them.
+    void on_cbPerfil_activated(int index);
+    void on_btnVincular_clicked();
     // One alarm sound: its file field, chooser button and switch, and where the hub keeps it.
     struct som {
         QLineEdit* arquivo;

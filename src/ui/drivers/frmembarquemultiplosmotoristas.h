@@ -59,10 +59,11 @@ private slots:
     void on_btnEmbarcarSubistituindo_clicked();
     void on_btnDesembarcarMotoristaSel_clicked();
     void on_btnDesembarcarTodos_clicked();
-    void on_btn_relatorio_clicked();
     void on_frmEmbarqueMultiplosMotoristas_finished(int result);
 
 private:
+    // Connected by hand to each row's button, not a slot: setupUi's name lookup would warn.
+    void on_btn_relatorio_clicked();
     // A vehicle's boarded drivers asked for by a click: add or remove these drivers.
     struct lote {
         bool adicionar = true;
