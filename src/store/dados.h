@@ -32,6 +32,8 @@ class dadosOcorrencia;
 class dadosPontoReferencia;
 class dadosRelatorioPosicoes;
 class dadosSequenciaMacroTd50;
+class dadosMacroTd50;
+class dadosLayoutTd50;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
@@ -252,10 +254,10 @@ public:
     QList<QStringList> getPontosRota();  // highest index first
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
+    QList<dadosAreaAvd> getAreasAvd();            // by upper-case name
     void insAreaAvd(const dadosAreaAvd& area);
-    // The central's and the online areas' lists, ordered by upper-case name; circular areas
-    // written with bound values. remAreaAvd removes every AVD area up to that id.
-    QList<dadosAreaAvd> getAreasAvd();
+    // Circular areas (by upper-case name, written with bound values); remAreaAvd removes every
+    // AVD area up to that id.
     QList<dadosAreaCircular> getAreasCircular();
     void insAreaCircular(const dadosAreaCircular& area);
     void remPontoReferencia(uint32_t poreoid);
@@ -321,6 +323,11 @@ public:
     QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
     int getTipoMacroTd50(int32_t mttdoid);       // 0 when none
     QString getSeqnomeBySqmoid(int32_t sqmoid);  // empty when none
+    // TD50 macros and keypad layouts (dados_td50.cpp): the default record when not stored.
+    dadosMacroTd50 getMacroTd50(uint32_t mttdoid);  // with its fields by id
+    QList<QStringList> getLayoutTd50();  // id, name, locked; table order
+    dadosLayoutTd50 getLayoutTd50(uint32_t lttdoid);  // buttons with a macro, by macro id
+    void remLayoutTd50Menus(uint32_t lttmlttdoid);
     QList<stJustificativa> getJustificativas();  // in table order
     QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
     QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao

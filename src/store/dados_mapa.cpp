@@ -53,11 +53,11 @@ QStringList dados::getArea(uint32_t areoid)
 }
 
 namespace {
-const QString COLUNAS_AREA_AVD = QStringLiteral(
-    "select areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, areavdlatitude2, "
-    "areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, areavdclasse from area_avd ");
+const QString kColunasAreaAvd = QStringLiteral("select areavdoid, areavdnome, areavddescricao, areavdlatitude1, "
+                                               "areavdlongitude1, areavdlatitude2, areavdlongitude2, areavdlogin, "
+                                               "areavddt_alteracao, areavdregra, areavdclasse from area_avd ");
 
-dadosAreaAvd areaAvd(leituraBd& r)
+dadosAreaAvd lerAreaAvd(const leituraBd& r)
 {
     return dadosAreaAvd(r.valor(0).toUInt(), r.valor(1).toString(), r.valor(2).toString(), r.valor(3).toDouble(),
                         r.valor(4).toDouble(), r.valor(5).toDouble(), r.valor(6).toDouble(), r.valor(7).toString(),
@@ -67,17 +67,17 @@ dadosAreaAvd areaAvd(leituraBd& r)
 
 dadosAreaAvd dados::getAreaAvd(uint32_t areavdoid)
 {
-    leituraBd r = ler(COLUNAS_AREA_AVD + QStringLiteral("where areavdoid = :areavdoid"), {areavdoid}, ERRO_AREA_AVD);
-    return r.next() ? areaAvd(r) : dadosAreaAvd();
+    leituraBd r = ler(kColunasAreaAvd + QStringLiteral("where areavdoid = :areavdoid"), {areavdoid}, ERRO_AREA_AVD);
+    return r.next() ? lerAreaAvd(r) : dadosAreaAvd();
 }
 
 QList<dadosAreaAvd> dados::getAreasAvd()
 {
-    leituraBd r = ler(COLUNAS_AREA_AVD + QStringLiteral("order by upper(areavdnome)"), {}, ERRO_AREA_AVD);
-    QList<dadosAreaAvd> l;
+    leituraBd r = ler(kColunasAreaAvd + QStringLiteral("order by upper(areavdnome)"), {}, ERRO_AREA_AVD);
+    QList<dadosAreaAvd> areas;
     while (r.next())
-        l << areaAvd(r);
-    return l;
+        areas << lerAreaAvd(r);
+    return areas;
 }
 
 QList<dadosAreaCircular> dados::getAreasCircular()
