@@ -417,13 +417,13 @@ private slots:
         m.mapa->insVeiculo_posicao(posicao(1, -25.54875, -49.189663));
         QCOMPARE(m.mapa->veiculos.size(), 2);
         QCOMPARE(m.mapa->veiculosPorId.value(1), v1);
-        QCOMPARE(v1->pos(), QPointF(354, 370));
+        QTRY_COMPARE(v1->pos(), QPointF(354, 370));  // moves are placed once per map frame
         QCOMPARE(v1->ponto::y, -25.54875);
 
         // No vehicle in the store: empty texts, colour 0.
         m.mapa->insVeiculo_posicao(posicao(77, -25.53875, -49.199663));
         QCOMPARE(m.mapa->veiculosPorId.value(77)->corIcone, uint8_t(0));
-        QVERIFY(m.mapa->veiculosPorId.value(77)->descricao.startsWith(QStringLiteral("\n  -  - \n")));
+        QVERIFY(m.mapa->textoVeiculo(m.mapa->veiculosPorId.value(77)).startsWith(QStringLiteral("\n  -  - \n")));
 
         m.mapa->removerVeiculo(1);
         m.mapa->removerVeiculo(1);
@@ -460,7 +460,7 @@ private slots:
         mapaSolto m;
         m.veiculo(1);
         m.mapa->insVeiculo_posicao(posicao(1, -23.5, -46.6, uint8_t(satelite), uint8_t(memoria)));
-        QCOMPARE(m.mapa->veiculosPorId.value(1)->descricao.split(QLatin1Char('\n')), linhas);
+        QCOMPARE(m.mapa->textoVeiculo(m.mapa->veiculosPorId.value(1)).split(QLatin1Char('\n')), linhas);
     }
 
     // The grid's filter and the visibility action.
@@ -1049,7 +1049,7 @@ private slots:
         const simPosicao& movida = m_sim->frota().posicoes().at(7);
         sMapa::grauParaPixel(movida.latitude, movida.longitude, geo.longitude, geo.latitude, geo.zoom, &x, &y);
         QTRY_COMPARE(v->ponto::y, movida.latitude);
-        QCOMPARE(v->pos(), QPointF(x, y));
+        QTRY_COMPARE(v->pos(), QPointF(x, y));
         QCOMPARE(mapa->veiculosPorId.value(sp.veiculo), v);
         QCOMPARE(mapa->veiculos.size(), 1000);
 

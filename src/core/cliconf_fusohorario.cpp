@@ -4,9 +4,37 @@
 #include "core/coordenadas.h"
 #include "core/fusohorario.h"
 
+#include <QHash>
+
 namespace {
 const QString FORMATO_VALOR = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 QTimeZone zonaServidor() { return QTimeZone(QByteArrayLiteral("America/Sao_Paulo")); }
+
+// Service times converted lately: a flood of positions carries the same few seconds over and
+// over, each shown in the grid's row. The result depends only on the text, the format and the
+// user's zone, so the texts of one zone and format are kept until there are too many.
+class cacheHorarios
+{
+public:
+    QString converter(const QString& texto, const QString& formato, const QTimeZone& de, const QTimeZone& para)
+    {
+        if (para.id() != m_zona || formato != m_formato || m_textos.size() >= kMaximo) {
+            m_textos.clear();
+            m_zona = para.id();
+            m_formato = formato;
+        }
+        auto it = m_textos.constFind(texto);
+        if (it == m_textos.constEnd())
+            it = m_textos.insert(texto, converterFusoHorario(texto, formato, de, para));
+        return it.value();
+    }
+
+private:
+    static constexpr int kMaximo = 4096;
+    QByteArray m_zona;
+    QString m_formato;
+    QHash<QString, QString> m_textos;
+};
 }  // namespace
 
 QString cliConf::textoFusoHorario()
@@ -42,7 +70,8 @@ QString cliConf::textoOffsetUtcEm(const QDateTime& em)
 QString cliConf::deHorarioServidor(const QString& texto, const QString& formato)
 {
     static const QTimeZone servidor = zonaServidor();
-    return converterFusoHorario(texto, formato, servidor, getTimeZone());
+    static cacheHorarios cache;
+    return cache.converter(texto, formato, servidor, getTimeZone());
 }
 
 QString cliConf::paraHorarioServidor(const QString& texto, const QString& formato)

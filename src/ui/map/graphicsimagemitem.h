@@ -1,12 +1,14 @@
 #pragma once
 // Pictures on the map placed by their top-left corner at their coordinates, and the vehicle
-// icon: its text (the tooltip) in `descricao`, the id, whether the grid's filter hides it and
-// the icon colour its picture was made from.
+// icon: its last position (its text, the tooltip, is made from it into `descricao` only when
+// asked for: positions arrive far more often than anyone reads them), the id, whether the
+// grid's filter hides it and the icon colour its picture was made from.
 #include <QGraphicsPixmapItem>
 #include <QPixmap>
 #include <cstdint>
 
 #include "core/ponto.h"
+#include "store/dadosveiculo_posicao.h"
 
 class QGraphicsScene;
 
@@ -31,6 +33,7 @@ public:
 
     uint32_t veioid = 0;
     uint8_t corIcone = 0;
+    dadosVeiculo_posicao posicao;
 
 private:
     bool oculto = false;  // hidden by the grid's filter

@@ -542,7 +542,7 @@ QString graphicsViewMapa::textoToolTip(const QPoint& posicaoVista)
         return static_cast<graphicsImagemArea*>(item)->nome;
     case graphicsImagemVeiculo::Type:
         SLOG(LOG_ES, "imagem_veiculo");
-        return static_cast<graphicsImagemVeiculo*>(item)->descricao;
+        return mapa ? mapa->textoVeiculo(static_cast<graphicsImagemVeiculo*>(item)) : QString();
     case graphicsImagemAreaAvd::Type: {
         SLOG(LOG_ES, "imagem_area_avd");
         const dadosAreaAvd& a = static_cast<graphicsImagemAreaAvd*>(item)->areaAvd;

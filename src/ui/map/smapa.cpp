@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "core/limitadorquadro.h"
 #include "core/sdebug.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -83,6 +84,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), conf(conf)
     btnN = botaoDirecao("norte.png");
     btnNE = botaoDirecao("nordeste.png");
 
+    movimentos = new limitadorQuadro(this, [this] { moverVeiculos(); }, kMovimentosMs);
     cena = new graphicsSceneMapa(nullptr);
     cena->setMapa(this);
     // Icons move all the time: a spatial index would be rebuilt at every position.
@@ -541,6 +543,7 @@ void sMapa::mostrarMensagem(const QString& texto, int tempo)
 
 void sMapa::limpar()
 {
+    veiculosMovidos.clear();
     veiculosPorId.clear();
     qDeleteAll(veiculos);
     veiculos.clear();

@@ -8,6 +8,7 @@
 // every reset): checking one unchecks those it cannot be combined with; unchecking a drawing
 // tool resets the drawing state; the view reads the states at every mouse event.
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -31,6 +32,7 @@ class QPushButton;
 class QStatusBar;
 class QDialog;
 class cliConf;
+class limitadorQuadro;
 class dadosAreaAvd;
 class dadosPontoReferencia;
 class dadosVeiculo;
@@ -69,6 +71,10 @@ public:
     void mostrarCoordenadas(int x, int y);
     void centralizarEm(int x, int y);
     void aplicarZoom(uint64_t zoom);  // asks for a picture when it changes
+
+    // A vehicle icon's multi-line text (its tooltip), from its record and last position; kept
+    // in its `descricao`.
+    QString textoVeiculo(graphicsImagemVeiculo* item) const;
 
     // ---- Drawing state and items.
     // Every item at the pixel of its coordinates for the current centre and zoom (the scene
@@ -311,7 +317,6 @@ private:
     void deslocar(double fracaoLongitude, double fracaoLatitude);
     // The picture step of a map server or the outside map service: nothing is fetched.
     void downloadFile();
-    // A vehicle's multi-line text (its tooltip).
     QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
     // Deletes the chain of points ending at `ultimo` with its lines.
     void apagarCadeia(graphicsPontoLinhas*& ultimo);
@@ -321,6 +326,12 @@ private:
     QPushButton *btnNO = nullptr, *btnN = nullptr, *btnNE = nullptr, *btnO = nullptr, *btnL = nullptr,
                 *btnSO = nullptr, *btnS = nullptr, *btnSE = nullptr;
     bool avancoPendente = false;
+    // Icons whose vehicle moved: placed a few times a second, since each placement repaints
+    // a view that goes over the whole fleet.
+    QSet<uint32_t> veiculosMovidos;
+    limitadorQuadro* movimentos = nullptr;
+    static constexpr int kMovimentosMs = 100;
+    void moverVeiculos();
     // The fixed texts of the vehicle text, translated once.
     struct textosVeiculo {
         QString emOperacao, foraOperacao, hibrido, kmh, memoria, satelital, satelitalTexto, ligado,

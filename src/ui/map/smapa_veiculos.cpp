@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "core/cliconf.h"
+#include "core/limitadorquadro.h"
 #include "core/perfillogin.h"
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
@@ -45,6 +46,12 @@ QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao&
     return t;
 }
 
+QString sMapa::textoVeiculo(graphicsImagemVeiculo* item) const
+{
+    item->descricao = textoVeiculo(conf->getVeiculo(item->veioid), item->posicao);
+    return item->descricao;
+}
+
 void sMapa::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
 {
     const uint32_t id = veip.getVeipveioid();
@@ -61,10 +68,15 @@ void sMapa::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         item->setPixmap(pixmapVeiculo(cor));
         item->corIcone = cor;
     }
-    item->descricao = textoVeiculo(vei, veip);
+    item->posicao = veip;
     item->ponto::y = veip.getVeiplatitude();
     item->ponto::x = veip.getVeiplongitude();
-    item->ajustarPosicao(servidorAtual->longitude, servidorAtual->latitude, servidorAtual->zoom);
+    if (item->scene()) {
+        veiculosMovidos.insert(id);
+        movimentos->agendar();
+    } else {
+        item->ajustarPosicao(servidorAtual->longitude, servidorAtual->latitude, servidorAtual->zoom);
+    }
     if (item->isOculto())
         return;
     if (actVisVeiculos->isChecked()) {
@@ -75,6 +87,15 @@ void sMapa::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
     } else if (item->isVisible()) {
         item->hide();
     }
+}
+
+void sMapa::moverVeiculos()
+{
+    const sMapaServidor& s = *servidorAtual;
+    for (uint32_t id : qAsConst(veiculosMovidos))
+        if (graphicsImagemVeiculo* item = veiculosPorId.value(id))
+            item->ajustarPosicao(s.longitude, s.latitude, s.zoom);
+    veiculosMovidos.clear();
 }
 
 void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
