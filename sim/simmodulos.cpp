@@ -5,6 +5,7 @@
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simgeografia.h"
+#include "simimagens.h"
 #include "simjornada.h"
 #include "simmapa.h"
 #include "simmodulo.h"
@@ -32,5 +33,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simTMS3>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
+    modulos.push_back(std::make_unique<simImagens>(servidor));
     return modulos;
 }

@@ -108,6 +108,8 @@ public:
 
     // Run-time texts translated in this class's context.
     static QString traduzir(const QString& texto);
+    // The two built-in point actions translated; any other name as it is.
+    static QString traduzirAcaoPonto(const QString& acao);
 
     void setPorta(uint16_t p) { m_porta = p; }
     void setPorta(const QString& texto);  // 0 when not a decimal number from 0 to 65535
