@@ -51,13 +51,13 @@ QString cliConf::traduzir(const QString& texto)
     return tr(texto.toUtf8().constData());
 }
 
-QString cliConf::traduzirAcaoPonto(const QString& acao)
+QString cliConf::traduzirAcaoPonto(const QString& nome)
 {
-    if (acao == QLatin1String("PONTO PARADA NO CLIENTE"))
+    if (nome == QLatin1String("PONTO PARADA NO CLIENTE"))
         return tr("PONTO PARADA NO CLIENTE");
-    if (acao == QLatin1String("PONTO DE CHECAGEM"))
+    if (nome == QLatin1String("PONTO DE CHECAGEM"))
         return tr("PONTO DE CHECAGEM");
-    return acao;
+    return nome;
 }
 
 void cliConf::setTimeZone(const QTimeZone& tz)
