@@ -95,9 +95,17 @@ simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(82, atual(QStringLiteral("Clientes SP")));
     srv.registrarResposta(64, atual(QStringLiteral("Teclado padrão")));
     srv.registrarResposta(90, atual(QStringLiteral("Corte por velocidade")));
+    // The layout on board: the first points of the fleet, each under a group (point id, point
+    // name, group name).
     srv.registrarResposta(218, [this](const simQuadro& q) {
-        responder(q, arrays({construtor().u32(12).texto(QStringLiteral("Layout SP")).u32(31).texto(QStringLiteral("Cliente Centro")).texto(QStringLiteral("Clientes SP")).bytes(),
-                             construtor().u32(12).texto(QStringLiteral("Layout SP")).u32(33).texto(QStringLiteral("CD Jundiaí")).texto(QStringLiteral("Centros de distribuição")).bytes()}));
+        const QStringList grupos{QStringLiteral("PONTO DE CHECAGEM"), QStringLiteral("PONTO PARADA NO CLIENTE"),
+                                 QStringLiteral("Clientes SP")};
+        QList<QByteArray> linhas;
+        const QList<simPontoReferencia>& pontos = srv.frota().pontos();
+        for (int i = 0; i < qMin(int(pontos.size()), 6); ++i)
+            linhas << construtor().u32(12).texto(QStringLiteral("Layout SP")).u32(pontos.at(i).id)
+                          .texto(pontos.at(i).nome).texto(grupos.at(i % grupos.size())).bytes();
+        responder(q, arrays(linhas));
     });
     srv.registrarResposta(112, [this](const simQuadro& q) {
         const uint32_t id = uint32_t(numero(q, 0));
@@ -108,7 +116,6 @@ simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
         responder(q, construtor().texto(nome).bytes());
     });
     srv.registrarResposta(38, [this](const simQuadro& q) { responder(q, construtor().u32(9000 + (proximoGrupo++ % 1000)).bytes()); });
-    srv.registrarResposta(145, [this](const simQuadro& q) { responder(q, construtor().u8(1).u32(7000 + uint32_t(numero(q, 0)) % 1000).bytes()); });
 }
 
 void simComandos::responder(const simQuadro& q, const QByteArray& corpo) { srv.responder(q.conexao, q.codigo, q.ticket, corpo); }
@@ -181,13 +188,14 @@ void simComandos::listarGrupos(const simQuadro& q)
     responder(q, arrays(linhas));
 }
 
-// Up to 50 positions, one every ten minutes back from the vehicle's last one.
+// Up to 200 positions, one every ten minutes back from the vehicle's last one; every fourth
+// came by satellite (2), some without a satellite fix (0), some without a battery reading.
 void simComandos::relatorioPosicoes(const simQuadro& q)
 {
     const simFrota& f = srv.frota();
     const uint32_t v = uint32_t(numero(q, 0));
     const simPosicao* p = posicao(f, v);
-    const int n = p && veiculo(f, v) ? qMin(int(numero(q, 3)), 50) : 0;
+    const int n = p && veiculo(f, v) ? qMin(int(numero(q, 3)), 200) : 0;
     QList<QByteArray> linhas;
     for (int i = 0; i < n; ++i) {
         const QDateTime data = p->data.addSecs(-600 * i);
@@ -196,10 +204,10 @@ void simComandos::relatorioPosicoes(const simQuadro& q)
                       .u8(uint8_t(qMax(0, p->velocidade - 3 * i))).u8(p->ignicao).u8(p->bloqueio).u8(p->bateria)
                       .f64(p->latitude - 0.002 * i).f64(p->longitude + 0.002 * i)
                       .texto(QStringLiteral("SP")).texto(p->municipio).texto(p->rua).texto(p->bairro).u16(p->numero)
-                      .u8(p->satelites).u8(0).u8(1).u16(1800)
+                      .u8(i % 4 == 3 ? 2 : i % 7 == 5 ? 0 : 1).u8(0).u8(1).u16(1800)
                       .texto(p->pontoReferencia).u32(p->hodometro - 1000 * uint32_t(i)).u32(0).u32(0)
-                      .texto(QStringLiteral("12.6")).texto(QStringLiteral("1")).u32(0)
-                      .texto(QString()).texto(QString()).texto(QString())
+                      .texto(i % 5 == 4 ? QStringLiteral("n/d") : QStringLiteral("12.6")).texto(QStringLiteral("1")).u32(0)
+                      .texto(QStringLiteral("4.5")).texto(QString()).texto(QString())
                       .bytes();
     }
     responder(q, arrays(linhas));

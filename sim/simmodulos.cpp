@@ -7,6 +7,7 @@
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simgeografia.h"
+#include "simimagens.h"
 #include "simjornada.h"
 #include "simmapa.h"
 #include "simmodulo.h"
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
+    modulos.push_back(std::make_unique<simImagens>(servidor));
     modulos.push_back(std::make_unique<simAreasOnline>(servidor));
     return modulos;
 }

@@ -61,17 +61,6 @@ simJanelaVeiculo::simJanelaVeiculo(simServidor& servidor) : simModulo(servidor)
             linhas << construtor().u32(c).bytes();
         responder(q, simcodec::respostaArrays(linhas));
     });
-    srv.registrarResposta(144, [this](const simQuadro& q) {
-        const uint32_t v = uint32_t(numero(q, 0));
-        const simVeiculo* vei = srv.frota().veiculo(v);
-        if (!vei || vei->cameras == 0) {
-            responder(q, QByteArray(1, '\0'));  // no picture
-            return;
-        }
-        const simPosicao* p = srv.frota().posicao(v);
-        const QByteArray png = p ? imagemCamera(p->latitude, p->longitude) : imagemCamera(-23.55, -46.63);
-        responder(q, construtor().texto(dataImagem(v)).u32(uint32_t(png.size())).bytes() + png);
-    });
     srv.registrarResposta(217, [this](const simQuadro& q) {
         responder(q, construtor().texto(srv.frota().nomeMotorista(uint32_t(numero(q, 1)))).bytes());
     });

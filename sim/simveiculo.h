@@ -1,6 +1,6 @@
 #pragma once
-// One vehicle's window as the service answers it: the inhibited devices (131), the last camera
-// picture (144), the logged driver's name (217), the panic test (336, 337, 346), the terminal
+// One vehicle's window as the service answers it: the inhibited devices (131), the camera
+// picture of a vehicle (drawn here, answered by simImagens), the logged driver's name (217), the panic test (336, 337, 346), the terminal
 // passwords the service decodes and computes (146, 200, 201, 319, 360, 369, 370, 431, 432) and
 // the occurrence updates (37), each followed by the event that tells the client (E 7).
 //

@@ -204,6 +204,7 @@ void comandos::registrarTratadores()
         {resposta, 274, &comandos::ack_configurarCorIconeVeiculos},
         {resposta, 131, &comandos::ack_getDispositivosInibidos},
         {resposta, 144, &comandos::ack_getUltimaImagem},
+        {resposta, 163, &comandos::ack_listaPosImagem},
         {resposta, 217, &comandos::ack_getMotorista},
         {resposta, 405, &comandos::ack_getOcoPendVeiooid},
         {resposta, 146, &comandos::ack_senhaOffline},

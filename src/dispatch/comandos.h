@@ -249,6 +249,7 @@ signals:
     // One vehicle's window and the panic test (comandos_veiculo.cpp).
     void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
     void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
+    void getListaPosImagemOk(uint16_t nrTicket, const QString& xml);
     void getMotoristaOk(uint16_t nrTicket, QString motonome);
     void senhaOfflineOk(uint16_t nrTicket, QString contrasenha);
     void contraSenhaOk(uint16_t nrTicket, QString contraSenha);
@@ -447,6 +448,7 @@ private:
     // One vehicle's window and the panic test (comandos_veiculo.cpp).
     int ack_getDispositivosInibidos(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getUltimaImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_listaPosImagem(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMotorista(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getOcoPendVeiooid(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_senhaOffline(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

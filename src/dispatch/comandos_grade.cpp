@@ -366,14 +366,17 @@ int comandos::ack_inserirGrupoComando(tcpClient* conexao, uint16_t nrComando, ui
     return 0;
 }
 
-// Without a name the answer still arrives, empty: the grid then leaves its cells alone.
+// Without a name the answer still arrives, empty: the grid then leaves its cells alone. An
+// answer that cannot be read also gives the requester an empty name, so it waits no longer.
 int comandos::ack_getPontoReferencia(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getPontoReferencia()");
     char nome[512] = {};
     const int lidos = conexao->parser({texto(nome)});
-    if (conexao->leituraFalhou())
+    if (conexao->leituraFalhou()) {
+        emit getPontoReferenciaOk(nrTicket, QString());
         return 1;
+    }
     if (lidos < 1)
         SLOG(LOG_ERRO, " ack_getPontoReferencia ret = %d", lidos);
     emit getPontoReferenciaOk(nrTicket, QString::fromLatin1(nome));

@@ -17,6 +17,7 @@ namespace {
 
 // A larger picture is read and dropped, and reported as an unexpected answer.
 constexpr qint64 kMaxImagem = 16 * 1024 * 1024;
+constexpr qint64 kMaxListaImagens = 65535;
 constexpr int kEntradas = 8;
 constexpr int kSaidas = 5;
 
@@ -73,6 +74,26 @@ int comandos::ack_getUltimaImagem(tcpClient* conexao, uint16_t, uint16_t nrTicke
         return 0;
     }
     emit getUltimaImagemOk(nrTicket, latin1(data), QPixmap::fromImage(imagem));
+    return 0;
+}
+
+// The camera-image report's list: an XML text of at most 65,535 bytes after its size; a
+// longer one is read, dropped and reported as an unexpected answer.
+int comandos::ack_listaPosImagem(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_listaPosImagem()");
+    uint32_t tamanho = 0;
+    const int lidos = conexao->parser({campo(tamanho)});
+    if (conexao->leituraFalhou())
+        return 1;
+    if (lidos < 1)
+        return 0;
+    conexao->bytesLivres = tamanho;
+    QByteArray bytes;
+    if (!conexao->lerBloco(bytes, tamanho, kMaxListaImagens))
+        return 1;
+    const int fim = bytes.indexOf('\0');
+    emit getListaPosImagemOk(nrTicket, QString::fromLatin1(bytes.constData(), fim < 0 ? bytes.size() : fim));
     return 0;
 }
 

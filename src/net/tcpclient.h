@@ -460,6 +460,7 @@ public slots:
                               uint8_t status, const QString& ocoeventoconf);
     void getDispositivosInibidos(QObject* solicitante, uint32_t veioid) { requisitar({"getDispositivosInibidos", 131, "U"}, solicitante, veioid, {veioid}); }
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem) { requisitar({"getUltimaImagem", 144, "UU"}, solicitante, veioid, {veioid, id_imagem}); }
+    void getListaPosImagem(QObject* solicitante, uint32_t veioid, const QString& dataInicial, const QString& dataFinal, uint32_t quantidade) { requisitar({"getListaPosImagem", 163, "UssU"}, solicitante, QVariant(), {veioid, dataInicial.left(511), dataFinal.left(511), quantidade}); }
     void getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin) { requisitar({"getMotorista", 217, "UU"}, solicitante, veioid, {veioid, motologin}); }
     void inserirPontoRefEvento(QObject* solicitante, uint64_t ocooid, const QString& porenome, uint32_t porealtura, uint32_t porelargura) { requisitar({"inserirPontoRefEvento", 260, "LsUU"}, solicitante, QVariant::fromValue<qlonglong>(qlonglong(ocooid)), {ocooid, porenome, porealtura, porelargura}); }
     void atuPanicoTeste(QObject* solicitante, uint32_t veioid) { requisitar({"atuPanicoTeste", 336, "U"}, solicitante, QVariant(), {veioid}); }

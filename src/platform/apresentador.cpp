@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPrintDialog>
 
 // A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
 // escape button, so Escape and the close button leave the question open until it is answered.
@@ -118,4 +119,10 @@ QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QStr
     bool ok = false;
     const QString texto = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
     return ok ? (texto.isNull() ? QStringLiteral("") : texto) : QString();
+}
+
+bool apresentador::imprimir(QWidget* pai, QPrinter* impressora)
+{
+    QPrintDialog dialogo(impressora, pai);
+    return dialogo.exec() == QDialog::Accepted;
 }

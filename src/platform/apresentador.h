@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPixmap;
+class QPrinter;
 
 class QWidget;
 
@@ -38,6 +39,9 @@ public:
     // second is the escape button).
     virtual bool escolher(QWidget* pai, const QString& titulo, const QString& texto,
                           const QString& primeiro, const QString& segundo);
+
+    // The print dialog for `impressora`; true when the user accepted it.
+    virtual bool imprimir(QWidget* pai, QPrinter* impressora);
 
     // Shorthands over mensagem().
     void critico(QWidget* pai, const QString& titulo, const QString& texto);

@@ -1,4 +1,6 @@
 #include "apresentadorgravador.h"
+
+#include <QPrinter>
 #include <QPixmap>
 
 QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget*,
@@ -60,4 +62,14 @@ QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const 
 {
     pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
     return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
+}
+
+bool apresentadorGravador::imprimir(QWidget*, QPrinter* impressora)
+{
+    ++dialogosImpressao;
+    if (impressoes.isEmpty())
+        return false;
+    impressora->setOutputFormat(QPrinter::PdfFormat);
+    impressora->setOutputFileName(impressoes.takeFirst());
+    return true;
 }

@@ -40,6 +40,10 @@ public:
     QStringList propostas;                        // the name each save dialog proposed
     QStringList textosDigitados;                  // answers to text inputs, in order; a null one cancels
     QStringList pedidosTexto;                     // "title|label|initial text" of each text input
+    // A print dialog accepted prints to this PDF file; with no name it is declined.
+    bool imprimir(QWidget*, QPrinter* impressora) override;
+    QStringList impressoes;                       // PDF files to print to, in order
+    int dialogosImpressao = 0;
     QList<bool> marcas;                           // check boxes ticked, in order; unticked after
     QList<QStringList> dialogosArquivo;           // title, folder and filter of each file opened
     QList<QColor> cores;                          // colours chosen, in order; none chosen after

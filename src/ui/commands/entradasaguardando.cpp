@@ -9,9 +9,6 @@
 #include "ui/actions/frmrelatorioacaoembarcadaavd.h"
 #include "ui/macros/frmlayoutembarcado.h"
 #include "ui/main/janelapendente.h"
-#include "ui/reports/frmrelatoriogrupopontosatual.h"
-#include "ui/reports/frmrelatorioimagens.h"
-#include "ui/reports/frmrelatorioposicoes.h"
 
 namespace {
 
@@ -42,7 +39,6 @@ struct espera {
 
 // clang-format off
 const espera kEsperas[] = {
-    {"cmdRelatorioImagens", pendente<frmRelatorioImagens>(), nullptr},
     {"cmdGetLayoutAtual", false, "getLayoutTMCDAtualOk"},
     {"cmdGetLayoutAtualAvl", false, "getLayoutAtualAvlOk"},
     {"cmdGetLayoutAtualTd50", pendente<frmLayoutEmbarcado>(), nullptr},
@@ -61,14 +57,3 @@ bool entradasAguardando::slotAguarda(const char* slot, const QWidget* grade)
     return false;
 }
 
-bool entradasAguardando::comandoAguarda(uint16_t relcomando)
-{
-    switch (relcomando) {
-    case 15:
-        return pendente<frmRelatorioPosicoes>();
-    case 218:
-        return pendente<frmRelatorioGrupoPontosAtual>();
-    default:
-        return false;
-    }
-}

@@ -9,6 +9,4 @@ class QWidget;
 namespace entradasAguardando {
 // The grid slot `slot` waits for a window; `grade` is the grid the menu belongs to.
 bool slotAguarda(const char* slot, const QWidget* grade);
-// A report definition whose command opens such a window.
-bool comandoAguarda(uint16_t relcomando);
 }  // namespace entradasAguardando

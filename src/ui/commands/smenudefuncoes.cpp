@@ -211,7 +211,7 @@ void sMenuDeFuncoes::conectarAcoes()
         parentWidget()
         && parentWidget()->metaObject()->indexOfSlot("montarJanRelatorio(QAction*,uint32_t)") >= 0;
     for (QAction* a : acoesRelatorio)
-        a->setEnabled(construtor && !relatoriosAguardando.contains(a));
+        a->setEnabled(construtor);
 }
 
 void sMenuDeFuncoes::conectar(QAction* acao, const char* slot)

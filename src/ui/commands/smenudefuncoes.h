@@ -105,7 +105,6 @@ private:
     QAction* acaoPlaca = nullptr;
     QAction* acaoPanicoTeste = nullptr;
     QSet<QAction*> semSlot;  // entries whose grid slot does not exist yet
-    QSet<QAction*> relatoriosAguardando;  // report entries whose window is not built yet
     cliConf* conf;
     QList<QAction*> acoesRelatorio;
     QString nomeClasse;

@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include "core/cliconf.h"
-#include "ui/commands/entradasaguardando.h"
 #include "ui/commands/modelosequipamento.h"
 #include "ui/commands/smenudefuncoes.h"
 
@@ -56,8 +55,6 @@ void sMenuDeFuncoes::criarAcaoRelatorio(const QStringList& d)
 {
     auto* acao = new QAction(QIcon(QStringLiteral(":/main/imagens/") + d.value(relicone)), d.value(relnome), this);
     acao->setData(d.value(reloid));
-    if (entradasAguardando::comandoAguarda(uint16_t(numero(d, relcomando))))
-        relatoriosAguardando.insert(acao);
     acoesRelatorio.append(acao);
     menuRelatorios->addAction(acao);
 }

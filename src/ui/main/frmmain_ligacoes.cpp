@@ -285,6 +285,17 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(relatorioOperacaoOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&, const QList<uint32_t>&, const QStringList&)), "frmMain", SLOT(relatorioOperacaoOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&, const QList<uint32_t>&, const QStringList&))},
     {"comandos", SIGNAL(relatorioLoginOnlineOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&)), "frmMain", SLOT(relatorioLoginOnlineOk(uint16_t, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&))},
     {"tabelaMonitor", SIGNAL(getRelatorioImagens(uint32_t)), "frmMain", SLOT(getRelatorioImagens(uint32_t))},
+    // The positions report keeps the vehicle of the request; the camera-image report asks
+    // everything on the main connection.
+    {"tabelaMonitor", SIGNAL(relatorioPosicoes(QObject*, uint32_t, QString, QString, uint16_t)), "frmRelatorioPosicoes", SLOT(iniciaRelatorioPosicoes(QObject*, uint32_t, const QString&, const QString&, uint16_t))},
+    {"frmRelatorioImagens", SIGNAL(getListaPosImagem(QObject*, uint32_t, const QString&, const QString&, uint32_t)), "tcpClientPrincipal", SLOT(getListaPosImagem(QObject*, uint32_t, const QString&, const QString&, uint32_t))},
+    {"frmRelatorioImagens", SIGNAL(getUltimaImagem(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(getUltimaImagem(QObject*, uint32_t, uint32_t))},
+    {"frmRelatorioImagens", SIGNAL(requisitarImagem(QObject*, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t)), "tcpClientPrincipal", SLOT(requisitarImagem(QObject*, uint32_t, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t))},
+    {"frmRelatorioImagens", SIGNAL(getPontoReferencia(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getPontoReferencia(QObject*, uint32_t))},
+    {"comandos", SIGNAL(getListaPosImagemOk(uint16_t, const QString&)), "frmRelatorioImagens", SLOT(getListaPosImagemOk(uint16_t, const QString&))},
+    {"comandos", SIGNAL(getUltimaImagemOk(uint16_t, QString, QPixmap)), "frmRelatorioImagens", SLOT(getUltimaImagemOk(uint16_t, const QString&, const QPixmap&))},
+    {"comandos", SIGNAL(requisistarImagemOk(uint16_t, uint8_t, uint32_t)), "frmRelatorioImagens", SLOT(requisistarImagemOk(uint16_t, uint8_t, uint32_t))},
+    {"comandos", SIGNAL(getPontoReferenciaOk(uint16_t, const QString&)), "frmRelatorioImagens", SLOT(getPontoReferenciaOk(uint16_t, const QString&))},
     // Pending commands and command groups.
     {"comandos", SIGNAL(getComandosPendentesOk(uint16_t, const QList<uint64_t>&, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&)), "frmCancelarComando", SLOT(getComandosPendentesOk(uint16_t, const QList<uint64_t>&, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&))},
     {"comandos", SIGNAL(cancelarComandoOk(uint16_t, uint64_t)), "frmCancelarComando", SLOT(cancelarComandoOk(uint16_t, uint64_t))},

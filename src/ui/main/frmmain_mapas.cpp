@@ -1,6 +1,7 @@
 // The map windows (the docked one and the extra windows of Ctrl+N) with their wiring, and the
 // temporary connections the main window lends to its windows.
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 
 #include "core/cliconf.h"
@@ -19,6 +20,7 @@
 #include "ui/map/frmlocalizarendereco.h"
 #include "ui/map/smapa.h"
 #include "ui/onboard/frmcadareaavd.h"
+#include "ui/reports/frmrelatorioposicoes.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ const ligacaoMapa kLigacoesMapa[] = {
     {{"tabelaMonitor", SIGNAL(verMapa(double, double, bool)), "sMapa", SLOT(verMapa(double, double, bool))}, true},
     {{"tabelaMonitor", SIGNAL(setVeiculoHidden(uint32_t, bool)), "sMapa", SLOT(setVeiculoHidden(uint32_t, bool))}, true},
     {{"comandos", SIGNAL(carregarRelatorioPosicoes()), "sMapa", SLOT(carregarRelatorioPosicoes())}, true},
+    {{"btnMapaRelatorioPosicoes", SIGNAL(clicked()), "sMapa", SLOT(carregarRelatorioPosicoes())}, true},
     // Saving what is drawn, the objects shown and the list dialogs' rows.
     {{"sMapa", SIGNAL(inserirRota(QObject*, QString, uint32_t, QList<ponto>, bool)), "tcpClientPrincipal", SLOT(inserirRota2(QObject*, QString, uint32_t, QList<ponto>, bool))}, false},
     {{"sMapa", SIGNAL(atualizarRota(QObject*, uint32_t, QString, uint32_t, QList<ponto>)), "tcpClientPrincipal", SLOT(atualizarRota2(QObject*, uint32_t, QString, uint32_t, QList<ponto>))}, false},
@@ -103,7 +106,8 @@ QStringList frmMain::ligarMapa(sMapa* m, bool docado)
         {"tabelaMonitor", monitor},  {"frmConfig", janConfig},
         {"sMapa", m},                {"frmCadRota", m->cadRota},
         {"frmCadArea", m->cadArea},  {"frmCadPontoReferencia", m->cadPontoReferencia},
-        {"frmCadAreaAvd", m->cadAreaAvd}, {"frmLocalizarEndereco", m->localizarEndereco}};
+        {"frmCadAreaAvd", m->cadAreaAvd}, {"frmLocalizarEndereco", m->localizarEndereco},
+        {"btnMapaRelatorioPosicoes", janRelatorioPosicoes->btnMapa}};
     for (const auto& p : papeis)
         t.registrar(p.first, p.second);
     QStringList falhas;

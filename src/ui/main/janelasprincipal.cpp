@@ -174,6 +174,7 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janCadSequenciaPontos);
     limparFechar(janCancelarComando);
     janRelatorioPosicoes->close();
+    limparFechar(janRelatorioImagens);
     janRelatorioAcaoEmbarcadaAvd->limpar();
     janRelatorioAcaoEmbarcadaAvd->close();  // its own close, which clears again
     limparFechar(janSenha);
