@@ -12,6 +12,7 @@
 #include "simmotoristas.h"
 #include "simponto.h"
 #include "simrelatorios.h"
+#include "simrotograma.h"
 #include "simtms3.h"
 #include "simveiculo.h"
 #include "simvideo.h"
@@ -34,5 +35,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
+    modulos.push_back(std::make_unique<simRotograma>(servidor));
     return modulos;
 }

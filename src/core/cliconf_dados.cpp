@@ -19,6 +19,7 @@
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrelatorioposicoes.h"
 #include "store/dadosareaavd.h"
+#include "store/dadosareacircular.h"
 #include "store/dadoslayouttd50.h"
 #include "store/dadosmacrotd50.h"
 #include "store/dadossequenciamacrotd50.h"
@@ -723,4 +724,18 @@ void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QS
     m_dados->insAreaAvd(area);
     if (mostrarErroBd(ERRO))
         emit insAreaAvd(area);
+}
+
+QList<dadosAreaCircular> cliConf::getAreasCircular() { return bd(ERRO, &dados::getAreasCircular); }
+
+void cliConf::insAreaCircular(uint32_t id, const QString& nome, const QString& descricao, double latitude,
+                              double longitude, double raio, const QString& login, const QString& alteracao,
+                              uint32_t regra, uint32_t classe)
+{
+    if (!m_dados)
+        return;
+    dadosAreaCircular area(id, nome, descricao, latitude, longitude, raio, login, alteracao, regra, classe);
+    m_dados->insAreaCircular(area);
+    if (mostrarErroBd(ERRO))
+        emit insAreaCircular(area);
 }

@@ -17,6 +17,7 @@
 
 #include "core/stausencia.h"
 #include "core/stjustificativa.h"
+#include "core/rotograma.h"
 #include "core/stmacroajustes.h"
 #include "store/notificacaotavrin.h"
 
@@ -110,6 +111,7 @@ signals:
     void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
     void getAreaMinimaOk(uint32_t valorAreaMinima);
     void getAreasAvdOk(uint16_t nrTicket);
+    void getAreaCircularOk(uint16_t nrTicket);
     void inserirAtualizarAreasAvdOk(uint32_t poreoid, uint16_t nrTicket);
     void getMapaEnderecoOk(uint16_t nrTicket, QStringList ufs, QStringList cidades, QStringList ruas,
                            QList<uint32_t> ceps, QList<double> longitudes, QList<double> latitudes);
@@ -273,6 +275,14 @@ signals:
     void carregarGrupoVeiculosRegra1Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
     void carregarGrupoVeiculosRegra2Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
     void insertGrupoRegraOk(uint16_t nrTicket);
+    // Spoken route guide (comandos_rotograma.cpp): the containers live only while the signal is
+    // delivered; nothing is stored.
+    void getRotogramasOk(MapIntStr& layouts);
+    void getMensagensRotogramasOk(MapIntStr& lstEntrada, MapIntStr& lstSaida);
+    void getGruposRotogramaOk(GruposRotograma& grupos);
+    void iuLayoutRotogramaOk(uint32_t id, QString name);
+    void iuGrupoRotogramaOk(grupoRotograma& grupo);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
     // Timekeeping: the justifications are stored before their signal; absences, their types
@@ -344,6 +354,7 @@ private:
     int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreaMinima(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreaCircular(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMapaEndereco(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // A saved object's new id (one u32) read; -1 when it did not come.
@@ -467,6 +478,13 @@ private:
     int lerGruposRegra(tcpClient* conexao, uint16_t nrTicket,
                        void (comandos::*resposta)(uint16_t, const QList<QStringList>&));
     int ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Spoken route guide (comandos_rotograma.cpp).
+    int ack_getRotogramas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensRotogramas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGruposRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_iuLayoutRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_iuGrupoRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 379
+    int ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getJustificativaTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

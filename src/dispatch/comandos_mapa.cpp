@@ -93,6 +93,25 @@ struct linhaAreaAvd : linhaServidor {  // AVD areas: answer 190
     }
 };
 
+struct linhaAreaCircular : linhaServidor {  // circular areas: answer 411; numbers as texts
+    uint32_t id = 0, regra = 0, classe = 0;
+    int nome, descricao, latitude, longitude, raio, login, alteracao;
+    linhaAreaCircular()
+    {
+        numero(id);
+        nome = texto(512);
+        descricao = texto(512);
+        latitude = texto(32);
+        longitude = texto(32);
+        raio = texto(32);
+        login = texto(512);
+        alteracao = texto(32);
+        numero(regra);
+        numero(classe);
+    }
+    double real(int i) const { return t(i).toDouble(); }  // 0 when not a number
+};
+
 struct linhaEndereco : linhaServidor {  // places of an address search: answer 106 (UTF-8)
     uint32_t cep = 0;
     double longitude = 0, latitude = 0;
@@ -219,6 +238,22 @@ int comandos::ack_getAreasAvd(tcpClient* conexao, uint16_t, uint16_t nrTicket)
     }});
     if (r == 0)
         emit getAreasAvdOk(nrTicket);
+    return r;
+}
+
+int comandos::ack_getAreaCircular(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getAreaCircular()");
+    linhaAreaCircular l;
+    const int r = lerListaArmazenada(conexao, l, {&cliConf::limparAreasCircular, [&]() -> escrita {
+        return [c = m_conf, id = l.id, nome = l.t(l.nome), descricao = l.t(l.descricao), la = l.real(l.latitude),
+                lo = l.real(l.longitude), raio = l.real(l.raio), login = l.t(l.login), alteracao = l.t(l.alteracao),
+                regra = l.regra, classe = l.classe] {
+            c->insAreaCircular(id, nome, descricao, la, lo, raio, login, alteracao, regra, classe);
+        };
+    }});
+    if (r == 0)
+        emit getAreaCircularOk(nrTicket);
     return r;
 }
 

@@ -22,6 +22,7 @@ class QSqlError;
 class QSqlQuery;
 class leituraBd;
 class dadosAreaAvd;
+class dadosAreaCircular;
 struct stJustificativa;
 class dadosAtuador;
 class dadosCliente;
@@ -255,6 +256,8 @@ public:
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
     QList<dadosAreaAvd> getAreasAvd();            // by upper-case name
     void insAreaAvd(const dadosAreaAvd& area);
+    QList<dadosAreaCircular> getAreasCircular();  // by upper-case name
+    void insAreaCircular(const dadosAreaCircular& area);
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent

@@ -179,7 +179,7 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janSenha);
     janVeiculo->close();
     limparFechar(janConfigurarIconeVeiculo);
-    janRotogramaFalado->close();
+    limparFechar(janRotogramaFalado);
     limparFechar(janCadAreaOnline);
     janCadRotaEmbarcada->close();
 }
