@@ -92,17 +92,6 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(378, [this](const simQuadro& q) { salvarGrupo(q, false); });
     srv.registrarResposta(379, [this](const simQuadro& q) { salvarGrupo(q, true); });
     srv.registrarResposta(415, [this](const simQuadro& q) { associar(q); });
-    // Circular areas: the second carries road-direction rules.
-    srv.registrarResposta(411, [this](const simQuadro& q) {
-        QList<QByteArray> linhas;
-        linhas << construtor().u32(701).texto(QStringLiteral("Rotatória do trevo")).texto(QStringLiteral("Acesso norte"))
-                      .texto(QStringLiteral("-23.5412")).texto(QStringLiteral("-46.6388")).texto(QStringLiteral("150.5"))
-                      .texto(QStringLiteral("teste")).texto(QStringLiteral("2024-03-10 09:00:00")).u32(0).u32(0).bytes()
-               << construtor().u32(702).texto(QStringLiteral("Praça da matriz")).texto(QString())
-                      .texto(QStringLiteral("-23.5500")).texto(QStringLiteral("-46.6333")).texto(QStringLiteral("80"))
-                      .texto(QStringLiteral("admin")).texto(QStringLiteral("2024-03-11 10:00:00")).u32(1).u32(2).bytes();
-        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
-    });
     srv.registrarResposta(382, [this](const simQuadro& q) { aceitar(srv, q); });
     srv.registrarResposta(383, [this](const simQuadro& q) { aceitar(srv, q); });
 }

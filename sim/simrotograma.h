@@ -2,7 +2,7 @@
 // The service's spoken route guide, per account: layouts (394; 397 saves, 398 deletes), the
 // spoken messages (399, kinds R, r, C and one the client drops), groups with their settings and
 // rule flag (395; 378 saves, 379 deletes) and memberships (414; 415 replaces a group's). It
-// accepts embarking and removing a layout (382, 383). It also lists the circular areas (411).
+// accepts embarking and removing a layout (382, 383).
 #include <QHash>
 #include <QList>
 #include <QMap>

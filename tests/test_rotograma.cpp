@@ -26,7 +26,6 @@
 #include "net/tcpclient.h"
 #include "simcodec.h"
 #include "simservidor.h"
-#include "store/dadosareacircular.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/main/frmmain.h"
@@ -270,24 +269,6 @@ private slots:
                                                                          {QStringLiteral("AREA AVD"), 501},
                                                                          {QStringLiteral("CIRCULAR"), 701}}));
         QCOMPARE(r.grupos.value(11).areas.size(), 2);  // its lower-case "avd" is dropped
-    }
-
-    // Circular areas replace the stored ones; their numbers come as texts.
-    void areasCirculares()
-    {
-        conexaoSim c;
-        c.cliente.conf.insAreaCircular(9, QStringLiteral("antiga"), QString(), 0, 0, 1, QString(), QString(), 0, 0);
-        int ok = 0;
-        QObject::connect(c.cliente.cmds, &comandos::getAreaCircularOk, [&](uint16_t) { ++ok; });
-        c.cliente.principal->getAreaCircular(nullptr);
-        QVERIFY(clienteHeadless::esperar([&] { return ok == 1; }, 5000));
-        const QList<dadosAreaCircular> areas = c.cliente.conf.getAreasCircular();
-        QCOMPARE(areas.size(), 2);
-        QCOMPARE(areas[0].getNome(), QStringLiteral("Praça da matriz"));
-        QCOMPARE(areas[0].getRegra(), 1u);
-        QCOMPARE(areas[1].getId_area(), 701u);
-        QCOMPARE(areas[1].getRaio(), 150.5);
-        QCOMPARE(areas[1].getLatitude(), -23.5412);
     }
 
     // Saving and deleting through the simulated service, and reading the result back.

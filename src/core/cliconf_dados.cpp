@@ -709,8 +709,21 @@ QStringList cliConf::getRota(uint32_t rotoid) { return bd(ERRO, &dados::getRota,
 QList<QStringList> cliConf::getPontosRota() { return bd(ERRO, &dados::getPontosRota); }
 QStringList cliConf::getArea(uint32_t areoid) { return bd(ERRO, &dados::getArea, areoid); }
 dadosAreaAvd cliConf::getAreaAvd(uint32_t areavdoid) { return bd(ERRO, &dados::getAreaAvd, areavdoid); }
-
 QList<dadosAreaAvd> cliConf::getAreasAvd() { return bd(ERRO, &dados::getAreasAvd); }
+QList<dadosAreaCircular> cliConf::getAreasCircular() { return bd(ERRO, &dados::getAreasCircular); }
+void cliConf::remPontoReferencia(uint32_t poreoid) { bd(ERRO, &dados::remPontoReferencia, poreoid); }
+void cliConf::remAreaAvd(uint32_t areavdoid) { bd(ERRO, &dados::remAreaAvd, areavdoid); }
+
+void cliConf::insAreaCircular(const dadosAreaCircular& area)
+{
+    if (!m_dados)
+        return;
+    m_dados->insAreaCircular(area);
+    if (mostrarErroBd(ERRO)) {
+        dadosAreaCircular copia(area);
+        emit insAreaCircular(copia);
+    }
+}
 
 void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
                          double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
@@ -724,18 +737,4 @@ void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QS
     m_dados->insAreaAvd(area);
     if (mostrarErroBd(ERRO))
         emit insAreaAvd(area);
-}
-
-QList<dadosAreaCircular> cliConf::getAreasCircular() { return bd(ERRO, &dados::getAreasCircular); }
-
-void cliConf::insAreaCircular(uint32_t id, const QString& nome, const QString& descricao, double latitude,
-                              double longitude, double raio, const QString& login, const QString& alteracao,
-                              uint32_t regra, uint32_t classe)
-{
-    if (!m_dados)
-        return;
-    dadosAreaCircular area(id, nome, descricao, latitude, longitude, raio, login, alteracao, regra, classe);
-    m_dados->insAreaCircular(area);
-    if (mostrarErroBd(ERRO))
-        emit insAreaCircular(area);
 }

@@ -11,6 +11,7 @@
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"
+#include "store/dadosareacircular.h"
 #include "platform/apresentador.h"
 
 namespace {
@@ -93,7 +94,8 @@ struct linhaAreaAvd : linhaServidor {  // AVD areas: answer 190
     }
 };
 
-struct linhaAreaCircular : linhaServidor {  // circular areas: answer 411; numbers as texts
+// Circular areas: answer 411. Centre and radius travel as texts of at most 31 bytes.
+struct linhaAreaCircular : linhaServidor {
     uint32_t id = 0, regra = 0, classe = 0;
     int nome, descricao, latitude, longitude, raio, login, alteracao;
     linhaAreaCircular()
@@ -109,7 +111,7 @@ struct linhaAreaCircular : linhaServidor {  // circular areas: answer 411; numbe
         numero(regra);
         numero(classe);
     }
-    double real(int i) const { return t(i).toDouble(); }  // 0 when not a number
+    double real(int i) const { return t(i).toDouble(); }  // not a number: 0
 };
 
 struct linhaEndereco : linhaServidor {  // places of an address search: answer 106 (UTF-8)
@@ -246,15 +248,27 @@ int comandos::ack_getAreaCircular(tcpClient* conexao, uint16_t, uint16_t nrTicke
     SLOG(LOG_REDE, " > ack_getAreaCircular()");
     linhaAreaCircular l;
     const int r = lerListaArmazenada(conexao, l, {&cliConf::limparAreasCircular, [&]() -> escrita {
-        return [c = m_conf, id = l.id, nome = l.t(l.nome), descricao = l.t(l.descricao), la = l.real(l.latitude),
-                lo = l.real(l.longitude), raio = l.real(l.raio), login = l.t(l.login), alteracao = l.t(l.alteracao),
-                regra = l.regra, classe = l.classe] {
-            c->insAreaCircular(id, nome, descricao, la, lo, raio, login, alteracao, regra, classe);
+        return [c = m_conf, a = dadosAreaCircular(l.id, l.t(l.nome), l.t(l.descricao), l.real(l.latitude),
+                                                  l.real(l.longitude), l.real(l.raio), l.t(l.login),
+                                                  l.t(l.alteracao), l.regra, l.classe)] {
+            c->insAreaCircular(a);  // a const record: the store write, not the signal
         };
     }});
     if (r == 0)
         emit getAreaCircularOk(nrTicket);
     return r;
+}
+
+// The key is handed on as received and never stored.
+int comandos::ack_autenticacaoAreaOnline(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_autenticacaoAreaOnline()");
+    uint32_t login = 0;
+    char chave[512] = {}, url[512] = {};
+    if (conexao->parser({campo(login), texto(chave), texto(url)}) < 3 || conexao->leituraFalhou())
+        return 1;
+    emit autenticacaoAreaOnlineOk(nrTicket, login, QString::fromLatin1(chave), QString::fromLatin1(url));
+    return 0;
 }
 
 int comandos::ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "net/destinolista.h"
+#include "net/juncaopartes.h"
 #include "net/valorparametro.h"
 #include "core/ponto.h"
 
@@ -256,9 +257,18 @@ public slots:
     void inserirPontoReferencia(QObject* solicitante, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
     void atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, const QString& porenome, const QString& poredescricao, double porelatitude1, double porelongitude1, double porelatitude2, double porelongitude2, const QString& poreacao, uint8_t poreembarcado);
     void getAreasAvd(QObject* solicitante) { requisitar({"getAreasAvd", 190, "0"}, solicitante, QVariant(), {0}); }
-    void getAreaCircular(QObject* solicitante) { requisitar({"getAreaCircular", 411, "0"}, solicitante, QVariant(), {0}); }
     void inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao, double areavdlatitude1, double areavdlongitude1, double areavdlatitude2, double areavdlongitude2, bool areavdregra, uint32_t areavdclasse);
     void getAreaMinima(QObject* solicitante) { requisitar({"getAreaMinima", 457, "0"}, solicitante, QVariantList(), {0}); }
+    // The central lists' deletes, the circular areas and the online-area page's credentials.
+    void excluirRota(QObject* solicitante, uint32_t rotoid) { requisitar({"excluirRota", 25, "U"}, solicitante, QVariantList{rotoid}, {rotoid}); }
+    void excluirArea(QObject* solicitante, uint32_t areoid) { requisitar({"excluirArea", 34, "U"}, solicitante, QVariantList{areoid}, {areoid}); }
+    void excluirPontoReferencia(QObject* solicitante, uint32_t poreoid) { requisitar({"excluirPontoReferencia", 40, "U"}, solicitante, QVariantList{poreoid}, {poreoid}); }
+    void excluirAreaAvd(QObject* solicitante, uint32_t areavdoid) { requisitar({"excluirAreaAvd", 192, "U"}, solicitante, QVariantList{areavdoid}, {areavdoid}); }
+    void getAreaCircular(QObject* solicitante) { requisitar({"getAreaCircular", 411, "0"}, solicitante, QVariant(), {0}); }
+    void excluirAreaCircular(QObject* solicitante, uint32_t areavdoid) { requisitar({"excluirAreaCircular", 412, "U"}, solicitante, QVariantList{areavdoid}, {areavdoid}); }
+    void autenticacaoAreaOnline(QObject* solicitante) { requisitar({"autenticacaoAreaOnline", 413, "0"}, solicitante, QVariantList(), {0}); }
+    void inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, const QString& arecnome, const QString& arecdescricao, double areclatitude, double areclongitude, uint32_t raio, bool arecregra, uint32_t arecclasse);
+    void inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t areoid, const QString& arenome, const QString& aredescricao, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
     // On a temporary connection: places matching a state, a city and a street.
     void getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep);
 
@@ -454,8 +464,10 @@ public slots:
     void inserirPontoRefEvento(QObject* solicitante, uint64_t ocooid, const QString& porenome, uint32_t porealtura, uint32_t porelargura) { requisitar({"inserirPontoRefEvento", 260, "LsUU"}, solicitante, QVariant::fromValue<qlonglong>(qlonglong(ocooid)), {ocooid, porenome, porealtura, porelargura}); }
     void atuPanicoTeste(QObject* solicitante, uint32_t veioid) { requisitar({"atuPanicoTeste", 336, "U"}, solicitante, QVariant(), {veioid}); }
     void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa) { requisitar({"insPanicoTeste", 337, "Us"}, solicitante, QVariant(), {veioid, placa}); }
-    // Every vehicle of the store in one array; nothing when the store holds none. Returns 0.
+    // Every vehicle of the store, in requests of at most 8,189 ids answered as one (see
+    // partesPanicoTeste); nothing when the store holds none. Returns 0.
     int listVeiculosPanicoTeste(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    juncaoPartes& partesPanicoTeste() { return m_partesPanicoTeste; }
     void senhaOffline(QObject* solicitante, uint32_t veioid, const QString& senha) { requisitar({"senhaOffline", 146, "Us"}, solicitante, veioid, {veioid, senha}); }
     void getContraSenhaMTC600(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada, uint8_t removeSegSaida, uint8_t desativaAnalise, QString senha) { requisitar({"getContraSenhaMTC600", 200, "Uuuus", 0, false, false}, solicitante, veioid, {veioid, removeSegEntrada, removeSegSaida, desativaAnalise, senha}); }
     void decodificaSenha(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenha", 201, solicitante, veioid, senha); }
@@ -518,6 +530,7 @@ private:
     void recusarGrande(const pedido& p);
 
     std::unique_ptr<uint8_t[]> m_bufRequisicao;
+    juncaoPartes m_partesPanicoTeste;
     std::unique_ptr<fonteSocket> m_fonte;
     std::unique_ptr<leitorLista> m_leitor;
     QString m_nome;
