@@ -14,6 +14,7 @@
 #include "simmotoristas.h"
 #include "simponto.h"
 #include "simrelatorios.h"
+#include "simrotograma.h"
 #include "simtms3.h"
 #include "simveiculo.h"
 #include "simvideo.h"
@@ -37,6 +38,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
     modulos.push_back(std::make_unique<simImagens>(servidor));
+    modulos.push_back(std::make_unique<simRotograma>(servidor));
     modulos.push_back(std::make_unique<simAreasOnline>(servidor));
     return modulos;
 }

@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(j->edtFiltro->selectedText(), QStringLiteral("abc"));
         QCOMPARE(j->actLogAssociacaoGruposVeiculos->data(), QVariant(46));
         // Windows not built yet keep their actions disabled; built routines are enabled.
-        QVERIFY(!j->actRotogramaFalado->isEnabled());
+        QVERIFY(!j->actFrasesPersonalizadas->isEnabled());
         QVERIFY(j->actSobre->isEnabled());
         QVERIFY(j->actManual->isEnabled());
         // The log entries open one window through their menu: enabled once it is built.

@@ -289,6 +289,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>State whether the group will hold areas with rules (road direction) or not.</translation>
+    </message>
+    <message>
+        <source>com regras</source>
+        <translation>with rules</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -7062,6 +7081,121 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Add to Group</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>List of Points</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>List of Areas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Show from:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area Name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>No. of Vertices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Add Areas - Group %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Add Points - Group %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Available areas</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Available points</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Selected areas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Selected points</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Show Areas from:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Show Points from:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point Name</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Select the Group</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Invalid Quantity</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>The number of Points/Areas exceeds the maximum allowed in the Layout.</translation>
+    </message>
+    <message>
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %1 vértices do seu Layout.</source>
+        <translation>The number of Vertices exceeds the maximum allowed. Please remove %1 vertices from your Layout.</translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -8914,6 +9048,37 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Group(s) not embarked :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehicle(s) without compatible equipment :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>The group was not embarked on the listed vehicles because its settings are not compatible with the installed equipment.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>The layout has in total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>groups, but the groups below were not embarked on the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoTavrin</name>
     <message>
         <source>Notificações</source>
@@ -9362,6 +9527,293 @@ Please try again!</translation>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Spoken Route Guide</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de rotograma.</source>
+        <translation>Embark route guide layout.</translation>
+    </message>
+    <message>
+        <source>mensagem de erro</source>
+        <translation>error message</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Groups:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Edit Points/Areas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Rename Group</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Delete Group</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Speed in area</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Botão para visualizar um &lt;span style=" font-style:italic;"&gt;preview&lt;/span&gt; da tela de desenho de áreas. Neste preview só é permitida a consulta ao desenho da área, caso deseje alterar ou excluir a área, selecione no menu de cadastro a tela Editar Area Online.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Button to view a &lt;span style=" font-style:italic;"&gt;preview&lt;/span&gt; of the area drawing screen. This preview only lets you look at the area; to change or delete it, choose the Edit Online Area screen in the register menu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>Embedded Actions:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On Entering</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed Limit</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry stretch</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Stretch with rain</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change limit after</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Communication with driver</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Stretch audio</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Speed limit audio</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On Leaving</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Stretch with Rain</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restore configuration</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Edit Actions</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( ROAD DIRECTION )</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o Rotograma Falado: o servidor não respondeu.</source>
+        <translation>The Spoken Route Guide could not be loaded: the server did not answer.</translation>
+    </message>
+    <message>
+        <source>Limite de vértices atingido. Favor reduzir %1 vértices do Layout</source>
+        <translation>Vertex limit reached. Please remove %1 vertices from the Layout</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Name already registered</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Spoken Route Guide Layout name already registered.</translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Register Spoken Route Guide Layout</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Type the name of the new Layout:</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Rename Spoken Route Guide Layout</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Type the new name of the Layout:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Delete Spoken Route Guide Layout</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>Do you really want to delete the Layout %1?</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation>%1 (%2 %3) %4</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vertices</translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation>( ROAD DIRECTION )</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Group name already registered for the Layout</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. <byte value="xd" />
+Não é possivel cadastrar novos Grupos.</source>
+        <translation>Maximum number of groups allowed reached. 
+New Groups cannot be registered.</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Type the name of the new Group:</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Type the new name of the Group:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Delete Spoken Route Guide Group</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>Are you sure you want to delete the Group %1?</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>WILL NOT BE CHANGED</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>DEFAULT</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>%1km/h</source>
+        <translation>%1km/h</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Spoken Route Guide Layout</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>A route guide layout cannot have an empty group!
+Check it and embark again!</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Command Sent</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Command to remove the Spoken Route Guide Layout sent!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Command to embark the Spoken Route Guide Layout sent!</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>Indique si el grupo contendrá áreas con reglas (sentido de la vía) o no.</translation>
+    </message>
+    <message>
+        <source>com regras</source>
+        <translation>con reglas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -7062,6 +7081,121 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Agregar al Grupo</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Lista de Puntos</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Lista de Áreas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Mostrar de:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Cant. Vértices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Seleccionados</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Agregar Áreas - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Agregar Puntos - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Áreas disponibles</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Puntos disponibles</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Áreas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Puntos seleccionados</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Mostrar Áreas de:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Mostrar Puntos de:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del Punto</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Seleccione el Grupo</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Cantidad Inválida</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>La cantidad de Puntos/Áreas supera el máximo permitido en el Layout.</translation>
+    </message>
+    <message>
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %1 vértices do seu Layout.</source>
+        <translation>La cantidad de Vértices supera el máximo permitido. Por favor reduzca %1 vértices de su Layout.</translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -8914,6 +9048,37 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) no embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehículo(s) sin equipo compatible :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>El grupo no fue embarcado en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>El layout tiene en total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoTavrin</name>
     <message>
         <source>Notificações</source>
@@ -9362,6 +9527,293 @@ Tente novamente!</source>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de rotograma.</source>
+        <translation>Embarcar layout de hoja de ruta.</translation>
+    </message>
+    <message>
+        <source>mensagem de erro</source>
+        <translation>mensaje de error</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Grupos:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Agregar Grupo</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Editar Puntos/Áreas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renombrar Grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Eliminar Grupo</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Velocidad en área</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Botão para visualizar um &lt;span style=" font-style:italic;"&gt;preview&lt;/span&gt; da tela de desenho de áreas. Neste preview só é permitida a consulta ao desenho da área, caso deseje alterar ou excluir a área, selecione no menu de cadastro a tela Editar Area Online.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Botón para ver una &lt;span style=" font-style:italic;"&gt;vista previa&lt;/span&gt; de la pantalla de dibujo de áreas. En esta vista previa solo se permite consultar el dibujo del área; para modificar o eliminar el área, seleccione en el menú de registro la pantalla Editar Área Online.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>Acciones Embarcadas:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de Velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicación con el conductor</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio de tramo</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Audio límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Tramo con Lluvia</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restaurar configuración</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Editar Acciones</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o Rotograma Falado: o servidor não respondeu.</source>
+        <translation>No fue posible cargar la Hoja de Ruta Hablada: el servidor no respondió.</translation>
+    </message>
+    <message>
+        <source>Limite de vértices atingido. Favor reduzir %1 vértices do Layout</source>
+        <translation>Límite de vértices alcanzado. Por favor reduzca %1 vértices del Layout</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Nombre ya registrado</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Nombre de Layout de Hoja de Ruta Hablada ya registrado.</translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Registrar Layout Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Escriba el nombre del nuevo Layout:</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Renombrar Layout Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Escriba el nuevo nombre del Layout:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Eliminar Layout Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>¿Realmente desea eliminar el Layout %1?</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation>%1 (%2 %3) %4</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vértices</translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation>( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Nombre de Grupo ya registrado para el Layout</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. <byte value="xd" />
+Não é possivel cadastrar novos Grupos.</source>
+        <translation>Número máximo de grupos permitidos alcanzado. 
+No es posible registrar nuevos Grupos.</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Escriba el nombre del nuevo Grupo:</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Escriba el nuevo nombre del Grupo:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Eliminar Grupo Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>¿Está seguro de que desea eliminar el Grupo %1?</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>NO SE MODIFICARÁ</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>%1km/h</source>
+        <translation>%1km/h</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>¡El layout de hoja de ruta no puede tener un grupo vacío!
+Verifique y realice un nuevo embarque!</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Desembarque de Layout de Hoja de Ruta Hablada enviado!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Embarque de Layout de Hoja de Ruta Hablada enviado!</translation>
     </message>
 </context>
 <context>

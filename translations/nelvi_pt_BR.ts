@@ -289,6 +289,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</translation>
+    </message>
+    <message>
+        <source>com regras</source>
+        <translation>com regras</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -7062,6 +7081,121 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Adicionar ao Grupo</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Lista de Pontos</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Lista de Áreas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Mostrar de:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Pesquisa:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Disponíveis</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nome da Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Qtd. Vértices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selecionados</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Adicionar Áreas - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Adicionar Pontos - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Áreas disponíveis</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Pontos disponíveis</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Áreas selecionadas</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Pontos selecionados</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Mostrar Áreas de:</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Mostrar Pontos de:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nome do Ponto</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Selecione o Grupo</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Quantidade Inválida</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</translation>
+    </message>
+    <message>
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %1 vértices do seu Layout.</source>
+        <translation>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %1 vértices do seu Layout.</translation>
+    </message>
+</context>
+<context>
     <name>frmEmbarqueMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -8914,6 +9048,37 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENÇÃO</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) não embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Veículo(s) sem equipamento compativel :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>O layout possui no total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoTavrin</name>
     <message>
         <source>Notificações</source>
@@ -9362,6 +9527,292 @@ Tente novamente!</translation>
     <message>
         <source>Não</source>
         <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Pesquisa</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Embarcar layout de rotograma.</source>
+        <translation>Embarcar layout de rotograma.</translation>
+    </message>
+    <message>
+        <source>mensagem de erro</source>
+        <translation>mensagem de erro</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Grupos:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Adicionar Grupo</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Editar Pontos/Áreas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renomear Grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Excluir Grupo</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Velocidade em área</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Botão para visualizar um &lt;span style=" font-style:italic;"&gt;preview&lt;/span&gt; da tela de desenho de áreas. Neste preview só é permitida a consulta ao desenho da área, caso deseje alterar ou excluir a área, selecione no menu de cadastro a tela Editar Area Online.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Botão para visualizar um &lt;span style=" font-style:italic;"&gt;preview&lt;/span&gt; da tela de desenho de áreas. Neste preview só é permitida a consulta ao desenho da área, caso deseje alterar ou excluir a área, selecione no menu de cadastro a tela Editar Area Online.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>Ações Embarcadas:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Ao Entrar</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Limite de Velocidade</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Trecho seco</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Trecho com chuva</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Alterar limite após</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicação com condutor</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Áudio de trecho</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Áudio limite velocidade</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Ao Sair</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Trecho com Chuva</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restaurar configuração</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Editar Ações</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( SENTIDO DA VIA )</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o Rotograma Falado: o servidor não respondeu.</source>
+        <translation>Não foi possível carregar o Rotograma Falado: o servidor não respondeu.</translation>
+    </message>
+    <message>
+        <source>Limite de vértices atingido. Favor reduzir %1 vértices do Layout</source>
+        <translation>Limite de vértices atingido. Favor reduzir %1 vértices do Layout</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Nome já cadastrado</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Nome de Layout de Rotograma Falado já cadastrado.</translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Cadastrar Layout Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Digite o nome do novo Layout:</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Renomear Layout Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Digite o novo nome do Layout:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Excluir Layout Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>Deseja realmente excluir o Layout %1?</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation>%1 (%2 %3) %4</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vértices</translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation>( SENTIDO DA VIA )</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Nome de Grupo já cadastrado para o Layout</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. <byte value="xd" />
+Não é possivel cadastrar novos Grupos.</source>
+        <translation>Número maximo de grupos permitidos atingido. </translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Digite o nome do novo Grupo:</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Digite o novo nome do Grupo:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Excluir Grupo Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>Tem certeza que deseja excluir o Grupo %1?</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>NÃO SERÁ ALTERADO</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>PADRÃO</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>%1km/h</source>
+        <translation>%1km/h</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</source>
+        <translation>Layout de rotograma não pode ter grupo vazio!
+Verificar e realizar um novo embarque!</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Comando para Desembarque de Layout de Rotograma Falado enviado!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Comando para Embarque de Layout de Rotograma Falado enviado!</translation>
     </message>
 </context>
 <context>

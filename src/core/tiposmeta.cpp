@@ -7,6 +7,7 @@
 #include <QVector>
 #include <cstdint>
 
+#include "core/rotograma.h"
 #include "core/stausencia.h"
 #include "core/stfrase.h"
 #include "core/stjustificativa.h"
@@ -31,6 +32,11 @@ void registrarTiposMeta()
         qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
         qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
         qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
+        qRegisterMetaType<MapIntStr>("MapIntStr");
+        qRegisterMetaType<GruposRotograma>("GruposRotograma");
+        qRegisterMetaType<grupoRotograma>("grupoRotograma");
+        qRegisterMetaType<acoesEmbarcadas>("acoesEmbarcadas");
+        qRegisterMetaType<QList<RelacaoGrupoPontoArea>>("QList<RelacaoGrupoPontoArea>");
         qRegisterMetaType<notificacaoTavrin>("notificacaoTavrin");
         qRegisterMetaType<QList<notificacaoTavrin>>("QList<notificacaoTavrin>");
         return true;

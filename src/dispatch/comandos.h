@@ -17,6 +17,7 @@
 
 #include "core/stausencia.h"
 #include "core/stjustificativa.h"
+#include "core/rotograma.h"
 #include "core/stmacroajustes.h"
 #include "store/notificacaotavrin.h"
 
@@ -276,6 +277,14 @@ signals:
     void carregarGrupoVeiculosRegra1Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
     void carregarGrupoVeiculosRegra2Ok(uint16_t nrTicket, const QList<QStringList>& lstRetorno);
     void insertGrupoRegraOk(uint16_t nrTicket);
+    // Spoken route guide (comandos_rotograma.cpp): the containers live only while the signal is
+    // delivered; nothing is stored.
+    void getRotogramasOk(MapIntStr& layouts);
+    void getMensagensRotogramasOk(MapIntStr& lstEntrada, MapIntStr& lstSaida);
+    void getGruposRotogramaOk(GruposRotograma& grupos);
+    void iuLayoutRotogramaOk(uint32_t id, QString name);
+    void iuGrupoRotogramaOk(grupoRotograma& grupo);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
     // Timekeeping: the justifications are stored before their signal; absences, their types
@@ -474,6 +483,13 @@ private:
     int lerGruposRegra(tcpClient* conexao, uint16_t nrTicket,
                        void (comandos::*resposta)(uint16_t, const QList<QStringList>&));
     int ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Spoken route guide (comandos_rotograma.cpp).
+    int ack_getRotogramas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensRotogramas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGruposRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_iuLayoutRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_iuGrupoRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 379
+    int ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getJustificativaTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -478,6 +478,13 @@ public slots:
     void decodificaSenhaMSC830(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenhaMSC830", 431, solicitante, veioid, senha); }
     void gerarContraSenhaTAVMDT(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme, QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas) { pedirContraSenha("gerarContraSenhaTAVMDT", 370, solicitante, veioid, senha, alarme, vetorEntradas, vetorSaidas); }
     void gerarContraSenhaMSC830(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme, QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas) { pedirContraSenha("gerarContraSenhaMSC830", 432, solicitante, veioid, senha, alarme, vetorEntradas, vetorSaidas); }
+    // Spoken route guide (tcpclient_rotograma.cpp): layouts (397 insert or rename, 398 delete)
+    // and groups (378, 379) take their code from the caller and log nothing; the member list
+    // of a group (415) and embarking a layout (382, 383) carry id arrays.
+    void iuLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t id, QString nome) { requisitar({"iuLayoutRotograma", comando, "Us", 0, false, false}, solicitante, QVariant(), {id, nome}); }
+    void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome, uint32_t regra) { requisitar({"iuGrupoRotograma", comando, "UUsU", 0, false, false}, solicitante, QVariant(), {id, idLayout, nome, regra}); }
+    void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, const QList<uint32_t>& lstPontos, const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas, const QList<uint32_t>& lstAreasCircular);
+    void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

@@ -180,7 +180,7 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janSenha);
     janVeiculo->close();
     limparFechar(janConfigurarIconeVeiculo);
-    janRotogramaFalado->close();
+    limparFechar(janRotogramaFalado);
     limparFechar(janCadAreaOnline);
     janCadRotaEmbarcada->close();
 }

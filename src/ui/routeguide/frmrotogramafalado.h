@@ -1,15 +1,131 @@
 #pragma once
-// The spoken route guide.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// The spoken route guide: the client's layouts, one tool-box page per group of the selected
+// layout with its members and vertex count, the group's analysis settings, and the layout's
+// embarking on vehicles. Every opening reloads everything behind a wait box.
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
 
-class frmRotogramaFalado : public janelaPendente
+#include "core/rotograma.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QTimer;
+class QTreeWidget;
+class cliConf;
+class EmbarqueAguarde;
+class frmSelecionarVeiculos;
+
+namespace Ui {
+class frmRotogramaFalado;
+}
+
+class frmRotogramaFalado : public QDialog
 {
     Q_OBJECT
 public:
-    frmRotogramaFalado(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    static constexpr int kMaxGrupos = 28;
+    static constexpr uint32_t kMaxVertices = 11000;
+    static constexpr int kEsperaMs = 30000;  // the longest wait for one answer of the load
+
+    frmRotogramaFalado(QWidget* parent, cliConf* conf);
+    ~frmRotogramaFalado() override;
+
+    bool isAdicionandoGrupo() const { return adicionandoGrupo; }
 
 public slots:
-    void exibir() { show(); }
+    void exibir();
+    void limpar();  // the session ended: a load in course stops
+    void ackGetRotogramas(MapIntStr& list);
+    void ackGetMensagensRotogramas(MapIntStr& listEntrada, MapIntStr& listSaida);
+    void ackGetGruposRotograma(GruposRotograma& list);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
+    void getPontosReferenciaOk(uint16_t nrTicket);
+    void getAreasAvdOk(uint16_t nrTicket);
+    void getAreasOk(uint16_t ticket);
+    void getAreaCircularOk(uint16_t ticket);
+    void iuLayoutRotogramaOk(uint32_t id, QString name);
+    void iuGrupoOk(grupoRotograma& grupo);
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
+    void updateDadosDeRotograma();
+    void embarcar();
+    void desembarcar();
+
+signals:
+    void getInfoSemParametro(QObject* solicitante, uint16_t comando);
+    void getPontosReferencia(QObject* solicitante);
+    void getAreasAvd(QObject* solicitante);
+    void getAreas(QObject* solicitante);
+    void getAreaCircular(QObject* solicitante);
+    void iuLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t id, QString name);
+    void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString name,
+                          uint32_t regra);
+    void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, const QList<uint32_t>& lstPontos,
+                                         const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas,
+                                         const QList<uint32_t>& lstAreasCircular);
+    void embarqueRotograma(QObject* solicitante, uint16_t comando, uint32_t layId, QList<uint32_t> veioids);
+    void atualizaAreasGrupos(GruposRotograma& grupos);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void on_lstwLayouts_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+    void on_tbGrupos_currentChanged(int index);
+    void on_btnPesquisar_clicked();
+    void on_btnLimpar_clicked();
+    void on_btnNovoLayout_clicked();
+    void on_btnRenomearLayout_clicked();
+    void on_btnExcluirLayout_clicked();
+    void on_btnAdicionarGrupo_clicked();
+    void on_btnRenomearGrupo_clicked();
+    void on_btnExcluirGrupo_clicked();
+    void on_btnEditarGrupo_clicked();
+    void on_btnEmbarcarLayout_clicked();
+    void on_btnFechar_clicked() { accept(); }
+    void esgotouEspera();
+
+private:
+    // The load, one request after the previous answer.
+    void proximoPasso(uint16_t codigo);
+    void terminarCarga();
+    void falhaCarga();
+    bool meu(uint16_t ticket) const;
+    void montarInfos();
+    void listarLayouts(uint32_t manter);
+    // The group pages.
+    void limparGrupos();
+    QListWidget* novaPagina(const QString& titulo, uint32_t idGrupo);
+    uint32_t preencherPagina(QListWidget* pagina, const grupoRotograma& g);
+    QString tituloPagina(const grupoRotograma& g, uint32_t vertices, bool editada) const;
+    uint32_t verticesGrupo(const grupoRotograma& g) const;
+    uint32_t grupoAtual() const;
+    uint32_t layoutAtual() const;
+    bool nomeGrupoUsado(const QString& nome, uint32_t exceto) const;
+    bool nomeLayoutUsado(const QString& nome);
+    void mostrarLimiteVertices();
+    // The analysis settings (frmrotogramafalado_acoes.cpp).
+    void mostrarAcoes(const acoesEmbarcadas& acoes, uint32_t regra);
+    void zerarAcoes();
+    bool validarGruposLayout();
+
+    Ui::frmRotogramaFalado* ui;
+    cliConf* conf;
+    EmbarqueAguarde* aguarde;
+    QTimer* espera;
+    bool carregando = false;
+    bool adicionandoGrupo = false;
+    MapIntStr layouts, mensagensEntrada, mensagensSaida;
+    GruposRotograma grupos;
+    QList<uint32_t> gruposPagina;
+    QList<uint32_t> gruposExcluidos;  // deleted here: a late answer for one adds nothing
+    MapMembrosRotograma pontosInfo, areasInfo;
+    QMap<QString, membroGrupoRotograma> areasPorNome;
+    int32_t totalVertices = 0;
+    QPointer<frmSelecionarVeiculos> seletorVeiculos;
+    QStringList gruposNaoEmbarcados, veiculosNaoEmbarcados;
 };

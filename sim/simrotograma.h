@@ -1,0 +1,52 @@
+#pragma once
+// The service's spoken route guide, per account: layouts (394; 397 saves, 398 deletes), the
+// spoken messages (399, kinds R, r, C and one the client drops), groups with their settings and
+// rule flag (395; 378 saves, 379 deletes) and memberships (414; 415 replaces a group's). It
+// accepts embarking and removing a layout (382, 383).
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <cstdint>
+
+#include "simmodulo.h"
+
+struct simQuadro;
+
+class simRotograma : public simModulo
+{
+public:
+    struct grupo {
+        uint32_t id = 0, layout = 0;
+        QString nome;
+        // Wire order: entry dry, entry rain, delay, entry audio, entry limit, exit dry, exit
+        // rain, exit audio, exit limit.
+        uint32_t acoes[9] = {0};
+        uint8_t restaurar = 0;
+        uint32_t regra = 0;
+    };
+    struct membro {
+        uint32_t grupo = 0, id = 0;
+        char tipo = 'P';
+        QString tipoArea;
+    };
+    struct conta {
+        QMap<uint32_t, QString> layouts;
+        QMap<uint32_t, grupo> grupos;
+        QList<membro> membros;
+        uint32_t proximoLayout = 100, proximoGrupo = 1000;
+    };
+
+    explicit simRotograma(simServidor& servidor);
+    static conta inicial();
+
+private:
+    conta& contaSessao();
+    void salvarLayout(const simQuadro& q);
+    void excluirLayout(const simQuadro& q);
+    void salvarGrupo(const simQuadro& q, bool excluir);
+    void associar(const simQuadro& q);
+    void responderGrupos(const simQuadro& q);
+
+    QHash<QString, conta> m_contas;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The warning after an embark: rule groups of the layout that did not go to vehicles whose
+// terminals cannot take them, and the plates of those vehicles.
+#include <QDialog>
+#include <QStringList>
+
+namespace Ui {
+class frmMsgPopup;
+}
+
+class frmMsgPopup : public QDialog
+{
+    Q_OBJECT
+public:
+    frmMsgPopup(QWidget* parent, int totalGrupos, const QStringList& grupos, const QStringList& veiculos);
+    ~frmMsgPopup() override;
+
+private slots:
+    void on_btnFechar_clicked() { reject(); }
+
+private:
+    Ui::frmMsgPopup* ui;
+};

@@ -1,0 +1,681 @@
+// Spoken route guide: the records, the requests that save layouts, groups and members and
+// embark a layout, the answers that list them, the simulator's side of them, and the window
+// with its name dialog, group editor and embark warning.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBox>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "conexaosim.h"
+#include "janelasim.h"
+#include "core/cliconf.h"
+#include "core/rotograma.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "simcodec.h"
+#include "simservidor.h"
+#include "ui/alerts/embarqueaguarde.h"
+#include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/main/frmmain.h"
+#include "ui/routeguide/frmeditargruporotograma.h"
+#include "ui/routeguide/frmmsgpopup.h"
+#include "ui/routeguide/frmrotogramafalado.h"
+#include "ui/routeguide/inputdialog.h"
+
+namespace {
+
+uint64_t valor(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? ~0ull : simcodec::numero(q.elementos[i]);
+}
+
+QByteArray elemento(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? QByteArray("?") : q.elementos[i];
+}
+
+// Everything the route guide's answers deliver, gathered as the signals come.
+struct respostas {
+    MapIntStr layouts, entrada, saida;
+    GruposRotograma grupos;
+    QList<RelacaoGrupoPontoArea> relacoes;
+    QList<grupoRotograma> salvos;
+    QList<QPair<uint32_t, QString>> layoutsSalvos;
+    int listas = 0;
+
+    explicit respostas(comandos* c)
+    {
+        QObject::connect(c, &comandos::getRotogramasOk, [this](MapIntStr& l) { layouts = l; ++listas; });
+        QObject::connect(c, &comandos::getMensagensRotogramasOk, [this](MapIntStr& e, MapIntStr& s) {
+            entrada = e;
+            saida = s;
+            ++listas;
+        });
+        QObject::connect(c, &comandos::getGruposRotogramaOk, [this](GruposRotograma& g) { grupos = g; ++listas; });
+        QObject::connect(c, &comandos::getPontosAreasRotogramaOk, [this](QList<RelacaoGrupoPontoArea>& r) {
+            relacoes = r;
+            ++listas;
+        });
+        QObject::connect(c, &comandos::iuGrupoRotogramaOk, [this](grupoRotograma& g) { salvos << g; });
+        QObject::connect(c, &comandos::iuLayoutRotogramaOk,
+                         [this](uint32_t id, const QString& n) { layoutsSalvos << qMakePair(id, n); });
+    }
+};
+
+// Asks for a list and waits until its answer was delivered.
+bool pedirLista(conexaoSim& c, respostas& r, uint16_t codigo)
+{
+    const int antes = r.listas;
+    c.cliente.principal->getInfoSemParametro(nullptr, codigo);
+    return clienteHeadless::esperar([&] { return r.listas > antes; }, 5000);
+}
+
+frmRotogramaFalado* janela(janelaSim& j)
+{
+    auto* w = j.janela->findChild<frmRotogramaFalado*>();
+    if (!w)
+        qFatal("no route-guide window");
+    return w;
+}
+
+template <class T>
+T* filho(QObject* janela, const char* nome)
+{
+    T* w = janela->findChild<T*>(QLatin1String(nome));
+    if (!w)
+        qFatal("no widget %s", nome);
+    return w;
+}
+
+// The load ended: the wait box is down and a layout is selected.
+bool carregada(frmRotogramaFalado* w)
+{
+    return w->isVisible() && !w->findChild<EmbarqueAguarde*>()->isVisible()
+           && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0;
+}
+
+QStringList valoresArvore(const QTreeWidget* t)
+{
+    QStringList r;
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        for (int c = 0; c < t->topLevelItem(i)->childCount(); ++c)
+            r << t->topLevelItem(i)->child(c)->text(1);
+    return r;
+}
+
+QStringList linhas(const QTableWidget* t)
+{
+    QStringList r;
+    for (int i = 0; i < t->rowCount(); ++i)
+        r << t->item(i, 0)->text();
+    return r;
+}
+
+simQuadro ultimo(janelaSim& j, uint16_t codigo)
+{
+    simQuadro achado;
+    for (const simQuadro& q : j.sim->recebidos())
+        if (q.tipo == 'C' && q.codigo == codigo)
+            achado = q;
+    return achado;
+}
+
+// Answers the next name dialog with `nome`, checking whether it offers "com regras".
+void nomear(const QString& nome, bool comRegraVisivel, bool marcar)
+{
+    QTimer::singleShot(0, [=] {
+        auto* d = qobject_cast<InputDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            qFatal("no name dialog");
+        auto* regra = filho<QCheckBox>(d, "ckbComRegra");
+        if (regra->isHidden() == comRegraVisivel)
+            qFatal("\"com regras\" shown wrongly");
+        filho<QLineEdit>(d, "lineEdit")->setText(nome);
+        regra->setChecked(marcar);
+        filho<QPushButton>(d, "btnOk")->click();
+    });
+}
+
+}  // namespace
+
+class TestRotograma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void membros()
+    {
+        const membroGrupoRotograma a(QStringLiteral("PONTO"), 7), b(QStringLiteral("AREA"), 7),
+            c(QStringLiteral("CIRCULAR"), 3);
+        QVERIFY(c < b && b < a && !(a < b));  // by id, then by kind
+        QCOMPARE(membroGrupoRotograma(QStringLiteral("AREA AVD::501")), membroGrupoRotograma(QStringLiteral("AREA AVD"), 501));
+        QCOMPARE(membroGrupoRotograma(QStringLiteral("AREA AVD"), 501).toString(), QStringLiteral("AREA AVD::501"));
+
+        // Memberships go to their groups in answer order; unknown kinds and groups are dropped.
+        GruposRotograma g;
+        g[1].idGrupo = 1;
+        g[1].pontos << membroGrupoRotograma(QStringLiteral("PONTO"), 99);  // replaced, not kept
+        const QList<RelacaoGrupoPontoArea> r{{1, 'A', QStringLiteral("CIRCULAR"), 31}, {1, 'P', QStringLiteral("AREA"), 4},
+                                             {1, 'A', QStringLiteral("avd"), 5},      {1, 'A', QString(), 6},
+                                             {1, 'A', QStringLiteral("AVD"), 21},     {2, 'P', QString(), 8},
+                                             {1, 'X', QStringLiteral("AREA"), 9},     {1, 'A', QStringLiteral("AREA"), 10}};
+        distribuirMembros(g, r);
+        QCOMPARE(g.size(), 1);
+        QCOMPARE(g[1].pontos, QList<membroGrupoRotograma>({{QStringLiteral("PONTO"), 4}}));
+        QCOMPARE(g[1].areas, QList<membroGrupoRotograma>({{QStringLiteral("CIRCULAR"), 31},
+                                                          {QStringLiteral("AREA AVD"), 21},
+                                                          {QStringLiteral("AREA"), 10}}));
+    }
+
+    // The member list of a group: one array of every id, points first, split by four counts.
+    void pedidoMembros()
+    {
+        conexaoSim c;
+        c.cliente.principal->associarPontoAreaGrupoRotograma(nullptr, 3, {11, 12}, {21}, {}, {31});
+        simQuadro q = c.pedido(415);
+        const QByteArray esperado = QByteArray::fromHex(
+            "439f010900060004000300000001040002000000020400010000000304000000000004040001000000052600010002000400"
+            "010004000b000000010004000c0000000100040015000000010004001f000000");
+        QCOMPARE(q.bytes.size(), 82);
+        QCOMPARE(q.bytes.mid(5).toHex(), esperado.mid(5).toHex());
+
+        // An empty group still sends its four zero counts and an empty array.
+        c.cliente.principal->associarPontoAreaGrupoRotograma(nullptr, 4, {}, {}, {}, {});
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& x) { return x.tipo == 'C' && x.codigo == 415 && valor(x, 0) == 4; }, 3000));
+        q = c.sim.recebidos().last();
+        QCOMPARE(q.bytes.size(), 50);
+        QCOMPARE(elemento(q, 5).toHex(), QByteArray("010002000000"));
+    }
+
+    // Layouts and groups take their code from the caller; embarking carries the vehicles.
+    void pedidosSalvar()
+    {
+        conexaoSim c;
+        tcpClient* p = c.cliente.principal;
+        p->iuLayoutRotograma(nullptr, 397, 0, QStringLiteral("Serra"));
+        simQuadro q = c.pedido(397);
+        QCOMPARE(q.codigo, uint16_t(397));
+        QCOMPARE(valor(q, 0), 0ull);
+        QCOMPARE(elemento(q, 1), QByteArray("Serra"));
+
+        p->iuLayoutRotograma(nullptr, 398, 2, QString());
+        q = c.pedido(398);
+        QCOMPARE(q.codigo, uint16_t(398));
+        QCOMPARE(valor(q, 0), 2ull);
+        QCOMPARE(elemento(q, 1), QByteArray());
+
+        p->iuGrupoRotograma(nullptr, 378, 0, 1, QStringLiteral("Ponte São João"), 1);
+        q = c.pedido(378);
+        QCOMPARE(q.codigo, uint16_t(378));
+        QCOMPARE(q.tags, QList<uint8_t>({0, 1, 2, 3}));
+        QCOMPARE(valor(q, 1), 1ull);
+        QCOMPARE(elemento(q, 2), QStringLiteral("Ponte São João").toLatin1());
+        QCOMPARE(valor(q, 3), 1ull);
+
+        p->embarqueLayoutRotograma(nullptr, 383, 1, {7, 8, 9});
+        q = c.pedido(383);
+        QCOMPARE(q.codigo, uint16_t(383));
+        QCOMPARE(q.bytes.size(), 22 + 8 * 3);
+        QCOMPARE(valor(q, 0), 1ull);
+    }
+
+    // The simulated service's lists, as the client reads them.
+    void listas()
+    {
+        conexaoSim c;
+        respostas r(c.cliente.cmds);
+        for (uint16_t codigo : {394, 399, 395, 414})
+            QVERIFY2(pedirLista(c, r, codigo), qPrintable(QString::number(codigo)));
+
+        QCOMPARE(r.layouts.value(1), QStringLiteral("Rodovia Anhanguera"));
+        QCOMPARE(r.entrada.keys(), QList<uint32_t>({1, 3}));  // 'C' in both, the unknown kind in neither
+        QCOMPARE(r.saida.keys(), QList<uint32_t>({2, 3}));
+        QCOMPARE(r.entrada.value(3), QStringLiteral("Atenção, área escolar"));
+
+        const acoesEmbarcadas a = r.grupos.value(10).acoes;
+        QCOMPARE(QList<uint32_t>({a.velEntradaSeco, a.velEntradaChuva, a.tempoAtivar, a.audioEntrada, a.limiteEntrada,
+                                  a.velSaidaSeco, a.velSaidaChuva, a.audioSaida, a.limiteSaida}),
+                 QList<uint32_t>({40, 30, 10, 1, 1, 80, 60, 2, 1}));
+        QVERIFY(!a.restaurarConfPadrao);
+        QCOMPARE(r.grupos.value(11).regra(), 1u);
+        QVERIFY(r.grupos.value(11).acoes.restaurarConfPadrao);
+        QCOMPARE(r.grupos.value(11).nomeExibido(), QStringLiteral("Curvas ( SENTIDO DA VIA )"));
+        QCOMPARE(std::count_if(r.grupos.cbegin(), r.grupos.cend(), [](const grupoRotograma& g) { return g.idLayout == 3; }), 28l);
+        QVERIFY(r.grupos.value(10).pontos.isEmpty());  // members never come with the group
+
+        distribuirMembros(r.grupos, r.relacoes);
+        QCOMPARE(r.grupos.value(10).pontos.size(), 2);
+        QCOMPARE(r.grupos.value(10).areas, QList<membroGrupoRotograma>({{QStringLiteral("AREA"), 11},
+                                                                         {QStringLiteral("AREA AVD"), 501},
+                                                                         {QStringLiteral("CIRCULAR"), 701}}));
+        QCOMPARE(r.grupos.value(11).areas.size(), 2);  // its lower-case "avd" is dropped
+    }
+
+    // Saving and deleting through the simulated service, and reading the result back.
+    void salvarExcluir()
+    {
+        conexaoSim c;
+        respostas r(c.cliente.cmds);
+        tcpClient* p = c.cliente.principal;
+
+        p->iuLayoutRotograma(nullptr, 397, 0, QStringLiteral("Serra"));
+        QVERIFY(clienteHeadless::esperar([&] { return r.layoutsSalvos.size() == 1; }, 5000));
+        const uint32_t layout = r.layoutsSalvos.first().first;
+        QVERIFY(layout != 0);
+
+        p->iuGrupoRotograma(nullptr, 378, 0, layout, QStringLiteral("Túnel"), 1);
+        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 1; }, 5000));
+        const grupoRotograma novo = r.salvos.first();
+        QVERIFY(novo.idGrupo != 0);
+        QCOMPARE(novo.nome, QStringLiteral("Túnel"));
+        QCOMPARE(novo.idLayout, layout);
+        QCOMPARE(novo.regra(), 1u);
+
+        p->associarPontoAreaGrupoRotograma(nullptr, novo.idGrupo, {3}, {501}, {10}, {});
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 415; }, 3000));
+        QVERIFY(pedirLista(c, r, 414));
+        QList<RelacaoGrupoPontoArea> doGrupo;
+        for (const RelacaoGrupoPontoArea& x : r.relacoes)
+            if (x.idGrupo == novo.idGrupo)
+                doGrupo << x;
+        QCOMPARE(doGrupo.size(), 3);
+        QCOMPARE(doGrupo[1].tipoArea, QStringLiteral("AVD"));
+
+        p->iuGrupoRotograma(nullptr, 379, novo.idGrupo, layout, QString(), 0);
+        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 2; }, 5000));
+        QCOMPARE(r.salvos.last().idGrupo, novo.idGrupo);
+        QVERIFY(pedirLista(c, r, 395));
+        QVERIFY(!r.grupos.contains(novo.idGrupo));
+    }
+
+    // Answers out of the ordinary: two groups in one answer, rows short of their values.
+    void respostasIncompletas()
+    {
+        conexaoSim c;
+        respostas r(c.cliente.cmds);
+        auto linha = [](uint32_t id, bool completa) {
+            simcodec::construtor l;
+            l.u32(id).u32(1).texto(QStringLiteral("G%1").arg(id));
+            for (int i = 0; i < 9; ++i)
+                l.u32(uint32_t(i + 1));
+            l.u8(1);
+            if (completa)
+                l.u32(0);
+            return l.bytes();
+        };
+        c.sim.roteiroResponder(378, [&](const simQuadro&) {
+            return QByteArray(1, 3) + simcodec::construtor().valor(simcodec::valorArray({linha(5, true)})).bytes().mid(1)
+                   + simcodec::construtor().valor(simcodec::valorArray({linha(6, false)})).bytes().mid(1)
+                   + simcodec::construtor().valor(simcodec::valorArray({linha(7, true)})).bytes().mid(1);
+        });
+        c.cliente.principal->iuGrupoRotograma(nullptr, 378, 0, 1, QStringLiteral("x"), 0);
+        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 2; }, 5000));
+        QCOMPARE(r.salvos[0].idGrupo, 5u);
+        QCOMPARE(r.salvos[1].idGrupo, 7u);
+
+        c.sim.roteiroResponder(397, [](const simQuadro&) { return simcodec::construtor().u32(4).bytes(); });
+        c.cliente.principal->iuLayoutRotograma(nullptr, 397, 0, QStringLiteral("y"));
+        QVERIFY(c.pedido(397).codigo == 397);
+        c.cliente.principal->iuLayoutRotograma(nullptr, 398, 4, QString());  // its answer follows the short one
+        QVERIFY(c.pedido(398).codigo == 398);
+        QTest::qWait(300);
+        QVERIFY(r.layoutsSalvos.isEmpty());
+
+        // A truncated list delivers nothing.
+        c.sim.roteiroResponder(394, [](const simQuadro&) { return QByteArray(1, 1); });
+        c.cliente.principal->getInfoSemParametro(nullptr, 394);
+        QVERIFY(c.pedido(394).codigo == 394);
+        QTest::qWait(300);
+        QCOMPARE(r.listas, 0);
+    }
+
+    // ---- the window, against the simulated service through the main window's wiring
+
+    void janelaCarga()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        const QList<int> esperados{394, 399, 395, 41, 190, 410, 411, 414};
+        const QList<int> pedidos = j.pedidos();
+        QList<int> vistos;
+        for (int c : pedidos.mid(pedidos.lastIndexOf(394)))
+            if (esperados.contains(c))
+                vistos << c;
+        QCOMPARE(vistos, esperados);
+
+        auto* lista = filho<QListWidget>(w, "lstwLayouts");
+        QCOMPARE(lista->count(), 3);
+        QCOMPARE(lista->currentRow(), 0);
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+        QCOMPARE(tb->count(), 2);
+        // Two embarked points (4 each), a polygon of 6, an AVD rectangle (4) and a circle (1).
+        QCOMPARE(tb->itemText(0), QStringLiteral("Entrada da cidade (19 vértices)"));
+        QCOMPARE(qobject_cast<QListWidget*>(tb->widget(0))->count(), 5);
+        QCOMPARE(tb->itemText(1), QStringLiteral("Curvas (5 vértices) ( SENTIDO DA VIA )"));
+        QVERIFY(!filho<QLabel>(w, "lblMensagemErro")->isVisible());
+        QVERIFY(filho<QPushButton>(w, "btnEmbarcarLayout")->isEnabled());
+
+        QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")),
+                 QStringList({"40 km/h", "30 km/h", "10 segundos", "Reduza a velocidade", "LIGADO"}));
+        QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesSair")),
+                 QStringList({"80km/h", "60km/h", "Não", "Fim do trecho urbano", "LIGADO"}));
+        tb->setCurrentIndex(1);  // a rule group hides its settings
+        QVERIFY(!filho<QTreeWidget>(w, "treeAcoesEntrar")->isVisible());
+
+        // Search keeps matching layouts; clearing brings all back with the current one kept,
+        // or the first when the search left none.
+        lista->setCurrentRow(1);
+        auto* pesquisa = filho<QLineEdit>(w, "lePesquisar");
+        pesquisa->setText(QStringLiteral("RO"));
+        filho<QPushButton>(w, "btnPesquisar")->click();
+        QCOMPARE(lista->count(), 2);
+        filho<QPushButton>(w, "btnLimpar")->click();
+        QCOMPARE(lista->count(), 3);
+        QCOMPARE(lista->currentItem()->text(), QStringLiteral("Centro"));
+        pesquisa->setText(QStringLiteral("nada"));
+        filho<QPushButton>(w, "btnPesquisar")->click();
+        QCOMPARE(lista->count(), 0);
+        filho<QPushButton>(w, "btnLimpar")->click();
+        QCOMPARE(lista->currentRow(), 0);
+        w->close();
+    }
+
+    // Settings trees for the ways a group's switches combine; an unknown message reads empty.
+    void janelaArvores()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        // Wire order: entry dry, rain, delay, audio, limit; exit dry, rain, audio, limit; restore.
+        struct caso {
+            QList<uint32_t> acoes;
+            uint8_t restaurar;
+            QStringList entrar, sair;
+        };
+        const QList<caso> casos{
+            {{40, 30, 10, 1, 1, 80, 60, 2, 1}, 1,
+             {"40 km/h", "30 km/h", "10 segundos", "Reduza a velocidade", "LIGADO"}, {"PADRÃO", "PADRÃO", "Sim", "Fim do trecho urbano", "LIGADO"}},
+            {{40, 30, 10, 0, 0, 80, 60, 77, 0}, 0,
+             {"NÃO SERÁ ALTERADO", "NÃO SERÁ ALTERADO", "---", "DESLIGADO", "DESLIGADO"}, {"NÃO SERÁ ALTERADO", "NÃO SERÁ ALTERADO", "---", "", "DESLIGADO"}},
+        };
+        j.sim->roteiroResponder(395, [&](const simQuadro&) {
+            QList<QByteArray> linhas;
+            for (int i = 0; i < casos.size(); ++i) {
+                simcodec::construtor l;
+                l.u32(uint32_t(i + 1)).u32(1).texto(QStringLiteral("G%1").arg(i));
+                for (uint32_t v : casos[i].acoes)
+                    l.u32(v);
+                linhas << l.u8(casos[i].restaurar).u32(0).bytes();
+            }
+            return simcodec::respostaArrays(linhas);
+        });
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+        QCOMPARE(tb->count(), casos.size());
+        for (int i = 0; i < casos.size(); ++i) {
+            tb->setCurrentIndex(i);
+            QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")), casos[i].entrar);
+            QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesSair")), casos[i].sair);
+        }
+        w->close();
+    }
+
+    // The vertex limit of a layout: the polygon of group 10 grows until the layout passes it.
+    void janelaLimiteVertices_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("no limite") << 11000 << false;
+        QTest::newRow("um a mais") << 11001 << true;
+    }
+    void janelaLimiteVertices()
+    {
+        QFETCH(int, total);
+        QFETCH(bool, aviso);
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        // Group 11 keeps its circle (1) only: the polygon it holds is gone.
+        j.sim->roteiroResponder(410, [total](const simQuadro&) {
+            return simcodec::respostaArrays({simcodec::construtor().u32(11).texto(QStringLiteral("Porto"))
+                                                 .u16(uint16_t(total - 14)).texto(QStringLiteral("teste"))
+                                                 .texto(QStringLiteral("2024-01-01 00:00:00")).u32(0).u32(0).bytes()});
+        });
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        auto* rotulo = filho<QLabel>(w, "lblMensagemErro");
+        QCOMPARE(rotulo->isVisible(), aviso);
+        QCOMPARE(filho<QPushButton>(w, "btnEmbarcarLayout")->isEnabled(), !aviso);
+        if (aviso)
+            QCOMPARE(rotulo->text(), QStringLiteral("Limite de vértices atingido. Favor reduzir 1 vértices do Layout"));
+        w->close();
+    }
+
+    // Without the window's right nothing is asked; a missing answer ends the load with a box.
+    void janelaDireitoEEspera()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        const uint64_t todos = j.conf->perm_visualizacao;
+        j.conf->setPermVisualizacao(todos & ~(uint64_t(1) << 30));
+        w->exibir();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(j.caixas->caixas.last().texto, QStringLiteral("Permissão negada!"));
+        QCOMPARE(j.caixas->caixas.last().titulo, QStringLiteral("Restrição de acesso"));
+        QVERIFY(!j.pedidos().contains(394));
+
+        j.conf->setPermVisualizacao(todos);
+        j.sim->roteiroSilenciar(395);
+        w->findChild<QTimer*>(QStringLiteral("esperaCarga"))->setInterval(300);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty() && j.caixas->caixas.last().titulo == QStringLiteral("Rotograma Falado"), 10000);
+        QCOMPARE(j.caixas->caixas.last().texto,
+                 QStringLiteral("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));
+        QTRY_VERIFY(!w->isVisible());
+        const QList<int> pedidos = j.pedidos();
+        QVERIFY(!pedidos.mid(pedidos.lastIndexOf(394)).contains(41));
+    }
+
+    // New layouts and groups through the name dialog; the 28th group is the last.
+    void janelaLayoutsEGrupos()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        auto* lista = filho<QListWidget>(w, "lstwLayouts");
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+
+        nomear(QStringLiteral("Serra"), false, false);
+        filho<QPushButton>(w, "btnNovoLayout")->click();
+        QTRY_COMPARE(lista->count(), 4);
+        QCOMPARE(lista->currentItem()->text(), QStringLiteral("Serra"));
+        QCOMPARE(tb->count(), 0);
+        const simQuadro novo = ultimo(j, 397);
+        QCOMPARE(valor(novo, 0), 0ull);
+
+        nomear(QStringLiteral("Tunel"), true, true);  // "com regras" offered and ticked
+        filho<QPushButton>(w, "btnAdicionarGrupo")->click();
+        QTRY_COMPARE(tb->count(), 1);
+        QCOMPARE(tb->itemText(0), QStringLiteral("Tunel (0 vértices) ( SENTIDO DA VIA )"));
+        QCOMPARE(valor(ultimo(j, 378), 3), 1ull);
+
+        nomear(QStringLiteral("Tunel"), true, false);  // a name the layout already has
+        filho<QPushButton>(w, "btnAdicionarGrupo")->click();
+        QTRY_COMPARE(j.caixas->caixas.last().texto, QStringLiteral("Nome de Grupo já cadastrado para o Layout"));
+        QCOMPARE(tb->count(), 1);
+
+        j.caixas->respostas << QMessageBox::Yes;
+        filho<QPushButton>(w, "btnExcluirLayout")->click();
+        QCOMPARE(lista->count(), 3);
+        QTRY_COMPARE(ultimo(j, 398).codigo, uint16_t(398));
+        const simQuadro excluido = ultimo(j, 398);
+        QCOMPARE(valor(excluido, 0), valor(ultimo(j, 378), 1));
+        QCOMPARE(excluido.elementos.value(1), QByteArray());
+
+        lista->setCurrentRow(2);  // 28 groups: refused before any dialog
+        const int caixas = j.caixas->caixas.size();
+        filho<QPushButton>(w, "btnAdicionarGrupo")->click();
+        QCOMPARE(j.caixas->caixas.size(), caixas + 1);
+        QVERIFY(j.caixas->caixas.last().texto.startsWith(QStringLiteral("Número maximo de grupos permitidos atingido.")));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // A layout with an empty group cannot be embarked.
+        QTimer::singleShot(0, [w] {
+            auto* p = qobject_cast<frmSelecionarVeiculos*>(QApplication::activeModalWidget());
+            if (!p)
+                qFatal("no vehicle picker");
+            w->embarcar();
+            p->reject();
+        });
+        filho<QPushButton>(w, "btnEmbarcarLayout")->click();
+        QVERIFY(j.caixas->caixas.last().texto.startsWith(QStringLiteral("Layout de rotograma não pode ter grupo vazio!")));
+        QVERIFY(!j.pedidos().contains(382));
+
+        // Layout 1 embarks; with no vehicle the rule group warns nobody.
+        lista->setCurrentRow(0);
+        QTimer::singleShot(0, [w, &j] {
+            auto* p = qobject_cast<frmSelecionarVeiculos*>(QApplication::activeModalWidget());
+            if (!p)
+                qFatal("no vehicle picker");
+            w->embarcar();
+            (void)QTest::qWaitFor([&j] { return j.caixas->caixas.last().titulo == QStringLiteral("Comando Enviado"); }, 10000);
+            p->reject();
+        });
+        filho<QPushButton>(w, "btnEmbarcarLayout")->click();
+        QCOMPARE(j.caixas->caixas.last().titulo, QStringLiteral("Comando Enviado"));
+        QCOMPARE(j.caixas->caixas.last().texto, QStringLiteral("Comando para Embarque de Layout de Rotograma Falado enviado!"));
+        QCOMPARE(valor(ultimo(j, 382), 0), 1ull);
+        w->close();
+    }
+
+    // The group editor keeps the layout within its limits, counting the other groups.
+    void editorLimites_data()
+    {
+        QTest::addColumn<int>("outros");
+        QTest::addColumn<int>("verticesOutro");
+        QTest::addColumn<int>("escolhidos");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("membros no limite") << 1990 << 1 << 10 << QString();
+        QTest::newRow("um membro a mais") << 1990 << 1 << 11
+                                          << QStringLiteral("Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.");
+        QTest::newRow("vertices a mais") << 2 << 5495 << 15
+                                         << QStringLiteral("Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir 5 vértices do seu Layout.");
+    }
+    void editorLimites()
+    {
+        QFETCH(int, outros);
+        QFETCH(int, verticesOutro);
+        QFETCH(int, escolhidos);
+        QFETCH(QString, erro);
+        MapMembrosRotograma pontos, areas;
+        GruposRotograma grupos;
+        grupos[1] = grupoRotograma{QStringLiteral("Outro"), 7, 1, {}, {}, {}};
+        grupos[2] = grupoRotograma{QStringLiteral("Editado"), 7, 2, {}, {}, {}};
+        for (int i = 0; i < outros + escolhidos; ++i) {
+            const membroGrupoRotograma m(QStringLiteral("PONTO"), uint32_t(i + 1));
+            pontos.insert(m, {QStringLiteral("P%1").arg(i + 1, 5, 10, QLatin1Char('0')), uint32_t(i < outros ? verticesOutro : 1), 0});
+            (i < outros ? grupos[1].pontos : grupos[2].pontos) << m;
+        }
+        MapIntStr layouts{{7, QStringLiteral("L")}};
+        apresentadorGravador caixas;
+        frmEditarGrupoRotograma e(nullptr, &grupos[2], &layouts, &grupos, &pontos, &areas, &caixas);
+        auto* disponiveis = filho<QTableWidget>(&e, "lstwDisponiveis");
+        auto* selecionados = filho<QTableWidget>(&e, "lstwSelecionados");
+        QCOMPARE(disponiveis->rowCount(), 0);  // other groups' members are never offered
+        QCOMPARE(selecionados->rowCount(), escolhidos);
+        QCOMPARE(e.windowTitle(), QStringLiteral("Adicionar Pontos - Grupo Editado"));
+        QTimer::singleShot(0, &e, [&e] { filho<QPushButton>(&e, "btnSalvar")->click(); if (e.isVisible()) e.reject(); });
+        const int r = e.exec();
+        QCOMPARE(r == QDialog::Accepted, erro.isEmpty());
+        QCOMPARE(caixas.caixas.isEmpty() ? QString() : caixas.caixas.last().texto, erro);
+        QCOMPARE(e.pontosSelecionados().size(), escolhidos);
+    }
+
+    // Moving, searching and the group view of the editor.
+    void editorLinhas()
+    {
+        MapMembrosRotograma pontos, areas;
+        for (uint32_t i = 1; i <= 4; ++i)
+            areas.insert({QStringLiteral("AREA"), i}, {QStringLiteral("Area %1").arg(i), 10 * i, 0});
+        areas.insert({QStringLiteral("CIRCULAR"), 9}, {QStringLiteral("Setas"), 1, 1});  // only for rule groups
+        GruposRotograma grupos;
+        grupos[5] = grupoRotograma{QStringLiteral("Editado"), 1, 5, {}, {}, {{QStringLiteral("AREA"), 1}}};
+        grupos[6] = grupoRotograma{QStringLiteral("Vizinho"), 2, 6, {}, {}, {{QStringLiteral("AREA"), 3}, {QStringLiteral("AREA"), 4}}};
+        MapIntStr layouts{{1, QStringLiteral("Um")}, {2, QStringLiteral("Dois")}};
+        apresentadorGravador caixas;
+        frmEditarGrupoRotograma e(nullptr, &grupos[5], &layouts, &grupos, &pontos, &areas, &caixas);
+        auto* disp = filho<QTableWidget>(&e, "lstwDisponiveis");
+        auto* sel = filho<QTableWidget>(&e, "lstwSelecionados");
+        QVERIFY(e.isListaAreas());
+        QCOMPARE(linhas(disp), QStringList({"Area 2", "Area 3", "Area 4"}));
+        QCOMPARE(linhas(sel), QStringList({"Area 1"}));
+        QCOMPARE(filho<QComboBox>(&e, "cbLayout")->count(), 2);  // "Todos" and the other layout
+
+        disp->selectRow(0);
+        disp->selectRow(2);
+        filho<QPushButton>(&e, "btnSelecionar")->click();
+        QCOMPARE(linhas(disp), QStringList({"Area 3"}));
+        QCOMPARE(linhas(sel), QStringList({"Area 1", "Area 2", "Area 4"}));
+        QCOMPARE(e.areasSelecionadas().size(), 3);
+
+        filho<QLineEdit>(&e, "ledtFiltro")->setText(QStringLiteral("zzz"));
+        filho<QPushButton>(&e, "btnFiltrar")->click();
+        QCOMPARE(disp->rowCount(), 0);
+        sel->selectRow(0);  // "Area 1" does not match the search: it leaves without showing
+        filho<QPushButton>(&e, "btnDesselecionar")->click();
+        QCOMPARE(linhas(disp), QStringList());
+        QCOMPARE(e.areasSelecionadas().size(), 2);
+
+        auto* cbLayout = filho<QComboBox>(&e, "cbLayout");
+        cbLayout->setCurrentIndex(1);
+        auto* cbGrupo = filho<QComboBox>(&e, "cbGrupo");
+        QCOMPARE(cbGrupo->count(), 2);
+        cbGrupo->setCurrentIndex(1);
+        QCOMPARE(linhas(disp), QStringList({"Area 3"}));  // its "Area 4" is selected already
+        filho<QPushButton>(&e, "btnFiltroLimpar")->click();
+        QCOMPARE(cbLayout->currentIndex(), 0);
+        QCOMPARE(linhas(disp), QStringList({"Area 1", "Area 3"}));
+    }
+
+    // The warning after an embark: its text by the number of groups, both lists sorted.
+    void avisoEmbarque()
+    {
+        frmMsgPopup um(nullptr, 1, {QStringLiteral("B")}, {QStringLiteral("ZZZ1111")});
+        QVERIFY(filho<QPlainTextEdit>(&um, "pltAviso")->toPlainText().startsWith(QStringLiteral("O grupo não foi embarcado")));
+        frmMsgPopup doze(nullptr, 12, {QStringLiteral("Curvas"), QStringLiteral("Acesso")},
+                         {QStringLiteral("XYZ9999"), QStringLiteral("ABC1234")});
+        QVERIFY(filho<QPlainTextEdit>(&doze, "pltAviso")->toPlainText().startsWith(QStringLiteral("O layout possui no total 12 grupos, porém")));
+        QCOMPARE(filho<QListWidget>(&doze, "lstwGrupos")->item(0)->text(), QStringLiteral("Acesso"));
+        QCOMPARE(filho<QListWidget>(&doze, "lstwVeiculos")->item(0)->text(), QStringLiteral("ABC1234"));
+    }
+};
+
+QTEST_MAIN(TestRotograma)
+#include "test_rotograma.moc"
