@@ -23,6 +23,10 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getAreaCircularOk(uint16_t)), "frmRotogramaFalado", SLOT(getAreaCircularOk(uint16_t))},
     {"comandos", SIGNAL(getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&)), "frmRotogramaFalado", SLOT(getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&))},
 
+    // The online-area list asks for the groups' areas after its own load.
+    {"FrmCadAreaOnline", SIGNAL(updateDadosRotograma()), "frmRotogramaFalado", SLOT(updateDadosDeRotograma())},
+    {"frmRotogramaFalado", SIGNAL(atualizaAreasGrupos(GruposRotograma&)), "FrmCadAreaOnline", SLOT(atualizaAreaGrupos())},
+
     // Layouts, groups and their members.
     {"frmRotogramaFalado", SIGNAL(iuLayoutRotograma(QObject*, uint16_t, uint32_t, QString)), "tcpClientPrincipal", SLOT(iuLayoutRotograma(QObject*, uint16_t, uint32_t, QString))},
     {"frmRotogramaFalado", SIGNAL(iuGrupoRotograma(QObject*, uint16_t, uint32_t, uint32_t, QString, uint32_t)), "tcpClientPrincipal", SLOT(iuGrupoRotograma(QObject*, uint16_t, uint32_t, uint32_t, QString, uint32_t))},
