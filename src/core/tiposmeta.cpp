@@ -11,6 +11,7 @@
 #include "core/stfrase.h"
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
+#include "store/dadosmacrotd50.h"
 #include "store/notificacaotavrin.h"
 
 void registrarTiposMeta()
@@ -32,6 +33,7 @@ void registrarTiposMeta()
         qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
         qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
         qRegisterMetaType<notificacaoTavrin>("notificacaoTavrin");
+        qRegisterMetaType<dadosMacroTd50>("dadosMacroTd50");
         qRegisterMetaType<QList<notificacaoTavrin>>("QList<notificacaoTavrin>");
         return true;
     }();
