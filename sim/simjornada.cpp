@@ -71,8 +71,8 @@ void simJornada::semear()
            << m(22, "Fim de jornada", "FIM[especial]L", "FIM", 5, 0, {{257, 0, 4, 1}})
            << m(23, "Refeição", "[r] ALMOCO [r] JANTAR", "( ) ALMOCO ( ) JANTAR", 6, 0, {{39, 1, 1, 0}, {39, 2, 12, 0}})
            << m(24, "Fim de refeição", "FIM REFEICAO [E]", "FIM REFEICAO [ ]", 7, 0, {{38, 0, 14, 1}})
-           << m(25, "Parada", "MOTIVO [cccccccccc]\nHORA [HH:HH]", "MOTIVO           \nHORA      ", 0, 0,
-                {{34, 10, 7, 0}, {37, 0, 23, 1}})
+           << m(25, "Parada", "PLACA [CCCCCCC]\nMOTIVO [cccccccccc]", "PLACA        \nMOTIVO           ", 0, 0,
+                {{34, 7, 6, 1}, {34, 10, 21, 0}})
            << m(26, "Chegada ao cliente", "CHEGADA [DD/DD/DD]", "CHEGADA         ", 8, 1, {{36, 0, 8, 1}})
            << m(27, "Saída do cliente", "SAIDA SENHA [SSSSS]", "SAIDA SENHA      ", 9, 1, {{32, 5, 12, 1}})
            << m(28, "Coleta concluída", "VOLUMES [NNN] PESO [FFF,FF]", "VOLUMES     PESO       ", 0, 2,

@@ -638,7 +638,8 @@ private slots:
                 if (++rodadas == 1) {
                     status = filho<QLabel>(l, "lblStatusEmbarqueLayout")->text();
                     entradas = itens(filho<QListWidget>(l, "lstwMacros"));
-                    filho<QListWidget>(l, "lstwMacros")->setCurrentRow(0);
+                    auto* lista = filho<QListWidget>(l, "lstwMacros");
+                    lista->setCurrentRow(entradas.indexOf(QStringLiteral("F1 PAR - Parada")));
                     filho<QPushButton>(l, "btnAbrir")->click();
                 } else {
                     l->reject();
@@ -648,7 +649,6 @@ private slots:
                 filho<QPushButton>(form, "btnOk")->click();  // PLACA is mandatory
                 const QList<QLineEdit*> edicoes = form->findChildren<QLineEdit*>();
                 edicoes.value(0)->setText(QStringLiteral("ABC1234"));
-                edicoes.value(1)->setText(QStringLiteral("120"));
                 filho<QComboBox>(form, "cmbResposta")->setCurrentIndex(1);
                 filho<QPushButton>(form, "btnOk")->click();
             }
@@ -666,7 +666,7 @@ private slots:
                 enviado = q;
         QCOMPARE(numeroTag(enviado, 0), quint64(v.getVeioid()));
         QCOMPARE(numeroTag(enviado, 2), quint64(0xFFFFFFFFu));
-        QCOMPARE(textoTag(enviado, 3), QStringLiteral("ABC1234^120^"));
+        QCOMPARE(textoTag(enviado, 3), QStringLiteral("ABC1234^^"));
         QCOMPARE(textos(m_j->caixas->caixas).value(0), QStringLiteral("O campo texto é obrigatório, por favor preencha-o."));
     }
 

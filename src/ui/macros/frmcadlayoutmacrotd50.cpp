@@ -193,6 +193,7 @@ void frmCadLayoutMacroTd50::on_btnAdicionar_clicked()
     const dadosMacroTd50 inicial = conf->getMacroTd50Inicial();
     mttdoidatual = inicial.getMttdoid();
     conf->remLayoutTd50Menus(0);
+    conf->insLayoutTd50(0, ui->ledtNome->text(), 0);  // the new layout lives in the store under id 0
     {
         const QSignalBlocker b(ui->lstwRaizes);
         ui->lstwRaizes->addItem(tr("Principal"));

@@ -6,13 +6,6 @@
 #include <QStringList>
 
 namespace {
-const char* const kContexto = "frmMacroTd50";
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate(kContexto, texto);
-}
-
 bool admitido(QChar c)
 {
     static const QString outros = QStringLiteral(",.;:?![]\n\r _-/$%");

@@ -4,12 +4,15 @@
 // "[r]" an optional selection...). From it come the screen content (fields blanked), the field
 // records the terminal needs, the editor's coloured simulation and, for the fill-in form, the
 // fields as seven-character tokens "[" letter "," three digits "]".
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <cstdint>
 
 class textoMacroTd50
 {
+    Q_DECLARE_TR_FUNCTIONS(textoMacroTd50)
+
 public:
     static constexpr int kMaxLinhas = 24;
     static constexpr int kMaxColunas = 40;

@@ -1,13 +1,28 @@
 // What the vehicles' terminals carry on board: the TMS3 keyboard layouts the service sends are
-// mirrored into the store, whoever asked, so alert rows offer them; the TD50 layout of a grid
-// vehicle opens its fill-in forms.
+// mirrored into the store, whoever asked, so alert rows offer them; the AVD actions on board
+// of a vehicle the grid asked about fill their report; the TD50 layout of a grid vehicle opens
+// its fill-in forms.
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "core/stcomando.h"
+#include "ui/actions/frmrelatorioacaoembarcadaavd.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/macros/frmenviarformulariotd50.h"
 #include "ui/macros/frmlayoutembarcado.h"
 #include "ui/main/frmmain.h"
+
+// The vehicle is the one the grid asked about, not the row current when the answer comes.
+void frmMain::getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t ticket, const QList<QStringList>& lstAcaoEmbarcada,
+                                                  char embarqueStatus, const QString& dtEmbStatus)
+{
+    const stComando c = conf->getComando(ticket);
+    if (!monitor || c.solicitante != monitor)
+        return;
+    janRelatorioAcaoEmbarcadaAvd->setVeioid(c.dados.toUInt());
+    janRelatorioAcaoEmbarcadaAvd->setAcoesEmbarcadas(lstAcaoEmbarcada);
+    janRelatorioAcaoEmbarcadaAvd->setStatusEmbarque(embarqueStatus, dtEmbStatus);
+    janRelatorioAcaoEmbarcadaAvd->show();
+}
 
 void frmMain::getLayoutTMS3Ok(uint16_t, const QList<uint32_t>& acemoids, const QStringList& acemnomes,
                               const QStringList& acemlogins)
