@@ -37,6 +37,7 @@
 #include "ui/macros/frmenviarformulariotd50.h"
 #include "ui/macros/frmlayoutembarcado.h"
 #include "ui/macros/frmmacrotd50.h"
+#include "ui/macros/frmtextolivretd50.h"
 #include "ui/macros/textomacrotd50.h"
 #include "ui/main/frmmain.h"
 
@@ -701,6 +702,27 @@ private slots:
         senha->setText(QStringLiteral("12345"));
         QCOMPARE(f.criarMensagem(), QString(QChar(0x8F)) + "^" + QChar(0x90) + "^12345^" + QChar(0x8D) + "^");
         QCOMPARE(f.criarMensagem().toLatin1().left(4), QByteArray("\x8F\x5E\x90\x5E"));
+    }
+
+    // The free text: a break becomes U+0001; the character past the maximum is undone.
+    void textoLivre()
+    {
+        QVERIFY(m_j->entrar());
+        frmTextoLivreTD50 t(m_j->janela.get(), 900, m_j->conf.get());
+        auto* texto = filho<QTextEdit>(&t, "tedtTextoLivre");
+        texto->setPlainText(QStringLiteral("AB\nCD"));
+        t.accept();
+        QCOMPARE(t.getTexto(), QStringLiteral("AB") + QChar(0x0001) + QStringLiteral("CD"));
+        QCOMPARE(t.getTexto().toLatin1(), QByteArray("\x41\x42\x01\x43\x44"));
+        const QString cheio = (QString(39, QLatin1Char('a')) + '\n').repeated(22) + QString(20, QLatin1Char('b'));
+        texto->setPlainText(cheio);
+        QCOMPARE(texto->toPlainText().size(), 900);
+        m_j->caixas->caixas.clear();
+        texto->moveCursor(QTextCursor::End);
+        texto->insertPlainText(QStringLiteral("c"));
+        QCOMPARE(texto->toPlainText(), cheio);
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Limite de 900 caracteres excedido!"});
+        QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Texto Livre"));
     }
 
 private:
