@@ -433,7 +433,7 @@ private slots:
             QStringList nomes;
             for (int i = 0; i < macros->count(); ++i)
                 nomes << macros->itemText(i);
-            QCOMPARE(nomes, (QStringList{"Selecione...", "Fim de jornada"}));  // "Principal" is of type 1
+            QCOMPARE(nomes, (QStringList{"Selecione...", "Fim de jornada", "Refeição", "Fim de refeição", "Parada"}));
             QCOMPARE(macros->currentText(), QStringLiteral("Fim de jornada"));
             QCOMPARE(campo<QComboBox>("cmbItemLayout")->currentText(), QStringLiteral("Operação"));
             clicar(editor.get(), "btnSalvar");
