@@ -78,7 +78,8 @@ void simMacrosTd50::semear()
                               {principal, tecla(21, "REF", 0, 23), tecla(21, "PAR", 1, 25), tela(23, "", 3, 0),
                                tela(25, "", 5, 0, 21), tecla(23, "FIM", 0, 24), tela(24, "", 0, 0),
                                tela(22, "Encerrar", 9, 2)}});
-    layouts.insert(22, layout{QStringLiteral("Jornada"), 1, {principal, tecla(21, "REF", 0, 23), tela(23, "", 0, 0)}});
+    layouts.insert(22, layout{QStringLiteral("Jornada"), 1,
+                              {principal, tecla(21, "REF", 0, 23), tela(23, "", 0, 0), tela(26, "Chegada", 7, 2)}});
     layouts.insert(23, layout{QStringLiteral("Rota"), 0, {principal, tecla(21, "PAR", 2, 25), tela(25, "", 0, 0)}});
 }
 
