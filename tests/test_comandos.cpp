@@ -603,8 +603,8 @@ private slots:
         QVERIFY(mapa->isEnabled());
         mapa->trigger();
         QCOMPARE(grade->mapas, 1);
-        QAction* layout = acaoDe(m.get(), "Layout TD50");
-        QVERIFY(!layout->isEnabled());
+        QAction* layout = acaoDe(m.get(), "Layout TD50");  // its window exists: no longer waits
+        QVERIFY(layout->isEnabled());
     }
 
     // A right click builds the menu of the row's vehicle and replaces the previous one; the
