@@ -59,14 +59,24 @@ void simJornada::semear()
     for (const char* t : nomesTipos)
         tipos << tipo{id++, QString::fromUtf8(t)};
     sequencias << sequencia{1, QStringLiteral("Entrega padrão")} << sequencia{2, QStringLiteral("Coleta")};
-    // Neither of the first two rows says which macro is the initial one: the first is.
-    const auto m = [](uint32_t id, const char* nome, const char* texto, uint32_t tipo, uint32_t sequencia) {
-        return macro{id, QString::fromUtf8(nome), QStringLiteral("<macro/>"), QString::fromUtf8(texto), tipo, sequencia};
+    // Neither of the first two rows says which macro is the initial one: the first is. "Fim de
+    // jornada" is the logout macro; the last three belong to sequences.
+    const auto m = [](uint32_t id, const char* nome, const char* texto, const char* conteudo, uint32_t tipo,
+                      uint32_t sequencia, QList<std::array<uint16_t, 4>> campos) {
+        return macro{id, QString::fromUtf8(nome), QString::fromLatin1(conteudo), QString::fromLatin1(texto), tipo,
+                     sequencia, campos};
     };
-    macros << m(21, "Início de jornada", "INICIO", 4, 0) << m(22, "Fim de jornada", "FIM", 5, 0)
-           << m(23, "Refeição", "REFEICAO", 6, 0) << m(24, "Fim de refeição", "FIM REFEICAO", 7, 0)
-           << m(25, "Parada", "PARADA", 0, 0) << m(26, "Chegada ao cliente", "CHEGADA", 8, 1)
-           << m(27, "Saída do cliente", "SAIDA", 9, 1) << m(28, "Coleta concluída", "COLETA", 0, 2);
+    macros << m(21, "Início de jornada", "PLACA [CCCCCCC]\nKM [NNNNNN]", "PLACA        \nKM       ", 4, 0,
+                {{34, 7, 6, 1}, {33, 6, 17, 1}})
+           << m(22, "Fim de jornada", "FIM[especial]L", "FIM", 5, 0, {{257, 0, 4, 1}})
+           << m(23, "Refeição", "[r] ALMOCO [r] JANTAR", "( ) ALMOCO ( ) JANTAR", 6, 0, {{39, 1, 1, 0}, {39, 2, 12, 0}})
+           << m(24, "Fim de refeição", "FIM REFEICAO [E]", "FIM REFEICAO [ ]", 7, 0, {{38, 0, 14, 1}})
+           << m(25, "Parada", "PLACA [CCCCCCC]\nMOTIVO [cccccccccc]", "PLACA        \nMOTIVO           ", 0, 0,
+                {{34, 7, 6, 1}, {34, 10, 21, 0}})
+           << m(26, "Chegada ao cliente", "CHEGADA [DD/DD/DD]", "CHEGADA         ", 8, 1, {{36, 0, 8, 1}})
+           << m(27, "Saída do cliente", "SAIDA SENHA [SSSSS]", "SAIDA SENHA      ", 9, 1, {{32, 5, 12, 1}})
+           << m(28, "Coleta concluída", "VOLUMES [NNN] PESO [FFF,FF]", "VOLUMES     PESO       ", 0, 2,
+                {{33, 3, 8, 1}, {41, 26, 17, 1}});
 }
 
 QList<simJornada::regra> simJornada::regrasIniciais()

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "simmodulo.h"
@@ -32,6 +33,7 @@ public:
         uint32_t id = 0;
         QString nome, conteudo, texto;
         uint32_t tipo = 0, sequencia = 0;
+        QList<std::array<uint16_t, 4>> campos;  // kind, parameter, column, mandatory
     };
     struct tipo {
         uint32_t id = 0;

@@ -9,6 +9,7 @@
 #include "simgeografia.h"
 #include "simimagens.h"
 #include "simjornada.h"
+#include "simmacrostd50.h"
 #include "simmapa.h"
 #include "simmodulo.h"
 #include "simmotoristas.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simMotoristas>(servidor));
     modulos.push_back(std::make_unique<simComandos>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
+    modulos.push_back(std::make_unique<simMacrosTd50>(servidor));
     modulos.push_back(std::make_unique<simPonto>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simAdmin>(servidor));

@@ -436,7 +436,7 @@ private slots:
             QStringList nomes;
             for (int i = 0; i < macros->count(); ++i)
                 nomes << macros->itemText(i);
-            QCOMPARE(nomes, (QStringList{"Selecione...", "Início de jornada", "Fim de jornada", "Parada"}));
+            QCOMPARE(nomes, (QStringList{"Selecione...", "Fim de jornada", "Refeição", "Fim de refeição", "Parada"}));
             QCOMPARE(macros->currentText(), QStringLiteral("Fim de jornada"));
             QCOMPARE(campo<QComboBox>("cmbItemLayout")->currentText(), QStringLiteral("Operação"));
             clicar(editor.get(), "btnSalvar");

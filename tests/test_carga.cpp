@@ -63,12 +63,10 @@ private slots:
         // Neither row carries the initial flag: the first macro is the initial one.
         QTest::newRow("macros TD50") << QByteArray("getMacroTd50") << false << QByteArray(SIGNAL(getMacroTd50Ok(uint16_t)))
             << "insert into macro_teclado_td50 (mttdoid, mttdnome) values (99, 'velha')"
-            << "select mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid, mttdsqmoid "
-               "from macro_teclado_td50 order by mttdoid"
-            << QStringList{"21|Início de jornada|<macro/>|INICIO|1|4|0", "22|Fim de jornada|<macro/>|FIM|0|5|0",
-                           "23|Refeição|<macro/>|REFEICAO|0|6|0", "24|Fim de refeição|<macro/>|FIM REFEICAO|0|7|0",
-                           "25|Parada|<macro/>|PARADA|0|0|0", "26|Chegada ao cliente|<macro/>|CHEGADA|0|8|1",
-                           "27|Saída do cliente|<macro/>|SAIDA|0|9|1", "28|Coleta concluída|<macro/>|COLETA|0|0|2"};
+            << "select mttdoid, mttdnome, mttdinicial, mttdtmttoid, mttdsqmoid from macro_teclado_td50 order by mttdoid"
+            << QStringList{"21|Início de jornada|1|4|0", "22|Fim de jornada|0|5|0", "23|Refeição|0|6|0",
+                           "24|Fim de refeição|0|7|0", "25|Parada|0|0|0", "26|Chegada ao cliente|0|8|1",
+                           "27|Saída do cliente|0|9|1", "28|Coleta concluída|0|0|2"};
         QTest::newRow("mensagens TD40 do hub") << QByteArray("getMensagensTD40") << true
             << QByteArray(SIGNAL(getMensagensTD40Ok(uint16_t, QStringList)))
             << "insert into mensagem_teclado values ('velha', 0), ('de outro tipo', 1)"

@@ -393,7 +393,7 @@ private slots:
         std::unique_ptr<sMenuDeFuncoes> m(sMenuDeFuncoes::montar(b.grade, b.conf, b.conf->getVeiculo(kVeiculo)));
         // Entries whose window or request comes with a later part of the program stay disabled.
         const QStringList semSlot = {"Ver posição no mapa", "Início de operação", "Cancelar comando",
-                                     "[Layout TD50]", "Imagens", "Ver última imagem",
+                                     "Layout TD50", "Imagens", "Ver última imagem",
                                      "Criar ponto de referência", "Chat-Online"};
         QCOMPARE(entradas(m.get()), QStringList({"ABC1D23", "-", "Comandos", "Relatórios", "Informações"}) + semSlot);
         QCOMPARE(entradas(m->getMenuComandos()),
@@ -603,8 +603,8 @@ private slots:
         QVERIFY(mapa->isEnabled());
         mapa->trigger();
         QCOMPARE(grade->mapas, 1);
-        QAction* layout = acaoDe(m.get(), "Layout TD50");
-        QVERIFY(!layout->isEnabled());
+        QAction* layout = acaoDe(m.get(), "Layout TD50");  // its window exists: no longer waits
+        QVERIFY(layout->isEnabled());
     }
 
     // A right click builds the menu of the row's vehicle and replaces the previous one; the

@@ -3068,13 +3068,13 @@ Details: </translation>
     <message>
         <source>Erro ao obter dados da tabela layout_teclado_td50.
 Detalhes: </source>
-        <translation>Error reading data from the layout_teclado_td50 table.
+        <translation>Error reading data from table layout_teclado_td50.
 Details: </translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela detalhe_macro_teclado_td50.
 Detalhes: </source>
-        <translation>Error reading data from the detalhe_macro_teclado_td50 table.
+        <translation>Error reading data from table detalhe_macro_teclado_td50.
 Details: </translation>
     </message>
     <message>
@@ -3105,6 +3105,42 @@ Details: </translation>
         <source>Não foi possível excluir a area_avd.
 Detalhes: </source>
         <translation>Could not delete from area_avd.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_td50_atual.
+Detalhes: </source>
+        <translation>Error reading data from table macro_teclado_td50_atual.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir/apagar dados na tabela macro_teclado_td50_atual.
+Detalhes: </source>
+        <translation>Error inserting/deleting data in table macro_teclado_td50_atual.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_td50_atual.
+Detalhes: </source>
+        <translation>Error inserting data into table macro_teclado_td50_atual.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Could not delete from detalhe_macro_teclado_td50.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro relacionada com o botão.
+Detalhes: </source>
+        <translation>Could not delete from the macro linked to the button.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro principal relacionada com o botão.
+Detalhes: </source>
+        <translation>Could not delete from the main macro linked to the button.
 Details: </translation>
     </message>
 </context>
@@ -3428,6 +3464,164 @@ Details: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Unembark</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutMacroTd50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros TD50:</source>
+        <translation>TD50 macro layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unembark</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Mirabeck</source>
+        <translation>Feature available for Mirabeck classes</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Macro content:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Roots</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Shortcut:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Next macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Send screen</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>F&amp;0</source>
+        <translation>F&amp;0</translation>
+    </message>
+    <message>
+        <source>F&amp;1</source>
+        <translation>F&amp;1</translation>
+    </message>
+    <message>
+        <source>F&amp;2</source>
+        <translation>F&amp;2</translation>
+    </message>
+    <message>
+        <source>F&amp;3</source>
+        <translation>F&amp;3</translation>
+    </message>
+    <message>
+        <source>F&amp;4</source>
+        <translation>F&amp;4</translation>
+    </message>
+    <message>
+        <source>F&amp;5</source>
+        <translation>F&amp;5</translation>
+    </message>
+    <message>
+        <source>F&amp;6</source>
+        <translation>F&amp;6</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Clear Macro</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadMacroTd50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de macros TD50:</source>
+        <translation>TD50 macros:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -3964,6 +4158,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEnviarFormularioTD50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Response macro:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgFiltroAjusteTempoDirecao</name>
     <message>
         <source>Manutenção de Ponto</source>
@@ -4019,6 +4232,25 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout on board:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Open Form</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -4085,6 +4317,81 @@ Details: </translation>
     <message>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigure</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacroTd50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Text [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umeric [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>Man&amp;datory</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hour [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ch&amp;eck [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Hidden [o]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Selection [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>P&amp;assword [s]</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Use as logout macro</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulation:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -6066,6 +6373,169 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacroTd50</name>
+    <message>
+        <source>Cadastro de Layout de Macro TD50</source>
+        <translation>TD50 Macro Layouts</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Mirabeck.</source>
+        <translation>Feature available for Mirabeck classes.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Invalid shortcut. Choose between 0 and 255.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>Are you sure you want to cancel this layout?</translation>
+    </message>
+    <message>
+        <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
+        <translation>Change the layout to embark on this vehicle again!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>A driver must be boarded to embark a macro layout.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to embark</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Are you sure you want to unembark the macro from the vehicle </translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Bloquear</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Macro TD50</source>
+        <translation>TD50 Macro</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Title: </translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>A macro used as the next macro cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Type the function name. (Up to three characters)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Choose a macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Function name already used.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>Do you really want to delete the macro linked to the button </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>Could not clear the macro linked to the button </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>Are you sure you want to remove the selected root?</translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Shortcut already used in this layout.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLogin</name>
     <message>
         <source>Texto:</source>
@@ -6469,6 +6939,41 @@ Mirabeck classes.</translation>
     <message>
         <source>Senha inválida!</source>
         <translation>Invalid password!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMacroTd50</name>
+    <message>
+        <source>Cadastro de Macro TD50</source>
+        <translation>TD50 Macros</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation>Delete macro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation>Are you sure you want to delete this macro?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -7446,6 +7951,41 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioTD50</name>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation>The decimal field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation>The numeric field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation>The text field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>Enviar formulário TD50 - </source>
+        <translation>Send TD50 form - </translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Filling error</translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
     <name>frmFiltroAjusteTempoDirecao</name>
     <message>
         <source>Manutenção de Ponto</source>
@@ -7594,6 +8134,33 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed on %1</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Embark/unembark failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last embark</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Item not selected</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
     <name>frmListaAusencia</name>
     <message>
         <source> de </source>
@@ -7728,6 +8295,45 @@ Mirabeck classes.</translation>
     <message>
         <source>A data inicial deverá ser inferior a data final!</source>
         <translation>The start date must be earlier than the end date!</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroTd50</name>
+    <message>
+        <source>Cadastro de Macro TD50</source>
+        <translation>TD50 Macros</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
+        <translation>Are you sure you want to turn this macro into a logout macro?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source> campos excedido!</source>
+        <translation> fields exceeded!</translation>
     </message>
 </context>
 <context>
@@ -8815,6 +9421,14 @@ Mirabeck classes.</translation>
     <message>
         <source>Justificativas de Ausencia</source>
         <translation>Absence Justifications</translation>
+    </message>
+    <message>
+        <source>Layout TD50</source>
+        <translation>TD50 Layout</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout on board:</translation>
     </message>
 </context>
 <context>
@@ -13162,6 +13776,73 @@ The limit of layouts is 15.</translation>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>The following error occurred: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>textoMacroTd50</name>
+    <message>
+        <source>A macro não pode ficar sem título!</source>
+        <translation>The macro cannot be left without a title!</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>The maximum macro size is </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> characters. This macro has </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> characters.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>The macro cannot be blank!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Maximum number of lines: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> exceeds the number of columns. Maximum: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Malformed field on line </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter ']' </source>
+        <translation>. Missing character ']' </translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha </source>
+        <translation>Malformed check field on line </translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha </source>
+        <translation>Malformed selection field on line </translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter vírgula.</source>
+        <translation>A decimal field must have a comma.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation>Invalid decimal field.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da vírgula, e 7 depois.</source>
+        <translation>Invalid decimal field, it holds at most 31 characters before the comma and 7 after it.</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
     </message>
 </context>
 </TS>

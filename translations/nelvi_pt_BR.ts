@@ -3107,6 +3107,42 @@ Detalhes: </source>
         <translation>Não foi possível excluir a area_avd.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao obter dados da tabela macro_teclado_td50_atual.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela macro_teclado_td50_atual.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir/apagar dados na tabela macro_teclado_td50_atual.
+Detalhes: </source>
+        <translation>Erro ao inserir/apagar dados na tabela macro_teclado_td50_atual.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela macro_teclado_td50_atual.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela macro_teclado_td50_atual.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Não foi possível excluir de detalhe_macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro relacionada com o botão.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macro relacionada com o botão.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de macro principal relacionada com o botão.
+Detalhes: </source>
+        <translation>Não foi possível excluir de macro principal relacionada com o botão.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dialogoListaCentral</name>
@@ -3428,6 +3464,164 @@ Detalhes: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutMacroTd50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de macros TD50:</source>
+        <translation>Lista de layouts de macros TD50:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Mirabeck</source>
+        <translation>Recurso disponível para classes Mirabeck</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Conteúdo macro:</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Raízes</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Atalho:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Próx. macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Enviar tela</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>F&amp;0</source>
+        <translation>F&amp;0</translation>
+    </message>
+    <message>
+        <source>F&amp;1</source>
+        <translation>F&amp;1</translation>
+    </message>
+    <message>
+        <source>F&amp;2</source>
+        <translation>F&amp;2</translation>
+    </message>
+    <message>
+        <source>F&amp;3</source>
+        <translation>F&amp;3</translation>
+    </message>
+    <message>
+        <source>F&amp;4</source>
+        <translation>F&amp;4</translation>
+    </message>
+    <message>
+        <source>F&amp;5</source>
+        <translation>F&amp;5</translation>
+    </message>
+    <message>
+        <source>F&amp;6</source>
+        <translation>F&amp;6</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Limpar Macro</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadMacroTd50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de macros TD50:</source>
+        <translation>Lista de macros TD50:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -3964,6 +4158,25 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgEnviarFormularioTD50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Macro de resposta:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgFiltroAjusteTempoDirecao</name>
     <message>
         <source>Manutenção de Ponto</source>
@@ -4019,6 +4232,25 @@ Detalhes: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Abrir Formulário</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4085,6 +4317,81 @@ Detalhes: </translation>
     <message>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigurar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacroTd50</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Texto [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Data [d]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>O&amp;brigatório</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ch&amp;ecagem [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Oculto [o]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Seleção [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>Senh&amp;a [s]</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Utilizar como macro de logout</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulação:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6066,6 +6373,169 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacroTd50</name>
+    <message>
+        <source>Cadastro de Layout de Macro TD50</source>
+        <translation>Cadastro de Layout de Macro TD50</translation>
+    </message>
+    <message>
+        <source>Recurso disponível para classes Mirabeck.</source>
+        <translation>Recurso disponível para classes Mirabeck.</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Atalho inválido. Escolha entre 0 e 255.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Tem certeza que deseja excluir este layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>Tem certeza que deseja cancelar este layout?</translation>
+    </message>
+    <message>
+        <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
+        <translation>É preciso alterar o layout para embarcar neste veículo novamente!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>Para Embarque de Layout de Macros é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Tem certeza que deseja embarcar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>Você deve selecionar um veículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veículo </translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Desbloquear</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Bloquear</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Macro TD50</source>
+        <translation>Macro TD50</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Título: </translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Oculta</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>Não é possível alterar uma macro que esta sendo usada como próxima macro!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Digite o nome da função. (Até três caracteres)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Escolha uma macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Nome da função existente.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>Deseja mesmo excluir este a macro associado ao botão </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>Não foi possível limpar a macro associada ao botão </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>Tem certeza que deseja remover a raiz selecionada?</translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Atalho existente neste layout.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLogin</name>
     <message>
         <source>Texto:</source>
@@ -6469,6 +6939,41 @@ classes Mirabeck.</translation>
     <message>
         <source>Senha inválida!</source>
         <translation>Senha inválida!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMacroTd50</name>
+    <message>
+        <source>Cadastro de Macro TD50</source>
+        <translation>Cadastro de Macro TD50</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation>Excluir macro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation>Tem certeza que deseja excluir esta macro?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -7446,6 +7951,41 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioTD50</name>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation>O campo decimal é obrigatório, por favor preencha-o.</translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation>O campo numérico é obrigatório, por favor preencha-o.</translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation>O campo texto é obrigatório, por favor preencha-o.</translation>
+    </message>
+    <message>
+        <source>Enviar formulário TD50 - </source>
+        <translation>Enviar formulário TD50 - </translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Erro de preenchimento</translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation>O campo de seleção é obrigatório, por favor, escolha um deles.</translation>
+    </message>
+</context>
+<context>
     <name>frmFiltroAjusteTempoDirecao</name>
     <message>
         <source>Manutenção de Ponto</source>
@@ -7594,6 +8134,33 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Item não selecionado</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>é necessário selecionar um item da lista!</translation>
+    </message>
+</context>
+<context>
     <name>frmListaAusencia</name>
     <message>
         <source> de </source>
@@ -7728,6 +8295,45 @@ classes Mirabeck.</translation>
     <message>
         <source>A data inicial deverá ser inferior a data final!</source>
         <translation>A data inicial deverá ser inferior a data final!</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroTd50</name>
+    <message>
+        <source>Cadastro de Macro TD50</source>
+        <translation>Cadastro de Macro TD50</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
+        <translation>Tem certeza que deseja transformar esta macro em uma macro de logout?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source> campos excedido!</source>
+        <translation> campos excedido!</translation>
     </message>
 </context>
 <context>
@@ -8815,6 +9421,14 @@ classes Mirabeck.</translation>
     <message>
         <source>Justificativas de Ausencia</source>
         <translation>Justificativas de Ausencia</translation>
+    </message>
+    <message>
+        <source>Layout TD50</source>
+        <translation>Layout TD50</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
     </message>
 </context>
 <context>
@@ -13161,6 +13775,73 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>O seguinte erro ocorreu: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>textoMacroTd50</name>
+    <message>
+        <source>A macro não pode ficar sem título!</source>
+        <translation>A macro não pode ficar sem título!</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>O tamanho máximo da macro deve ser de </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> caracteres. Esta macro está com </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>A macro não pode ficar em branco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Número máximo de linhas igual a: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>A linha </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> excede o número de colunas. Máximo de: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Campo mal formado na linha </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter ']' </source>
+        <translation>. Faltando caracter ']' </translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha </source>
+        <translation>Campo checagem mal formado na linha </translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha </source>
+        <translation>Campo seleção mal formado na linha </translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter vírgula.</source>
+        <translation>Campo decimal deve ter vírgula.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation>Campo decimal inválido.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da vírgula, e 7 depois.</source>
+        <translation>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da vírgula, e 7 depois.</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@ class dadosPontoReferencia;
 class dadosSequenciaMacroTd50;
 class dadosMacroTd50;
 class dadosLayoutTd50;
+class dadosLayoutTd50Menu;
 class stIdioma;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
@@ -425,9 +426,15 @@ public:
     QString getSeqnomeBySqmoid(int32_t sqmoid);   // only forwards; empty when none
     // TD50 macros and keypad layouts as the editors and the save requests read them back.
     dadosMacroTd50 getMacroTd50(uint32_t mttdoid);
+    dadosMacroTd50 getMacroTd50Inicial();
     QList<QStringList> getLayoutTd50();  // id, name, locked
     dadosLayoutTd50 getLayoutTd50(uint32_t lttdoid);
+    dadosLayoutTd50Menu getLayoutTd50Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_t lttmpos);
+    bool getMacroTd50Atual(uint32_t mttdaoid, QString& mttdanome);
+    void insMacroTd50Atual(uint32_t mttdaoid, const QString& mttdanome);
+    void remMacroTd50Campos(uint32_t dttdmttdoid);
     void remLayoutTd50Menus(uint32_t lttmlttdoid);
+    bool remLayoutTd50MacroMenu(uint32_t lttmlttdoid, uint32_t mttdoidDestino, int32_t lttmpos, uint32_t lttmmttdoid);
     QList<stJustificativa> getJustificativas();   // timekeeping justifications, in table order
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
     QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards

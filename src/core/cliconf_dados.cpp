@@ -573,9 +573,15 @@ QList<QStringList> cliConf::getFiliais(uint32_t motoid) { return bd(QT_TR_NOOP("
 QList<QStringList> cliConf::getTiposTempoDirecao() { return bd(ERRO, &dados::getTiposTempoDirecao); }
 QList<QStringList> cliConf::getMacroTd50() { return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getMacroTd50)); }
 dadosMacroTd50 cliConf::getMacroTd50(uint32_t mttdoid) { return bd(ERRO, static_cast<dadosMacroTd50 (dados::*)(uint32_t)>(&dados::getMacroTd50), mttdoid); }
+dadosMacroTd50 cliConf::getMacroTd50Inicial() { return bd(ERRO, &dados::getMacroTd50Inicial); }
 QList<QStringList> cliConf::getLayoutTd50() { return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getLayoutTd50)); }
 dadosLayoutTd50 cliConf::getLayoutTd50(uint32_t lttdoid) { return bd(ERRO, static_cast<dadosLayoutTd50 (dados::*)(uint32_t)>(&dados::getLayoutTd50), lttdoid); }
+dadosLayoutTd50Menu cliConf::getLayoutTd50Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_t lttmpos) { return bd(ERRO, &dados::getLayoutTd50Menu, lttmlttdoid, lttmmttdoid, lttmpos); }
+bool cliConf::getMacroTd50Atual(uint32_t mttdaoid, QString& mttdanome) { return bd(ERRO, &dados::getMacroTd50Atual, mttdaoid, mttdanome); }
+void cliConf::insMacroTd50Atual(uint32_t mttdaoid, const QString& mttdanome) { bd(ERRO, &dados::insMacroTd50Atual, mttdaoid, mttdanome); }
+void cliConf::remMacroTd50Campos(uint32_t dttdmttdoid) { bd(ERRO, &dados::remMacroTd50Campos, dttdmttdoid); }
 void cliConf::remLayoutTd50Menus(uint32_t lttmlttdoid) { bd(ERRO, &dados::remLayoutTd50Menus, lttmlttdoid); }
+bool cliConf::remLayoutTd50MacroMenu(uint32_t lttmlttdoid, uint32_t mttdoidDestino, int32_t lttmpos, uint32_t lttmmttdoid) { return bd(ERRO, &dados::remLayoutTd50MacroMenu, lttmlttdoid, mttdoidDestino, lttmpos, lttmmttdoid); }
 int cliConf::getTipoMacroTd50(uint32_t mttdoid) { return bd(ERRO, &dados::getTipoMacroTd50, static_cast<int32_t>(mttdoid)); }
 QString cliConf::getSeqnomeBySqmoid(int32_t sqmoid) { return bd(SO_REPASSA, &dados::getSeqnomeBySqmoid, sqmoid); }
 QList<stJustificativa> cliConf::getJustificativas() { return bd(ERRO, &dados::getJustificativas); }

@@ -12,6 +12,7 @@
 #include "core/stfrase.h"
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
+#include "store/dadosmacrotd50.h"
 #include "store/notificacaotavrin.h"
 
 void registrarTiposMeta()
@@ -38,6 +39,7 @@ void registrarTiposMeta()
         qRegisterMetaType<acoesEmbarcadas>("acoesEmbarcadas");
         qRegisterMetaType<QList<RelacaoGrupoPontoArea>>("QList<RelacaoGrupoPontoArea>");
         qRegisterMetaType<notificacaoTavrin>("notificacaoTavrin");
+        qRegisterMetaType<dadosMacroTd50>("dadosMacroTd50");
         qRegisterMetaType<QList<notificacaoTavrin>>("QList<notificacaoTavrin>");
         return true;
     }();

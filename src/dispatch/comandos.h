@@ -19,6 +19,7 @@
 #include "core/stjustificativa.h"
 #include "core/rotograma.h"
 #include "core/stmacroajustes.h"
+#include "store/dadosmacrotd50.h"
 #include "store/notificacaotavrin.h"
 
 struct stTempoDirecaoRegra;
@@ -162,7 +163,6 @@ signals:
     void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
     void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
     void getLayoutTd50Ok(uint16_t nrTicket);
-    void getDetalheLayoutTd50Ok(uint16_t nrTicket);
     void getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t nrTicket);
     void getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada, char embarqueStatus,
                                              QString dtEmbStatus);
@@ -287,6 +287,18 @@ signals:
     void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
+    // TD50 macros and keypad layouts (comandos_td50.cpp).
+    void insMacroTd50Ok(uint16_t nrTicket, uint32_t mttdoid);
+    void delMacroOk(uint16_t nrTicket);
+    void getDetalheMacroTd50Ok(uint16_t nrTicket);
+    void insLayoutTd50Ok(uint16_t nrTicket, uint32_t lttdoid);
+    void getDetalheLayoutTd50Ok(uint16_t nrTicket);
+    void blockLayoutTd50Ok(uint16_t nrTicket);
+    // Per button of the vehicle's layout: macro, name, position, next, shortcut, type, default
+    // next, send flag, last text.
+    void getLayoutAtualMacroTd50Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
+                                   QList<QStringList> lsttodas, char embStatus, QString embDtStatus);
+    void getMacroTd50AtualOk(dadosMacroTd50 mttd, uint16_t nrTicket);
     // Timekeeping: the justifications are stored before their signal; absences, their types
     // and a driver's macros go only to their signals, in the order received.
     void getJustificativaTempoDirecaoOk(uint16_t nrTicket);
@@ -380,7 +392,6 @@ private:
     int ack_getLayoutsGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
-    int ack_getDetalheLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -496,6 +507,19 @@ private:
     int ack_getJustificativasAusencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAusencias(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMacrosAjuste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+
+    // TD50 macros and keypad layouts (comandos_td50.cpp).
+    int ack_insMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_delMacroTD50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtualTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacroTd50Atual(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_blockLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int idGravado(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket,
+                  void (comandos::*resposta)(uint16_t, uint32_t));
+    int semValores(tcpClient* conexao, uint16_t nrTicket, void (comandos::*resposta)(uint16_t));
 
     // Server events (comandos_eventos.cpp).
     int evt_atuCliente(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

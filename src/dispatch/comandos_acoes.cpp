@@ -1,4 +1,6 @@
 // Answers of the embedded actions: the AVD actions and the lookups their rule editor offers.
+#include <utility>
+
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "dispatch/comandos.h"
@@ -69,32 +71,15 @@ int comandos::ack_getLayoutTd50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getLayoutTd50()");
     linhaLayoutTd50 l;
+    // A row without its id is skipped, not written under the previous row's id.
     const int r = lerListaArmazenada(conexao, l, {&cliConf::limparLayoutTd50, [&]() -> std::function<void()> {
-        return [c = m_conf, id = l.lttdoid, nome = l.t(l.nome), travado = l.lttdtravado != 0] {
-            c->insLayoutTd50(id, nome, travado);
-        };
+        const uint32_t id = std::exchange(l.lttdoid, 0);
+        if (id == 0)
+            return [] {};
+        return [c = m_conf, id, nome = l.t(l.nome), travado = l.lttdtravado != 0] { c->insLayoutTd50(id, nome, travado); };
     }});
     if (r == 0)
         emit getLayoutTd50Ok(nrTicket);
-    return r;
-}
-
-// The buttons of the layout the ticket asked for replace that layout's stored ones.
-int comandos::ack_getDetalheLayoutTd50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
-{
-    SLOG(LOG_REDE, " > ack_getDetalheLayoutTd50()");
-    const uint32_t layout = m_conf->getComando(nrTicket).dados.toUInt();
-    m_conf->remLayoutTd50Menus(layout);
-    linhaMenuTd50 l;
-    const int r = lerListaArmazenada(conexao, l, {nullptr, [&]() -> std::function<void()> {
-        return [c = m_conf, layout, macro = l.lttmmttdoid, nome = l.t(l.nome), pos = l.lttmpos,
-                prox = l.lttmmttdoidprox, atalho = l.atalho, tipo = l.tipo, padrao = l.prox_default,
-                enviar = l.enviar != 0] {
-            c->insLayoutTd50Menu(layout, macro, nome, pos, prox, atalho, tipo, padrao, enviar);
-        };
-    }});
-    if (r == 0)
-        emit getDetalheLayoutTd50Ok(nrTicket);
     return r;
 }
 

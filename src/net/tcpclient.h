@@ -357,7 +357,6 @@ public slots:
     void getAcaoEmbarcadaDetalheMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaDetalheMTC600", 169, "U"}, solicitante, aemoid, {aemoid}); }
     void getLayoutsGrupoPonto(QObject* solicitante) { requisitar({"getLayoutsGrupoPonto", 184, "0"}, solicitante, QVariant(), {0}); }
     void getLayoutTd50(QObject* solicitante) { requisitar({"getLayoutTd50", 138, "0"}, solicitante, QVariant(), {0}); }
-    void getDetalheLayoutTd50(QObject* solicitante, uint32_t lttdoid) { requisitar({"getDetalheLayoutTd50", 139, "U"}, solicitante, lttdoid, {lttdoid}); }
     void getAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaAtualMTC600", 170, "UU"}, solicitante, veioid, {veioid, aemoid}); }
     void desembarcarLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutAcaoEmbarcadaMTC600", 171, "U"}, solicitante, veioid, {veioid}); }
     void embarcarLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t veioid, uint32_t laemoid) { requisitar({"embarcarLayoutAcaoEmbarcadaMTC600", 172, "UU"}, solicitante, laemoid, {veioid, laemoid}); }
@@ -424,6 +423,19 @@ public slots:
     void getTiposTempoDirecao(QObject* solicitante) { requisitar({"getTiposTempoDirecao", 362, "0"}, solicitante, QVariant(), {0}); }
     void setTipoTempoDirecaoMacroTd50(QObject* solicitante, int macroId, int tipo) { requisitar({"setTipoTempoDirecaoMacroTd50", 364, "UU"}, solicitante, QVariant(), {macroId, tipo}); }
     void getSequenciaMacroTd50(QObject* solicitante) { requisitar({"getSequenciaMacroTd50", 261, "0"}, solicitante, QVariant(), {0}); }
+    // TD50 macros and keypad layouts. Saves send what the store holds under the id
+    // (tcpclient_td50.cpp); a layout's ticket keeps its id, a vehicle's request the vehicle.
+    void insMacroTd50(QObject* solicitante, uint32_t mttdoid);
+    void delMacroTd50(QObject* solicitante, uint32_t mttdoid) { requisitar({"delMacroTd50", 133, "U"}, solicitante, mttdoid, {mttdoid}); }
+    void getDetalheMacroTd50(QObject* solicitante, uint32_t mttdoid) { requisitar({"getDetalheMacroTd50", 135, "U"}, solicitante, mttdoid, {mttdoid}); }
+    void getMacroTd50Atual(QObject* solicitante, uint32_t mttdoid, uint32_t veioid) { requisitar({"getMacroTd50Atual", 165, "UU"}, solicitante, veioid, {mttdoid, veioid}); }
+    void insLayoutTd50(QObject* solicitante, uint32_t lttdoid);
+    void delLayoutTd50(QObject* solicitante, uint32_t lttdoid) { requisitar({"delLayoutTd50", 137, "U"}, solicitante, lttdoid, {lttdoid}); }
+    void blockLayoutTD50(QObject* solicitante, uint32_t lttdoid, uint8_t estado) { requisitar({"blockLayoutTD50", 458, "Uc"}, solicitante, lttdoid, {lttdoid, estado}); }
+    void getDetalheLayoutTd50(QObject* solicitante, uint32_t lttdoid) { requisitar({"getDetalheLayoutTd50", 139, "U"}, solicitante, lttdoid, {lttdoid}); }
+    void embarcarLayoutTd50(QObject* solicitante, uint32_t veioid, uint32_t lttdoid) { requisitar({"embarcarLayoutTd50", 140, "UU"}, solicitante, QVariant(), {veioid, lttdoid}); }
+    void desembarcarLayoutTd50(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutTd50", 141, "U"}, solicitante, veioid, {veioid}); }
+    void enviarFormularioMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t mttdoid, uint32_t oidResposta, const QString& dados) { requisitar({"enviarFormularioMacroTd50", 143, "UUUs"}, solicitante, veioid, {veioid, mttdoid, oidResposta, dados}); }
     // Timekeeping (tcpclient_jornada.cpp): justifications, absences and their types, and the
     // macros of a driver's journeys. An add of a macro is a change of macro 0 of origin 0.
     void carregarJustificativas(QObject* solicitante) { requisitar({"carregarJustificativas", 425, "0"}, solicitante, QVariant(), {0}); }

@@ -34,6 +34,7 @@ class dadosRelatorioPosicoes;
 class dadosSequenciaMacroTd50;
 class dadosMacroTd50;
 class dadosLayoutTd50;
+class dadosLayoutTd50Menu;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
@@ -325,9 +326,16 @@ public:
     QString getSeqnomeBySqmoid(int32_t sqmoid);  // empty when none
     // TD50 macros and keypad layouts (dados_td50.cpp): the default record when not stored.
     dadosMacroTd50 getMacroTd50(uint32_t mttdoid);  // with its fields by id
+    dadosMacroTd50 getMacroTd50Inicial();
     QList<QStringList> getLayoutTd50();  // id, name, locked; table order
     dadosLayoutTd50 getLayoutTd50(uint32_t lttdoid);  // buttons with a macro, by macro id
+    dadosLayoutTd50Menu getLayoutTd50Menu(uint32_t lttmlttdoid, uint32_t lttmmttdoid, uint8_t lttmpos);
+    bool getMacroTd50Atual(uint32_t mttdaoid, QString& mttdanome);  // false: name untouched
+    void insMacroTd50Atual(uint32_t mttdaoid, const QString& mttdanome);  // the id replaces
+    void remMacroTd50Campos(uint32_t dttdmttdoid);
     void remLayoutTd50Menus(uint32_t lttmlttdoid);
+    bool remLayoutTd50MacroMenu(uint32_t lttmlttdoid, uint32_t mttdoidDestino, int32_t lttmpos,
+                                uint32_t lttmmttdoid);
     QList<stJustificativa> getJustificativas();  // in table order
     QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
     QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "store/dadosmacrotd50.h"  // slots and signals take these by value
 #include "store/dadosocorrencia.h"  // slots take its lists by value
+#include "store/dadosveiculo.h"
 #include "ui/main/acoesprincipal.h"
 #include "ui/main/filapopup.h"
 #include "ui/main/janelasprincipal.h"
@@ -182,6 +184,13 @@ public slots:
     void getDetalhesLayoutTMS3Ok(uint16_t ticket, const QStringList& ltmdltmsoid, const QStringList& lstTecla,
                                  const QStringList& lstMacro, const QStringList& lstTextoMacros);
 
+    // The TD50 layout on board of a grid vehicle: its keys, each opened as a fill-in form that
+    // is sent, the layout window again until it is cancelled (frmmain_embarcados.cpp).
+    void getLayoutAtualMacroTd50Ok(uint16_t ticketAtual, uint32_t layavloid, const QString& nome,
+                                   const QList<QStringList>& lsttodas, char embStatus, const QString& embDtStatus);
+    void getMacroTd50AtualOk(const dadosMacroTd50& mttd, uint16_t ticket);
+    void abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
+
     // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
     void chamarGoogleEarth();
     void carregarPontosReferencia();
@@ -197,6 +206,10 @@ private slots:
     void frasesPersonalizadas();
 
 signals:
+    void getMacroTd50Atual(QObject* solicitante, uint32_t mttdoid, uint32_t veioid);
+    void enviarFormularioMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t mttdoid, uint32_t oidResposta,
+                                   QString dados);
+    void abreLayoutEmbarcado(QList<QStringList> lsttodas, dadosVeiculo vei);
     void closeLoadScreen();
     void acertarFiltroColunas();
     void registraLogout(QObject* solicitante);
@@ -228,6 +241,8 @@ private:
                       const QString& dica);
     void habilitar(QAction* acao, bool on);
     void marcarPendente(QAction* acao);  // its window is not built yet: stays disabled
+
+    void abrirLayoutEmbarcado(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
 
     // Window actions, menus and the wiring table (frmmain_acoes.cpp, frmmain_ligacoes.cpp).
     void criarAcoesJanelas();

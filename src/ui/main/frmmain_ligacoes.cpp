@@ -11,6 +11,7 @@
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/commands/ligacoescomandos.h"
 #include "ui/drivingtime/ligacoesjornada.h"
+#include "ui/macros/ligacoesmacros.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
@@ -515,6 +516,7 @@ void frmMain::ligarObjetos()
     falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
     falhasLigacao << ligacoes->ligar(ligacoesJornada::linhas(), ligacoesJornada::quantidade());
     falhasLigacao << ligacoes->ligar(ligacoesRotograma::linhas(), ligacoesRotograma::quantidade());
+    falhasLigacao << ligacoes->ligar(ligacoesMacros::linhas(), ligacoesMacros::quantidade());
     falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }

@@ -164,7 +164,7 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janAssociarMotGrupos);
     limparFechar(janCadLogin);
     limparFechar(janCadGrupoComando);
-    janCadMacroTd50->close();
+    limparFechar(janCadMacroTd50);  // no row of this login may act on the next one
     janCadTipoMacroTd50->close();
     janCadJustificativaTempoDirecao->close();  // the next opening loads the new account's list
     limparFechar(janCadLayoutMacroTd50);
