@@ -4,6 +4,7 @@
 #include "simalertas.h"
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
+#include "simembarcados.h"
 #include "simgeografia.h"
 #include "simjornada.h"
 #include "simmapa.h"
@@ -32,5 +33,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simTMS3>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
+    modulos.push_back(std::make_unique<simEmbarcados>(servidor));
     return modulos;
 }

@@ -1670,6 +1670,17 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>configGrupos</name>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dados</name>
     <message>
         <source>O driver sqlite não está disponível.
@@ -3029,6 +3040,20 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasAvd</name>
+    <message>
+        <source>Configuração de Áreas AVD</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -3470,6 +3495,25 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished">Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4071,49 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>embarcados</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished">Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished">Select...</translation>
+    </message>
+    <message>
+        <source>GrupoAreasAvd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished">Access restriction</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished">Restriction</translation>
+    </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>filtroMotoristas</name>
     <message>
         <source>Selecione...</source>
@@ -4079,6 +4166,162 @@ Details: </translation>
     <message>
         <source>mais de 5 anos</source>
         <translation>over 5 years</translation>
+    </message>
+</context>
+<context>
+    <name>frmAreaAvd</name>
+    <message>
+        <source>Salvar área AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nova area AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation type="unfinished">The area must be larger than %1 m².
+The drawn area has %2 m²</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaAvd</name>
+    <message>
+        <source>Cadastro de Áreas AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lista de áreas AVD:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished">Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished">Access restriction</translation>
+    </message>
+    <message>
+        <source>Selecione uma área AVD para editar!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selecione somente uma área AVD para editar!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exibir Área AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uma Área AVD deve ser selecionada!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remover área AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Uma área AVD deve ser selecionada!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) AVD?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -4371,6 +4614,216 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>A group must be chosen to delete!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished">&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished">&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished">&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished">&amp;Save</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished">Restriction</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation type="unfinished">*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished">Invalid name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished">Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasAVD</name>
+    <message>
+        <source>Cadastro de Grupo de áreas AVD embarcadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation type="unfinished">&amp;Embark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished">&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished">&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation type="unfinished">&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas AVD embarcadas:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished">&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished">&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished">&amp;Save</translation>
+    </message>
+    <message>
+        <source>Áreas AVD fora do grupo:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Áreas AVD dentro do grupo:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished">Access restriction</translation>
+    </message>
+    <message>
+        <source>*novaAreaAVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas AVD?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas AVD inválido!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insira ao menos uma área AVD no grupo!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número máximo de áreas AVD:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remova algumas áreas AVD.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas AVD!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas AVD do grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation type="unfinished">on vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -5132,6 +5585,294 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished">&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished">&amp;Save</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation type="unfinished">Block</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>id</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation type="unfinished">Attention</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado aguardando o serviço de rotas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a página em %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>* Serão processados apenas os 50 primeiros pontos do arquivo enviado.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished">Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished">Select...</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished">Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5704,6 +6445,101 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation type="unfinished">Block</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation type="unfinished">Filters</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation type="unfinished">Group:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation type="unfinished">Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation type="unfinished">Model:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished">&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished">&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished">&amp;Disembark</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished">Board</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>frmFiltroAjusteTempoDirecao</name>
     <message>
         <source>Manutenção de Ponto</source>
@@ -5723,6 +6559,106 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Selecione...</source>
         <translation>Select...</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAreasAvd</name>
+    <message>
+        <source>Layout de Áreas AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas AVD:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adicionar Área AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copiar áreas AVD do grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excluir Áreas AVD Selecionadas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lista de áreas AVD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área AVD antes de salvar!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation type="unfinished">Add Entry</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Não serão embarcados os demais pontos.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -7798,6 +8734,97 @@ Nearby vehicles:
     <message>
         <source>Menu da área AVD</source>
         <translation>AVD area menu</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGrupos</name>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished">Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grupo %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished">Select...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished">Board</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished">Access restriction</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation type="unfinished">*new</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -150,6 +150,7 @@ public:
     QList<QStringList> getPontosRota();  // highest index first
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);
+    QList<dadosAreaAvd> getAreasAvd();  // by upper-cased name
     // Stores one AVD area and announces it (signal insAreaAvd) when the store took it.
     void insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
                     double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,

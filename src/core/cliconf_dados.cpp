@@ -671,6 +671,7 @@ QStringList cliConf::getRota(uint32_t rotoid) { return bd(ERRO, &dados::getRota,
 QList<QStringList> cliConf::getPontosRota() { return bd(ERRO, &dados::getPontosRota); }
 QStringList cliConf::getArea(uint32_t areoid) { return bd(ERRO, &dados::getArea, areoid); }
 dadosAreaAvd cliConf::getAreaAvd(uint32_t areavdoid) { return bd(ERRO, &dados::getAreaAvd, areavdoid); }
+QList<dadosAreaAvd> cliConf::getAreasAvd() { return bd(ERRO, &dados::getAreasAvd); }
 
 void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
                          double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,

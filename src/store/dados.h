@@ -250,6 +250,7 @@ public:
     QList<QStringList> getPontosRota();  // highest index first
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
+    QList<dadosAreaAvd> getAreasAvd();  // by upper-cased name
     void insAreaAvd(const dadosAreaAvd& area);
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);

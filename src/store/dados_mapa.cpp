@@ -64,6 +64,21 @@ dadosAreaAvd dados::getAreaAvd(uint32_t areavdoid)
                         r.valor(8).toString(), r.valor(9).toInt() != 0, r.valor(10).toUInt());
 }
 
+QList<dadosAreaAvd> dados::getAreasAvd()
+{
+    QList<dadosAreaAvd> lista;
+    leituraBd r = ler(QStringLiteral("select areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, "
+                                     "areavdlatitude2, areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, "
+                                     "areavdclasse from area_avd order by upper(areavdnome) "),
+                      {}, ERRO_AREA_AVD);
+    while (r.next())
+        lista << dadosAreaAvd(r.valor(0).toUInt(), r.valor(1).toString(), r.valor(2).toString(), r.valor(3).toDouble(),
+                              r.valor(4).toDouble(), r.valor(5).toDouble(), r.valor(6).toDouble(),
+                              r.valor(7).toString(), r.valor(8).toString(), r.valor(9).toInt() != 0,
+                              r.valor(10).toUInt());
+    return lista;
+}
+
 void dados::insAreaAvd(const dadosAreaAvd& a)
 {
     executar(QStringLiteral("insert into area_avd (areavdoid, areavdnome, areavddescricao, areavdlatitude1, "

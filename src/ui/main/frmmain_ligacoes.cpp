@@ -23,6 +23,7 @@
 #include "ui/map/frmlocalizarendereco.h"
 #include "ui/map/smapa.h"
 #include "ui/onboard/frmcadareaavd.h"
+#include "ui/onboard/ligacoesembarcados.h"
 
 namespace {
 
@@ -435,6 +436,7 @@ void frmMain::ligarObjetos()
     falhasLigacao << ligacoes->ligar(kLigacoes);
     falhasLigacao << ligacoes->ligar(ligacoesComandos::linhas(), ligacoesComandos::quantidade());
     falhasLigacao << ligacoes->ligar(ligacoesJornada::linhas(), ligacoesJornada::quantidade());
+    falhasLigacao << ligacoes->ligar(ligacoesEmbarcados::linhas(), ligacoesEmbarcados::quantidade());
     falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }

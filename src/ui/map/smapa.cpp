@@ -241,7 +241,7 @@ void sMapa::ligarAcoes()
     connect(actCadRotas, &QAction::triggered, cadRota, &QWidget::show);
     connect(actCadAreas, &QAction::triggered, cadArea, &QWidget::show);
     connect(actCadPontosReferencia, &QAction::triggered, cadPontoReferencia, &QWidget::show);
-    connect(actCadAreasAvd, &QAction::triggered, cadAreaAvd, &QWidget::show);
+    connect(actCadAreasAvd, &QAction::triggered, cadAreaAvd, &frmCadAreaAvd::show);
     ligarFerramentasDesenho(true);
     connect(localizarEndereco, &frmLocalizarEndereco::verMapa, this,
             qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
