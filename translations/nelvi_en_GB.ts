@@ -445,6 +445,14 @@ Details: </translation>
         <source>Erro insVeiculoGerenciadora</source>
         <translation>Error insVeiculoGerenciadora</translation>
     </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>STOP AT CUSTOMER POINT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -1673,11 +1681,11 @@ Details: </translation>
     <name>configGrupos</name>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +2468,96 @@ Detalhes: </source>
         <translation>Error reading the acao_embarcada_mtc600 table.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error deleting data from table layout_acao_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error deleting data from table layout_acao_embarcada_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error reading data from table layout_grupo_ponto.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error inserting data into table layout_grupo_ponto.
+Details: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Analysis items</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Activation time:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuation</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadAusencia</name>
@@ -2614,6 +2712,61 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Action layouts:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Embedded actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unembark</translation>
     </message>
 </context>
 <context>
@@ -3043,14 +3196,14 @@ Details: </translation>
     <name>dlgConfigGrupoAreasAvd</name>
     <message>
         <source>Configuração de Áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>AVD area settings</translation>
     </message>
 </context>
 <context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
-        <translation type="unfinished" />
+        <translation>Point group settings</translation>
     </message>
 </context>
 <context>
@@ -3483,6 +3636,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de ações embarcadas AVD:</source>
+        <translation>AVD embedded actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -3501,19 +3673,19 @@ Details: </translation>
     <name>dlgSelecaoListWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Selecionar</source>
-        <translation type="unfinished" />
+        <translation>Select</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4074,43 +4246,43 @@ Details: </translation>
     <name>embarcados</name>
     <message>
         <source>Permissão negada!</source>
-        <translation type="unfinished">Permission denied!</translation>
+        <translation>Permission denied!</translation>
     </message>
     <message>
         <source>Selecione...</source>
-        <translation type="unfinished">Select...</translation>
+        <translation>Select...</translation>
     </message>
     <message>
         <source>GrupoAreasAvd</source>
-        <translation type="unfinished" />
+        <translation>AVDAreaGroup</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Access restriction</translation>
+        <translation>Access restriction</translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos de áreas!</source>
-        <translation type="unfinished" />
+        <translation>Error receiving the area group names!</translation>
     </message>
     <message>
         <source>ÁREA DE RISCO</source>
-        <translation type="unfinished" />
+        <translation>RISK AREA</translation>
     </message>
     <message>
         <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
-        <translation type="unfinished" />
+        <translation>CONTROL AND DISTRIBUTION CENTRE (CCD)</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished">Restriction</translation>
+        <translation>Restriction</translation>
     </message>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
-        <translation type="unfinished" />
+        <translation>CUSTOMER STOP POINT</translation>
     </message>
     <message>
         <source>PONTO DE CHECAGEM</source>
-        <translation type="unfinished" />
+        <translation>CHECKPOINT</translation>
     </message>
 </context>
 <context>
@@ -4172,156 +4344,345 @@ Details: </translation>
     <name>frmAreaAvd</name>
     <message>
         <source>Salvar área AVD</source>
-        <translation type="unfinished" />
+        <translation>Save AVD area</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Descrição:</source>
-        <translation type="unfinished" />
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Latitude sup. esq.:</source>
-        <translation type="unfinished" />
+        <translation>Upper left latitude:</translation>
     </message>
     <message>
         <source>Longitude sup. esq.:</source>
-        <translation type="unfinished" />
+        <translation>Upper left longitude:</translation>
     </message>
     <message>
         <source>Latitude inf. dir.:</source>
-        <translation type="unfinished" />
+        <translation>Lower right latitude:</translation>
     </message>
     <message>
         <source>Longitude inf. dir.:</source>
-        <translation type="unfinished" />
+        <translation>Lower right longitude:</translation>
     </message>
     <message>
         <source>Latitude central:</source>
-        <translation type="unfinished" />
+        <translation>Centre latitude:</translation>
     </message>
     <message>
         <source>Longitude central:</source>
-        <translation type="unfinished" />
+        <translation>Centre longitude:</translation>
     </message>
     <message>
         <source>Altura (m):</source>
-        <translation type="unfinished" />
+        <translation>Height (m):</translation>
     </message>
     <message>
         <source>Largura (m):</source>
-        <translation type="unfinished" />
+        <translation>Width (m):</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ok</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished">&amp;Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Nova area AVD</source>
-        <translation type="unfinished" />
+        <translation>New AVD area</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Latitude inválida!</source>
-        <translation type="unfinished" />
+        <translation>Invalid latitude!</translation>
     </message>
     <message>
         <source>Longitude inválida!</source>
-        <translation type="unfinished" />
+        <translation>Invalid longitude!</translation>
     </message>
     <message>
         <source>Nome não pode ser nulo!</source>
-        <translation type="unfinished" />
+        <translation>The name cannot be empty!</translation>
     </message>
     <message>
         <source>A área deve ser maior que %1 m².
 A área desenhada possui %2 m²</source>
-        <translation type="unfinished">The area must be larger than %1 m².
-The drawn area has %2 m²</translation>
+        <translation>The area must be larger than %1 m².
+The area drawn has %2 m²</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Embedded Action</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unembark</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Embedded Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Action%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Activation time (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alert not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>an alert must be selected!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Action not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Are you sure you want to delete this Embedded Action?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected to embark</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>A ação embarcada deve ser salva antes de ser embarcada.</source>
+        <translation>The embedded action must be saved before it is embarked.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to embark</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Are you sure you want to unembark the macro of vehicle </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD </source>
+        <translation>AVD Embedded Actions </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>a name must be entered for the action!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>Are you sure you want to change this embedded action?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>Analysis items and actions must be selected to save the embedded action!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD</source>
+        <translation>AVD Embedded Actions</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>an embedded action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
     </message>
 </context>
 <context>
     <name>frmCadAreaAvd</name>
     <message>
         <source>Cadastro de Áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>AVD areas</translation>
     </message>
     <message>
         <source>Lista de áreas AVD:</source>
-        <translation type="unfinished" />
+        <translation>AVD areas:</translation>
     </message>
     <message>
         <source>Filtro:</source>
-        <translation type="unfinished" />
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>Adicionar</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Editar</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation type="unfinished" />
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Exibir no mapa</source>
-        <translation type="unfinished" />
+        <translation>Show on map</translation>
     </message>
     <message>
         <source>Remover do mapa</source>
-        <translation type="unfinished" />
+        <translation>Remove from map</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Access restriction</translation>
+        <translation>Access restriction</translation>
     </message>
     <message>
         <source>Selecione uma área AVD para editar!</source>
-        <translation type="unfinished" />
+        <translation>Select an AVD area to edit!</translation>
     </message>
     <message>
         <source>Selecione somente uma área AVD para editar!</source>
-        <translation type="unfinished" />
+        <translation>Select only one AVD area to edit!</translation>
     </message>
     <message>
         <source>Exibir Área AVD</source>
-        <translation type="unfinished" />
+        <translation>Show AVD Area</translation>
     </message>
     <message>
         <source>Uma Área AVD deve ser selecionada!</source>
-        <translation type="unfinished" />
+        <translation>An AVD area must be selected!</translation>
     </message>
     <message>
         <source>Remover área AVD</source>
-        <translation type="unfinished" />
+        <translation>Remove AVD area</translation>
     </message>
     <message>
         <source>Uma área AVD deve ser selecionada!</source>
-        <translation type="unfinished" />
+        <translation>An AVD area must be selected!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta(s) Área(s) AVD?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to delete this/these AVD area(s)?</translation>
     </message>
 </context>
 <context>
@@ -4620,210 +4981,210 @@ Once it is added, search again with the interval you want to see it!</translatio
     <name>frmCadGrupo</name>
     <message>
         <source>Cadastro de grupo de pontos embarcados</source>
-        <translation type="unfinished" />
+        <translation>Onboard point groups</translation>
     </message>
     <message>
         <source>&amp;Alvo</source>
-        <translation type="unfinished" />
+        <translation>&amp;Target</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished">&amp;Add</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
-        <translation type="unfinished" />
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Enviar grupo de pontos</source>
-        <translation type="unfinished" />
+        <translation>Send point group</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished">&amp;&gt;&gt;</translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished">&amp;&lt;&lt;</translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
-        <translation type="unfinished">&amp;Save</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Lista de Grupos de pontos embarcados:</source>
-        <translation type="unfinished" />
+        <translation>Onboard point groups:</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Pontos fora do grupo:</source>
-        <translation type="unfinished" />
+        <translation>Points outside the group:</translation>
     </message>
     <message>
         <source>Pontos no grupo:</source>
-        <translation type="unfinished" />
+        <translation>Points in the group:</translation>
     </message>
     <message>
         <source>grupo de pontos</source>
-        <translation type="unfinished" />
+        <translation>point group</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished">Restriction</translation>
+        <translation>Restriction</translation>
     </message>
     <message>
         <source>*novo</source>
-        <translation type="unfinished">*new</translation>
+        <translation>*new</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nome inválido!</source>
-        <translation type="unfinished">Invalid name!</translation>
+        <translation>Invalid name!</translation>
     </message>
     <message>
         <source>Insira ao menos um ponto no grupo!</source>
-        <translation type="unfinished" />
+        <translation>Put at least one point in the group!</translation>
     </message>
     <message>
         <source>Número máximo de pontos de referência: </source>
-        <translation type="unfinished" />
+        <translation>Maximum number of reference points: </translation>
     </message>
     <message>
         <source>Remova alguns pontos.</source>
-        <translation type="unfinished" />
+        <translation>Remove some points.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to delete this point group?</translation>
     </message>
     <message>
         <source>Alerta</source>
-        <translation type="unfinished">Alert</translation>
+        <translation>Alert</translation>
     </message>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
-        <translation type="unfinished" />
+        <translation>A point group must be selected!</translation>
     </message>
 </context>
 <context>
     <name>frmCadGrupoAreasAVD</name>
     <message>
         <source>Cadastro de Grupo de áreas AVD embarcadas</source>
-        <translation type="unfinished" />
+        <translation>Onboard AVD area groups</translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation type="unfinished">&amp;Embark</translation>
+        <translation>&amp;Embark</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation type="unfinished">&amp;Disembark</translation>
+        <translation>&amp;Remove from vehicle</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished">&amp;Add</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Excluir</source>
-        <translation type="unfinished">&amp;Delete</translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Lista de grupos de áreas AVD embarcadas:</source>
-        <translation type="unfinished" />
+        <translation>Onboard AVD area groups:</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished">&amp;&gt;&gt;</translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished">&amp;&lt;&lt;</translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
-        <translation type="unfinished">&amp;Save</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Áreas AVD fora do grupo:</source>
-        <translation type="unfinished" />
+        <translation>AVD areas outside the group:</translation>
     </message>
     <message>
         <source>Áreas AVD dentro do grupo:</source>
-        <translation type="unfinished" />
+        <translation>AVD areas in the group:</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Access restriction</translation>
+        <translation>Access restriction</translation>
     </message>
     <message>
         <source>*novaAreaAVD</source>
-        <translation type="unfinished" />
+        <translation>*newAVDArea</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de áreas AVD?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to delete this AVD area group?</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nome para grupo de áreas AVD inválido!</source>
-        <translation type="unfinished" />
+        <translation>Invalid AVD area group name!</translation>
     </message>
     <message>
         <source>Insira ao menos uma área AVD no grupo!</source>
-        <translation type="unfinished" />
+        <translation>Put at least one AVD area in the group!</translation>
     </message>
     <message>
         <source>Número máximo de áreas AVD:</source>
-        <translation type="unfinished" />
+        <translation>Maximum number of AVD areas:</translation>
     </message>
     <message>
         <source>Remova algumas áreas AVD.</source>
-        <translation type="unfinished" />
+        <translation>Remove some AVD areas.</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation type="unfinished" />
+        <translation>A vehicle must be selected for embarking</translation>
     </message>
     <message>
         <source>É necessario selecionar um grupo de áreas AVD!</source>
-        <translation type="unfinished" />
+        <translation>An AVD area group must be selected!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar as áreas AVD do grupo</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to embark the AVD areas of group</translation>
     </message>
     <message>
         <source>no veículo</source>
-        <translation type="unfinished">on vehicle</translation>
+        <translation>on vehicle</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
-        <translation type="unfinished" />
+        <translation>A vehicle must be selected for the removal</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to remove the AVD areas from vehicle</translation>
     </message>
 </context>
 <context>
@@ -5123,6 +5484,83 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Recurso disponível para
+classes Mirabeck.</source>
+        <translation>Feature available for
+Mirabeck classes.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - AVD</source>
+        <translation>AVD Embedded Action Layouts</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>New layout</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout "%1"?</source>
+        <translation>Are you sure you want to change the layout "%1"?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</source>
+        <translation>Are you sure you want to delete the embedded action layout "%1"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>The layout must hold at least one embedded action!</translation>
+    </message>
+    <message>
+        <source>O layout deve ser salvo antes de ser embarcado.</source>
+        <translation>The layout must be saved before it is embarked.</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Embarking an embedded action layout requires a boarded driver.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>Are you sure you want to embark "%1" on vehicle "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Are you sure you want to remove this embedded action?</translation>
     </message>
 </context>
 <context>
@@ -5588,288 +6026,291 @@ Once it is added, search again with the interval you want to see it!</translatio
     <name>frmCadRotaEmbarcada</name>
     <message>
         <source>Cadastro de Rota Embarcável</source>
-        <translation type="unfinished" />
+        <translation>Embeddable routes</translation>
     </message>
     <message>
         <source>Fil&amp;tro:</source>
-        <translation type="unfinished" />
+        <translation>Fil&amp;ter:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished">&amp;Add</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
-        <translation type="unfinished">&amp;Save</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
-        <translation type="unfinished" />
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Abrir &amp;mapa</source>
-        <translation type="unfinished" />
+        <translation>Open &amp;map</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Embarcar/&amp;Desembarcar</source>
-        <translation type="unfinished" />
+        <translation>Embark/&amp;Remove</translation>
     </message>
     <message>
         <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
 Se for necessário realizar modificações,
 efetue um novo cadastro adicionando as configurações desejadas.</source>
-        <translation type="unfinished" />
+        <translation>For safety, the route's parameters and map cannot be edited.
+If changes are needed,
+add a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Edição de Rota</source>
-        <translation type="unfinished" />
+        <translation>Route editing</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Block</translation>
+        <translation>Blocking</translation>
     </message>
     <message>
         <source>Sirene</source>
-        <translation type="unfinished" />
+        <translation>Siren</translation>
     </message>
     <message>
         <source>Alerta audivel</source>
-        <translation type="unfinished" />
+        <translation>Audible alert</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation type="unfinished" />
+        <translation>Violation report</translation>
     </message>
     <message>
         <source>&amp;Nome da rota:</source>
-        <translation type="unfinished" />
+        <translation>Route &amp;name:</translation>
     </message>
     <message>
         <source>&amp;Tolerância (m):</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tolerance (m):</translation>
     </message>
     <message>
         <source>Ação:</source>
-        <translation type="unfinished" />
+        <translation>Action:</translation>
     </message>
     <message>
         <source>Rota Embarcável</source>
-        <translation type="unfinished" />
+        <translation>Embeddable route</translation>
     </message>
     <message>
         <source>id</source>
-        <translation type="unfinished" />
+        <translation>id</translation>
     </message>
     <message>
         <source>MAPA</source>
-        <translation type="unfinished" />
+        <translation>MAP</translation>
     </message>
     <message>
         <source>ROTA</source>
-        <translation type="unfinished" />
+        <translation>ROUTE</translation>
     </message>
     <message>
         <source>Tolerancia</source>
-        <translation type="unfinished" />
+        <translation>Tolerance</translation>
     </message>
     <message>
         <source>Reacao</source>
-        <translation type="unfinished" />
+        <translation>Reaction</translation>
     </message>
     <message>
         <source>Embarque</source>
-        <translation type="unfinished" />
+        <translation>Embarking</translation>
     </message>
     <message>
         <source>Valor(rtedisponivel) Orig.</source>
-        <translation type="unfinished" />
+        <translation>Value(rtedisponivel) Orig.</translation>
     </message>
     <message>
         <source>clioid</source>
-        <translation type="unfinished" />
+        <translation>clioid</translation>
     </message>
     <message>
         <source>geroid</source>
-        <translation type="unfinished" />
+        <translation>geroid</translation>
     </message>
     <message>
         <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
-        <translation type="unfinished" />
+        <translation>Added successfully! Do you want to draw the path?</translation>
     </message>
     <message>
         <source>Exclusão efetuada com sucesso!</source>
-        <translation type="unfinished" />
+        <translation>Deleted successfully!</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Comando para embarque de rota enviado com sucesso!</source>
-        <translation type="unfinished" />
+        <translation>Command to embark the route sent successfully!</translation>
     </message>
     <message>
         <source>Comando para desembarque de rota enviado com sucesso!!</source>
-        <translation type="unfinished" />
+        <translation>Command to remove the route sent successfully!!</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Selecione uma Rota!</source>
-        <translation type="unfinished" />
+        <translation>Select a route!</translation>
     </message>
     <message>
         <source>Deseja realmente excluir a rota (%1) selecionada?</source>
-        <translation type="unfinished" />
+        <translation>Do you really want to delete the selected route (%1)?</translation>
     </message>
     <message>
         <source>Confirma os dados?</source>
-        <translation type="unfinished" />
+        <translation>Confirm the data?</translation>
     </message>
     <message>
         <source>Informe o nome da Rota!</source>
-        <translation type="unfinished" />
+        <translation>Enter the route name!</translation>
     </message>
     <message>
         <source>Informe a Tolerância!</source>
-        <translation type="unfinished" />
+        <translation>Enter the tolerance!</translation>
     </message>
     <message>
         <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
-        <translation type="unfinished" />
+        <translation>Tolerance values allowed between %1(m) and %2(m)!</translation>
     </message>
     <message>
         <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
-        <translation type="unfinished" />
+        <translation>Select one of the options (Blocking/Siren/Audible alert/Violation report)!</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Nome %1 já utilizado!</source>
-        <translation type="unfinished" />
+        <translation>Name %1 already used!</translation>
     </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcadaMapa</name>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Tempo esgotado aguardando o serviço de rotas.</source>
-        <translation type="unfinished" />
+        <translation>Timed out waiting for the routing service.</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Não foi possível abrir a página em %1.</source>
-        <translation type="unfinished" />
+        <translation>The page at %1 could not be opened.</translation>
     </message>
     <message>
         <source>Aviso</source>
-        <translation type="unfinished" />
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Nenhum trajeto foi associado!</source>
-        <translation type="unfinished" />
+        <translation>No path was associated!</translation>
     </message>
     <message>
         <source>Rotas Embarcadas</source>
-        <translation type="unfinished" />
+        <translation>Embedded routes</translation>
     </message>
     <message>
         <source>Erro(%1), ao associar o Mapa!</source>
-        <translation type="unfinished" />
+        <translation>Error(%1) associating the map!</translation>
     </message>
     <message>
         <source>Erro ao associar Mapa! - %1</source>
-        <translation type="unfinished" />
+        <translation>Error associating the map! - %1</translation>
     </message>
 </context>
 <context>
     <name>frmCadSequenciaPontos</name>
     <message>
         <source>Upload Sequência de Pontos</source>
-        <translation type="unfinished" />
+        <translation>Point sequence upload</translation>
     </message>
     <message>
         <source>Somente upload dos pontos.</source>
-        <translation type="unfinished" />
+        <translation>Upload the points only.</translation>
     </message>
     <message>
         <source>* Serão processados apenas os 50 primeiros pontos do arquivo enviado.</source>
-        <translation type="unfinished" />
+        <translation>* Only the first 50 points of the file sent will be processed.</translation>
     </message>
     <message>
         <source>Arquivo:</source>
-        <translation type="unfinished" />
+        <translation>File:</translation>
     </message>
     <message>
         <source>Layout de Pontos:</source>
-        <translation type="unfinished" />
+        <translation>Point layout:</translation>
     </message>
     <message>
         <source>Placa veículo:</source>
-        <translation type="unfinished" />
+        <translation>Vehicle plate:</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished">Restriction</translation>
+        <translation>Restriction</translation>
     </message>
     <message>
         <source>Selecione...</source>
-        <translation type="unfinished">Select...</translation>
+        <translation>Select...</translation>
     </message>
     <message>
         <source>Sequência de pontos de referência embarcado com sucesso!</source>
-        <translation type="unfinished" />
+        <translation>Reference point sequence embarked successfully!</translation>
     </message>
     <message>
         <source>Escolha o arquivo</source>
-        <translation type="unfinished">Choose the file</translation>
+        <translation>Choose the file</translation>
     </message>
     <message>
         <source>Texto CSV (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV text (*.csv)</translation>
     </message>
     <message>
         <source>O arquivo selecionado é vazio!</source>
-        <translation type="unfinished" />
+        <translation>The selected file is empty!</translation>
     </message>
     <message>
         <source>O arquivo selecionado excede o tamanho máximo de "</source>
-        <translation type="unfinished" />
+        <translation>The selected file exceeds the maximum size of "</translation>
     </message>
     <message>
         <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
-        <translation type="unfinished" />
+        <translation>You must select a file and a vehicle to embark the point sequence!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
 ATENÇÃO: Para o veí­culo </source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to upload these reference points from the file.
+ATTENTION: For vehicle </translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to embark the file's reference points on vehicle  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to upload the file's reference points?</translation>
     </message>
 </context>
 <context>
@@ -6448,95 +6889,95 @@ ATENÇÃO: Para o veí­culo </source>
     <name>frmEmbarqueRota</name>
     <message>
         <source>Embarque/Desembarque de Rota</source>
-        <translation type="unfinished" />
+        <translation>Route embarking/removal</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Tolerância(mts) : </source>
-        <translation type="unfinished" />
+        <translation>Tolerance(m) : </translation>
     </message>
     <message>
         <source>Reação:</source>
-        <translation type="unfinished" />
+        <translation>Reaction:</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Block</translation>
+        <translation>Blocking</translation>
     </message>
     <message>
         <source>Sirene</source>
-        <translation type="unfinished" />
+        <translation>Siren</translation>
     </message>
     <message>
         <source>Alerta audivel</source>
-        <translation type="unfinished" />
+        <translation>Audible alert</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation type="unfinished" />
+        <translation>Violation report</translation>
     </message>
     <message>
         <source>Filtros</source>
-        <translation type="unfinished">Filters</translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>&amp;Placa:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Plate:</translation>
     </message>
     <message>
         <source>Grupo:</source>
-        <translation type="unfinished">Group:</translation>
+        <translation>Group:</translation>
     </message>
     <message>
         <source>Frota:</source>
-        <translation type="unfinished">Fleet:</translation>
+        <translation>Fleet:</translation>
     </message>
     <message>
         <source>Modelo:</source>
-        <translation type="unfinished">Model:</translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Cliente:</source>
-        <translation type="unfinished" />
+        <translation>Customer:</translation>
     </message>
     <message>
         <source>O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830</source>
-        <translation type="unfinished" />
+        <translation>Route embarking works only with LMU4233 and MSC830 terminals</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished">&amp;&lt;&lt;</translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished">&amp;&gt;&gt;</translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation type="unfinished" />
+        <translation>E&amp;mbark</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation type="unfinished">&amp;Disembark</translation>
+        <translation>&amp;Remove from vehicle</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Enviando...</source>
-        <translation type="unfinished" />
+        <translation>Sending...</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation type="unfinished">Board</translation>
+        <translation>Embark</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation type="unfinished" />
+        <translation>Remove from vehicle</translation>
     </message>
 </context>
 <context>
@@ -6565,100 +7006,106 @@ ATENÇÃO: Para o veí­culo </source>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>AVD area layouts</translation>
     </message>
     <message>
         <source>Lista de layouts de Áreas AVD:</source>
-        <translation type="unfinished" />
+        <translation>AVD area layouts:</translation>
     </message>
     <message>
         <source>Adicionar Área AVD</source>
-        <translation type="unfinished" />
+        <translation>Add AVD Area</translation>
     </message>
     <message>
         <source>Copiar áreas AVD do grupo</source>
-        <translation type="unfinished" />
+        <translation>Copy the group's AVD areas</translation>
     </message>
     <message>
         <source>Excluir Áreas AVD Selecionadas</source>
-        <translation type="unfinished" />
+        <translation>Delete Selected AVD Areas</translation>
     </message>
     <message>
         <source>Lista de áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>AVD areas</translation>
     </message>
     <message>
         <source>Por favor, selecione pelo menos uma área AVD antes de salvar!</source>
-        <translation type="unfinished" />
+        <translation>Please select at least one AVD area before saving!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to embark the AVD area group layout "%1" on vehicle %2?</translation>
     </message>
     <message>
         <source>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
-        <translation type="unfinished" />
+        <translation>
+
+Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" will be embarked on this vehicle</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to remove the AVD area group layout from vehicle %1?</translation>
     </message>
 </context>
 <context>
     <name>frmLayoutPonto</name>
     <message>
         <source>Layout de Pontos</source>
-        <translation type="unfinished" />
+        <translation>Point layouts</translation>
     </message>
     <message>
         <source>Lista de layouts:</source>
-        <translation type="unfinished" />
+        <translation>Layouts:</translation>
     </message>
     <message>
         <source>Adicionar Ponto</source>
-        <translation type="unfinished">Add Entry</translation>
+        <translation>Add Point</translation>
     </message>
     <message>
         <source>Copiar pontos do grupo</source>
-        <translation type="unfinished" />
+        <translation>Copy the group's points</translation>
     </message>
     <message>
         <source>Excluir Pontos Selecionados</source>
-        <translation type="unfinished" />
+        <translation>Delete Selected Points</translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
-        <translation type="unfinished" />
+        <translation>Error receiving the group names!</translation>
     </message>
     <message>
         <source>Lista de pontos</source>
-        <translation type="unfinished" />
+        <translation>Points</translation>
     </message>
     <message>
         <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
-        <translation type="unfinished" />
+        <translation>Please select at least one point before saving!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to embark the point group layout "%1" on vehicle %2?</translation>
     </message>
     <message>
         <source>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Note: only the groups "CUSTOMER STOP POINT" and "CHECKPOINT" will be embarked on this vehicle
+The other points will not be embarked.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to remove the point group layout from vehicle %1?</translation>
     </message>
     <message>
         <source>O ponto %1 já foi encontrado na lista %2!
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
-        <translation type="unfinished" />
+        <translation>Point %1 is already in list %2!
+Do you want to keep the point in that group or move it to the new group?</translation>
     </message>
 </context>
 <context>
@@ -8232,6 +8679,41 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
 </context>
 <context>
+    <name>frmRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Relatório de Ações Embarcadas - AVD</source>
+        <translation>AVD Embedded Actions Report</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Embark/unembark failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last embark</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada AVD</source>
+        <translation>AVD embedded action report</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>an embedded action must be selected.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Id</source>
@@ -8740,91 +9222,91 @@ Nearby vehicles:
     <name>layoutGrupos</name>
     <message>
         <source>Adicionar</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Editar</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Grupos 1 a 5</source>
-        <translation type="unfinished" />
+        <translation>Groups 1 to 5</translation>
     </message>
     <message>
         <source>Grupos 6 a 10</source>
-        <translation type="unfinished" />
+        <translation>Groups 6 to 10</translation>
     </message>
     <message>
         <source>Grupos 11 a 15</source>
-        <translation type="unfinished" />
+        <translation>Groups 11 to 15</translation>
     </message>
     <message>
         <source>Grupo %1</source>
-        <translation type="unfinished" />
+        <translation>Group %1</translation>
     </message>
     <message>
         <source>Selecione...</source>
-        <translation type="unfinished">Select...</translation>
+        <translation>Select...</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation type="unfinished">Board</translation>
+        <translation>Embark</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation type="unfinished" />
+        <translation>Remove from vehicle</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Access restriction</translation>
+        <translation>Access restriction</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished">&amp;Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>*novo</source>
-        <translation type="unfinished">*new</translation>
+        <translation>*new</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
-        <translation type="unfinished" />
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir o seguinte layout? </source>
-        <translation type="unfinished" />
+        <translation>Are you sure you want to delete the following layout? </translation>
     </message>
     <message>
         <source>Manter</source>
-        <translation type="unfinished" />
+        <translation>Keep</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished" />
+        <translation>Move</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation type="unfinished" />
+        <translation>You must select a vehicle to embark on!</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation type="unfinished" />
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,14 @@ Detalles: </translation>
         <source>Erro insVeiculoGerenciadora</source>
         <translation>Error insVeiculoGerenciadora</translation>
     </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PUNTO DE CONTROL</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -1673,11 +1681,11 @@ Detalles: </translation>
     <name>configGrupos</name>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +2468,96 @@ Detalhes: </source>
         <translation>Error al obtener datos de la tabla acao_embarcada_mtc600.
 Detalles: </translation>
     </message>
+    <message>
+        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla layout_acao_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla layout_acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Ítems de análisis</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Tiempo de activación:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuación</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadAusencia</name>
@@ -2614,6 +2712,61 @@ Detalles: </translation>
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Layouts de acciones:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Acciones embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -3043,14 +3196,14 @@ Detalles: </translation>
     <name>dlgConfigGrupoAreasAvd</name>
     <message>
         <source>Configuração de Áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>Configuración de áreas AVD</translation>
     </message>
 </context>
 <context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
-        <translation type="unfinished" />
+        <translation>Configuración de grupos de puntos</translation>
     </message>
 </context>
 <context>
@@ -3483,6 +3636,25 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Lista de ações embarcadas AVD:</source>
+        <translation>Lista de acciones embarcadas AVD:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -3501,19 +3673,19 @@ Detalles: </translation>
     <name>dlgSelecaoListWidget</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Diálogo</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Selecionar</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4074,43 +4246,43 @@ Detalles: </translation>
     <name>embarcados</name>
     <message>
         <source>Permissão negada!</source>
-        <translation type="unfinished">¡Permiso denegado!</translation>
+        <translation>¡Permiso denegado!</translation>
     </message>
     <message>
         <source>Selecione...</source>
-        <translation type="unfinished">Seleccione...</translation>
+        <translation>Seleccione...</translation>
     </message>
     <message>
         <source>GrupoAreasAvd</source>
-        <translation type="unfinished" />
+        <translation>GrupoAreasAvd</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Restricción de acceso</translation>
+        <translation>Restricción de acceso</translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos de áreas!</source>
-        <translation type="unfinished" />
+        <translation>¡Error al recibir los nombres de los grupos de áreas!</translation>
     </message>
     <message>
         <source>ÁREA DE RISCO</source>
-        <translation type="unfinished" />
+        <translation>ÁREA DE RIESGO</translation>
     </message>
     <message>
         <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
-        <translation type="unfinished" />
+        <translation>CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished">Restricción</translation>
+        <translation>Restricción</translation>
     </message>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
-        <translation type="unfinished" />
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
     </message>
     <message>
         <source>PONTO DE CHECAGEM</source>
-        <translation type="unfinished" />
+        <translation>PUNTO DE CONTROL</translation>
     </message>
 </context>
 <context>
@@ -4172,156 +4344,345 @@ Detalles: </translation>
     <name>frmAreaAvd</name>
     <message>
         <source>Salvar área AVD</source>
-        <translation type="unfinished" />
+        <translation>Guardar área AVD</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Descrição:</source>
-        <translation type="unfinished" />
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Latitude sup. esq.:</source>
-        <translation type="unfinished" />
+        <translation>Latitud sup. izq.:</translation>
     </message>
     <message>
         <source>Longitude sup. esq.:</source>
-        <translation type="unfinished" />
+        <translation>Longitud sup. izq.:</translation>
     </message>
     <message>
         <source>Latitude inf. dir.:</source>
-        <translation type="unfinished" />
+        <translation>Latitud inf. der.:</translation>
     </message>
     <message>
         <source>Longitude inf. dir.:</source>
-        <translation type="unfinished" />
+        <translation>Longitud inf. der.:</translation>
     </message>
     <message>
         <source>Latitude central:</source>
-        <translation type="unfinished" />
+        <translation>Latitud central:</translation>
     </message>
     <message>
         <source>Longitude central:</source>
-        <translation type="unfinished" />
+        <translation>Longitud central:</translation>
     </message>
     <message>
         <source>Altura (m):</source>
-        <translation type="unfinished" />
+        <translation>Alto (m):</translation>
     </message>
     <message>
         <source>Largura (m):</source>
-        <translation type="unfinished" />
+        <translation>Ancho (m):</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Nova area AVD</source>
-        <translation type="unfinished" />
+        <translation>Nueva area AVD</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Latitude inválida!</source>
-        <translation type="unfinished" />
+        <translation>¡Latitud inválida!</translation>
     </message>
     <message>
         <source>Longitude inválida!</source>
-        <translation type="unfinished" />
+        <translation>¡Longitud inválida!</translation>
     </message>
     <message>
         <source>Nome não pode ser nulo!</source>
-        <translation type="unfinished" />
+        <translation>¡El nombre no puede ser nulo!</translation>
     </message>
     <message>
         <source>A área deve ser maior que %1 m².
 A área desenhada possui %2 m²</source>
-        <translation type="unfinished">El área debe ser mayor que %1 m².
+        <translation>El área debe ser mayor que %1 m².
 El área dibujada tiene %2 m²</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Registro de Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Lista de Acciones Embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Acción%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Tiempo de activación (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alerta no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>¡es necesario seleccionar una alerta!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Acción no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta Acción Embarcada?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>Debe seleccionarse un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>A ação embarcada deve ser salva antes de ser embarcada.</source>
+        <translation>La acción embarcada debe guardarse antes de embarcarse.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>¿Está seguro de que desea embarcar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD </source>
+        <translation>Registro de Acciones Embarcadas - AVD </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error en la recepción de los nombres de los grupos!</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>¡es necesario escribir un nombre para la acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea modificar esta acción embarcada?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción embarcada!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD</source>
+        <translation>Registro de Acciones Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>¡es necesario seleccionar una acción embarcada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
     </message>
 </context>
 <context>
     <name>frmCadAreaAvd</name>
     <message>
         <source>Cadastro de Áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>Registro de áreas AVD</translation>
     </message>
     <message>
         <source>Lista de áreas AVD:</source>
-        <translation type="unfinished" />
+        <translation>Lista de áreas AVD:</translation>
     </message>
     <message>
         <source>Filtro:</source>
-        <translation type="unfinished" />
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Adicionar</source>
-        <translation type="unfinished">Agregar</translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Editar</source>
-        <translation type="unfinished">Editar</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Selecionar Todos</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar Todos</translation>
     </message>
     <message>
         <source>Exibir no mapa</source>
-        <translation type="unfinished" />
+        <translation>Mostrar en el mapa</translation>
     </message>
     <message>
         <source>Remover do mapa</source>
-        <translation type="unfinished" />
+        <translation>Quitar del mapa</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Restricción de acceso</translation>
+        <translation>Restricción de acceso</translation>
     </message>
     <message>
         <source>Selecione uma área AVD para editar!</source>
-        <translation type="unfinished" />
+        <translation>¡Seleccione un área AVD para editar!</translation>
     </message>
     <message>
         <source>Selecione somente uma área AVD para editar!</source>
-        <translation type="unfinished" />
+        <translation>¡Seleccione solo un área AVD para editar!</translation>
     </message>
     <message>
         <source>Exibir Área AVD</source>
-        <translation type="unfinished" />
+        <translation>Mostrar Área AVD</translation>
     </message>
     <message>
         <source>Uma Área AVD deve ser selecionada!</source>
-        <translation type="unfinished" />
+        <translation>¡Debe seleccionarse un área AVD!</translation>
     </message>
     <message>
         <source>Remover área AVD</source>
-        <translation type="unfinished" />
+        <translation>Quitar área AVD</translation>
     </message>
     <message>
         <source>Uma área AVD deve ser selecionada!</source>
-        <translation type="unfinished" />
+        <translation>¡Debe seleccionarse un área AVD!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta(s) Área(s) AVD?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea eliminar esta(s) área(s) AVD?</translation>
     </message>
 </context>
 <context>
@@ -4620,210 +4981,210 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <name>frmCadGrupo</name>
     <message>
         <source>Cadastro de grupo de pontos embarcados</source>
-        <translation type="unfinished" />
+        <translation>Registro de grupos de puntos embarcados</translation>
     </message>
     <message>
         <source>&amp;Alvo</source>
-        <translation type="unfinished" />
+        <translation>&amp;Objetivo</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished">&amp;Agregar</translation>
+        <translation>&amp;Agregar</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
-        <translation type="unfinished">E&amp;liminar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Enviar grupo de pontos</source>
-        <translation type="unfinished" />
+        <translation>Enviar grupo de puntos</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished">&amp;&gt;&gt;</translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished">&amp;&lt;&lt;</translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
-        <translation type="unfinished">&amp;Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Lista de Grupos de pontos embarcados:</source>
-        <translation type="unfinished" />
+        <translation>Lista de grupos de puntos embarcados:</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Pontos fora do grupo:</source>
-        <translation type="unfinished" />
+        <translation>Puntos fuera del grupo:</translation>
     </message>
     <message>
         <source>Pontos no grupo:</source>
-        <translation type="unfinished" />
+        <translation>Puntos en el grupo:</translation>
     </message>
     <message>
         <source>grupo de pontos</source>
-        <translation type="unfinished" />
+        <translation>grupo de puntos</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished">Restricción</translation>
+        <translation>Restricción</translation>
     </message>
     <message>
         <source>*novo</source>
-        <translation type="unfinished">*nuevo</translation>
+        <translation>*nuevo</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nome inválido!</source>
-        <translation type="unfinished">¡Nombre inválido!</translation>
+        <translation>¡Nombre inválido!</translation>
     </message>
     <message>
         <source>Insira ao menos um ponto no grupo!</source>
-        <translation type="unfinished" />
+        <translation>¡Inserte al menos un punto en el grupo!</translation>
     </message>
     <message>
         <source>Número máximo de pontos de referência: </source>
-        <translation type="unfinished" />
+        <translation>Número máximo de puntos de referencia: </translation>
     </message>
     <message>
         <source>Remova alguns pontos.</source>
-        <translation type="unfinished" />
+        <translation>Quite algunos puntos.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea eliminar este grupo de puntos?</translation>
     </message>
     <message>
         <source>Alerta</source>
-        <translation type="unfinished">Alerta</translation>
+        <translation>Alerta</translation>
     </message>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
-        <translation type="unfinished" />
+        <translation>¡Debe seleccionarse un grupo de puntos!</translation>
     </message>
 </context>
 <context>
     <name>frmCadGrupoAreasAVD</name>
     <message>
         <source>Cadastro de Grupo de áreas AVD embarcadas</source>
-        <translation type="unfinished" />
+        <translation>Registro de grupos de áreas AVD embarcadas</translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation type="unfinished">&amp;Embarcar</translation>
+        <translation>&amp;Embarcar</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation type="unfinished">&amp;Desembarcar</translation>
+        <translation>&amp;Desembarcar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished">&amp;Agregar</translation>
+        <translation>&amp;Agregar</translation>
     </message>
     <message>
         <source>&amp;Excluir</source>
-        <translation type="unfinished">&amp;Eliminar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Lista de grupos de áreas AVD embarcadas:</source>
-        <translation type="unfinished" />
+        <translation>Lista de grupos de áreas AVD embarcadas:</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished">&amp;&gt;&gt;</translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished">&amp;&lt;&lt;</translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
-        <translation type="unfinished">&amp;Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Áreas AVD fora do grupo:</source>
-        <translation type="unfinished" />
+        <translation>Áreas AVD fuera del grupo:</translation>
     </message>
     <message>
         <source>Áreas AVD dentro do grupo:</source>
-        <translation type="unfinished" />
+        <translation>Áreas AVD dentro del grupo:</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Restricción de acceso</translation>
+        <translation>Restricción de acceso</translation>
     </message>
     <message>
         <source>*novaAreaAVD</source>
-        <translation type="unfinished" />
+        <translation>*nuevaAreaAVD</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de áreas AVD?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea eliminar este grupo de áreas AVD?</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nome para grupo de áreas AVD inválido!</source>
-        <translation type="unfinished" />
+        <translation>¡Nombre de grupo de áreas AVD inválido!</translation>
     </message>
     <message>
         <source>Insira ao menos uma área AVD no grupo!</source>
-        <translation type="unfinished" />
+        <translation>¡Inserte al menos un área AVD en el grupo!</translation>
     </message>
     <message>
         <source>Número máximo de áreas AVD:</source>
-        <translation type="unfinished" />
+        <translation>Número máximo de áreas AVD:</translation>
     </message>
     <message>
         <source>Remova algumas áreas AVD.</source>
-        <translation type="unfinished" />
+        <translation>Quite algunas áreas AVD.</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation type="unfinished" />
+        <translation>Debe seleccionarse un vehículo para el embarque</translation>
     </message>
     <message>
         <source>É necessario selecionar um grupo de áreas AVD!</source>
-        <translation type="unfinished" />
+        <translation>¡Es necesario seleccionar un grupo de áreas AVD!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar as áreas AVD do grupo</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea embarcar las áreas AVD del grupo</translation>
     </message>
     <message>
         <source>no veículo</source>
-        <translation type="unfinished">en el vehículo</translation>
+        <translation>en el vehículo</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
-        <translation type="unfinished" />
+        <translation>Debe seleccionarse un vehículo para el desembarque</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea desembarcar las áreas AVD del vehículo</translation>
     </message>
 </context>
 <context>
@@ -5123,6 +5484,83 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Justificativa</source>
         <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Recurso disponível para
+classes Mirabeck.</source>
+        <translation>Recurso disponible para
+clases Mirabeck.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - AVD</source>
+        <translation>Registro de Layouts de Acciones Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>Nuevo layout</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout "%1"?</source>
+        <translation>¿Está seguro de que desea modificar el layout "%1"?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</source>
+        <translation>¿Está seguro de que desea eliminar el layout de acción embarcada "%1"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>¡El layout debe contener al menos una acción embarcada!</translation>
+    </message>
+    <message>
+        <source>O layout deve ser salvo antes de ser embarcado.</source>
+        <translation>El layout debe guardarse antes de embarcarse.</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Para embarcar un layout de acciones embarcadas es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>¿Está seguro de que desea embarcar "%1" en el vehículo "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea quitar esta acción embarcada?</translation>
     </message>
 </context>
 <context>
@@ -5588,288 +6026,291 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <name>frmCadRotaEmbarcada</name>
     <message>
         <source>Cadastro de Rota Embarcável</source>
-        <translation type="unfinished" />
+        <translation>Registro de rutas embarcables</translation>
     </message>
     <message>
         <source>Fil&amp;tro:</source>
-        <translation type="unfinished" />
+        <translation>Fil&amp;tro:</translation>
     </message>
     <message>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished">&amp;Agregar</translation>
+        <translation>&amp;Agregar</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>
-        <translation type="unfinished">&amp;Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
-        <translation type="unfinished">E&amp;liminar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>Abrir &amp;mapa</source>
-        <translation type="unfinished" />
+        <translation>Abrir &amp;mapa</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Embarcar/&amp;Desembarcar</source>
-        <translation type="unfinished" />
+        <translation>Embarcar/&amp;Desembarcar</translation>
     </message>
     <message>
         <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
 Se for necessário realizar modificações,
 efetue um novo cadastro adicionando as configurações desejadas.</source>
-        <translation type="unfinished" />
+        <translation>Por seguridad, los parámetros y el mapa de la ruta no podrán editarse.
+Si es necesario realizar modificaciones,
+efectúe un nuevo registro con las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Edição de Rota</source>
-        <translation type="unfinished" />
+        <translation>Edición de ruta</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Bloqueo</translation>
+        <translation>Bloqueo</translation>
     </message>
     <message>
         <source>Sirene</source>
-        <translation type="unfinished" />
+        <translation>Sirena</translation>
     </message>
     <message>
         <source>Alerta audivel</source>
-        <translation type="unfinished" />
+        <translation>Alerta audible</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation type="unfinished" />
+        <translation>Reporte de violación</translation>
     </message>
     <message>
         <source>&amp;Nome da rota:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nombre de la ruta:</translation>
     </message>
     <message>
         <source>&amp;Tolerância (m):</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tolerancia (m):</translation>
     </message>
     <message>
         <source>Ação:</source>
-        <translation type="unfinished" />
+        <translation>Acción:</translation>
     </message>
     <message>
         <source>Rota Embarcável</source>
-        <translation type="unfinished" />
+        <translation>Ruta embarcable</translation>
     </message>
     <message>
         <source>id</source>
-        <translation type="unfinished" />
+        <translation>id</translation>
     </message>
     <message>
         <source>MAPA</source>
-        <translation type="unfinished" />
+        <translation>MAPA</translation>
     </message>
     <message>
         <source>ROTA</source>
-        <translation type="unfinished" />
+        <translation>RUTA</translation>
     </message>
     <message>
         <source>Tolerancia</source>
-        <translation type="unfinished" />
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>Reacao</source>
-        <translation type="unfinished" />
+        <translation>Reaccion</translation>
     </message>
     <message>
         <source>Embarque</source>
-        <translation type="unfinished" />
+        <translation>Embarque</translation>
     </message>
     <message>
         <source>Valor(rtedisponivel) Orig.</source>
-        <translation type="unfinished" />
+        <translation>Valor(rtedisponivel) Orig.</translation>
     </message>
     <message>
         <source>clioid</source>
-        <translation type="unfinished" />
+        <translation>clioid</translation>
     </message>
     <message>
         <source>geroid</source>
-        <translation type="unfinished" />
+        <translation>geroid</translation>
     </message>
     <message>
         <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
-        <translation type="unfinished" />
+        <translation>¡Inclusión realizada con éxito! ¿Desea registrar el trayecto?</translation>
     </message>
     <message>
         <source>Exclusão efetuada com sucesso!</source>
-        <translation type="unfinished" />
+        <translation>¡Eliminación realizada con éxito!</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Comando para embarque de rota enviado com sucesso!</source>
-        <translation type="unfinished" />
+        <translation>¡Comando para embarcar la ruta enviado con éxito!</translation>
     </message>
     <message>
         <source>Comando para desembarque de rota enviado com sucesso!!</source>
-        <translation type="unfinished" />
+        <translation>¡¡Comando para desembarcar la ruta enviado con éxito!!</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Selecione uma Rota!</source>
-        <translation type="unfinished" />
+        <translation>¡Seleccione una ruta!</translation>
     </message>
     <message>
         <source>Deseja realmente excluir a rota (%1) selecionada?</source>
-        <translation type="unfinished" />
+        <translation>¿Realmente desea eliminar la ruta (%1) seleccionada?</translation>
     </message>
     <message>
         <source>Confirma os dados?</source>
-        <translation type="unfinished" />
+        <translation>¿Confirma los datos?</translation>
     </message>
     <message>
         <source>Informe o nome da Rota!</source>
-        <translation type="unfinished" />
+        <translation>¡Informe el nombre de la ruta!</translation>
     </message>
     <message>
         <source>Informe a Tolerância!</source>
-        <translation type="unfinished" />
+        <translation>¡Informe la tolerancia!</translation>
     </message>
     <message>
         <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
-        <translation type="unfinished" />
+        <translation>¡Valores permitidos para la tolerancia entre %1(mts) y %2(mts)!</translation>
     </message>
     <message>
         <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
-        <translation type="unfinished" />
+        <translation>¡Seleccione una de las opciones (Bloqueo/Sirena/Alerta audible/Reporte de violación)!</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Nome %1 já utilizado!</source>
-        <translation type="unfinished" />
+        <translation>¡Nombre %1 ya utilizado!</translation>
     </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcadaMapa</name>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Tempo esgotado aguardando o serviço de rotas.</source>
-        <translation type="unfinished" />
+        <translation>Tiempo agotado esperando el servicio de rutas.</translation>
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Não foi possível abrir a página em %1.</source>
-        <translation type="unfinished" />
+        <translation>No fue posible abrir la página en %1.</translation>
     </message>
     <message>
         <source>Aviso</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Nenhum trajeto foi associado!</source>
-        <translation type="unfinished" />
+        <translation>¡No se asoció ningún trayecto!</translation>
     </message>
     <message>
         <source>Rotas Embarcadas</source>
-        <translation type="unfinished" />
+        <translation>Rutas embarcadas</translation>
     </message>
     <message>
         <source>Erro(%1), ao associar o Mapa!</source>
-        <translation type="unfinished" />
+        <translation>¡Error(%1) al asociar el mapa!</translation>
     </message>
     <message>
         <source>Erro ao associar Mapa! - %1</source>
-        <translation type="unfinished" />
+        <translation>¡Error al asociar el mapa! - %1</translation>
     </message>
 </context>
 <context>
     <name>frmCadSequenciaPontos</name>
     <message>
         <source>Upload Sequência de Pontos</source>
-        <translation type="unfinished" />
+        <translation>Subir secuencia de puntos</translation>
     </message>
     <message>
         <source>Somente upload dos pontos.</source>
-        <translation type="unfinished" />
+        <translation>Solo subir los puntos.</translation>
     </message>
     <message>
         <source>* Serão processados apenas os 50 primeiros pontos do arquivo enviado.</source>
-        <translation type="unfinished" />
+        <translation>* Solo se procesarán los primeros 50 puntos del archivo enviado.</translation>
     </message>
     <message>
         <source>Arquivo:</source>
-        <translation type="unfinished" />
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>Layout de Pontos:</source>
-        <translation type="unfinished" />
+        <translation>Layout de puntos:</translation>
     </message>
     <message>
         <source>Placa veículo:</source>
-        <translation type="unfinished" />
+        <translation>Patente del vehículo:</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished">Restricción</translation>
+        <translation>Restricción</translation>
     </message>
     <message>
         <source>Selecione...</source>
-        <translation type="unfinished">Seleccione...</translation>
+        <translation>Seleccione...</translation>
     </message>
     <message>
         <source>Sequência de pontos de referência embarcado com sucesso!</source>
-        <translation type="unfinished" />
+        <translation>¡Secuencia de puntos de referencia embarcada con éxito!</translation>
     </message>
     <message>
         <source>Escolha o arquivo</source>
-        <translation type="unfinished">Elija el archivo</translation>
+        <translation>Elija el archivo</translation>
     </message>
     <message>
         <source>Texto CSV (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Texto CSV (*.csv)</translation>
     </message>
     <message>
         <source>O arquivo selecionado é vazio!</source>
-        <translation type="unfinished" />
+        <translation>¡El archivo seleccionado está vacío!</translation>
     </message>
     <message>
         <source>O arquivo selecionado excede o tamanho máximo de "</source>
-        <translation type="unfinished" />
+        <translation>El archivo seleccionado excede el tamaño máximo de "</translation>
     </message>
     <message>
         <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
-        <translation type="unfinished" />
+        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
 ATENÇÃO: Para o veí­culo </source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea subir estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea subir los puntos de referencia del archivo?</translation>
     </message>
 </context>
 <context>
@@ -6448,95 +6889,95 @@ ATENÇÃO: Para o veí­culo </source>
     <name>frmEmbarqueRota</name>
     <message>
         <source>Embarque/Desembarque de Rota</source>
-        <translation type="unfinished" />
+        <translation>Embarque/Desembarque de ruta</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Tolerância(mts) : </source>
-        <translation type="unfinished" />
+        <translation>Tolerancia(mts) : </translation>
     </message>
     <message>
         <source>Reação:</source>
-        <translation type="unfinished" />
+        <translation>Reacción:</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Bloqueo</translation>
+        <translation>Bloqueo</translation>
     </message>
     <message>
         <source>Sirene</source>
-        <translation type="unfinished" />
+        <translation>Sirena</translation>
     </message>
     <message>
         <source>Alerta audivel</source>
-        <translation type="unfinished" />
+        <translation>Alerta audible</translation>
     </message>
     <message>
         <source>Report de Violação</source>
-        <translation type="unfinished" />
+        <translation>Reporte de violación</translation>
     </message>
     <message>
         <source>Filtros</source>
-        <translation type="unfinished">Filtros</translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>&amp;Placa:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Patente:</translation>
     </message>
     <message>
         <source>Grupo:</source>
-        <translation type="unfinished">Grupo:</translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <source>Frota:</source>
-        <translation type="unfinished">Flota:</translation>
+        <translation>Flota:</translation>
     </message>
     <message>
         <source>Modelo:</source>
-        <translation type="unfinished">Modelo:</translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Cliente:</source>
-        <translation type="unfinished">Cliente:</translation>
+        <translation>Cliente:</translation>
     </message>
     <message>
         <source>O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830</source>
-        <translation type="unfinished" />
+        <translation>El embarque de la ruta es compatible solo con equipos LMU4233 y MSC830</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished">&amp;&lt;&lt;</translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished">&amp;&gt;&gt;</translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>E&amp;mbarcar</source>
-        <translation type="unfinished" />
+        <translation>E&amp;mbarcar</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
-        <translation type="unfinished">&amp;Desembarcar</translation>
+        <translation>&amp;Desembarcar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Enviando...</source>
-        <translation type="unfinished" />
+        <translation>Enviando...</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation type="unfinished">Embarcar</translation>
+        <translation>Embarcar</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation type="unfinished">Desembarcar</translation>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -6565,100 +7006,106 @@ ATENÇÃO: Para o veí­culo </source>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>Layout de áreas AVD</translation>
     </message>
     <message>
         <source>Lista de layouts de Áreas AVD:</source>
-        <translation type="unfinished" />
+        <translation>Lista de layouts de áreas AVD:</translation>
     </message>
     <message>
         <source>Adicionar Área AVD</source>
-        <translation type="unfinished" />
+        <translation>Agregar Área AVD</translation>
     </message>
     <message>
         <source>Copiar áreas AVD do grupo</source>
-        <translation type="unfinished" />
+        <translation>Copiar áreas AVD del grupo</translation>
     </message>
     <message>
         <source>Excluir Áreas AVD Selecionadas</source>
-        <translation type="unfinished" />
+        <translation>Eliminar Áreas AVD Seleccionadas</translation>
     </message>
     <message>
         <source>Lista de áreas AVD</source>
-        <translation type="unfinished" />
+        <translation>Lista de áreas AVD</translation>
     </message>
     <message>
         <source>Por favor, selecione pelo menos uma área AVD antes de salvar!</source>
-        <translation type="unfinished" />
+        <translation>¡Por favor, seleccione al menos un área AVD antes de guardar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas AVD "%1" en el vehículo %2?</translation>
     </message>
     <message>
         <source>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
-        <translation type="unfinished" />
+        <translation>
+
+Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)"</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas AVD del vehículo %1?</translation>
     </message>
 </context>
 <context>
     <name>frmLayoutPonto</name>
     <message>
         <source>Layout de Pontos</source>
-        <translation type="unfinished" />
+        <translation>Layout de puntos</translation>
     </message>
     <message>
         <source>Lista de layouts:</source>
-        <translation type="unfinished" />
+        <translation>Lista de layouts:</translation>
     </message>
     <message>
         <source>Adicionar Ponto</source>
-        <translation type="unfinished">Agregar Fichaje</translation>
+        <translation>Agregar Punto</translation>
     </message>
     <message>
         <source>Copiar pontos do grupo</source>
-        <translation type="unfinished" />
+        <translation>Copiar puntos del grupo</translation>
     </message>
     <message>
         <source>Excluir Pontos Selecionados</source>
-        <translation type="unfinished" />
+        <translation>Eliminar Puntos Seleccionados</translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
-        <translation type="unfinished" />
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
     </message>
     <message>
         <source>Lista de pontos</source>
-        <translation type="unfinished" />
+        <translation>Lista de puntos</translation>
     </message>
     <message>
         <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
-        <translation type="unfinished" />
+        <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos "%1" en el vehículo %2?</translation>
     </message>
     <message>
         <source>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Obs. Para este vehículo solo se embarcarán los grupos "PUNTO DE PARADA EN EL CLIENTE" y "PUNTO DE CONTROL"
+No se embarcarán los demás puntos.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
     </message>
     <message>
         <source>O ponto %1 já foi encontrado na lista %2!
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
-        <translation type="unfinished" />
+        <translation>¡El punto %1 ya está en la lista %2!
+¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
     </message>
 </context>
 <context>
@@ -8232,6 +8679,41 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
 </context>
 <context>
+    <name>frmRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Relatório de Ações Embarcadas - AVD</source>
+        <translation>Informe de Acciones Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada AVD</source>
+        <translation>Informe de acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>es necesario seleccionar una acción embarcada.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Id</source>
@@ -8740,91 +9222,91 @@ Vehículos cercanos:
     <name>layoutGrupos</name>
     <message>
         <source>Adicionar</source>
-        <translation type="unfinished">Agregar</translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Editar</source>
-        <translation type="unfinished">Editar</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Excluir</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Nome:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Grupos 1 a 5</source>
-        <translation type="unfinished" />
+        <translation>Grupos 1 a 5</translation>
     </message>
     <message>
         <source>Grupos 6 a 10</source>
-        <translation type="unfinished" />
+        <translation>Grupos 6 a 10</translation>
     </message>
     <message>
         <source>Grupos 11 a 15</source>
-        <translation type="unfinished" />
+        <translation>Grupos 11 a 15</translation>
     </message>
     <message>
         <source>Grupo %1</source>
-        <translation type="unfinished" />
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>Selecione...</source>
-        <translation type="unfinished">Seleccione...</translation>
+        <translation>Seleccione...</translation>
     </message>
     <message>
         <source>Embarcar</source>
-        <translation type="unfinished">Embarcar</translation>
+        <translation>Embarcar</translation>
     </message>
     <message>
         <source>Desembarcar</source>
-        <translation type="unfinished">Desembarcar</translation>
+        <translation>Desembarcar</translation>
     </message>
     <message>
         <source>Restrição de acesso</source>
-        <translation type="unfinished">Restricción de acceso</translation>
+        <translation>Restricción de acceso</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>*novo</source>
-        <translation type="unfinished">*nuevo</translation>
+        <translation>*nuevo</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
-        <translation type="unfinished">E&amp;liminar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir o seguinte layout? </source>
-        <translation type="unfinished" />
+        <translation>¿Está seguro de que desea eliminar el siguiente layout? </translation>
     </message>
     <message>
         <source>Manter</source>
-        <translation type="unfinished" />
+        <translation>Mantener</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished" />
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation type="unfinished" />
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
     </message>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation type="unfinished" />
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
     </message>
 </context>
 <context>

@@ -70,16 +70,6 @@ struct linhaLayoutAreasAvd : linhaServidor {  // AVD-area layouts: answer 228, t
     }
 };
 
-struct linhaLayoutPontos : linhaServidor {  // point layouts: answer 184, the id first
-    uint32_t id = 0;
-    int nome;
-    linhaLayoutPontos()
-    {
-        numero(id);
-        nome = texto(1024);
-    }
-};
-
 // An embeddable route: answer 460. Tag 5 is the managing company, tag 6 the client.
 struct linhaRotaEmbarcada : linhaServidor {
     DadosRotas r;
@@ -225,31 +215,6 @@ int comandos::ack_getConfigGrupoAreasAvd(tcpClient* conexao, uint16_t, uint16_t 
     const int r = lerNomesGrupos(conexao, &nomes);
     emit getConfigGrupoAreasAvdOk(nrTicket, nomes);
     return r;
-}
-
-int comandos::ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t, uint16_t nrTicket)
-{
-    SLOG(LOG_REDE, " > ack_getConfigGrupoPonto()");
-    QStringList nomes;
-    const int r = lerNomesGrupos(conexao, &nomes);
-    emit getConfigGrupoPontoOk(nrTicket, nomes);
-    return r;
-}
-
-// Point layouts come id first, AVD-area layouts name first.
-int comandos::ack_getLayoutsGrupoPonto(tcpClient* conexao, uint16_t, uint16_t nrTicket)
-{
-    SLOG(LOG_REDE, " > ack_getLayoutsGrupoPonto()");
-    linhaLayoutPontos l;
-    QStringList nomes;
-    QList<uint32_t> ids;
-    if (!lerArrays(conexao, l, [&] {
-            ids << l.id;
-            nomes << l.t(l.nome);
-        }))
-        return 1;
-    emit getLayoutsGrupoPontoOk(nrTicket, nomes, ids);
-    return 0;
 }
 
 int comandos::ack_getLayoutsGrupoAreasAvd(tcpClient* conexao, uint16_t, uint16_t nrTicket)

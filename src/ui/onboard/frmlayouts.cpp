@@ -89,13 +89,7 @@ QList<QPair<QString, uint32_t>> frmLayoutPonto::candidatos()
 
 QString frmLayoutPonto::tituloGrupo(int i, const QString& nome) const
 {
-    if (i >= 2)
-        return nome;
-    if (nome == QLatin1String("PONTO PARADA NO CLIENTE"))
-        return QCoreApplication::translate("embarcados", "PONTO PARADA NO CLIENTE");
-    if (nome == QLatin1String("PONTO DE CHECAGEM"))
-        return QCoreApplication::translate("embarcados", "PONTO DE CHECAGEM");
-    return nome;
+    return i < 2 ? cliConf::traduzirAcaoPonto(nome) : nome;
 }
 
 QString frmLayoutPonto::perguntaMover(const QString& nome, int k) const
