@@ -3,8 +3,8 @@
 // delete 87, embark 92, unembark 91), the AVD actions (list 168, detail 169, save 166, delete 167),
 // their layouts (list 175, detail 177, save 173, delete 174), what each vehicle carries
 // (embark 172, unembark 171, report 176 with the last embark's status, one action's HTML 170)
-// and the TD50 keypad layouts of the rule editor (138); the point-group names and layouts it also
-// reads are simEmbarcados' (182, 184).
+// and the rule editor's TD50 keypad layouts (138) and their buttons (139); the point-group names
+// and layouts it also reads are simEmbarcados' (182, 184).
 #include <QMap>
 #include <QString>
 #include <QStringList>
