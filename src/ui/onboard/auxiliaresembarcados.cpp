@@ -41,7 +41,9 @@ uint32_t veiculoAtual(const QComboBox* combo)
 
 }  // namespace embarcados
 
+#include <QHash>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace embarcados {
 
@@ -61,6 +63,33 @@ void moverSelecionados(QListWidget* de, QListWidget* para)
         i->setSelected(false);
         para->addItem(i);
     }
+}
+
+void moverParaDentro(QListWidget* fora, QListWidget* dentro, const QList<uint32_t>& ids, const QStringList& nomes,
+                     const QStringList& dicas)
+{
+    QHash<uint32_t, QListWidgetItem*> porId;
+    for (int i = 0; i < fora->count(); ++i)
+        porId.insert(fora->item(i)->data(Qt::UserRole).toUInt(), fora->item(i));
+    fora->setUpdatesEnabled(false);
+    for (int n = 0; n < ids.size(); ++n) {
+        QListWidgetItem* i = porId.take(ids.at(n));
+        if (i)
+            fora->takeItem(fora->row(i));
+        else
+            i = item(nomes.value(n), ids.at(n), dicas.value(n));
+        dentro->addItem(i);
+    }
+    fora->setUpdatesEnabled(true);
+}
+
+QPushButton* botao(const char* objeto, const QString& texto, const char* icone)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(QString::fromLatin1(objeto));
+    if (icone)
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QString::fromLatin1(icone)));
+    return b;
 }
 
 QList<uint32_t> ids(const QListWidget* lista)

@@ -3,6 +3,7 @@
 // vehicles a window offers and the rights test with its denial box.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QComboBox;
@@ -27,12 +28,19 @@ uint32_t veiculoAtual(const QComboBox* combo);
 
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 
 namespace embarcados {
 // One list item carrying an id in the user role (and a tool tip when given).
 QListWidgetItem* item(const QString& texto, uint32_t id, const QString& dica = QString());
 // Every selected item of `de` to the end of `para`, in the order of the selection.
 void moverSelecionados(QListWidget* de, QListWidget* para);
+// A group's members, in order, from the outside list to the end of the inside one; a member the
+// outside list lacks is added inside under the given name, so saving the group keeps it.
+void moverParaDentro(QListWidget* fora, QListWidget* dentro, const QList<uint32_t>& ids, const QStringList& nomes,
+                     const QStringList& dicas);
+// A push button with an object name and, when given, an icon of ":/main/imagens/".
+QPushButton* botao(const char* objeto, const QString& texto, const char* icone = nullptr);
 // The ids of a list, top to bottom.
 QList<uint32_t> ids(const QListWidget* lista);
 }  // namespace embarcados

@@ -21,15 +21,6 @@ namespace {
 constexpr uint64_t kDireito = 0x8;
 constexpr int kPapelAlvo = Qt::StatusTipRole;
 
-QPushButton* botao(const char* nome, const QString& texto, const char* icone = nullptr)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (icone)
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QString::fromLatin1(icone)));
-    return b;
-}
-
 QListWidget* lista(const char* nome, QAbstractItemView::SelectionMode modo)
 {
     auto* l = new QListWidget;
@@ -55,13 +46,13 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
     chkAlvo = new QCheckBox(tr("&Alvo"));
     chkAlvo->setObjectName(QStringLiteral("chkAlvo"));
 
-    auto* bAdicionar = botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
-    auto* bExcluir = botao("btnExcluir", tr("E&xcluir"), "excluir.png");
-    auto* bFechar = botao("btnFechar", tr("&Fechar"), "fechar.png");
-    btnEnviar = botao("btnEnviar", tr("Enviar grupo de pontos"), "enviar_dados.png");
-    auto* bParaDentro = botao("btnParaDentro", tr("&>>"));
-    auto* bParaFora = botao("btnParaFora", tr("&<<"));
-    auto* bSalvar = botao("btnSalvar", tr("&Salvar"), "salvar.png");
+    auto* bAdicionar = embarcados::botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    auto* bExcluir = embarcados::botao("btnExcluir", tr("E&xcluir"), "excluir.png");
+    auto* bFechar = embarcados::botao("btnFechar", tr("&Fechar"), "fechar.png");
+    btnEnviar = embarcados::botao("btnEnviar", tr("Enviar grupo de pontos"), "enviar_dados.png");
+    auto* bParaDentro = embarcados::botao("btnParaDentro", tr("&>>"));
+    auto* bParaFora = embarcados::botao("btnParaFora", tr("&<<"));
+    auto* bSalvar = embarcados::botao("btnSalvar", tr("&Salvar"), "salvar.png");
 
     auto* colunaGrupos = new QVBoxLayout;
     colunaGrupos->addWidget(new QLabel(tr("Lista de Grupos de pontos embarcados:")));
@@ -169,19 +160,7 @@ void frmCadGrupo::getPontosGrupoOk(uint16_t ticket, const QList<uint32_t>& poreo
         return;
     SLOG(LOG_ES, "getPontosGrupoOk()");
     carregaPontosFora();
-    QHash<uint32_t, QListWidgetItem*> porId;
-    for (int i = 0; i < lstFora->count(); ++i)
-        porId.insert(lstFora->item(i)->data(Qt::UserRole).toUInt(), lstFora->item(i));
-    lstFora->setUpdatesEnabled(false);
-    for (int n = 0; n < poreoids.size(); ++n) {
-        QListWidgetItem* i = porId.take(poreoids.at(n));
-        if (i)
-            lstFora->takeItem(lstFora->row(i));
-        else
-            i = embarcados::item(porenomes.value(n), poreoids.at(n), poredescricoes.value(n));
-        lstDentro->addItem(i);
-    }
-    lstFora->setUpdatesEnabled(true);
+    embarcados::moverParaDentro(lstFora, lstDentro, poreoids, porenomes, poredescricoes);
 }
 
 void frmCadGrupo::grupoSelecionado(QListWidgetItem* current, QListWidgetItem*)

@@ -18,15 +18,6 @@
 namespace {
 constexpr uint64_t kDireito = 0x40000;
 
-QPushButton* botao(const char* nome, const QString& texto, const char* icone = nullptr)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (icone)
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QString::fromLatin1(icone)));
-    return b;
-}
-
 QListWidget* lista(const char* nome, QAbstractItemView::SelectionMode modo)
 {
     auto* l = new QListWidget;
@@ -61,14 +52,14 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
     embarcados::validarNome(ledtNome);
     cbmVeiculos = new QComboBox;
     cbmVeiculos->setObjectName(QStringLiteral("cbmVeiculos"));
-    btnEmbarcar = botao("btnEmbarcar", tr("&Embarcar"), "embarcar.png");
-    btnDesembarcar = botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
-    auto* sair = botao("btnSair", tr("&Fechar"), "fechar.png");
+    btnEmbarcar = embarcados::botao("btnEmbarcar", tr("&Embarcar"), "embarcar.png");
+    btnDesembarcar = embarcados::botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    auto* sair = embarcados::botao("btnSair", tr("&Fechar"), "fechar.png");
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* botoes = new QVBoxLayout;
-    botoes->addWidget(botao("btnAdicionar", tr("&Adicionar"), "adicionar.png"));
-    botoes->addWidget(botao("btnExcluir", tr("&Excluir"), "excluir.png"));
+    botoes->addWidget(embarcados::botao("btnAdicionar", tr("&Adicionar"), "adicionar.png"));
+    botoes->addWidget(embarcados::botao("btnExcluir", tr("&Excluir"), "excluir.png"));
     botoes->addWidget(sair);
     botoes->addStretch();
     botoes->addWidget(cbmVeiculos);
@@ -82,9 +73,9 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
     linha2->addWidget(ledtNome);
     auto* meio = new QVBoxLayout;
     meio->addStretch();
-    meio->addWidget(botao("btnAreaAdi", tr("&>>")));
-    meio->addWidget(botao("btnAreaExc", tr("&<<")));
-    meio->addWidget(botao("btnSalvar", tr("&Salvar"), "salvar.png"));
+    meio->addWidget(embarcados::botao("btnAreaAdi", tr("&>>")));
+    meio->addWidget(embarcados::botao("btnAreaExc", tr("&<<")));
+    meio->addWidget(embarcados::botao("btnSalvar", tr("&Salvar"), "salvar.png"));
     meio->addStretch();
     auto* linha3 = new QHBoxLayout;
     linha3->addLayout(comRotulo(tr("Áreas AVD fora do grupo:"), lstwAreaAvdFora), 1);
@@ -141,21 +132,10 @@ void frmCadGrupoAreasAVD::carregarAreas(const QList<uint32_t>& dentro, const QSt
     lstwAreaAvdFora->setUpdatesEnabled(false);
     lstwAreaAvdFora->clear();
     lstwAreaAvdDentro->clear();
-    QHash<uint32_t, QListWidgetItem*> porId;
-    for (const dadosAreaAvd& a : conf->getAreasAvd()) {
-        QListWidgetItem* i = embarcados::item(a.getAreavdnome(), a.getAreavdoid(), a.getAreavddescricao());
-        lstwAreaAvdFora->addItem(i);
-        porId.insert(a.getAreavdoid(), i);
-    }
-    for (int n = 0; n < dentro.size(); ++n) {
-        QListWidgetItem* i = porId.take(dentro.at(n));
-        if (i)
-            lstwAreaAvdFora->takeItem(lstwAreaAvdFora->row(i));
-        else  // not in the store (yet): kept under the service's name, so saving keeps it
-            i = embarcados::item(nomes.value(n), dentro.at(n), descricoes.value(n));
-        lstwAreaAvdDentro->addItem(i);
-    }
+    for (const dadosAreaAvd& a : conf->getAreasAvd())
+        lstwAreaAvdFora->addItem(embarcados::item(a.getAreavdnome(), a.getAreavdoid(), a.getAreavddescricao()));
     lstwAreaAvdFora->setUpdatesEnabled(true);
+    embarcados::moverParaDentro(lstwAreaAvdFora, lstwAreaAvdDentro, dentro, nomes, descricoes);
 }
 
 void frmCadGrupoAreasAVD::getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,

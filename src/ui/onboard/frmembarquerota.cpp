@@ -25,15 +25,6 @@ QLineEdit* campo(const char* nome)
     return e;
 }
 
-QPushButton* botao(const char* nome, const QString& texto, const char* icone = nullptr)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (icone)
-        b->setIcon(QIcon(QStringLiteral(":/main/imagens/") + QString::fromLatin1(icone)));
-    return b;
-}
-
 QString textoVeiculo(const dadosVeiculo& v)
 {
     return v.getVeiplaca() + QStringLiteral(" - ") + v.getVeimodelo_marca() + QStringLiteral(" - ") + v.getVeigrupo();
@@ -108,11 +99,11 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget* parent, cliConf* conf, uint32_t idRota
     auto* info = new QLabel;
     info->setPixmap(QPixmap(QStringLiteral(":/main/imagens/517i.png")));
     info->setToolTip(tr("O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830"));
-    btnDeselecionar = botao("btnDeselecionar", tr("&<<"));
+    btnDeselecionar = embarcados::botao("btnDeselecionar", tr("&<<"));
     auto* meio = new QVBoxLayout;
     meio->addStretch();
     meio->addWidget(info);
-    meio->addWidget(botao("btnSelecionar", tr("&>>")));
+    meio->addWidget(embarcados::botao("btnSelecionar", tr("&>>")));
     meio->addWidget(btnDeselecionar);
     meio->addStretch();
     auto* listas = new QHBoxLayout;
@@ -120,15 +111,15 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget* parent, cliConf* conf, uint32_t idRota
     listas->addLayout(meio);
     listas->addWidget(lstwVeiculosSelecionados, 1);
 
-    btnEmbarcar = botao("btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
-    btnDesembarcar = botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    btnEmbarcar = embarcados::botao("btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
+    btnDesembarcar = embarcados::botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
     btnEmbarcar->setEnabled(false);
     btnDesembarcar->setEnabled(false);
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
     rodape->addWidget(btnEmbarcar);
     rodape->addWidget(btnDesembarcar);
-    rodape->addWidget(botao("btnFechar", tr("&Fechar"), "fechar.png"));
+    rodape->addWidget(embarcados::botao("btnFechar", tr("&Fechar"), "fechar.png"));
     auto* v = new QVBoxLayout(this);
     v->addLayout(rota);
     v->addWidget(filtros);
