@@ -3,6 +3,7 @@
 #include "simadministracao.h"
 #include "simadmin.h"
 #include "simalertas.h"
+#include "simareasonline.h"
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simembarcados.h"
@@ -36,5 +37,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
     modulos.push_back(std::make_unique<simEmbarcados>(servidor));
+    modulos.push_back(std::make_unique<simAreasOnline>(servidor));
     return modulos;
 }
