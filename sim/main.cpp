@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "simfrota.h"
+#include "simroteamento.h"
 #include "simservidor.h"
 
 namespace {
@@ -102,6 +103,9 @@ int main(int argc, char** argv)
     p.addOption({QStringLiteral("refuse"),
                  QStringLiteral("Refuse these requests, e.g. 150,278 (codes)."),
                  QStringLiteral("LIST")});
+    p.addOption({QStringLiteral("routing-port"),
+                 QStringLiteral("Port of the routing service's responder (0 = any free)."),
+                 QStringLiteral("N"), QStringLiteral("8516")});
     p.addOption({QStringLiteral("welcome"),
                  QStringLiteral("Message of the login answer (%1 = user; default none)."),
                  QStringLiteral("text")});
@@ -131,6 +135,12 @@ int main(int argc, char** argv)
         std::printf("  %s login: usuario \"%s\", login \"%s\", senha \"%s\"\n",
                     l.administrador ? "admin" : "test", l.usuario.toUtf8().constData(),
                     l.login.toUtf8().constData(), l.senha.toUtf8().constData());
+    simRoteamento roteamento;
+    const uint portaRotas = numeroOpcao(p, QStringLiteral("routing-port"), 65535);
+    if (roteamento.escutar(quint16(portaRotas)))
+        std::printf("routing service on http://127.0.0.1:%u\n", roteamento.porta());
+    else
+        std::fprintf(stderr, "nelvi-sim: routing service cannot listen on 127.0.0.1:%u\n", portaRotas);
     std::fflush(stdout);
     if (!roteiros(sim, p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse"))))
         return 1;

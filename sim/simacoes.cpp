@@ -20,17 +20,9 @@ QString textoDe(const simQuadro& q, int tag)
     return i < 0 ? QString() : simcodec::latin1(q.elementos[i]);
 }
 
-QStringList nomesGrupos()
-{
-    QStringList n{QStringLiteral("PONTO PARADA NO CLIENTE"), QStringLiteral("PONTO DE CHECAGEM")};
-    for (int i = 2; i < 15; ++i)
-        n << QStringLiteral("Grupo %1").arg(i + 1);
-    return n;
-}
-
 }  // namespace
 
-simAcoes::simAcoes(simServidor& servidor) : simModulo(servidor), gruposPonto(nomesGrupos())
+simAcoes::simAcoes(simServidor& servidor) : simModulo(servidor)
 {
     acoesAvd.insert(3, {QStringLiteral("Corte de combustivel"), 0, QStringLiteral("45 S 1 1 558 K 1 0"),
                         QStringLiteral("46 S 1 1")});
@@ -102,14 +94,6 @@ simAcoes::simAcoes(simServidor& servidor) : simModulo(servidor), gruposPonto(nom
         srv.responder(q.conexao, q.codigo, q.ticket,
                       construtor().texto(QStringLiteral("<html><body><h3>%1</h3><p>Veículo %2: condição %3, ação %4</p></body></html>")
                                              .arg(a.nome).arg(numeroDe(q, 0)).arg(a.condicao, a.acao)).bytes());
-    });
-    srv.registrarResposta(182, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket, construtor().texto(gruposPonto.join(QStringLiteral("@|@"))).bytes());
-    });
-    srv.registrarResposta(184, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket,
-                      simcodec::respostaArrays({construtor().u32(4).texto(QStringLiteral("Entregas")).bytes(),
-                                                construtor().u32(9).texto(QStringLiteral("Coletas")).bytes()}));
     });
 }
 

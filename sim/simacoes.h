@@ -2,9 +2,9 @@
 // The service's embedded actions: the classic four-macro actions (list 88, detail 89, save 86,
 // delete 87, embark 92, unembark 91), the AVD actions (list 168, detail 169, save 166, delete 167),
 // their layouts (list 175, detail 177, save 173, delete 174), what each vehicle carries
-// (embark 172, unembark 171, report 176 with the last embark's status, one action's HTML 170)
-// and the lookups of the rule editor: point-group names (182, 15 joined by "@|@"),
-// point-group layouts (184); the TD50 keypad layouts are simMacrosTd50's.
+// (embark 172, unembark 171, report 176 with the last embark's status, one action's HTML 170).
+// The rule editor's lookups live elsewhere: TD50 keypad layouts in simMacrosTd50, point-group
+// names and layouts (182, 184) in simEmbarcados.
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -49,7 +49,6 @@ public:
     QMap<uint32_t, acaoAvd> acoesAvd;  // by id
     QMap<uint32_t, layoutAvd> layoutsAvd;
     QMap<uint32_t, bordo> aBordo;      // by vehicle
-    QStringList gruposPonto;           // names sent by 182
 
 private:
     void salvarAcaoAvd(const simQuadro& q);

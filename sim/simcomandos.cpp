@@ -53,12 +53,6 @@ simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(129, [this](const simQuadro& q) { listarGrupos(q); });
     srv.registrarResposta(15, [this](const simQuadro& q) { relatorioPosicoes(q); });
 
-    // Reference-point groups: the second one is not a target, so a start does not offer it.
-    srv.registrarResposta(46, [this](const simQuadro& q) {
-        responder(q, arrays({construtor().u32(31).texto(QStringLiteral("Clientes SP")).u32(4).texto(QStringLiteral("Entregas")).u8(1).bytes(),
-                             construtor().u32(32).texto(QStringLiteral("Postos")).u32(2).texto(QStringLiteral("Abastecimento")).u8(0).bytes(),
-                             construtor().u32(33).texto(QStringLiteral("Centros de distribuição")).u32(3).texto(QString()).u8(1).bytes()}));
-    });
     srv.registrarResposta(210, [this](const simQuadro& q) {
         responder(q, arrays({construtor().u16(1).texto(QStringLiteral("Reduza a velocidade")).bytes(),
                              construtor().u16(2).texto(QStringLiteral("Área de risco")).bytes(),

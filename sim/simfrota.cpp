@@ -273,6 +273,11 @@ void simFrota::gerarVeiculo(uint32_t id, const QDateTime& agora, const QList<int
     v.equipModelo = f.modelo;
     v.equipClasse = f.classe;
     v.equipClasseNova = f.classe;
+    // Half the model 22 terminals are of the classes that carry embeddable routes (no draw, so
+    // the rest of the fleet stays as it was).
+    static const uint8_t classesRota[] = {135, 142, 143, 144, 145, 161, 172, 173};
+    if (f.modelo == 22 && id % 2 == 0)
+        v.equipClasse = v.equipClasseNova = classesRota[(id / 2) % 8];
     const int acessorio = m_sorteio.ate(10);
     if (teclados)
         v.serial0 = acessorio == 0 ? 235 : acessorio == 1 ? 203 : 0; // TD40 or TMS3 keyboard

@@ -119,6 +119,21 @@ simGeografia::simGeografia(simServidor& servidor) : simModulo(servidor)
     areasAvd = {{501, QStringLiteral("Garagem Norte"), QStringLiteral("Saída dos caminhões"), -23.50, -46.65, -23.51,
                  -46.64, true, 2},
                 {502, QStringLiteral("Doca Sul"), QString(), -23.60, -46.70, -23.605, -46.695, false, 0}};
+    // About forty more rectangles spread over the fleet's region, a few hundred metres a side.
+    static const char* const tipos[] = {"Garagem", "Doca", "Posto", "Cliente", "Pedágio", "Pátio", "Base", "Armazém"};
+    for (uint32_t i = 0; i < 40; ++i) {
+        const double lat = -23.74 + 0.0071 * ((i * 7) % 41), lon = -46.79 + 0.0083 * ((i * 11) % 41);
+        const double lado = 0.002 + 0.0005 * (i % 5);
+        areasAvd << simAreaAvd{503 + i, QStringLiteral("%1 %2").arg(QString::fromUtf8(tipos[i % 8])).arg(i + 3, 2, 10, QLatin1Char('0')),
+                               i % 3 == 0 ? QStringLiteral("Área de operação %1").arg(i + 3) : QString(),
+                               lat, lon, lat - lado, lon + lado, i % 4 == 0, i % 4 == 0 ? 1u : 0u};
+    }
+    srv.registrarResposta(192, [this](const simQuadro& q) {
+        for (int i = 0; i < areasAvd.size(); ++i)
+            if (areasAvd.at(i).id == numero(q, 0))
+                areasAvd.removeAt(i--);
+        srv.responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
+    });
 }
 
 QList<simPontoGeo> simGeografia::pontosRota(uint32_t rotoid)

@@ -6,6 +6,7 @@
 #include "simareasonline.h"
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
+#include "simembarcados.h"
 #include "simgeografia.h"
 #include "simimagens.h"
 #include "simjornada.h"
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simGeografia>(servidor));
     modulos.push_back(std::make_unique<simImagens>(servidor));
     modulos.push_back(std::make_unique<simRotograma>(servidor));
+    modulos.push_back(std::make_unique<simEmbarcados>(servidor));
     modulos.push_back(std::make_unique<simAreasOnline>(servidor));
     return modulos;
 }

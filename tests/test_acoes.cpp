@@ -22,6 +22,7 @@
 #include "ligacaonome.h"
 #include "sessaosim.h"
 #include "simacoes.h"
+#include "simembarcados.h"
 #include "simcodec.h"
 #include "simmotoristas.h"
 #include "store/dadosveiculo.h"
@@ -348,7 +349,8 @@ private slots:
     void gruposDePontosMalRecebidos()
     {
         abrir();
-        acoes()->gruposPonto.removeLast();
+        QString& nomes = s->sim.modulo<simEmbarcados>()->nomesPontos;
+        nomes = nomes.left(nomes.lastIndexOf(QStringLiteral("@|@")));
         mostrarLista();
         selecionar(5);
         QTest::qWait(100);

@@ -584,7 +584,7 @@ private slots:
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({190, 410, 411}));
         QTableWidget* t = o->listaAreas;
-        QCOMPARE(t->rowCount(), 7);
+        QCOMPARE(t->rowCount(), 47);  // the simulator holds 43 AVD areas
         // By class, descending, whatever their kind.
         for (int i = 0; i + 1 < t->rowCount(); ++i)
             QVERIFY(QString::localeAwareCompare(t->item(i, FrmCadAreaOnline::colClasse)->text(),
@@ -599,18 +599,21 @@ private slots:
         // The filter looks at the shown texts; "Selecionar Todos" shows every row again.
         o->lnFiltro->setText(QStringLiteral("avd"));
         o->on_btnFiltrar_clicked();
-        int visiveis = 0;
-        for (int i = 0; i < t->rowCount(); ++i)
+        int visiveis = 0, avd = 0;
+        for (int i = 0; i < t->rowCount(); ++i) {
             visiveis += t->isRowHidden(i) ? 0 : 1;
-        QCOMPARE(visiveis, 2);
+            avd += t->item(i, FrmCadAreaOnline::colTipo)->text() == QLatin1String("AREA AVD") ? 1 : 0;
+        }
+        QVERIFY(avd > 0);
+        QCOMPARE(visiveis, avd);
         o->on_btnSelecionarTudo_clicked();
-        QCOMPARE(t->selectionModel()->selectedRows().size(), 7);
+        QCOMPARE(t->selectionModel()->selectedRows().size(), t->rowCount());
         // A refused list closes the wait box.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
         o->exibir();
         QVERIFY(o->aguarde->isVisible());
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000));
-        QCOMPARE(t->rowCount(), 2);  // the AVD areas came first
+        QCOMPARE(t->rowCount(), avd);  // the AVD areas came first
         o->close();
     }
 

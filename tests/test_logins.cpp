@@ -193,7 +193,7 @@ private slots:
             {false, 15, "frmCadAcaoEmbarcadaMTC600", "show", false},
             {false, 16, "frmCadLayoutAcaoEmbarcadaMTC600", "show", false}, {false, 17, "frmCadAreaAvd", "show", true},
             {false, 18, "frmCadGrupoAreasAVD", "show", true}, {false, 19, "frmConfigGrupoPonto", "show", false},
-            {false, 20, "frmLayoutPonto", "show", false}, {false, 21, "frmCadMotorista", "show", true},
+            {false, 21, "frmCadMotorista", "show", true},  // bit 20 grants nothing: point layouts open for all
             {false, 22, "frmConfigGrupoAreasAvd", "show", true}, {false, 23, "frmLayoutAreasAvd", "show", true},
             {false, 25, "frmCadSequenciaPontos", "show", false}, {false, 26, "frmCadSequenciaMacroTd50", "show", false},
             {false, 29, "frmCadGrupoVeiculos", "show", false}, {false, 30, "frmRotogramaFalado", "exibir", true},

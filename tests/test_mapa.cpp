@@ -1299,7 +1299,7 @@ private slots:
         mapa->actSalvar->trigger();
         QTRY_COMPARE(pedidos(191).size(), 1);
         QTRY_VERIFY(!mapa->actDesenharAreaAvd->isChecked());
-        QCOMPARE(geo->areasAvd.size(), 3);
+        QCOMPARE(geo->areasAvd.size(), 43);
 
         // A refusal of the service leaves the drawing as it was.
         m_sim->roteiroRecusar(32, QStringLiteral("Nome repetido"));

@@ -278,8 +278,8 @@ void TestSim::quadrosFatiadosEJuntos()
     QCOMPARE(r[1].bruto, hex("0a000000 0b000000"));
     QCOMPARE(r[2].ticket, uint16_t(3));
     QCOMPARE(r[1].conexao, r[0].conexao);
-    // The answers came in order: two generic acceptances, then the keep-alive answer.
-    QCOMPARE(c.ler(6 + 6 + 6), hex("41 0900 0100 00 41 6f00 0200 00 4b 0000 0300 00"));
+    // The answers came in order: the acceptance, the saved group's id, the keep-alive answer.
+    QCOMPARE(c.ler(6 + 13 + 6), hex("41 0900 0100 00 41 6f00 0200 01 00 0400 03000000 4b 0000 0300 00"));
     sim.limparRecebidos();
     QVERIFY(sim.recebidos().isEmpty());
 }

@@ -2262,6 +2262,17 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>configGrupos</name>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dados</name>
     <message>
         <source>O driver sqlite não está disponível.
@@ -4048,6 +4059,20 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasAvd</name>
+    <message>
+        <source>Configuração de Áreas AVD</source>
+        <translation>AVD area settings</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Point group settings</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4770,6 +4795,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Selecionar veículos</source>
@@ -5324,6 +5368,49 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>embarcados</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>GrupoAreasAvd</source>
+        <translation>AVDAreaGroup</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Error receiving the area group names!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>RISK AREA</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CONTROL AND DISTRIBUTION CENTRE (CCD)</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>CUSTOMER STOP POINT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
+</context>
+<context>
     <name>filtroMotoristas</name>
     <message>
         <source>Selecione...</source>
@@ -5376,6 +5463,87 @@ Details: </translation>
     <message>
         <source>mais de 5 anos</source>
         <translation>over 5 years</translation>
+    </message>
+</context>
+<context>
+    <name>frmAreaAvd</name>
+    <message>
+        <source>Salvar área AVD</source>
+        <translation>Save AVD area</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Upper left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Upper left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Lower right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Lower right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nova area AVD</source>
+        <translation>New AVD area</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>The name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The area drawn has %2 m²</translation>
     </message>
 </context>
 <context>
@@ -5690,6 +5858,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAreaAvd</name>
+    <message>
+        <source>Cadastro de Áreas AVD</source>
+        <translation>AVD areas</translation>
+    </message>
+    <message>
+        <source>Lista de áreas AVD:</source>
+        <translation>AVD areas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remove from map</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Selecione uma área AVD para editar!</source>
+        <translation>Select an AVD area to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área AVD para editar!</source>
+        <translation>Select only one AVD area to edit!</translation>
+    </message>
+    <message>
+        <source>Exibir Área AVD</source>
+        <translation>Show AVD Area</translation>
+    </message>
+    <message>
+        <source>Uma Área AVD deve ser selecionada!</source>
+        <translation>An AVD area must be selected!</translation>
+    </message>
+    <message>
+        <source>Remover área AVD</source>
+        <translation>Remove AVD area</translation>
+    </message>
+    <message>
+        <source>Uma área AVD deve ser selecionada!</source>
+        <translation>An AVD area must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) AVD?</source>
+        <translation>Are you sure you want to delete this/these AVD area(s)?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
@@ -5994,6 +6237,216 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>A group must be chosen to delete!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Onboard point groups</translation>
+    </message>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Target</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Send point group</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Onboard point groups:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Points outside the group:</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Points in the group:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>point group</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Put at least one point in the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Maximum number of reference points: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remove some points.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Are you sure you want to delete this point group?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>A point group must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasAVD</name>
+    <message>
+        <source>Cadastro de Grupo de áreas AVD embarcadas</source>
+        <translation>Onboard AVD area groups</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Remove from vehicle</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas AVD embarcadas:</source>
+        <translation>Onboard AVD area groups:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Áreas AVD fora do grupo:</source>
+        <translation>AVD areas outside the group:</translation>
+    </message>
+    <message>
+        <source>Áreas AVD dentro do grupo:</source>
+        <translation>AVD areas in the group:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>*novaAreaAVD</source>
+        <translation>*newAVDArea</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas AVD?</source>
+        <translation>Are you sure you want to delete this AVD area group?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas AVD inválido!</source>
+        <translation>Invalid AVD area group name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área AVD no grupo!</source>
+        <translation>Put at least one AVD area in the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas AVD:</source>
+        <translation>Maximum number of AVD areas:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas AVD.</source>
+        <translation>Remove some AVD areas.</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for embarking</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas AVD!</source>
+        <translation>An AVD area group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas AVD do grupo</source>
+        <translation>Are you sure you want to embark the AVD areas of group</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for the removal</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
+        <translation>Are you sure you want to remove the AVD areas from vehicle</translation>
     </message>
 </context>
 <context>
@@ -7264,6 +7717,297 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Embeddable routes</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;ter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Open &amp;map</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embark/&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>For safety, the route's parameters and map cannot be edited.
+If changes are needed,
+add a new route with the settings you want.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Route editing</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Blocking</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Audible alert</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Violation report</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>Route &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerance (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Action:</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Embeddable route</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>ROUTE</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarking</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Value(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>Added successfully! Do you want to draw the path?</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>Deleted successfully!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>Command to embark the route sent successfully!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>Command to remove the route sent successfully!!</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>Select a route!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>Do you really want to delete the selected route (%1)?</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>Confirm the data?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>Enter the route name!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>Enter the tolerance!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>Tolerance values allowed between %1(m) and %2(m)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>Select one of the options (Blocking/Siren/Audible alert/Violation report)!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>Name %1 already used!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado aguardando o serviço de rotas.</source>
+        <translation>Timed out waiting for the routing service.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a página em %1.</source>
+        <translation>The page at %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>No path was associated!</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Embedded routes</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>Error(%1) associating the map!</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>Error associating the map! - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Point sequence upload</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Upload the points only.</translation>
+    </message>
+    <message>
+        <source>* Serão processados apenas os 50 primeiros pontos do arquivo enviado.</source>
+        <translation>* Only the first 50 points of the file sent will be processed.</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Vehicle plate:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Reference point sequence embarked successfully!</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>The selected file exceeds the maximum size of "</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>You must select a file and a vehicle to embark the point sequence!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Are you sure you want to upload these reference points from the file.
+ATTENTION: For vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Are you sure you want to embark the file's reference points on vehicle  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Are you sure you want to upload the file's reference points?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -7951,6 +8695,101 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Route embarking/removal</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerance(m) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reaction:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Blocking</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Audible alert</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Violation report</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Plate:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830</source>
+        <translation>Route embarking works only with LMU4233 and MSC830 terminals</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Remove from vehicle</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Remove from vehicle</translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioTD50</name>
     <message>
         <source>O campo decimal é obrigatório, por favor preencha-o.</source>
@@ -8134,6 +8973,53 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasAvd</name>
+    <message>
+        <source>Layout de Áreas AVD</source>
+        <translation>AVD area layouts</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas AVD:</source>
+        <translation>AVD area layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar Área AVD</source>
+        <translation>Add AVD Area</translation>
+    </message>
+    <message>
+        <source>Copiar áreas AVD do grupo</source>
+        <translation>Copy the group's AVD areas</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas AVD Selecionadas</source>
+        <translation>Delete Selected AVD Areas</translation>
+    </message>
+    <message>
+        <source>Lista de áreas AVD</source>
+        <translation>AVD areas</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área AVD antes de salvar!</source>
+        <translation>Please select at least one AVD area before saving!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
+        <translation>Are you sure you want to embark the AVD area group layout "%1" on vehicle %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+        <translation>
+
+Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" will be embarked on this vehicle</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
+        <translation>Are you sure you want to remove the AVD area group layout from vehicle %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutEmbarcado</name>
     <message>
         <source>Pendente desde %1</source>
@@ -8158,6 +9044,65 @@ Mirabeck classes.</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Point layouts</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add Point</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copy the group's points</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Delete Selected Points</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Please select at least one point before saving!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
+        <translation>Are you sure you want to embark the point group layout "%1" on vehicle %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Note: only the groups "CUSTOMER STOP POINT" and "CHECKPOINT" will be embarked on this vehicle
+The other points will not be embarked.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Are you sure you want to remove the point group layout from vehicle %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>Point %1 is already in list %2!
+Do you want to keep the point in that group or move it to the new group?</translation>
     </message>
 </context>
 <context>
@@ -10945,6 +11890,97 @@ Nearby vehicles:
     <message>
         <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
         <translation>Area longitude outside the range -180 to +180. Please correct.</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGrupos</name>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Remove from vehicle</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation>Are you sure you want to delete the following layout? </translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>You must select a vehicle to embark on!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to remove from!</translation>
     </message>
 </context>
 <context>

@@ -2262,6 +2262,17 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>configGrupos</name>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dados</name>
     <message>
         <source>O driver sqlite não está disponível.
@@ -4048,6 +4059,20 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasAvd</name>
+    <message>
+        <source>Configuração de Áreas AVD</source>
+        <translation>Configuración de áreas AVD</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuración de grupos de puntos</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4770,6 +4795,25 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Selecionar veículos</source>
@@ -5324,6 +5368,49 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>embarcados</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>GrupoAreasAvd</source>
+        <translation>GrupoAreasAvd</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>¡Error al recibir los nombres de los grupos de áreas!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RIESGO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PUNTO DE CONTROL</translation>
+    </message>
+</context>
+<context>
     <name>filtroMotoristas</name>
     <message>
         <source>Selecione...</source>
@@ -5376,6 +5463,87 @@ Detalles: </translation>
     <message>
         <source>mais de 5 anos</source>
         <translation>más de 5 años</translation>
+    </message>
+</context>
+<context>
+    <name>frmAreaAvd</name>
+    <message>
+        <source>Salvar área AVD</source>
+        <translation>Guardar área AVD</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitud central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitud central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Alto (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Ancho (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nova area AVD</source>
+        <translation>Nueva area AVD</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>¡Latitud inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>¡Longitud inválida!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>¡El nombre no puede ser nulo!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>El área debe ser mayor que %1 m².
+El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
@@ -5690,6 +5858,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAreaAvd</name>
+    <message>
+        <source>Cadastro de Áreas AVD</source>
+        <translation>Registro de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Lista de áreas AVD:</source>
+        <translation>Lista de áreas AVD:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Selecione uma área AVD para editar!</source>
+        <translation>¡Seleccione un área AVD para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área AVD para editar!</source>
+        <translation>¡Seleccione solo un área AVD para editar!</translation>
+    </message>
+    <message>
+        <source>Exibir Área AVD</source>
+        <translation>Mostrar Área AVD</translation>
+    </message>
+    <message>
+        <source>Uma Área AVD deve ser selecionada!</source>
+        <translation>¡Debe seleccionarse un área AVD!</translation>
+    </message>
+    <message>
+        <source>Remover área AVD</source>
+        <translation>Quitar área AVD</translation>
+    </message>
+    <message>
+        <source>Uma área AVD deve ser selecionada!</source>
+        <translation>¡Debe seleccionarse un área AVD!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) AVD?</source>
+        <translation>¿Está seguro de que desea eliminar esta(s) área(s) AVD?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
@@ -5994,6 +6237,216 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>¡Debe informarse el grupo para eliminar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Registro de grupos de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de grupos de puntos embarcados:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Puntos fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Puntos en el grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>¡Inserte al menos un punto en el grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de puntos de referencia: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Quite algunos puntos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de puntos?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>¡Debe seleccionarse un grupo de puntos!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasAVD</name>
+    <message>
+        <source>Cadastro de Grupo de áreas AVD embarcadas</source>
+        <translation>Registro de grupos de áreas AVD embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas AVD embarcadas:</source>
+        <translation>Lista de grupos de áreas AVD embarcadas:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Áreas AVD fora do grupo:</source>
+        <translation>Áreas AVD fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>Áreas AVD dentro do grupo:</source>
+        <translation>Áreas AVD dentro del grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>*novaAreaAVD</source>
+        <translation>*nuevaAreaAVD</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas AVD?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de áreas AVD?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas AVD inválido!</source>
+        <translation>¡Nombre de grupo de áreas AVD inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área AVD no grupo!</source>
+        <translation>¡Inserte al menos un área AVD en el grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas AVD:</source>
+        <translation>Número máximo de áreas AVD:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas AVD.</source>
+        <translation>Quite algunas áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Debe seleccionarse un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas AVD!</source>
+        <translation>¡Es necesario seleccionar un grupo de áreas AVD!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas AVD do grupo</source>
+        <translation>¿Está seguro de que desea embarcar las áreas AVD del grupo</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Debe seleccionarse un vehículo para el desembarque</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
+        <translation>¿Está seguro de que desea desembarcar las áreas AVD del vehículo</translation>
     </message>
 </context>
 <context>
@@ -7264,6 +7717,297 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Registro de rutas embarcables</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;tro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Abrir &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embarcar/&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>Por seguridad, los parámetros y el mapa de la ruta no podrán editarse.
+Si es necesario realizar modificaciones,
+efectúe un nuevo registro con las configuraciones deseadas.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Edición de ruta</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirena</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audible</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Reporte de violación</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>&amp;Nombre de la ruta:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerancia (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Ruta embarcable</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>RUTA</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reaccion</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Valor(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>¡Inclusión realizada con éxito! ¿Desea registrar el trayecto?</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>¡Eliminación realizada con éxito!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>¡Comando para embarcar la ruta enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>¡¡Comando para desembarcar la ruta enviado con éxito!!</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>¡Seleccione una ruta!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>¿Realmente desea eliminar la ruta (%1) seleccionada?</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>¿Confirma los datos?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>¡Informe el nombre de la ruta!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>¡Informe la tolerancia!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>¡Valores permitidos para la tolerancia entre %1(mts) y %2(mts)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>¡Seleccione una de las opciones (Bloqueo/Sirena/Alerta audible/Reporte de violación)!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>¡Nombre %1 ya utilizado!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado aguardando o serviço de rotas.</source>
+        <translation>Tiempo agotado esperando el servicio de rutas.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a página em %1.</source>
+        <translation>No fue posible abrir la página en %1.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>¡No se asoció ningún trayecto!</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Rutas embarcadas</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>¡Error(%1) al asociar el mapa!</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>¡Error al asociar el mapa! - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Subir secuencia de puntos</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Solo subir los puntos.</translation>
+    </message>
+    <message>
+        <source>* Serão processados apenas os 50 primeiros pontos do arquivo enviado.</source>
+        <translation>* Solo se procesarán los primeros 50 puntos del archivo enviado.</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de puntos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Patente del vehículo:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>¡Secuencia de puntos de referencia embarcada con éxito!</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de "</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>¿Está seguro de que desea subir estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>¿Está seguro de que desea subir los puntos de referencia del archivo?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -7951,6 +8695,101 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Embarque/Desembarque de ruta</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerancia(mts) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reacción:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirena</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audible</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Reporte de violación</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Patente:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830</source>
+        <translation>El embarque de la ruta es compatible solo con equipos LMU4233 y MSC830</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioTD50</name>
     <message>
         <source>O campo decimal é obrigatório, por favor preencha-o.</source>
@@ -8134,6 +8973,53 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasAvd</name>
+    <message>
+        <source>Layout de Áreas AVD</source>
+        <translation>Layout de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas AVD:</source>
+        <translation>Lista de layouts de áreas AVD:</translation>
+    </message>
+    <message>
+        <source>Adicionar Área AVD</source>
+        <translation>Agregar Área AVD</translation>
+    </message>
+    <message>
+        <source>Copiar áreas AVD do grupo</source>
+        <translation>Copiar áreas AVD del grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas AVD Selecionadas</source>
+        <translation>Eliminar Áreas AVD Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Lista de áreas AVD</source>
+        <translation>Lista de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área AVD antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un área AVD antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas AVD "%1" en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+        <translation>
+
+Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)"</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas AVD del vehículo %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutEmbarcado</name>
     <message>
         <source>Pendente desde %1</source>
@@ -8158,6 +9044,65 @@ clases Mirabeck.</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Layout de puntos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Lista de layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Agregar Punto</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copiar puntos del grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Eliminar Puntos Seleccionados</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de puntos</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos "%1" en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. Para este vehículo solo se embarcarán los grupos "PUNTO DE PARADA EN EL CLIENTE" y "PUNTO DE CONTROL"
+No se embarcarán los demás puntos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>¡El punto %1 ya está en la lista %2!
+¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
     </message>
 </context>
 <context>
@@ -10945,6 +11890,97 @@ Vehículos cercanos:
     <message>
         <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
         <translation>Longitud del área fuera del rango de -180 a +180. Favor corregir.</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGrupos</name>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation>¿Está seguro de que desea eliminar el siguiente layout? </translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
     </message>
 </context>
 <context>

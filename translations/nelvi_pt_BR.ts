@@ -2262,6 +2262,17 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>configGrupos</name>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dados</name>
     <message>
         <source>O driver sqlite não está disponível.
@@ -4048,6 +4059,20 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasAvd</name>
+    <message>
+        <source>Configuração de Áreas AVD</source>
+        <translation>Configuração de Áreas AVD</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuração de Grupo de Ponto</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4770,6 +4795,25 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Selecionar veículos</source>
@@ -5324,6 +5368,49 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>embarcados</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>GrupoAreasAvd</source>
+        <translation>GrupoAreasAvd</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Erro na recepção dos nomes dos grupos de áreas!</translation>
+    </message>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RISCO</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PONTO PARADA NO CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PONTO DE CHECAGEM</translation>
+    </message>
+</context>
+<context>
     <name>filtroMotoristas</name>
     <message>
         <source>Selecione...</source>
@@ -5376,6 +5463,87 @@ Detalhes: </translation>
     <message>
         <source>mais de 5 anos</source>
         <translation>mais de 5 anos</translation>
+    </message>
+</context>
+<context>
+    <name>frmAreaAvd</name>
+    <message>
+        <source>Salvar área AVD</source>
+        <translation>Salvar área AVD</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitude central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitude central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Largura (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nova area AVD</source>
+        <translation>Nova area AVD</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Latitude inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Longitude inválida!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>Nome não pode ser nulo!</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</translation>
     </message>
 </context>
 <context>
@@ -5690,6 +5858,81 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAreaAvd</name>
+    <message>
+        <source>Cadastro de Áreas AVD</source>
+        <translation>Cadastro de Áreas AVD</translation>
+    </message>
+    <message>
+        <source>Lista de áreas AVD:</source>
+        <translation>Lista de áreas AVD:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remover do mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Selecione uma área AVD para editar!</source>
+        <translation>Selecione uma área AVD para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área AVD para editar!</source>
+        <translation>Selecione somente uma área AVD para editar!</translation>
+    </message>
+    <message>
+        <source>Exibir Área AVD</source>
+        <translation>Exibir Área AVD</translation>
+    </message>
+    <message>
+        <source>Uma Área AVD deve ser selecionada!</source>
+        <translation>Uma Área AVD deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Remover área AVD</source>
+        <translation>Remover área AVD</translation>
+    </message>
+    <message>
+        <source>Uma área AVD deve ser selecionada!</source>
+        <translation>Uma área AVD deve ser selecionada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) AVD?</source>
+        <translation>Tem certeza que deseja excluir esta(s) Área(s) AVD?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAreaOnlineWebFrame</name>
     <message>
         <source>Cadastro de Áreas</source>
@@ -5994,6 +6237,216 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Grupo deve ser informado para Exclusão!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Cadastro de grupo de pontos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Alvo</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de pontos</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de Grupos de pontos embarcados:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Pontos fora do grupo:</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Pontos no grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Insira ao menos um ponto no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de pontos de referência: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remova alguns pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de pontos?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>Deve ser selecionado um grupo de pontos!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasAVD</name>
+    <message>
+        <source>Cadastro de Grupo de áreas AVD embarcadas</source>
+        <translation>Cadastro de Grupo de áreas AVD embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas AVD embarcadas:</source>
+        <translation>Lista de grupos de áreas AVD embarcadas:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Áreas AVD fora do grupo:</source>
+        <translation>Áreas AVD fora do grupo:</translation>
+    </message>
+    <message>
+        <source>Áreas AVD dentro do grupo:</source>
+        <translation>Áreas AVD dentro do grupo:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>*novaAreaAVD</source>
+        <translation>*novaAreaAVD</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas AVD?</source>
+        <translation>Tem certeza que deseja excluir este Grupo de áreas AVD?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas AVD inválido!</source>
+        <translation>Nome para grupo de áreas AVD inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área AVD no grupo!</source>
+        <translation>Insira ao menos uma área AVD no grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas AVD:</source>
+        <translation>Número máximo de áreas AVD:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas AVD.</source>
+        <translation>Remova algumas áreas AVD.</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas AVD!</source>
+        <translation>É necessario selecionar um grupo de áreas AVD!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas AVD do grupo</source>
+        <translation>Tem certeza que deseja embarcar as áreas AVD do grupo</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
+        <translation>Tem certeza que deseja desembarcar as áreas AVD do veículo</translation>
     </message>
 </context>
 <context>
@@ -7264,6 +7717,297 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>Cadastro de Rota Embarcável</source>
+        <translation>Cadastro de Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tro:</source>
+        <translation>Fil&amp;tro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;mapa</source>
+        <translation>Abrir &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar/&amp;Desembarcar</source>
+        <translation>Embarcar/&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</source>
+        <translation>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
+Se for necessário realizar modificações,
+efetue um novo cadastro adicionando as configurações desejadas.</translation>
+    </message>
+    <message>
+        <source>Edição de Rota</source>
+        <translation>Edição de Rota</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirene</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audivel</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Report de Violação</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da rota:</source>
+        <translation>&amp;Nome da rota:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerância (m):</source>
+        <translation>&amp;Tolerância (m):</translation>
+    </message>
+    <message>
+        <source>Ação:</source>
+        <translation>Ação:</translation>
+    </message>
+    <message>
+        <source>Rota Embarcável</source>
+        <translation>Rota Embarcável</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>MAPA</source>
+        <translation>MAPA</translation>
+    </message>
+    <message>
+        <source>ROTA</source>
+        <translation>ROTA</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Reacao</source>
+        <translation>Reacao</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Valor(rtedisponivel) Orig.</source>
+        <translation>Valor(rtedisponivel) Orig.</translation>
+    </message>
+    <message>
+        <source>clioid</source>
+        <translation>clioid</translation>
+    </message>
+    <message>
+        <source>geroid</source>
+        <translation>geroid</translation>
+    </message>
+    <message>
+        <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
+        <translation>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</translation>
+    </message>
+    <message>
+        <source>Exclusão efetuada com sucesso!</source>
+        <translation>Exclusão efetuada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Comando para embarque de rota enviado com sucesso!</source>
+        <translation>Comando para embarque de rota enviado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Comando para desembarque de rota enviado com sucesso!!</source>
+        <translation>Comando para desembarque de rota enviado com sucesso!!</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione uma Rota!</source>
+        <translation>Selecione uma Rota!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a rota (%1) selecionada?</source>
+        <translation>Deseja realmente excluir a rota (%1) selecionada?</translation>
+    </message>
+    <message>
+        <source>Confirma os dados?</source>
+        <translation>Confirma os dados?</translation>
+    </message>
+    <message>
+        <source>Informe o nome da Rota!</source>
+        <translation>Informe o nome da Rota!</translation>
+    </message>
+    <message>
+        <source>Informe a Tolerância!</source>
+        <translation>Informe a Tolerância!</translation>
+    </message>
+    <message>
+        <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
+        <translation>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</translation>
+    </message>
+    <message>
+        <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
+        <translation>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Nome %1 já utilizado!</source>
+        <translation>Nome %1 já utilizado!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado aguardando o serviço de rotas.</source>
+        <translation>Tempo esgotado aguardando o serviço de rotas.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a página em %1.</source>
+        <translation>Não foi possível abrir a página em %1.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum trajeto foi associado!</source>
+        <translation>Nenhum trajeto foi associado!</translation>
+    </message>
+    <message>
+        <source>Rotas Embarcadas</source>
+        <translation>Rotas Embarcadas</translation>
+    </message>
+    <message>
+        <source>Erro(%1), ao associar o Mapa!</source>
+        <translation>Erro(%1), ao associar o Mapa!</translation>
+    </message>
+    <message>
+        <source>Erro ao associar Mapa! - %1</source>
+        <translation>Erro ao associar Mapa! - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Upload Sequência de Pontos</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Somente upload dos pontos.</translation>
+    </message>
+    <message>
+        <source>* Serão processados apenas os 50 primeiros pontos do arquivo enviado.</source>
+        <translation>* Serão processados apenas os 50 primeiros pontos do arquivo enviado.</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de Pontos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Placa veículo:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Sequência de pontos de referência embarcado com sucesso!</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de "</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -7951,6 +8695,101 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmEmbarqueRota</name>
+    <message>
+        <source>Embarque/Desembarque de Rota</source>
+        <translation>Embarque/Desembarque de Rota</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Tolerância(mts) : </source>
+        <translation>Tolerância(mts) : </translation>
+    </message>
+    <message>
+        <source>Reação:</source>
+        <translation>Reação:</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirene</translation>
+    </message>
+    <message>
+        <source>Alerta audivel</source>
+        <translation>Alerta audivel</translation>
+    </message>
+    <message>
+        <source>Report de Violação</source>
+        <translation>Report de Violação</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>&amp;Placa:</source>
+        <translation>&amp;Placa:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Frota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830</source>
+        <translation>O embarque da rota é compatível somente com equipamentos LMU4233 e MSC830</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviando...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioTD50</name>
     <message>
         <source>O campo decimal é obrigatório, por favor preencha-o.</source>
@@ -8134,6 +8973,53 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasAvd</name>
+    <message>
+        <source>Layout de Áreas AVD</source>
+        <translation>Layout de Áreas AVD</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas AVD:</source>
+        <translation>Lista de layouts de Áreas AVD:</translation>
+    </message>
+    <message>
+        <source>Adicionar Área AVD</source>
+        <translation>Adicionar Área AVD</translation>
+    </message>
+    <message>
+        <source>Copiar áreas AVD do grupo</source>
+        <translation>Copiar áreas AVD do grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas AVD Selecionadas</source>
+        <translation>Excluir Áreas AVD Selecionadas</translation>
+    </message>
+    <message>
+        <source>Lista de áreas AVD</source>
+        <translation>Lista de áreas AVD</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área AVD antes de salvar!</source>
+        <translation>Por favor, selecione pelo menos uma área AVD antes de salvar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+        <translation>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutEmbarcado</name>
     <message>
         <source>Pendente desde %1</source>
@@ -8158,6 +9044,65 @@ classes Mirabeck.</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>é necessário selecionar um item da lista!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Layout de Pontos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Lista de layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Adicionar Ponto</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copiar pontos do grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Excluir Pontos Selecionados</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Erro na recepção dos nomes dos grupos!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de pontos</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Por favor, selecione pelo menos um ponto antes de salvar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Não serão embarcados os demais pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     </message>
 </context>
 <context>
@@ -10944,6 +11889,97 @@ Veí­culos Próximos:
     <message>
         <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
         <translation>Longitude da área fora do range de -180  a +180. Favor corrigir.</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGrupos</name>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation>Tem certeza que deseja excluir o seguinte layout? </translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@ class tcpClient;
 class linhaServidor;
 struct linhaNotificacao;
 class frmRelatorio;
+struct DadosRotas;
 
 class comandos : public QObject
 {
@@ -235,6 +236,29 @@ signals:
     void getNotasOk(uint16_t nrTicket, const QStringList& lstnotas, const QStringList& lstdatas,
                     const QStringList& lstlogins);
     void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    // What the terminals carry on board (comandos_embarcados.cpp): point groups, AVD-area
+    // groups, group names, layouts, point sequences and embeddable routes (no ticket).
+    void getPontosGrupoOk(uint16_t nrTicket, QList<uint32_t> poreoids, QStringList porenomes,
+                          QStringList poredescricoes, QStringList poreacoes);
+    void inserirGrupoOk(uint16_t nrTicket, uint32_t grpooid);
+    void embarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem);
+    void desembarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem);
+    void getDetalheLayoutGrupoPontoOk(uint16_t nrTicket, QStringList stlNomePonto, QList<uint32_t> lstPontoId,
+                                      QList<uint16_t> lstGrupoId);
+    void embarcarSequenciaPontosAvdOk(uint16_t nrTicket);
+    void getGrupoAreasAvdOk(uint16_t nrTicket, QList<uint32_t> gprareavdoids, QStringList gprareavdnomes);
+    void getAreasAvdGrupoOk(uint16_t nrTicket, QList<uint32_t> areavdoids, QStringList areavdnomes,
+                            QStringList areavddescricoes);
+    void inserirGrupoAreasAvdOk(uint16_t nrTicket, uint32_t gprareavdoid);
+    void getConfigGrupoAreasAvdOk(uint16_t nrTicket, QStringList strConfig);
+    void getLayoutsGrupoAreasAvdOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
+    void getDetalheLayoutGrupoAreasAvdOk(uint16_t nrTicket, QStringList stlAreaAvdNome, QList<uint32_t> lstAreaAvdId,
+                                         QList<uint16_t> lstGrupoId);
+    void getRotasEmbarcadasOk(QList<DadosRotas>* ltDadosCmd);
+    void delRotasEmbarcadasOk(uint32_t& retCmd);
+    void setRotasEmbarcadasOk(uint32_t& retCmd);
+    void embarcarRotaOk(uint32_t& retCmd);
+    void desembarcarRotaOk(uint32_t& retCmd);
     void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
                                      const QList<uint32_t>& lytGrpPontosAtuaisIds,
                                      const QStringList& lytGrpPontosAtuaisNomes,
@@ -368,6 +392,22 @@ private:
     int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreaMinima(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // Onboard groups, layouts and routes (comandos_embarcados.cpp).
+    int ack_getPontosGrupo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_manipularGrupoPontoAlvo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirGrupoAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerDetalheLayout(tcpClient* conexao, QStringList* nomes, QList<uint32_t>* ids, QList<uint16_t>* grupos);
+    int lerNomesGrupos(tcpClient* conexao, QStringList* nomes);
+    int ack_getDetalheLayoutGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutGrupoAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreasAvdGrupo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getConfigGrupoAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutsGrupoAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarSequenciaPontosAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarGrupoPontosMulti(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRotasEmbarcadas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_resultadoRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreaCircular(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_autenticacaoAreaOnline(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

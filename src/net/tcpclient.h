@@ -269,6 +269,44 @@ public slots:
     void autenticacaoAreaOnline(QObject* solicitante) { requisitar({"autenticacaoAreaOnline", 413, "0"}, solicitante, QVariantList(), {0}); }
     void inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, const QString& arecnome, const QString& arecdescricao, double areclatitude, double areclongitude, uint32_t raio, bool arecregra, uint32_t arecclasse);
     void inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t areoid, const QString& arenome, const QString& aredescricao, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
+    // What the terminals carry on board (tcpclient_embarcados.cpp for the requests that carry
+    // arrays or raw data after the frame): point groups, AVD-area groups, the names of the 15
+    // groups of each kind, their layouts, point-sequence files and embeddable routes.
+    void getPontosGrupo(QObject* solicitante, uint32_t grpooid) { requisitar({"getPontosGrupo", 47, "U"}, solicitante, QVariantList{grpooid}, {grpooid}); }
+    void excluirGrupo(QObject* solicitante, uint32_t grpooid) { requisitar({"excluirGrupo", 45, "U"}, solicitante, QVariantList{grpooid}, {grpooid}); }
+    void embarcarGrupo(QObject* solicitante, uint32_t veioid, uint32_t grpooid) { requisitar({"embarcarGrupo", 48, "UU"}, solicitante, QVariant(), {veioid, grpooid}); }
+    void desembarcarGrupo(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarGrupo", 49, "U"}, solicitante, veioid, {veioid}); }
+    void manipularGrupoPontoAlvo(QObject* solicitante, uint32_t grpooid, const QString& grponome, const QList<uint32_t>& lstPontos, uint8_t alvo);
+    void embarcarGrupoPontosMulti(QObject* solicitante, uint32_t grpooid, const QList<uint32_t>& lstVeioid);
+    void desembarcarGrupoPontosMulti(QObject* solicitante, const QList<uint32_t>& lstVeioid);
+    void insConfigGrupoPonto(QObject* solicitante, const QString& strConfig) { requisitar({"insConfigGrupoPonto", 183, "s"}, solicitante, QVariant(), {strConfig}); }
+    void insLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout, const QString& nomeLayout, const QList<uint32_t>& lstPontos, const QList<uint16_t>& lstGrupos) { pedirLayout({"insLayoutGrupoPonto", 185, "Usx"}, solicitante, idLayout, nomeLayout, lstPontos, lstGrupos); }
+    void getDetalheLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout) { requisitar({"getDetalheLayoutGrupoPonto", 186, "U"}, solicitante, idLayout, {idLayout}); }
+    void embarcarLayoutGrupoPonto(QObject* solicitante, uint32_t veioid, uint32_t idLayout) { requisitar({"embarcarLayoutGrupoPonto", 187, "UU"}, solicitante, idLayout, {idLayout, veioid}); }
+    void desembarcarLayoutGrupoPonto(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutGrupoPonto", 188, "U"}, solicitante, veioid, {veioid}); }
+    void excluirLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout) { requisitar({"excluirLayoutGrupoPonto", 189, "U"}, solicitante, idLayout, {idLayout}); }
+    // The file's bytes follow the frame unchanged.
+    void embarcarSequenciaPontosAvd(QObject* solicitante, uint32_t veioid, const QByteArray& byteArrayArquivo, uint32_t layoutPontos);
+    void getGrupoAreasAvd(QObject* solicitante) { requisitar({"getGrupoAreasAvd", 193, "0"}, solicitante, QVariant(), {0}); }
+    void inserirGrupoAreasAvd(QObject* solicitante, uint32_t gprareavdoid, const QString& gprareavdnome, const QList<uint32_t>& lstAreasAvd);
+    void getAreasAvdGrupo(QObject* solicitante, uint32_t gprareavdoid) { requisitar({"getAreasAvdGrupo", 195, "U"}, solicitante, QVariantList{gprareavdoid}, {gprareavdoid}); }
+    void excluirGrupoAreasAvd(QObject* solicitante, uint32_t gprareavdoid) { requisitar({"excluirGrupoAreasAvd", 196, "U"}, solicitante, QVariantList{gprareavdoid}, {gprareavdoid}); }
+    void embarcarGrupoAreasAvd(QObject* solicitante, uint32_t veioid, uint32_t gprareavdoid) { requisitar({"embarcarGrupoAreasAvd", 197, "UU"}, solicitante, QVariant(), {veioid, gprareavdoid}); }
+    void desembarcarGrupoAreasAVD(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarGrupoAreasAVD", 198, "U"}, solicitante, veioid, {veioid}); }
+    void getConfigGrupoAreasAvd(QObject* solicitante) { requisitar({"getConfigGrupoAreasAvd", 226, "0"}, solicitante, QVariant(), {0}); }
+    void insConfigGrupoAreasAvd(QObject* solicitante, const QString& strConfig) { requisitar({"insConfigGrupoAreasAvd", 227, "s"}, solicitante, QVariant(), {strConfig}); }
+    void getLayoutsGrupoAreasAvd(QObject* solicitante) { requisitar({"getLayoutsGrupoAreasAvd", 228, "0"}, solicitante, QVariant(), {0}); }
+    void getDetalheLayoutGrupoAreasAvd(QObject* solicitante, uint32_t idLayout) { requisitar({"getDetalheLayoutGrupoAreasAvd", 229, "U"}, solicitante, idLayout, {idLayout}); }
+    void excluirLayoutGrupoAreasAvd(QObject* solicitante, uint32_t idLayout) { requisitar({"excluirLayoutGrupoAreasAvd", 230, "U"}, solicitante, idLayout, {idLayout}); }
+    void insLayoutGrupoAreasAvd(QObject* solicitante, uint32_t idLayout, const QString& nomeLayout, const QList<uint32_t>& lstAreasAvd, const QList<uint16_t>& lstGruposAreasAvd) { pedirLayout({"insLayoutGrupoAreasAvd", 231, "Usx"}, solicitante, idLayout, nomeLayout, lstAreasAvd, lstGruposAreasAvd); }
+    void embarcarLayoutGrupoAreasAvd(QObject* solicitante, uint32_t veioid, uint32_t idLayout) { requisitar({"embarcarLayoutGrupoAreasAvd", 232, "UU"}, solicitante, idLayout, {idLayout, veioid}); }
+    void desembarcarLayoutGrupoAreasAvd(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutGrupoAreasAvd", 233, "U"}, solicitante, veioid, {veioid}); }
+    // Embeddable routes; the name travels as Windows-1252 bytes.
+    void getRotasEmbarcadas(QObject* solicitante, uint32_t idRota) { requisitar({"getRotasEmbarcadas", 460, "U"}, solicitante, idRota, {idRota}); }
+    void delRotasEmbarcadas(QObject* solicitante, uint32_t idRota) { requisitar({"delRotasEmbarcadas", 461, "U"}, solicitante, idRota, {idRota}); }
+    void setRotasEmbarcadas(QObject* solicitante, uint32_t idRota, const QByteArray& rtenome, uint32_t rtetolerancia, uint8_t rtereacao, uint8_t rtedisponivel) { requisitar({"setRotasEmbarcadas", 462, "UsUuu"}, solicitante, idRota, {idRota, rtenome, rtetolerancia, rtereacao, rtedisponivel}); }
+    void embarcarRota(QObject* solicitante, uint32_t rtoid, const QList<uint32_t>& lstVeioid);
+    void desembarcarRota(QObject* solicitante, uint32_t rtoid, const QList<uint32_t>& lstVeioid);
     // On a temporary connection: places matching a state, a city and a street.
     void getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep);
 
@@ -509,6 +547,9 @@ protected:
 
 private:
     class fonteSocket;
+    // A layout's rows: item id and group number, one "UU" row per position.
+    void pedirLayout(const pedido& p, QObject* solicitante, uint32_t idLayout, const QString& nome,
+                     const QList<uint32_t>& ids, const QList<uint16_t>& grupos);
     using remetente = int (*)(tcpClient&, QObject*, uint16_t, uint32_t);
     static const remetente* tabelaRemetentes();
     int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);

@@ -25,6 +25,7 @@
 #include "ui/map/smapa.h"
 #include "ui/onboard/frmcadareaavd.h"
 #include "ui/routeguide/ligacoesrotograma.h"
+#include "ui/onboard/ligacoesembarcados.h"
 
 namespace {
 
@@ -517,6 +518,7 @@ void frmMain::ligarObjetos()
     falhasLigacao << ligacoes->ligar(ligacoesJornada::linhas(), ligacoesJornada::quantidade());
     falhasLigacao << ligacoes->ligar(ligacoesRotograma::linhas(), ligacoesRotograma::quantidade());
     falhasLigacao << ligacoes->ligar(ligacoesMacros::linhas(), ligacoesMacros::quantidade());
+    falhasLigacao << ligacoes->ligar(ligacoesEmbarcados::linhas(), ligacoesEmbarcados::quantidade());
     falhasLigacao << ligarMapa(mapa, true);
     ligarGatilhos();
 }

@@ -88,6 +88,9 @@ const ligacaoMapa kLigacoesMapa[] = {
     {{"frmCadAreaAvd", SIGNAL(removerAreaAvd(QList<uint32_t>)), "sMapa", SLOT(removerAreaAvd(QList<uint32_t>))}, false},
     {{"frmCadAreaAvd", SIGNAL(adicionarAreaAvd()), "sMapa", SLOT(adicionarAreaAvd())}, false},
     {{"frmCadAreaAvd", SIGNAL(editarAreaAvd(dadosAreaAvd&)), "sMapa", SLOT(editarAreaAvd(dadosAreaAvd&))}, false},
+    {{"frmCadAreaAvd", SIGNAL(getAreasAvd(QObject*)), "tcpClientPrincipal", SLOT(getAreasAvd(QObject*))}, false},
+    {{"frmCadAreaAvd", SIGNAL(excluirAreaAvd(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirAreaAvd(QObject*, uint32_t))}, false},
+    {{"comandos", SIGNAL(getAreasAvdOk(uint16_t)), "frmCadAreaAvd", SLOT(getAreasAvdOk(uint16_t))}, false},
     // The address search of each map.
     {{"frmLocalizarEndereco", SIGNAL(report(QObject*)), "frmMain", SLOT(report(QObject*))}, false},
     {{"comandos", SIGNAL(reportOk(uint16_t, tcpClient*)), "frmLocalizarEndereco", SLOT(reportOk(uint16_t, tcpClient*))}, false},

@@ -247,7 +247,7 @@ void sMapa::ligarAcoes()
     connect(actCadRotas, &QAction::triggered, cadRota, &frmCadRota::show);
     connect(actCadAreas, &QAction::triggered, cadArea, &frmCadArea::show);
     connect(actCadPontosReferencia, &QAction::triggered, cadPontoReferencia, &frmCadPontoReferencia::show);
-    connect(actCadAreasAvd, &QAction::triggered, cadAreaAvd, &QWidget::show);
+    connect(actCadAreasAvd, &QAction::triggered, cadAreaAvd, &frmCadAreaAvd::show);
     ligarFerramentasDesenho(true);
     connect(localizarEndereco, &frmLocalizarEndereco::verMapa, this,
             qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));

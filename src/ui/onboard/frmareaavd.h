@@ -1,53 +1,66 @@
 #pragma once
-// The map's AVD-area editor ("Salvar área AVD").
-// Not built yet: an empty window that keeps what the map gives it and returns it unchanged;
-// exec() rejects until the editor is built.
-#include "ui/main/janelapendente.h"
+// The map's AVD-area editor ("Salvar área AVD"): the centre in degrees, minutes and seconds and
+// the height and width in metres give the two corners; OK checks the entries and the map
+// window reads the values back and sends the area.
+#include <QDialog>
+#include <QString>
 
-class frmAreaAvd : public janelaPendente
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class cliConf;
+
+class frmAreaAvd : public QDialog
 {
     Q_OBJECT
 public:
-    frmAreaAvd(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmAreaAvd(QWidget* parent, cliConf* conf);
 
-    void setNome(const QString& v) { nome = v; }
-    void setDescricao(const QString& v) { descricao = v; }
-    QString getNome() const { return nome.simplified(); }
-    QString getDescricao() const { return descricao.trimmed(); }
-    void setLatSupEsq(double v) { latSupEsq = v; }
-    void setLatInfDir(double v) { latInfDir = v; }
-    void setLongSupEsq(double v) { longSupEsq = v; }
-    void setLongInfDir(double v) { longInfDir = v; }
-    double getLatSupEsq() const { return latSupEsq; }
-    double getLatInfDir() const { return latInfDir; }
-    double getLongSupEsq() const { return longSupEsq; }
-    double getLongInfDir() const { return longInfDir; }
-    void setAltura(int v) { altura = v; }
-    void setLargura(int v) { largura = v; }
-    void setLatCentralGrau(const QString& v) { centro[0] = v; }
-    void setLatCentralMinuto(const QString& v) { centro[1] = v; }
-    void setLatCentralSegundo(const QString& v) { centro[2] = v; }
-    void setLongCentralGrau(const QString& v) { centro[3] = v; }
-    void setLongCentralMinuto(const QString& v) { centro[4] = v; }
-    void setLongCentralSegundo(const QString& v) { centro[5] = v; }
-    void setAreaMinima(double v) { areaMinima = v; }
+    QString getNome() const;
+    void setNome(const QString& v);
+    QString getDescricao() const;
+    void setDescricao(const QString& v);
+    double getLatSupEsq() const;
+    double getLongSupEsq() const;
+    double getLatInfDir() const;
+    double getLongInfDir() const;
+    void setLatSupEsq(double v);
+    void setLongSupEsq(double v);
+    void setLatInfDir(double v);
+    void setLongInfDir(double v);
+    void setLatCentralGrau(const QString& v);
+    void setLatCentralMinuto(const QString& v);
+    void setLatCentralSegundo(const QString& v);
+    void setLongCentralGrau(const QString& v);
+    void setLongCentralMinuto(const QString& v);
+    void setLongCentralSegundo(const QString& v);
+    void setAltura(int metros);
+    void setLargura(int metros);
+    void setAreaMinima(double m2) { areaMinima = m2; }
 
-    QString nome, descricao;
-    double latSupEsq = 0, latInfDir = 0, longSupEsq = 0, longInfDir = 0;
-    int altura = 209, largura = 241;
-    QString centro[6];
-    double areaMinima = 1;
+    // The checks of OK, in order; the first failure is shown and false returned.
+    bool verificarDados();
 
 public slots:
-    void limpar()
-    {
-        nome = QStringLiteral("Nova area AVD");
-        descricao.clear();
-        largura = 241;
-        altura = 209;
-        for (int i = 0; i < 6; ++i)
-            centro[i] = i % 3 == 0 ? QStringLiteral("-00") : i % 3 == 1 ? QStringLiteral("00") : QStringLiteral("0.00");
-    }
-    int exec() override { return Rejected; }
+    void limpar();
+    void on_btnOk_clicked();
+    void recalcularCantos();
+    void leAreaAvdDescricao_textChanged();
+
+private:
+    void montar();
+    void regraGrau(QLineEdit* edit, int limite);
+    static double lerCanto(const QLineEdit* e);
+    static void escreverCanto(QLineEdit* e, double v);
+
+    double areaMinima = 0;
+    cliConf* conf;
+    QLineEdit* ledtNome;
+    QPlainTextEdit* tedtDescricao;
+    QLineEdit *ledtLatSupEsq, *ledtLongSupEsq, *ledtLatInfDir, *ledtLongInfDir;
+    QLineEdit *ledtLatCentralGrau, *ledtLatCentralMinuto, *ledtLatCentralSegundo;
+    QLineEdit *ledtLongCentralGrau, *ledtLongCentralMinuto, *ledtLongCentralSegundo;
+    QSpinBox *spbAltura, *spbLargura;
+    QPushButton *btnOk, *btnCancelar;
 };

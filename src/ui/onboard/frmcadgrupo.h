@@ -1,15 +1,66 @@
 #pragma once
-// Groups of onboard reference points.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Groups of at most 800 onboard reference points ("Cadastro de grupo de pontos embarcados"),
+// sent to several vehicles at once through the vehicle picker.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <cstdint>
 
-class frmCadGrupo : public janelaPendente
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class cliConf;
+class frmSelecionarVeiculos;
+
+class frmCadGrupo : public QDialog
 {
     Q_OBJECT
 public:
-    frmCadGrupo(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    static constexpr int kMaxPontos = 800;
+    frmCadGrupo(QWidget* parent, cliConf* conf);
+    frmSelecionarVeiculos* seletor() const { return m_seletor; }
 
 public slots:
-    void limpar() {}
+    void show();
+    void limpar();
+    void adicionar();
+    void excluir();
+    void grupoSelecionado(QListWidgetItem* current, QListWidgetItem* previous);
+    void ponDentro2fora();
+    void ponFora2dentro();
+    void associarGrupoPontos();
+    void embarcar();
+    void desembarcar();
+    void carregaPontosFora();
+    void selecionarVeiculos();
+    void getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids, const QStringList& grponomes,
+                    const QList<uint8_t>& grpoalvos);
+    void getPontosGrupoOk(uint16_t ticket, const QList<uint32_t>& poreoids, const QStringList& porenomes,
+                          const QStringList& poredescricoes, const QStringList& poreacoes);
+    void inserirGrupoOk(uint16_t ticket, uint32_t grpooid);
+    void embarcarGrupoPontosMultiOk(uint16_t nrTicket, const QString& mensagem);
+    void desembarcarGrupoPontosMultiOk(uint16_t nrTicket, const QString& mensagem);
+
+signals:
+    void getPontosReferencia(QObject* solicitante);
+    void getGrupo(QObject* solicitante);
+    void getPontosGrupo(QObject* solicitante, uint32_t grpooid);
+    void manipularGrupoPontoAlvo(QObject* solicitante, uint32_t grpooid, const QString& grponome,
+                                 const QList<uint32_t>& lstPontos, uint8_t alvo);
+    void excluirGrupo(QObject* solicitante, uint32_t grpooid);
+    void embarcarGrupoPontosMulti(QObject* solicitante, uint32_t grpooid, const QList<uint32_t>& lstVeiculos);
+    void desembarcarGrupoPontosMulti(QObject* solicitante, const QList<uint32_t>& lstVeiculos);
+    // Wired to requests 48 and 49 by the main window; this window sends to several vehicles.
+    void embarcarGrupo(QObject* solicitante, uint32_t veioid, uint32_t grpooid);
+    void desembarcarGrupo(QObject* solicitante, uint32_t veioid);
+
+private:
+    cliConf* conf;
+    QListWidget *lstGrupos, *lstFora, *lstDentro;
+    QLineEdit* edtNome;
+    QCheckBox* chkAlvo;
+    QPushButton* btnEnviar;
+    frmSelecionarVeiculos* m_seletor;
 };

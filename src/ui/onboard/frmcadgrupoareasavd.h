@@ -1,15 +1,60 @@
 #pragma once
-// Groups of AVD areas.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Groups of at most 800 AVD areas kept on the service ("Cadastro de Grupo de áreas AVD
+// embarcadas"), embarked on one vehicle at a time.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <cstdint>
 
-class frmCadGrupoAreasAVD : public janelaPendente
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class cliConf;
+
+class frmCadGrupoAreasAVD : public QDialog
 {
     Q_OBJECT
 public:
-    frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    static constexpr int kMaxAreas = 800;
+    frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf);
+    ~frmCadGrupoAreasAVD() override;
+    void limpar();
 
 public slots:
-    void limpar() {}
+    void show();
+    void getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes);
+    void getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,
+                            const QStringList& descricoes);
+    void inserirGrupoAreasAvdOk(uint16_t ticket, uint32_t id);
+    void on_lstwGrupoAreasAvd_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+    void on_btnAdicionar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnAreaAdi_clicked();
+    void on_btnAreaExc_clicked();
+    void on_btnSalvar_clicked();
+    void on_btnEmbarcar_clicked();
+    void on_btnDesembarcar_clicked();
+
+signals:
+    void getAreasAvd(QObject* solicitante);
+    void getGrupoAreasAvd(QObject* solicitante);
+    void getAreasAvdGrupo(QObject* solicitante, uint32_t id);
+    void inserirGrupoAreasAvd(QObject* solicitante, uint32_t id, const QString& nome, const QList<uint32_t>& areas);
+    void excluirGrupoAreasAvd(QObject* solicitante, uint32_t id);
+    void embarcarGrupoAreasAvd(QObject* solicitante, uint32_t veioid, uint32_t id);
+    void desembarcarGrupoAreasAVD(QObject* solicitante, uint32_t veioid);
+
+private:
+    // Every stored area in the outside list, the inside list emptied; the ids' areas then
+    // move inside in the given order, an id the store lacks kept under its received name.
+    void carregarAreas(const QList<uint32_t>& dentro = {}, const QStringList& nomes = {},
+                       const QStringList& descricoes = {});
+
+    cliConf* conf;
+    QListWidget *lstwGrupoAreasAvd, *lstwAreaAvdFora, *lstwAreaAvdDentro;
+    QLineEdit* ledtNome;
+    QComboBox* cbmVeiculos;
+    QPushButton *btnEmbarcar, *btnDesembarcar;
 };

@@ -1,15 +1,49 @@
 #pragma once
-// Point-sequence files.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// A ".csv" file of reference points sent to the service unchanged ("Upload Sequência de
+// Pontos"): embarked on one vehicle with a point layout, or only uploaded.
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <cstdint>
 
-class frmCadSequenciaPontos : public janelaPendente
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class cliConf;
+
+class frmCadSequenciaPontos : public QDialog
 {
     Q_OBJECT
 public:
-    frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    static constexpr qint64 kTamanhoMaximo = 0x80000;  // bytes
+    frmCadSequenciaPontos(QWidget* parent, cliConf* conf);
+    const QByteArray& arquivo() const { return m_arquivo; }
 
 public slots:
-    void limpar() {}
+    void show();
+    void limpar();
+    void getLayoutsGrupoPontoOk(uint16_t ticket, const QStringList& stlNomes, const QList<uint32_t>& lstIds);
+    void embarcarSequenciaPontosAvdOk(uint16_t ticket);
+    void on_tbtnArquivo_clicked();
+    void on_btnEmbarcar_clicked();
+    void on_chbSomenteUpload_clicked(bool checked);
+
+signals:
+    void getLayoutsGrupoPonto(QObject* solicitante);
+    void embarcarSequenciaPontosAvd(QObject* solicitante, uint32_t veioid, const QByteArray& byteArrayArquivo,
+                                    uint32_t layoutPontos);
+
+private:
+    void carregarCombos();
+
+    cliConf* conf;
+    QByteArray m_arquivo;
+    QLineEdit* ledtArquivo;
+    QCheckBox* chbSomenteUpload;
+    QComboBox *cmbLayoutPontos, *cmbVeiculoEmbarcar;
+    QLabel* lblNota;
+    QPushButton* btnEmbarcar;
 };

@@ -1,12 +1,19 @@
 #pragma once
-// Names of the 15 AVD-area groups.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// Names of the 15 AVD-area groups ("Configuração de Áreas AVD").
+#include "ui/onboard/configgrupos.h"
 
-class frmConfigGrupoAreasAvd : public janelaPendente
+class frmConfigGrupoAreasAvd : public configGrupos
 {
     Q_OBJECT
 public:
-    frmConfigGrupoAreasAvd(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmConfigGrupoAreasAvd(QWidget* parent, cliConf* conf);
+
+public slots:
+    void show();
+    void getConfigGrupoAreasAvdOk(uint16_t ticket, const QStringList& stlConfig) { receber(ticket, stlConfig); }
+    void on_btnSalvar_clicked();
+
+signals:
+    void getConfigGrupoAreasAvd(QObject* solicitante);
+    void insConfigGrupoAreasAvd(QObject* solicitante, const QString& strConfig);
 };

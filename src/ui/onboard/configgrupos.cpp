@@ -1,0 +1,92 @@
+#include "ui/onboard/configgrupos.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "platform/apresentador.h"
+#include "ui/onboard/auxiliaresembarcados.h"
+
+configGrupos::configGrupos(QWidget* parent, cliConf* conf, const tipo& t)
+    : QDialog(parent), conf(conf), m_tipo(t)
+{
+    setObjectName(QString::fromLatin1(t.objeto));
+    setWindowTitle(QCoreApplication::translate(t.objeto, t.titulo));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/") + QString::fromLatin1(t.icone)));
+    resize(400, 585);
+    auto* externo = new QVBoxLayout(this);
+    externo->setSpacing(6);
+    externo->setContentsMargins(9, 9, 9, 9);
+    auto* interno = new QVBoxLayout;
+    interno->setSpacing(6);
+    for (int n = 1; n <= kGrupos; ++n) {
+        const QString sufixo = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        auto* e = new QLineEdit(QString::fromLatin1(t.inicial) + sufixo);
+        e->setObjectName(QString::fromLatin1(t.prefixoEdit) + sufixo);
+        embarcados::validarNome(e);
+        e->setEnabled(n > 5);
+        interno->addWidget(e);
+        m_edits << e;
+    }
+    interno->addStretch();
+    externo->addLayout(interno);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    auto* salvar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/salvar.png")),
+                                   QCoreApplication::translate("configGrupos", "Salvar"));
+    salvar->setObjectName(QStringLiteral("btnSalvar"));
+    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
+                                     QCoreApplication::translate("configGrupos", "Cancelar"));
+    cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    botoes->addWidget(salvar);
+    botoes->addWidget(cancelar);
+    botoes->addStretch();
+    externo->addLayout(botoes);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool configGrupos::abrir()
+{
+    return embarcados::permitido(conf, m_tipo.direito, QCoreApplication::translate("embarcados", m_tipo.tituloNegado));
+}
+
+void configGrupos::receber(uint16_t ticket, const QStringList& stlConfig)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    if (stlConfig.size() == kGrupos) {
+        m_edits[0]->setText(QCoreApplication::translate("embarcados", m_tipo.fixo1));
+        m_edits[1]->setText(QCoreApplication::translate("embarcados", m_tipo.fixo2));
+        for (int i = 2; i < 5; ++i)
+            m_edits[i]->clear();
+        for (int i = 5; i < kGrupos; ++i)
+            m_edits[i]->setText(stlConfig.at(i));
+    } else {
+        const QString texto = m_tipo.traduzirErro ? QCoreApplication::translate("embarcados", m_tipo.erroQuantidade)
+                                                  : QString::fromUtf8(m_tipo.erroQuantidade);
+        conf->getApresentador().informacao(this, windowTitle(), texto);
+    }
+    QDialog::show();
+}
+
+QString configGrupos::textoParaSalvar()
+{
+    QStringList nomes;
+    for (int n = 1; n <= kGrupos; ++n) {
+        QLineEdit* e = m_edits.at(n - 1);
+        if (m_tipo.padroesVazios) {
+            if (e->text().isEmpty())
+                e->setText(QCoreApplication::translate("embarcados", "GrupoAreasAvd") +
+                           QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        } else if (n <= 2) {
+            const char* fixo = n == 1 ? m_tipo.fixo1 : m_tipo.fixo2;
+            if (e->text().isEmpty() || e->text() == QCoreApplication::translate("embarcados", fixo))
+                e->setText(QString::fromUtf8(fixo));
+        }
+        nomes << e->text();
+    }
+    return nomes.join(QStringLiteral("@|@"));
+}

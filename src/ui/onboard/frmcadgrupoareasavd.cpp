@@ -1,0 +1,244 @@
+#include "ui/onboard/frmcadgrupoareasavd.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "platform/apresentador.h"
+#include "store/dadosareaavd.h"
+#include "store/dadosveiculo.h"
+#include "ui/onboard/auxiliaresembarcados.h"
+
+namespace {
+constexpr uint64_t kDireito = 0x40000;
+
+QListWidget* lista(const char* nome, QAbstractItemView::SelectionMode modo)
+{
+    auto* l = new QListWidget;
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setSelectionMode(modo);
+    return l;
+}
+
+QVBoxLayout* comRotulo(const QString& rotulo, QWidget* w)
+{
+    auto* v = new QVBoxLayout;
+    v->addWidget(new QLabel(rotulo));
+    v->addWidget(w);
+    return v;
+}
+}  // namespace
+
+frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    setObjectName(QStringLiteral("dlgCadGrupoAreasAVD"));
+    setWindowTitle(tr("Cadastro de Grupo de áreas AVD embarcadas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/grupo_areas_avd.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowModality(Qt::WindowModal);
+    resize(509, 498);
+    lstwGrupoAreasAvd = lista("lstwGrupoAreasAvd", QAbstractItemView::SingleSelection);
+    lstwAreaAvdFora = lista("lstwAreaAvdFora", QAbstractItemView::MultiSelection);
+    lstwAreaAvdDentro = lista("lstwAreaAvdDentro", QAbstractItemView::MultiSelection);
+    ledtNome = new QLineEdit;
+    ledtNome->setObjectName(QStringLiteral("ledtNome"));
+    embarcados::validarNome(ledtNome);
+    cbmVeiculos = new QComboBox;
+    cbmVeiculos->setObjectName(QStringLiteral("cbmVeiculos"));
+    btnEmbarcar = embarcados::botao("btnEmbarcar", tr("&Embarcar"), "embarcar.png");
+    btnDesembarcar = embarcados::botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
+    auto* sair = embarcados::botao("btnSair", tr("&Fechar"), "fechar.png");
+    connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* botoes = new QVBoxLayout;
+    botoes->addWidget(embarcados::botao("btnAdicionar", tr("&Adicionar"), "adicionar.png"));
+    botoes->addWidget(embarcados::botao("btnExcluir", tr("&Excluir"), "excluir.png"));
+    botoes->addWidget(sair);
+    botoes->addStretch();
+    botoes->addWidget(cbmVeiculos);
+    botoes->addWidget(btnEmbarcar);
+    botoes->addWidget(btnDesembarcar);
+    auto* linha1 = new QHBoxLayout;
+    linha1->addLayout(comRotulo(tr("Lista de grupos de áreas AVD embarcadas:"), lstwGrupoAreasAvd), 1);
+    linha1->addLayout(botoes);
+    auto* linha2 = new QHBoxLayout;
+    linha2->addWidget(new QLabel(tr("Nome:")));
+    linha2->addWidget(ledtNome);
+    auto* meio = new QVBoxLayout;
+    meio->addStretch();
+    meio->addWidget(embarcados::botao("btnAreaAdi", tr("&>>")));
+    meio->addWidget(embarcados::botao("btnAreaExc", tr("&<<")));
+    meio->addWidget(embarcados::botao("btnSalvar", tr("&Salvar"), "salvar.png"));
+    meio->addStretch();
+    auto* linha3 = new QHBoxLayout;
+    linha3->addLayout(comRotulo(tr("Áreas AVD fora do grupo:"), lstwAreaAvdFora), 1);
+    linha3->addLayout(meio);
+    linha3->addLayout(comRotulo(tr("Áreas AVD dentro do grupo:"), lstwAreaAvdDentro), 1);
+    auto* v = new QVBoxLayout(this);
+    v->setSpacing(6);
+    v->setContentsMargins(9, 9, 9, 9);
+    v->addLayout(linha1);
+    v->addLayout(linha2);
+    v->addLayout(linha3, 1);
+    QMetaObject::connectSlotsByName(this);
+}
+
+frmCadGrupoAreasAVD::~frmCadGrupoAreasAVD()
+{
+    limpar();
+}
+
+void frmCadGrupoAreasAVD::limpar()
+{
+    ledtNome->clear();
+    lstwGrupoAreasAvd->clear();
+    lstwAreaAvdFora->clear();
+    lstwAreaAvdDentro->clear();
+}
+
+void frmCadGrupoAreasAVD::show()
+{
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição de acesso")))
+        return;
+    const bool administrador = conf->getLoginAdministrador();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnEmbarcar, btnDesembarcar, cbmVeiculos})
+        w->setVisible(!administrador);
+    limpar();
+    emit getAreasAvd(this);
+    emit getGrupoAreasAvd(this);
+    embarcados::carregarVeiculos(cbmVeiculos, conf, {1, 8, 13, 22});
+    QDialog::show();
+}
+
+void frmCadGrupoAreasAVD::getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    QDialog::show();
+    for (int i = 0; i < ids.size(); ++i)
+        lstwGrupoAreasAvd->addItem(embarcados::item(nomes.value(i), ids.at(i)));
+}
+
+void frmCadGrupoAreasAVD::carregarAreas(const QList<uint32_t>& dentro, const QStringList& nomes,
+                                        const QStringList& descricoes)
+{
+    lstwAreaAvdFora->setUpdatesEnabled(false);
+    lstwAreaAvdFora->clear();
+    lstwAreaAvdDentro->clear();
+    for (const dadosAreaAvd& a : conf->getAreasAvd())
+        lstwAreaAvdFora->addItem(embarcados::item(a.getAreavdnome(), a.getAreavdoid(), a.getAreavddescricao()));
+    lstwAreaAvdFora->setUpdatesEnabled(true);
+    embarcados::moverParaDentro(lstwAreaAvdFora, lstwAreaAvdDentro, dentro, nomes, descricoes);
+}
+
+void frmCadGrupoAreasAVD::getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,
+                                             const QStringList& descricoes)
+{
+    if (conf->getComando(ticket).solicitante == this)
+        carregarAreas(ids, nomes, descricoes);
+}
+
+void frmCadGrupoAreasAVD::inserirGrupoAreasAvdOk(uint16_t ticket, uint32_t)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    limpar();
+    emit getGrupoAreasAvd(this);
+}
+
+void frmCadGrupoAreasAVD::on_lstwGrupoAreasAvd_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (!current)
+        return;
+    carregarAreas();
+    emit getAreasAvdGrupo(this, current->data(Qt::UserRole).toUInt());
+    ledtNome->setText(current->text());
+}
+
+void frmCadGrupoAreasAVD::on_btnAdicionar_clicked()
+{
+    QListWidgetItem* novo = embarcados::item(tr("*novaAreaAVD"), 0);
+    lstwGrupoAreasAvd->addItem(novo);
+    lstwGrupoAreasAvd->setCurrentItem(novo);
+}
+
+void frmCadGrupoAreasAVD::on_btnExcluir_clicked()
+{
+    QListWidgetItem* atual = lstwGrupoAreasAvd->currentItem();
+    if (!atual ||
+        !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este Grupo de áreas AVD?")))
+        return;
+    emit excluirGrupoAreasAvd(this, atual->data(Qt::UserRole).toUInt());
+    delete atual;
+}
+
+void frmCadGrupoAreasAVD::on_btnAreaAdi_clicked()
+{
+    embarcados::moverSelecionados(lstwAreaAvdFora, lstwAreaAvdDentro);
+}
+
+void frmCadGrupoAreasAVD::on_btnAreaExc_clicked()
+{
+    embarcados::moverSelecionados(lstwAreaAvdDentro, lstwAreaAvdFora);
+}
+
+void frmCadGrupoAreasAVD::on_btnSalvar_clicked()
+{
+    const QString nome = ledtNome->text().simplified();
+    if (nome.isEmpty()) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Nome para grupo de áreas AVD inválido!"));
+        ledtNome->setFocus();
+        return;
+    }
+    if (lstwAreaAvdDentro->count() == 0) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Insira ao menos uma área AVD no grupo!"));
+        return;
+    }
+    if (lstwAreaAvdDentro->count() > kMaxAreas) {
+        conf->getApresentador().informacao(this, windowTitle(),
+                                           tr("Número máximo de áreas AVD:") + QStringLiteral(" 800\n") +
+                                               tr("Remova algumas áreas AVD."));
+        return;
+    }
+    const QListWidgetItem* grupo = lstwGrupoAreasAvd->currentItem();
+    if (!grupo)
+        return;
+    emit inserirGrupoAreasAvd(this, grupo->data(Qt::UserRole).toUInt(), nome, embarcados::ids(lstwAreaAvdDentro));
+}
+
+void frmCadGrupoAreasAVD::on_btnEmbarcar_clicked()
+{
+    if (cbmVeiculos->currentIndex() < 1) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("Veí­culo deve ser selecionado para a embarcação"));
+        return;
+    }
+    const QListWidgetItem* grupo = lstwGrupoAreasAvd->currentItem();
+    if (!grupo) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("É necessario selecionar um grupo de áreas AVD!"));
+        return;
+    }
+    const QString pergunta = tr("Tem certeza que deseja embarcar as áreas AVD do grupo") + QStringLiteral(" \"") +
+                             grupo->text() + QStringLiteral(" \"") + tr("no veículo") + QLatin1Char(' ') +
+                             cbmVeiculos->currentText() + QLatin1Char('?');
+    if (conf->getApresentador().perguntar(this, windowTitle(), pergunta))
+        emit embarcarGrupoAreasAvd(this, embarcados::veiculoAtual(cbmVeiculos), grupo->data(Qt::UserRole).toUInt());
+}
+
+void frmCadGrupoAreasAVD::on_btnDesembarcar_clicked()
+{
+    if (cbmVeiculos->currentIndex() < 1) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("Veí­culo deve ser selecionado para a desembarcação"));
+        return;
+    }
+    if (conf->getApresentador().perguntar(this, windowTitle(),
+                                          tr("Tem certeza que deseja desembarcar as áreas AVD do veículo") +
+                                              QLatin1Char(' ') + cbmVeiculos->currentText() + QLatin1Char('?')))
+        emit desembarcarGrupoAreasAVD(this, embarcados::veiculoAtual(cbmVeiculos));
+}

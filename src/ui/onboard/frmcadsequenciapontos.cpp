@@ -1,0 +1,196 @@
+#include "ui/onboard/frmcadsequenciapontos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "platform/apresentador.h"
+#include "store/dadosveiculo.h"
+#include "ui/onboard/auxiliaresembarcados.h"
+
+namespace {
+constexpr uint64_t kDireito = 0x2000000;
+}
+
+frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    setObjectName(QStringLiteral("dlgSequenciaPontos"));
+    setWindowTitle(tr("Upload Sequência de Pontos"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia_upload.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    resize(540, 174);
+    auto rotulo = [](const QString& t) {
+        auto* l = new QLabel(t);
+        l->setMinimumWidth(125);
+        return l;
+    };
+    ledtArquivo = new QLineEdit;
+    ledtArquivo->setObjectName(QStringLiteral("ledtArquivo"));
+    ledtArquivo->setReadOnly(true);
+    ledtArquivo->setMinimumWidth(320);
+    auto* tbtnArquivo = new QToolButton;
+    tbtnArquivo->setObjectName(QStringLiteral("tbtnArquivo"));
+    tbtnArquivo->setText(QStringLiteral("..."));
+    chbSomenteUpload = new QCheckBox(tr("Somente upload dos pontos."));
+    chbSomenteUpload->setObjectName(QStringLiteral("chbSomenteUpload"));
+    cmbLayoutPontos = new QComboBox;
+    cmbLayoutPontos->setObjectName(QStringLiteral("cmbLayoutPontos"));
+    cmbLayoutPontos->setMinimumWidth(200);
+    cmbLayoutPontos->setFrame(false);
+    cmbVeiculoEmbarcar = new QComboBox;
+    cmbVeiculoEmbarcar->setObjectName(QStringLiteral("cmbVeiculoEmbarcar"));
+    lblNota = new QLabel(QStringLiteral("<b>") +
+                         tr("* Serão processados apenas os 50 primeiros pontos do arquivo enviado.") +
+                         QStringLiteral("</b>"));
+    lblNota->setObjectName(QStringLiteral("label"));
+    auto* grade = new QGridLayout;
+    grade->setSpacing(6);
+    grade->addWidget(rotulo(tr("Arquivo:")), 0, 0);
+    grade->addWidget(ledtArquivo, 0, 1, 1, 2);
+    grade->addWidget(tbtnArquivo, 0, 3);
+    grade->addWidget(chbSomenteUpload, 1, 1);
+    grade->addWidget(rotulo(tr("Layout de Pontos:")), 2, 0);
+    grade->addWidget(cmbLayoutPontos, 2, 1);
+    grade->addWidget(rotulo(tr("Placa veículo:")), 3, 0);
+    grade->addWidget(cmbVeiculoEmbarcar, 3, 1);
+    grade->addWidget(lblNota, 4, 0, 1, 3);
+    grade->setRowStretch(5, 1);
+    btnEmbarcar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/embarcar.png")), QStringLiteral("&Embarcar"));
+    btnEmbarcar->setObjectName(QStringLiteral("btnEmbarcar"));
+    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"));
+    fechar->setObjectName(QStringLiteral("btnFechar"));
+    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnEmbarcar);
+    botoes->addWidget(fechar);
+    botoes->addStretch();
+    auto* v = new QVBoxLayout(this);
+    v->setSpacing(6);
+    v->setContentsMargins(9, 9, 9, 9);
+    v->addLayout(grade);
+    v->addLayout(botoes);
+    QMetaObject::connectSlotsByName(this);
+    limpar();
+}
+
+void frmCadSequenciaPontos::show()
+{
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição")))
+        return;
+    limpar();
+    QDialog::show();
+}
+
+void frmCadSequenciaPontos::limpar()
+{
+    ledtArquivo->clear();
+    m_arquivo.clear();
+    carregarCombos();
+    cmbLayoutPontos->setCurrentIndex(0);
+    cmbVeiculoEmbarcar->setCurrentIndex(0);
+    on_chbSomenteUpload_clicked(false);
+}
+
+void frmCadSequenciaPontos::carregarCombos()
+{
+    cmbVeiculoEmbarcar->clear();
+    cmbVeiculoEmbarcar->addItem(tr("Selecione..."));
+    for (const QList<dadosVeiculo>& grupo : {conf->getVeiculosTd50(), conf->getVeiculosTavmdt()})
+        for (const dadosVeiculo& v : grupo)
+            cmbVeiculoEmbarcar->addItem(v.getVeiplaca(), v.getVeioid());
+    cmbLayoutPontos->clear();
+    cmbLayoutPontos->addItem(tr("Selecione..."));
+    emit getLayoutsGrupoPonto(this);
+}
+
+void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t ticket, const QStringList& stlNomes,
+                                                   const QList<uint32_t>& lstIds)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    for (int i = 0; i < stlNomes.size(); ++i)
+        cmbLayoutPontos->addItem(stlNomes.at(i), lstIds.value(i));
+}
+
+void frmCadSequenciaPontos::embarcarSequenciaPontosAvdOk(uint16_t ticket)
+{
+    if (conf->getComando(ticket).solicitante == this)
+        conf->getApresentador().informacao(this, windowTitle(), tr("Sequência de pontos de referência embarcado com sucesso!"));
+}
+
+void frmCadSequenciaPontos::on_tbtnArquivo_clicked()
+{
+    const QString nome = conf->getApresentador().abrirArquivo(this, tr("Escolha o arquivo"),
+                                                              QCoreApplication::applicationDirPath(),
+                                                              tr("Texto CSV (*.csv)"));
+    if (nome.isEmpty() || !QFile::exists(nome))
+        return;
+    QFile f(nome);
+    const bool aberto = f.open(QIODevice::ReadOnly);
+    m_arquivo.clear();
+    ledtArquivo->clear();
+    const qint64 tamanho = f.size();
+    if (tamanho == 0) {
+        conf->getApresentador().critico(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
+    } else if (tamanho > kTamanhoMaximo) {
+        conf->getApresentador().critico(this, windowTitle(),
+                                        tr("O arquivo selecionado excede o tamanho máximo de \"") +
+                                            QString::number(kTamanhoMaximo) + QStringLiteral("\" bytes!"));
+    } else {
+        if (aberto)
+            m_arquivo = f.readAll();
+        ledtArquivo->setText(nome);
+    }
+}
+
+void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool checked)
+{
+    chbSomenteUpload->setChecked(checked);
+    lblNota->setVisible(!checked);
+    if (checked) {
+        cmbLayoutPontos->setCurrentIndex(0);
+        cmbVeiculoEmbarcar->setCurrentIndex(0);
+    }
+    btnEmbarcar->setText(checked ? QStringLiteral("&Upload") : QStringLiteral("&Embarcar"));
+    cmbLayoutPontos->setEnabled(!checked);
+    cmbVeiculoEmbarcar->setEnabled(!checked);
+}
+
+void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
+{
+    const uint32_t veioid = embarcados::veiculoAtual(cmbVeiculoEmbarcar);
+    const dadosVeiculo v = conf->getVeiculo(veioid);
+    const bool comVeiculo = cmbVeiculoEmbarcar->isEnabled();
+    if ((comVeiculo && cmbVeiculoEmbarcar->currentIndex() == 0) || ledtArquivo->text().simplified().isEmpty() ||
+        m_arquivo.isEmpty()) {
+        conf->getApresentador().informacao(
+            this, windowTitle(), tr("Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!"));
+        return;
+    }
+    QString pergunta;
+    if (comVeiculo && (v.getVeiEquipModelo() == 15 || v.getVeiEquipModelo() == 18))
+        pergunta = tr("Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.\nATENÇÃO: Para o veí­culo ") +
+                   cmbVeiculoEmbarcar->currentText() +
+                   QStringLiteral(" NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu \"Layout de Pontos\" ");
+    else if (comVeiculo)
+        pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  ") +
+                   cmbVeiculoEmbarcar->currentText() + QLatin1Char('?');
+    else
+        pergunta = tr("Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?");
+    if (!conf->getApresentador().perguntar(this, windowTitle(), pergunta))
+        return;
+    const uint32_t layout = cmbLayoutPontos->currentIndex() > 0 ? cmbLayoutPontos->currentData().toUInt() : 0;
+    emit embarcarSequenciaPontosAvd(this, veioid, m_arquivo, layout);
+    limpar();
+}
