@@ -109,7 +109,6 @@ simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
                 nome = p.nome;
         responder(q, construtor().texto(nome).bytes());
     });
-    srv.registrarResposta(38, [this](const simQuadro& q) { responder(q, construtor().u32(9000 + (proximoGrupo++ % 1000)).bytes()); });
 }
 
 void simComandos::responder(const simQuadro& q, const QByteArray& corpo) { srv.responder(q.conexao, q.codigo, q.ticket, corpo); }
