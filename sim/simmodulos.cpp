@@ -1,6 +1,7 @@
 // The simulated service's areas: one line each.
 #include "simadministracao.h"
 #include "simadmin.h"
+#include "simagendamentos.h"
 #include "simalertas.h"
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simComandos>(servidor));
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simPonto>(servidor));
+    modulos.push_back(std::make_unique<simAgendamentos>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simAdmin>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
