@@ -51,8 +51,6 @@ simAdmin::simAdmin(simServidor& servidor) : simModulo(servidor)
             ids << frota[i].id;
         veiculosDoLogin.insert(l.id, ids);
     }
-    acoesAvd = {{1, QStringLiteral("Bloqueio fora de rota")}, {2, QStringLiteral("Alerta de velocidade")},
-                {3, QStringLiteral("Parada não programada")}};
     perfis = {{1, QStringLiteral("Matriz"), {QStringLiteral("192.168.0.1"), QStringLiteral("10.0.0.255")}},
               {2, QStringLiteral("Filial Campinas"), {QStringLiteral("172.16.4.20")}}};
     perfilDoLogin.insert(10, 1);
@@ -78,12 +76,6 @@ simAdmin::simAdmin(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(403, [this](const simQuadro& q) {
         gruposDoLogin.insert(uint32_t(p::numero(q, 0)), p::ids(q, 1));
         srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(1).bytes());
-    });
-    srv.registrarResposta(168, [this](const simQuadro& q) {
-        QList<QByteArray> linhas;
-        for (const auto& a : qAsConst(acoesAvd))
-            linhas << construtor().u32(a.first).texto(a.second).bytes();
-        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });
     srv.registrarResposta(372, [this](const simQuadro& q) {
         QList<QByteArray> linhas;

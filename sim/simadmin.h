@@ -34,7 +34,6 @@ public:
     QList<login> logins;
     QHash<uint32_t, QList<uint32_t>> veiculosDoLogin;  // login -> vehicle ids it sees
     QHash<uint32_t, QList<uint32_t>> gruposDoLogin;    // login -> vehicle groups it sees
-    QList<QPair<uint32_t, QString>> acoesAvd;
     QList<perfil> perfis;
     QHash<uint32_t, uint32_t> perfilDoLogin;           // login -> profile (absent: none)
     int veiculosGerenciadora = -1;                     // -1: the whole fleet; else that many made up

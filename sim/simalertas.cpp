@@ -46,12 +46,6 @@ simAlertas::simAlertas(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(153, [this](const simQuadro& q) {
         srv.responder(q.conexao, q.codigo, q.ticket, simFrota::respostaMensagensTeclado(mensagensTD50()));
     });
-    srv.registrarResposta(175, [this](const simQuadro& q) {
-        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays({
-            construtor().u32(1).texto(QStringLiteral("Layout carga")).bytes(),
-            construtor().u32(2).texto(QStringLiteral("Layout escolta")).bytes(),
-        }));
-    });
     srv.registrarResposta(219, [this](const simQuadro& q) { pontosEmbarcadosAvd(q); });
     semear();
 }

@@ -87,6 +87,12 @@ const itemCatalogo catalogo[] = {
     {537, "Mensagem de teclado TD50", 'M', 2},   {538, "Foto da câmera", 'i', 2},
     {652, "Modo econômico", 'O', 3},             {653, "Modo noturno", 'S', 3},
     {673, "Macro TMS3", 'M', 2},
+    // What the embedded-action forms offer besides: validity, connection and communication
+    // states of the AVD modules, and the classic family's sensors of kinds N and n.
+    {40, "Validade do GPS", 'G', 2},             {41, "Conexão do teclado", 'J', 2},
+    {42, "Modo de comunicação", 'H', 2},         {43, "Nível de combustível", 'N', 1},
+    {44, "Antena satelital", 'n', 1},            {45, "Saída 1", 'S', 2},
+    {46, "Saída 2", 'S', 2},                     {47, "Entrada 1", 'E', 2},
     // The free texts drivers type, the serial accessories and the block output: offered in
     // no alert row.
     {59, "Texto livre:", 'M', 0},
@@ -612,14 +618,6 @@ QByteArray simFrota::respostaGruposComando()
     return simcodec::respostaArrays({
         construtor().u32(5).texto(QStringLiteral("Bloqueio noturno")).texto(QStringLiteral("12;13")).bytes(),
         construtor().u32(9).texto(QStringLiteral("Liberação")).texto(QStringLiteral("14")).bytes(),
-    });
-}
-
-QByteArray simFrota::respostaAcoesEmbarcadas()
-{
-    return simcodec::respostaArrays({
-        construtor().u32(7).texto(QStringLiteral("Corte por velocidade")).texto(QStringLiteral("teste")).bytes(),
-        construtor().u32(8).texto(QStringLiteral("Alerta de porta")).texto(QStringLiteral("admin")).bytes(),
     });
 }
 

@@ -127,7 +127,6 @@ public:
     static QByteArray respostaRotas();            // 26
     static QByteArray respostaAreas();            // 410
     static QByteArray respostaGruposComando();    // 129
-    static QByteArray respostaAcoesEmbarcadas();  // 88
     static QByteArray respostaMensagensTeclado(const QStringList& textos);  // 79, 113
     static QStringList mensagensTD40();
     static QStringList mensagensTMCD();

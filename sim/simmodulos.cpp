@@ -1,4 +1,5 @@
 // The simulated service's areas: one line each.
+#include "simacoes.h"
 #include "simadministracao.h"
 #include "simadmin.h"
 #include "simagendamentos.h"
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAdmin>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
+    modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
     return modulos;

@@ -429,7 +429,6 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 26: *corpo = simFrota::respostaRotas(); break;
     case 410: *corpo = simFrota::respostaAreas(); break;
     case 129: *corpo = simFrota::respostaGruposComando(); break;
-    case 88: *corpo = simFrota::respostaAcoesEmbarcadas(); break;
     case 79: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTD40()); break;
     case 113: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTMCD()); break;
     case 405: {

@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(entradas(m->getMenuModoSeguroAtuadores()),
                  (QStringList{"Ativar todas as saídas", "Desativar todas as saídas", "Ativar sirene", "Desativar sirene"}));
         QCOMPARE(entradas(m->getMenuModoSeguroSensores()), (QStringList{"Ativar todas as entradas", "Desativar todas as entradas"}));
-        QCOMPARE(entradas(m->getMenuRelatorios()), (QStringList{"[De imagens]", "[De ação embarcada AVD]"}));
+        QCOMPARE(entradas(m->getMenuRelatorios()), (QStringList{"[De imagens]", "De ação embarcada AVD"}));
         QCOMPARE(entradas(m->getMenuInformacoes()),
                  (QStringList{"Inserir nota 1", "Inserir nota 2", "Inserir descrição 1", "Inserir descrição 2",
                               "Inserir frota", "Inserir grupo"}));

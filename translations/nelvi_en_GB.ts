@@ -445,6 +445,14 @@ Details: </translation>
         <source>Erro insVeiculoGerenciadora</source>
         <translation>Error insVeiculoGerenciadora</translation>
     </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>STOP AT CUSTOMER POINT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2450,6 +2458,30 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error deleting data from table layout_acao_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error deleting data from table layout_acao_embarcada_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error reading data from table layout_grupo_ponto.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error inserting data into table layout_grupo_ponto.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Error inserting data into the feriado table.
@@ -2466,6 +2498,72 @@ Details: </translation>
 Detalhes: </source>
         <translation>Error reading data from the feriado table.
 Details: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Analysis items</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Activation time:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuation</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2785,61 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Action layouts:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Embedded actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unembark</translation>
     </message>
 </context>
 <context>
@@ -3542,6 +3695,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de ações embarcadas AVD:</source>
+        <translation>AVD embedded actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -4236,6 +4408,195 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Embedded Action</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unembark</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Embedded Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Action%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Activation time (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alert not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>an alert must be selected!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Action not selected</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Are you sure you want to delete this Embedded Action?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected to embark</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>A ação embarcada deve ser salva antes de ser embarcada.</source>
+        <translation>The embedded action must be saved before it is embarked.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to embark</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Are you sure you want to unembark the macro of vehicle </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD </source>
+        <translation>AVD Embedded Actions </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>a name must be entered for the action!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>Are you sure you want to change this embedded action?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>Analysis items and actions must be selected to save the embedded action!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD</source>
+        <translation>AVD Embedded Actions</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>an embedded action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAusencia</name>
     <message>
         <source>Adicionar</source>
@@ -4906,6 +5267,83 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Justificativa</source>
         <translation>Justification</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Recurso disponível para
+classes Mirabeck.</source>
+        <translation>Feature available for
+Mirabeck classes.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - AVD</source>
+        <translation>AVD Embedded Action Layouts</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>New layout</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout "%1"?</source>
+        <translation>Are you sure you want to change the layout "%1"?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</source>
+        <translation>Are you sure you want to delete the embedded action layout "%1"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>The layout must hold at least one embedded action!</translation>
+    </message>
+    <message>
+        <source>O layout deve ser salvo antes de ser embarcado.</source>
+        <translation>The layout must be saved before it is embarked.</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Embarking an embedded action layout requires a boarded driver.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>Are you sure you want to embark "%1" on vehicle "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Are you sure you want to remove this embedded action?</translation>
     </message>
 </context>
 <context>
@@ -7864,6 +8302,41 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>The PDF could not be created in the chosen location.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Relatório de Ações Embarcadas - AVD</source>
+        <translation>AVD Embedded Actions Report</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executed on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Embark/unembark failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last embark</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada AVD</source>
+        <translation>AVD embedded action report</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>an embedded action must be selected.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,14 @@ Detalles: </translation>
         <source>Erro insVeiculoGerenciadora</source>
         <translation>Error insVeiculoGerenciadora</translation>
     </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PUNTO DE CONTROL</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2450,6 +2458,30 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla layout_acao_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla layout_acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla layout_grupo_ponto.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Error al insertar datos en la tabla feriado.
@@ -2466,6 +2498,72 @@ Detalles: </translation>
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla feriado.
 Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Ítems de análisis</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Tiempo de activación:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuación</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2785,61 @@ Detalles: </translation>
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Layouts de acciones:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Acciones embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -3542,6 +3695,25 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Lista de ações embarcadas AVD:</source>
+        <translation>Lista de acciones embarcadas AVD:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -4236,6 +4408,195 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Registro de Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Lista de Acciones Embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Acción%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Tiempo de activación (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alerta no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>¡es necesario seleccionar una alerta!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Acción no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta Acción Embarcada?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>Debe seleccionarse un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>A ação embarcada deve ser salva antes de ser embarcada.</source>
+        <translation>La acción embarcada debe guardarse antes de embarcarse.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>¿Está seguro de que desea embarcar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD </source>
+        <translation>Registro de Acciones Embarcadas - AVD </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error en la recepción de los nombres de los grupos!</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>¡es necesario escribir un nombre para la acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea modificar esta acción embarcada?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción embarcada!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD</source>
+        <translation>Registro de Acciones Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>¡es necesario seleccionar una acción embarcada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAusencia</name>
     <message>
         <source>Adicionar</source>
@@ -4906,6 +5267,83 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Justificativa</source>
         <translation>Justificación</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Recurso disponível para
+classes Mirabeck.</source>
+        <translation>Recurso disponible para
+clases Mirabeck.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - AVD</source>
+        <translation>Registro de Layouts de Acciones Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>Nuevo layout</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout "%1"?</source>
+        <translation>¿Está seguro de que desea modificar el layout "%1"?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</source>
+        <translation>¿Está seguro de que desea eliminar el layout de acción embarcada "%1"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>¡El layout debe contener al menos una acción embarcada!</translation>
+    </message>
+    <message>
+        <source>O layout deve ser salvo antes de ser embarcado.</source>
+        <translation>El layout debe guardarse antes de embarcarse.</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Para embarcar un layout de acciones embarcadas es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>¿Está seguro de que desea embarcar "%1" en el vehículo "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea quitar esta acción embarcada?</translation>
     </message>
 </context>
 <context>
@@ -7864,6 +8302,41 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>No se pudo generar el PDF en la ubicación seleccionada.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Relatório de Ações Embarcadas - AVD</source>
+        <translation>Informe de Acciones Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada AVD</source>
+        <translation>Informe de acción embarcada AVD</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>es necesario seleccionar una acción embarcada.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>

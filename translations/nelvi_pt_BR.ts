@@ -445,6 +445,14 @@ Detalhes: </translation>
         <source>Erro insVeiculoGerenciadora</source>
         <translation>Erro insVeiculoGerenciadora</translation>
     </message>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PONTO PARADA NO CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PONTO DE CHECAGEM</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2450,6 +2458,30 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
+Detalhes: </source>
+        <translation>Erro ao excluir dados da tabela layout_acao_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_grupo_ponto.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela layout_grupo_ponto.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Erro ao inserir dados na tabela feriado.
@@ -2466,6 +2498,72 @@ Detalhes: </translation>
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela feriado.
 Detalhes: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation>Itens de análise</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation>Tempo de ativação:</translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Atuação</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2785,61 @@ Detalhes: </translation>
     <message>
         <source>Fechar</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Layouts de ações:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Ações embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -3542,6 +3695,25 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de ações embarcadas AVD:</source>
+        <translation>Lista de ações embarcadas AVD:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -4236,6 +4408,195 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Cadastro de Ação Embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Lista de Ações Embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Ação%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Tempo de ativação(s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>Não há nenhum alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alerta não selecionado</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>é necessário que um alerta seja selecionado!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Ação não selecionada</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>é necessário que uma ação seja selecionada!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Tem certeza que deseja excluir esta Ação Embarcada?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>Veículo deve ser selecionado para a embarcação</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>é necessario selecionar uma ação!</translation>
+    </message>
+    <message>
+        <source>A ação embarcada deve ser salva antes de ser embarcada.</source>
+        <translation>A ação embarcada deve ser salva antes de ser embarcada.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Tem certeza que deseja embarcar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>Você deve selecionar um veículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veículo </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD </source>
+        <translation>Cadastro de Ações Embarcadas - AVD </translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Erro na recepção dos nomes dos grupos!</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>é neccessário digitar um nome para a ação!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>Tem certeza que deseja alterar esta ação embarcada?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - AVD</source>
+        <translation>Cadastro de Ações Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation>é necessario selecionar uma ação embarcada!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
+        <translation>Tem certeza que deseja excluir esta ação embarcada?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAusencia</name>
     <message>
         <source>Adicionar</source>
@@ -4906,6 +5267,83 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Justificativa</source>
         <translation>Justificativa</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaMTC600</name>
+    <message>
+        <source>Recurso disponível para
+classes Mirabeck.</source>
+        <translation>Recurso disponível para
+classes Mirabeck.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - AVD</source>
+        <translation>Cadastro de Layouts de Ações Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>Novo layout</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout "%1"?</source>
+        <translation>Tem certeza que deseja alterar o layout "%1"?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</source>
+        <translation>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>O layout deve conter pelo menos uma ação embarcada!</translation>
+    </message>
+    <message>
+        <source>O layout deve ser salvo antes de ser embarcado.</source>
+        <translation>O layout deve ser salvo antes de ser embarcado.</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Tem certeza que deseja remover esta ação embarcada?</translation>
     </message>
 </context>
 <context>
@@ -7864,6 +8302,41 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>Não foi possível gerar o PDF no local selecionado.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioAcaoEmbarcadaAvd</name>
+    <message>
+        <source>Relatório de Ações Embarcadas - AVD</source>
+        <translation>Relatório de Ações Embarcadas - AVD</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Executado em %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendente desde %1</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>Não há dados disponíveis sobre o status do último embarque</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada AVD</source>
+        <translation>Relatório de ação embarcada AVD</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>é necessário selecionar uma ação embarcada.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,15 @@ QString cliConf::traduzir(const QString& texto)
     return tr(texto.toUtf8().constData());
 }
 
+QString cliConf::traduzirAcaoPonto(const QString& nome)
+{
+    if (nome == QLatin1String("PONTO PARADA NO CLIENTE"))
+        return tr("PONTO PARADA NO CLIENTE");
+    if (nome == QLatin1String("PONTO DE CHECAGEM"))
+        return tr("PONTO DE CHECAGEM");
+    return nome;
+}
+
 void cliConf::setTimeZone(const QTimeZone& tz)
 {
     if (tz.isValid())

@@ -109,6 +109,8 @@ public:
 
     // Run-time texts translated in this class's context.
     static QString traduzir(const QString& texto);
+    // The two point-group names the service sends untranslated; any other name unchanged.
+    static QString traduzirAcaoPonto(const QString& nome);
 
     void setPorta(uint16_t p) { m_porta = p; }
     void setPorta(const QString& texto);  // 0 when not a decimal number from 0 to 65535
@@ -186,6 +188,12 @@ public:
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
     QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; no header row
     QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header row
+    QStringList getAcaoEmbarcadaMTC600(uint32_t aemoid);       // the five texts, or empty
+    // The five texts of every action the store links to the layout.
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid);
+    // The layout's action links, then the layout.
+    void exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid);
+    QList<QStringList> getLayoutGrupoPonto();  // id, name
     void remEvento(uint32_t eveoid);
     void remEventoTodos();
     void remEvento_veiculo(uint32_t eveoid);
@@ -347,6 +355,8 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    // One point-group layout per position of the two parallel lists.
+    void insLayoutGrupoPonto(const QList<uint32_t>& ids, const QStringList& nomes);
     void insPontoReferenciaEmbarcadoAvd(uint16_t lgpdporeoid, const QString& porenome);
     // TMS3 keyboard layouts and their keys; a failure is shown titled "Erro " and the name.
     bool inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin);

@@ -1,5 +1,6 @@
 // The session hub's side of the local store: the store's life, the client and vehicle
 // caches and the methods through which every other part reaches the store.
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <type_traits>
@@ -382,6 +383,33 @@ QList<QStringList> cliConf::getLayoutAcaoEmbarcadaMTC600()
     return bd(ERRO, &dados::getLayoutAcaoEmbarcadaMTC600);
 }
 
+void cliConf::insLayoutGrupoPonto(const QList<uint32_t>& ids, const QStringList& nomes)
+{
+    const int n = std::min(ids.size(), nomes.size());
+    for (int i = 0; i < n; ++i)
+        bd(ERRO, &dados::insLayoutGrupoPonto, ids.at(i), nomes.at(i));
+}
+
+QList<QStringList> cliConf::getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid)
+{
+    return bd(ERRO, &dados::getLayoutAcaoEmbarcadaDetalheMTC600, laemoid);
+}
+
+void cliConf::exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid)
+{
+    bd(ERRO, &dados::exlcuirLayoutAcaoEmbarcadaMTC600O, laemoid);
+}
+
+QList<QStringList> cliConf::getLayoutGrupoPonto()
+{
+    return bd(ERRO, &dados::getLayoutGrupoPonto);
+}
+
+QStringList cliConf::getAcaoEmbarcadaMTC600(uint32_t aemoid)
+{
+    return bd(ERRO, static_cast<QStringList (dados::*)(uint32_t)>(&dados::getAcaoEmbarcadaMTC600), aemoid);
+}
+
 // clang-format off
 void cliConf::insPontoReferencia(const dadosPontoReferencia& ponto) { bd(ERRO, &dados::insPontoReferencia, ponto); }
 void cliConf::insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin, const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse) { bd(ERRO, &dados::insArea, areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse); }
@@ -531,7 +559,10 @@ bool cliConf::isVeiculoVideovigilancia(int32_t veioid) { return bd(SO_REPASSA, &
 QList<uint32_t> cliConf::getIdsVeiculos() { return bd(SO_REPASSA, &dados::getIdsVeiculos); }
 QList<QStringList> cliConf::getRelatorioVeiculosPanicoTeste(const QString& veioids) { return bd(SO_REPASSA, &dados::getRelatorioVeiculosPanicoTeste, veioids); }
 QList<QStringList> cliConf::getLogins() { return bd(ERRO, &dados::getLogins); }
-QList<QStringList> cliConf::getAcaoEmbarcadaMTC600() { return bd(ERRO, &dados::getAcaoEmbarcadaMTC600); }
+QList<QStringList> cliConf::getAcaoEmbarcadaMTC600()
+{
+    return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getAcaoEmbarcadaMTC600));
+}
 QList<QStringList> cliConf::getLoginVeiculosFora(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosFora, logoid); }
 QList<QStringList> cliConf::getLoginVeiculosDentro(uint32_t logoid) { return bd(ERRO, &dados::getLoginVeiculosDentro, logoid); }
 QList<QStringList> cliConf::cadClientes() { return bd(ERRO, &dados::cadClientes); }

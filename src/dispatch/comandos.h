@@ -155,6 +155,22 @@ signals:
     // and the TMS3 keyboard layouts and one layout's keys (passed on as they came; the main
     // window stores them). The keys come as three lists and, with each key's layout, as four.
     void getLayoutAcaoEmbarcadaMTC600Ok(uint16_t nrTicket);
+    // AVD embedded actions and their editor's lookups (comandos_acoes.cpp).
+    void insAcaoEmbarcadaMTC600Ok(uint16_t nrTicket, uint32_t aemoid);
+    void getAcaoEmbarcadaDetalheMTC600Ok(uint16_t nrTicket);
+    void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
+    void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
+    void getLayoutTd50Ok(uint16_t nrTicket);
+    void getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t nrTicket);
+    void getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada, char embarqueStatus,
+                                             QString dtEmbStatus);
+    void getAcaoEmbarcadaAtualMTC600Ok(uint16_t nrTicket, QString html);
+    // Classic embedded actions.
+    void insAcaoEmbarcadaOk(uint16_t nrTicket, uint32_t acemoid);
+    void excluirAcaoEmbarcadaOk(uint16_t nrTicket);
+    void getAcaoEmbarcadaDetalheOk(uint16_t nrTicket, QString nome, int tempo1, QString condicao1, QString acao1,
+                                   int tempo2, QString condicao2, QString acao2, int tempo3, QString condicao3,
+                                   QString acao3, int tempo4, QString condicao4, QString acao4);
     void getLayoutTMS3Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
     void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList teclas, QStringList macros, QStringList textos);
     void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
@@ -354,6 +370,17 @@ private:
                            void (comandos::*resposta)(uint16_t));
     int ack_getLayoutAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getPontosReferenciaEmbarcadosAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insAcaoEmbarcadaMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutsGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insAcaoEmbarcada(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_delAcaoEmbarcada(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaDetalhe(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // TMS3 keyboard layouts (comandos_tms3.cpp).
     int ack_getLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getDetalhesLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

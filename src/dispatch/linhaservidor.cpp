@@ -348,6 +348,47 @@ linhaLayoutAcaoAvd::linhaLayoutAcaoAvd()
     nome = texto(512);
 }
 
+linhaAcaoAvdDetalhe::linhaAcaoAvdDetalhe() : linhaServidor(true)
+{
+    numero(aemoid);
+    nome = texto(512);
+    numero(naoUsado);
+    condicao = texto(512);
+    acao = texto(512);
+    numero(aemtempo);
+}
+
+linhaLayoutGrupoPonto::linhaLayoutGrupoPonto()
+{
+    numero(lgpoid);
+    nome = texto(1024);
+}
+
+linhaLayoutTd50::linhaLayoutTd50()
+{
+    numero(lttdoid);
+    nome = texto(512);
+    numero(lttdtravado);
+}
+
+linhaLayoutAcaoAvdDetalhe::linhaLayoutAcaoAvdDetalhe() : linhaServidor(true)
+{
+    numero(laemoid);
+    numero(aemoid);
+    nome = texto(512);
+    numero(naoUsado);
+    condicao = texto(512);
+    acao = texto(512);
+    numero(aemtempo);
+}
+
+linhaAcaoAvdAtual::linhaAcaoAvdAtual() : linhaServidor(true)
+{
+    primeiro = texto(512);
+    numero(aemoid);
+    nome = texto(512);
+}
+
 linhaPontoEmbarcadoAvd::linhaPontoEmbarcadoAvd()
 {
     numero(lgpdporeoid);

@@ -184,6 +184,40 @@ struct linhaLayoutAcaoAvd : linhaServidor {  // AVD embedded-action layouts: ans
     linhaLayoutAcaoAvd();
 };
 
+struct linhaAcaoAvdDetalhe : linhaServidor {  // one AVD action in full: answer 169
+    uint32_t aemoid = 0;
+    uint16_t naoUsado = 0;
+    uint16_t aemtempo = 0;
+    int nome, condicao, acao;
+    linhaAcaoAvdDetalhe();
+};
+
+struct linhaLayoutGrupoPonto : linhaServidor {  // point-group layouts: answer 184
+    uint32_t lgpoid = 0;
+    int nome;
+    linhaLayoutGrupoPonto();
+};
+
+struct linhaLayoutTd50 : linhaServidor {  // TD50 keypad layouts: answer 138
+    uint32_t lttdoid = 0;
+    uint8_t lttdtravado = 0;
+    int nome;
+    linhaLayoutTd50();
+};
+
+struct linhaLayoutAcaoAvdDetalhe : linhaServidor {  // a layout's AVD actions in full: answer 177
+    uint32_t laemoid = 0, aemoid = 0;
+    uint16_t naoUsado = 0, aemtempo = 0;
+    int nome, condicao, acao;
+    linhaLayoutAcaoAvdDetalhe();
+};
+
+struct linhaAcaoAvdAtual : linhaServidor {  // the AVD actions on board: answer 176 (after its header)
+    uint32_t aemoid = 0;
+    int primeiro, nome;
+    linhaAcaoAvdAtual();
+};
+
 struct linhaPontoEmbarcadoAvd : linhaServidor {  // points embarked on AVD terminals: answer 219
     uint16_t lgpdporeoid = 0;
     int nome;

@@ -342,6 +342,25 @@ public slots:
     // embarked on AVD terminals, TMS3 layouts and a layout's keys (the ticket keeps its id and name).
     void getMensagensTD50(QObject* solicitante) { requisitar({"getMensagensTD50", 153, "0"}, solicitante, QVariant(), {0}); }
     void getLayoutAcaoEmbarcadaMTC600(QObject* solicitante) { requisitar({"getLayoutAcaoEmbarcadaMTC600", 175, "0"}, solicitante, QVariant(), {0}); }
+    // AVD embedded actions and the lookups their rule editor offers.
+    void insAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t aemoid, const QString& aemnome, uint16_t aemtempo, const QString& aemcondicao, const QString& aemacao) { requisitar({"insAcaoEmbarcadaMTC600", 166, "Usussh"}, solicitante, QVariant(), {aemoid, aemnome, uint8_t(0), aemcondicao, aemacao, aemtempo}); }
+    void excluirAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"excluirAcaoEmbarcadaMTC600", 167, "U"}, solicitante, aemoid, {aemoid}); }
+    void getAcaoEmbarcadaDetalheMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaDetalheMTC600", 169, "U"}, solicitante, aemoid, {aemoid}); }
+    void getLayoutsGrupoPonto(QObject* solicitante) { requisitar({"getLayoutsGrupoPonto", 184, "0"}, solicitante, QVariant(), {0}); }
+    void getLayoutTd50(QObject* solicitante) { requisitar({"getLayoutTd50", 138, "0"}, solicitante, QVariant(), {0}); }
+    void getAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaAtualMTC600", 170, "UU"}, solicitante, veioid, {veioid, aemoid}); }
+    void desembarcarLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutAcaoEmbarcadaMTC600", 171, "U"}, solicitante, veioid, {veioid}); }
+    void embarcarLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t veioid, uint32_t laemoid) { requisitar({"embarcarLayoutAcaoEmbarcadaMTC600", 172, "UU"}, solicitante, laemoid, {veioid, laemoid}); }
+    void insLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t laemoid, const QString& laemnome, const QString& aemoids) { requisitar({"insLayoutAcaoEmbarcadaMTC600", 173, "Uss"}, solicitante, laemoid, {laemoid, laemnome, aemoids}); }
+    void excluirLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t laemoid) { requisitar({"excluirLayoutAcaoEmbarcadaMTC600", 174, "U"}, solicitante, laemoid, {laemoid}); }
+    void getLayoutAcaoEmbarcadaDetalheMTC600(QObject* solicitante, uint32_t laemoid) { requisitar({"getLayoutAcaoEmbarcadaDetalheMTC600", 177, "U"}, solicitante, laemoid, {laemoid}); }
+    // Classic embedded actions: four macros of a time (8 bits), a condition and an action each.
+    void insAcaoEmbarcada(QObject* solicitante, uint32_t acemoid, const QString& acemnome, int tempo1, const QString& condicao1, const QString& acao1, int tempo2, const QString& condicao2, const QString& acao2, int tempo3, const QString& condicao3, const QString& acao3, int tempo4, const QString& condicao4, const QString& acao4) { requisitar({"insAcaoEmbarcada", 86, "Usussussussuss"}, solicitante, acemoid, {acemoid, acemnome, uint8_t(tempo1), condicao1, acao1, uint8_t(tempo2), condicao2, acao2, uint8_t(tempo3), condicao3, acao3, uint8_t(tempo4), condicao4, acao4}); }
+    void excluirAcaoEmbarcada(QObject* solicitante, uint32_t acemoid) { requisitar({"excluirAcaoEmbarcada", 87, "U"}, solicitante, acemoid, {acemoid}); }
+    void getDetalhesAcaoEmbarcada(QObject* solicitante, uint32_t acemoid) { requisitar({"getDetalhesAcaoEmbarcada", 89, "U"}, solicitante, acemoid, {acemoid}); }
+    void desembarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarAcaoEmbarcada", 91, "U"}, solicitante, veioid, {veioid}); }
+    void embarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid, uint32_t acemoid) { requisitar({"embarcarAcaoEmbarcada", 92, "UU"}, solicitante, acemoid, {veioid, acemoid}); }
+    void getConfigGrupoPonto(QObject* solicitante) { requisitar({"getConfigGrupoPonto", 182, "0"}, solicitante, QVariant(), {0}); }
     void getPontosReferenciaEmbarcadosAvd(QObject* solicitante) { requisitar({"getPontosReferenciaEmbarcadosAvd", 219, "0", 0, false, false}, solicitante, QVariant(), {0}); }
     void getLayoutTMS3(QObject* solicitante) { requisitar({"getLayoutTMS3", 353, "0"}, solicitante, QVariantList(), {0}); }
     void getDetalhesLayoutTMS3(QObject* solicitante, uint32_t oid, const QString& nome) { requisitar({"getDetalhesLayoutTMS3", 354, "U"}, solicitante, QVariantList{oid, nome}, {oid}); }

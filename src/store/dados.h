@@ -122,6 +122,7 @@ public:
                                 uint16_t aemtempo, const QString& aemcondicao,
                                 const QString& aemacao);
     void insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemnome);
+    void insLayoutGrupoPonto(uint32_t lgpoid, const QString& lgpnome);
     void insAudioAvd(uint16_t mesgoid, const QString& mesgnome);
     QList<QStringList> getRotas();     // header: rotoid, rotnome, rotraio, ...; by upper name
     QList<QStringList> getAudioAvd();  // mesgoid, mesgnome; by id
@@ -288,6 +289,11 @@ public:
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
     QList<QStringList> getPontosReferenciaEmbarcadosAvd();     // id, name; by id, no header
     QList<QStringList> getLayoutAcaoEmbarcadaMTC600();         // id, name; no header
+    // id, name, time, condition, action; empty when the store has no such action.
+    QStringList getAcaoEmbarcadaMTC600(uint32_t aemoid);
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid);  // the five texts
+    void exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid);
+    QList<QStringList> getLayoutGrupoPonto();  // id, name
     // Terminal families present in the fleet: true when one vehicle row matches.
     bool isMTC();
     bool isMTC600();

@@ -272,6 +272,38 @@ QList<QStringList> dados::getLayoutAcaoEmbarcadaMTC600()
                                   "Detalhes: "));
 }
 
+QStringList dados::getAcaoEmbarcadaMTC600(uint32_t aemoid)
+{
+    return tabelaTexto({}, QStringLiteral("select aemoid, aemnome, aemtempo, aemcondicao, aemacao "
+                                          "from acao_embarcada_mtc600 where aemoid = :aemoid"),
+                       {aemoid}, 5,
+                       QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_mtc600.\nDetalhes: "))
+        .value(0);
+}
+
+QList<QStringList> dados::getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid)
+{
+    return tabelaTexto({}, QStringLiteral("select a.aemoid, a.aemnome, a.aemtempo, a.aemcondicao, a.aemacao "
+                                          "from layout_acao_mtc600 la inner join acao_embarcada_mtc600 a "
+                                          "on a.aemoid = la.lamaemoid where la.lamlaemoid = :laemoid"),
+                       {laemoid}, 5,
+                       QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_mtc600.\nDetalhes: "));
+}
+
+void dados::exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid)
+{
+    executar(QStringLiteral("delete from layout_acao_mtc600 where lamlaemoid = :laemoid"), {laemoid},
+             QT_TR_NOOP("Erro ao excluir dados da tabela layout_acao_mtc600.\nDetalhes: "));
+    executar(QStringLiteral("delete from layout_acao_embarcada_mtc600 where laemoid = :laemoid"), {laemoid},
+             QT_TR_NOOP("Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.\nDetalhes: "));
+}
+
+QList<QStringList> dados::getLayoutGrupoPonto()
+{
+    return tabelaTexto({}, QStringLiteral("select lgpoid, lgpnome from layout_grupo_ponto"), {}, 2,
+                       QT_TR_NOOP("Erro ao obter dados da tabela layout_grupo_ponto.\nDetalhes: "));
+}
+
 // ---- TMS3 keyboard layouts
 
 bool dados::inserirLayoutMacroTMS3(int32_t ltmsoid, const QString& ltmsnome, const QString& ltmloglogin)

@@ -249,6 +249,13 @@ void dados::insLayoutAcaoEmbarcadaMTC600(uint32_t laemoid, const QString& laemno
              QT_TR_NOOP("Erro ao inserir dados na tabela acao_embarcada_mtc600.\nDetalhes: "));
 }
 
+void dados::insLayoutGrupoPonto(uint32_t lgpoid, const QString& lgpnome)
+{
+    executar(QStringLiteral("insert into layout_grupo_ponto (lgpoid, lgpnome) values (:lgpoid, :lgpnome)"),
+             {lgpoid, texto(lgpnome)},
+             QT_TR_NOOP("Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: "));
+}
+
 void dados::insAudioAvd(uint16_t mesgoid, const QString& mesgnome)
 {
     executar(QStringLiteral("insert into audioAvd (mesgoid, mesgnome) values (:mesgoid, :mesgnome)"),

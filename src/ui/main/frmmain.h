@@ -174,6 +174,9 @@ public slots:
 
     // What the terminals carry on board (frmmain_embarcados.cpp): every TMS3 layout answer,
     // whoever asked, is mirrored into the store.
+    // The AVD actions on board of the vehicle the grid asked about: the report window shows them.
+    void getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t ticket, const QList<QStringList>& lstAcaoEmbarcada,
+                                             char embarqueStatus, const QString& dtEmbStatus);
     void getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids, const QStringList& acemnomes,
                          const QStringList& acemlogins);
     void getDetalhesLayoutTMS3Ok(uint16_t ticket, const QStringList& ltmdltmsoid, const QStringList& lstTecla,

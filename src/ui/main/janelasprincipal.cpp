@@ -86,7 +86,7 @@ void janelasPrincipal::criarJanelas(QWidget* pai, cliConf* conf, tcpClient* cone
     janRegrasxMotoristas = new frmRegrasxMotoristas(pai, conf);
     janCadTipoMacroTd50 = new frmCadTipoMacroTd50(pai, conf);
     janCadLayoutMacroTd50 = new frmCadLayoutMacroTd50(pai, conf);
-    janCadAcaoEmbarcadaDetalheMTC600 = new frmCadAcaoEmbarcadaDetalheMTC600(pai, conf, 0, 0, QString(), 0);
+    janCadAcaoEmbarcadaDetalheMTC600 = new frmCadAcaoEmbarcadaDetalheMTC600(pai, conf, 0, QString(), false);
     janCadAcaoEmbarcadaMTC600 = new frmCadAcaoEmbarcadaMTC600(pai, conf, janCadAcaoEmbarcadaDetalheMTC600);
     janCadLayoutAcaoEmbarcadaMTC600 = new frmCadLayoutAcaoEmbarcadaMTC600(pai, conf);
     janCadEventoMTC600 = new frmCadEventoMTC600(pai, conf);

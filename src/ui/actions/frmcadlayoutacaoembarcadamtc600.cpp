@@ -1,0 +1,302 @@
+#include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
+
+#include <QDebug>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadosveiculo.h"
+#include "ui_frmcadlayoutacaoembarcadamtc600.h"
+
+namespace {
+
+constexpr uint64_t kBitJanela = 0x10000;
+constexpr uint16_t kAcessorioLoginMotorista = 224;
+// Equipment classes that do not take AVD action layouts.
+const QList<uint32_t> kClassesSemLayout = {107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
+
+QRegExpValidator* validadorNome(QObject* dono)
+{
+    return new QRegExpValidator(QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), dono);
+}
+
+}  // namespace
+
+frmCadLayoutAcaoEmbarcadaMTC600::frmCadLayoutAcaoEmbarcadaMTC600(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadLayoutAcaoEmbarcadaMTC600>()), conf(conf)
+{
+    ui->setupUi(this);
+    ui->label_5->setText(tr("Recurso disponível para\nclasses Mirabeck."));
+    ui->label_5->setStyleSheet(QStringLiteral("color: black; background-color: yellow;"));
+    setWindowTitle(tr("Cadastro de Layouts de Ações Embarcadas - AVD"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_acao_embarcada.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    ui->ledtNome->setValidator(validadorNome(this));
+}
+
+frmCadLayoutAcaoEmbarcadaMTC600::~frmCadLayoutAcaoEmbarcadaMTC600() = default;
+
+bool frmCadLayoutAcaoEmbarcadaMTC600::meu(uint16_t ticket) const
+{
+    return conf->getComando(ticket).solicitante == this;
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::show()
+{
+    if (!(static_cast<uint32_t>(conf->perm_visualizacao) & kBitJanela)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    const bool embarca = !conf->getLoginAdministrador();
+    ui->btnEmbarcar->setVisible(embarca);
+    ui->btnDesembarcar->setVisible(embarca);
+    ui->cmbVeiculos->setVisible(embarca);
+    limpar();
+    preencherVeiculos();
+    emit getLayoutAcaoEmbarcadaMTC600(this);
+    emit getAcaoEmbarcadaMTC600(this);
+    QWidget::show();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::limpar()
+{
+    ui->lstwLayouts->clear();
+    ui->ledtNome->clear();
+    ui->lstwAcoes->clear();
+    ui->lstwAcoesEmbarcadas->clear();
+    ui->cmbVeiculos->clear();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::preencherVeiculos()
+{
+    ui->cmbVeiculos->clear();
+    ui->cmbVeiculos->addItem(tr("Selecione"));
+    for (const dadosVeiculo& v : conf->getVeiculosTd50())
+        if (!kClassesSemLayout.contains(v.getVeiEquipClasseNova()))
+            ui->cmbVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+}
+
+uint32_t frmCadLayoutAcaoEmbarcadaMTC600::veiculoEscolhido() const
+{
+    return ui->cmbVeiculos->currentIndex() < 1 ? 0 : ui->cmbVeiculos->currentData().toUInt();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaMTC600Ok(uint16_t ticket)
+{
+    if (meu(ticket))
+        carregarLayouts();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::carregarLayouts()
+{
+    ui->lstwLayouts->clear();
+    for (const QStringList& l : conf->getLayoutAcaoEmbarcadaMTC600()) {
+        auto* item = new QListWidgetItem(l.value(1), ui->lstwLayouts);
+        item->setData(Qt::UserRole, l.value(0).toUInt());
+    }
+    if (ui->lstwLayouts->count() > 0)
+        ui->lstwLayouts->setCurrentRow(0);
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_lstwLayouts_currentRowChanged(int currentRow)
+{
+    QListWidgetItem* item = currentRow < 0 ? nullptr : ui->lstwLayouts->item(currentRow);
+    if (!item)
+        return;
+    layoutAtual = item->data(Qt::UserRole).toUInt();
+    ui->ledtNome->setText(item->text());
+    emit getLayoutAcaoEmbarcadaDetalheMTC600(this, layoutAtual);
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t ticket)
+{
+    if (!meu(ticket))
+        return;
+    carregarAcoesEmbarcadas();
+    carregarAcoes();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::carregarAcoesEmbarcadas()
+{
+    ui->lstwAcoesEmbarcadas->clear();
+    for (const QStringList& a : conf->getLayoutAcaoEmbarcadaDetalheMTC600(layoutAtual)) {
+        auto* item = new QListWidgetItem(a.value(1), ui->lstwAcoesEmbarcadas);
+        item->setData(Qt::UserRole, a.value(0).toUInt());
+    }
+}
+
+// Every stored action the layout does not hold.
+void frmCadLayoutAcaoEmbarcadaMTC600::carregarAcoes()
+{
+    QList<uint32_t> noLayout;
+    for (int i = 0; i < ui->lstwAcoesEmbarcadas->count(); ++i)
+        noLayout << ui->lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt();
+    ui->lstwAcoes->clear();
+    for (const QStringList& a : conf->getAcaoEmbarcadaMTC600()) {
+        if (noLayout.contains(a.value(0).toUInt()))
+            continue;
+        auto* item = new QListWidgetItem(a.value(1), ui->lstwAcoes);
+        item->setData(Qt::UserRole, a.value(0).toUInt());
+    }
+}
+
+// A blank name asks again; cancelling gives an empty name.
+QString frmCadLayoutAcaoEmbarcadaMTC600::pedirNome()
+{
+    QDialog d(this);
+    d.setWindowTitle(tr("Novo layout"));
+    auto* caixa = new QVBoxLayout(&d);
+    auto* linhaNome = new QHBoxLayout;
+    auto* nome = new QLineEdit(&d);
+    nome->setObjectName(QStringLiteral("ledtNovoLayout"));
+    nome->setValidator(validadorNome(nome));
+    linhaNome->addWidget(new QLabel(tr("Nome:"), &d));
+    linhaNome->addWidget(nome);
+    auto* botoes = new QHBoxLayout;
+    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &d);
+    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &d);
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    caixa->addLayout(linhaNome);
+    caixa->addLayout(botoes);
+    connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, &d, &QDialog::reject);
+    while (d.exec() == QDialog::Accepted) {
+        const QString texto = nome->text().simplified();
+        if (!texto.isEmpty())
+            return texto;
+    }
+    return QString();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_btnAdicionar_clicked()
+{
+    const QString nome = pedirNome();
+    if (nome.isEmpty())
+        return;
+    ui->lstwLayouts->addItem(nome);
+    ui->lstwLayouts->setCurrentRow(ui->lstwLayouts->count() - 1);
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::mover(QListWidget* de, QListWidget* para)
+{
+    SLOG(LOG_REDE, "selecionados = %d", de->selectedItems().size());
+    if (de->currentRow() < 0)
+        return;
+    for (int i = de->count() - 1; i >= 0; --i) {
+        if (!de->item(i)->isSelected())
+            continue;
+        QListWidgetItem* item = de->takeItem(i);
+        item->setSelected(false);
+        para->addItem(item);
+    }
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_btnAdicionarAcao_clicked()
+{
+    mover(ui->lstwAcoes, ui->lstwAcoesEmbarcadas);
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_btnRemoverAcao_clicked()
+{
+    mover(ui->lstwAcoesEmbarcadas, ui->lstwAcoes);
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_btnSalvar_clicked()
+{
+    QListWidgetItem* item = ui->lstwLayouts->currentItem();
+    if (!item)
+        return;
+    if (!conf->getApresentador().perguntar(this, windowTitle(),
+                                           tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(item->text())))
+        return;
+    const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
+    const QString nome = ui->ledtNome->text().simplified();
+    item->setText(nome);
+    QString aemoids;
+    for (int i = 0; i < ui->lstwAcoesEmbarcadas->count(); ++i)
+        aemoids += QString::number(ui->lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt()) + QLatin1Char(' ');
+    emit insLayoutAcaoEmbarcadaMTC600(this, laemoid, nome, aemoids);
+    emit getLayoutAcaoEmbarcadaMTC600(this);
+    carregarLayouts();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_btnExcluir_clicked()
+{
+    QListWidgetItem* item = ui->lstwLayouts->currentItem();
+    if (!item)
+        return;
+    if (!conf->getApresentador().perguntar(
+            this, windowTitle(), tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?").arg(item->text())))
+        return;
+    const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
+    conf->exlcuirLayoutAcaoEmbarcadaMTC600O(laemoid);
+    emit excluirLayoutAcaoEmbarcadaMTC600(this, laemoid);
+    carregarLayouts();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_btnEmbarcar_clicked()
+{
+    QListWidgetItem* layout = ui->lstwLayouts->currentItem();
+    if (ui->cmbVeiculos->currentIndex() < 1 || !layout) {
+        conf->getApresentador().informacao(this, windowTitle(),
+                                           tr("Você deve selecionar um layout e um veí­culo para embarcar!"));
+        return;
+    }
+    if (ui->lstwAcoesEmbarcadas->count() == 0) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("O layout deve conter pelo menos uma ação embarcada!"));
+        return;
+    }
+    // A layout the service has not stored has no id a terminal could take.
+    if (layout->data(Qt::UserRole).toUInt() == 0) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("O layout deve ser salvo antes de ser embarcado."));
+        return;
+    }
+    pendente = {veiculoEscolhido(), layout->data(Qt::UserRole).toUInt(), layout->text(), ui->cmbVeiculos->currentText()};
+    emit getMotoristasEmbarcados(this, pendente.veioid);
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uint32_t> ids, const QStringList&,
+                                                                QList<uint32_t>, const QStringList&, const QStringList&,
+                                                                const char, const QString)
+{
+    if (!meu(ticket))
+        return;
+    const embarque e = pendente;
+    if (conf->getComando(ticket).dados.toUInt() != e.veioid || e.veioid == 0) {
+        qDebug() << "Recebido motoristas embarcados de um veí­culo diferente do selecionado.";
+        return;
+    }
+    pendente = embarque();
+    if (conf->temAcessorioSerial(e.veioid, kAcessorioLoginMotorista) && ids.isEmpty()) {
+        conf->getApresentador().informacao(
+            this, QStringLiteral("Atenção"), tr("Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista."));
+        return;
+    }
+    if (!conf->getApresentador().perguntar(
+            this, windowTitle(), tr("Tem certeza que deseja embarcar \"%1\" no veí­culo \"%2\"?").arg(e.layout, e.placa)))
+        return;
+    emit embarcarLayoutAcaoEmbarcadaMTC600(this, e.veioid, e.laemoid);
+    ui->cmbVeiculos->setCurrentIndex(0);
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::on_btnDesembarcar_clicked()
+{
+    if (ui->cmbVeiculos->currentIndex() < 1) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veí­culo para desembarcar!"));
+        return;
+    }
+    if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja remover esta ação embarcada?")))
+        return;
+    emit desembarcarLayoutAcaoEmbarcadaMTC600(this, veiculoEscolhido());
+    ui->cmbVeiculos->setCurrentIndex(0);
+}

@@ -1,0 +1,521 @@
+// Embedded actions against the simulator: the AVD action list (rights, the lookups it asks
+// for, delete), its rule editor (loading a stored rule and saving it back, the save checks,
+// the point-group names) and the bytes of a save; the AVD layouts (save order, the boarded-
+// driver rule, unsaved layouts); the on-board report; the classic four-macro form.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "ambienteteste.h"
+#include "core/sdebug.h"
+#include "ligacaonome.h"
+#include "sessaosim.h"
+#include "simacoes.h"
+#include "simcodec.h"
+#include "simmotoristas.h"
+#include "store/dadosveiculo.h"
+#include "ui/actions/frmcadacaoembarcada.h"
+#include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
+#include "ui/actions/frmcadacaoembarcadamtc600.h"
+#include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
+#include "ui/actions/frmrelatorioacaoembarcadaavd.h"
+#include "ui/alerts/sframeeventoitem.h"
+#include "ui/alerts/sframeeventoitemacaoavd.h"
+
+class TestAcoes : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<sessaoSim> s;
+    std::unique_ptr<frmCadAcaoEmbarcadaDetalheMTC600> editor;
+    std::unique_ptr<frmCadAcaoEmbarcadaMTC600> lista;
+
+    QStringList& caixas() { return s->cliente.caixas->textos; }
+    simAcoes* acoes() { return s->sim.modulo<simAcoes>(); }
+    QListWidget* lstw() { return lista->findChild<QListWidget*>(QStringLiteral("lstwAcoes")); }
+
+    // A logged-in client with the list and its editor wired as the main window wires them.
+    void abrir(uint64_t direitos = ~0ull)
+    {
+        s = std::make_unique<sessaoSim>();
+        if (!s->cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")))
+            qFatal("login");
+        s->cliente.conf.setPermVisualizacao(direitos);
+        editor = std::make_unique<frmCadAcaoEmbarcadaDetalheMTC600>(nullptr, &s->cliente.conf, 0, QString(), false);
+        lista = std::make_unique<frmCadAcaoEmbarcadaMTC600>(nullptr, &s->cliente.conf, editor.get());
+        ligarJanela(editor.get(), s->cliente);
+        ligarJanela(lista.get(), s->cliente);
+        s->sim.limparRecebidos();
+    }
+    void mostrarLista()
+    {
+        lista->show();
+        QVERIFY(QTest::qWaitFor([&] { return lista->isVisible() && lstw()->count() > 0; }, 5000));
+        // the last lookup answered too
+        QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 210; }));
+        QTest::qWait(50);
+    }
+    QList<int> pedidos() const
+    {
+        QList<int> r;
+        for (const simQuadro& q : s->sim.recebidos())
+            if (q.tipo == 'C')
+                r << q.codigo;
+        return r;
+    }
+    simQuadro ultimo(uint16_t codigo)
+    {
+        simQuadro achado;
+        s->sim.esperarQuadro([&](const simQuadro& q) {
+            if (q.tipo != 'C' || q.codigo != codigo)
+                return false;
+            achado = q;
+            return true;
+        }, 3000);
+        return achado;
+    }
+    QList<sFrameEventoItemAcaoAvd*> linhas(const char* aba) const
+    {
+        return editor->findChild<QWidget*>(QLatin1String(aba))->findChildren<sFrameEventoItemAcaoAvd*>();
+    }
+    // Runs `noEditor` once the open editor has its rows, then closes it if still open.
+    void comEditor(const std::function<void()>& abrirEditor, const std::function<void()>& noEditor)
+    {
+        bool feito = false;
+        QTimer::singleShot(0, this, [&] {
+            QTest::qWaitFor([&] { return editor->isVisible() && !linhas("tabAtuacao").isEmpty(); }, 5000);
+            noEditor();
+            feito = true;
+            if (editor->isVisible())
+                editor->reject();
+        });
+        abrirEditor();
+        QVERIFY(feito);
+    }
+    void selecionar(uint32_t id)
+    {
+        for (int i = 0; i < lstw()->count(); ++i)
+            if (lstw()->item(i)->data(Qt::UserRole).toUInt() == id)
+                lstw()->setCurrentRow(i);
+    }
+    void clicar(QWidget* j, const char* nome) { j->findChild<QPushButton*>(QLatin1String(nome))->click(); }
+
+    std::unique_ptr<frmCadLayoutAcaoEmbarcadaMTC600> layouts;
+    QListWidget* listaLayout(const char* nome) { return layouts->findChild<QListWidget*>(QLatin1String(nome)); }
+    void abrirLayouts()
+    {
+        abrir();
+        layouts = std::make_unique<frmCadLayoutAcaoEmbarcadaMTC600>(nullptr, &s->cliente.conf);
+        ligarJanela(layouts.get(), s->cliente);
+        layouts->show();
+        QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 177; }));
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() + listaLayout("lstwAcoesEmbarcadas")->count() == acoes()->acoesAvd.size(); }, 3000));
+    }
+    // A TD50 terminal with the driver-login accessory and nobody boarded, or the opposite.
+    int veiculo(bool comAcessorio)
+    {
+        auto* c = layouts->findChild<QComboBox*>(QStringLiteral("cmbVeiculos"));
+        for (int i = 1; i < c->count(); ++i) {
+            const uint32_t v = c->itemData(i).toUInt();
+            if (s->cliente.conf.temAcessorioSerial(v, 224) == comAcessorio
+                && s->sim.modulo<simMotoristas>()->embarques.value(v).motoristas.isEmpty())
+                return i;
+        }
+        return -1;
+    }
+
+    std::unique_ptr<frmCadAcaoEmbarcada> classica;
+    QListWidget* acoesClassicas() { return classica->findChild<QListWidget*>(QStringLiteral("lstwAcaoEmbarcada")); }
+    void abrirClassica()
+    {
+        abrir();
+        classica = std::make_unique<frmCadAcaoEmbarcada>(nullptr, &s->cliente.conf);
+        ligarJanela(classica.get(), s->cliente);
+        classica->show();
+        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == acoes()->acoesClassicas.size(); }, 3000));
+    }
+    QList<sFrameEventoItem*> linhasMacro(const QString& quadro)
+    {
+        return classica->findChild<QFrame*>(quadro)->findChildren<sFrameEventoItem*>();
+    }
+
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        SDebug::instancia().iniciaDebug(0, QString());
+    }
+    void cleanup()
+    {
+        classica.reset();
+        layouts.reset();
+        lista.reset();
+        editor.reset();
+        s.reset();
+    }
+
+    void semDireitoNadaSai()
+    {
+        abrir(~0ull & ~0x8000ull);
+        lista->show();
+        QTest::qWait(100);
+        QCOMPARE(caixas(), QStringList{QStringLiteral("Restrição: Permissão negada!")});
+        QVERIFY(pedidos().isEmpty());
+        QVERIFY(!lista->isVisible());
+    }
+
+    // The list and every lookup of the editor, in order; the list's answer shows the window.
+    void abrirPedeListaEConsultas()
+    {
+        abrir();
+        mostrarLista();
+        QList<int> p = pedidos();
+        p.removeAll(0);  // keep-alives
+        QCOMPARE(p.mid(0, 8), (QList<int>{168, 317, 190, 41, 184, 138, 363, 210}));
+        QCOMPARE(lstw()->count(), acoes()->acoesAvd.size());
+        QCOMPARE(lstw()->item(0)->text(), QStringLiteral("Corte de combustivel"));
+        QCOMPARE(s->cliente.conf.getLayoutGrupoPonto().size(), 2);
+        QVERIFY(caixas().isEmpty());
+    }
+
+    void salvarEnviaOsCincoTextos()
+    {
+        abrir();
+        s->sim.limparRecebidos();
+        emit lista->insAcaoEmbarcadaMTC600(lista.get(), 3, QStringLiteral("A"), 600, QStringLiteral("C"), QStringLiteral("D"));
+        const simQuadro q = ultimo(166);
+        QByteArray esperado = QByteArray::fromHex("43a600");
+        esperado += char(q.ticket & 0xff);
+        esperado += char(q.ticket >> 8);
+        esperado += QByteArray::fromHex("06 00040003000000 01010041 02010000 03010043 04010044 0502005802");
+        QCOMPARE(q.bytes.toHex(' '), esperado.toHex(' '));
+    }
+
+    // A stored rule opens row by row and goes back unchanged under the listed id, items the
+    // editor shows no row for included; the acceptance makes the list be asked again.
+    void editarCarregaESalvaDeVolta_data()
+    {
+        QTest::addColumn<uint>("id");
+        QTest::addColumn<QString>("modulo");
+        QTest::newRow("só linhas") << 5u << QStringLiteral("47");
+        QTest::newRow("com item de aba") << 3u << QStringLiteral("45");
+    }
+    void editarCarregaESalvaDeVolta()
+    {
+        QFETCH(uint, id);
+        QFETCH(QString, modulo);
+        abrir();
+        const simAcoes::acaoAvd guardada = acoes()->acoesAvd.value(id);
+        mostrarLista();
+        selecionar(id);
+        QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 169; }));
+        QTest::qWait(100);
+        s->sim.limparRecebidos();
+        comEditor([&] { clicar(lista.get(), "btnEditar"); }, [&] {
+            QCOMPARE(editor->windowTitle(), QStringLiteral("Cadastro de Ações Embarcadas - AVD ") + guardada.nome);
+            QCOMPARE(linhas("tabModulos").size(), 1);
+            QCOMPARE(linhas("tabModulos").first()->cboEvento->currentData().toString(), modulo);
+            QCOMPARE(editor->findChild<QSpinBox*>(QStringLiteral("spnTempoAtivacao"))->value(), int(guardada.tempo));
+            clicar(editor.get(), "btnSalvar");
+        });
+        const simQuadro q = ultimo(166);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(id));
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), guardada.condicao);
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), guardada.acao);
+        QCOMPARE(simcodec::numero(q.elementos.value(5)), quint64(guardada.tempo));
+        QVERIFY(caixas().contains(QStringLiteral("Cadastro de Ações Embarcadas - AVD ") + guardada.nome
+                                  + QStringLiteral(": Tem certeza que deseja alterar esta ação embarcada?")));
+        QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 168; }));
+    }
+
+    // Each check stops the save with its own message and sends nothing.
+    void checagensDoSalvar_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("comAcao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("nome em branco") << QStringLiteral("   ") << true << QStringLiteral("é neccessário digitar um nome para a ação!");
+        QTest::newRow("sem ação") << QStringLiteral("Nova") << false
+                                  << QStringLiteral("Deve ser selecionado itens de analise e ações para salvar a ação embarcada!");
+    }
+    void checagensDoSalvar()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, comAcao);
+        QFETCH(QString, mensagem);
+        abrir();
+        mostrarLista();
+        s->sim.limparRecebidos();
+        comEditor([&] { clicar(lista.get(), "btnAdicionar"); }, [&] {
+            editor->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(nome);
+            auto* modulo = linhas("tabModulos").first();
+            modulo->cboEvento->setCurrentIndex(modulo->cboEvento->findData(QStringLiteral("47")));
+            modulo->cboEventoAtivado(modulo->cboEvento->currentIndex());
+            if (comAcao) {
+                auto* atuacao = linhas("tabAtuacao").first();
+                atuacao->cboEvento->setCurrentIndex(atuacao->cboEvento->findData(QStringLiteral("45")));
+                atuacao->cboEventoAtivado(atuacao->cboEvento->currentIndex());
+            }
+            clicar(editor.get(), "btnSalvar");
+            QVERIFY(editor->isVisible());
+        });
+        QVERIFY(caixas().last().endsWith(mensagem));
+        QTest::qWait(50);
+        QVERIFY(!pedidos().contains(166));
+    }
+
+    // A new action goes out with id 0; the name keeps its blanks as typed.
+    void novaAcaoSaiComIdZero()
+    {
+        abrir();
+        mostrarLista();
+        comEditor([&] { clicar(lista.get(), "btnAdicionar"); }, [&] {
+            QCOMPARE(editor->windowTitle(), QStringLiteral("Cadastro de Ações Embarcadas - AVD "));
+            editor->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral(" Nova  regra"));
+            auto* modulo = linhas("tabModulos").first();
+            modulo->cboEvento->setCurrentIndex(modulo->cboEvento->findData(QStringLiteral("40")));
+            modulo->cboEventoAtivado(modulo->cboEvento->currentIndex());
+            modulo->cboOperador->setCurrentIndex(1);
+            auto* atuacao = linhas("tabAtuacao").first();
+            atuacao->cboEvento->setCurrentIndex(atuacao->cboEvento->findData(QStringLiteral("46")));
+            atuacao->cboEventoAtivado(atuacao->cboEvento->currentIndex());
+            atuacao->cboOperador->setCurrentIndex(1);
+            clicar(editor.get(), "btnSalvar");
+        });
+        const simQuadro q = ultimo(166);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), 0ull);
+        QCOMPARE(simcodec::latin1(q.elementos.value(1)), QStringLiteral(" Nova  regra"));
+        // a validity module counts its states from 1
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("40 G 2 1"));
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("46 S 1 1"));
+        QVERIFY(QTest::qWaitFor([&] { return acoes()->acoesAvd.size() == 3 && lstw()->count() == 3; }, 3000));
+    }
+
+    // A count other than 15 is reported, and the stored action still loads.
+    void gruposDePontosMalRecebidos()
+    {
+        abrir();
+        acoes()->gruposPonto.removeLast();
+        mostrarLista();
+        selecionar(5);
+        QTest::qWait(100);
+        comEditor([&] { clicar(lista.get(), "btnEditar"); }, [&] {
+            QCOMPARE(linhas("tabModulos").first()->cboEvento->currentData().toString(), QStringLiteral("47"));
+        });
+        QVERIFY(caixas().contains(QStringLiteral("Cadastro de Ações Embarcadas - AVD Alerta de porta: "
+                                                 "Erro na recepção dos nomes dos grupos!")));
+    }
+
+    void excluirEnviaOIdETiraALinha()
+    {
+        abrir();
+        mostrarLista();
+        selecionar(3);
+        clicar(lista.get(), "btnExcluir");
+        const simQuadro q = ultimo(167);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), 3ull);
+        QCOMPARE(lstw()->count(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return !acoes()->acoesAvd.contains(3); }, 3000));
+    }
+
+    // ---- AVD layouts
+
+    // Layout ids follow the names: Alfa (12) before Beta (7).
+    void salvarLayoutNaOrdemDosNomes()
+    {
+        abrirLayouts();
+        acoes()->acoesAvd = {{7, {QStringLiteral("Beta"), 0, QStringLiteral("47 E 1 0"), QStringLiteral("45 S 1 1")}},
+                             {12, {QStringLiteral("Alfa"), 0, QStringLiteral("47 E 1 0"), QStringLiteral("46 S 1 1")}}};
+        acoes()->layoutsAvd[1].acoes.clear();
+        layouts->show();
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == 2 && listaLayout("lstwAcoesEmbarcadas")->count() == 0; }, 3000));
+        listaLayout("lstwAcoes")->setCurrentRow(0);
+        listaLayout("lstwAcoes")->item(0)->setSelected(true);
+        listaLayout("lstwAcoes")->item(1)->setSelected(true);
+        clicar(layouts.get(), "btnAdicionarAcao");
+        QCOMPARE(listaLayout("lstwAcoesEmbarcadas")->count(), 2);
+        s->sim.limparRecebidos();
+        clicar(layouts.get(), "btnSalvar");
+        const simQuadro q = ultimo(173);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), 1ull);
+        QCOMPARE(simcodec::latin1(q.elementos.value(1)), QStringLiteral("Layout carga"));
+        QCOMPARE(simcodec::latin1(q.elementos.value(2)), QStringLiteral("12 7 "));
+    }
+
+    // Accessory 224 with nobody boarded stops the embark; without it the layout and vehicle
+    // checked at the click go out, even if the choice changed meanwhile.
+    void embarcarLayout()
+    {
+        abrirLayouts();
+        auto* veiculos = layouts->findChild<QComboBox*>(QStringLiteral("cmbVeiculos"));
+        const int comAcessorio = veiculo(true), semAcessorio = veiculo(false);
+        QVERIFY(comAcessorio > 0 && semAcessorio > 0);
+        veiculos->setCurrentIndex(comAcessorio);
+        clicar(layouts.get(), "btnEmbarcar");
+        QVERIFY(QTest::qWaitFor([&] { return caixas().contains(QStringLiteral(
+            "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, 3000));
+        QTest::qWait(50);
+        QVERIFY(!pedidos().contains(172));
+
+        const uint32_t v = veiculos->itemData(semAcessorio).toUInt();
+        veiculos->setCurrentIndex(semAcessorio);
+        s->sim.roteiroAtrasar(222, 200);
+        clicar(layouts.get(), "btnEmbarcar");
+        veiculos->setCurrentIndex(comAcessorio);
+        listaLayout("lstwLayouts")->setCurrentRow(1);
+        const simQuadro q = ultimo(172);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(v));
+        QCOMPARE(simcodec::numero(q.elementos.value(1)), 1ull);
+    }
+
+    void layoutNaoSalvoNaoEmbarca()
+    {
+        abrirLayouts();
+        auto* veiculos = layouts->findChild<QComboBox*>(QStringLiteral("cmbVeiculos"));
+        veiculos->setCurrentIndex(1);
+        listaLayout("lstwLayouts")->addItem(QStringLiteral("Novo"));
+        listaLayout("lstwLayouts")->setCurrentRow(2);
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == acoes()->acoesAvd.size(); }, 3000));
+        listaLayout("lstwAcoes")->setCurrentRow(0);
+        listaLayout("lstwAcoes")->item(0)->setSelected(true);
+        clicar(layouts.get(), "btnAdicionarAcao");
+        clicar(layouts.get(), "btnEmbarcar");
+        QVERIFY(caixas().last().endsWith(QStringLiteral("O layout deve ser salvo antes de ser embarcado.")));
+        QVERIFY(!pedidos().contains(222));
+    }
+
+    // ---- the on-board report
+
+    // The service's rows and status reach the report; Ok asks for one action's page.
+    void relatorioABordo()
+    {
+        abrir();
+        const uint32_t v = 4242;
+        acoes()->aBordo[v] = {2, 'E', QStringLiteral("05/01/2026 10:00:00")};
+        QSignalSpy resposta(s->cliente.cmds, &comandos::getLayoutAcaoEmbarcadaAtualMTC600Ok);
+        s->cliente.principal->getLayoutAcaoEmbarcadaAtualMTC600(nullptr, v);
+        QVERIFY(resposta.wait(3000));
+        const auto linhas = resposta.at(0).at(1).value<QList<QStringList>>();
+        QCOMPARE(linhas.size(), 2);
+        QCOMPARE(linhas.at(1).mid(1), (QStringList{QStringLiteral("5"), QStringLiteral("Alerta de porta")}));
+        QCOMPARE(resposta.at(0).at(2).value<char>(), 'E');
+
+        frmRelatorioAcaoEmbarcadaAvd r(nullptr, &s->cliente.conf);
+        // the request only: the answer's viewer is modal
+        connect(&r, &frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600, s->cliente.principal,
+                &tcpClient::getAcaoEmbarcadaAtualMTC600);
+        r.setVeioid(v);
+        r.setAcoesEmbarcadas(linhas);
+        r.setStatusEmbarque('E', resposta.at(0).at(3).toString());
+        QCOMPARE(r.findChild<QLabel*>(QStringLiteral("lblStatusEmbarqueAcoesAVD"))->text(),
+                 QStringLiteral("<font color='green'>Executado em 05/01/2026 10:00:00</font>"));
+        r.setStatusEmbarque('p', QString());
+        QCOMPARE(r.findChild<QLabel*>(QStringLiteral("lblStatusEmbarqueAcoesAVD"))->text(),
+                 QStringLiteral("Não há dados disponíveis sobre o status do último embarque"));
+        clicar(&r, "btnOk");
+        QVERIFY(caixas().last().endsWith(QStringLiteral("é necessário selecionar uma ação embarcada.")));
+        r.findChild<QListWidget*>()->setCurrentRow(1);
+        clicar(&r, "btnOk");
+        const simQuadro q = ultimo(170);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(v));
+        QCOMPARE(simcodec::numero(q.elementos.value(1)), 5ull);
+    }
+
+    // ---- classic actions
+
+    // A stored action loads row by row and goes back unchanged; a disabled macro sends 255.
+    void classicaIdaEVolta()
+    {
+        abrirClassica();
+        acoes()->acoesClassicas[7].macros[2] = {9, QStringLiteral("20 E 1 43 N 0"), QStringLiteral("10 O 1 11 O 0")};
+        acoesClassicas()->setCurrentRow(0);
+        QVERIFY(QTest::qWaitFor([&] { return linhasMacro(QStringLiteral("fraMacro3Eventos")).size() == 2; }, 3000));
+        QCOMPARE(classica->findChild<QLineEdit*>(QStringLiteral("edtNome"))->text(), QStringLiteral("Corte por velocidade"));
+        QVERIFY(classica->findChild<QCheckBox*>(QStringLiteral("chkDesativarMacro2"))->isChecked());
+        s->sim.limparRecebidos();
+        clicar(classica.get(), "btnSalvar");
+        const simQuadro q = ultimo(86);
+        QStringList textos;
+        for (int i = 1; i < q.elementos.size(); ++i)
+            textos << ((i - 2) % 3 == 0 ? QString::number(simcodec::numero(q.elementos.value(i))) : simcodec::latin1(q.elementos.value(i)));
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), 7ull);
+        QCOMPARE(textos, (QStringList{QStringLiteral("Corte por velocidade"),
+                                      QStringLiteral("30"), QStringLiteral("21 E 1"), QStringLiteral("10 O 1"),
+                                      QStringLiteral("255"), QString(), QStringLiteral(" E 0"),
+                                      QStringLiteral("9"), QStringLiteral("20 E 1 43 N 0"), QStringLiteral("10 O 1 11 O 0"),
+                                      QStringLiteral("1"), QString(), QStringLiteral(" E 0")}));
+        // the service's acceptance rebuilds the list with nothing current
+        QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, 3000));
+    }
+
+    // A row left on "Selecione..." is skipped, the macro's other conditions stay.
+    void classicaLinhaSemEscolha()
+    {
+        abrirClassica();
+        clicar(classica.get(), "btnAdicionar");
+        QCOMPARE(acoesClassicas()->currentItem()->text(), QStringLiteral("*novo"));
+        auto* primeira = linhasMacro(QStringLiteral("fraMacro1Eventos")).first();
+        primeira->btnAdd->click();
+        auto* segunda = linhasMacro(QStringLiteral("fraMacro1Eventos")).last();
+        segunda->cboEvento->setCurrentIndex(segunda->cboEvento->findData(QStringLiteral("43")));
+        segunda->cboEventoAtivado(segunda->cboEvento->currentIndex());
+        segunda->cboOperador->setCurrentIndex(1);
+        auto* acao = linhasMacro(QStringLiteral("fraMacro1Acoes")).first();
+        acao->cboEvento->setCurrentIndex(acao->cboEvento->findData(QStringLiteral("10")));
+        acao->cboEventoAtivado(acao->cboEvento->currentIndex());
+        classica->findChild<QCheckBox*>(QStringLiteral("chkDesativarMacro4"))->setChecked(true);
+        s->sim.limparRecebidos();
+        clicar(classica.get(), "btnSalvar");
+        const simQuadro q = ultimo(86);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), 0ull);
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("43 N 1"));
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("10 O 0"));
+        QCOMPARE(simcodec::numero(q.elementos.value(11)), 255ull);
+    }
+
+    // Unsaved entries neither embark nor reach the service on delete; the vehicle
+    // placeholder unembarks nothing.
+    void classicaSemIdNaoSai()
+    {
+        abrirClassica();
+        auto* veiculos = classica->findChild<QComboBox*>(QStringLiteral("cboVeiculos"));
+        clicar(classica.get(), "btnDesembarcar");
+        QVERIFY(caixas().last().endsWith(QStringLiteral("Você deve selecionar um veículo para desembarcar!")));
+        clicar(classica.get(), "btnAdicionar");
+        if (veiculos->count() > 1) {
+            veiculos->setCurrentIndex(1);
+            clicar(classica.get(), "btnEmbarcar");
+            QVERIFY(caixas().last().endsWith(QStringLiteral("A ação embarcada deve ser salva antes de ser embarcada.")));
+        }
+        const int antes = acoesClassicas()->count();
+        clicar(classica.get(), "btnExcluir");
+        QCOMPARE(acoesClassicas()->count(), antes - 1);
+        QTest::qWait(50);
+        QVERIFY(!pedidos().contains(87) && !pedidos().contains(92) && !pedidos().contains(91));
+    }
+
+    // The delete answer removes the entry it named, not the one current by then.
+    void classicaExcluirTiraAEntradaDoPedido()
+    {
+        abrirClassica();
+        acoesClassicas()->setCurrentRow(0);
+        s->sim.roteiroAtrasar(87, 200);
+        clicar(classica.get(), "btnExcluir");
+        acoesClassicas()->setCurrentRow(1);
+        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == 1; }, 3000));
+        QCOMPARE(acoesClassicas()->item(0)->data(Qt::UserRole).toUInt(), 8u);
+    }
+};
+
+QTEST_MAIN(TestAcoes)
+#include "test_acoes.moc"
