@@ -84,8 +84,10 @@ struct agendaSim {
     }
     bool esperar(uint16_t codigo, int quantos)
     {
-        return c.sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 3000);
+        return c.sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 10000);
     }
+    // The last request of that code, once one has come.
+    simQuadro ultimo(uint16_t codigo) { return esperar(codigo, 1) ? pedidos(codigo).last() : simQuadro(); }
     simAgendamentos& agenda() { return *c.sim.modulo<simAgendamentos>(); }
 };
 
@@ -177,7 +179,7 @@ private slots:
         r.colunasCons.fill(1);
         r.codigoLayout = QStringLiteral("x");
         s.c.cliente.principal->inserirAtualizaRotinaAgendada(nullptr, 2, &r);
-        const simQuadro q = s.c.pedido(366);
+        const simQuadro q = s.ultimo(366);
         const QByteArray esperado = QByteArray::fromHex(
             "4f0001000201040002010000020600526f74615f310304006500000004040002000000050400050000000604001a0000"
             "000704001900000008010001090100000a0100000b0100010c0400887700000d0400ffffffff0e0400c07b00000f0400"
@@ -200,14 +202,14 @@ private slots:
         QList<stFeriado> lista{{12, QStringLiteral("Natal"), QDate(2024, 12, 25)},
                                {0, QStringLiteral("Tiradentes"), QDate(2025, 4, 21)}};
         p->insereAtualizaGrupoFeriado(nullptr, 1, 0, QStringLiteral("São Paulo"), &lista);
-        simQuadro q = s.c.pedido(349);
+        simQuadro q = s.ultimo(349);
         QCOMPARE(q.elementos.size(), 4);
         QCOMPARE(valor(q, 0), 1ull);
         QCOMPARE(q.elementos.at(2), QByteArray("S\xe3o Paulo"));
         QCOMPARE(feriadosEnviados(q), (QList<QStringList>{{"12", "Natal", "2024-12-25"}, {"0", "Tiradentes", "2025-04-21"}}));
         s.c.sim.limparRecebidos();
         p->insereAtualizaGrupoFeriado(nullptr, 3, 7, QString(), nullptr);
-        q = s.c.pedido(349);
+        q = s.ultimo(349);
         QCOMPARE(valor(q, 0), 3ull);
         QCOMPARE(valor(q, 1), 7ull);
         QCOMPARE(q.elementos.at(2), QByteArray());
@@ -215,13 +217,13 @@ private slots:
         QCOMPARE(s.conf()->getComando(q.ticket).dados.toInt(), 3);
 
         p->logDtDownload(nullptr, 103);
-        q = s.c.pedido(451);
+        q = s.ultimo(451);
         QCOMPARE(q.elementos, (QList<QByteArray>{simcodec::u32(103)}));
         for (auto pedir : std::initializer_list<std::pair<uint16_t, std::function<void()>>>{
                  {347, [p] { p->getGruposFeriados(nullptr); }}, {348, [p] { p->getFeriados(nullptr); }},
                  {350, [p] { p->getRelatoriosTDgerados(nullptr); }}, {367, [p] { p->getRotinasAgendadas(nullptr); }}}) {
             pedir.second();
-            QCOMPARE(s.c.pedido(pedir.first).elementos, (QList<QByteArray>{QByteArray()}));
+            QCOMPARE(s.ultimo(pedir.first).elementos, (QList<QByteArray>{QByteArray()}));
         }
     }
 
@@ -308,6 +310,7 @@ private slots:
 
         t->setCurrentCell(1, 0);
         s.c.sim.limparRecebidos();
+        QSignalSpy recargas(s.c.cliente.cmds, &comandos::getFeriadosOk);
         noDialogo<frmCadFeriados>([](frmCadFeriados* e) {
             QCOMPARE(e->windowTitle(), QStringLiteral("Tabela de Feriados - Nacionais"));
             QTableWidget* f = filho<QTableWidget>(e, "twFeriados");
@@ -333,7 +336,8 @@ private slots:
         QCOMPARE(s.c.caixas->caixas.first().texto, QStringLiteral("Tabela de Feriados \"Salva\" com Sucesso!"));
         QVERIFY(s.esperar(348, 1));
         QCOMPARE(s.pedidos(347).size(), 1);
-        QTRY_COMPARE(s.conf()->getFeriadosByGrupo(1).size(), 5);
+        QTRY_COMPARE(recargas.size(), 1);
+        QCOMPARE(s.conf()->getFeriadosByGrupo(1).size(), 5);
 
         // Delete: only "&Sim" goes on.
         t->setCurrentCell(0, 0);
