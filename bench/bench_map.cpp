@@ -2,8 +2,12 @@
 // second, the re-placement of every item when a picture arrives (20,000 icons, 5,000 area
 // polygons, 2,000 reference-point rectangles), the grid's text filter hiding and showing icons,
 // and one repaint with every icon in view; each beside a plain QGraphicsScene and view doing
-// the same item work in the same run. Work a busy machine may interrupt takes the best of three. Runs on the offscreen platform with the map shown;
+// the same item work in the same run. Then the central's objects on that map: 5,000 reference
+// points shown from the store and removed, 5,000 answers of area vertices, and the tooltip of
+// a reference point with the ten nearest of the fleet; each beside the bare store reads and
+// plain items of the same work. Work a busy machine may interrupt takes the best of three. Runs on the offscreen platform with the map shown;
 // prints figures, never fails.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
@@ -22,6 +26,7 @@
 #include "core/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/areas/frmcadarea.h"
 #include "ui/map/geometriamapa.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicsimagemitem.h"
@@ -36,6 +41,9 @@ const int VEICULOS = qEnvironmentVariableIntValue("VEICULOS") > 0 ? qEnvironment
 const int EVENTOS = 40000;
 const int AREAS = 5000;
 const int PONTOS = 2000;
+const int OBJETOS = 5000;          // reference points shown and area answers
+const uint32_t PRIMEIRO = 100001;  // their ids, apart from the re-placement's items
+const int VERTICES = 8;
 const double CENTRO_LAT = -25.53875, CENTRO_LON = -49.199663;
 const uint64_t ZOOM = 10000000;
 
@@ -86,8 +94,129 @@ struct figuras {
     double carga = 0, eventos = 0, reposicionar = 0, repintar = 0, filtro = 0, pintura = 0;
 };
 
+// The central's objects: reference points shown and removed, area answers, one tooltip.
+struct figurasObjetos {
+    double exibir = 0, remover = 0, areas = 0, dica = 0;
+    int linhasDica = 0;
+};
+
+dadosPontoReferencia pontoReferencia(uint32_t id)
+{
+    const int i = int(id - PRIMEIRO);
+    const double lat = latitudeDe(i, 5), lon = longitudeDe(i, 5);
+    return dadosPontoReferencia(id, 0, QStringLiteral("Ponto %1").arg(i), QStringLiteral("Descrição %1").arg(i), lat,
+                                lon, lat - 0.01, lon + 0.01, QString(), 0, QStringLiteral("teste"), 0);
+}
+
+QList<double> verticesLatitude(int a)
+{
+    QList<double> l;
+    for (int v = 0; v < VERTICES; ++v)
+        l << latitudeDe(a, 9) + (v % 2) * 0.02 + v * 0.001;
+    return l;
+}
+
+QList<double> verticesLongitude(int a)
+{
+    QList<double> l;
+    for (int v = 0; v < VERTICES; ++v)
+        l << longitudeDe(a, 9) + v * 0.003;
+    return l;
+}
+
+QList<uint32_t> idsObjetos()
+{
+    QList<uint32_t> ids;
+    for (int i = 0; i < OBJETOS; ++i)
+        ids << PRIMEIRO + uint32_t(i);
+    return ids;
+}
+
+// The objects on the docked map with its fleet in the scene; the tooltip over the first
+// reference point the view shows on top.
+figurasObjetos rodarObjetos(cliConf& conf, sMapa* mapa)
+{
+    figurasObjetos f;
+    const QList<uint32_t> ids = idsObjetos();
+    mapa->actVisPontosReferencia->setChecked(true);
+    mapa->actVisAreas->setChecked(true);
+    f.exibir = medir([&] { mapa->exibirPontoReferencia(ids); });
+    QApplication::processEvents();
+
+    QPoint alvo(-1, -1);
+    for (graphicsImagemPontoReferencia* p : mapa->pontosReferencia) {
+        const QPoint v = mapa->visao->mapFromScene(p->sceneBoundingRect().center());
+        if (mapa->visao->viewport()->rect().contains(v) && mapa->visao->itemAt(v) == p) {
+            alvo = v;
+            break;
+        }
+    }
+    QString dica;
+    f.dica = melhor([&] { dica = mapa->visao->textoToolTip(alvo); });
+    f.linhasDica = dica.count(QLatin1String("km\n"));
+
+    f.remover = medir([&] { mapa->removerPontoReferencia(ids); });
+    QApplication::processEvents();
+
+    QList<QList<double>> latitudes, longitudes;
+    for (int a = 0; a < OBJETOS; ++a) {
+        latitudes << verticesLatitude(a);
+        longitudes << verticesLongitude(a);
+    }
+    QList<uint16_t> tickets;
+    for (uint32_t id : ids)
+        tickets << conf.novoComando(36, id, mapa->cadArea);
+    mapa->areoidCentralizar = ids.last();
+    f.areas = medir([&] {
+        for (int a = 0; a < OBJETOS; ++a)
+            mapa->getPontosAreaOk(tickets.at(a), ids.at(a), latitudes.at(a), longitudes.at(a));
+    });
+    QApplication::processEvents();
+    mapa->removerArea(ids);
+    QApplication::processEvents();
+    return f;
+}
+
+// The same work bare: the store reads by id and plain rectangles made and deleted, the area
+// record read and a plain polygon made per answer, the fleet's positions read.
+figurasObjetos rodarObjetosPlano(cliConf& conf)
+{
+    figurasObjetos f;
+    QGraphicsScene cena(0, 0, 600, 600);
+    const QList<uint32_t> ids = idsObjetos();
+    std::vector<QGraphicsRectItem*> retangulos;
+    f.exibir = medir([&] {
+        for (uint32_t id : ids) {
+            const dadosPontoReferencia p = conf.getPontoReferencia(id);
+            retangulos.push_back(cena.addRect(pixelX(p.getPorelongitude1()), pixelY(p.getPorelatitude1()), 10, 10));
+        }
+    });
+    f.remover = medir([&] { qDeleteAll(retangulos); });
+    f.dica = melhor([&] { f.linhasDica = conf.getVeiculosProximos().size(); });
+
+    QList<QList<double>> latitudes, longitudes;
+    for (int a = 0; a < OBJETOS; ++a) {
+        latitudes << verticesLatitude(a);
+        longitudes << verticesLongitude(a);
+    }
+    std::vector<QGraphicsPolygonItem*> poligonos;
+    f.areas = medir([&] {
+        for (int a = 0; a < OBJETOS; ++a) {
+            const QStringList registro = conf.getArea(ids.at(a));
+            QPolygonF pol;
+            for (int v = 0; v < VERTICES; ++v)
+                pol << QPointF(pixelX(longitudes.at(a).at(v)), pixelY(latitudes.at(a).at(v)));
+            auto* item = cena.addPolygon(pol);
+            item->setToolTip(registro.value(1));
+            poligonos.push_back(item);
+        }
+    });
+    qDeleteAll(poligonos);
+    return f;
+}
+
 // The map as the main window has it: docked, shown, fed by the session hub's store.
-figuras rodarMapa(cliConf& conf)
+figuras rodarMapa(cliConf& conf, figurasObjetos* objetos)
 {
     figuras f;
     QWidget janela;
@@ -157,6 +286,7 @@ figuras rodarMapa(cliConf& conf)
     mapa->setVeiculoHidden(0, false);
     QApplication::processEvents();
     f.pintura = melhor([&] { mapa->visao->viewport()->repaint(); });
+    *objetos = rodarObjetos(conf, mapa);
     return f;
 }
 
@@ -256,9 +386,24 @@ int main(int argc, char** argv)
     for (int i = 1; i <= VEICULOS; ++i)
         conf.insVeiculo(veiculo(i));
     conf.commitSqliteTransaction();  // which also fills the hub's vehicle cache, as a login does
+    // The central's objects and the fleet's last positions, for the tooltip's nearest vehicles.
+    conf.openSqliteTransaction();
+    for (const uint32_t id : idsObjetos()) {
+        conf.insPontoReferencia(pontoReferencia(id));
+        conf.insArea(id, QStringLiteral("Área %1").arg(id), VERTICES, QStringLiteral("teste"),
+                     QStringLiteral("2024-03-05 08:07:09"), 0, 0);
+    }
+    QList<dadosVeiculo_posicao> posicoes;
+    for (int i = 1; i <= VEICULOS; ++i)
+        posicoes << posicao(i, 0);
+    conf.insVeiculo_posicoesCargaInicial(posicoes);
+    conf.commitSqliteTransaction();
+    conf.criarIndices();  // as the end of a login does
 
     const figuras plano = rodarPlano();
-    const figuras mapa = rodarMapa(conf);
+    const figurasObjetos objetosPlano = rodarObjetosPlano(conf);
+    figurasObjetos objetos;
+    const figuras mapa = rodarMapa(conf, &objetos);
     std::printf("map of %d vehicles (%d events, %d polygons, %d rectangles), beside a plain QGraphicsScene\n",
                 VEICULOS, EVENTOS, AREAS, PONTOS);
     std::printf("  load of the positions:  map %8.1f ms   plain %8.1f ms   ratio %.2f   (goal <= 1000 ms)\n",
@@ -273,6 +418,17 @@ int main(int argc, char** argv)
                 mapa.filtro, plano.filtro, mapa.filtro / plano.filtro);
     std::printf("  one repaint, all shown: map %8.1f ms   plain %8.1f ms   ratio %.2f   (goal <= 100 ms)\n",
                 mapa.pintura, plano.pintura, mapa.pintura / plano.pintura);
+    std::printf("central's objects on that map, beside the bare store reads and plain items\n");
+    std::printf("  %d reference points shown:   map %8.1f ms   plain %8.1f ms   ratio %.2f\n", OBJETOS,
+                objetos.exibir, objetosPlano.exibir, objetos.exibir / objetosPlano.exibir);
+    std::printf("  and removed:                   map %8.1f ms   plain %8.1f ms   ratio %.2f\n", objetos.remover,
+                objetosPlano.remover, objetos.remover / objetosPlano.remover);
+    std::printf("  %d area answers (%d vertices): map %8.1f ms   plain %8.1f ms   ratio %.2f\n", OBJETOS, VERTICES,
+                objetos.areas, objetosPlano.areas, objetos.areas / objetosPlano.areas);
+    std::printf("  tooltip, ten nearest of %d:  map %8.1f ms   store read %4.1f ms   ratio %.2f   (goal <= 50 ms; "
+                "%d lines of %d rows)\n",
+                VEICULOS, objetos.dica, objetosPlano.dica, objetos.dica / objetosPlano.dica, objetos.linhasDica,
+                objetosPlano.linhasDica);
     conf.finalizarBd();
     return 0;
 }

@@ -116,6 +116,15 @@ void menu(graphicsViewMapa* v, QPoint p)
     QApplication::sendEvent(v->viewport(), &e);
 }
 
+// The items the scene draws (the layers that only hold others left out).
+int itensDesenhados(const sMapa* mapa)
+{
+    int n = 0;
+    for (const QGraphicsItem* i : mapa->cena->items())
+        n += !(i->flags() & QGraphicsItem::ItemHasNoContents);
+    return n;
+}
+
 }  // namespace
 
 class TestMapa : public QObject
@@ -379,10 +388,10 @@ private slots:
         m.janela.show();
         m.mapa->inserirPontoRota(QStringLiteral("a"), 0, -25.5, -49.2);
         m.mapa->inserirPontoRota(QStringLiteral("b"), 0, -25.6, -49.3);
-        QCOMPARE(m.mapa->cena->items().size(), 3);  // two points and their line
+        QCOMPARE(itensDesenhados(m.mapa), 3);  // two points and their line
         m.mapa->setVisible(false);
         QVERIFY(!m.mapa->ultimoPontoRota);
-        QCOMPARE(m.mapa->cena->items().size(), 0);
+        QCOMPARE(itensDesenhados(m.mapa), 0);
     }
 
     // ---- vehicles
@@ -420,7 +429,7 @@ private slots:
         m.mapa->removerVeiculo(1);
         QCOMPARE(m.mapa->veiculos.size(), 2);
         QVERIFY(!m.mapa->veiculosPorId.contains(1));
-        QCOMPARE(m.mapa->cena->items().size(), 2);
+        QCOMPARE(itensDesenhados(m.mapa), 2);
     }
 
     void textoDoVeiculo_data()
@@ -548,13 +557,13 @@ private slots:
         m.mapa->carregarRelatorioPosicoes();
         QCOMPARE(m.caixas->caixas.size(), 1);
         // Three points and two lines of the report, and the one route point.
-        QCOMPARE(m.mapa->cena->items().size(), 6);
+        QCOMPARE(itensDesenhados(m.mapa), 6);
         // Logoff takes the report along; the route goes with the route list's removal.
         m.mapa->limpar();
-        QCOMPARE(m.mapa->cena->items().size(), 1);
+        QCOMPARE(itensDesenhados(m.mapa), 1);
         QVERIFY(!m.mapa->ultimoPontoRelatorio);
         m.mapa->removerRota();
-        QCOMPARE(m.mapa->cena->items().size(), 0);
+        QCOMPARE(itensDesenhados(m.mapa), 0);
     }
 
     // Reference points from the store: all drawn, hidden while their action is off; the map
@@ -583,7 +592,7 @@ private slots:
         QCOMPARE(m.geo().latitude, -14.235);
         QCOMPARE(m.geo().longitude, -51.925);
         QVERIFY(m.mapa->pontosReferencia.first()->isVisible());
-        QCOMPARE(m.mapa->cena->items().size(), 3);
+        QCOMPARE(itensDesenhados(m.mapa), 3);
     }
 
     // ---- mouse tools, tooltips and menus
@@ -1181,7 +1190,7 @@ private slots:
         QVERIFY(!aberta);
         QVERIFY(j->janelasMapa.isEmpty());
         QVERIFY(j->mapa->veiculos.isEmpty() && j->mapa->veiculosPorId.isEmpty());
-        QCOMPARE(j->mapa->cena->items().size(), 0);
+        QCOMPARE(itensDesenhados(j->mapa), 0);
     }
 
     // The city and state as received, cut to 48 and 16 characters; answers for another map

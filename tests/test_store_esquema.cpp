@@ -172,6 +172,7 @@ const tabelaDocumentada TABELAS[] = {
 
 // The indexes built after the login's load: "table: index(column[ COLLATE x]), ...".
 const char* const INDICES[] = {
+    "area: idx_area_areoid(areoid)",
     "atuador: idx_atuador_atuoid(atuoid), idx_atuador_atutipo(atutipo), "
     "idx_atuador_atutpequipamento(atutpequipamento)",
     "ocorrencia: idx_ocorrencia_ocooid(ocooid), "

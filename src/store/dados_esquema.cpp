@@ -178,6 +178,7 @@ const tabelaEsquema TABELAS[] = {
 
 // Built only after the login's bulk load, so the inserts run without index upkeep.
 const char* const INDICES[] = {
+    "CREATE INDEX idx_area_areoid ON area(areoid);",
     "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
     "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",

@@ -36,6 +36,17 @@ private:
     bool oculto = false;  // hidden by the grid's filter
 };
 
+// A layer that draws nothing and holds one kind of item (the fleet's icons, the objects shown
+// by id). The scene keeps its top-level items in one list that it searches on every removal:
+// 20,000 icons there would make each removed object cost a scan of the fleet.
+class graphicsCamada : public QGraphicsItem
+{
+public:
+    graphicsCamada() { setFlag(ItemHasNoContents); }
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
+
 // The vehicle icon of a colour code (":/main/imagens/veiculo_<code>.png", 19 x 14), decoded
 // once per code for the whole process and shared by every icon of that colour; a code
 // without a picture gives a null pixmap.

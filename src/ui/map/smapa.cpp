@@ -87,6 +87,10 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), conf(conf)
     cena->setMapa(this);
     // Icons move all the time: a spatial index would be rebuilt at every position.
     cena->setItemIndexMethod(QGraphicsScene::NoIndex);
+    for (QGraphicsItem** camada : {&camadaVeiculos, &camadaAreas, &camadaAreasAvd, &camadaPontosReferencia}) {
+        *camada = new graphicsCamada;
+        cena->addItem(*camada);
+    }
     visao = new graphicsViewMapa(cena, conf);
     visao->setFrameShape(QFrame::Panel);
     visao->setFrameShadow(QFrame::Sunken);

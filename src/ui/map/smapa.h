@@ -23,6 +23,7 @@
 
 class QAction;
 class QComboBox;
+class QGraphicsItem;
 class QGraphicsRectItem;
 class QGridLayout;
 class QLabel;
@@ -137,6 +138,9 @@ public:
     QHash<uint32_t, graphicsImagemAreaAvd*> areasAvdPorId;
 
     graphicsSceneMapa* cena = nullptr;
+    // Parents in the scene of the vehicle icons and of the objects shown by id, bottom to top.
+    QGraphicsItem *camadaVeiculos = nullptr, *camadaAreas = nullptr, *camadaAreasAvd = nullptr,
+                  *camadaPontosReferencia = nullptr;
     graphicsViewMapa* visao = nullptr;
     QPixmap imagem;  // the last picture received
     QLabel* lblCoordenadas = nullptr;

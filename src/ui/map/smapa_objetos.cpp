@@ -52,7 +52,7 @@ void sMapa::exibirPontoReferencia(const QList<uint32_t>& poreoids)
         item->pontoReferencia = p;
         item->ajustarPosicao(s.longitude, s.latitude, s.zoom);
         if (!item->scene())
-            cena->addItem(item);
+            item->setParentItem(camadaPontosReferencia);
         item->setVisible(actVisPontosReferencia->isChecked());
     }
     if (!poreoids.isEmpty()) {
@@ -161,7 +161,7 @@ void sMapa::getPontosAreaOk(uint16_t ticket, uint32_t areoid, const QList<double
     if (actVisAreas->isChecked()) {
         item->show();
         if (!item->scene())
-            cena->addItem(item);
+            item->setParentItem(camadaAreas);
     } else {
         item->hide();
     }
@@ -191,7 +191,7 @@ void sMapa::exibirAreaAvd(const QList<uint32_t>& areavdoids)
         if (actVisAreasAvd->isChecked()) {
             item->show();
             if (!item->scene())
-                cena->addItem(item);
+                item->setParentItem(camadaAreasAvd);
         } else {
             item->hide();
         }

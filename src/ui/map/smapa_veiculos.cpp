@@ -69,7 +69,7 @@ void sMapa::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         return;
     if (actVisVeiculos->isChecked()) {
         if (!item->scene())
-            cena->addItem(item);
+            item->setParentItem(camadaVeiculos);
         if (!item->isVisible())
             item->show();
     } else if (item->isVisible()) {
