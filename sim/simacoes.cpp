@@ -116,6 +116,26 @@ simAcoes::simAcoes(simServidor& servidor) : simModulo(servidor), gruposPonto(nom
                       simcodec::respostaArrays({construtor().u32(21).texto(QStringLiteral("Operação")).u8(0).bytes(),
                                                 construtor().u32(22).texto(QStringLiteral("Jornada")).u8(1).bytes()}));
     });
+    // Buttons: macro, name, position (255 the main entry), next, shortcut, type, default next,
+    // send flag. The macros are the driving-time module's (363); some buttons are not main
+    // entries or are of type 1.
+    srv.registrarResposta(139, [this](const simQuadro& q) {
+        struct botao {
+            uint32_t macro;
+            const char* nome;
+            uint8_t pos, tipo;
+        };
+        static const QMap<uint32_t, QList<botao>> botoes = {
+            {21, {{21, "Início", 255, 2}, {22, "Fim", 255, 2}, {23, "Refeição", 255, 1}, {24, "Fim refeição", 3, 2},
+                  {25, "Parada", 255, 0}}},
+            {22, {{26, "Chegada", 255, 2}, {27, "Saída", 255, 2}, {28, "Coleta", 4, 2}}},
+        };
+        QList<QByteArray> linhas;
+        for (const botao& b : botoes.value(numeroDe(q, 0)))
+            linhas << construtor().u32(b.macro).texto(QString::fromUtf8(b.nome)).u8(b.pos).u32(0).u16(0).u8(b.tipo)
+                          .u32(0).u8(1).bytes();
+        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+    });
 }
 
 // A new action (id 0) takes the next id; a known id is rewritten in place.

@@ -4,7 +4,7 @@
 // their layouts (list 175, detail 177, save 173, delete 174), what each vehicle carries
 // (embark 172, unembark 171, report 176 with the last embark's status, one action's HTML 170)
 // and the lookups of the rule editor: point-group names (182, 15 joined by "@|@"),
-// point-group layouts (184) and TD50 keypad layouts (138).
+// point-group layouts (184), TD50 keypad layouts (138) and their buttons (139).
 #include <QMap>
 #include <QString>
 #include <QStringList>

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -23,6 +25,7 @@
 #include "simcodec.h"
 #include "simmotoristas.h"
 #include "store/dadosveiculo.h"
+#include "ui/actions/frmbuscar.h"
 #include "ui/actions/frmcadacaoembarcada.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
 #include "ui/actions/frmcadacaoembarcadamtc600.h"
@@ -100,6 +103,20 @@ class TestAcoes : public QObject
         });
         abrirEditor();
         QVERIFY(feito);
+    }
+    template <class W>
+    W* campo(const char* nome) const { return editor->findChild<W*>(QLatin1String(nome)); }
+    // Opens the stored action 5, made of the two strings, and runs `noEditor` in its editor.
+    void editarGuardada(const QString& condicao, const QString& acao, const std::function<void()>& noEditor)
+    {
+        abrir();
+        acoes()->acoesAvd[5] = {QStringLiteral("Alerta de porta"), 0, condicao, acao};
+        mostrarLista();
+        selecionar(5);
+        QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 169; }));
+        QTest::qWait(100);
+        s->sim.limparRecebidos();
+        comEditor([&] { clicar(lista.get(), "btnEditar"); }, noEditor);
     }
     void selecionar(uint32_t id)
     {
@@ -239,19 +256,39 @@ private slots:
     }
 
     // Each check stops the save with its own message and sends nothing.
+    // (An interval of 0 is "not set" and passes; the activation time must be 0 once a TD50
+    // layout is chosen on the operation tab.)
     void checagensDoSalvar_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<bool>("comAcao");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("valor");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("nome em branco") << QStringLiteral("   ") << true << QStringLiteral("é neccessário digitar um nome para a ação!");
-        QTest::newRow("sem ação") << QStringLiteral("Nova") << false
+        QTest::newRow("nome em branco") << QStringLiteral("   ") << true << QString() << 0
+                                        << QStringLiteral("é neccessário digitar um nome para a ação!");
+        QTest::newRow("nome antes do intervalo") << QString() << true << QStringLiteral("spnAcaoIgnicaoLigadaGprs") << 5
+                                                 << QStringLiteral("é neccessário digitar um nome para a ação!");
+        QTest::newRow("sem ação") << QStringLiteral("Nova") << false << QString() << 0
                                   << QStringLiteral("Deve ser selecionado itens de analise e ações para salvar a ação embarcada!");
+        QTest::newRow("GPRS ligada 9") << QStringLiteral("Nova") << true << QStringLiteral("spnAcaoIgnicaoLigadaGprs") << 9
+                                       << QStringLiteral("O valor de ignição ligada GPRS deve ser maior ou igual a 10 segundos!");
+        QTest::newRow("GPRS desligada 1") << QStringLiteral("Nova") << true << QStringLiteral("spnAcaoIgnicaoDesligadaGprs") << 1
+                                          << QStringLiteral("O valor de ignição desligada GPRS deve ser maior ou igual a 10 segundos!");
+        QTest::newRow("satelital ligada 299") << QStringLiteral("Nova") << true << QStringLiteral("spnAcaoIgnicaoLigadaSatelital")
+                                              << 299 << QStringLiteral("O valor de ignição ligada satelital deve ser maior ou igual a 300 segundos!");
+        QTest::newRow("satelital desligada 899") << QStringLiteral("Nova") << true
+                                                 << QStringLiteral("spnAcaoIgnicaoDesligadaSatelital") << 899
+                                                 << QStringLiteral("O valor de ignição desligada satelital deve ser maior ou igual a 900 segundos!");
+        QTest::newRow("tempo com layout") << QStringLiteral("Nova") << true << QStringLiteral("cmbItemLayout") << 1
+                                          << QStringLiteral("Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!");
     }
     void checagensDoSalvar()
     {
         QFETCH(QString, nome);
         QFETCH(bool, comAcao);
+        QFETCH(QString, campo);
+        QFETCH(int, valor);
         QFETCH(QString, mensagem);
         abrir();
         mostrarLista();
@@ -265,6 +302,12 @@ private slots:
                 auto* atuacao = linhas("tabAtuacao").first();
                 atuacao->cboEvento->setCurrentIndex(atuacao->cboEvento->findData(QStringLiteral("45")));
                 atuacao->cboEventoAtivado(atuacao->cboEvento->currentIndex());
+            }
+            if (auto* spn = editor->findChild<QSpinBox*>(campo))
+                spn->setValue(valor);
+            if (auto* cmb = editor->findChild<QComboBox*>(campo)) {
+                editor->findChild<QSpinBox*>(QStringLiteral("spnTempoAtivacao"))->setValue(5);
+                cmb->setCurrentIndex(valor);
             }
             clicar(editor.get(), "btnSalvar");
             QVERIFY(editor->isVisible());
@@ -314,6 +357,130 @@ private slots:
         });
         QVERIFY(caixas().contains(QStringLiteral("Cadastro de Ações Embarcadas - AVD Alerta de porta: "
                                                  "Erro na recepção dos nomes dos grupos!")));
+    }
+
+    // The tab fields read a stored string and write it back: tab items in their fixed order
+    // after the rows, values kept to the fields' ranges, items of no field dropped.
+    void itensDasAbasIdaEVolta_data()
+    {
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("condicaoSalva");
+        QTest::addColumn<QString>("acaoSalva");
+        const QString exemplo = QStringLiteral("45 S 1 1 46 S 0 1 618 v 60 1 618 v 80 2 644 Z 2 0 621 K 1 0 617 f 1 5 "
+                                               "649 U 10 0 650 U 3 0");
+        QTest::newRow("odômetro e grupo de pontos") << QStringLiteral("566 U 125 0 555 r 2 3,7") << QStringLiteral("45 S 1 1")
+                                                    << QStringLiteral("566 U 125 0 555 r 2 3,7") << QStringLiteral("45 S 1 1");
+        QTest::newRow("ações de todas as abas") << QStringLiteral("47 E 1 0") << exemplo << QStringLiteral("47 E 1 0") << exemplo;
+        QTest::newRow("ordem fixa e faixas")
+            << QStringLiteral("572 Z 1 0 558 K 1 0 556 @ 2 0 567 U 615 0 590 K 1 0 592 Z 3 0 999 K 1 0")
+            << QStringLiteral("  618 v 300 1 644 Z 7 0 618 v 60 5 619 # 20 1 623 p 2 0 630 S 1 0 ")
+            << QStringLiteral("556 @ 2 0 558 K 1 0 567 U 615 0 572 Z 1 0 590 K 1 0 592 Z 3 0")
+            << QStringLiteral("618 v 255 1 619 # 20 1 623 p 2 0 630 Z 1 0");
+        QTest::newRow("grupo acima de 14 cai") << QStringLiteral("555 r 1 4,20 47 E 1 0") << QStringLiteral("45 S 1 1")
+                                               << QStringLiteral("47 E 1 0") << QStringLiteral("45 S 1 1");
+    }
+    void itensDasAbasIdaEVolta()
+    {
+        QFETCH(QString, condicao);
+        QFETCH(QString, acao);
+        QFETCH(QString, condicaoSalva);
+        QFETCH(QString, acaoSalva);
+        editarGuardada(condicao, acao, [&] { clicar(editor.get(), "btnSalvar"); });
+        const simQuadro q = ultimo(166);
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), condicaoSalva);
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), acaoSalva);
+    }
+
+    // What the user sets on the new tabs becomes items; telemetry stays out of view; the camera
+    // fields follow the image control.
+    void abasNovasEscrevemSeusItens()
+    {
+        abrir();
+        mostrarLista();
+        comEditor([&] { clicar(lista.get(), "btnAdicionar"); }, [&] {
+            auto* itens = editor->findChild<QTabWidget*>(QStringLiteral("tbwItens"));
+            auto* acoesAbas = editor->findChild<QTabWidget*>(QStringLiteral("tbwAcoes"));
+            QStringList abas;
+            for (QTabWidget* t : {itens, acoesAbas})
+                for (int i = 0; i < t->count(); ++i)
+                    abas << t->tabText(i);
+            QCOMPARE(abas, (QStringList{"Módulos", "Operação", "Modo seguro", "Área/Ponto/Cerca", "Atuação",
+                                        "Alterar configurações", "Modo seguro", "Comunicação com condutor",
+                                        "Controle de cameras"}));
+            QVERIFY(!campo<QComboBox>("cmbAcaoCameras")->isEnabled());
+            campo<QComboBox>("cmbAcaoControleImagem")->setCurrentIndex(2);
+            QVERIFY(campo<QComboBox>("cmbAcaoCameras")->isEnabled());
+            campo<QComboBox>("cmbAcaoCameras")->setCurrentIndex(3);
+            campo<QLineEdit>("ledtNome")->setText(QStringLiteral("Portas"));
+            campo<QRadioButton>("rbtnItemLogin")->setChecked(true);
+            campo<QComboBox>("cmbItemSensorPortas")->setCurrentIndex(1);
+            campo<QSpinBox>("spnAcaoIgnicaoLigadaGprs")->setValue(10);
+            clicar(editor.get(), "btnSalvar");
+        });
+        const simQuadro q = ultimo(166);
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("558 K 1 0 572 Z 1 0"));
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("619 # 10 1 617 f 2 3"));
+    }
+
+    // A stored TD50 macro item asks for its layout's buttons and selects the macro once they
+    // came; only named main entries of a type other than 1 are offered.
+    void macroTd50DaAcaoGuardada()
+    {
+        editarGuardada(QStringLiteral("537 m 22 21"), QStringLiteral("45 S 1 1"), [&] {
+            auto* macros = campo<QComboBox>("cmbItemMacro");
+            QVERIFY(QTest::qWaitFor([&] { return macros->count() > 1; }, 3000));
+            QStringList nomes;
+            for (int i = 0; i < macros->count(); ++i)
+                nomes << macros->itemText(i);
+            QCOMPARE(nomes, (QStringList{"Selecione...", "Início de jornada", "Fim de jornada", "Parada"}));
+            QCOMPARE(macros->currentText(), QStringLiteral("Fim de jornada"));
+            QCOMPARE(campo<QComboBox>("cmbItemLayout")->currentText(), QStringLiteral("Operação"));
+            clicar(editor.get(), "btnSalvar");
+        });
+        QCOMPARE(simcodec::numero(ultimo(139).elementos.value(0)), 21ull);
+        QCOMPARE(simcodec::latin1(ultimo(166).elementos.value(3)), QStringLiteral("537 m 22 21"));
+    }
+
+    // The picker lists the store's AVD areas and filters them ignoring case; it refuses an
+    // empty search and an Ok without a row. Point groups come from the editor, with a layout
+    // the combo may not hold.
+    void buscaDeLugares()
+    {
+        abrir();
+        mostrarLista();
+        frmBuscar areas(nullptr, &s->cliente.conf, 0);
+        auto* respostas = areas.findChild<QListWidget*>(QStringLiteral("lstwRespostas"));
+        QVERIFY(respostas->count() > 1);
+        const QString nome = respostas->item(1)->text().simplified();
+        areas.findChild<QLineEdit*>(QStringLiteral("ledtBuscar"))->setText(nome.toLower());
+        clicar(&areas, "btnBuscar");
+        QVERIFY(respostas->count() >= 1);
+        QCOMPARE(respostas->item(0)->text(), nome);
+        areas.findChild<QLineEdit*>(QStringLiteral("ledtBuscar"))->setText(QStringLiteral("  "));
+        clicar(&areas, "btnBuscar");
+        clicar(&areas, "btnOk");
+        QCOMPARE(caixas(), (QStringList{"Formulário de busca: é necessário digitar um texto!",
+                                        "Formulário de busca: é necessário selecionar um item da lista!"}));
+
+        frmBuscar grupos(nullptr, &s->cliente.conf, 2);
+        grupos.setGruposPontos({{"0", "Parada no cliente"}, {"7", "Grupo 8"}});
+        grupos.setLayoutSelecionado(99);
+        QTimer::singleShot(0, this, [&] {
+            auto* g = grupos.findChild<QListWidget*>(QStringLiteral("lstwRespostas"));
+            QCOMPARE(grupos.findChild<QComboBox*>(QStringLiteral("cmbLayoutGrupoPontos"))->currentIndex(), 0);
+            QCOMPARE(g->count(), 2);
+            grupos.findChild<QLineEdit*>(QStringLiteral("ledtBuscar"))->setText(QStringLiteral("grupo"));
+            clicar(&grupos, "btnBuscar");
+            QCOMPARE(caixas().last(),
+                     QStringLiteral("Formulário de busca: é necessário selecionar um layout de grupo de pontos!"));
+            g->setCurrentRow(1);
+            clicar(&grupos, "btnOk");
+        });
+        QCOMPARE(grupos.exec(), int(QDialog::Accepted));
+        QCOMPARE(grupos.getIdSelecionado(), 7u);
+        QCOMPARE(grupos.getTextoSelecionado(), QStringLiteral("Grupo 8"));
+        QCOMPARE(grupos.getLayoutSelecionado(), 99);
     }
 
     void excluirEnviaOIdETiraALinha()

@@ -232,6 +232,433 @@
     </message>
 </context>
 <context>
+    <name>abasRegraAvd</name>
+    <message>
+        <source>Desengate:</source>
+        <translation>Desenganche:</translation>
+    </message>
+    <message>
+        <source>Sensor porta motorista:</source>
+        <translation>Sensor de puerta del conductor:</translation>
+    </message>
+    <message>
+        <source>Sirene:</source>
+        <translation>Sirena:</translation>
+    </message>
+    <message>
+        <source>Sensor portas:</source>
+        <translation>Sensor de puertas:</translation>
+    </message>
+    <message>
+        <source>Sensor porta carona:</source>
+        <translation>Sensor de puerta del acompañante:</translation>
+    </message>
+    <message>
+        <source>Buzzer:</source>
+        <translation>Zumbador:</translation>
+    </message>
+    <message>
+        <source>Sensor baú;</source>
+        <translation>Sensor de puerta de carga;</translation>
+    </message>
+    <message>
+        <source>Sensor baú:</source>
+        <translation>Sensor de puerta de carga:</translation>
+    </message>
+    <message>
+        <source>Sensor baú traseiro:</source>
+        <translation>Sensor de puerta trasera de carga:</translation>
+    </message>
+    <message>
+        <source>Pisca:</source>
+        <translation>Balizas:</translation>
+    </message>
+    <message>
+        <source>Trava 5 roda:</source>
+        <translation>Traba de quinta rueda:</translation>
+    </message>
+    <message>
+        <source>Sensor baú lateral:</source>
+        <translation>Sensor de puerta lateral de carga:</translation>
+    </message>
+    <message>
+        <source>Trava baú:</source>
+        <translation>Traba de puerta de carga:</translation>
+    </message>
+    <message>
+        <source>Trava baú lateral:</source>
+        <translation>Traba de puerta lateral de carga:</translation>
+    </message>
+    <message>
+        <source>Trava baú traseiro:</source>
+        <translation>Traba de puerta trasera de carga:</translation>
+    </message>
+    <message>
+        <source>Bloqueio:</source>
+        <translation>Bloqueo:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Prendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Inversão de estado</source>
+        <translation>Inversión de estado</translation>
+    </message>
+    <message>
+        <source>Em modo seguro</source>
+        <translation>En modo seguro</translation>
+    </message>
+    <message>
+        <source>Fora de modo seguro</source>
+        <translation>Fuera de modo seguro</translation>
+    </message>
+    <message>
+        <source>Mudança de modo</source>
+        <translation>Cambio de modo</translation>
+    </message>
+    <message>
+        <source>Foro de modo seguro</source>
+        <translation>Fuera de modo seguro</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Logado</source>
+        <translation>Logueado</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Gestor</translation>
+    </message>
+    <message>
+        <source>Relogin</source>
+        <translation>Relogin</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Deslogado</source>
+        <translation>Deslogueado</translation>
+    </message>
+    <message>
+        <source>Coação</source>
+        <translation>Coacción</translation>
+    </message>
+    <message>
+        <source>Manobra</source>
+        <translation>Maniobra</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Diseño:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation>Operación:</translation>
+    </message>
+    <message>
+        <source>Entrar em operação</source>
+        <translation>Entrar en operación</translation>
+    </message>
+    <message>
+        <source>Sair operação</source>
+        <translation>Salir de operación</translation>
+    </message>
+    <message>
+        <source>Estar em operação</source>
+        <translation>Estar en operación</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horómetro:</translation>
+    </message>
+    <message>
+        <source>Identificação motorista:</source>
+        <translation>Identificación del conductor:</translation>
+    </message>
+    <message>
+        <source>Odômetro:</source>
+        <translation>Odómetro:</translation>
+    </message>
+    <message>
+        <source>Horário inicial:</source>
+        <translation>Horario inicial:</translation>
+    </message>
+    <message>
+        <source>Horário final:</source>
+        <translation>Horario final:</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Área/Ponto/Cerca</source>
+        <translation>Área/Punto/Cerco</translation>
+    </message>
+    <message>
+        <source>Área:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos:</source>
+        <translation>Grupo de puntos:</translation>
+    </message>
+    <message>
+        <source>Cerca de rota:</source>
+        <translation>Cerco de ruta:</translation>
+    </message>
+    <message>
+        <source>Rota inversa</source>
+        <translation>Ruta inversa</translation>
+    </message>
+    <message>
+        <source>Rota de fuga</source>
+        <translation>Ruta de escape</translation>
+    </message>
+    <message>
+        <source>Ambas</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Telemetria</source>
+        <translation>Telemetría</translation>
+    </message>
+    <message>
+        <source>Falha pressão do óleo</source>
+        <translation>Falla de presión de aceite</translation>
+    </message>
+    <message>
+        <source>Ignição sem giro</source>
+        <translation>Encendido sin giro</translation>
+    </message>
+    <message>
+        <source>Excesso rotação</source>
+        <translation>Exceso de revoluciones</translation>
+    </message>
+    <message>
+        <source>Embreagem</source>
+        <translation>Embrague</translation>
+    </message>
+    <message>
+        <source>Excesso marcha lenta</source>
+        <translation>Exceso de ralentí</translation>
+    </message>
+    <message>
+        <source>Falha temperatura liq. arref.</source>
+        <translation>Falla de temperatura del refrigerante</translation>
+    </message>
+    <message>
+        <source>Banguela</source>
+        <translation>Punto muerto en marcha</translation>
+    </message>
+    <message>
+        <source>Excesso velocidade</source>
+        <translation>Exceso de velocidad</translation>
+    </message>
+    <message>
+        <source>Tensão do altenador</source>
+        <translation>Tensión del alternador</translation>
+    </message>
+    <message>
+        <source>Limpador:</source>
+        <translation>Limpiaparabrisas:</translation>
+    </message>
+    <message>
+        <source>Freio motor:</source>
+        <translation>Freno motor:</translation>
+    </message>
+    <message>
+        <source>Caixa marcha:</source>
+        <translation>Caja de cambios:</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>Motor funcionando:</source>
+        <translation>Motor en marcha:</translation>
+    </message>
+    <message>
+        <source>Alterar configurações</source>
+        <translation>Cambiar configuraciones</translation>
+    </message>
+    <message>
+        <source>Zerar contadores ações</source>
+        <translation>Poner a cero contadores de acciones</translation>
+    </message>
+    <message>
+        <source>Executar ações no final</source>
+        <translation>Ejecutar acciones al final</translation>
+    </message>
+    <message>
+        <source>Delta da telemetria:</source>
+        <translation>Delta de telemetría:</translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Iniciar e fechar</source>
+        <translation>Iniciar y cerrar</translation>
+    </message>
+    <message>
+        <source>Urbano/Rodoviário:</source>
+        <translation>Urbano/Ruta:</translation>
+    </message>
+    <message>
+        <source>Rodoviário</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Urbano</source>
+        <translation>Urbano</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Posición:</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Máxima urbana (km/h):</source>
+        <translation>Máxima urbana (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima urbana chuva (km/h):</source>
+        <translation>Máxima urbana con lluvia (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária (km/h):</source>
+        <translation>Máxima en ruta (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária chuva (km/h):</source>
+        <translation>Máxima en ruta con lluvia (km/h):</translation>
+    </message>
+    <message>
+        <source>Alterar tempo posicionamento</source>
+        <translation>Cambiar intervalo de posicionamiento</translation>
+    </message>
+    <message>
+        <source>Ignição ligada GPRS (s):</source>
+        <translation>Encendido prendido GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada GPRS (s):</source>
+        <translation>Encendido apagado GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição ligada satelital (s):</source>
+        <translation>Encendido prendido satelital (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada satelital (s):</source>
+        <translation>Encendido apagado satelital (s):</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicación con el conductor</translation>
+    </message>
+    <message>
+        <source>Disparar audio:</source>
+        <translation>Reproducir audio:</translation>
+    </message>
+    <message>
+        <source>Controle de cameras</source>
+        <translation>Control de cámaras</translation>
+    </message>
+    <message>
+        <source>Controle de imagem:</source>
+        <translation>Control de imagen:</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem e gravar</source>
+        <translation>Solicitar imagen y grabar</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem, gravar e enviar GPRS</source>
+        <translation>Solicitar imagen, grabar y enviar por GPRS</translation>
+    </message>
+    <message>
+        <source>Camera 1</source>
+        <translation>Cámara 1</translation>
+    </message>
+    <message>
+        <source>Camera 2</source>
+        <translation>Cámara 2</translation>
+    </message>
+    <message>
+        <source>Camera 3</source>
+        <translation>Cámara 3</translation>
+    </message>
+    <message>
+        <source>Camera 4</source>
+        <translation>Cámara 4</translation>
+    </message>
+    <message>
+        <source>Todas as cameras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Intervalo imagens (s):</source>
+        <translation>Intervalo de imágenes (s):</translation>
+    </message>
+    <message>
+        <source>Quantidade de imagens:</source>
+        <translation>Cantidad de imágenes:</translation>
+    </message>
+</context>
+<context>
     <name>abridorVideo</name>
     <message>
         <source>html vazio</source>
@@ -2482,6 +2909,24 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela layout_teclado_td50.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla layout_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla detalhe_macro_teclado_td50.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_td50.
+Detalhes: </source>
+        <translation>No fue posible eliminar de layout_macro_td50.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Error al insertar datos en la tabla feriado.
@@ -2498,6 +2943,37 @@ Detalles: </translation>
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla feriado.
 Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgBuscar</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Digite o texto para busca abaixo:</source>
+        <translation>Escriba abajo el texto a buscar:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Layout de pontos:</source>
+        <translation>Diseño de puntos:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4408,6 +4884,25 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmBuscar</name>
+    <message>
+        <source>é necessário digitar um texto!</source>
+        <translation>¡es necesario escribir un texto!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um layout de grupo de pontos!</source>
+        <translation>¡es necesario seleccionar un diseño de grupo de puntos!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+    </message>
+    <message>
+        <source>Formulário de busca</source>
+        <translation>Formulario de búsqueda</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAcaoEmbarcada</name>
     <message>
         <source>Cadastro de Ação Embarcada</source>
@@ -4571,6 +5066,70 @@ Detalles: </translation>
     <message>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
         <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción embarcada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Analisa se está dentro</source>
+        <translation>Analiza si está dentro</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou</source>
+        <translation>Analiza si entró</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu</source>
+        <translation>Analiza si salió</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou em qualquer ponto</source>
+        <translation>Analiza si entró en cualquier punto</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu de qualquer ponto</source>
+        <translation>Analiza si salió de cualquier punto</translation>
+    </message>
+    <message>
+        <source>Analisa se está em qualquer ponto</source>
+        <translation>Analiza si está en cualquier punto</translation>
+    </message>
+    <message>
+        <source>Envio GPRS ou satelital</source>
+        <translation>Envío GPRS o satelital</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>El valor de encendido prendido GPRS debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>El valor de encendido apagado GPRS debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>El valor de encendido prendido satelital debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>El valor de encendido apagado satelital debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> segundos!</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>¡Las acciones embarcadas asociadas a una macro deben tener tiempo de activación igual a 0!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
     </message>
 </context>
 <context>

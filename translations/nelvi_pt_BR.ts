@@ -232,6 +232,433 @@
     </message>
 </context>
 <context>
+    <name>abasRegraAvd</name>
+    <message>
+        <source>Desengate:</source>
+        <translation>Desengate:</translation>
+    </message>
+    <message>
+        <source>Sensor porta motorista:</source>
+        <translation>Sensor porta motorista:</translation>
+    </message>
+    <message>
+        <source>Sirene:</source>
+        <translation>Sirene:</translation>
+    </message>
+    <message>
+        <source>Sensor portas:</source>
+        <translation>Sensor portas:</translation>
+    </message>
+    <message>
+        <source>Sensor porta carona:</source>
+        <translation>Sensor porta carona:</translation>
+    </message>
+    <message>
+        <source>Buzzer:</source>
+        <translation>Buzzer:</translation>
+    </message>
+    <message>
+        <source>Sensor baú;</source>
+        <translation>Sensor baú;</translation>
+    </message>
+    <message>
+        <source>Sensor baú:</source>
+        <translation>Sensor baú:</translation>
+    </message>
+    <message>
+        <source>Sensor baú traseiro:</source>
+        <translation>Sensor baú traseiro:</translation>
+    </message>
+    <message>
+        <source>Pisca:</source>
+        <translation>Pisca:</translation>
+    </message>
+    <message>
+        <source>Trava 5 roda:</source>
+        <translation>Trava 5 roda:</translation>
+    </message>
+    <message>
+        <source>Sensor baú lateral:</source>
+        <translation>Sensor baú lateral:</translation>
+    </message>
+    <message>
+        <source>Trava baú:</source>
+        <translation>Trava baú:</translation>
+    </message>
+    <message>
+        <source>Trava baú lateral:</source>
+        <translation>Trava baú lateral:</translation>
+    </message>
+    <message>
+        <source>Trava baú traseiro:</source>
+        <translation>Trava baú traseiro:</translation>
+    </message>
+    <message>
+        <source>Bloqueio:</source>
+        <translation>Bloqueio:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Inversão de estado</source>
+        <translation>Inversão de estado</translation>
+    </message>
+    <message>
+        <source>Em modo seguro</source>
+        <translation>Em modo seguro</translation>
+    </message>
+    <message>
+        <source>Fora de modo seguro</source>
+        <translation>Fora de modo seguro</translation>
+    </message>
+    <message>
+        <source>Mudança de modo</source>
+        <translation>Mudança de modo</translation>
+    </message>
+    <message>
+        <source>Foro de modo seguro</source>
+        <translation>Foro de modo seguro</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Logado</source>
+        <translation>Logado</translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation>Gestor</translation>
+    </message>
+    <message>
+        <source>Relogin</source>
+        <translation>Relogin</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Deslogado</source>
+        <translation>Deslogado</translation>
+    </message>
+    <message>
+        <source>Coação</source>
+        <translation>Coação</translation>
+    </message>
+    <message>
+        <source>Manobra</source>
+        <translation>Manobra</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation>Operação:</translation>
+    </message>
+    <message>
+        <source>Entrar em operação</source>
+        <translation>Entrar em operação</translation>
+    </message>
+    <message>
+        <source>Sair operação</source>
+        <translation>Sair operação</translation>
+    </message>
+    <message>
+        <source>Estar em operação</source>
+        <translation>Estar em operação</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horímetro:</translation>
+    </message>
+    <message>
+        <source>Identificação motorista:</source>
+        <translation>Identificação motorista:</translation>
+    </message>
+    <message>
+        <source>Odômetro:</source>
+        <translation>Odômetro:</translation>
+    </message>
+    <message>
+        <source>Horário inicial:</source>
+        <translation>Horário inicial:</translation>
+    </message>
+    <message>
+        <source>Horário final:</source>
+        <translation>Horário final:</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Modo seguro</translation>
+    </message>
+    <message>
+        <source>Área/Ponto/Cerca</source>
+        <translation>Área/Ponto/Cerca</translation>
+    </message>
+    <message>
+        <source>Área:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos:</source>
+        <translation>Grupo de pontos:</translation>
+    </message>
+    <message>
+        <source>Cerca de rota:</source>
+        <translation>Cerca de rota:</translation>
+    </message>
+    <message>
+        <source>Rota inversa</source>
+        <translation>Rota inversa</translation>
+    </message>
+    <message>
+        <source>Rota de fuga</source>
+        <translation>Rota de fuga</translation>
+    </message>
+    <message>
+        <source>Ambas</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Telemetria</source>
+        <translation>Telemetria</translation>
+    </message>
+    <message>
+        <source>Falha pressão do óleo</source>
+        <translation>Falha pressão do óleo</translation>
+    </message>
+    <message>
+        <source>Ignição sem giro</source>
+        <translation>Ignição sem giro</translation>
+    </message>
+    <message>
+        <source>Excesso rotação</source>
+        <translation>Excesso rotação</translation>
+    </message>
+    <message>
+        <source>Embreagem</source>
+        <translation>Embreagem</translation>
+    </message>
+    <message>
+        <source>Excesso marcha lenta</source>
+        <translation>Excesso marcha lenta</translation>
+    </message>
+    <message>
+        <source>Falha temperatura liq. arref.</source>
+        <translation>Falha temperatura liq. arref.</translation>
+    </message>
+    <message>
+        <source>Banguela</source>
+        <translation>Banguela</translation>
+    </message>
+    <message>
+        <source>Excesso velocidade</source>
+        <translation>Excesso velocidade</translation>
+    </message>
+    <message>
+        <source>Tensão do altenador</source>
+        <translation>Tensão do altenador</translation>
+    </message>
+    <message>
+        <source>Limpador:</source>
+        <translation>Limpador:</translation>
+    </message>
+    <message>
+        <source>Freio motor:</source>
+        <translation>Freio motor:</translation>
+    </message>
+    <message>
+        <source>Caixa marcha:</source>
+        <translation>Caixa marcha:</translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation>Saída:</translation>
+    </message>
+    <message>
+        <source>Motor funcionando:</source>
+        <translation>Motor funcionando:</translation>
+    </message>
+    <message>
+        <source>Alterar configurações</source>
+        <translation>Alterar configurações</translation>
+    </message>
+    <message>
+        <source>Zerar contadores ações</source>
+        <translation>Zerar contadores ações</translation>
+    </message>
+    <message>
+        <source>Executar ações no final</source>
+        <translation>Executar ações no final</translation>
+    </message>
+    <message>
+        <source>Delta da telemetria:</source>
+        <translation>Delta da telemetria:</translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Iniciar e fechar</source>
+        <translation>Iniciar e fechar</translation>
+    </message>
+    <message>
+        <source>Urbano/Rodoviário:</source>
+        <translation>Urbano/Rodoviário:</translation>
+    </message>
+    <message>
+        <source>Rodoviário</source>
+        <translation>Rodoviário</translation>
+    </message>
+    <message>
+        <source>Urbano</source>
+        <translation>Urbano</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Posição:</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Máxima urbana (km/h):</source>
+        <translation>Máxima urbana (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima urbana chuva (km/h):</source>
+        <translation>Máxima urbana chuva (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária (km/h):</source>
+        <translation>Máxima rodoviária (km/h):</translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária chuva (km/h):</source>
+        <translation>Máxima rodoviária chuva (km/h):</translation>
+    </message>
+    <message>
+        <source>Alterar tempo posicionamento</source>
+        <translation>Alterar tempo posicionamento</translation>
+    </message>
+    <message>
+        <source>Ignição ligada GPRS (s):</source>
+        <translation>Ignição ligada GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada GPRS (s):</source>
+        <translation>Ignição desligada GPRS (s):</translation>
+    </message>
+    <message>
+        <source>Ignição ligada satelital (s):</source>
+        <translation>Ignição ligada satelital (s):</translation>
+    </message>
+    <message>
+        <source>Ignição desligada satelital (s):</source>
+        <translation>Ignição desligada satelital (s):</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicação com condutor</translation>
+    </message>
+    <message>
+        <source>Disparar audio:</source>
+        <translation>Disparar audio:</translation>
+    </message>
+    <message>
+        <source>Controle de cameras</source>
+        <translation>Controle de cameras</translation>
+    </message>
+    <message>
+        <source>Controle de imagem:</source>
+        <translation>Controle de imagem:</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem e gravar</source>
+        <translation>Requisitar imagem e gravar</translation>
+    </message>
+    <message>
+        <source>Requisitar imagem, gravar e enviar GPRS</source>
+        <translation>Requisitar imagem, gravar e enviar GPRS</translation>
+    </message>
+    <message>
+        <source>Camera 1</source>
+        <translation>Camera 1</translation>
+    </message>
+    <message>
+        <source>Camera 2</source>
+        <translation>Camera 2</translation>
+    </message>
+    <message>
+        <source>Camera 3</source>
+        <translation>Camera 3</translation>
+    </message>
+    <message>
+        <source>Camera 4</source>
+        <translation>Camera 4</translation>
+    </message>
+    <message>
+        <source>Todas as cameras</source>
+        <translation>Todas as cameras</translation>
+    </message>
+    <message>
+        <source>Intervalo imagens (s):</source>
+        <translation>Intervalo imagens (s):</translation>
+    </message>
+    <message>
+        <source>Quantidade de imagens:</source>
+        <translation>Quantidade de imagens:</translation>
+    </message>
+</context>
+<context>
     <name>abridorVideo</name>
     <message>
         <source>html vazio</source>
@@ -2482,6 +2909,24 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela layout_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela layout_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela detalhe_macro_teclado_td50.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela detalhe_macro_teclado_td50.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir de layout_macro_td50.
+Detalhes: </source>
+        <translation>Não foi possível excluir de layout_macro_td50.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Erro ao inserir dados na tabela feriado.
@@ -2498,6 +2943,37 @@ Detalhes: </translation>
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela feriado.
 Detalhes: </translation>
+    </message>
+</context>
+<context>
+    <name>dlgBuscar</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Digite o texto para busca abaixo:</source>
+        <translation>Digite o texto para busca abaixo:</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Layout de pontos:</source>
+        <translation>Layout de pontos:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4408,6 +4884,25 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmBuscar</name>
+    <message>
+        <source>é necessário digitar um texto!</source>
+        <translation>é necessário digitar um texto!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um layout de grupo de pontos!</source>
+        <translation>é necessário selecionar um layout de grupo de pontos!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>é necessário selecionar um item da lista!</translation>
+    </message>
+    <message>
+        <source>Formulário de busca</source>
+        <translation>Formulário de busca</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAcaoEmbarcada</name>
     <message>
         <source>Cadastro de Ação Embarcada</source>
@@ -4571,6 +5066,70 @@ Detalhes: </translation>
     <message>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
         <translation>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Analisa se está dentro</source>
+        <translation>Analisa se está dentro</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou</source>
+        <translation>Analisa se entrou</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu</source>
+        <translation>Analisa se saiu</translation>
+    </message>
+    <message>
+        <source>Analisa se entrou em qualquer ponto</source>
+        <translation>Analisa se entrou em qualquer ponto</translation>
+    </message>
+    <message>
+        <source>Analisa se saiu de qualquer ponto</source>
+        <translation>Analisa se saiu de qualquer ponto</translation>
+    </message>
+    <message>
+        <source>Analisa se está em qualquer ponto</source>
+        <translation>Analisa se está em qualquer ponto</translation>
+    </message>
+    <message>
+        <source>Envio GPRS ou satelital</source>
+        <translation>Envio GPRS ou satelital</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>O valor de ignição ligada GPRS deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>O valor de ignição desligada GPRS deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>O valor de ignição ligada satelital deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>O valor de ignição desligada satelital deve ser maior ou igual a </translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> segundos!</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>Não há nenhum alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,8 @@ class dadosCliente;
 class dadosLogin;
 class dadosPontoReferencia;
 class dadosSequenciaMacroTd50;
+class dadosMacroTd50;
+class dadosLayoutTd50;
 class stIdioma;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
@@ -153,6 +155,7 @@ public:
     QList<QStringList> getPontosRota();  // highest index first
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);
+    QList<dadosAreaAvd> getAreasAvd();  // by upper-case name
     // Stores one AVD area and announces it (signal insAreaAvd) when the store took it.
     void insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
                     double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
@@ -418,6 +421,11 @@ public:
     QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
     int getTipoMacroTd50(uint32_t mttdoid);       // 0 when none
     QString getSeqnomeBySqmoid(int32_t sqmoid);   // only forwards; empty when none
+    // TD50 macros and keypad layouts as the editors and the save requests read them back.
+    dadosMacroTd50 getMacroTd50(uint32_t mttdoid);
+    QList<QStringList> getLayoutTd50();  // id, name, locked
+    dadosLayoutTd50 getLayoutTd50(uint32_t lttdoid);
+    void remLayoutTd50Menus(uint32_t lttmlttdoid);
     QList<stJustificativa> getJustificativas();   // timekeeping justifications, in table order
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
     QMap<int, QString> getGruposFeriado();      // holiday tables: id -> name; only forwards

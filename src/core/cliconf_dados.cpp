@@ -19,6 +19,8 @@
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrelatorioposicoes.h"
 #include "store/dadosareaavd.h"
+#include "store/dadoslayouttd50.h"
+#include "store/dadosmacrotd50.h"
 #include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -570,7 +572,11 @@ QList<QStringList> cliConf::getMotoristas(bool soValidos) { return bd(ERRO, &dad
 QList<QStringList> cliConf::getMotoristasLoginCache() { return bd(ERRO, &dados::getMotoristasLoginCache); }
 QList<QStringList> cliConf::getFiliais(uint32_t motoid) { return bd(QT_TR_NOOP("Erro getFiliais"), &dados::getFiliais, static_cast<int32_t>(motoid)); }
 QList<QStringList> cliConf::getTiposTempoDirecao() { return bd(ERRO, &dados::getTiposTempoDirecao); }
-QList<QStringList> cliConf::getMacroTd50() { return bd(ERRO, &dados::getMacroTd50); }
+QList<QStringList> cliConf::getMacroTd50() { return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getMacroTd50)); }
+dadosMacroTd50 cliConf::getMacroTd50(uint32_t mttdoid) { return bd(ERRO, static_cast<dadosMacroTd50 (dados::*)(uint32_t)>(&dados::getMacroTd50), mttdoid); }
+QList<QStringList> cliConf::getLayoutTd50() { return bd(ERRO, static_cast<QList<QStringList> (dados::*)()>(&dados::getLayoutTd50)); }
+dadosLayoutTd50 cliConf::getLayoutTd50(uint32_t lttdoid) { return bd(ERRO, static_cast<dadosLayoutTd50 (dados::*)(uint32_t)>(&dados::getLayoutTd50), lttdoid); }
+void cliConf::remLayoutTd50Menus(uint32_t lttmlttdoid) { bd(ERRO, &dados::remLayoutTd50Menus, lttmlttdoid); }
 int cliConf::getTipoMacroTd50(uint32_t mttdoid) { return bd(ERRO, &dados::getTipoMacroTd50, static_cast<int32_t>(mttdoid)); }
 QString cliConf::getSeqnomeBySqmoid(int32_t sqmoid) { return bd(SO_REPASSA, &dados::getSeqnomeBySqmoid, sqmoid); }
 QList<stJustificativa> cliConf::getJustificativas() { return bd(ERRO, &dados::getJustificativas); }
@@ -703,6 +709,8 @@ QStringList cliConf::getRota(uint32_t rotoid) { return bd(ERRO, &dados::getRota,
 QList<QStringList> cliConf::getPontosRota() { return bd(ERRO, &dados::getPontosRota); }
 QStringList cliConf::getArea(uint32_t areoid) { return bd(ERRO, &dados::getArea, areoid); }
 dadosAreaAvd cliConf::getAreaAvd(uint32_t areavdoid) { return bd(ERRO, &dados::getAreaAvd, areavdoid); }
+
+QList<dadosAreaAvd> cliConf::getAreasAvd() { return bd(ERRO, &dados::getAreasAvd); }
 
 void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
                          double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,

@@ -142,6 +142,7 @@ void comandos::registrarTratadores()
         {resposta, 184, &comandos::ack_getLayoutsGrupoPonto},
         {resposta, 182, &comandos::ack_getConfigGrupoPonto},
         {resposta, 138, &comandos::ack_getLayoutTd50},
+        {resposta, 139, &comandos::ack_getDetalheLayoutTd50},
         {resposta, 177, &comandos::ack_getLayoutAcaoEmbarcadaDetalheMTC600},
         {resposta, 176, &comandos::ack_getLayoutAcaoEmbarcadaAtualMTC600},
         {resposta, 170, &comandos::ack_getAcaoEmbarcadaAtualMTC600},

@@ -161,6 +161,7 @@ signals:
     void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
     void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
     void getLayoutTd50Ok(uint16_t nrTicket);
+    void getDetalheLayoutTd50Ok(uint16_t nrTicket);
     void getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t nrTicket);
     void getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada, char embarqueStatus,
                                              QString dtEmbStatus);
@@ -375,6 +376,7 @@ private:
     int ack_getLayoutsGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

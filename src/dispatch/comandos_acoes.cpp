@@ -79,6 +79,25 @@ int comandos::ack_getLayoutTd50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
     return r;
 }
 
+// The buttons of the layout the ticket asked for replace that layout's stored ones.
+int comandos::ack_getDetalheLayoutTd50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getDetalheLayoutTd50()");
+    const uint32_t layout = m_conf->getComando(nrTicket).dados.toUInt();
+    m_conf->remLayoutTd50Menus(layout);
+    linhaMenuTd50 l;
+    const int r = lerListaArmazenada(conexao, l, {nullptr, [&]() -> std::function<void()> {
+        return [c = m_conf, layout, macro = l.lttmmttdoid, nome = l.t(l.nome), pos = l.lttmpos,
+                prox = l.lttmmttdoidprox, atalho = l.atalho, tipo = l.tipo, padrao = l.prox_default,
+                enviar = l.enviar != 0] {
+            c->insLayoutTd50Menu(layout, macro, nome, pos, prox, atalho, tipo, padrao, enviar);
+        };
+    }});
+    if (r == 0)
+        emit getDetalheLayoutTd50Ok(nrTicket);
+    return r;
+}
+
 // The asked layout's actions in full, with their links; every earlier link goes first.
 int comandos::ack_getLayoutAcaoEmbarcadaDetalheMTC600(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {

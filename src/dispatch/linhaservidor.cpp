@@ -371,6 +371,18 @@ linhaLayoutTd50::linhaLayoutTd50()
     numero(lttdtravado);
 }
 
+linhaMenuTd50::linhaMenuTd50()
+{
+    numero(lttmmttdoid);
+    nome = texto(512);
+    numero(lttmpos);
+    numero(lttmmttdoidprox);
+    numero(atalho);
+    numero(tipo);
+    numero(prox_default);
+    numero(enviar);
+}
+
 linhaLayoutAcaoAvdDetalhe::linhaLayoutAcaoAvdDetalhe() : linhaServidor(true)
 {
     numero(laemoid);

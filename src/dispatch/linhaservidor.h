@@ -205,6 +205,14 @@ struct linhaLayoutTd50 : linhaServidor {  // TD50 keypad layouts: answer 138
     linhaLayoutTd50();
 };
 
+struct linhaMenuTd50 : linhaServidor {  // one TD50 layout's buttons: answer 139
+    uint32_t lttmmttdoid = 0, lttmmttdoidprox = 0, prox_default = 0;
+    uint16_t atalho = 0;
+    uint8_t lttmpos = 0, tipo = 0, enviar = 0;
+    int nome;
+    linhaMenuTd50();
+};
+
 struct linhaLayoutAcaoAvdDetalhe : linhaServidor {  // a layout's AVD actions in full: answer 177
     uint32_t laemoid = 0, aemoid = 0;
     uint16_t naoUsado = 0, aemtempo = 0;

@@ -348,6 +348,7 @@ public slots:
     void getAcaoEmbarcadaDetalheMTC600(QObject* solicitante, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaDetalheMTC600", 169, "U"}, solicitante, aemoid, {aemoid}); }
     void getLayoutsGrupoPonto(QObject* solicitante) { requisitar({"getLayoutsGrupoPonto", 184, "0"}, solicitante, QVariant(), {0}); }
     void getLayoutTd50(QObject* solicitante) { requisitar({"getLayoutTd50", 138, "0"}, solicitante, QVariant(), {0}); }
+    void getDetalheLayoutTd50(QObject* solicitante, uint32_t lttdoid) { requisitar({"getDetalheLayoutTd50", 139, "U"}, solicitante, lttdoid, {lttdoid}); }
     void getAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid, uint32_t aemoid) { requisitar({"getAcaoEmbarcadaAtualMTC600", 170, "UU"}, solicitante, veioid, {veioid, aemoid}); }
     void desembarcarLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutAcaoEmbarcadaMTC600", 171, "U"}, solicitante, veioid, {veioid}); }
     void embarcarLayoutAcaoEmbarcadaMTC600(QObject* solicitante, uint32_t veioid, uint32_t laemoid) { requisitar({"embarcarLayoutAcaoEmbarcadaMTC600", 172, "UU"}, solicitante, laemoid, {veioid, laemoid}); }

@@ -31,6 +31,8 @@ class dadosOcorrencia;
 class dadosPontoReferencia;
 class dadosRelatorioPosicoes;
 class dadosSequenciaMacroTd50;
+class dadosMacroTd50;
+class dadosLayoutTd50;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
@@ -255,6 +257,7 @@ public:
     QList<QStringList> getPontosRota();  // highest index first
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
+    QList<dadosAreaAvd> getAreasAvd();            // by upper-case name
     void insAreaAvd(const dadosAreaAvd& area);
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
@@ -317,6 +320,11 @@ public:
     QList<QStringList> getMacroTd50();  // id, name, content, macro, initial, sequence id
     int getTipoMacroTd50(int32_t mttdoid);       // 0 when none
     QString getSeqnomeBySqmoid(int32_t sqmoid);  // empty when none
+    // TD50 macros and keypad layouts (dados_td50.cpp): the default record when not stored.
+    dadosMacroTd50 getMacroTd50(uint32_t mttdoid);  // with its fields by id
+    QList<QStringList> getLayoutTd50();  // id, name, locked; table order
+    dadosLayoutTd50 getLayoutTd50(uint32_t lttdoid);  // buttons with a macro, by macro id
+    void remLayoutTd50Menus(uint32_t lttmlttdoid);
     QList<stJustificativa> getJustificativas();  // in table order
     QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
     QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao

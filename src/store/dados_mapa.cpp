@@ -51,17 +51,32 @@ QStringList dados::getArea(uint32_t areoid)
     return l;
 }
 
-dadosAreaAvd dados::getAreaAvd(uint32_t areavdoid)
+namespace {
+const QString kColunasAreaAvd = QStringLiteral("select areavdoid, areavdnome, areavddescricao, areavdlatitude1, "
+                                               "areavdlongitude1, areavdlatitude2, areavdlongitude2, areavdlogin, "
+                                               "areavddt_alteracao, areavdregra, areavdclasse from area_avd ");
+
+dadosAreaAvd lerAreaAvd(const leituraBd& r)
 {
-    leituraBd r = ler(QStringLiteral("select areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, "
-                                     "areavdlatitude2, areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, "
-                                     "areavdclasse from area_avd where areavdoid = :areavdoid"),
-                      {areavdoid}, ERRO_AREA_AVD);
-    if (!r.next())
-        return dadosAreaAvd();
     return dadosAreaAvd(r.valor(0).toUInt(), r.valor(1).toString(), r.valor(2).toString(), r.valor(3).toDouble(),
                         r.valor(4).toDouble(), r.valor(5).toDouble(), r.valor(6).toDouble(), r.valor(7).toString(),
                         r.valor(8).toString(), r.valor(9).toInt() != 0, r.valor(10).toUInt());
+}
+}  // namespace
+
+dadosAreaAvd dados::getAreaAvd(uint32_t areavdoid)
+{
+    leituraBd r = ler(kColunasAreaAvd + QStringLiteral("where areavdoid = :areavdoid"), {areavdoid}, ERRO_AREA_AVD);
+    return r.next() ? lerAreaAvd(r) : dadosAreaAvd();
+}
+
+QList<dadosAreaAvd> dados::getAreasAvd()
+{
+    leituraBd r = ler(kColunasAreaAvd + QStringLiteral("order by upper(areavdnome)"), {}, ERRO_AREA_AVD);
+    QList<dadosAreaAvd> areas;
+    while (r.next())
+        areas << lerAreaAvd(r);
+    return areas;
 }
 
 void dados::insAreaAvd(const dadosAreaAvd& a)

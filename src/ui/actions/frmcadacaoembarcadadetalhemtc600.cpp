@@ -1,16 +1,29 @@
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegExpValidator>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
+#include "store/dadosareaavd.h"
+#include "store/dadoslayouttd50.h"
+#include "store/dadosmacrotd50.h"
+#include "store/dadospontoreferencia.h"
+#include "ui/actions/abasregraavd.h"
+#include "ui/actions/frmbuscar.h"
 #include "ui/alerts/sframeeventoitemacaoavd.h"
 #include "ui_frmcadacaoembarcadadetalhemtc600.h"
 
@@ -32,20 +45,6 @@ const catalogoLinha& catalogo(int tipoLinha)
     return tipoLinha == kLinhaModulo ? modulos : atuacoes;
 }
 
-bool letraDeFaixa(const QString& letra)
-{
-    return !letra.isEmpty() && QStringLiteral("GHJR").contains(letra.at(0));
-}
-
-QList<sFrameEventoItemAcaoAvd*> linhas(const QVBoxLayout* lista)
-{
-    QList<sFrameEventoItemAcaoAvd*> r;
-    for (int i = 0; i < lista->count(); ++i)
-        if (auto* l = qobject_cast<sFrameEventoItemAcaoAvd*>(lista->itemAt(i)->widget()))
-            r << l;
-    return r;
-}
-
 }  // namespace
 
 frmCadAcaoEmbarcadaDetalheMTC600::frmCadAcaoEmbarcadaDetalheMTC600(QWidget* parent, cliConf* conf, uint32_t aemoid,
@@ -56,11 +55,34 @@ frmCadAcaoEmbarcadaDetalheMTC600::frmCadAcaoEmbarcadaDetalheMTC600(QWidget* pare
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ui->setupUi(this);
     montarJanela();
+    abasRegraAvd::montar(ui->tbwItens, ui->tbwAcoes);
+    ligarAbas();
     ui->ledtNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
 }
 
 frmCadAcaoEmbarcadaDetalheMTC600::~frmCadAcaoEmbarcadaDetalheMTC600() = default;
+
+void frmCadAcaoEmbarcadaDetalheMTC600::ligarAbas()
+{
+    using ed = frmCadAcaoEmbarcadaDetalheMTC600;
+    const auto mudou = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(campo<QToolButton>("tbtnItemArea"), &QToolButton::clicked, this, &ed::on_tbtnItemArea_clicked);
+    connect(campo<QToolButton>("tbtnItemPontos"), &QToolButton::clicked, this, &ed::on_tbtnItemPontos_clicked);
+    connect(campo<QToolButton>("tbtnItemGrupoPontos"), &QToolButton::clicked, this, &ed::on_tbtnItemGrupoPontos_clicked);
+    connect(campo<QToolButton>("tbtnItemCercaRota"), &QToolButton::clicked, this, [this] { buscar(3); });
+    connect(campo<QComboBox>("cmbItemLayout"), mudou, this, &ed::on_cmbItemLayout_currentIndexChanged);
+    connect(campo<QComboBox>("cmbAcaoLayout"), mudou, this, &ed::on_cmbAcaoLayout_currentIndexChanged);
+    connect(campo<QComboBox>("cmbAcaoControleImagem"), mudou, this, &ed::on_cmbAcaoControleImagem_currentIndexChanged);
+    // Going back to "Selecione..." empties the row's place; the chosen ids stay.
+    for (const char* linha : {"Area", "Pontos", "GrupoPontos", "CercaRota"}) {
+        QLineEdit* texto = campo<QLineEdit>(QByteArray("ledtItem").append(linha).constData());
+        connect(campo<QComboBox>(QByteArray("cmbItem").append(linha).constData()), mudou, texto, [texto](int index) {
+            if (index == 0)
+                texto->clear();
+        });
+    }
+}
 
 // Each side's rows live in a scrolling frame of their own.
 void frmCadAcaoEmbarcadaDetalheMTC600::montarJanela()
@@ -87,22 +109,89 @@ int frmCadAcaoEmbarcadaDetalheMTC600::exec()
     limpar();
     ui->ledtNome->setText(nome);
     emit getConfigGrupoPonto(this);
+    layoutGrupoPontoSelecionado = 0;
     return QDialog::exec();
 }
 
+// The telemetry page is taken out of view for good; its fields still load and save.
 void frmCadAcaoEmbarcadaDetalheMTC600::limpar()
 {
+    QWidget* telemetria = campo<QWidget>("tabTelemetria");
+    telemetria->setEnabled(false);
+    if (ui->tbwItens->indexOf(telemetria) >= 0)
+        ui->tbwItens->removeTab(ui->tbwItens->indexOf(telemetria));
     ui->tbwItens->setCurrentIndex(0);
     ui->tbwAcoes->setCurrentIndex(0);
     ui->ledtNome->clear();
     ui->spnTempoAtivacao->setValue(0);
-    condicaoMantida.clear();
-    acaoMantida.clear();
+    preencherCombos();
     for (QVBoxLayout* lista : {layoutModulos, layoutAtuacoes})
         while (QLayoutItem* item = lista->takeAt(lista->count() - 1)) {
             delete item->widget();
             delete item;
         }
+    campo<QRadioButton>("rbtnItemNenhum")->setChecked(true);
+    for (const char* painel : {"fraItemOperacao", "fraItemModoSeguro", "fraItemAreaPonto", "fraItemTelemetria",
+                               "fraConfiguracoes", "frame_2", "fraCondutor", "fraCameras"}) {
+        QWidget* p = campo<QWidget>(painel);
+        for (QLineEdit* l : p->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            l->clear();
+        for (QComboBox* c : p->findChildren<QComboBox*>())
+            c->setCurrentIndex(0);
+        for (QCheckBox* c : p->findChildren<QCheckBox*>())
+            c->setChecked(false);
+        for (QSpinBox* n : p->findChildren<QSpinBox*>())
+            n->setValue(0);
+        for (QDoubleSpinBox* n : p->findChildren<QDoubleSpinBox*>())
+            n->setValue(0.0);
+        for (QTimeEdit* t : p->findChildren<QTimeEdit*>())
+            t->setTime(QTime(0, 0));
+    }
+    for (const char* macros : {"cmbItemMacro", "cmbAcaoMacro"}) {
+        QComboBox* c = campo<QComboBox>(macros);
+        c->clear();
+        c->addItem(tr("Selecione..."));
+    }
+    on_cmbAcaoControleImagem_currentIndexChanged(0);
+}
+
+void frmCadAcaoEmbarcadaDetalheMTC600::preencherCombos()
+{
+    auto encher = [this](const char* nome, const QList<QPair<QString, QVariant>>& itens) {
+        QComboBox* c = campo<QComboBox>(nome);
+        c->clear();
+        c->addItem(tr("Selecione..."), 0);
+        for (const auto& i : itens)
+            c->addItem(i.first, i.second);
+    };
+    QList<QStringList> motoristas = conf->getMotoristas(false);
+    std::stable_sort(motoristas.begin(), motoristas.end(), [](const QStringList& a, const QStringList& b) {
+        return a.value(1).toUpper() < b.value(1).toUpper();
+    });
+    QList<QPair<QString, QVariant>> itens;
+    for (const QStringList& m : qAsConst(motoristas))
+        itens << qMakePair(m.value(1), QVariant(m.value(0)));
+    encher("cmbItemIdentificacao", itens);
+    const QList<QPair<QString, QVariant>> analise = {{tr("Analisa se está dentro"), 1},
+                                                     {tr("Analisa se entrou"), 2},
+                                                     {tr("Analisa se saiu"), 3}};
+    encher("cmbItemArea", analise);
+    encher("cmbItemPontos", analise);
+    encher("cmbItemGrupoPontos", {{tr("Analisa se entrou em qualquer ponto"), 2},
+                                  {tr("Analisa se saiu de qualquer ponto"), 3},
+                                  {tr("Analisa se está em qualquer ponto"), 1}});
+    encher("cmbAcaoPosicao", {{tr("Envio GPRS ou satelital"), 2}});
+    itens.clear();
+    for (const QStringList& a : conf->getAudioAvd())
+        itens << qMakePair(cliConf::traduzir(a.value(1)), QVariant(a.value(0)));
+    encher("cmbAcaoDispararAudio", itens);
+    itens.clear();
+    for (const QStringList& l : conf->getLayoutTd50())
+        itens << qMakePair(l.value(1), QVariant(l.value(0).toUInt()));
+    campo<QComboBox>("cmbItemLayout")->clear();
+    campo<QComboBox>("cmbAcaoLayout")->clear();
+    encher("cmbItemLayout", itens);
+    encher("cmbAcaoLayout", itens);
 }
 
 void frmCadAcaoEmbarcadaDetalheMTC600::getConfigGrupoPontoOk(uint16_t ticket, QStringList stlConfig)
@@ -194,87 +283,6 @@ void frmCadAcaoEmbarcadaDetalheMTC600::removerLinha(QVBoxLayout* lista, QWidget*
     w->deleteLater();
 }
 
-QString frmCadAcaoEmbarcadaDetalheMTC600::montarItem(int codigo, const QString& letra, int p1, int p2, int prefixo)
-{
-    QString item = QStringLiteral("%1 %2 %3 ").arg(codigo).arg(letra).arg(p1);
-    if (prefixo != -1)
-        item += QString::number(prefixo) + QLatin1Char(',');
-    return item + QString::number(p2) + QLatin1Char(' ');
-}
-
-// Rows whose module is "Nenhuma", or that offer no state, write no item: every item keeps
-// its four tokens.
-QString frmCadAcaoEmbarcadaDetalheMTC600::gerarItens() const
-{
-    QString texto;
-    for (sFrameEventoItemAcaoAvd* l : linhas(layoutModulos)) {
-        const QString codigo = l->cboEvento->currentData().toString();
-        const QString letra = l->cboOperador->currentData().toString();
-        if (codigo == QLatin1String("-1") || codigo.isEmpty() || letra.isEmpty())
-            continue;
-        const int p1 = l->cboOperador->currentIndex() + (letraDeFaixa(letra) ? 1 : 0);
-        texto += montarItem(codigo.toInt(), letra, p1, l->cboObrigatorio->currentIndex());
-    }
-    SLOG(LOG_ES, "eveevento = %s", texto.toLatin1().constData());
-    return texto;
-}
-
-QString frmCadAcaoEmbarcadaDetalheMTC600::gerarAcoes() const
-{
-    QString texto;
-    for (sFrameEventoItemAcaoAvd* l : linhas(layoutAtuacoes)) {
-        const QString codigo = l->cboEvento->currentData().toString();
-        const QString letra = l->cboOperador->currentData().toString();
-        if (codigo == QLatin1String("-1") || codigo.isEmpty() || !letra.startsWith(QLatin1Char('S')))
-            continue;
-        texto += montarItem(codigo.toInt(), QStringLiteral("S"), l->cboOperador->currentIndex(), 1);
-    }
-    return texto;
-}
-
-namespace {
-// The items of a stored string, four tokens each; a string of another shape gives none.
-QList<QStringList> itensArmazenados(const QString& texto)
-{
-    const QStringList campos = texto.simplified().split(QLatin1Char(' '));
-    QList<QStringList> itens;
-    if (campos.size() % 4 != 0)
-        return itens;
-    for (int i = 0; i + 3 < campos.size(); i += 4)
-        itens << campos.mid(i, 4);
-    return itens;
-}
-
-QString numeroOuZero(const QString& campo)
-{
-    return QString::number(campo.toUInt());
-}
-}  // namespace
-
-void frmCadAcaoEmbarcadaDetalheMTC600::carregarItens(const QString& aemcondicao)
-{
-    SLOG(LOG_ES, "aemcondicao = %s", aemcondicao.toLatin1().constData());
-    for (const QStringList& c : itensArmazenados(aemcondicao)) {
-        if (!c.at(1).isEmpty() && QStringLiteral("EGHJORS").contains(c.at(1).at(0)))
-            adicionarItemModulo(QStringList{numeroOuZero(c.at(0)), c.at(1), numeroOuZero(c.at(2)), numeroOuZero(c.at(3))}
-                                    .join(QLatin1Char(' ')));
-        else
-            condicaoMantida << c.join(QLatin1Char(' '));
-    }
-}
-
-void frmCadAcaoEmbarcadaDetalheMTC600::carregarAcoes(const QString& aemacao)
-{
-    SLOG(LOG_ES, "aemacao = %s", aemacao.toLatin1().constData());
-    for (const QStringList& c : itensArmazenados(aemacao)) {
-        if (c.at(1).startsWith(QLatin1Char('S')))
-            adicionarItemAtuacao(QStringList{numeroOuZero(c.at(0)), c.at(1), numeroOuZero(c.at(2)), numeroOuZero(c.at(3))}
-                                     .join(QLatin1Char(' ')));
-        else
-            acaoMantida << c.join(QLatin1Char(' '));
-    }
-}
-
 void frmCadAcaoEmbarcadaDetalheMTC600::informar(const QString& texto)
 {
     conf->getApresentador().informacao(this, windowTitle(), texto);
@@ -286,11 +294,13 @@ void frmCadAcaoEmbarcadaDetalheMTC600::on_btnSalvar_clicked()
         informar(tr("é neccessário digitar um nome para a ação!"));
         return;
     }
+    if (!validarAbas())
+        return;
     if (edicao && !conf->getApresentador().perguntar(this, windowTitle(),
                                                      tr("Tem certeza que deseja alterar esta ação embarcada?")))
         return;
-    const QString condicao = (gerarItens() + condicaoMantida.join(QLatin1Char(' '))).simplified();
-    const QString acao = (gerarAcoes() + acaoMantida.join(QLatin1Char(' '))).simplified();
+    const QString condicao = (gerarItens() + montarCondicao()).simplified();
+    const QString acao = (gerarAcoes() + montarAcao()).simplified();
     dadosRetorno = QStringList{QString::number(aemoid), ui->ledtNome->text(),
                                QString::number(ui->spnTempoAtivacao->value()), condicao, acao};
     if (condicao.isEmpty() || acao.isEmpty()) {
@@ -298,4 +308,164 @@ void frmCadAcaoEmbarcadaDetalheMTC600::on_btnSalvar_clicked()
         return;
     }
     accept();
+}
+
+bool frmCadAcaoEmbarcadaDetalheMTC600::validarAbas()
+{
+    struct intervalo {
+        const char* campo;
+        int minimo;
+        const char* texto;
+    };
+    static const intervalo intervalos[] = {
+        {"spnAcaoIgnicaoLigadaGprs", 10, QT_TR_NOOP("O valor de ignição ligada GPRS deve ser maior ou igual a ")},
+        {"spnAcaoIgnicaoDesligadaGprs", 10, QT_TR_NOOP("O valor de ignição desligada GPRS deve ser maior ou igual a ")},
+        {"spnAcaoIgnicaoLigadaSatelital", 300,
+         QT_TR_NOOP("O valor de ignição ligada satelital deve ser maior ou igual a ")},
+        {"spnAcaoIgnicaoDesligadaSatelital", 900,
+         QT_TR_NOOP("O valor de ignição desligada satelital deve ser maior ou igual a ")},
+    };
+    for (const intervalo& i : intervalos) {
+        QSpinBox* s = campo<QSpinBox>(i.campo);
+        if (s->value() > 0 && s->value() < i.minimo) {
+            ui->tbwAcoes->setCurrentIndex(1);
+            s->setFocus();
+            informar(tr(i.texto) + QString::number(i.minimo) + tr(" segundos!"));
+            return false;
+        }
+    }
+    QComboBox* macro = campo<QComboBox>("cmbItemMacro");
+    if (ui->spnTempoAtivacao->value() != 0 &&
+        (macro->currentIndex() > 0 || campo<QComboBox>("cmbItemLayout")->currentIndex() > 0)) {
+        informar(tr("Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!"));
+        ui->tbwItens->setCurrentIndex(1);
+        macro->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmCadAcaoEmbarcadaDetalheMTC600::on_tbtnItemArea_clicked()
+{
+    buscar(0);
+}
+
+void frmCadAcaoEmbarcadaDetalheMTC600::on_tbtnItemPontos_clicked()
+{
+    buscar(1);
+}
+
+void frmCadAcaoEmbarcadaDetalheMTC600::on_tbtnItemGrupoPontos_clicked()
+{
+    buscar(2);
+}
+
+// A cancelled picker changes nothing. A group is shown even when its number is 0; an area or
+// point only when one was chosen.
+void frmCadAcaoEmbarcadaDetalheMTC600::buscar(uint8_t tipo)
+{
+    frmBuscar busca(this, conf, tipo);
+    if (tipo == 2) {
+        busca.setGruposPontos(gruposPonto);
+        busca.setLayoutSelecionado(static_cast<int32_t>(layoutGrupoPontoSelecionado));
+    }
+    if (busca.exec() != QDialog::Accepted)
+        return;
+    static const char* const texto[] = {"ledtItemArea", "ledtItemPontos", "ledtItemGrupoPontos", "ledtItemCercaRota"};
+    uint32_t* const escolha[] = {&areaAvdSelecionada, &pontoSelecionado, &grupoPontoSelecionado, &cercaRotaSelecionada};
+    *escolha[tipo] = busca.getIdSelecionado();
+    QLineEdit* l = campo<QLineEdit>(texto[tipo]);
+    l->clear();
+    if (tipo == 2) {
+        layoutGrupoPontoSelecionado = static_cast<uint32_t>(busca.getLayoutSelecionado());
+        l->setText(busca.getTextoSelecionado());
+    } else if (busca.getIdSelecionado() != 0) {
+        l->setText(busca.getTextoSelecionado());
+    }
+}
+
+void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbAcaoControleImagem_currentIndexChanged(int index)
+{
+    QComboBox* cameras = campo<QComboBox>("cmbAcaoCameras");
+    QSpinBox* intervalo = campo<QSpinBox>("spnAcaoIntervaloImagens");
+    QSpinBox* quantidade = campo<QSpinBox>("spnAcaoQuantidadeImagens");
+    const bool ativo = index > 0;
+    if (!ativo) {
+        cameras->setCurrentIndex(0);
+        intervalo->setValue(0);
+        quantidade->setValue(0);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(cameras), static_cast<QWidget*>(intervalo),
+                       static_cast<QWidget*>(quantidade)})
+        w->setEnabled(ativo);
+}
+
+// Choosing a layout asks for its macros; the other side's chosen macro is kept as pending so
+// that a refill in the answer selects it again.
+void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbItemLayout_currentIndexChanged(int index)
+{
+    QComboBox* layouts = campo<QComboBox>("cmbItemLayout");
+    if (index == 0) {
+        QComboBox* macros = campo<QComboBox>("cmbItemMacro");
+        macros->clear();
+        macros->addItem(tr("Selecione..."));
+    }
+    if (index <= 0)
+        return;
+    QComboBox* outra = campo<QComboBox>("cmbAcaoMacro");
+    if (outra->currentIndex() > 0 && macroAcaoPendente == 0)
+        macroAcaoPendente = outra->currentData().toUInt();
+    layoutItemPendente = layouts->itemData(index).toUInt();
+    emit getDetalheLayoutTd50(this, layoutItemPendente);
+}
+
+void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbAcaoLayout_currentIndexChanged(int index)
+{
+    QComboBox* layouts = campo<QComboBox>("cmbAcaoLayout");
+    if (index == 0) {
+        QComboBox* macros = campo<QComboBox>("cmbAcaoMacro");
+        macros->clear();
+        macros->addItem(tr("Selecione..."));
+    }
+    if (index <= 0)
+        return;
+    QComboBox* outra = campo<QComboBox>("cmbItemMacro");
+    if (outra->currentIndex() > 0 && macroItemPendente == 0)
+        macroItemPendente = outra->currentData().toUInt();
+    layoutAcaoPendente = layouts->itemData(index).toUInt();
+    emit getDetalheLayoutTd50(this, layoutAcaoPendente);
+}
+
+void frmCadAcaoEmbarcadaDetalheMTC600::getDetalheLayoutTd50Ok(uint16_t nrTicket)
+{
+    if (conf->getComando(nrTicket).solicitante != this)
+        return;
+    if (layoutItemPendente != 0)
+        preencherMacros(campo<QComboBox>("cmbItemMacro"), layoutItemPendente, macroItemPendente);
+    if (layoutAcaoPendente != 0)
+        preencherMacros(campo<QComboBox>("cmbAcaoMacro"), layoutAcaoPendente, macroAcaoPendente);
+}
+
+// Only the layout's main entries (position 255) of a type other than 1 whose macro has a name.
+void frmCadAcaoEmbarcadaDetalheMTC600::preencherMacros(QComboBox* macros, uint32_t& layoutPendente,
+                                                       uint32_t& macroPendente)
+{
+    const dadosLayoutTd50 layout = conf->getLayoutTd50(layoutPendente);
+    macros->clear();
+    macros->addItem(tr("Selecione..."));
+    int selecionado = 0;
+    int contador = 0;
+    for (const dadosLayoutTd50Menu& m : layout.getMenus()) {
+        const QString nomeMacro = conf->getMacroTd50(m.getLttmmttdoid()).getMttdnome().simplified();
+        if (nomeMacro.isEmpty() || m.getTipo() == 1 || m.getLttmpos() != 255)
+            continue;
+        ++contador;
+        macros->addItem(nomeMacro, m.getLttmmttdoid());
+        if (m.getLttmmttdoid() == macroPendente) {
+            selecionado = contador;
+            macroPendente = 0;
+            layoutPendente = 0;
+        }
+    }
+    macros->setCurrentIndex(selecionado);
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The modal rule editor of one AVD embedded action: its name, activation time, the module
-// rows that make up the condition and the actuation rows that make up the action. It hands
-// back five texts (id, name as typed, time, condition, action); the list window sends them.
+// The modal rule editor of one AVD embedded action: its name, activation time, the analysis
+// items (module rows and the analysis tabs) that make up the condition and the actions
+// (actuation rows and the action tabs). It hands back five texts (id, name as typed, time,
+// condition, action); the list window sends them.
 #include <QDialog>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
 
+class QComboBox;
 class QVBoxLayout;
 class cliConf;
 namespace Ui {
@@ -29,14 +31,19 @@ public:
 
     // One item of four tokens and a trailing blank; a prefix other than -1 goes before the
     // second parameter with a comma.
-    static QString montarItem(int codigo, const QString& letra, int p1, int p2, int prefixo = -1);
+    static QString montarItem(qint64 codigo, const QString& letra, qint64 p1, qint64 p2, qint64 prefixo = -1);
+
+    // One entry of the tables that tie an item code to the tab fields (see the _itens source).
+    struct itemAba;
 
 signals:
     void getConfigGrupoPonto(QObject* solicitante);
+    void getDetalheLayoutTd50(QObject* solicitante, uint32_t lttdoid);
 
 public slots:
     int exec() override;
     void getConfigGrupoPontoOk(uint16_t ticket, QStringList stlConfig);
+    void getDetalheLayoutTd50Ok(uint16_t nrTicket);
     void adicionarItemModulo(const QString& eveevento = QString());
     void adicionarItemAtuacao(const QString& eveevento = QString());
     void removerItemModulo(QWidget* w);
@@ -46,15 +53,41 @@ private slots:
     void on_btnSalvar_clicked();
 
 private:
+    // Handlers of the tab fields, connected by hand (the fields are built after the form).
+    void on_tbtnItemArea_clicked();
+    void on_tbtnItemPontos_clicked();
+    void on_tbtnItemGrupoPontos_clicked();
+    void on_cmbItemLayout_currentIndexChanged(int index);
+    void on_cmbAcaoLayout_currentIndexChanged(int index);
+    void on_cmbAcaoControleImagem_currentIndexChanged(int index);
+
     void montarJanela();
+    void ligarAbas();
+    void preencherCombos();
     void carregarDados();
     void carregarItens(const QString& aemcondicao);
     void carregarAcoes(const QString& aemacao);
-    QString gerarItens() const;
-    QString gerarAcoes() const;
+    QString gerarItens();
+    QString gerarAcoes();
+    QString montarCondicao() const;
+    QString montarAcao() const;
+    QString montarItens(const itemAba* tabela, int n) const;
+    void aplicarItem(const itemAba* tabela, int n, uint32_t codigo, uint32_t p1, uint32_t p2);
+    void aplicarLocal(uint32_t codigo, uint32_t p1, uint32_t p2);
+    // The checks of a save that concern the tab fields; false after showing the first failure.
+    bool validarAbas();
+    // Refills one side's macro combo from the stored layout; the pending macro is selected
+    // and both pending members cleared when it is offered.
+    void preencherMacros(QComboBox* macros, uint32_t& layoutPendente, uint32_t& macroPendente);
+    void buscar(uint8_t tipo);
     void adicionarLinha(QVBoxLayout* lista, int tipoLinha, const QString& eveevento);
     static void removerLinha(QVBoxLayout* lista, QWidget* w);
     void informar(const QString& texto);
+    template <class W>
+    W* campo(const char* nome) const
+    {
+        return findChild<W*>(QLatin1String(nome));
+    }
 
     std::unique_ptr<Ui::dlgCadAcaoEmbarcadaDetalheMTC600> ui;
     QVBoxLayout* layoutModulos = nullptr;
@@ -64,7 +97,14 @@ private:
     uint32_t aemoid;
     QString nome;
     bool edicao;
+    uint32_t areaAvdSelecionada = 0;
+    uint32_t pontoSelecionado = 0;
+    uint32_t grupoPontoSelecionado = 0;
+    uint32_t layoutGrupoPontoSelecionado = 0;
+    uint32_t cercaRotaSelecionada = 0;
+    uint32_t layoutItemPendente = 0;
+    uint32_t macroItemPendente = 0;
+    uint32_t layoutAcaoPendente = 0;
+    uint32_t macroAcaoPendente = 0;
     QList<QStringList> gruposPonto;  // [group number, name] of the 15 point groups
-    // Stored items this editor shows no row for, written back as they came.
-    QStringList condicaoMantida, acaoMantida;
 };

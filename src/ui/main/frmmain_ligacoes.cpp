@@ -226,6 +226,8 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)), "frmCadAcaoEmbarcadaMTC600", SLOT(getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>))},
     {"frmCadAcaoEmbarcadaDetalheMTC600", SIGNAL(getConfigGrupoPonto(QObject*)), "tcpClientPrincipal", SLOT(getConfigGrupoPonto(QObject*))},
     {"comandos", SIGNAL(getConfigGrupoPontoOk(uint16_t, QStringList)), "frmCadAcaoEmbarcadaDetalheMTC600", SLOT(getConfigGrupoPontoOk(uint16_t, QStringList))},
+    {"frmCadAcaoEmbarcadaDetalheMTC600", SIGNAL(getDetalheLayoutTd50(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheLayoutTd50(QObject*, uint32_t))},
+    {"comandos", SIGNAL(getDetalheLayoutTd50Ok(uint16_t)), "frmCadAcaoEmbarcadaDetalheMTC600", SLOT(getDetalheLayoutTd50Ok(uint16_t))},
 
     // AVD action layouts, and the report of what a vehicle carries.
     {"frmCadLayoutAcaoEmbarcadaMTC600", SIGNAL(getLayoutAcaoEmbarcadaMTC600(QObject*)), "tcpClientPrincipal", SLOT(getLayoutAcaoEmbarcadaMTC600(QObject*))},
