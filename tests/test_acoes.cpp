@@ -95,7 +95,7 @@ class TestAcoes : public QObject
     {
         bool feito = false;
         QTimer::singleShot(0, this, [&] {
-            QTest::qWaitFor([&] { return editor->isVisible() && !linhas("tabAtuacao").isEmpty(); }, 5000);
+            (void)QTest::qWaitFor([&] { return editor->isVisible() && !linhas("tabAtuacao").isEmpty(); }, 5000);
             noEditor();
             feito = true;
             if (editor->isVisible())
@@ -423,13 +423,16 @@ private slots:
         QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("619 # 10 1 617 f 2 3"));
     }
 
-    // A stored TD50 macro item asks for its layout's buttons and selects the macro once they
-    // came; only named main entries of a type other than 1 are offered.
+    // Stored TD50 macro items ask for their layouts' buttons and select their macros once they
+    // came, each side by its own pending macro; only named main entries of a type other than 1
+    // are offered.
     void macroTd50DaAcaoGuardada()
     {
-        editarGuardada(QStringLiteral("537 m 22 21"), QStringLiteral("45 S 1 1"), [&] {
+        editarGuardada(QStringLiteral("537 m 22 21"), QStringLiteral("45 S 1 1 605 m 26 22"), [&] {
             auto* macros = campo<QComboBox>("cmbItemMacro");
-            QVERIFY(QTest::qWaitFor([&] { return macros->count() > 1; }, 3000));
+            auto* macrosAcao = campo<QComboBox>("cmbAcaoMacro");
+            QVERIFY(QTest::qWaitFor([&] { return macros->currentIndex() > 0 && macrosAcao->currentIndex() > 0; }, 3000));
+            QCOMPARE(macrosAcao->currentText(), QStringLiteral("Chegada ao cliente"));
             QStringList nomes;
             for (int i = 0; i < macros->count(); ++i)
                 nomes << macros->itemText(i);
@@ -439,7 +442,9 @@ private slots:
             clicar(editor.get(), "btnSalvar");
         });
         QCOMPARE(simcodec::numero(ultimo(139).elementos.value(0)), 21ull);
-        QCOMPARE(simcodec::latin1(ultimo(166).elementos.value(3)), QStringLiteral("537 m 22 21"));
+        const simQuadro q = ultimo(166);
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("537 m 22 21"));
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("45 S 1 1 605 m 26 22"));
     }
 
     // The picker lists the store's AVD areas and filters them ignoring case; it refuses an

@@ -6,11 +6,14 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimeZone>
 #include <QTimer>
 #include <QtTest>
@@ -21,9 +24,15 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "simcodec.h"
 #include "sessaosim.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/alerts/sframeeventoitem.h"
+#include "ui/commands/frmcadgrupocomando.h"
+#include "ui/commands/frmcancelarcomando.h"
 #include "ui/commands/ligacoescomandos.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/colunasmonitor.h"
@@ -285,6 +294,48 @@ std::unique_ptr<QTimer> noDialogo(std::function<void(QDialog*)> f, bool* visto =
 void clicar(QDialog* d, const char* botao)
 {
     d->findChild<QPushButton*>(QLatin1String(botao))->click();
+}
+
+// Runs `f` on the first modal dialog that opens while the returned timer lives, however late
+// it opens (answers of the simulator open some).
+std::unique_ptr<QTimer> quandoAparecer(std::function<void(QDialog*)> f, bool* visto)
+{
+    *visto = false;
+    auto t = std::make_unique<QTimer>();
+    t->setInterval(10);
+    QTimer* timer = t.get();
+    QObject::connect(timer, &QTimer::timeout, [f, visto, timer] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || *visto)
+            return;
+        *visto = true;
+        timer->stop();
+        f(d);
+    });
+    t->start();
+    return t;
+}
+
+// Types a text key by key, letters outside ASCII included (QTest::keyClicks takes ASCII only).
+void teclar(QWidget* w, const QString& texto)
+{
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The text of element `tag` of a request.
+QString elementoTexto(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? QString() : QString::fromLatin1(q.elementos[i]);
+}
+
+QList<int> codigos(const QList<simQuadro>& f)
+{
+    QList<int> c;
+    for (const simQuadro& q : f)
+        c << q.codigo;
+    return c;
 }
 
 }  // namespace
@@ -776,7 +827,7 @@ private slots:
         QTest::addColumn<qulonglong>("mascara");
         const struct { const char* slot; qulonglong mascara; } casos[] = {
             {"cmdSireneOn", 0x10}, {"cmdSensorCapoInib", 0x800}, {"cmdTodasEntradasModoSeguroOff", 0x8000},
-            {"cmdBloqueioOn", 0x1}, {"cmdBloqueioOff", 0x1}, {"cmdBloqueioGradualOn", 0x1},
+            {"cmdBloqueioOn", 0x1}, {"cmdBloqueioOff", 0x1},
             {"cmdTempoEnvioPosicoes", 0x40}, {"cmdTempoEnvioPosicoesIgnDesligada", 0x40},
             {"cmdTempoEnvioPosicoesPanico", 0x40}, {"cmdTempoReportSatelital", 0x2000},
             {"cmdVelMaxAvd", 0x200}, {"cmdVelMinAvd", 0x20000}, {"cmdTempoVelMaxAvd", 0x40000},
@@ -897,7 +948,8 @@ private slots:
             QCOMPARE(hexPedido(f[0]), QStringLiteral("43 02 00 tt tt 01 00 04 00 2f 03 00 00"));
     }
 
-    // Unblock asks without looking at the position; the gradual block shows the time as stored.
+    // Unblock asks without looking at the position; the gradual block shows the time as stored
+    // and needs no right.
     void desbloqueioEBloqueioGradual()
     {
         bancada b(true);
@@ -906,6 +958,7 @@ private slots:
         const dadosVeiculo_posicao p = posicao(kVeiculo, 70, 10, 0);
         b.conf->insVeiculo_posicao(p);
         b.executar("cmdBloqueioOff");
+        b.conf->setPermComando(0);
         b.executar("cmdBloqueioGradualOn");
         QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Envio de comando"));
         QCOMPARE(b.caixas->caixas[0].texto, "Tem certeza que deseja desbloquear este veí" + SH + "culo?");
@@ -1204,6 +1257,337 @@ private slots:
         QVERIFY(recusas.wait(3000));
         QCOMPARE(recusas[0][0].value<uint16_t>(), uint16_t(9));
         QCOMPARE(recusas[0][2].toString(), QStringLiteral("Veículo sem sirene"));
+    }
+
+    // Dialogs that send one value: the register fields, the time zone, the counters and the
+    // keypad text, byte for byte.
+    void valoresDoVeiculo_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<QString>("digitar");  // into the dialog's field; empty: untouched
+        QTest::addColumn<QString>("quadro");
+        QTest::newRow("frota") << QByteArray("cmdInserirFrota") << 1 << "Frota A"
+                               << "43 72 00 tt tt 03 00 04 00 2f 03 00 00 01 01 00 04 02 07 00 46 72 6f 74 61 20 41";
+        QTest::newRow("grupo vazio") << QByteArray("cmdInserirGrupo") << 1 << "   "
+                                     << "43 72 00 tt tt 03 00 04 00 2f 03 00 00 01 01 00 05 02 00 00";
+        QTest::newRow("fuso GMT-12") << QByteArray("cmdAjusteFusoHorarioTD50") << 1 << ""
+                                     << "43 9f 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 f4 ff ff ff";
+        QTest::newRow("fuso TMS3") << QByteArray("cmdAjusteFusoHorarioTMS3") << 1 << ""
+                                   << "43 67 01 tt tt 02 00 04 00 2f 03 00 00 01 04 00 f4 ff ff ff";
+        QTest::newRow("horímetro intocado") << QByteArray("cmdAjusteHorimetro") << 1 << ""
+                                            << "43 9c 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 00 00 00 00";
+        QTest::newRow("odômetro modelo 8") << QByteArray("cmdAjusteHodometro") << 8 << "0123456"
+                                           << "43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 40 e2 01 00";
+        QTest::newRow("odômetro modelo 0") << QByteArray("cmdAjusteHodometro") << 0 << "123456"
+                                           << "43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 40 e2 01 00";
+        QTest::newRow("odômetro modelo 8 intocado") << QByteArray("cmdAjusteHodometro") << 8 << ""
+                                                    << "43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 00 00 00 00";
+        QTest::newRow("odômetro modelo 2") << QByteArray("cmdAjusteHodometro") << 2 << "1.234"
+                                           << "43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 d2 04 00 00";
+        QTest::newRow("texto teclado") << QByteArray("cmdTextoLivreTeclado") << 1 << "Ola, é"
+                                       << "43 0b 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 4f 6c 61 20";
+    }
+    void valoresDoVeiculo()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, modelo);
+        QFETCH(QString, digitar);
+        QFETCH(QString, quadro);
+        bancada b(true);
+        equipamento e;
+        e.modelo = uint8_t(modelo);
+        b.pronto(e);
+        const auto guarda = noDialogo([&](QDialog* d) {
+            if (!digitar.isEmpty()) {
+                auto* campo = d->findChild<QLineEdit*>();
+                if (campo->inputMask().isEmpty())
+                    campo->selectAll();
+                else
+                    campo->setCursorPosition(0);
+                teclar(campo, digitar);
+            }
+            clicar(d, "ok");
+        });
+        b.executar(slot.constData());
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(hexPedido(f[0]), quadro);
+        QVERIFY(b.caixas->caixas.isEmpty());
+    }
+
+    // The keypad field follows accessory 235 on either port and its counter; an odometer text
+    // that is no number of 32 bits is refused and keeps the dialog open.
+    void camposRecusados()
+    {
+        bancada b(true);
+        equipamento e;
+        e.serial1 = 235;
+        b.pronto(e);
+        QString limite, contador;
+        auto guarda = noDialogo([&](QDialog* d) {
+            auto* campo = d->findChild<QLineEdit*>(QStringLiteral("texto"));
+            limite = QStringLiteral("%1 %2").arg(campo->maxLength()).arg(campo->toolTip());
+            teclar(campo, QStringLiteral("abcé"));
+            QTest::keyClick(campo, Qt::Key_Backspace);
+            contador = d->findChild<QLabel*>(QStringLiteral("contador"))->text();
+            clicar(d, "cancelar");
+        });
+        b.executar("cmdTextoLivreTeclado");
+        QCOMPARE(limite, QStringLiteral("160 Máximo de 160 caracteres"));
+        QCOMPARE(contador, QStringLiteral("Caracteres: 2"));
+
+        equipamento dois;
+        dois.modelo = 2;
+        b.pronto(dois);
+        int recusas = 0;
+        guarda = noDialogo([&](QDialog* d) {
+            auto* campo = d->findChild<QLineEdit*>(QStringLiteral("valor"));
+            for (const char* t : {"abc", "4294967296", "", "4294967295"}) {
+                campo->setText(QString::fromLatin1(t));
+                clicar(d, "ok");
+                recusas += d->isVisible() ? 1 : 0;
+            }
+        });
+        b.executar("cmdAjusteHodometro");
+        QCOMPARE(recusas, 3);
+        QCOMPARE(b.caixas->caixas.size(), 3);
+        QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Valor de odômetro inválido."));
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(hexPedido(f[0]), QStringLiteral("43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 ff ff ff ff"));
+    }
+
+    // Queries and camera requests of the selected vehicle; what only some vehicles send.
+    void consultas_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("serial0");
+        QTest::addColumn<int>("satelital");
+        QTest::addColumn<int>("camera");  // the camera entry chosen; -1: no dialog
+        QTest::addColumn<QString>("quadro");
+        QTest::newRow("layout TMCD") << QByteArray("cmdGetLayoutAtual") << 238 << 0 << -1
+                                     << "43 67 00 tt tt 01 00 04 00 2f 03 00 00";
+        QTest::newRow("layout") << QByteArray("cmdGetLayoutAtual") << 235 << 0 << -1
+                                << "43 40 00 tt tt 01 00 04 00 2f 03 00 00";
+        QTest::newRow("AVL sem satélite") << QByteArray("cmdGetLayoutAtualAvl") << 0 << 0 << -1 << "";
+        QTest::newRow("AVL") << QByteArray("cmdGetLayoutAtualAvl") << 0 << 1 << -1
+                             << "43 79 00 tt tt 01 00 04 00 2f 03 00 00";
+        QTest::newRow("posição") << QByteArray("cmdLast") << 0 << 0 << -1 << "43 07 00 tt tt 01 00 04 00 2f 03 00 00";
+        QTest::newRow("imagem todas") << QByteArray("cmdRequisitarImagem") << 0 << 0 << 0
+                                      << "43 91 00 tt tt 07 00 04 00 2f 03 00 00 01 04 00 00 00 00 00 02 01 00 01 "
+                                         "03 01 00 01 04 01 00 01 05 01 00 05 06 01 00 01";
+        QTest::newRow("gravar câmera 3") << QByteArray("cmdGravarImagem") << 0 << 0 << 3
+                                         << "43 91 00 tt tt 07 00 04 00 2f 03 00 00 01 04 00 00 00 00 00 02 01 00 01 "
+                                            "03 01 00 01 04 01 00 01 05 01 00 03 06 01 00 00";
+    }
+    void consultas()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, serial0);
+        QFETCH(int, satelital);
+        QFETCH(int, camera);
+        QFETCH(QString, quadro);
+        bancada b(true);
+        equipamento e;
+        e.serial0 = uint8_t(serial0);
+        e.satelital = uint8_t(satelital);
+        b.pronto(e);
+        bool dialogo = false;
+        const auto guarda = noDialogo([&](QDialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("camera"))->setCurrentIndex(camera);
+            clicar(d, "ok");
+        }, &dialogo);
+        b.executar(slot.constData());
+        QCOMPARE(dialogo, camera >= 0);
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), quadro.isEmpty() ? 0 : 1);
+        if (!quadro.isEmpty())
+            QCOMPARE(hexPedido(f[0]), quadro);
+    }
+
+    // Ctrl+D: ten positions of the last three months, without a dialog.
+    void ultimasPosicoes()
+    {
+        bancada b(true);
+        b.pronto();
+        b.executar("ultimasPosicoes");
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(codigos(f), QList<int>{15});
+        const QDateTime fim = QDateTime::fromString(elementoTexto(f[0], 2), QStringLiteral("yyyy-MM-dd hh:mm"));
+        QCOMPARE(QDateTime::fromString(elementoTexto(f[0], 1), QStringLiteral("yyyy-MM-dd hh:mm")), fim.addMonths(-3));
+        QCOMPARE(f[0].elementos.value(3), QByteArray("\x0a\x00", 2));
+    }
+
+    // The pending commands of a vehicle: the whole 64-bit id goes out, and its acceptance
+    // takes away only that row, even with two rows of one description.
+    void comandosPendentes()
+    {
+        bancada b(true);
+        b.pronto();
+        b.sessao->sim.roteiroResponder(71, [](const simQuadro&) {
+            using simcodec::construtor;
+            return simcodec::respostaArrays(
+                {construtor().u64(4294967299ull).u32(7).texto(QStringLiteral("admin")).texto(QStringLiteral("Comando de bloqueio"))
+                     .texto(QStringLiteral("2024-05-20 10:00:00")).texto(QString()).bytes(),
+                 construtor().u64(4294967298ull).u32(5).texto(QStringLiteral("teste")).texto(QStringLiteral("Comando de bloqueio"))
+                     .texto(QStringLiteral("2024-05-20 11:00:00")).texto(QString()).bytes()});
+        });
+        b.sessao->sim.roteiroResponder(70, [](const simQuadro&) { return QByteArray(1, '\0'); });
+        frmCancelarComando janela(&b.janela, b.conf);
+        comandos* cmds = b.sessao->cliente.cmds;
+        QObject::connect(cmds, &comandos::getComandosPendentesOk, &janela, &frmCancelarComando::getComandosPendentesOk);
+        QObject::connect(cmds, &comandos::cancelarComandoOk, &janela, &frmCancelarComando::cancelarComandoOk);
+        QObject::connect(&janela, &frmCancelarComando::cancelarComando, b.sessao->cliente.principal, &tcpClient::cancelarComando);
+        b.executar("cmdCancelarComando");
+        QTRY_VERIFY(janela.isVisible());
+        auto* tabela = janela.findChild<QTableWidget*>(QStringLiteral("tbComandos"));
+        QCOMPARE(tabela->rowCount(), 2);
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Cancelar Comando - ABC1D23"));
+        QVERIFY(tabela->item(0, 3)->text().endsWith(QStringLiteral(" UTC-03")));
+        int linha = tabela->item(0, 1)->data(Qt::UserRole).toULongLong() == 4294967298ull ? 0 : 1;
+        tabela->setCurrentCell(linha, 0);
+        QSignalSpy aceitos(cmds, SIGNAL(comandoAceito(uint16_t, uint16_t)));
+        janela.findChild<QPushButton*>(QStringLiteral("btnCancelar"))->click();
+        QVERIFY(aceitos.wait(3000));
+        QCOMPARE(tabela->rowCount(), 1);
+        QCOMPARE(tabela->item(0, 1)->data(Qt::UserRole).toULongLong(), 4294967299ull);
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(hexPedido(f.value(1)), QStringLiteral("43 46 00 tt tt 03 00 08 00 02 00 00 00 01 00 00 00 01 04 00 05 00 00 00 "
+                                                       "02 04 00 2f 03 00 00"));
+    }
+
+    // The operation start: the keypad accessory needs a boarded driver; otherwise the three
+    // lists and the dialog for the vehicle the start was chosen on, whatever row is current
+    // when they arrive.
+    void inicioOperacao()
+    {
+        bancada b(true);
+        comandos* cmds = b.sessao->cliente.cmds;
+        QVERIFY(QObject::connect(cmds, SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)),
+                                 b.grade, SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))));
+        QVERIFY(QObject::connect(b.grade, SIGNAL(getMotoristasEmbarcados(QObject*, uint32_t)), b.sessao->cliente.principal,
+                                 SLOT(getMotoristasEmbarcados(QObject*, uint32_t))));
+        QObject::connect(cmds, &comandos::getGrupoOk, b.grade, &tabelaMonitor::getGrupoOk);
+        QObject::connect(cmds, &comandos::getSequenciaMacroTd50Ok, b.grade, &tabelaMonitor::getSequenciaMacroTd50Ok);
+        QObject::connect(cmds, &comandos::comandoRecusado, b.grade, [&b](uint16_t c, uint16_t t) { b.grade->comandoRecusado(c, t); });
+        equipamento teclado;
+        teclado.modelo = 2;
+        teclado.serial1 = 224;
+        b.pronto(teclado);
+        b.executar("cmdIniOperacao");
+        QTRY_COMPARE(b.caixas->caixas.size(), 1);
+        QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Atenção!"));
+        QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Para Início de Operação é necessário embarcar motorista."));
+        QCOMPARE(codigos(b.enviados()), QList<int>{222});
+
+        equipamento v5;
+        v5.modelo = 2;
+        b.pronto(v5);
+        b.veiculo(816, v5, QStringLiteral("XYZ9K87"));
+        QString titulo;
+        bool visto = false;
+        const auto guarda = quandoAparecer([&](QDialog* d) {
+            titulo = d->windowTitle();
+            clicar(d, "ok");
+        }, &visto);
+        b.executar("cmdIniOperacao");
+        b.selecionar(816);
+        QTRY_VERIFY(visto);
+        QCOMPARE(titulo, QStringLiteral("ABC1D23 - Início de operação"));
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(codigos(f), (QList<int>{222, 46, 26, 261, 50}));
+        QVERIFY(hexPedido(f[4]).startsWith(QStringLiteral("43 32 00 tt tt 04 00 04 00 2f 03 00 00 01 04 00 00 00 00 00 "
+                                                          "02 04 00 00 00 00 00")));
+        QCOMPARE(elementoTexto(f[4], 3), QStringLiteral("515 I 120 509 O 0 530 I 60 521 O 0 502 < 60"));
+
+        // A refused sequence list ends the start: no dialog comes later.
+        b.selecionar(kVeiculo);
+        b.sessao->sim.roteiroRecusar(261, QStringLiteral("Indisponível"));
+        const auto nenhum = quandoAparecer([](QDialog* d) { d->reject(); }, &visto);
+        b.executar("cmdIniOperacao");
+        QTRY_COMPARE(codigos(b.sessao->sim.recebidos()).count(261), 1);
+        QTest::qWait(200);
+        QVERIFY(!visto);
+    }
+
+    // The command groups: a new group with every row on "Nenhuma" keeps only the header; the
+    // embedded-action row "Desembarcar" goes as "536 84 0"; a group never saved is deleted
+    // without a request; applying sends the vehicle before the group.
+    void gruposDeComandos()
+    {
+        bancada b(true);
+        b.pronto();
+        equipamento classico;
+        classico.modelo = 0;
+        b.veiculo(817, classico, QStringLiteral("CLA0S00"));
+        frmCadGrupoComando janela(&b.janela, b.conf);
+        tcpClient* cli = b.sessao->cliente.principal;
+        comandos* cmds = b.sessao->cliente.cmds;
+        QObject::connect(&janela, &frmCadGrupoComando::getGrupoComando, cli, qOverload<QObject*, uint32_t>(&tcpClient::getGrupoComando));
+        QObject::connect(&janela, &frmCadGrupoComando::getAcaoEmbarcada, cli, &tcpClient::getAcaoEmbarcada);
+        QObject::connect(&janela, &frmCadGrupoComando::inserirGrupoComando, cli, &tcpClient::inserirGrupoComando);
+        QObject::connect(&janela, &frmCadGrupoComando::excluirGrupoComando, cli, &tcpClient::excluirGrupoComando);
+        QObject::connect(&janela, &frmCadGrupoComando::aplicarGrupoComando, cli, &tcpClient::aplicarGrupoComando);
+        QObject::connect(cmds, &comandos::getGrupoComandoOk, &janela, &frmCadGrupoComando::getGrupoComandoOk);
+        QObject::connect(cmds, &comandos::inserirGrupoComandoOk, &janela, &frmCadGrupoComando::inserirGrupoComandoOk);
+        const auto botao = [&](const char* nome) { janela.findChild<QPushButton*>(QLatin1String(nome))->click(); };
+        const auto linhas = [&] {
+            QList<sFrameEventoItem*> r;
+            for (sFrameEventoItem* l : janela.findChildren<sFrameEventoItem*>())
+                if (l->isVisibleTo(&janela))
+                    r << l;
+            return r;
+        };
+        auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstwGrupoComando"));
+
+        janela.show();
+        QVERIFY(!janela.isEnabled());
+        QTRY_VERIFY(janela.isEnabled());
+        QCOMPARE(lista->count(), 2);
+        botao("btnSalvar");
+        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("Não há nenhuma ação!"));
+
+        // "*novo" loads the configuration of a new group: its first row is "Desembarcar".
+        for (const bool desembarcar : {true, false}) {
+            botao("btnAdicionar");
+            QCOMPARE(lista->currentItem()->text(), QStringLiteral("*novo"));
+            QTRY_COMPARE(linhas().size(), 8);  // new rows show from the event loop
+            const QList<sFrameEventoItem*> l = linhas();
+            for (int i = desembarcar ? 1 : 0; i < l.size(); ++i) {
+                l[i]->cboEvento->setCurrentIndex(0);
+                l[i]->cboEventoAtivado(0);
+            }
+            b.sessao->sim.limparRecebidos();
+            botao("btnSalvar");
+            QVERIFY(b.sessao->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 129; }));
+            QTRY_COMPARE(lista->count(), desembarcar ? 3 : 4);
+            const QList<simQuadro> f = b.enviados();
+            QCOMPARE(codigos(f), (QList<int>{127, 129}));
+            QCOMPARE(elementoTexto(f[0], 1), QStringLiteral("*novo"));
+            QCOMPARE(elementoTexto(f[0], 2), desembarcar ? QStringLiteral("533 y 1 536 84 0") : QStringLiteral("533 y 1 "));
+        }
+
+        // No current group: saving asks for one.
+        lista->setCurrentRow(0);
+        lista->setCurrentItem(nullptr);
+        b.caixas->caixas.clear();
+        botao("btnSalvar");
+        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));
+
+        botao("btnAdicionar");
+        botao("btnExcluir");
+        QCOMPARE(lista->count(), 4);
+        QVERIFY(b.enviados().isEmpty());
+
+        lista->setCurrentRow(0);
+        auto* veiculos = janela.findChild<QComboBox*>(QStringLiteral("cboVeiculos"));
+        veiculos->setCurrentIndex(veiculos->findText(QStringLiteral("CLA0S00")));
+        botao("btnAplicar");
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(hexPedido(f[0]), QStringLiteral("43 82 00 tt tt 02 00 04 00 31 03 00 00 01 04 00 %1 00 00 00")
+                                      .arg(hex8(lista->item(0)->data(Qt::UserRole).toInt())));
     }
 };
 

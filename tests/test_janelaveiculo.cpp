@@ -1080,6 +1080,79 @@ private slots:
         QCOMPARE(c.cliente.conf.getOcorrencia(77).getOcoveioid(), 5u);
         QCOMPARE(inesperada.size(), 2);  // the 336 without its state and the short 369
     }
+
+    // 20,000 vehicles do not fit one frame: the panic-test list goes in parts of at most 8,189
+    // ids and gives one report once every part has answered, in whatever order; a refused part
+    // gives its refusal and no report.
+    void panicoTesteEmPartes()
+    {
+        conexaoSim c;
+        c.cliente.conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 20000; ++id)
+            c.cliente.conf.insVeiculo(veiculo(id, equipamento()));
+        c.cliente.conf.commitSqliteTransaction();
+        c.sim.roteiroSilenciar(346);
+        comandos* d = c.cliente.cmds;
+        QSignalSpy lista(d, &comandos::sig_relatorioVeiculosPanicoTeste);
+        QSignalSpy recusas(d, &comandos::comandoRecusado);
+        const int con = c.sim.conexoes().first();
+        // Each part's answer flags its ids divisible by 5,000.
+        const auto resposta = [](const simQuadro& q) {
+            QList<QList<simcodec::elemento>> linhas;
+            simcodec::lerValorArray(q.elementos.value(1), &linhas);
+            QList<QByteArray> r;
+            for (const auto& l : linhas) {
+                const uint32_t v = uint32_t(simcodec::numero(l.first().valor));
+                r << construtor().u32(v).u8(v % 5000 == 0 ? 1 : 0).bytes();
+            }
+            return simcodec::respostaArrays(r);
+        };
+        const auto partes = [&] {
+            QList<simQuadro> p;
+            c.sim.esperarQuadro([&](const simQuadro& q) {
+                if (q.codigo == 346)
+                    p << q;
+                return p.size() == 3;
+            }, 5000);
+            QTest::qWait(100);
+            return p;
+        };
+
+        for (const bool recusada : {false, true}) {
+            c.sim.limparRecebidos();
+            lista.clear();
+            c.cliente.principal->executarComando(c.cliente.principal, 346, 0);
+            const QList<simQuadro> p = partes();
+            QCOMPARE(p.size(), 3);
+            QVERIFY(c.silencio(100));
+            QList<quint64> tamanhos;
+            for (const simQuadro& q : p) {
+                tamanhos << simcodec::numero(q.elementos.value(0));
+                QCOMPARE(c.cliente.conf.getComando(q.ticket).dados.toList().size(), int(tamanhos.last()) + 1);
+            }
+            QCOMPARE(tamanhos, (QList<quint64>{8189, 8189, 3622}));
+            QCOMPARE(p[0].bytes.size(), 65534);
+            c.sim.responder(con, 346, p[2].ticket, resposta(p[2]));
+            if (recusada)
+                c.sim.recusar(con, 346, p[1].ticket, QStringLiteral("Tente mais tarde"));
+            else
+                c.sim.responder(con, 346, p[1].ticket, resposta(p[1]));
+            QTest::qWait(200);
+            QCOMPARE(lista.size(), 0);
+            c.sim.responder(con, 346, p[0].ticket, resposta(p[0]));
+            if (recusada) {
+                QTRY_COMPARE(recusas.size(), 1);
+                QCOMPARE(recusas.first().at(2).toString(), QStringLiteral("Tente mais tarde"));
+                QVERIFY(c.silencio(300));
+                QCOMPARE(lista.size(), 0);
+            } else {
+                QTRY_COMPARE(lista.size(), 1);
+                const QStringList ids = lista.first().at(1).toString().split(QLatin1Char(','));
+                QCOMPARE(QSet<QString>(ids.begin(), ids.end()),
+                         (QSet<QString>{"5000", "10000", "15000", "20000"}));
+            }
+        }
+    }
 };
 
 // "-classe <name>" runs one of the three classes (the other arguments go to it).

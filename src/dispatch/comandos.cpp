@@ -216,6 +216,7 @@ void comandos::registrarTratadores()
         {resposta, 336, &comandos::ack_atuPanicoTeste},
         {resposta, 337, &comandos::ack_panicoTeste},
         {resposta, 346, &comandos::ack_listVeiculosPanicoTeste},
+        {recusa, 346, &comandos::nack_listVeiculosPanicoTeste},
         {resposta, 420, &comandos::ack_getRegrasTempoDirecao},
         {resposta, 442, &comandos::ack_getRegrasTD},
         {resposta, 418, &comandos::ack_inserirAtualizarRegraTempoDirecao},

@@ -465,6 +465,7 @@ private:
     int ack_atuPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_panicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int nack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Driving time (comandos_jornada.cpp).
     int ack_getRegrasTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getRegrasTD(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

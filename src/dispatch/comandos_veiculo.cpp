@@ -226,9 +226,20 @@ int comandos::ack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t, uint16_t
     if (!lerArrays(conexao, l, [&] {
             if (l.marcado != 0)
                 ids += QString::number(l.veioid) + QLatin1Char(',');
-        }))
+        })) {
+        conexao->partesPanicoTeste().descartar(nrTicket);
         return 1;
+    }
     ids.chop(1);
-    emit sig_relatorioVeiculosPanicoTeste(nrTicket, ids);
+    QString todas;
+    if (conexao->partesPanicoTeste().juntar(nrTicket, ids, &todas))
+        emit sig_relatorioVeiculosPanicoTeste(nrTicket, todas);
     return 0;
+}
+
+// A refused part: the refusal is shown as any other, and the list gives no report.
+int comandos::nack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    conexao->partesPanicoTeste().descartar(nrTicket);
+    return nack_generico(conexao, nrComando, nrTicket);
 }

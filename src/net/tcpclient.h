@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "net/destinolista.h"
+#include "net/juncaopartes.h"
 #include "net/valorparametro.h"
 #include "core/ponto.h"
 #include "core/stferiado.h"
@@ -465,8 +466,10 @@ public slots:
     void inserirPontoRefEvento(QObject* solicitante, uint64_t ocooid, const QString& porenome, uint32_t porealtura, uint32_t porelargura) { requisitar({"inserirPontoRefEvento", 260, "LsUU"}, solicitante, QVariant::fromValue<qlonglong>(qlonglong(ocooid)), {ocooid, porenome, porealtura, porelargura}); }
     void atuPanicoTeste(QObject* solicitante, uint32_t veioid) { requisitar({"atuPanicoTeste", 336, "U"}, solicitante, QVariant(), {veioid}); }
     void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa) { requisitar({"insPanicoTeste", 337, "Us"}, solicitante, QVariant(), {veioid, placa}); }
-    // Every vehicle of the store in one array; nothing when the store holds none. Returns 0.
+    // Every vehicle of the store, in requests of at most 8,189 ids answered as one (see
+    // partesPanicoTeste); nothing when the store holds none. Returns 0.
     int listVeiculosPanicoTeste(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    juncaoPartes& partesPanicoTeste() { return m_partesPanicoTeste; }
     void senhaOffline(QObject* solicitante, uint32_t veioid, const QString& senha) { requisitar({"senhaOffline", 146, "Us"}, solicitante, veioid, {veioid, senha}); }
     void getContraSenhaMTC600(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada, uint8_t removeSegSaida, uint8_t desativaAnalise, QString senha) { requisitar({"getContraSenhaMTC600", 200, "Uuuus", 0, false, false}, solicitante, veioid, {veioid, removeSegEntrada, removeSegSaida, desativaAnalise, senha}); }
     void decodificaSenha(QObject* solicitante, uint32_t veioid, const QString& senha) { pedirDecodificacao("decodificaSenha", 201, solicitante, veioid, senha); }
@@ -522,6 +525,7 @@ private:
     void recusarGrande(const pedido& p);
 
     std::unique_ptr<uint8_t[]> m_bufRequisicao;
+    juncaoPartes m_partesPanicoTeste;
     std::unique_ptr<fonteSocket> m_fonte;
     std::unique_ptr<leitorLista> m_leitor;
     QString m_nome;

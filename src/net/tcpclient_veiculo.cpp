@@ -12,6 +12,8 @@ namespace {
 constexpr int kTextoLivreMax = 1023;  // the terminal's text field holds 1,024 bytes with its NUL
 constexpr int kEntradas = 8;
 constexpr int kSaidas = 5;
+// Ids of 8 bytes each: past 8,189 the frame would not fit the 64 KB request buffer.
+constexpr int kIdsPorRequisicao = 8189;
 }  // namespace
 
 // ISO-8859-1, a character it lacks as "?", at most 1,023 bytes and nothing after a NUL.
@@ -37,14 +39,22 @@ void tcpClient::atualizarOcorrencias(QObject* solicitante, uint64_t ocooid, uint
 
 int tcpClient::listVeiculosPanicoTeste(QObject* solicitante, uint16_t, uint32_t)
 {
-    const QList<uint32_t> ids = m_conf->getIdsVeiculos();
-    if (ids.isEmpty())
-        return 0;
-    QVariantList ticket{ids.size()};
-    for (uint32_t id : ids)
-        ticket << id;
-    requisitar({"listVeiculosPanicoTeste", 346, "Ux"}, solicitante, ticket,
-               {uint32_t(ids.size()), valorArray::deIds(ids)});
+    const QList<uint32_t> todos = m_conf->getIdsVeiculos();
+    QList<uint16_t> tickets;
+    for (int inicio = 0; inicio < todos.size(); inicio += kIdsPorRequisicao) {
+        const QList<uint32_t> ids = todos.mid(inicio, kIdsPorRequisicao);
+        QVariantList ticket{ids.size()};
+        for (uint32_t id : ids)
+            ticket << id;
+        const int t = requisitar({"listVeiculosPanicoTeste", 346, "Ux"}, solicitante, ticket,
+                                 {uint32_t(ids.size()), valorArray::deIds(ids)});
+        if (t < 0)
+            break;
+        tickets << uint16_t(t);
+    }
+    m_partesPanicoTeste.abrir(tickets);
+    if (!tickets.isEmpty() && tickets.size() * kIdsPorRequisicao < todos.size())
+        m_partesPanicoTeste.descartar(tickets.first());  // a part not sent: no report
     return 0;
 }
 

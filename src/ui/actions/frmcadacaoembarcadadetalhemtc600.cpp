@@ -400,40 +400,34 @@ void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbAcaoControleImagem_currentIndexChan
         w->setEnabled(ativo);
 }
 
-// Choosing a layout asks for its macros; the other side's chosen macro is kept as pending so
-// that a refill in the answer selects it again.
 void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbItemLayout_currentIndexChanged(int index)
 {
-    QComboBox* layouts = campo<QComboBox>("cmbItemLayout");
-    if (index == 0) {
-        QComboBox* macros = campo<QComboBox>("cmbItemMacro");
-        macros->clear();
-        macros->addItem(tr("Selecione..."));
-    }
-    if (index <= 0)
-        return;
-    QComboBox* outra = campo<QComboBox>("cmbAcaoMacro");
-    if (outra->currentIndex() > 0 && macroAcaoPendente == 0)
-        macroAcaoPendente = outra->currentData().toUInt();
-    layoutItemPendente = layouts->itemData(index).toUInt();
-    emit getDetalheLayoutTd50(this, layoutItemPendente);
+    escolherLayout(index, "cmbItemLayout", "cmbItemMacro", layoutItemPendente, "cmbAcaoMacro", macroAcaoPendente);
 }
 
 void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbAcaoLayout_currentIndexChanged(int index)
 {
-    QComboBox* layouts = campo<QComboBox>("cmbAcaoLayout");
+    escolherLayout(index, "cmbAcaoLayout", "cmbAcaoMacro", layoutAcaoPendente, "cmbItemMacro", macroItemPendente);
+}
+
+// Choosing a layout asks for its macros; the other side's chosen macro is kept as pending so
+// that a refill in the answer selects it again.
+void frmCadAcaoEmbarcadaDetalheMTC600::escolherLayout(int index, const char* layouts, const char* macros,
+                                                      uint32_t& layoutPendente, const char* outraMacros,
+                                                      uint32_t& outraMacroPendente)
+{
     if (index == 0) {
-        QComboBox* macros = campo<QComboBox>("cmbAcaoMacro");
-        macros->clear();
-        macros->addItem(tr("Selecione..."));
+        QComboBox* m = campo<QComboBox>(macros);
+        m->clear();
+        m->addItem(tr("Selecione..."));
     }
     if (index <= 0)
         return;
-    QComboBox* outra = campo<QComboBox>("cmbItemMacro");
-    if (outra->currentIndex() > 0 && macroItemPendente == 0)
-        macroItemPendente = outra->currentData().toUInt();
-    layoutAcaoPendente = layouts->itemData(index).toUInt();
-    emit getDetalheLayoutTd50(this, layoutAcaoPendente);
+    QComboBox* outra = campo<QComboBox>(outraMacros);
+    if (outra->currentIndex() > 0 && outraMacroPendente == 0)
+        outraMacroPendente = outra->currentData().toUInt();
+    layoutPendente = campo<QComboBox>(layouts)->itemData(index).toUInt();
+    emit getDetalheLayoutTd50(this, layoutPendente);
 }
 
 void frmCadAcaoEmbarcadaDetalheMTC600::getDetalheLayoutTd50Ok(uint16_t nrTicket)

@@ -76,6 +76,8 @@ private:
     void aplicarLocal(uint32_t codigo, uint32_t p1, uint32_t p2);
     // The checks of a save that concern the tab fields; false after showing the first failure.
     bool validarAbas();
+    void escolherLayout(int index, const char* layouts, const char* macros, uint32_t& layoutPendente,
+                        const char* outraMacros, uint32_t& outraMacroPendente);
     // Refills one side's macro combo from the stored layout; the pending macro is selected
     // and both pending members cleared when it is offered.
     void preencherMacros(QComboBox* macros, uint32_t& layoutPendente, uint32_t& macroPendente);

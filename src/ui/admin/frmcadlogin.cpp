@@ -96,6 +96,7 @@ void frmCadLogin::montar()
     lstwLogins = new QListWidget(this);
     lstwLogins->setObjectName(QStringLiteral("lstwLogins"));
     lstwLogins->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstwLogins->setMinimumWidth(180);  // "login: name, e-mail" stays readable
     btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
     btnEditar = botao(this, "btnEditar", tr("&Editar"), "editar.png");
     btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
@@ -118,6 +119,7 @@ void frmCadLogin::montar()
         l->setObjectName(QLatin1String(nome));
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
         l->setUniformItemSizes(true);
+        l->setMinimumHeight(110);  // a few rows even at the window's smallest
         return l;
     };
     veiculosNaoPerm = {novaLista("lstwVeicNaoPerm"), fNao.texto, {}};
@@ -154,6 +156,7 @@ void frmCadLogin::montar()
         a->setObjectName(QLatin1String(nome));
         a->setColumnCount(1);
         a->setSelectionMode(QAbstractItemView::SingleSelection);
+        a->setMinimumHeight(110);
         return a;
     };
     gruposNaoPerm = {novaArvore("lstGrpVeicNaoPerm"), gNao.texto, {}, 0};
@@ -184,7 +187,7 @@ void frmCadLogin::montar()
     direita->addLayout(gradeVeiculos, 1);
     direita->addLayout(gradeGrupos, 1);
     auto* corpo = new QHBoxLayout;
-    corpo->addLayout(colunaLogins);
+    corpo->addLayout(colunaLogins, 1);
     corpo->addLayout(direita, 3);
     auto* tudo = new QVBoxLayout(this);
     tudo->addLayout(corpo, 1);

@@ -12,6 +12,7 @@
 
 class QApplication;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -185,6 +186,7 @@ private:
     // IP-restriction profiles.
     void montarRestricaoIp();
     void alterarEstadoPerfil(int estado);
+    void distribuirAlturaPerfil();
     void carregarLoginsRestricao(const QList<QStringList>& linhas);
     void limparGradeLogins();
     bool validarIpsRestricao();
@@ -239,6 +241,7 @@ private:
     QVBoxLayout* m_layoutIps = nullptr;
     QLabel* lblLogin = nullptr;
     QDTable* m_gradeLogins = nullptr;
+    QGridLayout* m_gradeIp = nullptr;  // the IP tab's rows
     QFrame* frameVincular = nullptr;
     QWidget* widgetSpacer = nullptr;
 };

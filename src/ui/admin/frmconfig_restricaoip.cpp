@@ -125,7 +125,7 @@ void frmConfig::montarRestricaoIp()
     auto* espaco = new QVBoxLayout(widgetSpacer);
     espaco->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grade->addWidget(widgetSpacer, 5, 0);
-    grade->setRowStretch(5, 1);
+    m_gradeIp = grade;
 
     lineEditNomePerfil->hide();
     labelNomePerfil->hide();
@@ -137,6 +137,7 @@ void frmConfig::montarRestricaoIp()
     for (QWidget* w : std::initializer_list<QWidget*>{ips_permitidos, lblLogin, m_gradeLogins, frameVincular})
         w->hide();
     pushButtonB->hide();
+    distribuirAlturaPerfil();
 }
 
 bool frmConfig::meu(uint16_t ticket) const
@@ -207,6 +208,18 @@ void frmConfig::alterarEstadoPerfil(int estado)
     default:
         break;
     }
+    distribuirAlturaPerfil();
+}
+
+// The addresses and the logins take the tab's free height; the spacer only when neither shows
+// (a grid row keeps its stretch even while its widgets are hidden).
+void frmConfig::distribuirAlturaPerfil()
+{
+    const bool ips = !scrollArea->isHidden();
+    const bool logins = !m_gradeLogins->isHidden();
+    m_gradeIp->setRowStretch(2, ips ? 1 : 0);
+    m_gradeIp->setRowStretch(3, logins ? 1 : 0);
+    m_gradeIp->setRowStretch(5, ips || logins ? 0 : 1);
 }
 
 bool frmConfig::recusarPerfil(QWidget* foco, const QString& texto)
