@@ -337,6 +337,16 @@ QList<QCheckBox*> frmEditarRotinaTD::colunasOpcionais() const
             cb_total_hr_extras_noturnas};
 }
 
+// The analytic journey columns the form shows, by position.
+QList<QPair<int, QCheckBox*>> frmEditarRotinaTD::colunasDoFormulario() const
+{
+    return {{8, cb_espera_total_ana},        {9, cb_hr_noturna_ana},          {10, cb_hr_noturna_reduzida_ana},
+            {12, cb_total_hr_extras_diurnas}, {13, cb_total_hr_extras_noturnas}, {17, cb_total_descanso},
+            {19, cb_descanso_dia_anterior},  {23, cb_hr_trab_semana_ana},     {24, cb_hr_dirigida_semana_ana},
+            {25, cb_descanso_semanal_ana},   {26, cb_houve_troca_turno},      {27, cb_feriados_e_dsr_noturnos},
+            {28, cb_refeicao_nao_apontada},  {29, cb_razao_social},           {30, cb_cpf}};
+}
+
 void frmEditarRotinaTD::inicializarCampos()
 {
     cb_assinatura_obrigatoria->setChecked(true);
@@ -403,14 +413,8 @@ void frmEditarRotinaTD::carregarRotina()
     valorAna = r.valorAna;
     cb_csv_ana->setChecked(r.csvAna);
     cb_pdf_ana->setChecked(r.pdfAna);
-    const QList<QPair<QCheckBox*, int>> colunas{
-        {cb_espera_total_ana, 8},        {cb_hr_noturna_ana, 9},         {cb_hr_noturna_reduzida_ana, 10},
-        {cb_total_hr_extras_diurnas, 12}, {cb_total_hr_extras_noturnas, 13}, {cb_total_descanso, 17},
-        {cb_descanso_dia_anterior, 19},  {cb_hr_trab_semana_ana, 23},    {cb_hr_dirigida_semana_ana, 24},
-        {cb_descanso_semanal_ana, 25},   {cb_houve_troca_turno, 26},     {cb_feriados_e_dsr_noturnos, 27},
-        {cb_refeicao_nao_apontada, 28},  {cb_razao_social, 29},          {cb_cpf, 30}};
-    for (const auto& c : colunas)
-        c.first->setChecked(r.coluna(c.second) != 0);
+    for (const auto& c : colunasDoFormulario())
+        c.second->setChecked(r.coluna(c.first) != 0);
     cb_assinatura_obrigatoria->setChecked(r.assinaturaObrigatoria);
     cb_pdf_cons->setChecked(r.pdfCons);
     cb_csv_cons->setChecked(r.csvCons);
@@ -601,18 +605,12 @@ void frmEditarRotinaTD::gravarRotina()
     r.assinaturaObrigatoria = cb_assinatura_obrigatoria->isChecked();
     r.idCliente = cb_cliente->currentIndex() < 0 ? 0 : cb_cliente->currentData().toUInt();
 
-    const QList<QPair<int, QCheckBox*>> opcionais{
-        {8, cb_espera_total_ana},        {9, cb_hr_noturna_ana},          {10, cb_hr_noturna_reduzida_ana},
-        {12, cb_total_hr_extras_diurnas}, {13, cb_total_hr_extras_noturnas}, {17, cb_total_descanso},
-        {19, cb_descanso_dia_anterior},  {23, cb_hr_trab_semana_ana},     {24, cb_hr_dirigida_semana_ana},
-        {25, cb_descanso_semanal_ana},   {26, cb_houve_troca_turno},      {27, cb_feriados_e_dsr_noturnos},
-        {28, cb_refeicao_nao_apontada},  {29, cb_razao_social},           {30, cb_cpf}};
     r.valorAna = valorAna;
     if (cb_csv_ana->isChecked() || cb_pdf_ana->isChecked()) {
         r.csvAna = cb_csv_ana->isChecked(), r.pdfAna = cb_pdf_ana->isChecked();
         r.colunasAna.fill(1);
         r.setColuna(14, false);
-        for (const auto& o : opcionais)
+        for (const auto& o : colunasDoFormulario())
             r.setColuna(o.first, o.second->isChecked());
         r.setColuna(35, r.coluna(8) == 1);
         r.setColuna(37, r.coluna(10) == 1);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,7 @@ private:
     void gravarRotina();
     bool duplicada();
     QList<QCheckBox*> colunasOpcionais() const;
+    QList<QPair<int, QCheckBox*>> colunasDoFormulario() const;
 
     cliConf* conf;
     stRotinaAgendada* rotina;
