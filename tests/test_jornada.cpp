@@ -66,18 +66,8 @@ struct jornadaSim {
         // What the main window does first on a refusal.
         QObject::connect(c.cliente.cmds, &comandos::comandoRecusado, &c.cliente.conf, &cliConf::closeLoadScreen);
     }
-    QList<simQuadro> pedidos(uint16_t codigo) const
-    {
-        QList<simQuadro> r;
-        for (const simQuadro& q : c.sim.recebidos())
-            if (q.tipo == 'C' && q.codigo == codigo)
-                r << q;
-        return r;
-    }
-    bool esperar(uint16_t codigo, int quantos)
-    {
-        return c.sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 3000);
-    }
+    QList<simQuadro> pedidos(uint16_t codigo) const { return c.pedidos(codigo); }
+    bool esperar(uint16_t codigo, int quantos) { return c.esperarPedidos(codigo, quantos); }
     simJornada& jornada() { return *c.sim.modulo<simJornada>(); }
 };
 

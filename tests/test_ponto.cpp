@@ -90,18 +90,8 @@ struct pontoSim {
         emit conf.getTiposTempoDirecao(&dono);
         QTRY_VERIFY(!conf.getJustificativas().isEmpty() && !conf.getTiposTempoDirecao().isEmpty());
     }
-    QList<simQuadro> pedidos(uint16_t codigo) const
-    {
-        QList<simQuadro> r;
-        for (const simQuadro& q : c.sim.recebidos())
-            if (q.tipo == 'C' && q.codigo == codigo)
-                r << q;
-        return r;
-    }
-    bool esperar(uint16_t codigo, int quantos)
-    {
-        return c.sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 3000);
-    }
+    QList<simQuadro> pedidos(uint16_t codigo) const { return c.pedidos(codigo); }
+    bool esperar(uint16_t codigo, int quantos) { return c.esperarPedidos(codigo, quantos); }
     simPonto& ponto() { return *c.sim.modulo<simPonto>(); }
 };
 

@@ -34,6 +34,20 @@ struct conexaoSim {
         const int antes = sim.recebidos().size();
         return !sim.esperarQuadro([&](const simQuadro&) { return sim.recebidos().size() > antes; }, ms);
     }
+    // Every recorded request of that code, in arrival order.
+    QList<simQuadro> pedidos(uint16_t codigo) const
+    {
+        QList<simQuadro> r;
+        for (const simQuadro& q : sim.recebidos())
+            if (q.tipo == 'C' && q.codigo == codigo)
+                r << q;
+        return r;
+    }
+    // Waits up to 3 s until `quantos` requests of that code have arrived.
+    bool esperarPedidos(uint16_t codigo, int quantos)
+    {
+        return sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 3000);
+    }
     // The first recorded request of that code (waiting up to a second for it), or an empty one.
     simQuadro pedido(uint16_t codigo)
     {

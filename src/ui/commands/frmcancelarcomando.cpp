@@ -26,6 +26,9 @@ frmCancelarComando::frmCancelarComando(QWidget* parent, cliConf* conf)
     tbComandos->setSelectionBehavior(QAbstractItemView::SelectRows);
     tbComandos->setSelectionMode(QAbstractItemView::SingleSelection);
     tbComandos->setSortingEnabled(true);
+    tbComandos->horizontalHeader()->setStretchLastSection(true);
+    // The remembered size starts at 300 x 200: the four columns of a command stay in sight.
+    tbComandos->setMinimumSize(780, 180);
     criarColunas();
     btnFechar->setDefault(true);
     auto* grade = new QGridLayout(this);
