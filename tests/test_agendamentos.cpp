@@ -66,14 +66,7 @@ struct agendaSim {
         ligacoes.registrar(janela->metaObject()->className(), janela);
         ligacoes.ligar(ligacoesJornada::linhas(), ligacoesJornada::quantidade());
     }
-    QList<simQuadro> pedidos(uint16_t codigo) const
-    {
-        QList<simQuadro> r;
-        for (const simQuadro& q : c.sim.recebidos())
-            if (q.tipo == 'C' && q.codigo == codigo)
-                r << q;
-        return r;
-    }
+    QList<simQuadro> pedidos(uint16_t codigo) const { return c.pedidos(codigo); }
     QList<int> codigos() const
     {
         QList<int> r;
@@ -82,10 +75,7 @@ struct agendaSim {
                 r << q.codigo;
         return r;
     }
-    bool esperar(uint16_t codigo, int quantos)
-    {
-        return c.sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 10000);
-    }
+    bool esperar(uint16_t codigo, int quantos) { return c.esperarPedidos(codigo, quantos); }
     // The last request of that code, once one has come.
     simQuadro ultimo(uint16_t codigo) { return esperar(codigo, 1) ? pedidos(codigo).last() : simQuadro(); }
     simAgendamentos& agenda() { return *c.sim.modulo<simAgendamentos>(); }
