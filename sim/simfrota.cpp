@@ -595,24 +595,6 @@ QByteArray simFrota::respostaIdiomas() const
 
 // ---- lists loaded after the login
 
-QByteArray simFrota::respostaRotas()
-{
-    return simcodec::respostaArrays({
-        construtor().u32(1).texto(QStringLiteral("Rota Anhanguera")).i32(500).u16(2).u16(12).texto(QStringLiteral("teste")).bytes(),
-        construtor().u32(2).texto(QStringLiteral("Rota Dutra")).i32(300).u16(0).u16(8).texto(QStringLiteral("admin")).bytes(),
-    });
-}
-
-QByteArray simFrota::respostaAreas()
-{
-    return simcodec::respostaArrays({
-        construtor().u32(10).texto(QStringLiteral("Pátio central")).u16(4).texto(QStringLiteral("teste"))
-            .texto(QStringLiteral("2024-01-15 12:00:00")).u32(1).u32(0).bytes(),
-        construtor().u32(11).texto(QStringLiteral("Porto de Santos")).u16(6).texto(QStringLiteral("admin"))
-            .texto(QStringLiteral("2024-02-01 08:30:00")).u32(0).u32(3).bytes(),
-    });
-}
-
 QByteArray simFrota::respostaGruposComando()
 {
     return simcodec::respostaArrays({

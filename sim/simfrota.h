@@ -124,8 +124,6 @@ public:
     QByteArray respostaMotoristas() const;        // 317 (32-bit array count)
     QByteArray respostaIdiomas() const;           // 421
     // The lists the main window loads after the login: a few fixed rows each.
-    static QByteArray respostaRotas();            // 26
-    static QByteArray respostaAreas();            // 410
     static QByteArray respostaGruposComando();    // 129
     static QByteArray respostaMensagensTeclado(const QStringList& textos);  // 79, 113
     static QStringList mensagensTD40();

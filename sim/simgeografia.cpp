@@ -1,5 +1,6 @@
 #include "simgeografia.h"
 
+#include <QDateTime>
 #include <QtEndian>
 #include <cstring>
 
@@ -68,11 +69,53 @@ simGeografia::simGeografia(simServidor& servidor) : simModulo(servidor)
     for (uint16_t codigo : {uint16_t(268), uint16_t(267)})
         srv.registrarResposta(codigo, [this](const simQuadro& q) { salvarRota(q); });
     srv.registrarResposta(32, [this](const simQuadro& q) { salvarArea(q); });
-    srv.registrarResposta(38, [this](const simQuadro& q) {
-        ++pontosReferenciaSalvos;
-        srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(proximoId++).bytes());
-    });
+    srv.registrarResposta(38, [this](const simQuadro& q) { salvarPontoReferencia(q); });
     srv.registrarResposta(191, [this](const simQuadro& q) { salvarAreaAvd(q); });
+    srv.registrarResposta(26, [this](const simQuadro& q) {
+        QList<QByteArray> linhas;
+        for (const simRotaSim& r : listaRotas)
+            linhas << construtor().u32(r.id).texto(r.nome).i32(r.raio).u16(r.veiculos)
+                          .u16(uint16_t(rotas.contains(r.id) ? rotas.value(r.id).size() : pontosRota(r.id).size()))
+                          .texto(r.login).bytes();
+        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+    });
+    srv.registrarResposta(410, [this](const simQuadro& q) {
+        QList<QByteArray> linhas;
+        for (const simAreaPoligono& a : listaAreas)
+            linhas << construtor().u32(a.id).texto(a.nome)
+                          .u16(uint16_t(areas.contains(a.id) ? areas.value(a.id).size() : verticesArea(a.id).size()))
+                          .texto(a.login).texto(a.alteracao).u32(a.regra ? 1 : 0).u32(a.classe).bytes();
+        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+    });
+    srv.registrarResposta(411, [this](const simQuadro& q) {
+        QList<QByteArray> linhas;
+        for (const simAreaCircular& a : areasCirculares)
+            linhas << construtor().u32(a.id).texto(a.nome).texto(a.descricao)
+                          .texto(QString::number(a.latitude, 'f', 6)).texto(QString::number(a.longitude, 'f', 6))
+                          .texto(QString::number(a.raio, 'f', 1)).texto(QStringLiteral("teste"))
+                          .texto(QStringLiteral("2024-04-02 09:15:00")).u32(a.regra ? 1 : 0).u32(a.classe).bytes();
+        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+    });
+    srv.registrarResposta(41, [this](const simQuadro& q) { responderPontosReferencia(q); });
+    srv.registrarResposta(39, [this](const simQuadro& q) { salvarPontoReferencia(q); });
+    srv.registrarResposta(416, [this](const simQuadro& q) { salvarAreaComDescricao(q); });
+    srv.registrarResposta(417, [this](const simQuadro& q) { salvarAreaCircular(q); });
+    for (uint16_t codigo : {uint16_t(25), uint16_t(34), uint16_t(40), uint16_t(192), uint16_t(412)})
+        srv.registrarResposta(codigo, [this](const simQuadro& q) { excluir(q); });
+    listaRotas = {{1, QStringLiteral("Rota Anhanguera"), QStringLiteral("teste"), 500, 2},
+                  {2, QStringLiteral("Rota Dutra"), QStringLiteral("admin"), 300, 0}};
+    listaAreas = {{10, QStringLiteral("Pátio central"), QString(), QStringLiteral("teste"),
+                   QStringLiteral("2024-01-15 12:00:00"), true, 0},
+                  {11, QStringLiteral("Porto de Santos"), QString(), QStringLiteral("admin"),
+                   QStringLiteral("2024-02-01 08:30:00"), false, 3},
+                  {12, QStringLiteral("Lago_3"), QStringLiteral("Margem do lago"), QStringLiteral("teste"),
+                   QStringLiteral("2025-01-15 07:45:00"), false, 1}};
+    areas.insert(10, verticesArea(10));
+    areas.insert(11, verticesArea(11));
+    areas.insert(12, {{{}, 0, -23.58, -46.66}, {{}, 0, -23.58, -46.65}, {{}, 0, -23.59, -46.655}});
+    areasCirculares = {{701, QStringLiteral("Raio do depósito"), QStringLiteral("Depósito de Osasco"), -23.5329,
+                        -46.7917, 350, false, 0},
+                       {702, QStringLiteral("Cliente Barueri"), QString(), -23.5057, -46.8761, 150.7, true, 1}};
     areasAvd = {{501, QStringLiteral("Garagem Norte"), QStringLiteral("Saída dos caminhões"), -23.50, -46.65, -23.51,
                  -46.64, true, 2},
                 {502, QStringLiteral("Doca Sul"), QString(), -23.60, -46.70, -23.605, -46.695, false, 0}};
@@ -119,6 +162,7 @@ void simGeografia::salvarRota(const simQuadro& q)
     }
     const uint32_t id = proximoId++;
     rotas.insert(id, pontos);
+    listaRotas << simRotaSim{id, texto(q, 0), QStringLiteral("teste"), int32_t(numero(q, 1)), 0};
     srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
 }
 
@@ -132,9 +176,119 @@ void simGeografia::salvarArea(const simQuadro& q)
     QList<simPontoGeo> vertices;
     for (int i = 0; i + kVertice <= q.bruto.size(); i += kVertice)
         vertices << simPontoGeo{{}, 0, lerDouble(q.bruto.constData() + i + 8), lerDouble(q.bruto.constData() + i)};
-    const uint32_t id = proximoId++;
-    areas.insert(id, vertices);
+    const uint32_t id = salvarPoligono(0, texto(q, 0), QString(), vertices, numero(q, 1) != 0, uint32_t(numero(q, 2)));
     srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
+}
+
+uint32_t simGeografia::salvarPoligono(uint32_t id, const QString& nome, const QString& descricao,
+                                      const QList<simPontoGeo>& vertices, bool regra, uint32_t classe)
+{
+    const QString agora = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const simAreaPoligono a{id ? id : proximoId++, nome, descricao, QStringLiteral("teste"), agora, regra, classe};
+    bool achou = false;
+    for (simAreaPoligono& existente : listaAreas)
+        if (existente.id == a.id) {
+            existente = a;
+            achou = true;
+        }
+    if (!achou)
+        listaAreas << a;
+    areas.insert(a.id, vertices);
+    return a.id;
+}
+
+void simGeografia::salvarAreaComDescricao(const simQuadro& q)
+{
+    QList<QList<simcodec::elemento>> linhas;
+    if (!simcodec::lerValorArray(simCampo::valor(q, 3), &linhas)) {
+        srv.recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Vértices da área mal formados"));
+        return;
+    }
+    QList<simPontoGeo> vertices;
+    for (const QList<simcodec::elemento>& l : linhas)
+        vertices << simPontoGeo{{}, 0, simcodec::real(l.value(0).valor), simcodec::real(l.value(1).valor)};
+    salvarPoligono(uint32_t(numero(q, 0)), texto(q, 1), texto(q, 2), vertices, numero(q, 4) != 0,
+                   uint32_t(numero(q, 5)));
+    srv.responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
+}
+
+void simGeografia::salvarAreaCircular(const simQuadro& q)
+{
+    simAreaCircular a{uint32_t(numero(q, 0)), texto(q, 1), texto(q, 2), real(q, 3), real(q, 4),
+                      double(numero(q, 5)), numero(q, 6) != 0, uint32_t(numero(q, 7))};
+    bool achou = false;
+    for (simAreaCircular& existente : areasCirculares)
+        if (a.id != 0 && existente.id == a.id) {
+            existente = a;
+            achou = true;
+        }
+    if (!achou) {
+        a.id = proximoId++;
+        areasCirculares << a;
+    }
+    srv.responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
+}
+
+void simGeografia::salvarPontoReferencia(const simQuadro& q)
+{
+    const int base = q.codigo == 39 ? 1 : 0;
+    simPontoReferencia p;
+    p.id = q.codigo == 39 ? uint32_t(numero(q, 0)) : proximoId++;
+    p.nome = texto(q, base);
+    p.descricao = texto(q, base + 1);
+    p.lat1 = real(q, base + 2);
+    p.lon1 = real(q, base + 3);
+    p.lat2 = real(q, base + 4);
+    p.lon2 = real(q, base + 5);
+    p.embarcado = numero(q, base + 7) != 0;
+    ++pontosReferenciaSalvos;
+    // An update replaces the point, seeded or saved before.
+    for (int i = pontosNovos.size() - 1; i >= 0; --i)
+        if (pontosNovos.at(i).id == p.id)
+            pontosNovos.removeAt(i);
+    for (const simPontoReferencia& semente : srv.frota().pontos())
+        if (semente.id == p.id)
+            pontosExcluidos.insert(p.id);
+    pontosNovos << p;
+    srv.responder(q.conexao, q.codigo, q.ticket, q.codigo == 38 ? construtor().u32(p.id).bytes() : QByteArray(1, '\0'));
+}
+
+void simGeografia::responderPontosReferencia(const simQuadro& q)
+{
+    QList<QByteArray> linhas;
+    const auto linha = [&](const simPontoReferencia& p) {
+        linhas << construtor()
+                      .u32(p.id).u32(p.id).texto(p.nome).texto(p.descricao)
+                      .f64(p.lat1).f64(p.lon1).f64(p.lat2).f64(p.lon2)
+                      .texto(QString()).u8(p.embarcado).texto(QStringLiteral("teste")).u8(p.embarcado)
+                      .bytes();
+    };
+    for (const simPontoReferencia& p : srv.frota().pontos())
+        if (!pontosExcluidos.contains(p.id))
+            linha(p);
+    for (const simPontoReferencia& p : pontosNovos)
+        linha(p);
+    srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+}
+
+// One id a request names, gone from its list; the answer is the plain acceptance.
+void simGeografia::excluir(const simQuadro& q)
+{
+    const uint32_t id = uint32_t(numero(q, 0));
+    const auto tirar = [id](auto& lista) {
+        for (int i = lista.size() - 1; i >= 0; --i)
+            if (lista.at(i).id == id)
+                lista.removeAt(i);
+    };
+    switch (q.codigo) {
+    case 25: tirar(listaRotas); rotas.remove(id); break;
+    case 34: tirar(listaAreas); areas.remove(id); break;
+    case 40: tirar(pontosNovos); pontosExcluidos.insert(id); break;
+    case 192: tirar(areasAvd); break;
+    case 412: tirar(areasCirculares); break;
+    default: break;
+    }
+    srv.responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
 }
 
 void simGeografia::salvarAreaAvd(const simQuadro& q)

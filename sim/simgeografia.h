@@ -1,14 +1,17 @@
 #pragma once
-// The central's geography the map works with: the points of the two simulated routes (27),
-// the vertex blocks of the simulated areas (36), AVD rectangles (190), the minimum area (457),
-// the address search over the city table with generated streets (106, UTF-8), and the saves of
-// routes, areas, reference points and AVD areas, which get new ids and are kept for the later
-// answers. Saves whose raw records are not a whole number of points are refused.
+// The central's geography: the route list (26) with the points of each route (27), polygon
+// areas (410) with their vertex blocks (36), reference points (41, seeded from the fleet), AVD
+// rectangles (190), circular areas (411), the minimum area (457), the address search over the
+// city table with generated streets (106, UTF-8), and the saves and deletes of all of them
+// (268/267, 25; 32, 416, 34; 38, 39, 40; 191, 192; 417, 412), which the next list shows. New
+// items get new ids. Saves whose raw records are not a whole number of points are refused.
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <cstdint>
 
+#include "simfrota.h"
 #include "simmodulo.h"
 
 struct simQuadro;
@@ -17,6 +20,28 @@ struct simPontoGeo {
     QString nome;
     int32_t raio = 0;
     double latitude = 0, longitude = 0;
+};
+
+struct simRotaSim {
+    uint32_t id = 0;
+    QString nome, login;
+    int32_t raio = 0;
+    uint16_t veiculos = 0;
+};
+
+struct simAreaPoligono {
+    uint32_t id = 0;
+    QString nome, descricao, login, alteracao;
+    bool regra = false;
+    uint32_t classe = 0;
+};
+
+struct simAreaCircular {
+    uint32_t id = 0;
+    QString nome, descricao;
+    double latitude = 0, longitude = 0, raio = 0;
+    bool regra = false;
+    uint32_t classe = 0;
 };
 
 struct simAreaAvd {
@@ -37,7 +62,17 @@ public:
     QHash<uint32_t, QList<simPontoGeo>> rotas;
     QHash<uint32_t, QList<simPontoGeo>> areas;
     QList<simAreaAvd> areasAvd;
+    QList<simRotaSim> listaRotas;
+    QList<simAreaPoligono> listaAreas;
+    QList<simAreaCircular> areasCirculares;
     int pontosReferenciaSalvos = 0;
+    // Saves and deletes of reference points over the fleet's seeded ones.
+    QList<simPontoReferencia> pontosNovos;
+    QSet<uint32_t> pontosExcluidos;
+
+    // A polygon area saved with its vertices (416 and the online page); its id.
+    uint32_t salvarPoligono(uint32_t id, const QString& nome, const QString& descricao,
+                            const QList<simPontoGeo>& vertices, bool regra, uint32_t classe);
 
     static QList<simPontoGeo> pontosRota(uint32_t rotoid);
 
@@ -48,6 +83,11 @@ private:
     void responderPontosRota(const simQuadro& q);
     void responderPontosArea(const simQuadro& q);
     void responderAreasAvd(const simQuadro& q);
+    void responderPontosReferencia(const simQuadro& q);
+    void salvarPontoReferencia(const simQuadro& q);
+    void salvarAreaComDescricao(const simQuadro& q);
+    void salvarAreaCircular(const simQuadro& q);
+    void excluir(const simQuadro& q);
     void responderEnderecos(const simQuadro& q);
     uint32_t proximoId = 1000;
 };

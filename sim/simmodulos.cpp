@@ -4,6 +4,7 @@
 #include "simadmin.h"
 #include "simagendamentos.h"
 #include "simalertas.h"
+#include "simareasonline.h"
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simgeografia.h"
@@ -36,5 +37,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));
+    modulos.push_back(std::make_unique<simAreasOnline>(servidor));
     return modulos;
 }

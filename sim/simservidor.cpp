@@ -422,12 +422,9 @@ bool simServidor::respostaEmbutida(const simQuadro& q, QByteArray* corpo) const
     case 5: *corpo = f.respostaVeiculos(); break;
     case 6: *corpo = f.respostaPosicoes(); break;
     case 8: *corpo = f.respostaAtuadores(); break;
-    case 41: *corpo = f.respostaPontos(); break;
     case 42: *corpo = f.respostaOcorrencias(); break;
     case 317: *corpo = f.respostaMotoristas(); break;
     case 421: *corpo = f.respostaIdiomas(); break;
-    case 26: *corpo = simFrota::respostaRotas(); break;
-    case 410: *corpo = simFrota::respostaAreas(); break;
     case 129: *corpo = simFrota::respostaGruposComando(); break;
     case 79: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTD40()); break;
     case 113: *corpo = simFrota::respostaMensagensTeclado(simFrota::mensagensTMCD()); break;

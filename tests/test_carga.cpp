@@ -48,7 +48,8 @@ private slots:
         QTest::newRow("areas") << QByteArray("getAreas") << false << QByteArray(SIGNAL(getAreasOk(uint16_t)))
             << "insert into area (areoid, arenome) values (99, 'velha')"
             << "select areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse from area order by areoid"
-            << QStringList{"10|Pátio central|4|teste|2024-01-15 12:00:00|1|0", "11|Porto de Santos|6|admin|2024-02-01 08:30:00|0|3"};
+            << QStringList{"10|Pátio central|4|teste|2024-01-15 12:00:00|1|0", "11|Porto de Santos|6|admin|2024-02-01 08:30:00|0|3",
+                           "12|Lago_3|3|teste|2025-01-15 07:45:00|0|1"};
         QTest::newRow("grupos de comando") << QByteArray("getGrupoComando") << false
             << QByteArray(SIGNAL(getGrupoComandoOk(uint16_t)))
             << "insert into grupo_comando values (99, 'velho', '')"

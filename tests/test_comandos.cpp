@@ -394,7 +394,7 @@ private slots:
         // Entries whose window or request comes with a later part of the program stay disabled.
         const QStringList semSlot = {"Ver posição no mapa", "Início de operação", "Cancelar comando",
                                      "[Layout TD50]", "Imagens", "Ver última imagem",
-                                     "[Criar ponto de referência]", "Chat-Online"};
+                                     "Criar ponto de referência", "Chat-Online"};
         QCOMPARE(entradas(m.get()), QStringList({"ABC1D23", "-", "Comandos", "Relatórios", "Informações"}) + semSlot);
         QCOMPARE(entradas(m->getMenuComandos()),
                  (QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
@@ -603,8 +603,8 @@ private slots:
         QVERIFY(mapa->isEnabled());
         mapa->trigger();
         QCOMPARE(grade->mapas, 1);
-        QAction* pontoReferencia = acaoDe(m.get(), "Criar ponto de referência");
-        QVERIFY(!pontoReferencia->isEnabled());
+        QAction* layout = acaoDe(m.get(), "Layout TD50");
+        QVERIFY(!layout->isEnabled());
     }
 
     // A right click builds the menu of the row's vehicle and replaces the previous one; the

@@ -1291,7 +1291,7 @@ private slots:
         mapa->setPontoReferencia(QPoint(100, 100));
         mapa->actSalvar->trigger();
         QTRY_COMPARE(pedidos(38).size(), 1);
-        QCOMPARE(simcodec::latin1(pedidos(38).first().elementos.at(0)), QStringLiteral("novo"));
+        QCOMPARE(simcodec::latin1(pedidos(38).first().elementos.at(0)), QStringLiteral("Entrega"));
         QTRY_VERIFY(!mapa->actDesenharPontoReferencia->isChecked());
 
         mapa->adicionarAreaAvd(true);

@@ -101,6 +101,144 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copy area</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Type the name of the new area:</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>That area name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of areas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Date changed</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Import Area</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pré-cerca</source>
+        <translation>Pre-fence</translation>
+    </message>
+    <message>
+        <source>Área de Risco</source>
+        <translation>Risk Area</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Road direction)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Imported Areas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>Show all the areas on the Online Map?</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>Select at least one area.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Only one area with road direction may be edited at a time</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>Do you really want to delete the selected areas?</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>To copy, select only one area.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>The selected file exceeds the maximum size of "</translation>
+    </message>
+    <message>
+        <source>O arquivo excede o limite de 5000 áreas.</source>
+        <translation>The file exceeds the limit of 5000 areas.</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadJustificativaTempoDirecao</name>
     <message>
         <source>Editar Notificação</source>
@@ -2927,6 +3065,30 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela area_circular.
+Detalhes: </source>
+        <translation>Error reading data from table area_circular.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_circular.
+Detalhes: </source>
+        <translation>Error inserting data into table area_circular.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ponto_referencia.
+Detalhes: </source>
+        <translation>Could not delete from ponto_referencia.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area_avd.
+Detalhes: </source>
+        <translation>Could not delete from area_avd.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Error inserting data into the feriado table.
@@ -2943,6 +3105,21 @@ Details: </translation>
 Detalhes: </source>
         <translation>Error reading data from the feriado table.
 Details: </translation>
+    </message>
+</context>
+<context>
+    <name>dialogoListaCentral</name>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
     </message>
 </context>
 <context>
@@ -5156,6 +5333,60 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of areas:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Are you sure you want to delete this Area?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Abrir Google Maps</source>
+        <translation>Open Google Maps</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a página em %1.</source>
+        <translation>Could not open the page at %1.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAusencia</name>
     <message>
         <source>Adicionar</source>
@@ -6365,6 +6596,240 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>List of reference points:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Reference Points</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>S&amp;how on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>Select a point to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>Select only one point to edit!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>Are you sure you want to delete this/these point(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>List of routes:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Routes</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Sho&amp;w on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Remove routes from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Import and plot...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>Import &amp;several...</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source> Raio: </source>
+        <translation> Radius: </translation>
+    </message>
+    <message>
+        <source> metros</source>
+        <translation> metres</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>Are you sure you want to delete this route?</translation>
+    </message>
+    <message>
+        <source>Erro na importação</source>
+        <translation>Import error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Arquivos KML (*.kml);;Todos os Arquivos (*)</source>
+        <translation>KML files (*.kml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo: %1</source>
+        <translation>Error reading file: %1</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada: %1, %2</source>
+        <translation>Could not convert the coordinate: %1, %2</translation>
+    </message>
+    <message>
+        <source>Arquivo KML inválido!</source>
+        <translation>Invalid KML file!</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML: %1</source>
+        <translation>Error reading KML file: %1</translation>
+    </message>
+    <message>
+        <source>Rota sem nenhuma coordenada.</source>
+        <translation>Route has no coordinate.</translation>
+    </message>
+    <message>
+        <source>Rota importada com sucesso!</source>
+        <translation>Route imported successfully!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Radius of the routes</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Radius of the routes</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Rota %1 sem nenhuma coordenada.</source>
+        <translation>Route %1 has no coordinate.</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo.</source>
+        <translation>No route found in the file.</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>Information sent to the server!</translation>
+    </message>
+    <message>
+        <source>Instruções para criar um arquivo KML no Google My Maps</source>
+        <translation>How to create a KML file in Google My Maps</translation>
+    </message>
+    <message>
+        <source>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</source>
+        <translation>Google My Maps is a powerful tool for creating custom maps. Follow the steps below to create a KML file:</translation>
+    </message>
+    <message>
+        <source>Acesse o Google My Maps em</source>
+        <translation>Go to Google My Maps at</translation>
+    </message>
+    <message>
+        <source>Logue na sua conta Google, ou crie uma caso não tenha.</source>
+        <translation>Sign in to your Google account, or create one if you don't have one.</translation>
+    </message>
+    <message>
+        <source>Clique em 'Criar um novo mapa' ou selecione um mapa existente.</source>
+        <translation>Click 'Create a new map' or select an existing map.</translation>
+    </message>
+    <message>
+        <source>Adicione a(s) rota(s) desejada(s).</source>
+        <translation>Add the route(s) you want.</translation>
+    </message>
+    <message>
+        <source>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione 'Exportar para KML/KMZ'.</source>
+        <translation>In the browser, click the three vertical dots in the map's top-left corner and select 'Export to KML/KMZ'.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</source>
+        <translation>Select the entire map to export several routes, or select only the route you want.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção 'Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.'.</source>
+        <translation>Select the option 'Export to a .KML file instead of .KMZ. Not all icons are supported.'.</translation>
+    </message>
+    <message>
+        <source>Clique em 'Download'.</source>
+        <translation>Click 'Download'.</translation>
+    </message>
+    <message>
+        <source>Salve o arquivo KML no seu computador.</source>
+        <translation>Save the KML file on your computer.</translation>
+    </message>
+    <message>
+        <source>Seu arquivo KML agora está pronto para ser importado no NELVI.</source>
+        <translation>Your KML file is now ready to be imported into NELVI.</translation>
+    </message>
+    <message>
+        <source>Caso possua mais de uma rota, utilizar a opção 'importar várias', se não, utilizar a opção 'importar e plotar'.</source>
+        <translation>If you have more than one route, use 'import several'; otherwise use 'import and plot'.</translation>
+    </message>
+    <message>
+        <source>Criar arquivo KML</source>
+        <translation>Create a KML file</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -7291,6 +7756,132 @@ Mirabeck classes.</translation>
     <message>
         <source>Selecione...</source>
         <translation>Select...</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation>File line</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area name</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistency</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation>Check the inconsistencies found and make the corrections needed before going on.</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation>Name inconsistencies</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation>Layout inconsistencies</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation>Name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation>Import Areas</translation>
+    </message>
+    <message>
+        <source>Faça o download do </source>
+        <translation>Download the </translation>
+    </message>
+    <message>
+        <source>modelo de arquivo de áreas</source>
+        <translation>area file template</translation>
+    </message>
+    <message>
+        <source> para importação.</source>
+        <translation> for import.</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation>&amp;Import Area</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation>TXT text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation>No file selected!</translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation>Save the Import Template to a file</translation>
+    </message>
+    <message>
+        <source>txt (*.txt)</source>
+        <translation>txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo %1.</source>
+        <translation>Could not save the file %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved in </translation>
     </message>
 </context>
 <context>
@@ -8763,6 +9354,108 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Save reference point</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Embeddable</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Lat Central (-90/90):</source>
+        <translation>Centre Lat (-90/90):</translation>
+    </message>
+    <message>
+        <source>Long Central (-180/180):</source>
+        <translation>Centre Long (-180/180):</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m): </source>
+        <translation>Width (m): </translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Top-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Top-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Bottom-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Bottom-right longitude:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Mirabecksat</source>
+        <translation>* Feature specific to equipment of the Carga/Mirabecksat class</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPublicGoogleMaps</name>
+    <message>
+        <source>Google Maps</source>
+        <translation>Google Maps</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -9491,6 +10184,65 @@ Nearby vehicles:
     <message>
         <source>Menu da área AVD</source>
         <translation>AVD area menu</translation>
+    </message>
+</context>
+<context>
+    <name>importacaoAreas</name>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation>Area name exceeds the limit of 255 characters. Please correct.</translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation>Name outside the pattern [a-z][A-Z][0-9][!?*.()-_ ].</translation>
+    </message>
+    <message>
+        <source>Área AVD deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation>An AVD area must have two latitude/longitude pairs. Please correct.</translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation>Area radius outside the range [1m to 65km]. Please correct.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal ultrapassa o limite de 2800 pontos. Favor corrigir.</source>
+        <translation>Polygon area exceeds the limit of 2800 points. Please correct.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation>A polygon area must have at least 3 latitude/longitude points. Please correct.</translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation>Error in the area's description or name. Please correct.</translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation>Area outside the pattern. Please correct.</translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation>Text(s) without quotes. Please correct.</translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation>Text(s) with quotes inside. Please correct.</translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation>The areas' coordinates have no decimal point. Please correct.</translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation>Identical latitude/longitude. Please correct.</translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation>Area latitude outside the range -85 to +85. Please correct.</translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation>Area longitude outside the range -180 to +180. Please correct.</translation>
     </message>
 </context>
 <context>

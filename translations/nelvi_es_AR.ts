@@ -101,6 +101,144 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copiar área</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Escriba el nombre del área nueva:</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>Ese nombre de área ya existe</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de áreas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Importar Área</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pré-cerca</source>
+        <translation>Precerca</translation>
+    </message>
+    <message>
+        <source>Área de Risco</source>
+        <translation>Área de Riesgo</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Sentido de la vía)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Áreas Importadas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>¿Desea mostrar todas las áreas en el Mapa Online?</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>Es necesario seleccionar al menos un área.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Solo se permite editar un área con sentido de la vía por vez</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>¿Realmente desea eliminar las áreas seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>Para copiar es necesario seleccionar solo un área.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de "</translation>
+    </message>
+    <message>
+        <source>O arquivo excede o limite de 5000 áreas.</source>
+        <translation>El archivo excede el límite de 5000 áreas.</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadJustificativaTempoDirecao</name>
     <message>
         <source>Editar Notificação</source>
@@ -2927,6 +3065,30 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela area_circular.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla area_circular.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_circular.
+Detalhes: </source>
+        <translation>Error al insertar datos en la tabla area_circular.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ponto_referencia.
+Detalhes: </source>
+        <translation>No fue posible eliminar de ponto_referencia.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area_avd.
+Detalhes: </source>
+        <translation>No fue posible eliminar de area_avd.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Error al insertar datos en la tabla feriado.
@@ -2943,6 +3105,21 @@ Detalles: </translation>
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla feriado.
 Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>dialogoListaCentral</name>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
     </message>
 </context>
 <context>
@@ -5156,6 +5333,60 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de áreas:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>¿Está seguro de que desea eliminar esta Área?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Abrir Google Maps</source>
+        <translation>Abrir Google Maps</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a página em %1.</source>
+        <translation>No fue posible abrir la página en %1.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAusencia</name>
     <message>
         <source>Adicionar</source>
@@ -6365,6 +6596,240 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>Lista de puntos de referencia:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Registro de Puntos de Referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>Mo&amp;strar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>¡Seleccione un punto para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>¡Seleccione solo un punto para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>¿Está seguro de que desea eliminar este(s) punto(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>Lista de rutas:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Registro de Rutas</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Mos&amp;trar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Quitar rutas del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Importar y trazar...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>Importar &amp;varias...</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source> Raio: </source>
+        <translation> Radio: </translation>
+    </message>
+    <message>
+        <source> metros</source>
+        <translation> metros</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>¿Está seguro de que desea eliminar esta ruta?</translation>
+    </message>
+    <message>
+        <source>Erro na importação</source>
+        <translation>Error en la importación</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Arquivos KML (*.kml);;Todos os Arquivos (*)</source>
+        <translation>Archivos KML (*.kml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo: %1</source>
+        <translation>Error al leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada: %1, %2</source>
+        <translation>Error al convertir la coordenada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Arquivo KML inválido!</source>
+        <translation>¡Archivo KML inválido!</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML: %1</source>
+        <translation>Error al leer el archivo KML: %1</translation>
+    </message>
+    <message>
+        <source>Rota sem nenhuma coordenada.</source>
+        <translation>Ruta sin ninguna coordenada.</translation>
+    </message>
+    <message>
+        <source>Rota importada com sucesso!</source>
+        <translation>¡Ruta importada con éxito!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Radio de las rutas</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Radio de las rutas</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Rota %1 sem nenhuma coordenada.</source>
+        <translation>Ruta %1 sin ninguna coordenada.</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo.</source>
+        <translation>No se encontró ninguna ruta en el archivo.</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>¡Información enviada al servidor!</translation>
+    </message>
+    <message>
+        <source>Instruções para criar um arquivo KML no Google My Maps</source>
+        <translation>Instrucciones para crear un archivo KML en Google My Maps</translation>
+    </message>
+    <message>
+        <source>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</source>
+        <translation>Google My Maps es una herramienta poderosa para crear mapas personalizados. Siga los pasos a continuación para crear un archivo KML:</translation>
+    </message>
+    <message>
+        <source>Acesse o Google My Maps em</source>
+        <translation>Acceda a Google My Maps en</translation>
+    </message>
+    <message>
+        <source>Logue na sua conta Google, ou crie uma caso não tenha.</source>
+        <translation>Ingrese a su cuenta de Google, o cree una si no la tiene.</translation>
+    </message>
+    <message>
+        <source>Clique em 'Criar um novo mapa' ou selecione um mapa existente.</source>
+        <translation>Haga clic en 'Crear un mapa nuevo' o seleccione un mapa existente.</translation>
+    </message>
+    <message>
+        <source>Adicione a(s) rota(s) desejada(s).</source>
+        <translation>Agregue la(s) ruta(s) deseada(s).</translation>
+    </message>
+    <message>
+        <source>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione 'Exportar para KML/KMZ'.</source>
+        <translation>En el navegador, haga clic en los tres puntos verticales en la esquina superior izquierda del mapa y seleccione 'Exportar a KML/KMZ'.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</source>
+        <translation>Seleccione la opción mapa completo si desea exportar varias rutas, o seleccione solo la ruta deseada.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção 'Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.'.</source>
+        <translation>Seleccione la opción 'Exportar como KML en lugar de KMZ. No todos los íconos son compatibles.'.</translation>
+    </message>
+    <message>
+        <source>Clique em 'Download'.</source>
+        <translation>Haga clic en 'Descargar'.</translation>
+    </message>
+    <message>
+        <source>Salve o arquivo KML no seu computador.</source>
+        <translation>Guarde el archivo KML en su computadora.</translation>
+    </message>
+    <message>
+        <source>Seu arquivo KML agora está pronto para ser importado no NELVI.</source>
+        <translation>Su archivo KML ya está listo para ser importado en NELVI.</translation>
+    </message>
+    <message>
+        <source>Caso possua mais de uma rota, utilizar a opção 'importar várias', se não, utilizar a opção 'importar e plotar'.</source>
+        <translation>Si tiene más de una ruta, utilice la opción 'importar varias'; si no, utilice la opción 'importar y trazar'.</translation>
+    </message>
+    <message>
+        <source>Criar arquivo KML</source>
+        <translation>Crear archivo KML</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -7291,6 +7756,132 @@ clases Mirabeck.</translation>
     <message>
         <source>Selecione...</source>
         <translation>Seleccione...</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation>Línea del archivo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del área</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistencia</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation>Verifique las inconsistencias encontradas y haga las correcciones necesarias antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation>Inconsistencias en el nombre</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation>Inconsistencias en el diseño</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation>Nombre ya existente</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation>Importar Áreas</translation>
+    </message>
+    <message>
+        <source>Faça o download do </source>
+        <translation>Descargue el </translation>
+    </message>
+    <message>
+        <source>modelo de arquivo de áreas</source>
+        <translation>modelo de archivo de áreas</translation>
+    </message>
+    <message>
+        <source> para importação.</source>
+        <translation> para importación.</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation>&amp;Importar Área</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation>Texto TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation>¡Archivo no seleccionado!</translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation>Guardar el Modelo de Importación en el archivo</translation>
+    </message>
+    <message>
+        <source>txt (*.txt)</source>
+        <translation>txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo %1.</source>
+        <translation>No fue posible guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
     </message>
 </context>
 <context>
@@ -8763,6 +9354,108 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Guardar punto de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Embarcable</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Lat Central (-90/90):</source>
+        <translation>Lat Central (-90/90):</translation>
+    </message>
+    <message>
+        <source>Long Central (-180/180):</source>
+        <translation>Long Central (-180/180):</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m): </source>
+        <translation>Ancho (m): </translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Mirabecksat</source>
+        <translation>* Funcionalidad específica para equipos de la clase Carga/Mirabecksat</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>¡Latitud inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>¡Longitud inválida!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPublicGoogleMaps</name>
+    <message>
+        <source>Google Maps</source>
+        <translation>Google Maps</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -9491,6 +10184,65 @@ Vehículos cercanos:
     <message>
         <source>Menu da área AVD</source>
         <translation>Menú del área AVD</translation>
+    </message>
+</context>
+<context>
+    <name>importacaoAreas</name>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation>El nombre del área supera el límite de 255 caracteres. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation>Nombre fuera del patrón [a-z][A-Z][0-9][!?*.()-_ ].</translation>
+    </message>
+    <message>
+        <source>Área AVD deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation>El área AVD debe contener dos latitud/longitud. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation>Área con el radio fuera del rango [1m a 65km]. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal ultrapassa o limite de 2800 pontos. Favor corrigir.</source>
+        <translation>El área poligonal supera el límite de 2800 puntos. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation>El área poligonal debe contener al menos 3 referencias de latitud/longitud. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation>Error en la descripción o nombre del área. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation>Área fuera del patrón. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation>Texto(s) sin comillas. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation>Texto(s) con comillas en el contenido. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation>Decimales de las coordenadas de las áreas sin separación de punto. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation>Latitud/Longitud idénticas. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation>Latitud del área fuera del rango de -85 a +85. Favor corregir.</translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation>Longitud del área fuera del rango de -180 a +180. Favor corregir.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,144 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copiar área</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Digite o nome da nova área:</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>Esse nome de área já existe</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Pesquisa:</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nome da Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regra</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Data de Alteração</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Importar Área</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Pré-cerca</source>
+        <translation>Pré-cerca</translation>
+    </message>
+    <message>
+        <source>Área de Risco</source>
+        <translation>Área de Risco</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Sentido da Via)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Áreas Importadas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>Deseja exibir todas as áreas no Mapa Online?</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>Necessário selecionar pelo menos uma área.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Só é permitido editar uma área com sentido da via por vez</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>Deseja realmente excluir as áreas selecionadas?</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>Para copiar é necessário selecionar apenas uma área.</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de "</translation>
+    </message>
+    <message>
+        <source>O arquivo excede o limite de 5000 áreas.</source>
+        <translation>O arquivo excede o limite de 5000 áreas.</translation>
+    </message>
+</context>
+<context>
     <name>FrmCadJustificativaTempoDirecao</name>
     <message>
         <source>Editar Notificação</source>
@@ -2927,6 +3065,30 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Erro ao obter dados da tabela area_circular.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela area_circular.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela area_circular.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela area_circular.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a ponto_referencia.
+Detalhes: </source>
+        <translation>Não foi possível excluir a ponto_referencia.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area_avd.
+Detalhes: </source>
+        <translation>Não foi possível excluir a area_avd.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao inserir dados na tabela feriado.
 Detalhes: </source>
         <translation>Erro ao inserir dados na tabela feriado.
@@ -2943,6 +3105,21 @@ Detalhes: </translation>
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela feriado.
 Detalhes: </translation>
+    </message>
+</context>
+<context>
+    <name>dialogoListaCentral</name>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
     </message>
 </context>
 <context>
@@ -5156,6 +5333,60 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Selecionar todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Exibir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remover do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Tem certeza que deseja excluir esta Área?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Abrir Google Maps</source>
+        <translation>Abrir Google Maps</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a página em %1.</source>
+        <translation>Não foi possível abrir a página em %1.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadAusencia</name>
     <message>
         <source>Adicionar</source>
@@ -6365,6 +6596,240 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>Lista de pontos de referência:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Cadastro de Pontos de Referência</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Selecionar todos</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>E&amp;xibir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remover do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>Selecione um ponto para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>Selecione somente um ponto para editar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>Tem certeza que deseja excluir este(s) ponto(s)?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>Lista de rotas:</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Cadastro de Rotas</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Exi&amp;bir no mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Remover rotas do mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Importar e plotar...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>&amp;Importar várias...</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source> Raio: </source>
+        <translation> Raio: </translation>
+    </message>
+    <message>
+        <source> metros</source>
+        <translation> metros</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>Tem certeza que deseja excluir esta rota?</translation>
+    </message>
+    <message>
+        <source>Erro na importação</source>
+        <translation>Erro na importação</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Arquivos KML (*.kml);;Todos os Arquivos (*)</source>
+        <translation>Arquivos KML (*.kml);;Todos os Arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo: %1</source>
+        <translation>Erro ao ler arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada: %1, %2</source>
+        <translation>Falha ao converter a coordenada: %1, %2</translation>
+    </message>
+    <message>
+        <source>Arquivo KML inválido!</source>
+        <translation>Arquivo KML inválido!</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML: %1</source>
+        <translation>Erro ao ler arquivo KML: %1</translation>
+    </message>
+    <message>
+        <source>Rota sem nenhuma coordenada.</source>
+        <translation>Rota sem nenhuma coordenada.</translation>
+    </message>
+    <message>
+        <source>Rota importada com sucesso!</source>
+        <translation>Rota importada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Raio das rotas</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Raio das rotas</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Rota %1 sem nenhuma coordenada.</source>
+        <translation>Rota %1 sem nenhuma coordenada.</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo.</source>
+        <translation>Nenhuma rota encontrada no arquivo.</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>Informações enviadas ao servidor!</translation>
+    </message>
+    <message>
+        <source>Instruções para criar um arquivo KML no Google My Maps</source>
+        <translation>Instruções para criar um arquivo KML no Google My Maps</translation>
+    </message>
+    <message>
+        <source>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</source>
+        <translation>O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas abaixo para criar um arquivo KML:</translation>
+    </message>
+    <message>
+        <source>Acesse o Google My Maps em</source>
+        <translation>Acesse o Google My Maps em</translation>
+    </message>
+    <message>
+        <source>Logue na sua conta Google, ou crie uma caso não tenha.</source>
+        <translation>Logue na sua conta Google, ou crie uma caso não tenha.</translation>
+    </message>
+    <message>
+        <source>Clique em 'Criar um novo mapa' ou selecione um mapa existente.</source>
+        <translation>Clique em 'Criar um novo mapa' ou selecione um mapa existente.</translation>
+    </message>
+    <message>
+        <source>Adicione a(s) rota(s) desejada(s).</source>
+        <translation>Adicione a(s) rota(s) desejada(s).</translation>
+    </message>
+    <message>
+        <source>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione 'Exportar para KML/KMZ'.</source>
+        <translation>No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e selecione 'Exportar para KML/KMZ'.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</source>
+        <translation>Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a rota desejada.</translation>
+    </message>
+    <message>
+        <source>Selecione a opção 'Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.'.</source>
+        <translation>Selecione a opção 'Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.'.</translation>
+    </message>
+    <message>
+        <source>Clique em 'Download'.</source>
+        <translation>Clique em 'Download'.</translation>
+    </message>
+    <message>
+        <source>Salve o arquivo KML no seu computador.</source>
+        <translation>Salve o arquivo KML no seu computador.</translation>
+    </message>
+    <message>
+        <source>Seu arquivo KML agora está pronto para ser importado no NELVI.</source>
+        <translation>Seu arquivo KML agora está pronto para ser importado no NELVI.</translation>
+    </message>
+    <message>
+        <source>Caso possua mais de uma rota, utilizar a opção 'importar várias', se não, utilizar a opção 'importar e plotar'.</source>
+        <translation>Caso possua mais de uma rota, utilizar a opção 'importar várias', se não, utilizar a opção 'importar e plotar'.</translation>
+    </message>
+    <message>
+        <source>Criar arquivo KML</source>
+        <translation>Criar arquivo KML</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -7291,6 +7756,132 @@ classes Mirabeck.</translation>
     <message>
         <source>Selecione...</source>
         <translation>Selecione...</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation>Linha do arquivo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nome da Área</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistência</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Cadastro de Áreas</translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation>Inconsistências no Nome</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation>Inconsistências no Layout</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Selecionar Todos</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation>Nome já existente</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation>Importar Áreas</translation>
+    </message>
+    <message>
+        <source>Faça o download do </source>
+        <translation>Faça o download do </translation>
+    </message>
+    <message>
+        <source>modelo de arquivo de áreas</source>
+        <translation>modelo de arquivo de áreas</translation>
+    </message>
+    <message>
+        <source> para importação.</source>
+        <translation> para importação.</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation>&amp;Importar Área</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation>Texto TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation>Arquivo não selecionado!</translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation>Salvar o Modelo de Importação no arquivo</translation>
+    </message>
+    <message>
+        <source>txt (*.txt)</source>
+        <translation>txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo %1.</source>
+        <translation>Não foi possível salvar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation>Arquivo salvo</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Arquivo salvo em </translation>
     </message>
 </context>
 <context>
@@ -8763,6 +9354,108 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Salvar ponto de referência</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Embarcável</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Lat Central (-90/90):</source>
+        <translation>Lat Central (-90/90):</translation>
+    </message>
+    <message>
+        <source>Long Central (-180/180):</source>
+        <translation>Long Central (-180/180):</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m): </source>
+        <translation>Largura (m): </translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitude sup. esq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitude inf. dir.:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Ações:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Mirabecksat</source>
+        <translation>* Funcionalidade específica para equipamentos da classe Carga/Mirabecksat</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Latitude inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Longitude inválida!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>frmPublicGoogleMaps</name>
+    <message>
+        <source>Google Maps</source>
+        <translation>Google Maps</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasXMotGrupo</name>
     <message>
         <source>Vinculo de Regras a Grupos</source>
@@ -9491,6 +10184,65 @@ Veí­culos Próximos:
     <message>
         <source>Menu da área AVD</source>
         <translation>Menu da área AVD</translation>
+    </message>
+</context>
+<context>
+    <name>importacaoAreas</name>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</translation>
+    </message>
+    <message>
+        <source>Área AVD deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation>Área AVD deve conter duas latitude/longitude. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation>Área com o raio fora do range [1m a 65km]. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal ultrapassa o limite de 2800 pontos. Favor corrigir.</source>
+        <translation>Área Poligonal ultrapassa o limite de 2800 pontos. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation>Erro na descrição ou nome da área. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation>Área fora do padrão. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation>Texto(s) sem aspas. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation>Texto(s) com aspas no conteúdo. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation>Latitude/Longitude idênticas. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation>Latitude de área fora do range de -85 a +85. Favor corrigir.</translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation>Longitude da área fora do range de -180  a +180. Favor corrigir.</translation>
     </message>
 </context>
 <context>

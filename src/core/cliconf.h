@@ -161,6 +161,12 @@ public:
                     double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
                     double areavdlongitude2, const QString& areavdlogin, const QString& areavddt_alteracao,
                     bool areavdregra, uint32_t areavdclasse);
+    // Circular areas (by upper-case name) and the point and AVD deletes; errors titled "Erro". A
+    // stored circular area is announced (signal insAreaCircular).
+    QList<dadosAreaCircular> getAreasCircular();
+    void insAreaCircular(const dadosAreaCircular& area);
+    void remPontoReferencia(uint32_t poreoid);
+    void remAreaAvd(uint32_t areavdoid);  // every AVD area up to that id
 
     // Store reads behind the grid and its summaries (cliconf_grade.cpp); errors titled "Erro".
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);

@@ -19,6 +19,7 @@
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrelatorioposicoes.h"
 #include "store/dadosareaavd.h"
+#include "store/dadosareacircular.h"
 #include "store/dadoslayouttd50.h"
 #include "store/dadosmacrotd50.h"
 #include "store/dadossequenciamacrotd50.h"
@@ -709,8 +710,21 @@ QStringList cliConf::getRota(uint32_t rotoid) { return bd(ERRO, &dados::getRota,
 QList<QStringList> cliConf::getPontosRota() { return bd(ERRO, &dados::getPontosRota); }
 QStringList cliConf::getArea(uint32_t areoid) { return bd(ERRO, &dados::getArea, areoid); }
 dadosAreaAvd cliConf::getAreaAvd(uint32_t areavdoid) { return bd(ERRO, &dados::getAreaAvd, areavdoid); }
-
 QList<dadosAreaAvd> cliConf::getAreasAvd() { return bd(ERRO, &dados::getAreasAvd); }
+QList<dadosAreaCircular> cliConf::getAreasCircular() { return bd(ERRO, &dados::getAreasCircular); }
+void cliConf::remPontoReferencia(uint32_t poreoid) { bd(ERRO, &dados::remPontoReferencia, poreoid); }
+void cliConf::remAreaAvd(uint32_t areavdoid) { bd(ERRO, &dados::remAreaAvd, areavdoid); }
+
+void cliConf::insAreaCircular(const dadosAreaCircular& area)
+{
+    if (!m_dados)
+        return;
+    m_dados->insAreaCircular(area);
+    if (mostrarErroBd(ERRO)) {
+        dadosAreaCircular copia(area);
+        emit insAreaCircular(copia);
+    }
+}
 
 void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao,
                          double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,

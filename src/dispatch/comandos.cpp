@@ -100,6 +100,8 @@ void comandos::registrarTratadores()
         {resposta, 38, &comandos::ack_inserirPontoReferencia},
         {resposta, 457, &comandos::ack_getAreaMinima},
         {resposta, 190, &comandos::ack_getAreasAvd},
+        {resposta, 411, &comandos::ack_getAreaCircular},
+        {resposta, 413, &comandos::ack_autenticacaoAreaOnline},
         {resposta, 191, &comandos::ack_inserirAtualizarAreaAvd},
         {resposta, 106, &comandos::ack_getMapaEndereco},
         {resposta, 1, &comandos::ack_login},

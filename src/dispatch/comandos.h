@@ -112,6 +112,8 @@ signals:
     void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
     void getAreaMinimaOk(uint32_t valorAreaMinima);
     void getAreasAvdOk(uint16_t nrTicket);
+    void getAreaCircularOk(uint16_t nrTicket);
+    void autenticacaoAreaOnlineOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
     void inserirAtualizarAreasAvdOk(uint32_t poreoid, uint16_t nrTicket);
     void getMapaEnderecoOk(uint16_t nrTicket, QStringList ufs, QStringList cidades, QStringList ruas,
                            QList<uint32_t> ceps, QList<double> longitudes, QList<double> latitudes);
@@ -354,6 +356,8 @@ private:
     int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreaMinima(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreaCircular(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_autenticacaoAreaOnline(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMapaEndereco(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // A saved object's new id (one u32) read; -1 when it did not come.

@@ -11,6 +11,7 @@
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"
+#include "store/dadosareacircular.h"
 #include "platform/apresentador.h"
 
 namespace {
@@ -91,6 +92,26 @@ struct linhaAreaAvd : linhaServidor {  // AVD areas: answer 190
         numero(regra);
         numero(classe);
     }
+};
+
+// Circular areas: answer 411. Centre and radius travel as texts of at most 31 bytes.
+struct linhaAreaCircular : linhaServidor {
+    uint32_t id = 0, regra = 0, classe = 0;
+    int nome, descricao, latitude, longitude, raio, login, alteracao;
+    linhaAreaCircular()
+    {
+        numero(id);
+        nome = texto(512);
+        descricao = texto(512);
+        latitude = texto(32);
+        longitude = texto(32);
+        raio = texto(32);
+        login = texto(512);
+        alteracao = texto(32);
+        numero(regra);
+        numero(classe);
+    }
+    double real(int i) const { return t(i).toDouble(); }  // not a number: 0
 };
 
 struct linhaEndereco : linhaServidor {  // places of an address search: answer 106 (UTF-8)
@@ -220,6 +241,34 @@ int comandos::ack_getAreasAvd(tcpClient* conexao, uint16_t, uint16_t nrTicket)
     if (r == 0)
         emit getAreasAvdOk(nrTicket);
     return r;
+}
+
+int comandos::ack_getAreaCircular(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getAreaCircular()");
+    linhaAreaCircular l;
+    const int r = lerListaArmazenada(conexao, l, {&cliConf::limparAreasCircular, [&]() -> escrita {
+        return [c = m_conf, a = dadosAreaCircular(l.id, l.t(l.nome), l.t(l.descricao), l.real(l.latitude),
+                                                  l.real(l.longitude), l.real(l.raio), l.t(l.login),
+                                                  l.t(l.alteracao), l.regra, l.classe)] {
+            c->insAreaCircular(a);  // a const record: the store write, not the signal
+        };
+    }});
+    if (r == 0)
+        emit getAreaCircularOk(nrTicket);
+    return r;
+}
+
+// The key is handed on as received and never stored.
+int comandos::ack_autenticacaoAreaOnline(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_autenticacaoAreaOnline()");
+    uint32_t login = 0;
+    char chave[512] = {}, url[512] = {};
+    if (conexao->parser({campo(login), texto(chave), texto(url)}) < 3 || conexao->leituraFalhou())
+        return 1;
+    emit autenticacaoAreaOnlineOk(nrTicket, login, QString::fromLatin1(chave), QString::fromLatin1(url));
+    return 0;
 }
 
 int comandos::ack_inserirAtualizarAreaAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)

@@ -261,6 +261,16 @@ public slots:
     void getAreasAvd(QObject* solicitante) { requisitar({"getAreasAvd", 190, "0"}, solicitante, QVariant(), {0}); }
     void inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid, const QString& areavdnome, const QString& areavddescricao, double areavdlatitude1, double areavdlongitude1, double areavdlatitude2, double areavdlongitude2, bool areavdregra, uint32_t areavdclasse);
     void getAreaMinima(QObject* solicitante) { requisitar({"getAreaMinima", 457, "0"}, solicitante, QVariantList(), {0}); }
+    // The central lists' deletes, the circular areas and the online-area page's credentials.
+    void excluirRota(QObject* solicitante, uint32_t rotoid) { requisitar({"excluirRota", 25, "U"}, solicitante, QVariantList{rotoid}, {rotoid}); }
+    void excluirArea(QObject* solicitante, uint32_t areoid) { requisitar({"excluirArea", 34, "U"}, solicitante, QVariantList{areoid}, {areoid}); }
+    void excluirPontoReferencia(QObject* solicitante, uint32_t poreoid) { requisitar({"excluirPontoReferencia", 40, "U"}, solicitante, QVariantList{poreoid}, {poreoid}); }
+    void excluirAreaAvd(QObject* solicitante, uint32_t areavdoid) { requisitar({"excluirAreaAvd", 192, "U"}, solicitante, QVariantList{areavdoid}, {areavdoid}); }
+    void getAreaCircular(QObject* solicitante) { requisitar({"getAreaCircular", 411, "0"}, solicitante, QVariant(), {0}); }
+    void excluirAreaCircular(QObject* solicitante, uint32_t areavdoid) { requisitar({"excluirAreaCircular", 412, "U"}, solicitante, QVariantList{areavdoid}, {areavdoid}); }
+    void autenticacaoAreaOnline(QObject* solicitante) { requisitar({"autenticacaoAreaOnline", 413, "0"}, solicitante, QVariantList(), {0}); }
+    void inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, const QString& arecnome, const QString& arecdescricao, double areclatitude, double areclongitude, uint32_t raio, bool arecregra, uint32_t arecclasse);
+    void inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t areoid, const QString& arenome, const QString& aredescricao, const QList<ponto>& lstPontos, bool areregra, uint32_t areclasse);
     // On a temporary connection: places matching a state, a city and a street.
     void getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep);
 

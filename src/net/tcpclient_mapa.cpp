@@ -123,6 +123,27 @@ void tcpClient::inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid
                 areavdlongitude2, areavdregra ? 1 : 0, areavdclasse});
 }
 
+void tcpClient::inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, const QString& arecnome,
+                                             const QString& arecdescricao, double areclatitude, double areclongitude,
+                                             uint32_t raio, bool arecregra, uint32_t arecclasse)
+{
+    requisitar({"inserirAtualizarAreaCircular", 417, "UssddUuU"}, solicitante,
+               QVariantList{arecoid, arecnome, arecdescricao, areclatitude, areclongitude, raio, arecregra, arecclasse},
+               {arecoid, arecnome, arecdescricao, areclatitude, areclongitude, raio, arecregra ? 1 : 0, arecclasse});
+}
+
+void tcpClient::inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t areoid, const QString& arenome,
+                                                 const QString& aredescricao, const QList<ponto>& lstPontos,
+                                                 bool areregra, uint32_t areclasse)
+{
+    valorArray vertices;
+    for (const ponto& p : lstPontos)
+        vertices.adicionarLinha("dd", {p.y, p.x});
+    vertices.finalizarArray();
+    requisitar({"inserirAtualizarAreaComDescricao", 416, "UssxuU"}, solicitante, QVariant(),
+               {areoid, arenome, aredescricao, vertices.bytes(), areregra ? 1 : 0, areclasse});
+}
+
 void tcpClient::getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep)
 {
     requisitar({"getMapaEndereco", 106, "sssUs"}, solicitante, QVariant(),

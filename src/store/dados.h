@@ -22,6 +22,7 @@ class QSqlError;
 class QSqlQuery;
 class leituraBd;
 class dadosAreaAvd;
+class dadosAreaCircular;
 struct stJustificativa;
 class dadosAtuador;
 class dadosCliente;
@@ -259,6 +260,12 @@ public:
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
     QList<dadosAreaAvd> getAreasAvd();            // by upper-case name
     void insAreaAvd(const dadosAreaAvd& area);
+    // Circular areas (by upper-case name, written with bound values); remAreaAvd removes every
+    // AVD area up to that id.
+    QList<dadosAreaCircular> getAreasCircular();
+    void insAreaCircular(const dadosAreaCircular& area);
+    void remPontoReferencia(uint32_t poreoid);
+    void remAreaAvd(uint32_t areavdoid);
     // Reads behind the grid, its summaries and the readable alert texts (dados_grade.cpp).
     QList<dadosPontoReferencia> getPontosReferencia(bool soEmbarcados, bool limitar);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent

@@ -3,6 +3,7 @@
 #include "store/dados.h"
 #include "store/dados_interno.h"
 #include "store/dadosareaavd.h"
+#include "store/dadosareacircular.h"
 
 namespace {
 const char* const ERRO_ROTA = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela rota.\nDetalhes: ");
@@ -77,6 +78,41 @@ QList<dadosAreaAvd> dados::getAreasAvd()
     while (r.next())
         areas << lerAreaAvd(r);
     return areas;
+}
+
+QList<dadosAreaCircular> dados::getAreasCircular()
+{
+    leituraBd r = ler(QStringLiteral("select id_area, nome, descricao, latitude, longitude, raio, login, data_alteracao, "
+                                     "regra, classe from area_circular order by upper(nome)"),
+                      {}, QT_TR_NOOP("Erro ao obter dados da tabela area_circular.\nDetalhes: "));
+    QList<dadosAreaCircular> l;
+    while (r.next())
+        l << dadosAreaCircular(r.valor(0).toUInt(), r.valor(1).toString(), r.valor(2).toString(),
+                               r.valor(3).toDouble(), r.valor(4).toDouble(), r.valor(5).toDouble(),
+                               r.valor(6).toString(), r.valor(7).toString(), r.valor(8).toUInt(), r.valor(9).toUInt());
+    return l;
+}
+
+void dados::insAreaCircular(const dadosAreaCircular& a)
+{
+    executar(QStringLiteral("insert into area_circular (id_area, nome, descricao, latitude, longitude, raio, login, "
+                            "data_alteracao, regra, classe) values (:id_area, :nome, :descricao, :latitude, "
+                            ":longitude, :raio, :login, :data, :regra, :classe)"),
+             {a.getId_area(), texto(a.getNome()), texto(a.getDescricao()), a.getLatitude(), a.getLongitude(),
+              a.getRaio(), texto(a.getLogin()), texto(a.getData_alteracao()), a.getRegra(), a.getClasse()},
+             QT_TR_NOOP("Erro ao inserir dados na tabela area_circular.\nDetalhes: "));
+}
+
+void dados::remPontoReferencia(uint32_t poreoid)
+{
+    executar(QStringLiteral("DELETE FROM ponto_referencia WHERE poreoid == :poreoid"), {poreoid},
+             QT_TR_NOOP("Não foi possível excluir a ponto_referencia.\nDetalhes: "));
+}
+
+void dados::remAreaAvd(uint32_t areavdoid)
+{
+    executar(QStringLiteral("delete from area_avd where areavdoid <= :areavdoid"), {areavdoid},
+             QT_TR_NOOP("Não foi possível excluir a area_avd.\nDetalhes: "));
 }
 
 void dados::insAreaAvd(const dadosAreaAvd& a)

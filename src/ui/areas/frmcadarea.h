@@ -1,23 +1,30 @@
 #pragma once
-// The map's area list.
-// Not built yet: an empty window that keeps the main window's object graph whole.
+// The map's list of the central's polygon areas ("Cadastro de Áreas"): lists them (410), starts
+// drawing a new one, shows chosen areas on the map or takes them off, deletes them (34).
 #include <QList>
 #include <cstdint>
 
-#include "ui/main/janelapendente.h"
+#include "ui/areas/dialogolistacentral.h"
 
-class frmCadArea : public janelaPendente
+class frmCadArea : public dialogoListaCentral
 {
     Q_OBJECT
 public:
-    frmCadArea(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmCadArea(QWidget* parent, cliConf* conf);
 
 public slots:
-    void limpar() {}
+    void show();
+    void getAreasOk(uint16_t ticket);
+    void adicionar();
+    void exibir();
+    void remover();
+    void excluir();
+    void carregaAreas();
 
 signals:
+    void adicionarArea();
+    void excluirArea(QObject* solicitante, uint32_t eveoid);
     void exibirArea(const QList<uint32_t>& areoids);
     void removerArea(const QList<uint32_t>& areoids);
-    void adicionarArea();
+    void getAreas(QObject* solicitante);
 };

@@ -1,16 +1,136 @@
 #pragma once
-// Online areas.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// "&Desenhar Área Online" ("Cadastro de Áreas"): the AVD (190), polygon (410) and circular (411)
+// areas in one table, loaded as one chain of requests behind a wait box; the service's page
+// opened on new or chosen areas (413, then the web editor), deletes (192, 34, 412), a copy under
+// a new name (36 for a polygon's vertices, then 191, 416 or 417) opened in the page after the
+// reload, and areas imported from a text file (frmcadareaonline_importacao.cpp). After a reload
+// the route guide is told to reload its groups; the wait box closes on its report, on a refused
+// list, when no route-guide window listens, or after 10 s.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <QTableWidgetItem>
+#include <QVariant>
+#include <cstdint>
 
-class FrmCadAreaOnline : public janelaPendente
+#include "core/ponto.h"
+#include "store/dadosareaavd.h"
+#include "store/dadosareacircular.h"
+#include "ui/areas/frmcadareaonlinewebframe.h"
+#include "ui/areas/importacaoareas.h"
+
+class EmbarqueAguarde;
+class FrmCadAreaJaEmbarcada;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class cliConf;
+
+// A cell that shows a date-time in the system's short format and sorts by its value.
+class ItemDataHora : public QTableWidgetItem
+{
+public:
+    explicit ItemDataHora(const QString& texto);
+    ~ItemDataHora() override;
+    bool operator<(const QTableWidgetItem& outro) const override;
+};
+
+class FrmCadAreaOnline : public QDialog
 {
     Q_OBJECT
 public:
-    FrmCadAreaOnline(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    FrmCadAreaOnline(QWidget* parent, cliConf* conf);
+    ~FrmCadAreaOnline() override;
+
+    enum coluna { colLogin, colNome, colTipo, colClasse, colRegra, colData };
+    static constexpr int kEsperaRotogramaMs = 10000;
+
+    void limpar();
+    void avancarProgresso();
+    // Reads, checks and saves (or hands to the inconsistencies dialog) an import file's bytes.
+    void processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo);
+
+    QTableWidget* listaAreas;
+    QLineEdit* lnFiltro;
+    EmbarqueAguarde* aguarde;
+    FrmCadAreaJaEmbarcada* frmCopia;
+    frmCadAreaOnlineWebFrame* janelaWeb = nullptr;
 
 public slots:
-    void exibir() { show(); }
-    void limpar() {}
+    void exibir();
+    void getAreasAvdOk(uint16_t ticket);
+    void getAreasOk(uint16_t ticket);
+    void getAreaCircularOk(uint16_t ticket);
+    void autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login, QString chave, QString url);
+    void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
+    void comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro);
+    // The route guide reported its groups: its data is current.
+    void atualizaAreaGrupos();
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnCopiar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnSelecionarTudo_clicked();
+    void on_btnFiltrar_clicked();
+    void on_btnRemoverFiltro_clicked();
+    void on_btnFechar_clicked();
+    void on_btnImportarArea_clicked();
+    void criaCopiaArea(QString areaNome, uint32_t idArea, eTipoArea tipo);
+    void salvarAreas(QList<stAreaImportacao>& lArea);
+    void atualizarAreaCircular(QObject* solicitante, uint32_t id, const QString& nome, const QString& descricao,
+                               double latitude, double longitude, uint32_t raio, bool regra, uint32_t classe);
+    void atualizarAreaAvd(QObject* solicitante, uint32_t id, const QString& nome, const QString& descricao,
+                          double latitude1, double longitude1, double latitude2, double longitude2, bool regra,
+                          uint32_t classe);
+    void atualizarAreaComDescricao(QObject* solicitante, uint32_t id, const QString& nome, const QString& descricao,
+                                   const QList<ponto>& pontos, bool regra, uint32_t classe);
+    void gerarEvento(uint16_t comando, const QList<QVariant>& lstDados);
+
+signals:
+    void getAreasAvd(QObject* solicitante);
+    void getAreas(QObject* solicitante);
+    void getAreaCircular(QObject* solicitante);
+    void excluirArea(QObject* solicitante, uint32_t areavdoid);
+    void excluirAreaAvd(QObject* solicitante, uint32_t areavdoid);
+    void excluirAreaCircular(QObject* solicitante, uint32_t areavdoid);
+    void autenticacaoAreaOnline(QObject* solicitante);
+    void getPontosArea(QObject* solicitante, uint32_t areoid);
+    void inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, QString arecnome, QString arecdescricao,
+                                      double areclatitude, double areclongitude, uint32_t raio, bool arecregra,
+                                      uint32_t arecclasse);
+    void inserirAtualizarAreaAvd(QObject* solicitante, uint32_t areavdoid, QString areavdnome, QString areavddescricao,
+                                 double areavdlatitude1, double areavdlongitude1, double areavdlatitude2,
+                                 double areavdlongitude2, bool areavdregra, uint32_t areavdclasse);
+    void inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t areoid, QString arenome, QString aredescricao,
+                                          QList<ponto> lstPontos, bool areregra, uint32_t areclasse);
+    void novoEvento(uint16_t comando, const QList<QVariant>& lstDados);
+    void updateDadosRotograma();
+
+private:
+    void montar();
+    bool propria(uint16_t ticket) const;
+    void acrescentarLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome, bool classe1,
+                          bool regra, const QString& data);
+    void fimCarga();
+    void fecharAguarde();
+    void abrirAguarde();
+    bool verificarAreasImportacao(QList<stAreaImportacao>& lista);
+    QList<int> linhasSelecionadas() const;
+    frmCadAreaOnlineWebFrame::Areas areaDaLinha(int linha) const;
+
+    QList<frmCadAreaOnlineWebFrame::Areas> areasEditar;
+    bool autenticando = false;
+    QList<stAreaImportacao> areasImportadas;
+    bool cancelarRecarga = false;
+    int32_t progresso = 0;
+    QString nomeCopia;
+    cliConf* conf;
+    QList<stAreaImportacao> areasImportacao;
+    QList<dadosAreaAvd> areasAvd;
+    QList<dadosAreaCircular> areasCirculares;
+    QList<QStringList> areasCentrais;
+    QList<double> latitudesCopia, longitudesCopia;
+    QTimer* esperaRotograma;
 };

@@ -1,25 +1,34 @@
 #pragma once
-// The map's reference-point list.
-// Not built yet: an empty window that keeps the main window's object graph whole.
+// The map's list of reference points ("Cadastro de Pontos de Referência"): lists them (41, the
+// store emptied first), opens the map's editor for a new or a chosen point, shows points on
+// the map or takes them off, deletes them (40, taking them off the map first).
 #include <QList>
 #include <cstdint>
 
 #include "store/dadospontoreferencia.h"
-#include "ui/main/janelapendente.h"
+#include "ui/areas/dialogolistacentral.h"
 
-class frmCadPontoReferencia : public janelaPendente
+class frmCadPontoReferencia : public dialogoListaCentral
 {
     Q_OBJECT
 public:
-    frmCadPontoReferencia(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmCadPontoReferencia(QWidget* parent, cliConf* conf);
 
 public slots:
-    void limpar() {}
+    void show();
+    void getPontosReferenciaOk(uint16_t ticket);
+    void adicionar();
+    void editar();
+    void exibir();
+    void remover();
+    void excluir();
+    void carregaPontosReferencia();
 
 signals:
+    void adicionarPontoReferencia();
+    void excluirPontoReferencia(QObject* solicitante, uint32_t poroid);
     void exibirPontoReferencia(const QList<uint32_t>& poreoids);
     void removerPontoReferencia(const QList<uint32_t>& poreoids);
-    void adicionarPontoReferencia();
+    void getPontosReferencia(QObject* solicitante);
     void editar_ponto_referencia(dadosPontoReferencia& pore);
 };

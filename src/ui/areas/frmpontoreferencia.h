@@ -1,60 +1,84 @@
 #pragma once
-// The map's reference-point editor ("Salvar ponto de referência").
-// Not built yet: an empty window that keeps what the map gives it and returns it unchanged;
-// exec() rejects until the editor is built.
-#include <QStringList>
+// The reference-point editor ("Salvar ponto de referência"): name, description, embeddable flag,
+// centre in degrees/minutes/seconds and size in metres, turned into the two corners the
+// service stores, and the action rows, turned into the action text `poreacao` on OK. Callers
+// fill it through the setters, run exec() and read it back; it sends nothing itself.
+#include <QDialog>
+#include <QString>
 
-#include "ui/main/janelapendente.h"
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QSpinBox;
+class QTextEdit;
+class QVBoxLayout;
+class cliConf;
 
-class frmPontoReferencia : public janelaPendente
+class frmPontoReferencia : public QDialog
 {
     Q_OBJECT
 public:
-    frmPontoReferencia(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmPontoReferencia(QWidget* parent, cliConf* conf);
 
-    void setNome(const QString& v) { nome = v; }
-    void setDescricao(const QString& v) { descricao = v; }
-    void setEmbarcavel(bool v) { embarcavel = v; }
-    QString getNome() const { return nome.simplified(); }
-    QString getDescricao() const { return descricao.trimmed(); }
-    bool isEmbarcavel() const { return embarcavel; }
-    void setLatSupEsq(double v) { latSupEsq = v; }
-    void setLatInfDir(double v) { latInfDir = v; }
-    void setLongSupEsq(double v) { longSupEsq = v; }
-    void setLongInfDir(double v) { longInfDir = v; }
-    double getLatSupEsq() const { return latSupEsq; }
-    double getLatInfDir() const { return latInfDir; }
-    double getLongSupEsq() const { return longSupEsq; }
-    double getLongInfDir() const { return longInfDir; }
-    void setAltura(int v) { altura = v; }
-    void setLargura(int w) { largura = w + w * 8 / 100; }
-    void setLatCentralGrau(const QString& v) { centro[0] = v; }
-    void setLatCentralMinuto(const QString& v) { centro[1] = v; }
-    void setLatCentralSegundo(const QString& v) { centro[2] = v; }
-    void setLongCentralGrau(const QString& v) { centro[3] = v; }
-    void setLongCentralMinuto(const QString& v) { centro[4] = v; }
-    void setLongCentralSegundo(const QString& v) { centro[5] = v; }
+    QString getNome() const;       // simplified
+    void setNome(const QString& v);
+    QString getDescricao() const;  // trimmed
+    void setDescricao(const QString& v);
+    bool isEmbarcavel() const;
+    void setEmbarcavel(bool v);
+    double getLatSupEsq() const;
+    double getLongSupEsq() const;
+    double getLatInfDir() const;
+    double getLongInfDir() const;
+    void setLatSupEsq(double v);
+    void setLongSupEsq(double v);
+    void setLatInfDir(double v);
+    void setLongInfDir(double v);
+    void setLatCentralGrau(const QString& v);
+    void setLatCentralMinuto(const QString& v);
+    void setLatCentralSegundo(const QString& v);
+    void setLongCentralGrau(const QString& v);
+    void setLongCentralMinuto(const QString& v);
+    void setLongCentralSegundo(const QString& v);
+    void setAltura(int h);
+    void setLargura(int w);  // widened by 8 %, as the map measures it
 
-    QString acao;  // the action text built from the action rows, sent as poreacao
-    QStringList acoes;  // the action rows
-    QString nome, descricao;
-    bool embarcavel = false;
-    double latSupEsq = 0, latInfDir = 0, longSupEsq = 0, longInfDir = 0;
-    int altura = 60, largura = 60;
-    QString centro[6];
+    // Empties the rows and puts the defaults back ("novo", 60 x 60 at 0° 0' 0").
+    void limpar();
+
+    QString poreacao;  // built by OK: "id code value" items separated by blanks
 
 public slots:
-    void limpar()
-    {
-        acoes.clear();
-        nome = QStringLiteral("novo");
-        descricao.clear();
-        embarcavel = false;
-        altura = largura = 60;
-        for (int i = 0; i < 6; ++i)
-            centro[i] = i % 3 == 0 ? QStringLiteral("-00") : i % 3 == 1 ? QStringLiteral("00") : QStringLiteral("0.00");
-    }
-    void adicionarItemAcao(const QString& eveacao = QString()) { acoes << eveacao; }
-    int exec() override { return Rejected; }
+    void adicionarItemAcao(QString eveacao = QString());
+    void removerItemAcao(QWidget* w);
+    void tedtDescricao_textChanged();
+    void on_ledtLatCentralGrau_textChanged(const QString&) { recalcularCantos(); }
+    void on_ledtLatCentralMinuto_textChanged(const QString&) { recalcularCantos(); }
+    void on_ledtLatCentralSegundo_textChanged(const QString&) { recalcularCantos(); }
+    void on_ledtLongCentralGrau_textChanged(const QString&) { recalcularCantos(); }
+    void on_ledtLongCentralMinuto_textChanged(const QString&) { recalcularCantos(); }
+    void on_ledtLongCentralSegundo_textChanged(const QString&) { recalcularCantos(); }
+    void on_spbLargura_valueChanged(int) { recalcularCantos(); }
+    void on_spbAltura_valueChanged(int) { recalcularCantos(); }
+    void on_btnOk_clicked();
+
+private:
+    void montar();
+    void recalcularCantos();
+    bool verificarDados();
+    static void escreverCanto(QLineEdit* campo, double v);
+
+    cliConf* conf;
+    QLineEdit* ledtNome;
+    QCheckBox* chkEmbarcavel;
+    QTextEdit* tedtDescricao;
+    QLineEdit* centro[6];  // latitude degrees, minutes, seconds; longitude the same
+    QSpinBox* spbAltura;
+    QSpinBox* spbLargura;
+    QLineEdit* ledtLatSupEsq;
+    QLineEdit* ledtLongSupEsq;
+    QLineEdit* ledtLatInfDir;
+    QLineEdit* ledtLongInfDir;
+    QFrame* fraLinhas;
+    QVBoxLayout* vblDetalhesAcao;
 };

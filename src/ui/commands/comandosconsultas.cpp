@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
@@ -18,6 +19,7 @@
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/dialogocomando.h"
 #include "ui/commands/quadrocomando.h"
+#include "ui/areas/frmpontoreferencia.h"
 #include "ui/grid/tabelamonitor.h"
 
 namespace {
@@ -225,4 +227,38 @@ void comandosGrade::trocarRota(tabelaMonitor& grade, cliConf* conf)
     d.ok->setEnabled(rotas->count() > 0);
     if (d.executar() && q.enviavel())
         emit grade.trocarRotaVeiculoOperacao(&grade, q.veioid(), rotas->currentData().toUInt());
+}
+
+void comandosGrade::criarPontoReferencia(tabelaMonitor& grade, cliConf* conf)
+{
+    const uint32_t veioid = grade.getVeioidSelecionado();
+    if (veioid == 0)
+        return;
+    const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
+    frmPontoReferencia editor(&grade, conf);
+    editor.limpar();
+    editor.adicionarItemAcao(QString());
+    // Whole degrees and minutes, seconds with two decimals (worked in single precision).
+    const auto partes = [](double v) {
+        const double a = std::fabs(v);
+        const int graus = int(a);
+        const float f = float(a - graus) * 60.0f;
+        const int minutos = int(f);
+        const float segundos = (f - float(minutos)) * 60.0f;
+        return QStringList{QString::number(v < 0 ? -graus : graus), QString::number(minutos),
+                           QString::number(double(segundos), 'f', 2)};
+    };
+    const QStringList lat = partes(posicao.getVeiplatitude());
+    const QStringList lon = partes(posicao.getVeiplongitude());
+    editor.setLatCentralGrau(lat.at(0));
+    editor.setLatCentralMinuto(lat.at(1));
+    editor.setLatCentralSegundo(lat.at(2));
+    editor.setLongCentralGrau(lon.at(0));
+    editor.setLongCentralMinuto(lon.at(1));
+    editor.setLongCentralSegundo(lon.at(2));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    emit grade.inserirPontoReferencia(&grade, editor.getNome(), editor.getDescricao(), editor.getLatSupEsq(),
+                                      editor.getLongSupEsq(), editor.getLatInfDir(), editor.getLongInfDir(),
+                                      editor.poreacao, editor.isEmbarcavel() ? 1 : 0);
 }

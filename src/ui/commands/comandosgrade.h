@@ -65,6 +65,8 @@ void consulta(tabelaMonitor& grade, cliConf* conf, consultaVeiculo tipo);
 void imagem(tabelaMonitor& grade, bool gravar);
 void disparoAudioAvd(tabelaMonitor& grade, cliConf* conf);
 void trocarRota(tabelaMonitor& grade, cliConf* conf);
+// A reference point centred on the selected vehicle's last position, named in the editor.
+void criarPontoReferencia(tabelaMonitor& grade, cliConf* conf);
 // The vehicle's duress password (rights 0x200000), 1 to 65535, asked in its own dialog.
 void senhaCoacao(tabelaMonitor& grade, cliConf* conf);
 // The vehicle's last camera picture (no question), and the panic test it is put under.

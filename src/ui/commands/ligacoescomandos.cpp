@@ -58,6 +58,7 @@ const ligacao kLinhas[] = {
     {"tabelaMonitor", SIGNAL(disparoAudioAvd(QObject*, uint32_t, uint16_t)), "tcpClientPrincipal", SLOT(disparoAudioAvd(QObject*, uint32_t, uint16_t))},
     {"tabelaMonitor", SIGNAL(trocarRotaVeiculoOperacao(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(trocarRotaVeiculoOperacao(QObject*, uint32_t, uint32_t))},
     {"tabelaMonitor", SIGNAL(getPontoReferencia(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getPontoReferencia(QObject*, uint32_t))},
+    {"tabelaMonitor", SIGNAL(inserirPontoReferencia(QObject*, QString, QString, double, double, double, double, QString, uint8_t)), "tcpClientPrincipal", SLOT(inserirPontoReferencia(QObject*, QString, QString, double, double, double, double, QString, uint8_t))},
     {"tabelaMonitor", SIGNAL(getGrupo(QObject*)), "tcpClientPrincipal", SLOT(getGrupo(QObject*))},
     {"tabelaMonitor", SIGNAL(getRotas(QObject*)), "tcpClientPrincipal", SLOT(getRotas(QObject*))},
     {"tabelaMonitor", SIGNAL(getSequenciaMacroTd50(QObject*)), "tcpClientPrincipal", SLOT(getSequenciaMacroTd50(QObject*))},

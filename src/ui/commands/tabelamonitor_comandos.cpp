@@ -98,6 +98,7 @@ void tabelaMonitor::cmdRequisitarImagem() { comandosGrade::imagem(*this, false);
 void tabelaMonitor::cmdGravarImagem() { comandosGrade::imagem(*this, true); }
 void tabelaMonitor::cmdDisparoAudioAvd() { comandosGrade::disparoAudioAvd(*this, conf); }
 void tabelaMonitor::cmdTrocarRotaVeiculoOperacao() { comandosGrade::trocarRota(*this, conf); }
+void tabelaMonitor::cmdCriarPontoReferencia() { comandosGrade::criarPontoReferencia(*this, conf); }
 void tabelaMonitor::cmdSetarSenhaCoacao() { comandosGrade::senhaCoacao(*this, conf); }
 void tabelaMonitor::cmdChatOnline() { emit mostraTelaChatLogin(conf->getVeiculo(getVeioidSelecionado()).getVeiplaca()); }
 void tabelaMonitor::cmdGetUltimaImagem() { comandosGrade::ultimaImagem(*this); }

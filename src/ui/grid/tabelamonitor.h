@@ -203,6 +203,7 @@ public slots:
     void cmdGravarImagem();
     void cmdDisparoAudioAvd();
     void cmdTrocarRotaVeiculoOperacao();
+    void cmdCriarPontoReferencia();
     void cmdIniOperacao();
     void cmdFimOperacao();
     // Answers the grid asked for: point groups, a reference point's name, the point-group
@@ -341,6 +342,9 @@ signals:
                           uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
     void disparoAudioAvd(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
     void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
+    void inserirPontoReferencia(QObject* solicitante, QString porenome, QString poredescricao, double porelatitude1,
+                                double porelongitude1, double porelatitude2, double porelongitude2, QString poreacao,
+                                uint8_t poreembarcado);
     // The operation: its end, the lists its start offers, and the three start requests.
     void fimOperacao(QObject* solicitante, uint32_t veioid);
     void getGrupo(QObject* solicitante);

@@ -389,6 +389,7 @@ private:
 
     friend class TestMainWindow;
     friend class TestMapa;
+    friend class TestAreas;
     friend class TestMenus;
     friend class TestSuporte;
 };

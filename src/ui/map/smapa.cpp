@@ -242,9 +242,9 @@ void sMapa::ligarAcoes()
         {btnS, &sMapa::deslocarS},   {btnSE, &sMapa::deslocarSE}};
     for (const auto& b : botoes)
         connect(b.first, &QPushButton::clicked, this, b.second);
-    connect(actCadRotas, &QAction::triggered, cadRota, &QWidget::show);
-    connect(actCadAreas, &QAction::triggered, cadArea, &QWidget::show);
-    connect(actCadPontosReferencia, &QAction::triggered, cadPontoReferencia, &QWidget::show);
+    connect(actCadRotas, &QAction::triggered, cadRota, &frmCadRota::show);
+    connect(actCadAreas, &QAction::triggered, cadArea, &frmCadArea::show);
+    connect(actCadPontosReferencia, &QAction::triggered, cadPontoReferencia, &frmCadPontoReferencia::show);
     connect(actCadAreasAvd, &QAction::triggered, cadAreaAvd, &QWidget::show);
     ligarFerramentasDesenho(true);
     connect(localizarEndereco, &frmLocalizarEndereco::verMapa, this,

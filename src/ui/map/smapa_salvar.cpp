@@ -253,10 +253,10 @@ void sMapa::salvar_ponto_referencia()
     const uint8_t embarcado = d->isEmbarcavel() ? 1 : 0;
     if (r.getPoreoid() != 0)
         emit atualizarPontoReferencia(this, r.getPoreoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
-                                      d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(), d->acao, embarcado);
+                                      d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
     else
         emit inserirPontoReferencia(this, d->getNome(), d->getDescricao(), d->getLatSupEsq(), d->getLongSupEsq(),
-                                    d->getLatInfDir(), d->getLongInfDir(), d->acao, embarcado);
+                                    d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
 }
 
 void sMapa::salvar_area_avd()

@@ -1,0 +1,53 @@
+#pragma once
+// What the central lists of a map window share (areas, reference points, routes): a list on
+// the left with its label, filter field and filter, a column of buttons on the right, "select
+// all" including hidden items, a filter emptied when the window closes, the rights check of
+// show() and the check that an answer is this window's own. Built in code; each list adds its
+// buttons and requests.
+#include <QDialog>
+#include <QList>
+#include <cstdint>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+class cliConf;
+
+class dialogoListaCentral : public QDialog
+{
+    Q_OBJECT
+public:
+    // Window-rights bits of the three lists.
+    static constexpr uint64_t kDireitoPontos = 0x40, kDireitoAreas = 0x80, kDireitoRotas = 0x100;
+
+    dialogoListaCentral(QWidget* parent, cliConf* conf, const QString& rotuloLista, bool selecaoMultipla,
+                        Qt::WindowFlags flags = Qt::WindowFlags());
+
+    QListWidget* lista() const { return m_lista; }
+    QLineEdit* filtro() const { return m_filtro; }
+
+public slots:
+    void limpar();
+    void edtFiltro_textChanged(const QString& texto);
+    void janela_finished(int);
+    void btnSelTodos_clicked();
+
+protected:
+    // A button appended to the right column, connected to `slot` of this window.
+    QPushButton* novoBotao(const QString& texto, const char* icone, const char* slot);
+    void fecharColunaBotoes();  // the stretch under the buttons
+    // show(): false (and "Permissão negada!") without the right; otherwise disabled and shown.
+    bool abrirComDireito(uint64_t direito);
+    // Whether the answer of this ticket is this window's, logged as the lists log it.
+    bool respostaPropria(uint16_t ticket, const char* slot);
+    QList<uint32_t> idsSelecionados() const;  // in the order of selection
+    void adicionarItem(const QString& texto, const QVariant& id);
+
+    cliConf* conf;
+
+private:
+    QListWidget* m_lista;
+    QLineEdit* m_filtro;
+    QVBoxLayout* m_botoes;
+};

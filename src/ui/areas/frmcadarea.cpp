@@ -1,0 +1,84 @@
+#include "ui/areas/frmcadarea.h"
+
+#include <QListWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+
+frmCadArea::frmCadArea(QWidget* parent, cliConf* conf)
+    : dialogoListaCentral(parent, conf, tr("Lista de Áreas:"), true)
+{
+    setWindowTitle(tr("Cadastro de Áreas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_area.png")));
+    novoBotao(tr("&Adicionar"), ":/main/imagens/adicionar.png", SLOT(adicionar()));
+    novoBotao(tr("&Selecionar todos"), nullptr, SLOT(btnSelTodos_clicked()));
+    novoBotao(tr("Exibir no mapa"), ":/main/imagens/mapa_exibir.png", SLOT(exibir()));
+    novoBotao(tr("&Remover do mapa"), ":/main/imagens/mapa_remover.png", SLOT(remover()));
+    novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png", SLOT(excluir()));
+    novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png", SLOT(reject()));
+    fecharColunaBotoes();
+    connect(conf, &cliConf::carregaAreas, this, &frmCadArea::carregaAreas);
+}
+
+void frmCadArea::show()
+{
+    if (!abrirComDireito(kDireitoAreas))
+        return;
+    emit getAreas(this);
+    setEnabled(false);
+    QDialog::show();
+}
+
+void frmCadArea::getAreasOk(uint16_t ticket)
+{
+    if (!respostaPropria(ticket, "getAreasOk"))
+        return;
+    carregaAreas();
+    setEnabled(true);
+}
+
+void frmCadArea::carregaAreas()
+{
+    SLOG(LOG_ES, "carregaAreas()");
+    limpar();
+    const QList<QStringList> linhas = conf->getAreas();
+    for (int i = 1; i < linhas.size(); ++i)
+        adicionarItem(linhas[i].value(3) + QStringLiteral(": ") + linhas[i].value(1), linhas[i].value(0));
+}
+
+void frmCadArea::adicionar()
+{
+    SLOG(LOG_ES, "adicionar()");
+    hide();
+    emit adicionarArea();
+}
+
+void frmCadArea::exibir()
+{
+    const QList<uint32_t> ids = idsSelecionados();
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit exibirArea(ids);
+}
+
+void frmCadArea::remover()
+{
+    const QList<uint32_t> ids = idsSelecionados();
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit removerArea(ids);
+}
+
+void frmCadArea::excluir()
+{
+    if (!lista()->currentItem()
+        || !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?")))
+        return;
+    for (QListWidgetItem* item : lista()->selectedItems()) {
+        emit excluirArea(this, item->data(Qt::UserRole).toUInt());
+        delete item;
+    }
+}

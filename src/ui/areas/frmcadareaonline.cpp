@@ -1,0 +1,501 @@
+#include "ui/areas/frmcadareaonline.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "platform/apresentador.h"
+#include "ui/alerts/embarqueaguarde.h"
+#include "ui/areas/frmcadareajaembarcada.h"
+
+namespace {
+const QString kArea = QStringLiteral("AREA");
+const QString kAreaAvd = QStringLiteral("AREA AVD");
+const QString kCircular = QStringLiteral("CIRCULAR");
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone)
+{
+    auto* b = icone ? new QPushButton(QIcon(QLatin1String(icone)), texto, pai) : new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+}  // namespace
+
+// ---- ItemDataHora
+
+ItemDataHora::ItemDataHora(const QString& texto) : QTableWidgetItem(0)
+{
+    const QDateTime quando = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    setText(quando.isValid() ? QLocale::system().toString(quando, QLocale::ShortFormat) : QString());
+    setData(Qt::UserRole, quando);
+}
+
+ItemDataHora::~ItemDataHora() = default;
+
+bool ItemDataHora::operator<(const QTableWidgetItem& outro) const
+{
+    return data(Qt::UserRole).toDateTime() < outro.data(Qt::UserRole).toDateTime();
+}
+
+// ---- the window
+
+FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
+{
+    montar();
+    aguarde = new EmbarqueAguarde(this);
+    frmCopia = new FrmCadAreaJaEmbarcada(this);
+    esperaRotograma = new QTimer(this);
+    esperaRotograma->setSingleShot(true);
+    esperaRotograma->setInterval(kEsperaRotogramaMs);
+    connect(esperaRotograma, &QTimer::timeout, this, &FrmCadAreaOnline::fecharAguarde);
+    QMetaObject::connectSlotsByName(this);
+}
+
+FrmCadAreaOnline::~FrmCadAreaOnline() = default;
+
+void FrmCadAreaOnline::montar()
+{
+    setObjectName(QStringLiteral("FrmCadAreaOnline"));
+    setWindowTitle(tr("Cadastro de Áreas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/desenhar-area-online.png")));
+    resize(1125, 458);
+    auto* vertical = new QVBoxLayout(this);
+    auto* filtro = new QHBoxLayout;
+    filtro->addWidget(new QLabel(tr("Pesquisa:"), this));
+    lnFiltro = new QLineEdit(this);
+    lnFiltro->setObjectName(QStringLiteral("lnFiltro"));
+    filtro->addWidget(lnFiltro);
+    QPushButton* filtrar = botao(this, "btnFiltrar", QString(), ":/main/imagens/filtrar.png");
+    filtrar->setDefault(true);
+    filtro->addWidget(filtrar);
+    filtro->addWidget(botao(this, "btnRemoverFiltro", QString(), ":/main/imagens/filtrarlimpar.png"));
+    filtro->addStretch();
+    vertical->addLayout(filtro);
+    vertical->addWidget(new QLabel(tr("Lista de Áreas:"), this));
+    auto* corpo = new QHBoxLayout;
+    listaAreas = new QTableWidget(0, 6, this);
+    listaAreas->setObjectName(QStringLiteral("listaAreas"));
+    listaAreas->setHorizontalHeaderLabels({tr("Login"), tr("Nome da Área"), tr("Tipo"), tr("Classe"), tr("Regra"),
+                                           tr("Data de Alteração")});
+    listaAreas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listaAreas->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    listaAreas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listaAreas->setShowGrid(true);
+    listaAreas->setSortingEnabled(true);
+    listaAreas->horizontalHeader()->setStretchLastSection(true);
+    listaAreas->verticalHeader()->hide();
+    corpo->addWidget(listaAreas, 1);
+    auto* botoes = new QVBoxLayout;
+    botoes->addWidget(botao(this, "btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png"));
+    botoes->addWidget(botao(this, "btnImportarArea", tr("Importar Área"), ":/main/imagens/importar-area.png"));
+    botoes->addWidget(botao(this, "btnEditar", tr("Editar"), ":/main/imagens/editar.png"));
+    botoes->addWidget(botao(this, "btnCopiar", tr("Copiar"), ":/main/imagens/copy.png"));
+    botoes->addWidget(botao(this, "btnSelecionarTudo", tr("Selecionar Todos"), nullptr));
+    botoes->addWidget(botao(this, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"));
+    botoes->addWidget(botao(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"));
+    botoes->addStretch();
+    corpo->addLayout(botoes);
+    vertical->addLayout(corpo);
+}
+
+bool FrmCadAreaOnline::propria(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }
+
+// ---- loading
+
+void FrmCadAreaOnline::abrirAguarde()
+{
+    aguarde->setPodeFechar(false);
+    aguarde->setWindowFlags(Qt::SplashScreen);
+    aguarde->open();
+}
+
+void FrmCadAreaOnline::fecharAguarde()
+{
+    esperaRotograma->stop();
+    aguarde->setPodeFechar(true);
+    aguarde->close();
+    aguarde->setBarraProgressoVisivel(false);
+}
+
+void FrmCadAreaOnline::exibir()
+{
+    cancelarRecarga = false;
+    listaAreas->setRowCount(0);
+    lnFiltro->clear();
+    show();
+    abrirAguarde();
+    emit getAreasAvd(this);
+}
+
+void FrmCadAreaOnline::acrescentarLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome,
+                                        bool classe1, bool regra, const QString& data)
+{
+    const int linha = listaAreas->rowCount();
+    listaAreas->insertRow(linha);
+    auto* itemTipo = new QTableWidgetItem(tipo);
+    itemTipo->setData(Qt::UserRole, int(id));
+    QTableWidgetItem* itens[6] = {new QTableWidgetItem(login), new QTableWidgetItem(nome), itemTipo,
+                                  new QTableWidgetItem(classe1 ? tr("Pré-cerca") : tr("Área de Risco")),
+                                  new QTableWidgetItem(regra ? tr("(Sentido da Via)") : QString()),
+                                  new ItemDataHora(data)};
+    for (int c = 0; c < 6; ++c) {
+        itens[c]->setFlags(itens[c]->flags() & ~Qt::ItemIsEditable);
+        listaAreas->setItem(linha, c, itens[c]);
+    }
+}
+
+void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
+{
+    if (!propria(ticket))
+        return;
+    listaAreas->setSortingEnabled(false);
+    areasAvd = conf->getAreasAvd();
+    for (const dadosAreaAvd& a : areasAvd)
+        acrescentarLinha(a.getAreavdoid(), kAreaAvd, a.getAreavdlogin(), a.getAreavdnome(), a.getAreavdclasse() == 1,
+                         a.getAreavdregra(), a.getAreavddt_alteracao());
+    listaAreas->setSortingEnabled(true);
+    emit getAreas(this);
+}
+
+void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
+{
+    if (!propria(ticket))
+        return;
+    listaAreas->setSortingEnabled(false);
+    listaAreas->setUpdatesEnabled(false);
+    areasCentrais = conf->getAreas();
+    for (int i = 1; i < areasCentrais.size(); ++i) {
+        const QStringList& l = areasCentrais.at(i);
+        acrescentarLinha(l.value(0).toUInt(), kArea, l.value(3), l.value(1), l.value(6) == QLatin1String("1"),
+                         l.value(5) == QLatin1String("1"), l.value(4));
+    }
+    listaAreas->setUpdatesEnabled(true);
+    listaAreas->setSortingEnabled(true);
+    listaAreas->resizeColumnToContents(colNome);
+    listaAreas->sortByColumn(colClasse, Qt::DescendingOrder);
+    const int larguras[] = {330, 80, 100, 150};
+    for (int c = colNome; c <= colRegra; ++c)
+        listaAreas->setColumnWidth(c, larguras[c - colNome]);
+    emit getAreaCircular(this);
+}
+
+void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
+{
+    if (!propria(ticket))
+        return;
+    listaAreas->setSortingEnabled(false);
+    listaAreas->setUpdatesEnabled(false);
+    areasCirculares = conf->getAreasCircular();
+    for (const dadosAreaCircular& a : areasCirculares)
+        acrescentarLinha(a.getId_area(), kCircular, a.getLogin(), a.getNome(), a.getClasse() == 1, a.getRegra() != 0,
+                         a.getData_alteracao());
+    listaAreas->setUpdatesEnabled(true);
+    listaAreas->setSortingEnabled(true);
+    fimCarga();
+}
+
+void FrmCadAreaOnline::fimCarga()
+{
+    if (!areasImportadas.isEmpty()) {
+        if (conf->getApresentador().perguntar(this, tr("Áreas Importadas"),
+                                              tr("Deseja exibir todas as áreas no Mapa Online?"))) {
+            areasEditar.clear();
+            for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+                const frmCadAreaOnlineWebFrame::Areas a = areaDaLinha(linha);
+                const int tipo = a.tipo == kCircular ? 0 : a.tipo == kAreaAvd ? 1 : 2;
+                const QString nome = listaAreas->item(linha, colNome)->text();
+                for (const stAreaImportacao& r : areasImportadas)
+                    if (r.tipo == tipo && importacaoAreas::tirarAspas(r.nome) == nome) {
+                        areasEditar << a;
+                        break;
+                    }
+            }
+            areasImportadas.clear();
+            emit autenticacaoAreaOnline(this);
+        }
+        areasImportadas.clear();
+    }
+    progresso = 0;
+    if (!nomeCopia.isEmpty()) {
+        for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
+            if (listaAreas->item(linha, colNome)->text() == nomeCopia) {
+                areasEditar = {areaDaLinha(linha)};
+                emit autenticacaoAreaOnline(this);
+                break;
+            }
+        nomeCopia.clear();
+    }
+    // Nobody to report the route guide's groups yet: nothing to wait for.
+    if (receivers(SIGNAL(updateDadosRotograma())) == 0) {
+        fecharAguarde();
+        return;
+    }
+    esperaRotograma->start();
+    emit updateDadosRotograma();
+}
+
+void FrmCadAreaOnline::atualizaAreaGrupos() { fecharAguarde(); }
+
+// A refused list ends the load; a refused authentication lets "Adicionar" ask again.
+void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, const QString&)
+{
+    if (!propria(ticket))
+        return;
+    if (comando == 190 || comando == 410 || comando == 411)
+        fecharAguarde();
+    else if (comando == 413)
+        autenticando = false;
+}
+
+frmCadAreaOnlineWebFrame::Areas FrmCadAreaOnline::areaDaLinha(int linha) const
+{
+    const QTableWidgetItem* tipo = listaAreas->item(linha, colTipo);
+    frmCadAreaOnlineWebFrame::Areas a;
+    a.id = uint32_t(tipo->data(Qt::UserRole).toInt());
+    a.tipo = tipo->text();
+    return a;
+}
+
+QList<int> FrmCadAreaOnline::linhasSelecionadas() const
+{
+    QList<int> linhas;
+    for (const QModelIndex& i : listaAreas->selectionModel()->selectedRows())
+        linhas << i.row();
+    return linhas;
+}
+
+// ---- the editor
+
+void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login, QString chave, QString url)
+{
+    if (!propria(ticket))
+        return;
+    janelaWeb = new frmCadAreaOnlineWebFrame(nullptr, areasEditar, login, chave, url, conf);
+    janelaWeb->exec();
+    delete janelaWeb;
+    janelaWeb = nullptr;
+    autenticando = false;
+    if (!cancelarRecarga)
+        exibir();
+}
+
+void FrmCadAreaOnline::on_btnAdicionar_clicked()
+{
+    if (autenticando)
+        return;
+    autenticando = true;
+    areasEditar.clear();
+    emit autenticacaoAreaOnline(this);
+}
+
+void FrmCadAreaOnline::on_btnEditar_clicked()
+{
+    areasEditar.clear();
+    const QList<int> linhas = linhasSelecionadas();
+    if (linhas.isEmpty()) {
+        conf->getApresentador().aviso(this, windowTitle(), tr("Necessário selecionar pelo menos uma área."));
+        return;
+    }
+    bool comRegra = false;
+    for (int linha : linhas) {
+        areasEditar << areaDaLinha(linha);
+        comRegra = comRegra || !listaAreas->item(linha, colRegra)->text().isEmpty();
+    }
+    if (areasEditar.size() > 1 && comRegra) {
+        conf->getApresentador().aviso(this, windowTitle(), tr("Só é permitido editar uma área com sentido da via por vez"));
+        return;
+    }
+    emit autenticacaoAreaOnline(this);
+}
+
+void FrmCadAreaOnline::on_btnExcluir_clicked()
+{
+    const QList<int> linhas = linhasSelecionadas();
+    if (linhas.isEmpty()) {
+        conf->getApresentador().aviso(this, windowTitle(), tr("Necessário selecionar pelo menos uma área."));
+        return;
+    }
+    if (conf->getApresentador().perguntar(this, windowTitle(), tr("Deseja realmente excluir as áreas selecionadas?"))) {
+        for (int linha : linhas) {
+            const frmCadAreaOnlineWebFrame::Areas a = areaDaLinha(linha);
+            if (a.tipo == kArea)
+                emit excluirArea(this, a.id);
+            else if (a.tipo == kAreaAvd)
+                emit excluirAreaAvd(this, a.id);
+            else if (a.tipo == kCircular)
+                emit excluirAreaCircular(this, a.id);
+        }
+    }
+    exibir();
+}
+
+// ---- filter
+
+void FrmCadAreaOnline::on_btnFiltrar_clicked()
+{
+    listaAreas->clearSelection();
+    listaAreas->setSortingEnabled(false);
+    const QString texto = lnFiltro->text();
+    for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+        bool mostra = false;
+        for (int c = 0; c < listaAreas->columnCount() && !mostra; ++c) {
+            const QTableWidgetItem* item = listaAreas->item(linha, c);
+            mostra = item && item->text().contains(texto, Qt::CaseInsensitive);
+        }
+        listaAreas->setRowHidden(linha, !mostra);
+    }
+    listaAreas->setSortingEnabled(true);
+}
+
+void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
+{
+    listaAreas->clearSelection();
+    listaAreas->setSortingEnabled(false);
+    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
+        listaAreas->setRowHidden(linha, false);
+    listaAreas->setSortingEnabled(true);
+    lnFiltro->clear();
+}
+
+void FrmCadAreaOnline::on_btnSelecionarTudo_clicked()
+{
+    on_btnRemoverFiltro_clicked();
+    listaAreas->selectAll();
+}
+
+void FrmCadAreaOnline::on_btnFechar_clicked() { close(); }
+
+// ---- copy
+
+void FrmCadAreaOnline::on_btnCopiar_clicked()
+{
+    const QList<int> linhas = linhasSelecionadas();
+    if (linhas.size() != 1) {
+        conf->getApresentador().aviso(this, windowTitle(),
+                                      linhas.isEmpty() ? tr("Necessário selecionar pelo menos uma área.")
+                                                       : tr("Para copiar é necessário selecionar apenas uma área."));
+        return;
+    }
+    frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linhas.first());
+    QString nome;
+    if (area.tipo == kAreaAvd) {
+        for (const dadosAreaAvd& a : areasAvd)
+            if (a.getAreavdoid() == area.id)
+                nome = a.getAreavdnome();
+    } else if (area.tipo == kCircular) {
+        for (const dadosAreaCircular& a : areasCirculares)
+            if (a.getId_area() == area.id)
+                nome = a.getNome();
+    } else {
+        for (int i = 1; i < areasCentrais.size(); ++i)
+            if (areasCentrais[i].value(0).toUInt() == area.id)
+                nome = areasCentrais[i].value(1);
+    }
+    QSet<QString> existentes;
+    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
+        existentes.insert(listaAreas->item(linha, colNome)->text());
+    frmCopia->prepararCopia(area, nome, existentes);
+    if (frmCopia->exec() != QDialog::Accepted)
+        return;
+    nomeCopia = nome;
+    if (area.tipo == kCircular)
+        criaCopiaArea(nome, area.id, TipoAreaCircular);
+    else if (area.tipo == kAreaAvd)
+        criaCopiaArea(nome, area.id, TipoAreaAvd);
+    else
+        emit getPontosArea(this, area.id);
+}
+
+void FrmCadAreaOnline::getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes,
+                                       QList<double> lstlongitudes)
+{
+    if (!propria(nrTicket))
+        return;
+    latitudesCopia = lstlatitudes;
+    longitudesCopia = lstlongitudes;
+    if (!nomeCopia.isEmpty())
+        criaCopiaArea(nomeCopia, areoid, TipoAreaPoligono);
+}
+
+void FrmCadAreaOnline::criaCopiaArea(QString areaNome, uint32_t idArea, eTipoArea tipo)
+{
+    if (tipo == TipoAreaAvd) {
+        for (const dadosAreaAvd& a : areasAvd)
+            if (a.getAreavdoid() == idArea) {
+                emit inserirAtualizarAreaAvd(this, 0, areaNome, a.getAreavddescricao(), a.getAreavdlatitude1(),
+                                             a.getAreavdlongitude1(), a.getAreavdlatitude2(), a.getAreavdlongitude2(),
+                                             false, a.getAreavdclasse());
+                break;
+            }
+    } else if (tipo == TipoAreaCircular) {
+        for (const dadosAreaCircular& a : areasCirculares)
+            if (a.getId_area() == idArea) {
+                emit inserirAtualizarAreaCircular(this, 0, areaNome, a.getDescricao(), a.getLatitude(),
+                                                  a.getLongitude(), uint32_t(a.getRaio()), false, a.getClasse());
+                break;
+            }
+    } else {
+        for (int i = 1; i < areasCentrais.size(); ++i) {
+            if (areasCentrais[i].value(0).toUInt() != idArea)
+                continue;
+            if (latitudesCopia.size() == longitudesCopia.size()) {
+                QList<ponto> pontos;
+                for (int v = 0; v < latitudesCopia.size(); ++v)
+                    pontos << ponto(longitudesCopia.at(v), latitudesCopia.at(v));
+                emit inserirAtualizarAreaComDescricao(this, 0, areaNome, QString(), pontos, false,
+                                                      areasCentrais[i].value(6).toUInt());
+            }
+            break;
+        }
+    }
+    exibir();
+}
+
+// ---- forwarding and logoff
+
+void FrmCadAreaOnline::atualizarAreaCircular(QObject* solicitante, uint32_t id, const QString& nome,
+                                             const QString& descricao, double latitude, double longitude,
+                                             uint32_t raio, bool regra, uint32_t classe)
+{
+    emit inserirAtualizarAreaCircular(solicitante, id, nome, descricao, latitude, longitude, raio, regra, classe);
+}
+
+void FrmCadAreaOnline::atualizarAreaAvd(QObject*, uint32_t id, const QString& nome, const QString& descricao,
+                                        double latitude1, double longitude1, double latitude2, double longitude2,
+                                        bool regra, uint32_t classe)
+{
+    emit inserirAtualizarAreaAvd(this, id, nome, descricao, latitude1, longitude1, latitude2, longitude2, regra,
+                                 classe);
+}
+
+void FrmCadAreaOnline::atualizarAreaComDescricao(QObject* solicitante, uint32_t id, const QString& nome,
+                                                 const QString& descricao, const QList<ponto>& pontos, bool regra,
+                                                 uint32_t classe)
+{
+    emit inserirAtualizarAreaComDescricao(solicitante, id, nome, descricao, pontos, regra, classe);
+}
+
+void FrmCadAreaOnline::gerarEvento(uint16_t comando, const QList<QVariant>& lstDados) { emit novoEvento(comando, lstDados); }
+
+void FrmCadAreaOnline::avancarProgresso()
+{
+    ++progresso;
+    aguarde->setProgresso(progresso);
+}
+
+void FrmCadAreaOnline::limpar()
+{
+    if (janelaWeb) {
+        cancelarRecarga = true;
+        janelaWeb->close();
+    }
+    fecharAguarde();
+}

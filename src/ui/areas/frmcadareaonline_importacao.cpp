@@ -1,0 +1,94 @@
+// The online area list's import: the file chosen in "Importar Áreas", read and checked, then
+// either saved at once or handed to the inconsistencies dialog; the save sends one request a
+// record (417, 191 or 416, rule off, class 0) and reloads.
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/cliconf.h"
+#include "platform/apresentador.h"
+#include "ui/alerts/embarqueaguarde.h"
+#include "ui/areas/frmcadareaonline.h"
+#include "ui/areas/frmimpareainconsistencias.h"
+#include "ui/areas/frmimpareamodelo.h"
+
+void FrmCadAreaOnline::on_btnImportarArea_clicked()
+{
+    auto* dialogo = new frmImpAreaModelo(nullptr, conf);
+    connect(dialogo, &frmImpAreaModelo::novoEvento, this, &FrmCadAreaOnline::gerarEvento);
+    const bool aceito = dialogo->exec() == QDialog::Accepted;
+    const QString nome = dialogo->arquivo();
+    delete dialogo;
+    if (!aceito || nome.isEmpty() || !QFileInfo::exists(nome))
+        return;
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        processarArquivoImportacao(QByteArray(), nome);  // unreadable: an empty batch
+        return;
+    }
+    if (arquivo.size() == 0) {
+        conf->getApresentador().critico(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
+        return;
+    }
+    if (arquivo.size() > importacaoAreas::kTamanhoMaximo) {
+        conf->getApresentador().critico(this, windowTitle(),
+                                        tr("O arquivo selecionado excede o tamanho máximo de \"")
+                                            + QString::number(importacaoAreas::kTamanhoMaximo) + QStringLiteral("\" bytes!"));
+        return;
+    }
+    processarArquivoImportacao(arquivo.readAll(), nome);
+}
+
+void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo)
+{
+    areasImportacao = importacaoAreas::ler(conteudo);
+    if (areasImportacao.size() > importacaoAreas::kLimiteAreas) {
+        areasImportacao.clear();
+        conf->getApresentador().critico(this, windowTitle(), tr("O arquivo excede o limite de 5000 áreas."));
+        return;
+    }
+    if (!verificarAreasImportacao(areasImportacao)) {
+        salvarAreas(areasImportacao);
+        return;
+    }
+    auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &areasImportacao, arquivo);
+    connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
+    dialogo->exec();
+    delete dialogo;
+}
+
+bool FrmCadAreaOnline::verificarAreasImportacao(QList<stAreaImportacao>& lista)
+{
+    areasArmazenadas armazenadas(conf);
+    return importacaoAreas::verificar(lista, armazenadas);
+}
+
+void FrmCadAreaOnline::salvarAreas(QList<stAreaImportacao>& lArea)
+{
+    abrirAguarde();
+    aguarde->setBarraProgressoVisivel(true);
+    aguarde->setProgresso(0);
+    aguarde->setProgressoMaximo(lArea.size());
+    for (const stAreaImportacao& r : lArea) {
+        const QString nome = importacaoAreas::tirarAspas(r.nome);
+        const QString descricao = importacaoAreas::tirarAspas(r.descricao);
+        double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+        importacaoAreas::coordenada(r.coordenadas.value(0), &lat1, &lon1);
+        if (r.tipo == TipoAreaCircular) {
+            atualizarAreaCircular(this, r.id, nome, descricao, lat1, lon1, r.raio, false, 0);
+        } else if (r.tipo == TipoAreaAvd) {
+            importacaoAreas::coordenada(r.coordenadas.value(1), &lat2, &lon2);
+            atualizarAreaAvd(this, r.id, nome, descricao, lat1, lon1, lat2, lon2, false, 0);
+        } else if (r.tipo == TipoAreaPoligono) {
+            QList<ponto> pontos;
+            for (const QString& c : r.coordenadas) {
+                double lat = 0, lon = 0;
+                importacaoAreas::coordenada(c, &lat, &lon);
+                pontos << ponto(lon, lat);
+            }
+            atualizarAreaComDescricao(this, r.id, nome, descricao, pontos, false, 0);
+        }
+    }
+    areasImportadas = lArea;
+    lArea.clear();
+    exibir();
+}

@@ -1,0 +1,98 @@
+#include "ui/areas/frmcadpontoreferencia.h"
+
+#include <QListWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+
+frmCadPontoReferencia::frmCadPontoReferencia(QWidget* parent, cliConf* conf)
+    : dialogoListaCentral(parent, conf, tr("Lista de pontos de referência:"), true,
+                          Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+{
+    setWindowTitle(tr("Cadastro de Pontos de Referência"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia.png")));
+    novoBotao(tr("&Adicionar"), ":/main/imagens/adicionar.png", SLOT(adicionar()));
+    novoBotao(tr("&Editar"), ":/main/imagens/editar.png", SLOT(editar()));
+    novoBotao(tr("&Selecionar todos"), nullptr, SLOT(btnSelTodos_clicked()));
+    novoBotao(tr("E&xibir no mapa"), ":/main/imagens/mapa_exibir.png", SLOT(exibir()));
+    novoBotao(tr("&Remover do mapa"), ":/main/imagens/mapa_remover.png", SLOT(remover()));
+    novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png", SLOT(excluir()));
+    novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png", SLOT(reject()));
+    fecharColunaBotoes();
+    connect(conf, &cliConf::carregaPontosReferencia, this, &frmCadPontoReferencia::carregaPontosReferencia);
+}
+
+// The store's points are replaced by the answer, not emptied before it: a refused list keeps
+// what the map and the grid read.
+void frmCadPontoReferencia::show()
+{
+    if (!abrirComDireito(kDireitoPontos))
+        return;
+    emit getPontosReferencia(this);
+    setEnabled(false);
+    QDialog::show();
+}
+
+void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t ticket)
+{
+    if (!respostaPropria(ticket, "getPontosReferenciaOk"))
+        return;
+    carregaPontosReferencia();
+    setEnabled(true);
+}
+
+void frmCadPontoReferencia::carregaPontosReferencia()
+{
+    SLOG(LOG_ES, "carregaPontosReferencia()");
+    limpar();
+    for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, false))
+        adicionarItem(p.getPorelogin() + QStringLiteral(": ") + p.getPorenome(), p.getPoreoid());
+}
+
+void frmCadPontoReferencia::adicionar()
+{
+    SLOG(LOG_ES, "adicionar()");
+    emit adicionarPontoReferencia();
+}
+
+void frmCadPontoReferencia::editar()
+{
+    const QList<uint32_t> ids = idsSelecionados();
+    if (ids.size() != 1) {
+        conf->getApresentador().critico(this, tr("Editar"), ids.isEmpty() ? tr("Selecione um ponto para editar!")
+                                                                          : tr("Selecione somente um ponto para editar!"));
+        return;
+    }
+    dadosPontoReferencia ponto = conf->getPontoReferencia(ids.first());
+    emit editar_ponto_referencia(ponto);
+}
+
+void frmCadPontoReferencia::exibir()
+{
+    const QList<uint32_t> ids = idsSelecionados();
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit exibirPontoReferencia(ids);
+}
+
+void frmCadPontoReferencia::remover()
+{
+    const QList<uint32_t> ids = idsSelecionados();
+    if (!ids.isEmpty())
+        emit removerPontoReferencia(ids);
+}
+
+void frmCadPontoReferencia::excluir()
+{
+    if (!lista()->currentItem()
+        || !conf->getApresentador().perguntar(this, windowTitle(),
+                                              tr("Tem certeza que deseja excluir este(s) ponto(s)?")))
+        return;
+    remover();
+    for (QListWidgetItem* item : lista()->selectedItems()) {
+        emit excluirPontoReferencia(this, item->data(Qt::UserRole).toUInt());
+        delete item;
+    }
+}

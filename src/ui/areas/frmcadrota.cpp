@@ -1,0 +1,101 @@
+#include "ui/areas/frmcadrota.h"
+
+#include <QListWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+
+frmCadRota::frmCadRota(QWidget* parent, cliConf* conf)
+    : dialogoListaCentral(parent, conf, tr("Lista de rotas:"), false,
+                          Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+{
+    setWindowTitle(tr("Cadastro de Rotas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_rota.png")));
+    novoBotao(tr("&Adicionar"), ":/main/imagens/adicionar.png", SLOT(adicionar()));
+    novoBotao(tr("&Editar"), ":/main/imagens/editar.png", SLOT(editar()));
+    novoBotao(tr("Exi&bir no mapa"), ":/main/imagens/mapa_exibir.png", SLOT(exibir()));
+    novoBotao(tr("&Remover rotas do mapa"), ":/main/imagens/mapa_remover.png", SLOT(remover()));
+    novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png", SLOT(excluir()));
+    novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png", SLOT(reject()));
+    novoBotao(tr("&Importar e plotar..."), nullptr, SLOT(importar()));
+    novoBotao(tr("&Importar várias..."), nullptr, SLOT(importarVarias()));
+    novoBotao(tr("&Ajuda"), nullptr, SLOT(ajuda()));
+    fecharColunaBotoes();
+    connect(conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);
+}
+
+// The store's routes are replaced by the answer, not emptied before it: a refused list keeps
+// what the grid's dialogs read.
+void frmCadRota::show()
+{
+    if (!abrirComDireito(kDireitoRotas))
+        return;
+    emit getRotas(this);
+    setEnabled(false);
+    QDialog::show();
+}
+
+void frmCadRota::getRotasOk(uint16_t ticket)
+{
+    if (!respostaPropria(ticket, "getRotasOk"))
+        return;
+    carregaRotas();
+    setEnabled(true);
+}
+
+void frmCadRota::carregaRotas()
+{
+    SLOG(LOG_ES, "carregaRotas()");
+    limpar();
+    const QList<QStringList> linhas = conf->getRotas();
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        adicionarItem(l.value(5) + QStringLiteral(": ") + l.value(1) + tr(" Raio: ") + l.value(2) + tr(" metros"),
+                      l.value(0));
+    }
+}
+
+void frmCadRota::adicionar()
+{
+    SLOG(LOG_ES, "adicionar()");
+    hide();
+    emit adicionarRota();
+}
+
+void frmCadRota::abrirRota(bool editar)
+{
+    const QListWidgetItem* item = lista()->currentItem();
+    if (!item)
+        return;
+    hide();
+    conf->limparPontosRota();
+    emit getPontosRota(this, item->data(Qt::UserRole).toUInt(), editar);
+}
+
+void frmCadRota::editar()
+{
+    SLOG(LOG_ES, "editar()");
+    abrirRota(true);
+}
+
+void frmCadRota::exibir()
+{
+    SLOG(LOG_ES, "exibir()");
+    abrirRota(false);
+}
+
+void frmCadRota::remover()
+{
+    hide();
+    emit removerRota();
+}
+
+void frmCadRota::excluir()
+{
+    QListWidgetItem* item = lista()->currentItem();
+    if (!item || !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?")))
+        return;
+    emit excluirRota(this, item->data(Qt::UserRole).toUInt());
+    delete lista()->takeItem(lista()->currentRow());
+}

@@ -1,0 +1,239 @@
+// Routes imported from KML files (Google My Maps exports): the first line string of a file
+// onto the map, or every folder of a file as one route inserted on the service.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QXmlStreamReader>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/areas/frmcadrota.h"
+
+namespace {
+const QString kEnderecoMyMaps = QStringLiteral("https://www.google.com/maps/d/");
+
+bool inicio(const QXmlStreamReader& xml, const char* nome)
+{
+    return xml.isStartElement() && xml.name() == QLatin1String(nome);
+}
+}  // namespace
+
+void frmCadRota::erroImportacao(const QString& texto)
+{
+    conf->getApresentador().critico(this, tr("Erro na importação"), texto);
+}
+
+bool frmCadRota::lerArquivo(QByteArray* conteudo)
+{
+    const QString nome = conf->getApresentador().abrirArquivo(this, tr("Escolha o arquivo"),
+                                                              QCoreApplication::applicationDirPath(),
+                                                              tr("Arquivos KML (*.kml);;Todos os Arquivos (*)"));
+    if (nome.isEmpty())
+        return false;  // the dialog was cancelled
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        erroImportacao(tr("Erro ao ler arquivo: %1").arg(nome));
+        return false;
+    }
+    *conteudo = arquivo.readAll();
+    return true;
+}
+
+bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
+{
+    bool kml = false, folder = false, nome = false, coordenadas = false;
+    while (!xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        kml = kml || inicio(xml, "kml");
+        folder = folder || inicio(xml, "Folder");
+        nome = nome || inicio(xml, "name");
+        coordenadas = coordenadas || inicio(xml, "coordinates");
+    }
+    return kml && coordenadas && (!multipleRoutes || (folder && nome));
+}
+
+QStringList frmCadRota::linhasCoordenadas(QXmlStreamReader& xml)
+{
+    const QStringList linhas =
+        xml.readElementText().remove(QLatin1Char(' ')).trimmed().split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    return linhas.size() == 1 ? QStringList() : linhas;
+}
+
+QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
+{
+    QList<ponto> pontos;
+    for (const QString& linha : coordinateList) {
+        const QStringList partes = linha.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        if (partes.size() < 2)
+            continue;
+        bool okLongitude = false, okLatitude = false;
+        const double longitude = partes.at(0).trimmed().toDouble(&okLongitude);
+        const double latitude = partes.at(1).trimmed().toDouble(&okLatitude);
+        if (!okLongitude || !okLatitude) {
+            SLOG(LOG_ES, "Falha ao converter a coordenada: %s, %s", qPrintable(partes.at(0)), qPrintable(partes.at(1)));
+            erroImportacao(tr("Falha ao converter a coordenada: %1, %2").arg(partes.at(0), partes.at(1)));
+            return {};
+        }
+        pontos << ponto(longitude, latitude);  // radius 0: the service takes the route's
+    }
+    return pontos;
+}
+
+void frmCadRota::importar()
+{
+    SLOG(LOG_ES, "importar()");
+    QByteArray conteudo;
+    if (!lerArquivo(&conteudo))
+        return;
+    QXmlStreamReader verificacao(conteudo);
+    if (!isValidKMLFile(verificacao, false)) {
+        erroImportacao(tr("Arquivo KML inválido!"));
+        return;
+    }
+    QXmlStreamReader xml(conteudo);
+    QList<ponto> pontos;
+    bool achou = false;
+    while (!achou && !xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        if (!inicio(xml, "coordinates"))
+            continue;
+        const QStringList linhas = linhasCoordenadas(xml);
+        if (linhas.isEmpty())
+            continue;
+        pontos = processCoordinates(linhas);
+        achou = true;
+    }
+    if (!achou && xml.hasError()) {
+        SLOG(LOG_ES, "KML parsing error: %s", qPrintable(xml.errorString()));
+        erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
+        return;
+    }
+    // No usable line string, or one without a point: nothing reaches the map.
+    if (pontos.isEmpty()) {
+        erroImportacao(tr("Rota sem nenhuma coordenada."));
+        return;
+    }
+    hide();
+    emit criarRotaPontos(pontos);
+    conf->getApresentador().informacao(this, windowTitle(), tr("Rota importada com sucesso!"));
+}
+
+bool frmCadRota::pedirRaio(uint32_t* raio)
+{
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("dlgRaioRotas"));
+    d.setWindowTitle(tr("Raio das rotas"));
+    auto* grade = new QGridLayout(&d);
+    auto* caixa = new QSpinBox(&d);
+    caixa->setObjectName(QStringLiteral("spbRaio"));
+    caixa->setRange(100, 10000);
+    caixa->setValue(100);
+    auto* rotulo = new QLabel(tr("&Raio das rotas"), &d);
+    rotulo->setBuddy(caixa);
+    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &d);
+    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &d);
+    connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, &d, &QDialog::reject);
+    grade->addWidget(rotulo, 0, 0);
+    grade->addWidget(caixa, 0, 1);
+    grade->addWidget(ok, 1, 0);
+    grade->addWidget(cancelar, 1, 1);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    *raio = uint32_t(caixa->value());
+    return true;
+}
+
+void frmCadRota::importarVarias()
+{
+    SLOG(LOG_ES, "importarVarias()");
+    uint32_t raio = 0;
+    QByteArray conteudo;
+    if (!pedirRaio(&raio) || !lerArquivo(&conteudo))
+        return;
+    QXmlStreamReader verificacao(conteudo);
+    if (!isValidKMLFile(verificacao, true)) {
+        erroImportacao(tr("Arquivo KML inválido!"));
+        return;
+    }
+    QXmlStreamReader xml(conteudo);
+    QMap<QString, QList<ponto>> rotas;  // by name: capitals before small letters
+    while (!xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        if (!inicio(xml, "Folder"))
+            continue;
+        QString nome;
+        while (!xml.atEnd() && !xml.hasError()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("Folder"))
+                break;
+            if (inicio(xml, "name") && nome.isEmpty()) {
+                nome = xml.readElementText();
+            } else if (inicio(xml, "coordinates")) {
+                const QStringList linhas = linhasCoordenadas(xml);
+                if (linhas.isEmpty())
+                    continue;
+                const QList<ponto> pontos = processCoordinates(linhas);
+                if (pontos.isEmpty()) {
+                    erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
+                    return;
+                }
+                rotas[nome] += pontos;
+            }
+        }
+    }
+    if (xml.hasError()) {
+        SLOG(LOG_ES, "KML parsing error: %s", qPrintable(xml.errorString()));
+        erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
+        return;
+    }
+    if (rotas.isEmpty()) {
+        erroImportacao(tr("Nenhuma rota encontrada no arquivo."));
+        return;
+    }
+    for (auto r = rotas.cbegin(); r != rotas.cend(); ++r) {
+        emit inserirRota(this, r.key(), raio, r.value(), true);
+        SLOG(LOG_ES, "Inserindo rota: %s", qPrintable(r.key()));
+        SLOG(LOG_ES, "Rota com %d coordenadas e raio %u", int(r.value().size()), raio);
+    }
+    conf->getApresentador().informacao(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+}
+
+void frmCadRota::ajuda()
+{
+    const QString modelo = QStringLiteral(
+        "<html><head><style>body { font-family: Arial, sans-serif; margin: 10px; font-weight: normal; }"
+        "h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }p { margin: 5px 0; }"
+        "ol { padding-left: 0; }ol li { margin: 0; padding-left: 0; list-style-position: inside; }"
+        "a { color: #0074C2; text-decoration: none; }a:hover { text-decoration: underline; }"
+        "p.red { color: red; }p.step { line-height: 0.5 }</style></head><body>"
+        "<h1>%1</h1><p>%2</p>"
+        "<p class=\"step\">1. %3 <a href=\"%14\">%14</a></p><p class=\"step\">2. %4</p><p class=\"step\">3. %5</p>"
+        "<p class=\"step\">4. %6</p><p class=\"step\">5. %7</p><p class=\"step\">6. %8</p><p class=\"step\">7. %9</p>"
+        "<p class=\"step\">8. %10</p><p>9. %11</p><p>%12</p><p class=\"red\">%13</p></body></html>");
+    const QString texto =
+        modelo.arg(tr("Instruções para criar um arquivo KML no Google My Maps"),
+                   tr("O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas "
+                      "abaixo para criar um arquivo KML:"),
+                   tr("Acesse o Google My Maps em"), tr("Logue na sua conta Google, ou crie uma caso não tenha."),
+                   tr("Clique em 'Criar um novo mapa' ou selecione um mapa existente."),
+                   tr("Adicione a(s) rota(s) desejada(s)."),
+                   tr("No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e "
+                      "selecione 'Exportar para KML/KMZ'."),
+                   tr("Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a "
+                      "rota desejada."),
+                   tr("Selecione a opção 'Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.'."))
+            .arg(tr("Clique em 'Download'."), tr("Salve o arquivo KML no seu computador."),
+                 tr("Seu arquivo KML agora está pronto para ser importado no NELVI."),
+                 tr("Caso possua mais de uma rota, utilizar a opção 'importar várias', se não, utilizar a opção "
+                    "'importar e plotar'."),
+                 kEnderecoMyMaps);
+    conf->getApresentador().mensagem(QMessageBox::Information, nullptr, tr("Criar arquivo KML"), texto,
+                                     QMessageBox::Ok, QMessageBox::Ok);
+}

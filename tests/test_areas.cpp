@@ -1,0 +1,939 @@
+// Central areas, reference points and routes of the map windows, the reference-point editor,
+// KML route import, and the online areas: list, copy, page address and calls, import files and
+// their inconsistencies, with the simulator's side of them.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QValidator>
+#include <QtTest>
+#include <functional>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "conexaosim.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "janelasim.h"
+#include "net/tcpclient.h"
+#include "simareasonline.h"
+#include "simcodec.h"
+#include "simgeografia.h"
+#include "store/dadosareacircular.h"
+#include "store/dadosveiculo_posicao.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/sframeeventoitem.h"
+#include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadareajaembarcada.h"
+#include "ui/areas/frmcadareaonline.h"
+#include "ui/areas/frmcadareaonlinewebframe.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/areas/frmimpareainconsistencias.h"
+#include "ui/areas/frmimpareamodelo.h"
+#include "ui/areas/frmpontoreferencia.h"
+#include "ui/areas/importacaoareas.h"
+#include "ui/main/frmmain.h"
+#include "ui/map/smapa.h"
+
+namespace {
+
+template <class T>
+T* filho(QObject* janela, const char* nome)
+{
+    T* w = janela->findChild<T*>(QLatin1String(nome));
+    if (!w)
+        qFatal("no widget %s", nome);
+    return w;
+}
+
+// Runs `f` on the first modal dialog of type T as soon as its modal loop starts.
+template <class T>
+void noModal(std::function<void(T*)> f)
+{
+    auto* vezes = new int(0);
+    auto* t = new QTimer;
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [t, vezes, f] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            t->stop();
+            t->deleteLater();
+            delete vezes;
+            f(d);
+        } else if (++*vezes > 250) {
+            t->stop();
+            t->deleteLater();
+            delete vezes;
+            qWarning("no modal dialog came");
+        }
+    });
+    t->start();
+}
+
+// The simulated areas as they were: a test that deletes puts them back.
+struct guardaGeografia {
+    simGeografia* g;
+    QList<simAreaPoligono> areas;
+    QList<simAreaAvd> avd;
+    QList<simAreaCircular> circulares;
+    explicit guardaGeografia(simServidor& s)
+        : g(s.modulo<simGeografia>()), areas(g->listaAreas), avd(g->areasAvd), circulares(g->areasCirculares) {}
+    ~guardaGeografia()
+    {
+        g->listaAreas = areas;
+        g->areasAvd = avd;
+        g->areasCirculares = circulares;
+    }
+};
+
+uint64_t numero(const simQuadro& q, int tag) { return simCampo::numero(q, tag); }
+double real(const simQuadro& q, int tag) { return simCampo::real(q, tag); }
+
+QStringList textos(const QList<caixaGravada>& caixas)
+{
+    QStringList r;
+    for (const caixaGravada& c : caixas)
+        r << c.texto;
+    return r;
+}
+
+QStringList itens(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+QString arquivo(const QTemporaryDir& d, const QString& nome, const QByteArray& conteudo)
+{
+    const QString caminho = d.filePath(nome);
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(conteudo);
+    return caminho;
+}
+
+QByteArray kmlPasta(const QString& nome, const QString& coordenadas)
+{
+    return "<Folder><name>" + nome.toUtf8() + "</name><Placemark><name>p</name><LineString><coordinates>\n"
+           + coordenadas.toUtf8() + "\n</coordinates></LineString></Placemark></Folder>";
+}
+
+QByteArray kml(const QByteArray& corpo)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>"
+           + corpo + "</Document></kml>";
+}
+
+}  // namespace
+
+class TestAreas : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<janelaSim> m_j;
+
+    simServidor& sim() { return *m_j->sim; }
+    cliConf* conf() { return m_j->conf.get(); }
+    apresentadorGravador& caixas() { return *m_j->caixas; }
+    sMapa* mapa() { return m_j->janela->mapa; }
+    FrmCadAreaOnline* online() { return m_j->janela->findChild<FrmCadAreaOnline*>(); }
+
+    QList<simQuadro> pedidos(uint16_t codigo) const
+    {
+        QList<simQuadro> r;
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == codigo)
+                r << q;
+        return r;
+    }
+    bool esperar(uint16_t codigo, int quantos)
+    {
+        return sim().esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 5000);
+    }
+    QList<int> codigosDesde(int inicio) const
+    {
+        QList<int> r;
+        const QList<simQuadro> todos = m_j->sim->recebidos();
+        for (int i = inicio; i < todos.size(); ++i)
+            if (todos[i].tipo == 'C')
+                r << todos[i].codigo;
+        return r;
+    }
+    // The online list loaded to its end.
+    bool carregarOnline()
+    {
+        FrmCadAreaOnline* o = online();
+        const int antes = pedidos(411).size();
+        o->exibir();
+        return esperar(411, antes + 1) && QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000);
+    }
+    int linhaDe(const QString& nome)
+    {
+        QTableWidget* t = online()->listaAreas;
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (t->item(i, FrmCadAreaOnline::colNome)->text() == nome)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+        m_j = std::make_unique<janelaSim>(simConfig());
+        QVERIFY(m_j->entrar());
+        sim().roteiroSilenciar(413);  // no web page in these tests
+    }
+
+    void cleanupTestCase() { m_j.reset(); }
+
+    void init()
+    {
+        caixas().caixas.clear();
+        caixas().respostas.clear();
+        caixas().arquivos.clear();
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            m_j->mostrarCaixas();
+        for (uint16_t c : {26, 27, 34, 36, 40, 41, 190, 268, 410, 411, 416, 417})
+            sim().roteiroLimpar(c);
+        sim().roteiroSilenciar(413);  // no web page in these tests
+    }
+
+    // ---- the reference-point editor
+
+    void editorCantos()
+    {
+        frmPontoReferencia e(nullptr, conf());
+        auto* latSup = filho<QLineEdit>(&e, "ledtLatSupEsq");
+        auto* latInf = filho<QLineEdit>(&e, "ledtLatInfDir");
+        auto* lonSup = filho<QLineEdit>(&e, "ledtLongSupEsq");
+        auto* lonInf = filho<QLineEdit>(&e, "ledtLongInfDir");
+        QCOMPARE(QStringList({latSup->text(), latInf->text(), lonSup->text(), lonInf->text()}),
+                 QStringList({"0.000270", "-0.000270", "-0.000270", "0.000270"}));
+        e.setLatCentralGrau("-25");
+        e.setLatCentralMinuto("30");
+        e.setLatCentralSegundo("0.00");
+        e.setAltura(1000);
+        QCOMPARE(latSup->text(), QStringLiteral("-25.495504"));
+        QCOMPARE(latInf->text(), QStringLiteral("-25.504496"));
+        e.setLongCentralGrau("-49");
+        e.setLongCentralMinuto("15");
+        e.setLongCentralSegundo("30.5");
+        filho<QSpinBox>(&e, "spbLargura")->setValue(400);
+        QCOMPARE(lonSup->text(), QStringLiteral("-49.260271"));
+        QCOMPARE(lonInf->text(), QStringLiteral("-49.256674"));
+        // "-00" with 30 minutes lies south of the equator.
+        e.setLatCentralGrau("-00");
+        e.setAltura(30);
+        QVERIFY(std::abs(e.getLatSupEsq() + e.getLatInfDir() + 1.0) < 1e-6);
+        // The width box widens by 8 % and keeps its minimum.
+        for (auto [dado, mostrado] : {std::pair{100, 108}, std::pair{10, 30}, std::pair{1000, 1080}}) {
+            e.setLargura(dado);
+            QCOMPARE(filho<QSpinBox>(&e, "spbLargura")->value(), mostrado);
+        }
+    }
+
+    void editorCamposDigitados()
+    {
+        frmPontoReferencia e(nullptr, conf());
+        struct caso {
+            const char* campo;
+            const char* digitado;
+            const char* fica;
+        };
+        const caso casos[] = {{"ledtLatCentralGrau", "95", "90"},    {"ledtLongCentralGrau", "-200", "-180"},
+                              {"ledtLatCentralGrau", "ab", ""},      {"ledtLongCentralGrau", "-", "-"},
+                              {"ledtNome", "Patio (1)", "Patio (1)"}};
+        for (const caso& c : casos) {
+            auto* campo = filho<QLineEdit>(&e, c.campo);
+            campo->clear();
+            QTest::keyClicks(campo, QString::fromUtf8(c.digitado));
+            QCOMPARE(campo->text(), QString::fromUtf8(c.fica));
+        }
+        QString acentuado = QStringLiteral("Pátio");
+        int pos = 0;
+        QCOMPARE(filho<QLineEdit>(&e, "ledtNome")->validator()->validate(acentuado, pos), QValidator::Invalid);
+        auto* descricao = filho<QTextEdit>(&e, "tedtDescricao");
+        descricao->setPlainText(QString(300, QLatin1Char('x')));
+        QCOMPARE(descricao->toPlainText().size(), 255);
+    }
+
+    void editorAcoesEValidacao()
+    {
+        frmPontoReferencia e(nullptr, conf());
+        e.adicionarItemAcao("12 O 1");
+        e.adicionarItemAcao();
+        e.adicionarItemAcao("10 O 0");
+        auto linhas = e.findChildren<sFrameEventoItem*>();
+        QCOMPARE(linhas.size(), 3);
+        QCOMPARE(linhas.at(0)->cboEvento->itemText(0), tr("Nenhuma"));
+        QSignalSpy aceito(&e, &QDialog::accepted);
+        e.setNome("  ");
+        filho<QPushButton>(&e, "btnOk")->click();
+        e.setNome("Doca  1");
+        filho<QLineEdit>(&e, "ledtLatCentralMinuto")->clear();
+        filho<QPushButton>(&e, "btnOk")->click();
+        QCOMPARE(textos(caixas().caixas), QStringList({"Nome inválido!", "Latitude inválida!"}));
+        e.setLatCentralMinuto("0");
+        filho<QPushButton>(&e, "btnOk")->click();
+        QCOMPARE(aceito.count(), 1);
+        QCOMPARE(e.poreacao, QStringLiteral("12 O 1 10 O 0"));
+        QCOMPARE(e.getNome(), QStringLiteral("Doca 1"));
+        // With every row but one removed, the last stays.
+        e.limpar();
+        e.adicionarItemAcao();
+        QTest::qWait(0);
+        auto* unica = e.findChild<sFrameEventoItem*>();
+        unica->btnRem->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(e.findChildren<sFrameEventoItem*>().size(), 1);
+        // No row at all: the first check.
+        e.limpar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        caixas().caixas.clear();
+        filho<QPushButton>(&e, "btnOk")->click();
+        QCOMPARE(textos(caixas().caixas), QStringList({"Não há nenhuma ação!"}));
+    }
+
+    void mapaSalvaPontoPeloEditor()
+    {
+        const int antes = pedidos(38).size();
+        const auto original = mapa()->executarDialogo;
+        mapa()->executarDialogo = [](QDialog* d) {
+            auto* e = qobject_cast<frmPontoReferencia*>(d);
+            e->setNome(QStringLiteral("Portaria"));
+            filho<QPushButton>(e, "btnOk")->click();
+            return d->result();
+        };
+        mapa()->adicionarPontoReferencia();
+        QVERIFY(esperar(38, antes + 1));
+        const simQuadro q = pedidos(38).last();
+        QCOMPARE(simCampo::texto(q, 0), QStringLiteral("Portaria"));
+        QCOMPARE(simCampo::texto(q, 6), QString());  // the one row left at "Nenhuma"
+        mapa()->executarDialogo = original;
+        // The acceptance opens the docked map's reference-point list, which reloads.
+        QVERIFY(QTest::qWaitFor([this] { return mapa()->cadPontoReferencia->isVisible()
+                                                && mapa()->cadPontoReferencia->isEnabled(); }, 5000));
+        QVERIFY(itens(mapa()->cadPontoReferencia->lista()).contains(QStringLiteral("teste: Portaria")));
+        mapa()->cadPontoReferencia->close();
+    }
+
+    void gradeCriaPontoNoVeiculo()
+    {
+        auto* grade = m_j->janela->findChild<tabelaMonitor*>();
+        grade->setCurrentIndex(grade->model()->index(0, 0));
+        const uint32_t veioid = grade->getVeioidSelecionado();
+        QVERIFY(veioid != 0);
+        const dadosVeiculo_posicao p = conf()->getVeiculo_posicao(veioid);
+        const int antes = pedidos(38).size();
+        noModal<frmPontoReferencia>([](frmPontoReferencia* e) {
+            QCOMPARE(e->findChildren<sFrameEventoItem*>().size(), 1);
+            e->setNome(QStringLiteral("No caminhao"));
+            filho<QPushButton>(e, "btnOk")->click();
+        });
+        grade->cmdCriarPontoReferencia();
+        QVERIFY(esperar(38, antes + 1));
+        const simQuadro q = pedidos(38).last();
+        QCOMPARE(simCampo::texto(q, 0), QStringLiteral("No caminhao"));
+        // 60 x 60 m around the position, to the precision of the seconds' two decimals.
+        QVERIFY(std::abs((real(q, 2) + real(q, 4)) / 2 - p.getVeiplatitude()) < 1e-5);
+        QVERIFY(std::abs((real(q, 3) + real(q, 5)) / 2 - p.getVeiplongitude()) < 1e-5);
+        QVERIFY(std::abs(real(q, 2) - real(q, 4) - 60 / 111212.37993707867) < 1e-6);
+        QTest::qWait(300);
+        mapa()->cadPontoReferencia->close();
+    }
+
+    // ---- the three lists of a map window
+
+    void listaAreas()
+    {
+        const guardaGeografia guarda(sim());
+        frmCadArea* l = mapa()->cadArea;
+        l->show();
+        QVERIFY(!l->isEnabled());
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 5000));
+        QStringList lidos = itens(l->lista());
+        QCOMPARE(lidos.first(), QStringLiteral("teste: Lago_3"));
+        lidos.sort();
+        QCOMPARE(lidos, QStringList({"admin: Porto de Santos", "teste: Lago_3", "teste: Pátio central"}));
+        l->filtro()->setText("ADMIN");
+        l->btnSelTodos_clicked();
+        QSignalSpy exibir(l, &frmCadArea::exibirArea);
+        l->exibir();
+        QCOMPARE(exibir.count(), 1);
+        QCOMPARE(exibir.at(0).at(0).value<QList<uint32_t>>().size(), 3);  // hidden ones too
+        QVERIFY(!l->isVisible());
+        // Two selected, one current: one delete each, items gone at once.
+        l->show();
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 5000));
+        QCOMPARE(l->filtro()->text(), QStringLiteral("ADMIN"));
+        l->lista()->setCurrentRow(0);
+        l->lista()->clearSelection();
+        l->lista()->item(0)->setSelected(true);
+        l->lista()->findItems(QStringLiteral("admin: Porto de Santos"), Qt::MatchExactly).first()->setSelected(true);
+        caixas().respostas << QMessageBox::Yes;
+        const int antes = pedidos(34).size();
+        l->excluir();
+        QVERIFY(esperar(34, antes + 2));
+        QCOMPARE(numero(pedidos(34).at(antes), 0), 12u);
+        QCOMPARE(l->lista()->count(), 1);
+        // A refused list leaves it disabled; the next load shows what the service kept.
+        sim().roteiroRecusar(410, QStringLiteral("Falha"));
+        l->show();
+        QTest::qWait(300);
+        QVERIFY(!l->isEnabled());
+        sim().roteiroLimpar(410);
+        l->close();
+        QCOMPARE(l->filtro()->text(), QString());
+        l->show();
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 5000));
+        QCOMPARE(itens(l->lista()), QStringList({"teste: Pátio central"}));
+        l->close();
+        // Without the right nothing is asked.
+        const uint64_t direitos = conf()->perm_visualizacao;
+        conf()->perm_visualizacao &= ~uint64_t(0x80);
+        const int pedidos410 = pedidos(410).size();
+        l->show();
+        conf()->perm_visualizacao = direitos;
+        QCOMPARE(textos(caixas().caixas).last(), QStringLiteral("Permissão negada!"));
+        QCOMPARE(caixas().caixas.last().titulo, QStringLiteral("Restrição"));
+        QVERIFY(!l->isVisible());
+        QCOMPARE(pedidos(410).size(), pedidos410);
+    }
+
+    void listaRotas()
+    {
+        sim().modulo<simGeografia>()->listaRotas << simRotaSim{77, QStringLiteral("R1"), QStringLiteral("teste"), 100, 0};
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 5000));
+        QVERIFY(itens(l->lista()).contains(QStringLiteral("teste: R1 Raio: 100 metros")));
+        // No current item: nothing.
+        l->lista()->setCurrentRow(-1);
+        const int antes27 = pedidos(27).size();
+        l->editar();
+        QVERIFY(l->isVisible());
+        l->lista()->setCurrentRow(itens(l->lista()).indexOf(QStringLiteral("teste: R1 Raio: 100 metros")));
+        l->editar();
+        QVERIFY(esperar(27, antes27 + 1));
+        const simQuadro q = pedidos(27).last();
+        QCOMPARE(numero(q, 0), 77u);
+        QCOMPARE(conf()->getComando(q.ticket).dados.toList(), QVariantList({77u, true}));
+        QVERIFY(!l->isVisible());
+        l->show();
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 5000));
+        l->lista()->setCurrentRow(0);
+        caixas().respostas << QMessageBox::No;
+        const int antes25 = pedidos(25).size();
+        l->excluir();
+        QVERIFY(sim().esperarQuadro([](const simQuadro&) { return false; }, 100) == false);
+        QCOMPARE(pedidos(25).size(), antes25);
+        caixas().respostas << QMessageBox::Yes;
+        l->excluir();
+        QVERIFY(esperar(25, antes25 + 1));
+        l->close();
+    }
+
+    void listaPontos()
+    {
+        frmCadPontoReferencia* l = mapa()->cadPontoReferencia;
+        l->show();
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled() && l->lista()->count() > 1; }, 5000));
+        QSignalSpy editar(l, &frmCadPontoReferencia::editar_ponto_referencia);
+        l->editar();
+        l->btnSelTodos_clicked();
+        l->editar();
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList({"Selecione um ponto para editar!", "Selecione somente um ponto para editar!"}));
+        l->lista()->clearSelection();
+        l->lista()->item(0)->setSelected(true);
+        l->lista()->setCurrentRow(0);
+        QSignalSpy remover(l, &frmCadPontoReferencia::removerPontoReferencia);
+        caixas().respostas << QMessageBox::Yes;
+        const int antes = pedidos(40).size();
+        l->excluir();
+        QVERIFY(esperar(40, antes + 1));
+        QCOMPARE(remover.count(), 1);  // off the map before the delete
+        QVERIFY(l->isVisible());
+        l->close();
+    }
+
+    // ---- KML route import
+
+    void kmlUmaRota()
+    {
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        QList<QList<ponto>> criados;
+        const auto ligacao = connect(l, &frmCadRota::criarRotaPontos, this, [&](QList<ponto> p) { criados << p; });
+        struct caso {
+            QByteArray conteudo;
+            int pontos;       // -1: nothing handed to the map
+            QString caixa;
+        };
+        const QByteArray linha = kml("<Placemark><Point><coordinates>-49.1,-25.1,0</coordinates></Point></Placemark>"
+                                     "<Placemark><LineString><coordinates>\n\t-49.2, -25.2,0\n\n-49.3,-25.3\n"
+                                     "</coordinates></LineString></Placemark>");
+        const QList<caso> casos = {
+            {linha, 2, QStringLiteral("Rota importada com sucesso!")},
+            {kml("<Placemark><LineString><coordinates>-49.2,-25.2 -49.3,-25.3</coordinates></LineString></Placemark>"),
+             -1, QStringLiteral("Rota sem nenhuma coordenada.")},
+            {kml("<Placemark><LineString><coordinates>\nx,-25.1\n-49,-25\n</coordinates></LineString></Placemark>"),
+             -1, QStringLiteral("Falha ao converter a coordenada: x, -25.1")},
+            {QByteArray("<kml><Document></Document></kml>"), -1, QStringLiteral("Arquivo KML inválido!")},
+            {kml("<coordinates>\n-49,-25\n-48,-24\n</coordinates><broken"), 2, QStringLiteral("Rota importada com sucesso!")},
+        };
+        for (const caso& c : casos) {
+            caixas().caixas.clear();
+            criados.clear();
+            caixas().arquivos << arquivo(d, QStringLiteral("r.kml"), c.conteudo);
+            l->importar();
+            QCOMPARE(textos(caixas().caixas).value(0), c.caixa);
+            QCOMPARE(criados.size(), c.pontos < 0 ? 0 : 1);
+            if (c.pontos >= 0) {
+                const QList<ponto> pontos = criados.first();
+                QCOMPARE(pontos.size(), c.pontos);
+                QCOMPARE(pontos.first().raio, 0u);
+            }
+        }
+        // A cancelled file dialog does nothing.
+        caixas().caixas.clear();
+        caixas().arquivos << QString();
+        l->importar();
+        QVERIFY(caixas().caixas.isEmpty());
+        disconnect(ligacao);
+    }
+
+    void kmlVariasRotas()
+    {
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        const auto importar = [&](const QByteArray& conteudo) {
+            caixas().arquivos << arquivo(d, QStringLiteral("v.kml"), conteudo);
+            noModal<QDialog>([](QDialog* r) { r->accept(); });
+            l->importarVarias();
+        };
+        const int antes = pedidos(268).size();
+        importar(kml(kmlPasta("b", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2\n-48.3,-24.3")));
+        QVERIFY(esperar(268, antes + 2));
+        const QList<simQuadro> q = pedidos(268).mid(antes);
+        QCOMPARE(simCampo::texto(q.at(0), 0), QStringLiteral("A"));
+        QCOMPARE(simCampo::texto(q.at(1), 0), QStringLiteral("b"));
+        QCOMPARE(numero(q.at(0), 1), 100u);
+        QCOMPARE(numero(q.at(0), 2), 1u);
+        QCOMPARE(q.at(0).bruto.size(), 3 * 532);
+        QCOMPARE(qFromLittleEndian<qint32>(q.at(0).bruto.constData() + 512), 0);
+        QCOMPARE(textos(caixas().caixas).last(), QStringLiteral("Informações enviadas ao servidor!"));
+        // A bad coordinate in any folder: nothing sent.
+        caixas().caixas.clear();
+        importar(kml(kmlPasta("C", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("D", "x,-25.1\n-49,-25")));
+        QTest::qWait(200);
+        QCOMPARE(pedidos(268).size(), antes + 2);
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList({"Falha ao converter a coordenada: x, -25.1", "Rota D sem nenhuma coordenada."}));
+        // Folders without a usable route.
+        caixas().caixas.clear();
+        importar(kml("<Folder><name>E</name></Folder><coordinates>-49,-25 -48,-24</coordinates>"));
+        QCOMPARE(textos(caixas().caixas), QStringList({"Nenhuma rota encontrada no arquivo."}));
+    }
+
+    // ---- online areas
+
+    void enderecoEChamadasDaPagina()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QUrl u = frmCadAreaOnlineWebFrame::endereco(QStringLiteral("https://svc/a"), 77, QStringLiteral("k1"));
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const QString pais = QLocale::countryToString(QLocale::system().country());
+        QCOMPARE(u, QUrl(QStringLiteral("https://svc/a?nelvi=true&locale=%1&login=77&key=k1&lang=en_GB").arg(pais),
+                         QUrl::TolerantMode));
+        QList<frmCadAreaOnlineWebFrame::Areas> areas;
+        areas << frmCadAreaOnlineWebFrame::Areas{12, "AREA AVD"} << frmCadAreaOnlineWebFrame::Areas{7, "AREA"}
+              << frmCadAreaOnlineWebFrame::Areas{9, "OUTRA"} << frmCadAreaOnlineWebFrame::Areas{40, "CIRCULAR"};
+        const QStringList c = frmCadAreaOnlineWebFrame::chamadas(areas, QStringLiteral("https://mapa"));
+        QCOMPARE(c.mid(0, 3), QStringList({"add_area_avd(12);", "add_area(7);", "add_circular(40);"}));
+        QCOMPARE(c.size(), 4);
+        QVERIFY(c.last().startsWith(QStringLiteral("initMap();")));
+        QVERIFY(c.last().contains(QStringLiteral("https://mapa")));
+    }
+
+    void onlineCarregaAsTresListas()
+    {
+        FrmCadAreaOnline* o = online();
+        const int inicio = sim().recebidos().size();
+        QVERIFY(carregarOnline());
+        const QList<int> codigos = codigosDesde(inicio);
+        QCOMPARE(codigos.mid(0, 3), QList<int>({190, 410, 411}));
+        QTableWidget* t = o->listaAreas;
+        QCOMPARE(t->rowCount(), 7);
+        // By class, descending, whatever their kind.
+        for (int i = 0; i + 1 < t->rowCount(); ++i)
+            QVERIFY(QString::localeAwareCompare(t->item(i, FrmCadAreaOnline::colClasse)->text(),
+                                                t->item(i + 1, FrmCadAreaOnline::colClasse)->text()) >= 0);
+        const int lago = linhaDe(QStringLiteral("Lago_3"));
+        QCOMPARE(t->item(lago, FrmCadAreaOnline::colTipo)->text(), QStringLiteral("AREA"));
+        QCOMPARE(t->item(lago, FrmCadAreaOnline::colTipo)->data(Qt::UserRole).toInt(), 12);
+        // Dates sort by value.
+        auto a = ItemDataHora(QStringLiteral("2025-01-15 07:45:00")), b = ItemDataHora(QStringLiteral("2025-03-02 08:00:00"));
+        QVERIFY(a < b && !(b < a));
+        QVERIFY(ItemDataHora(QStringLiteral("15/01/2025")).text().isEmpty());
+        // The filter looks at the shown texts; "Selecionar Todos" shows every row again.
+        o->lnFiltro->setText(QStringLiteral("avd"));
+        o->on_btnFiltrar_clicked();
+        int visiveis = 0;
+        for (int i = 0; i < t->rowCount(); ++i)
+            visiveis += t->isRowHidden(i) ? 0 : 1;
+        QCOMPARE(visiveis, 2);
+        o->on_btnSelecionarTudo_clicked();
+        QCOMPARE(t->selectionModel()->selectedRows().size(), 7);
+        // A refused list closes the wait box.
+        sim().roteiroRecusar(410, QStringLiteral("Falha"));
+        o->exibir();
+        QVERIFY(o->aguarde->isVisible());
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000));
+        QCOMPARE(t->rowCount(), 2);  // the AVD areas came first
+        o->close();
+    }
+
+    void onlineAdicionarUmaVez()
+    {
+        FrmCadAreaOnline* o = online();
+        sim().roteiroRecusar(413, QStringLiteral("Sem acesso"));
+        const int antes = pedidos(413).size();
+        o->on_btnAdicionar_clicked();
+        QVERIFY(esperar(413, antes + 1));
+        QTest::qWait(200);
+        // The refusal lets "Adicionar" ask again; an answered request would open the page.
+        sim().roteiroSilenciar(413);
+        o->on_btnAdicionar_clicked();
+        o->on_btnAdicionar_clicked();
+        QVERIFY(esperar(413, antes + 2));
+        QTest::qWait(200);
+        QCOMPARE(pedidos(413).size(), antes + 2);
+    }
+
+    void copiaPropoeNome_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("proposta");
+        for (const auto& [n, p] : {std::pair{"Lago", "Lago_1"}, std::pair{"Lago_3", "Lago_4"}, std::pair{"A_B_9", "A_B_10"},
+                                   std::pair{"Lago_007", "Lago_8"}, std::pair{"Lago_-1", "Lago_0"},
+                                   std::pair{"Lago_x", "Lago_x_1"}, std::pair{"Lago_", "Lago__1"}})
+            QTest::newRow(n) << QString::fromLatin1(n) << QString::fromLatin1(p);
+    }
+    void copiaPropoeNome()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, proposta);
+        QCOMPARE(FrmCadAreaJaEmbarcada::proporNome(nome), proposta);
+    }
+
+    void copiaRecusaNomesTomados()
+    {
+        FrmCadAreaJaEmbarcada d(nullptr);
+        frmCadAreaOnlineWebFrame::Areas a;
+        QString nome = QStringLiteral("Lago_3");
+        d.prepararCopia(a, nome, {QStringLiteral("Lago_3"), QStringLiteral("Lago_4")});
+        QCOMPARE(d.lnNovoNomeDaArea->text(), QStringLiteral("Lago_4"));
+        QVERIFY(!d.pbSalvar->isEnabled());
+        QVERIFY(d.label_erro->text().contains(QStringLiteral("Esse nome de área já existe")));
+        d.lnNovoNomeDaArea->setText(QStringLiteral("lago_4"));
+        QVERIFY(d.pbSalvar->isEnabled());
+        d.lnNovoNomeDaArea->setText(QStringLiteral("   "));
+        QVERIFY(!d.pbSalvar->isEnabled());
+        d.lnNovoNomeDaArea->setText(QStringLiteral("Lago_9"));
+        d.pbSalvar->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(nome, QStringLiteral("Lago_9"));
+    }
+
+    void copiaDeCirculoEPoligono()
+    {
+        FrmCadAreaOnline* o = online();
+        QVERIFY(carregarOnline());
+        const int antesCirculo = pedidos(413).size();
+        // A circle of radius 150.7: 417 with 150, class kept, rule off.
+        o->listaAreas->clearSelection();
+        o->listaAreas->selectRow(linhaDe(QStringLiteral("Cliente Barueri")));
+        noModal<FrmCadAreaJaEmbarcada>([](FrmCadAreaJaEmbarcada* d) { d->pbSalvar->click(); });
+        const int antes417 = pedidos(417).size();
+        o->on_btnCopiar_clicked();
+        QVERIFY(esperar(417, antes417 + 1));
+        const simQuadro c = pedidos(417).last();
+        QCOMPARE(simCampo::texto(c, 1), QStringLiteral("Cliente Barueri_1"));
+        QCOMPARE(numero(c, 0), 0u);
+        QCOMPARE(numero(c, 5), 150u);
+        QCOMPARE(numero(c, 6), 0u);
+        QCOMPARE(numero(c, 7), 1u);
+        QVERIFY(esperar(413, antesCirculo + 1));  // the copy opens in the page
+        // A polygon: its vertices first, then 416 with an empty description, then the copy opens.
+        const int inicio = sim().recebidos().size();
+        const int antes413 = pedidos(413).size();
+        o->listaAreas->clearSelection();
+        o->listaAreas->selectRow(linhaDe(QStringLiteral("Lago_3")));
+        noModal<FrmCadAreaJaEmbarcada>([](FrmCadAreaJaEmbarcada* d) { d->pbSalvar->click(); });
+        o->on_btnCopiar_clicked();
+        QVERIFY(esperar(413, antes413 + 1));
+        QList<int> codigos = codigosDesde(inicio);
+        QCOMPARE(codigos.mid(0, 2), QList<int>({36, 416}));
+        QVERIFY(codigos.indexOf(413) > codigos.indexOf(411));
+        const simQuadro p = pedidos(416).last();
+        QCOMPARE(simCampo::texto(p, 1), QStringLiteral("Lago_4"));
+        QCOMPARE(simCampo::texto(p, 2), QString());
+        QVERIFY(linhaDe(QStringLiteral("Lago_4")) >= 0);
+        // Several rows: the warning, nothing copied.
+        o->on_btnSelecionarTudo_clicked();
+        caixas().caixas.clear();
+        o->on_btnCopiar_clicked();
+        QCOMPARE(textos(caixas().caixas), QStringList({"Para copiar é necessário selecionar apenas uma área."}));
+        o->close();
+    }
+
+    void excluirOnlinePorTipo()
+    {
+        const guardaGeografia guarda(sim());
+        FrmCadAreaOnline* o = online();
+        QVERIFY(carregarOnline());
+        o->listaAreas->clearSelection();
+        const QStringList nomes = {QStringLiteral("Doca Sul"), QStringLiteral("Raio do depósito"),
+                                   QStringLiteral("Porto de Santos")};
+        for (const QString& n : nomes)
+            o->listaAreas->selectionModel()->select(o->listaAreas->model()->index(linhaDe(n), 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        caixas().respostas << QMessageBox::Yes;
+        const int a = pedidos(192).size(), b = pedidos(412).size(), c = pedidos(34).size();
+        o->on_btnExcluir_clicked();
+        QVERIFY(esperar(192, a + 1) && esperar(412, b + 1) && esperar(34, c + 1));
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000));
+        for (const QString& n : nomes)
+            QCOMPARE(linhaDe(n), -1);
+        o->close();
+    }
+
+    // ---- import files
+
+    void flagsDaImportacao_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<int>("flags");
+        const QString nome255 = QString(255, QLatin1Char('n')), nome256 = QString(256, QLatin1Char('n'));
+        QTest::newRow("circulo certo") << "\"CIR\";\"C\";\"d\";65000;-25.1,-49.1" << 0;
+        QTest::newRow("raio 0") << "\"CIR\";\"C\";\"d\";0;-25.1,-49.1" << 0x0008;
+        QTest::newRow("raio 65001") << "\"CIR\";\"C\";\"d\";65001;-25.1,-49.1" << 0x0008;
+        QTest::newRow("sem ponto") << "\"CIR\";\"C\";\"d\";10;-25,-49" << 0x0800;
+        QTest::newRow("letras") << "\"CIR\";\"C\";\"d\";10;ab.c,de.f" << 0x0800;
+        QTest::newRow("sem virgula") << "\"POL\";\"P\";\"d\";-25.1-49.2;-25.3,-49.4;-25.5,-49.6" << 0x0800;
+        QTest::newRow("avd tres cantos") << "\"AVD\";\"A\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.3" << 0x0004;
+        QTest::newRow("avd mesma latitude") << "\"AVD\";\"A\";\"d\";-25.30,-49.1;-25.30,-49.2" << 0x1000;
+        QTest::newRow("avd textos diferentes") << "\"AVD\";\"A\";\"d\";-25.30,-49.1;-25.3,-49.2" << 0;
+        QTest::newRow("poligono de dois") << "\"POL\";\"P\";\"d\";-25.1,-49.1;-25.2,-49.2" << 0x0020;
+        QTest::newRow("vertice repetido") << "\"POL\";\"P\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.10,-49.1" << 0x2000;
+        QTest::newRow("mesma latitude") << "\"POL\";\"P\";\"d\";-25.1,-49.1;-25.1,-49.2;-25.1,-49.3" << 0x2000;
+        QTest::newRow("fora de faixa") << "\"POL\";\"P\";\"d\";-86.1,-49.1;86.2,-181.2;-25.3,-49.3" << 0xC000;
+        QTest::newRow("descricao vazia") << "\"CIR\";\"C\";;10;-25.1,-49.1" << (0x0040 | 0x0200);
+        QTest::newRow("nome de aspas") << "\"CIR\";\"\";\"d\";10;-25.1,-49.1" << 0x0040;
+        QTest::newRow("aspas no nome") << "\"CIR\";\"C\"x\";\"d\";10;-25.1,-49.1" << 0x0400;
+        QTest::newRow("acento") << "\"CIR\";\"Área\";\"d\";10;-25.1,-49.1" << 0x0002;
+        QTest::newRow("nome 255") << "\"CIR\";\"" + nome255 + "\";\"d\";10;-25.1,-49.1" << 0;
+        QTest::newRow("nome 256") << "\"CIR\";\"" + nome256 + "\";\"d\";10;-25.1,-49.1" << 0x0001;
+        QTest::newRow("tipo minusculo") << "\"cir\";\"C\";\"d\";10;-25.1,-49.1" << 0x0100;
+        QTest::newRow("sexto campo") << "\"CIR\";\"C\";\"d\";10;-25.1,-49.1;" << 0x0100;
+        QString grande = QStringLiteral("\"POL\";\"G\";\"d\"");
+        for (int i = 0; i < 2801; ++i)
+            grande += QStringLiteral(";-25.%1,-49.%2").arg(1000 + i).arg(5000 + i);
+        QTest::newRow("2801 vertices") << grande << 0x0010;
+    }
+    void flagsDaImportacao()
+    {
+        QFETCH(QString, linha);
+        QFETCH(int, flags);
+        QList<stAreaImportacao> l = importacaoAreas::ler(linha.toLatin1());
+        QCOMPARE(l.size(), 1);
+        if (l[0].inconsistencias != importacaoAreas::foraPadrao)
+            importacaoAreas::verificarRegistro(l[0]);
+        QCOMPARE(int(l[0].inconsistencias), flags);
+    }
+
+    void leituraDoArquivo()
+    {
+        const QByteArray lf = "\"CIR\";\"A\";\"d\";10;-25.1,-49.1\n\n\"AVD\";\"B\";\"d\";-25.1,-49.1;-25.2,-49.2";
+        QByteArray crlf = lf;
+        crlf.replace("\n", "\r\n");
+        const QList<stAreaImportacao> a = importacaoAreas::ler(lf), b = importacaoAreas::ler(crlf);
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(b.size(), 2);
+        QCOMPARE(a[1].linha, 1u);  // the blank line does not count
+        QCOMPARE(b[1].coordenadas, a[1].coordenadas);
+        const QList<stAreaImportacao> curvas = importacaoAreas::ler("\x93" "CIR\x94;\x93" "A\x94;\"d\";10;-25.1,-49.1");
+        QCOMPARE(curvas[0].tipo, int(TipoAreaCircular));
+        QCOMPARE(curvas[0].nome, QStringLiteral("\"A\""));
+        // A short line that names a type gives two records of one file line.
+        const QList<stAreaImportacao> curta = importacaoAreas::ler("\"CIR\";\"A\";\"d\"");
+        QCOMPARE(curta.size(), 2);
+        QCOMPARE(curta[0].inconsistencias & curta[1].inconsistencias, uint16_t(0x0100));
+        QCOMPARE(importacaoAreas::textoInconsistencias(0x0008 | 0x4000),
+                 QStringLiteral("Área com o raio fora do range [1m a 65km]. Favor corrigir."
+                                "Latitude de área fora do range de -85 a +85. Favor corrigir."));
+    }
+
+    void importacaoLimpaSalvaEmOrdem()
+    {
+        FrmCadAreaOnline* o = online();
+        const QByteArray arquivo =
+            "\"POL\";\"Novo P\";\"desc\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
+            "\"CIR\";\"Novo C\";\"d c\";120;-25.4,-49.4\r\n"
+            "\"AVD\";\"Novo A\";\"d a\";-25.5,-49.5;-25.6,-49.6\r\n";
+        const int inicio = sim().recebidos().size();
+        caixas().respostas << QMessageBox::No;  // no page for the imported areas
+        o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        QVERIFY(esperar(411, pedidos(411).size()));
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000));
+        const QList<int> codigos = codigosDesde(inicio);
+        QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
+        const simQuadro p = pedidos(416).last(), c = pedidos(417).last(), a = pedidos(191).last();
+        QCOMPARE(simCampo::texto(p, 1), QStringLiteral("Novo P"));
+        QCOMPARE(simCampo::texto(c, 2), QStringLiteral("d c"));
+        QCOMPARE(numero(c, 5), 120u);
+        QCOMPARE(real(a, 5), -25.6);
+        for (const simQuadro& q : {p, a})
+            QCOMPARE(numero(q, q.codigo == 416 ? 4 : 7), 0u);
+        QCOMPARE(textos(caixas().caixas), QStringList({"Deseja exibir todas as áreas no Mapa Online?"}));
+        QVERIFY(linhaDe(QStringLiteral("Novo C")) >= 0);
+        o->close();
+    }
+
+    void importacaoAcimaDoLimite()
+    {
+        QByteArray arquivo;
+        for (int i = 0; i < 5001; ++i)
+            arquivo += "\"CIR\";\"C" + QByteArray::number(i) + "\";\"d\";10;-25.1,-49.1\n";
+        const int antes = sim().recebidos().size();
+        online()->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        QCOMPARE(textos(caixas().caixas), QStringList({"O arquivo excede o limite de 5000 áreas."}));
+        QVERIFY(sim().recebidos().size() == antes);
+    }
+
+    void modeloSalvo()
+    {
+        QTemporaryDir d;
+        frmImpAreaModelo m(nullptr, conf());
+        QSignalSpy evento(&m, &frmImpAreaModelo::novoEvento);
+        caixas().arquivos << d.filePath(QStringLiteral("modelo"));
+        m.on_label_linkActivated(QString());
+        QFile salvo(d.filePath(QStringLiteral("modelo.txt")));
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        QFile original(QStringLiteral(":/arquivos/Exemplo_Importacao_Areas_Diversas.txt"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = salvo.readAll();
+        QCOMPARE(bytes.size(), 302);
+        QCOMPARE(bytes, original.readAll());
+        QVERIFY(bytes.contains("\r\n") && bytes.contains("Descri\xe7\xe3o"));
+        QCOMPARE(evento.count(), 1);
+        QCOMPARE(evento.at(0).at(1).value<QList<QVariant>>().value(0).toString(), QStringLiteral("Arquivo salvo"));
+        // Saved again over the same name: replaced. The example itself imports cleanly.
+        caixas().arquivos << d.filePath(QStringLiteral("modelo.txt"));
+        m.on_label_linkActivated(QString());
+        QCOMPARE(evento.count(), 2);
+        QList<stAreaImportacao> l = importacaoAreas::ler(bytes);
+        for (stAreaImportacao& r : l)
+            importacaoAreas::verificarRegistro(r);
+        for (const stAreaImportacao& r : l)
+            QCOMPARE(r.inconsistencias, uint16_t(0));
+        // No file chosen: the dialog stays.
+        m.on_btnImportar_clicked();
+        QCOMPARE(textos(caixas().caixas).last(), QStringLiteral("Arquivo não selecionado!"));
+    }
+
+    void inconsistenciasNomeTomado()
+    {
+        FrmCadAreaOnline* o = online();
+        QVERIFY(carregarOnline());  // the store holds the AVD areas
+        QList<stAreaImportacao> l = importacaoAreas::ler("\"AVD\";\"Doca Sul\";\"d\";-25.1,-49.1;-25.2,-49.2\n"
+                                                         "\"CIR\";\"Outro\";\"d\";10;-25.1,-49.1\n"
+                                                         "\"CIR\";\"C\";\"d\";0;-25.1,-49.1");
+        areasArmazenadas armazenadas(conf());
+        QVERIFY(importacaoAreas::verificar(l, armazenadas));
+        frmImpAreaInconsistencias d(nullptr, conf(), &l, QStringLiteral("x.txt"));
+        QCOMPARE(d.listaAreas->rowCount(), 1);
+        QCOMPARE(d.listaAreas->item(0, 4)->text(), QStringLiteral("Nome já existente"));
+        QCOMPARE(d.listaAreas_2->rowCount(), 1);
+        QCOMPARE(d.tabInconsistencias->currentIndex(), 0);
+        QVERIFY(!d.btnConcluir->isEnabled());
+        // A rename to another line's name changes nothing.
+        d.listaAreas->item(0, 3)->setText(QStringLiteral("Outro"));
+        d.listaAreas->item(0, 0)->setCheckState(Qt::Checked);
+        d.btnRenomear->click();
+        QCOMPARE(l[0].nome, QStringLiteral("\"Doca Sul\""));
+        QCOMPARE(d.listaAreas->item(0, 4)->text(), QStringLiteral("Nome já existente"));
+        // Replacing keeps the stored id; removing the layout row leaves "Concluir" alone.
+        d.listaAreas->item(0, 0)->setCheckState(Qt::Checked);
+        d.btnSubstituir->click();
+        QCOMPARE(d.listaAreas->rowCount(), 0);
+        QCOMPARE(l[0].id, 502u);
+        QVERIFY(!d.btnConcluir->isEnabled());
+        d.tabInconsistencias->setCurrentIndex(1);
+        d.btnSelecionarTudo->click();
+        d.btnExcluir->click();
+        QCOMPARE(l.size(), 2);
+        QVERIFY(d.btnConcluir->isEnabled());
+        QVERIFY(!d.btnExcluir->isEnabled());
+        QSignalSpy salvar(&d, &frmImpAreaInconsistencias::salvarAreas);
+        d.btnConcluir->click();
+        QCOMPARE(salvar.count(), 1);
+        o->close();
+    }
+
+    // ---- the service's answers
+
+    void respostasCirculosECredenciais()
+    {
+        conexaoSim c;
+        c.cliente.conf.iniciarBd();
+        c.sim.modulo<simGeografia>()->areasCirculares << simAreaCircular{900, QStringLiteral("X"), QString(), 1, 2, 0,
+                                                                          false, 0};
+        QSignalSpy circulos(c.cliente.cmds, &comandos::getAreaCircularOk);
+        c.sim.roteiroResponder(411, [](const simQuadro&) {
+            return simcodec::respostaArrays({simcodec::construtor()
+                                                 .u32(5).texto(QStringLiteral("Z")).texto(QStringLiteral("d"))
+                                                 .texto(QStringLiteral("-25.5")).texto(QStringLiteral("-49.25"))
+                                                 .texto(QStringLiteral("abc")).texto(QStringLiteral("teste"))
+                                                 .texto(QStringLiteral("2024-01-01 00:00:00")).u32(7).u32(1).bytes()});
+        });
+        c.cliente.principal->getAreaCircular(nullptr);
+        QVERIFY(circulos.wait(3000));
+        const QList<dadosAreaCircular> l = c.cliente.conf.getAreasCircular();
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(l[0].getRaio(), 0.0);
+        QCOMPARE(l[0].getLongitude(), -49.25);
+        QSignalSpy credenciais(c.cliente.cmds, &comandos::autenticacaoAreaOnlineOk);
+        c.cliente.principal->autenticacaoAreaOnline(nullptr);
+        QVERIFY(credenciais.wait(3000));
+        auto* online = c.sim.modulo<simAreasOnline>();
+        QCOMPARE(credenciais.at(0).at(1).toUInt(), simAreasOnline::kLogin);
+        QCOMPARE(credenciais.at(0).at(2).toString(), online->ultimaChave);
+        QCOMPARE(credenciais.at(0).at(3).toString(), online->enderecoPagina());
+        QCOMPARE(c.pedido(413).elementos, QList<QByteArray>({QByteArray()}));
+    }
+};
+
+QTEST_MAIN(TestAreas)
+#include "test_areas.moc"
