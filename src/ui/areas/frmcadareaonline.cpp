@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QPair>
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
@@ -208,15 +209,14 @@ void FrmCadAreaOnline::fimCarga()
         if (conf->getApresentador().perguntar(this, tr("Áreas Importadas"),
                                               tr("Deseja exibir todas as áreas no Mapa Online?"))) {
             areasEditar.clear();
+            QSet<QPair<int, QString>> importadas;
+            for (const stAreaImportacao& r : areasImportadas)
+                importadas.insert(qMakePair(int(r.tipo), importacaoAreas::tirarAspas(r.nome)));
             for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
                 const frmCadAreaOnlineWebFrame::Areas a = areaDaLinha(linha);
                 const int tipo = a.tipo == kCircular ? 0 : a.tipo == kAreaAvd ? 1 : 2;
-                const QString nome = listaAreas->item(linha, colNome)->text();
-                for (const stAreaImportacao& r : areasImportadas)
-                    if (r.tipo == tipo && importacaoAreas::tirarAspas(r.nome) == nome) {
-                        areasEditar << a;
-                        break;
-                    }
+                if (importadas.contains(qMakePair(tipo, listaAreas->item(linha, colNome)->text())))
+                    areasEditar << a;
             }
             areasImportadas.clear();
             emit autenticacaoAreaOnline(this);

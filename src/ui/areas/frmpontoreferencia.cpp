@@ -106,6 +106,7 @@ void frmPontoReferencia::montar()
     tedtDescricao = new QTextEdit(this);
     tedtDescricao->setObjectName(QStringLiteral("tedtDescricao"));
     tedtDescricao->setAcceptRichText(false);
+    tedtDescricao->setMaximumHeight(90);
     grade->addWidget(new QLabel(tr("Descrição:"), this), 1, 0);
     grade->addWidget(tedtDescricao, 1, 1, 1, 3);
 
@@ -165,6 +166,7 @@ void frmPontoReferencia::montar()
     fraAcao->setFrameShape(QFrame::NoFrame);
     auto* rolagem = new QScrollArea(this);
     rolagem->setWidgetResizable(true);
+    rolagem->setMinimumHeight(120);
     fraLinhas = new QFrame(rolagem);
     vblDetalhesAcao = new QVBoxLayout(fraLinhas);
     vblDetalhesAcao->setAlignment(Qt::AlignTop);
