@@ -2,6 +2,7 @@
 #include "simacoes.h"
 #include "simadministracao.h"
 #include "simadmin.h"
+#include "simagendamentos.h"
 #include "simalertas.h"
 #include "simareasonline.h"
 #include "simcomandos.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simJornada>(servidor));
     modulos.push_back(std::make_unique<simMacrosTd50>(servidor));
     modulos.push_back(std::make_unique<simPonto>(servidor));
+    modulos.push_back(std::make_unique<simAgendamentos>(servidor));
     modulos.push_back(std::make_unique<simVideo>(servidor));
     modulos.push_back(std::make_unique<simAdmin>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));

@@ -3154,6 +3154,24 @@ Detalhes: </source>
         <translation>Could not delete from the main macro linked to the button.
 Details: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado.
+Detalhes: </source>
+        <translation>Error inserting data into the feriado table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Error inserting data into the feriado_grupo table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado.
+Detalhes: </source>
+        <translation>Error reading data from the feriado table.
+Details: </translation>
+    </message>
 </context>
 <context>
     <name>dialogoListaCentral</name>
@@ -3288,6 +3306,72 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday table</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Holiday table name:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Holidays:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Date (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Holiday table</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4795,6 +4879,76 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Generated reports</translation>
+    </message>
+    <message>
+        <source>Relatórios "Tempo de Direção via Macro (Horas Trabalhadas)":</source>
+        <translation>"Driving time via macro (hours worked)" reports:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Sort date</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Processing date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Report name / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Monthly schedule list</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório "Tempo de Direção via Macro (Horas Trabalhadas)":</source>
+        <translation>Monthly schedules of the "Driving time via macro (hours worked)" report:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecaoListWidget</name>
     <message>
         <source>Dialog</source>
@@ -6201,6 +6355,53 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Holiday table - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>New holiday table</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Invalid Holiday column</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>The Holiday column cannot hold more than 50 characters.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>The extra characters will be removed.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>The holiday table name must be filled in.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Invalid description</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Every holiday must have a description.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Invalid date</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>The date of holiday %1 - %2 is invalid; correct it before continuing.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrpMotorista</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -6597,6 +6798,41 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>Are you sure you want to delete the driver group?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Holiday tables</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday table</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados "%1"?</source>
+        <translation>Delete the holiday table "%1"?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados "%1" com Sucesso!</source>
+        <translation>Holiday table "%1" successfully!</translation>
     </message>
 </context>
 <context>
@@ -8442,6 +8678,341 @@ ATTENTION: For vehicle </translation>
     <message>
         <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %1 vértices do seu Layout.</source>
         <translation>The number of Vertices exceeds the maximum allowed. Please remove %1 vertices from your Layout.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Monthly driving-time schedule - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>New schedule</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Scheduled reports</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Journey report</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Schedule name:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Driver group (telemetry):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Reports – Driving time (hours worked)</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analytic</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidated</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analytic by event</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>One file per driver</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Weekly detailed</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Report processing</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Processing day:</translation>
+    </message>
+    <message>
+        <source>Data de processamento</source>
+        <translation>Processing date</translation>
+    </message>
+    <message>
+        <source>do próximo Relatório:</source>
+        <translation>next report:</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Report processing period</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>First day of the period:</translation>
+    </message>
+    <message>
+        <source>Inicio do período do</source>
+        <translation>Start of the period of the</translation>
+    </message>
+    <message>
+        <source>próximo relatório:</source>
+        <translation>next report:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Last day of the period:</translation>
+    </message>
+    <message>
+        <source>Fim do período do</source>
+        <translation>End of the period of the</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Holiday table:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Weekly working journey:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total hours</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Analytic report</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Previous-day rest</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Holidays and night rest day</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced night hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly hours driven</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift change</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Daytime overtime</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Meal not recorded</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly rest</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total rest</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Night overtime</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* The columns above are shown in the report when selected. Every other column not listed among these options is always shown.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Consolidated report</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Optional information</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Signature required</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>Driver's tax number</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>While this option is ticked, the journey reports and the Analytic and Analytic by event reports carry a signature field for the drivers.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Ignore holidays</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Choose a valid customer.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>The schedule name must be filled in.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>The schedule name may hold only letters, digits, blanks or _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Choose a customer.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Driver group (telemetry)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Choose a driver group.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Choose at least one kind of report.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>First day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Choose the first day of the period.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Last day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Choose the last day of the period.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Choose the report processing day.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly working journey</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>The weekly working journey must have only one day marked as DSR.</translation>
     </message>
 </context>
 <context>
@@ -11086,6 +11657,96 @@ Please try again!</translation>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Agendado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>No data in the period</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Endereço de download inválido.</source>
+        <translation>Invalid download address.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Could not open the address: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule name</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All drivers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Delete the schedule: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Schedule %1 successfully!</translation>
     </message>
 </context>
 <context>

@@ -3154,6 +3154,24 @@ Detalhes: </source>
         <translation>Não foi possível excluir de macro principal relacionada com o botão.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela feriado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao inserir dados na tabela feriado_grupo.
+Detalhes: </source>
+        <translation>Erro ao inserir dados na tabela feriado_grupo.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela feriado.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela feriado.
+Detalhes: </translation>
+    </message>
 </context>
 <context>
     <name>dialogoListaCentral</name>
@@ -3288,6 +3306,72 @@ Detalhes: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Nome da Tabela de Feriados:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Feriados:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Data (dd/mm/aaaa)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Tabelas de Feriados</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Tabela de Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -4795,6 +4879,76 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Relatórios Gerados</translation>
+    </message>
+    <message>
+        <source>Relatórios "Tempo de Direção via Macro (Horas Trabalhadas)":</source>
+        <translation>Relatórios "Tempo de Direção via Macro (Horas Trabalhadas)":</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Data Para Ordenacao</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Data Processamento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Nome Relatório / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Lista de Agendamento Mensal</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório "Tempo de Direção via Macro (Horas Trabalhadas)":</source>
+        <translation>Agendamentos Mensais do Relatório "Tempo de Direção via Macro (Horas Trabalhadas)":</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecaoListWidget</name>
     <message>
         <source>Dialog</source>
@@ -6201,6 +6355,53 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
 </context>
 <context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Tabela de Feriados - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>Nova Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Coluna Feriado Inválida</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>A Coluna Feriado não pode conter mais que 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>Os caracteres excedentes serão excluí­dos.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Nome Inválido</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>O Nome da Tabela de Feriados deve ser preenchido.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Descrição Inválida</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Todos os Feriados devem ter uma descrição.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Data Inválida</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrpMotorista</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -6597,6 +6798,41 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Tem certeza que deseja excluir o grupo de motorista?</source>
         <translation>Tem certeza que deseja excluir o grupo de motorista?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Tabelas de Feriados</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabela de Feriados</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados "%1"?</source>
+        <translation>Deseja excluir a Tabela de Feriados "%1"?</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Excluí­da</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados "%1" com Sucesso!</source>
+        <translation>Tabela de Feriados "%1" com Sucesso!</translation>
     </message>
 </context>
 <context>
@@ -8442,6 +8678,341 @@ ATENÇÃO: Para o veí­culo </translation>
     <message>
         <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %1 vértices do seu Layout.</source>
         <translation>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %1 vértices do seu Layout.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Agendamento Mensal Tempo de Direção - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>Novo Agendamento</translation>
+    </message>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Relatórios Agendados</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Relatório de Jornada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Nome Agendamento:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Grupo de Motoristas (Telemetria):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Relatórios – Tempo de Direção (Horas Trabalhadas)</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidado</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analítico por Evento</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>Gerar Arquivo por Motorista</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Detalhado Semanal</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Gerar Com Ajustes</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Processamento do Relatório</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Dia do Processamento:</translation>
+    </message>
+    <message>
+        <source>Data de processamento</source>
+        <translation>Data de processamento</translation>
+    </message>
+    <message>
+        <source>do próximo Relatório:</source>
+        <translation>do próximo Relatório:</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Período de Processamento do Relatório</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>Dia Inicial do período:</translation>
+    </message>
+    <message>
+        <source>Inicio do período do</source>
+        <translation>Inicio do período do</translation>
+    </message>
+    <message>
+        <source>próximo relatório:</source>
+        <translation>próximo relatório:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Dia Final do período:</translation>
+    </message>
+    <message>
+        <source>Fim do período do</source>
+        <translation>Fim do período do</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrização</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Tabela de Feriados:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Jornada de Trabalho Semanal:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Segunda</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Terça</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Quarta</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Quinta</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Sexta</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de Horas</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Relatório Analítico</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Colunas opcionais do relatório</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera Total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora Noturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabalhadas na semana</translation>
+    </message>
+    <message>
+        <source>Descanso Dia Anterior</source>
+        <translation>Descanso Dia Anterior</translation>
+    </message>
+    <message>
+        <source>Feriados e DSR Noturna</source>
+        <translation>Feriados e DSR Noturna</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora Noturna Reduzida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas Dirigidas Semanal</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Troca de Turno</translation>
+    </message>
+    <message>
+        <source>Extra Diurna</source>
+        <translation>Extra Diurna</translation>
+    </message>
+    <message>
+        <source>Refeição não apontada</source>
+        <translation>Refeição não apontada</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso Semanal</translation>
+    </message>
+    <message>
+        <source>Total Descanso</source>
+        <translation>Total Descanso</translation>
+    </message>
+    <message>
+        <source>Extra Noturna</source>
+        <translation>Extra Noturna</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Relatório Consolidado</translation>
+    </message>
+    <message>
+        <source>Informações Opcionais</source>
+        <translation>Informações Opcionais</translation>
+    </message>
+    <message>
+        <source>Assinatura Obrigatória</source>
+        <translation>Assinatura Obrigatória</translation>
+    </message>
+    <message>
+        <source>CPF Motorista</source>
+        <translation>CPF Motorista</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razão Social</translation>
+    </message>
+    <message>
+        <source>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</source>
+        <translation>Ao manter essa opção marcada, será disponibilizado um campo de assinatura para os motoristas nos relatórios de Jornada e para os relatórios Analítico e Analítico por Evento.</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Não considerar feriados</translation>
+    </message>
+    <message>
+        <source>Selecione um cliente válido.</source>
+        <translation>Selecione um cliente válido.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nome Agendamento</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>O Nome do Agendamento deve ser preenchido.</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</translation>
+    </message>
+    <message>
+        <source>Selecione um Cliente.</source>
+        <translation>Selecione um Cliente.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Grupo de Motoristas (telemetria)</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Selecione um grupo de Motoristas.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Selecione ao menos um tipo de Relatório.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>Dia Inicial do Período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Selecione o Dia Inicial do Perí­odo.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Dia Final do Perí­odo</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Selecione o Dia Final do Perí­odo.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Selecione o Dia do Processamento do Relatório.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada de Trabalho Semanal</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</translation>
     </message>
 </context>
 <context>
@@ -11086,6 +11657,96 @@ Tente novamente!</translation>
     <message>
         <source>Não</source>
         <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Agendado</source>
+        <translation>Agendado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Gerado</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>Sem dados no período</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Endereço de download inválido.</source>
+        <translation>Endereço de download inválido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Não foi possível abrir o endereço: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Motoristas</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Perí­odo</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nome Agendamento</translation>
+    </message>
+    <message>
+        <source>De %1 até %2</source>
+        <translation>De %1 até %2</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos os Motoristas</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Deseja excluir o Agendamento: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Adicionado</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Excluí­do</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Agendamento %1 com Sucesso!</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 
 #include "core/stausencia.h"
 #include "core/stcomando.h"
+#include "core/stferiado.h"
 #include "core/stfrase.h"
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
@@ -320,6 +321,9 @@ public:
     void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid,
                            uint32_t mogrexcluido);
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
+    void insFeriado(const QString& feroid, const QString& ferfegoid, const QString& fernome,
+                    const QString& ferdt_feriado);
+    void insGrupoFeriado(const QString& fegoid, const QString& fegdescricao);
     void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);  // "Erro insSequenciaMacroTd50"
     void insJustificativas(const QList<QVariant>& ids, const QList<QVariant>& nomes);  // replaces them all
     // Writes the colour, drops the vehicle from the cache and announces its position again
@@ -437,7 +441,10 @@ public:
     bool remLayoutTd50MacroMenu(uint32_t lttmlttdoid, uint32_t mttdoidDestino, int32_t lttmpos, uint32_t lttmmttdoid);
     QList<stJustificativa> getJustificativas();   // timekeeping justifications, in table order
     QStringList getRelatorio(uint32_t reloid);  // one definition's 8 texts; empty when unknown
-    QList<QStringList> getGruposFeriado();      // holiday tables: id, name; only forwards
+    QMap<int, QString> getGruposFeriado();      // holiday tables: id -> name; only forwards
+    // The holidays of one table in store order; a date that does not read as "dd/MM/yyyy" is
+    // null. Only forwards.
+    QList<stFeriado> getFeriadosByGrupo(int32_t fegoid);
     QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
     QList<QStringList> getRotas();     // header row first, then by upper-case name
     QList<QStringList> getAudioAvd();  // AVD audio messages: id, name; by id

@@ -451,6 +451,8 @@ void cliConf::insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const 
 }
 void cliConf::insMacroTd50(uint32_t mttdoid, const QString& mttdnome, const QString& mttdconteudo, const QString& mttdmacro, bool mttdinicial, int32_t mttdtmttoid, uint32_t mttdsqmoid) { bd(ERRO, &dados::insMacroTd50, mttdoid, mttdnome, mttdconteudo, mttdmacro, mttdinicial, mttdtmttoid, mttdsqmoid); }
 void cliConf::insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao) { bd(ERRO, &dados::insTipoMacroTempoDirecao, tmttoid, tmttdescricao); }
+void cliConf::insFeriado(const QString& feroid, const QString& ferfegoid, const QString& fernome, const QString& ferdt_feriado) { bd(ERRO, &dados::insFeriado, feroid, ferfegoid, fernome, ferdt_feriado); }
+void cliConf::insGrupoFeriado(const QString& fegoid, const QString& fegdescricao) { bd(ERRO, &dados::insGrupoFeriado, fegoid, fegdescricao); }
 void cliConf::insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome) { bd(QT_TR_NOOP("Erro insSequenciaMacroTd50"), &dados::insSequenciaMacroTd50, sqmoid, sqmnome); }
 void cliConf::insMacroTd50Campo(uint32_t dttdmttdoid, uint16_t dttdtipo, uint8_t dttdfuncao, uint16_t dttdcoluna, bool dttdobrigatorio) { bd(ERRO, &dados::insMacroTd50Campo, dttdmttdoid, dttdtipo, dttdfuncao, dttdcoluna, dttdobrigatorio); }
 void cliConf::insLayoutTd50(uint32_t lttdoid, const QString& lttdnome, bool lttdtravado) { bd(ERRO, &dados::insLayoutTd50, lttdoid, lttdnome, lttdtravado); }
@@ -624,7 +626,6 @@ QList<QStringList> cliConf::getAudioAvd() { return bd(QT_TR_NOOP("Erro getAudioA
 QList<dadosSequenciaMacroTd50> cliConf::getSequenciaMacroTd50() { return bd(ERRO, &dados::getSequenciaMacroTd50); }
 void cliConf::insAudioAvd(uint16_t mesgoid, const QString& mesgnome) { bd(QT_TR_NOOP("Erro insAudioAvd"), &dados::insAudioAvd, mesgoid, mesgnome); }
 QStringList cliConf::getRelatorio(uint32_t reloid) { return bd(ERRO, &dados::getRelatorio, reloid); }
-QList<QStringList> cliConf::getGruposFeriado() { return bd(SO_REPASSA, &dados::getGruposFeriado); }
 QList<QStringList> cliConf::getRelatorioPosicoes() { return bd(ERRO, &dados::getRelatorioPosicoes); }
 // clang-format on
 
@@ -743,4 +744,22 @@ void cliConf::insAreaAvd(uint32_t areavdoid, const QString& areavdnome, const QS
     m_dados->insAreaAvd(area);
     if (mostrarErroBd(ERRO))
         emit insAreaAvd(area);
+}
+
+QMap<int, QString> cliConf::getGruposFeriado()
+{
+    QMap<int, QString> grupos;
+    for (const QStringList& g : bd(SO_REPASSA, &dados::getGruposFeriado))
+        if (g.size() >= 2)
+            grupos.insert(g.at(0).toInt(), g.at(1));
+    return grupos;
+}
+
+QList<stFeriado> cliConf::getFeriadosByGrupo(int32_t fegoid)
+{
+    QList<stFeriado> feriados;
+    for (const QStringList& f : bd(SO_REPASSA, &dados::getFeriadosByGrupo, fegoid))
+        if (f.size() >= 3)
+            feriados << stFeriado{f.at(0).toInt(), f.at(1), QDate::fromString(f.at(2), QStringLiteral("dd/MM/yyyy"))};
+    return feriados;
 }

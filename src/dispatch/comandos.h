@@ -22,6 +22,8 @@
 #include "store/dadosmacrotd50.h"
 #include "store/notificacaotavrin.h"
 
+struct stRelatoriosGerados;
+struct stRotinaAgendada;
 struct stTempoDirecaoRegra;
 
 class cliConf;
@@ -329,6 +331,14 @@ signals:
     void getJustificativasAusenciaOk(uint16_t nrTicket, QList<stJustificativa> lista);
     void getAusenciaOk(uint16_t nrTicket, QList<stAusencia> lista);
     void getMacrosAjusteOk(uint16_t nrTicket, QList<stMacroAjustes> lista);
+    // Report routines and their reports: the lists live only while the signal is delivered.
+    // Holiday tables and holidays are stored first.
+    void getRotinasAgendadasOK(uint16_t nrTicket, QList<stRotinaAgendada>* lista);
+    void inserirAtualizarRotinaAgendadaOK(uint16_t nrTicket);
+    void getRelatoriosTDgeradosOK(uint16_t nrTicket, QList<stRelatoriosGerados>* lista);
+    void getGrupoFeriadosOk(uint16_t nrTicket);
+    void getFeriadosOk(uint16_t nrTicket);
+    void insereAtualizaGrupoFeriadoOK(uint16_t nrTicket);
 
     // Server events, acknowledged before anything is stored or announced.
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
@@ -547,6 +557,12 @@ private:
     int ack_getJustificativasAusencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAusencias(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getMacrosAjuste(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRotinasAgendadas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarRotinaAgendada(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRelatoriosTDgerados(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoFeriados(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFeriados(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insereAtualizaGrupoFeriado(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
     // TD50 macros and keypad layouts (comandos_td50.cpp).
     int ack_insMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -593,10 +609,12 @@ private:
     // A list answer that replaces one store table: `limpar` (when set) before the count, then for each
     // row the store write `porLinha` returns, the writes of an array in one transaction.
     // The count is one byte, or four with `contagem32`. 0, or 1 when it cannot be read.
+    // `tabela` (when set) is emptied through limparTabela once the count has been read instead.
     struct listaArmazenada {
         void (cliConf::*limpar)();
         std::function<std::function<void()>()> porLinha;
         bool contagem32 = false;
+        const char* tabela = nullptr;
     };
     int lerListaArmazenada(tcpClient* conexao, linhaServidor& linha, const listaArmazenada& l);
     // A keyboard-message answer: its block of NUL-ended texts; false when it cannot be read.

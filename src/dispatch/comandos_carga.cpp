@@ -31,6 +31,8 @@ int comandos::lerListaArmazenada(tcpClient* conexao, linhaServidor& linha, const
             return 1;
         arrays = contagem;
     }
+    if (l.tabela)
+        m_conf->limparTabela(QString::fromLatin1(l.tabela));
     // Rows are gathered while the array is read (the event loop may run meanwhile) and
     // written together, so no transaction stays open across a wait for bytes.
     QList<escrita> pendentes;

@@ -168,3 +168,66 @@ int comandos::ack_getMacrosAjuste(tcpClient* conexao, uint16_t nrComando, uint16
     emit comandoAceito(nrComando, nrTicket);
     return 0;
 }
+
+// Routines and generated reports go to their replies only; the lists die with the handler.
+int comandos::ack_getRotinasAgendadas(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getRotinasAgendadas()");
+    linhaRotinaAgendada l;
+    QList<stRotinaAgendada> rotinas;
+    if (!lerArrays(conexao, l, [&] { rotinas << l.registro(); }))
+        return 1;
+    emit getRotinasAgendadasOK(nrTicket, &rotinas);
+    return 0;
+}
+
+int comandos::ack_inserirAtualizarRotinaAgendada(tcpClient*, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_inserirAtualizarRotinaAgendada()");
+    emit inserirAtualizarRotinaAgendadaOK(nrTicket);
+    return 0;
+}
+
+int comandos::ack_getRelatoriosTDgerados(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getRelatoriosTDgerados()");
+    linhaRelatorioGerado l;
+    QList<stRelatoriosGerados> relatorios;
+    if (!lerArrays(conexao, l, [&] { relatorios << l.registro(); }))
+        return 1;
+    emit getRelatoriosTDgeradosOK(nrTicket, &relatorios);
+    return 0;
+}
+
+// Both holiday answers replace their table, emptied only once the count has been read.
+int comandos::ack_getGrupoFeriados(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getGrupoFeriados()");
+    linhaGrupoFeriado l;
+    const int r = lerListaArmazenada(conexao, l, {nullptr, [&]() -> escrita {
+        return [c = m_conf, id = QString::number(l.fegoid), descricao = l.t(l.descricao)] { c->insGrupoFeriado(id, descricao); };
+    }, false, "feriado_grupo"});
+    if (r == 0)
+        emit getGrupoFeriadosOk(nrTicket);
+    return r;
+}
+
+int comandos::ack_getFeriados(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getFeriados()");
+    linhaFeriado l;
+    const int r = lerListaArmazenada(conexao, l, {nullptr, [&]() -> escrita {
+        return [c = m_conf, id = QString::number(l.feroid), grupo = QString::number(l.fegoid), nome = l.t(l.nome),
+                data = l.t(l.data)] { c->insFeriado(id, grupo, nome, data); };
+    }, false, "feriado"});
+    if (r == 0)
+        emit getFeriadosOk(nrTicket);
+    return r;
+}
+
+int comandos::ack_insereAtualizaGrupoFeriado(tcpClient*, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_insereAtualizaGrupoFeriado()");
+    emit insereAtualizaGrupoFeriadoOK(nrTicket);
+    return 0;
+}

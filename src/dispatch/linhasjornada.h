@@ -3,6 +3,8 @@
 #include "core/stausencia.h"
 #include "core/stjustificativa.h"
 #include "core/stmacroajustes.h"
+#include "core/strelatoriosgerados.h"
+#include "core/strotinaagendada.h"
 #include "core/sttempodirecaoregra.h"
 #include "dispatch/linhaservidor.h"
 
@@ -48,4 +50,36 @@ struct linhaMacroAjuste : linhaServidor {  // a journey macro: answer 428
     int tipo, data, placa;
     linhaMacroAjuste();
     stMacroAjustes registro() const;
+};
+
+// A monthly report routine: answer 367, 111 values read by tag. Switches the answer does not
+// carry (consolidated 21 and 22) and the layout letter keep their defaults.
+struct linhaRotinaAgendada : linhaServidor {
+    stRotinaAgendada r;
+    linhaRotinaAgendada();
+    stRotinaAgendada registro() const;
+
+private:
+    int nome;
+};
+
+// A report a routine produced: answer 350, dates "dd/MM/yyyy"; values past the ninth dropped.
+struct linhaRelatorioGerado : linhaServidor {
+    stRelatoriosGerados r;
+    uint8_t status = 0;
+    int nome, inicio, fim, processamento, url;
+    linhaRelatorioGerado();
+    stRelatoriosGerados registro() const;
+};
+
+struct linhaFeriado : linhaServidor {  // a holiday: answer 348, its date text as sent
+    uint32_t feroid = 0, fegoid = 0;
+    int nome, data;
+    linhaFeriado();
+};
+
+struct linhaGrupoFeriado : linhaServidor {  // a holiday table: answer 347
+    uint32_t fegoid = 0;
+    int descricao;
+    linhaGrupoFeriado();
 };

@@ -23,6 +23,8 @@
 #include "net/juncaopartes.h"
 #include "net/valorparametro.h"
 #include "core/ponto.h"
+#include "core/stferiado.h"
+#include "core/strotinaagendada.h"
 
 class QAuthenticator;
 class QNetworkProxy;
@@ -486,6 +488,16 @@ public slots:
     void atualizaMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, QDateTime data_macro, int32_t motorista, int32_t veiculo, int32_t tipo_tempo_direcao, int32_t justificativa);
     void insereMacroAjuste(QObject* solicitante, QDateTime data_macro, int32_t motorista, int32_t veiculo, int32_t tipo_tempo_direcao, int32_t justificativa);
     void excluirMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, int32_t justificativa) { requisitar({"excluirMacroAjuste", 430, "UUU"}, solicitante, QVariant(), {origem, idMacro, justificativa}); }
+    // Monthly report routines, holiday tables and the reports the routines produced
+    // (tcpclient_jornada.cpp for the two that carry a record or a list). A change's ticket
+    // keeps its action: 1 insert, 2 update, 3 delete.
+    void getRotinasAgendadas(QObject* solicitante) { requisitar({"getRotinasAgendadas", 367, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void inserirAtualizaRotinaAgendada(QObject* solicitante, int acao, stRotinaAgendada* rotina);
+    void getGruposFeriados(QObject* solicitante) { requisitar({"getGruposFeriados", 347, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void getFeriados(QObject* solicitante) { requisitar({"getFeriados", 348, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void insereAtualizaGrupoFeriado(QObject* solicitante, int acao, int id, QString nome, QList<stFeriado>* feriados);
+    void getRelatoriosTDgerados(QObject* solicitante) { requisitar({"getRelatoriosTDgerados", 350, "0", 0, false, false}, solicitante, QVariant(), {0}); }
+    void logDtDownload(QObject* solicitante, uint32_t tdroid) { requisitar({"logDtDownload", 451, "U"}, solicitante, QVariant(), {tdroid}); }
     // Vehicle icon colours: the colour and one row per vehicle.
     void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, const QList<uint32_t>& lstVeioid);
 

@@ -1,9 +1,12 @@
 // The driving-time rule requests that carry a whole rule.
 #include <vector>
 
+#include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "core/stidioma.h"
 #include "core/sttempodirecaoregra.h"
 #include "net/tcpclient.h"
+#include "net/valorarray.h"
 
 namespace {
 // The values after the name, in the order both requests share; the flag of the rule in force
@@ -91,4 +94,60 @@ void tcpClient::insereMacroAjuste(QObject* solicitante, QDateTime data_macro, in
 {
     SLOG_EM(m_nomeLog.constData(), LOG_REDE, " %s", "> insereMacroAjuste()");
     atualizaMacroAjuste(solicitante, 0, 0, data_macro, motorista, veiculo, tipo_tempo_direcao, justificativa);
+}
+
+namespace {
+// Every field but the consolidated switches and the record's own layout letter, in wire order;
+// `idioma` and `letra` are the session's at sending time.
+std::vector<valorParametro> valoresRotina(int acao, const stRotinaAgendada& r, uint16_t idioma, uint8_t letra)
+{
+    std::vector<valorParametro> v{acao, r.id, r.nome, r.idGrupoMotorista, r.idGrupoFeriado, r.diaProcessamento,
+                                  r.diaInicial, r.diaFinal, r.anaCSV, r.anaPDF, r.conCSV, r.conPDF};
+    for (int32_t segundos : r.jornadaDiaria)
+        v.emplace_back(segundos);
+    for (uint8_t f : {r.eventoCSV, r.eventoPDF, r.eventoPorMotorista, r.detalhadoCSV, r.detalhadoPDF})
+        v.emplace_back(f);
+    v.emplace_back(idioma);
+    for (uint8_t f : {r.gerarAjustes, r.csvAna, r.pdfAna})
+        v.emplace_back(f);
+    v.emplace_back(r.valorAna);
+    for (int p = 1; p <= 26; ++p)
+        v.emplace_back(r.coluna(p));
+    for (int p = 31; p <= 45; ++p)
+        v.emplace_back(r.coluna(p));
+    for (uint8_t f : {r.pdfCons, r.csvCons, r.assinaturaObrigatoria})
+        v.emplace_back(f);
+    v.emplace_back(letra);
+    v.emplace_back(r.idCliente);
+    for (int p = 27; p <= 30; ++p)
+        v.emplace_back(r.coluna(p));
+    return v;
+}
+}  // namespace
+
+void tcpClient::inserirAtualizaRotinaAgendada(QObject* solicitante, int acao, stRotinaAgendada* rotina)
+{
+    if (!rotina) {
+        SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s", "inserirAtualizaRotinaAgendada(): sem rotina");
+        return;
+    }
+    const QByteArray flag = m_conf->flagRelatorio.toLatin1();
+    const uint8_t letra = flag.isEmpty() ? 0 : uint8_t(flag.at(0));
+    requisitar({"inserirAtualizaRotinaAgendada", 366,
+                "cUsUUUUUccccUUUUUUUcccccHcccUcccccccccccccccccccccccccccccccccccccccccccccUcccc", 0, false, false},
+               solicitante, acao,
+               valoresRotina(acao, *rotina, configUsuario::instancia().getIdioma().getIdEfetivo(), letra));
+}
+
+// A delete carries no list: its array is empty.
+void tcpClient::insereAtualizaGrupoFeriado(QObject* solicitante, int acao, int id, QString nome,
+                                           QList<stFeriado>* feriados)
+{
+    valorArray linhas;
+    if (feriados)
+        for (const stFeriado& f : qAsConst(*feriados))
+            linhas.adicionarLinha("Uss", {f.id, f.nome, f.data.toString(QStringLiteral("yyyy-MM-dd"))});
+    linhas.finalizarArray();
+    requisitar({"insereAtualizaGrupoFeriado", 349, "cUsx"}, solicitante, acao,
+               {acao, id, nome, linhas.bytes()});
 }

@@ -156,6 +156,10 @@ public:
     // Driving-time types and TD50 macro sequences (dados_jornada.cpp): a type's id replaces
     // its stored row; a sequence is only added (the answer empties the table first).
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
+    // One holiday or holiday table, replacing the row of its id; ids are decimal texts.
+    void insFeriado(const QString& feroid, const QString& ferfegoid, const QString& fernome,
+                    const QString& ferdt_feriado);
+    void insGrupoFeriado(const QString& fegoid, const QString& fegdescricao);
     void insSequenciaMacroTd50(uint32_t sqmoid, const QString& sqmnome);
     // The timekeeping justifications: the whole table replaced by the pairs, in list order.
     void insJustificativas(const QList<QVariant>& ids, const QList<QVariant>& nomes);
@@ -339,6 +343,8 @@ public:
     QList<stJustificativa> getJustificativas();  // in table order
     QStringList getRelatorio(uint32_t reloid);  // the eight texts; empty when not stored
     QList<QStringList> getGruposFeriado();      // holiday tables: fegoid, fegdescricao
+    // The holidays of one table: feroid, fernome, ferdt_feriado (the date text as stored).
+    QList<QStringList> getFeriadosByGrupo(int32_t fegoid);
     // The last positions report: a translated header row, then per position its date as
     // "dd-MM-yyyy hh:mm:ss", speed, ignition, block, battery, latitude, longitude, state, town,
     // street, district, number, satellite, memory, GPS, reference point and three temperatures.

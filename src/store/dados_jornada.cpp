@@ -9,6 +9,8 @@
 
 namespace {
 const char* const ERRO_TIPO = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela tipo_macro_tempo_direcao.\nDetalhes: ");
+const char* const ERRO_FERIADO = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado.\nDetalhes: ");
+const char* const ERRO_GRUPO_FERIADO = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado_grupo.\nDetalhes: ");
 const char* const ERRO_SEQUENCIA = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela sequenciamento_macros.\nDetalhes: ");
 }  // namespace
 
@@ -87,4 +89,46 @@ QList<stJustificativa> dados::getJustificativas()
     while (r.next())
         lista << stJustificativa{r.valor(0).toInt(), r.valor(1).toString()};
     return lista;
+}
+
+namespace {
+// A decimal id text as a number; false when it is none.
+bool idNumerico(const QString& texto, qlonglong* id)
+{
+    bool ok = false;
+    *id = texto.trimmed().toLongLong(&ok);
+    return ok;
+}
+}  // namespace
+
+void dados::insFeriado(const QString& feroid, const QString& ferfegoid, const QString& fernome,
+                       const QString& ferdt_feriado)
+{
+    qlonglong id = 0, grupo = 0;
+    if (!idNumerico(feroid, &id) || !idNumerico(ferfegoid, &grupo)) {
+        falhaTexto(tr(ERRO_FERIADO) + tr("Identificador inválido: '%1'").arg(feroid + QLatin1Char('/') + ferfegoid));
+        return;
+    }
+    executar(QStringLiteral("delete from feriado where feroid = :feroid"), {id}, ERRO_FERIADO);
+    executar(QStringLiteral("insert into feriado (feroid, ferfegoid, fernome, ferdt_feriado) values (:feroid, "
+                            ":ferfegoid, :fernome, :ferdt_feriado)"),
+             {id, grupo, texto(fernome), texto(ferdt_feriado)}, ERRO_FERIADO);
+}
+
+void dados::insGrupoFeriado(const QString& fegoid, const QString& fegdescricao)
+{
+    qlonglong id = 0;
+    if (!idNumerico(fegoid, &id)) {
+        falhaTexto(tr(ERRO_GRUPO_FERIADO) + tr("Identificador inválido: '%1'").arg(fegoid));
+        return;
+    }
+    executar(QStringLiteral("delete from feriado_grupo where fegoid = :fegoid"), {id}, ERRO_GRUPO_FERIADO);
+    executar(QStringLiteral("insert into feriado_grupo (fegoid, fegdescricao) values (:fegoid, :fegdescricao)"),
+             {id, texto(fegdescricao)}, ERRO_GRUPO_FERIADO);
+}
+
+QList<QStringList> dados::getFeriadosByGrupo(int32_t fegoid)
+{
+    return tabelaTexto({}, QStringLiteral("select feroid, fernome, ferdt_feriado from feriado where ferfegoid = :fegoid"),
+                       {fegoid}, 3, QT_TR_NOOP("Erro ao obter dados da tabela feriado.\nDetalhes: "));
 }

@@ -1,12 +1,46 @@
 #pragma once
-// Generated driving-time reports.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// The reports the monthly routines produced on the service, newest first. A generated report's
+// link opens its file's address in the desktop's browser and tells the service it was
+// downloaded; moving across the table tells it nothing.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
 
-class frmRelatoriosTDgerados : public janelaPendente
+#include "core/strelatoriosgerados.h"
+
+class QModelIndex;
+class cliConf;
+namespace Ui { class dlgRelatoriosTDgerados; }
+
+class frmRelatoriosTDgerados : public QDialog
 {
     Q_OBJECT
 public:
-    frmRelatoriosTDgerados(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmRelatoriosTDgerados(QWidget* parent, cliConf* conf);
+    ~frmRelatoriosTDgerados() override;
+
+    // The rich text of a report's link: the address as attribute text, the name as plain text.
+    static QString textoLink(const stRelatoriosGerados& r);
+
+public slots:
+    void show();  // asks for the driver groups, then the reports
+    void getRelatoriosTDgeradosOK(uint16_t ticket, QList<stRelatoriosGerados>* lista);  // any asker's
+    void on_btnFechar_clicked();
+
+signals:
+    void getRelatoriosTDgerados(QObject* solicitante);
+    void getGrupoMotoristas(QObject* solicitante);
+    void logDtDownload(QObject* solicitante, uint32_t tdroid);
+
+private:
+    void preencherTabela(const QList<stRelatoriosGerados>& lista);
+    void abrirRelatorio(int linha);  // a link activated by click or Enter
+    void celulaAtivada(const QModelIndex& indice);
+
+    std::unique_ptr<Ui::dlgRelatoriosTDgerados> ui;
+    cliConf* conf;
+    QStringList cabecalhos;
+    QList<stRelatoriosGerados> linhas;  // the reports in row order
 };

@@ -1,12 +1,54 @@
 #pragma once
-// Monthly driving-time report schedules.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// The client's monthly driving-time report routines, kept on the service: the list, and adding,
+// editing or deleting one through the routine editor. A change of this window's own asks for
+// the list again.
+#include <QDialog>
+#include <QList>
+#include <cstdint>
+#include <memory>
 
-class frmRotinasAgendadas : public janelaPendente
+#include "core/strotinaagendada.h"
+
+class QTableWidgetItem;
+class cliConf;
+namespace Ui { class dlgRotinasAgendadas; }
+
+class frmRotinasAgendadas : public QDialog
 {
     Q_OBJECT
 public:
-    frmRotinasAgendadas(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmRotinasAgendadas(QWidget* parent, cliConf* conf);
+    ~frmRotinasAgendadas() override;
+
+public slots:
+    void show();  // driver groups, holiday tables, then the routines
+    void getRotinasAgendadasTDok(uint16_t ticket, QList<stRotinaAgendada>* lista);  // any asker's
+    void insereAtualizaRotinaAgendadaOK(uint16_t nrTicket);
+
+signals:
+    void getGrupoMotoristas(QObject* solicitante);
+    void getGruposFeriados(QObject* solicitante);
+    // acao 1 insert, 2 update, 3 delete; the record is packed before the emit returns.
+    void inserirAtualizaRotinaAgendada(QObject* solicitante, int acao, stRotinaAgendada* rotina);
+    void getRotinasAgendadasTD(QObject* solicitante);
+    void killChild(int r);  // ends an open editor
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+    void on_twRotinas_itemDoubleClicked(QTableWidgetItem* item);
+
+private:
+    void preencherTabela();
+    bool editar(stRotinaAgendada* rotina);  // true when the editor saved
+    int rotinaAtual() const;                // index in `rotinas` of the current row, or -1
+
+    std::unique_ptr<Ui::dlgRotinasAgendadas> ui;
+    cliConf* conf;
+    QList<stRotinaAgendada> rotinas;  // the last list, in the order received
 };

@@ -40,9 +40,32 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "frmCadTipoMacroTd50", SLOT(getTiposTempoDirecaoOk(uint16_t))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmCadTipoMacroTd50", SLOT(comandoAceito(uint16_t, uint16_t))},
 
-    // The driver groups the per-group window reads from the store, asked for at the end of the
-    // login.
+    // The driver groups the per-group window reads from the store, and the holiday tables and
+    // holidays, asked for at the end of the login.
     {"tabelaMonitor", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+    {"tabelaMonitor", SIGNAL(getGruposFeriados(QObject*)), "tcpClientPrincipal", SLOT(getGruposFeriados(QObject*))},
+    {"tabelaMonitor", SIGNAL(getFeriados(QObject*)), "tcpClientPrincipal", SLOT(getFeriados(QObject*))},
+
+    // Holiday tables.
+    {"frmCadGrupoFeriado", SIGNAL(getGruposFeriados(QObject*)), "tcpClientPrincipal", SLOT(getGruposFeriados(QObject*))},
+    {"frmCadGrupoFeriado", SIGNAL(getFeriados(QObject*)), "tcpClientPrincipal", SLOT(getFeriados(QObject*))},
+    {"frmCadGrupoFeriado", SIGNAL(insereAtualizaGrupoFeriado(QObject*, int, int, QString, QList<stFeriado>*)), "tcpClientPrincipal", SLOT(insereAtualizaGrupoFeriado(QObject*, int, int, QString, QList<stFeriado>*))},
+    {"comandos", SIGNAL(getFeriadosOk(uint16_t)), "frmCadGrupoFeriado", SLOT(getFeriadosOK(uint16_t))},
+    {"comandos", SIGNAL(insereAtualizaGrupoFeriadoOK(uint16_t)), "frmCadGrupoFeriado", SLOT(insereAtualizaGrupoFeriadoOK(uint16_t))},
+
+    // Monthly report routines; the first two answers only refresh the store.
+    {"frmRotinasAgendadas", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+    {"frmRotinasAgendadas", SIGNAL(getGruposFeriados(QObject*)), "tcpClientPrincipal", SLOT(getGruposFeriados(QObject*))},
+    {"frmRotinasAgendadas", SIGNAL(getRotinasAgendadasTD(QObject*)), "tcpClientPrincipal", SLOT(getRotinasAgendadas(QObject*))},
+    {"frmRotinasAgendadas", SIGNAL(inserirAtualizaRotinaAgendada(QObject*, int, stRotinaAgendada*)), "tcpClientPrincipal", SLOT(inserirAtualizaRotinaAgendada(QObject*, int, stRotinaAgendada*))},
+    {"comandos", SIGNAL(getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada>*)), "frmRotinasAgendadas", SLOT(getRotinasAgendadasTDok(uint16_t, QList<stRotinaAgendada>*))},
+    {"comandos", SIGNAL(inserirAtualizarRotinaAgendadaOK(uint16_t)), "frmRotinasAgendadas", SLOT(insereAtualizaRotinaAgendadaOK(uint16_t))},
+
+    // The reports the monthly routines produced.
+    {"frmRelatoriosTDgerados", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
+    {"frmRelatoriosTDgerados", SIGNAL(getRelatoriosTDgerados(QObject*)), "tcpClientPrincipal", SLOT(getRelatoriosTDgerados(QObject*))},
+    {"frmRelatoriosTDgerados", SIGNAL(logDtDownload(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(logDtDownload(QObject*, uint32_t))},
+    {"comandos", SIGNAL(getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados>*)), "frmRelatoriosTDgerados", SLOT(getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados>*))},
 
     // The driving-time types for windows that ask through the session hub.
     {"cliConf", SIGNAL(getTiposTempoDirecao(QObject*)), "tcpClientPrincipal", SLOT(getTiposTempoDirecao(QObject*))},

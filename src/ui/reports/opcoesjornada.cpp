@@ -95,12 +95,9 @@ QWidget* opcoesJornada::grupoParametrizacao(QWidget* pai, cliConf* conf)
     coluna->addWidget(new QLabel(tabelaMonitor::tr("Tabela de Feriados"), grupo));
     m_feriados = new QComboBox(grupo);
     m_feriados->addItem(tabelaMonitor::tr("Não considerar feriados"), 0);
-    QList<QStringList> grupos = conf->getGruposFeriado();
-    std::sort(grupos.begin(), grupos.end(),
-              [](const QStringList& a, const QStringList& b) { return a.value(0).toUInt() < b.value(0).toUInt(); });
-    for (const QStringList& g : qAsConst(grupos))
-        if (g.size() >= 2)
-            m_feriados->addItem(g.at(1), g.at(0).toUInt());
+    const QMap<int, QString> grupos = conf->getGruposFeriado();
+    for (auto g = grupos.cbegin(); g != grupos.cend(); ++g)
+        m_feriados->addItem(g.value(), uint(g.key()));
     coluna->addWidget(m_feriados);
     coluna->addWidget(new QLabel(tabelaMonitor::tr("Jornada de Trabalho Semanal"), grupo));
 

@@ -1,0 +1,98 @@
+#include "ui/drivingtime/frmcadgrupoferiado.h"
+
+#include <QCloseEvent>
+#include <QTableWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "ui/drivingtime/frmcadferiados.h"
+#include "ui_frmcadgrupoferiado.h"
+
+namespace {
+enum acaoTabela { inserir = 1, atualizar = 2, excluir = 3 };
+}  // namespace
+
+frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadGrupoFeriado>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    setWindowTitle(tr("Tabelas de Feriados"));
+}
+
+frmCadGrupoFeriado::~frmCadGrupoFeriado() = default;
+
+void frmCadGrupoFeriado::show()
+{
+    emit getGruposFeriados(this);
+    emit getFeriados(this);
+    QDialog::show();
+}
+
+void frmCadGrupoFeriado::getFeriadosOK(uint16_t) { carregarGrupos(); }
+
+void frmCadGrupoFeriado::carregarGrupos()
+{
+    grupos = conf->getGruposFeriado();
+    QTableWidget* t = ui->twGrupos;
+    t->clear();
+    t->setColumnCount(1);
+    t->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Tabela de Feriados")));
+    t->setRowCount(grupos.size());
+    int linha = 0;
+    for (auto g = grupos.cbegin(); g != grupos.cend(); ++g, ++linha) {
+        auto* item = new QTableWidgetItem(g.value());
+        item->setData(Qt::UserRole, g.key());
+        t->setItem(linha, 0, item);
+    }
+    t->sortItems(0, Qt::AscendingOrder);
+}
+
+void frmCadGrupoFeriado::abrirTabela(bool editar)
+{
+    QTableWidgetItem* item = ui->twGrupos->currentItem();
+    if (editar && !item)
+        return;
+    const int id = editar ? item->data(Qt::UserRole).toInt() : 0;
+    const QString nome = editar ? grupos.value(id) : QString();
+    frmCadFeriados editor(this, conf, id, nome);
+    connect(this, SIGNAL(closeChild(int)), &editor, SLOT(done(int)));
+    if (editor.exec() != 0)
+        emit insereAtualizaGrupoFeriado(this, editar ? atualizar : inserir, id, editor.nome, &editor.feriados);
+    disconnect(this, nullptr, &editor, nullptr);
+}
+
+void frmCadGrupoFeriado::on_btnAdicionar_clicked() { abrirTabela(false); }
+void frmCadGrupoFeriado::on_btnEditar_clicked() { abrirTabela(true); }
+void frmCadGrupoFeriado::on_twGrupos_doubleClicked(const QModelIndex&) { abrirTabela(true); }
+
+void frmCadGrupoFeriado::on_btnExcluir_clicked()
+{
+    QTableWidgetItem* item = ui->twGrupos->currentItem();
+    if (!item)
+        return;
+    if (conf->getApresentador().perguntar(this, tr("Excluir"),
+                                          tr("Deseja excluir a Tabela de Feriados \"%1\"?").arg(item->text())))
+        emit insereAtualizaGrupoFeriado(this, excluir, item->data(Qt::UserRole).toInt(), QString(), nullptr);
+}
+
+// The list itself changes when the holidays asked for again arrive.
+void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
+{
+    const stComando c = conf->getComando(nrTicket);
+    if (c.solicitante != this)
+        return;
+    const QString feito = c.dados.toInt() == excluir ? tr("Excluí­da") : tr("Salva");
+    conf->getApresentador().informacao(this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
+    emit getGruposFeriados(this);
+    emit getFeriados(this);
+}
+
+void frmCadGrupoFeriado::on_btnFechar_clicked() { reject(); }
+
+void frmCadGrupoFeriado::closeEvent(QCloseEvent* e)
+{
+    emit closeChild(0);
+    QDialog::closeEvent(e);
+}

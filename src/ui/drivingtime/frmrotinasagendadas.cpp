@@ -1,0 +1,142 @@
+#include "ui/drivingtime/frmrotinasagendadas.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "platform/apresentador.h"
+#include "store/dadoscliente.h"
+#include "ui/drivingtime/frmeditarrotinatd.h"
+#include "ui_frmrotinasagendadas.h"
+
+namespace {
+enum acaoRotina { inserir = 1, atualizar = 2, excluir = 3 };
+enum coluna { colCliente, colGrupo, colPeriodo, colNome, kColunas };
+
+QTableWidgetItem* celula(const QString& texto, const QVariant& dado, bool dica)
+{
+    auto* item = new QTableWidgetItem(texto);
+    if (dado.isValid())
+        item->setData(Qt::UserRole, dado);
+    if (dica)
+        item->setToolTip(texto);
+    return item;
+}
+}  // namespace
+
+frmRotinasAgendadas::frmRotinasAgendadas(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgRotinasAgendadas>()), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+}
+
+frmRotinasAgendadas::~frmRotinasAgendadas() = default;
+
+// The first two answers only refresh the store the editor reads.
+void frmRotinasAgendadas::show()
+{
+    emit getGrupoMotoristas(this);
+    emit getGruposFeriados(this);
+    emit getRotinasAgendadasTD(this);
+    QDialog::show();
+}
+
+void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, QList<stRotinaAgendada>* lista)
+{
+    rotinas = lista ? *lista : QList<stRotinaAgendada>();
+    preencherTabela();
+}
+
+// Rows end ordered by driver group, client, period and name (stable sorts, last key first).
+void frmRotinasAgendadas::preencherTabela()
+{
+    QTableWidget* t = ui->twRotinas;
+    t->clear();
+    t->setColumnCount(kColunas);
+    t->setHorizontalHeaderLabels({tr("Cliente"), tr("Grupo de Motoristas"), tr("Perí­odo"), tr("Nome Agendamento")});
+    t->setRowCount(rotinas.size());
+    const QString periodo = tr("De %1 até %2");
+    for (int i = 0; i < rotinas.size(); ++i) {
+        const stRotinaAgendada& r = rotinas.at(i);
+        const QString cliente = conf->getCliente(r.idCliente).getClinome();
+        const QString grupo = r.idGrupoMotorista > 0 ? conf->getNomeGrupoMotorista(uint32_t(r.idGrupoMotorista), false)
+                                                     : tr("Todos os Motoristas");
+        t->setItem(i, colCliente, celula(cliente, cliente, false));
+        t->setItem(i, colGrupo, celula(grupo, r.idGrupoMotorista, true));
+        t->setItem(i, colPeriodo, celula(periodo.arg(r.diaInicial, 2, 10, QLatin1Char('0')).arg(r.diaFinal, 2, 10, QLatin1Char('0')),
+                                         QVariant(), false));
+        t->setItem(i, colNome, celula(r.nome, i, true));
+    }
+    for (int c : {colNome, colPeriodo, colCliente, colGrupo})
+        t->sortItems(c, Qt::AscendingOrder);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->setColumnHidden(colCliente, !conf->isGerenciadora());
+}
+
+int frmRotinasAgendadas::rotinaAtual() const
+{
+    const int linha = ui->twRotinas->currentRow();
+    const QTableWidgetItem* item = linha >= 0 ? ui->twRotinas->item(linha, colNome) : nullptr;
+    const int i = item ? item->data(Qt::UserRole).toInt() : -1;
+    return i >= 0 && i < rotinas.size() ? i : -1;
+}
+
+bool frmRotinasAgendadas::editar(stRotinaAgendada* rotina)
+{
+    frmEditarRotinaTD editor(this, conf, rotina, &rotinas);
+    connect(this, SIGNAL(killChild(int)), &editor, SLOT(done(int)));
+    const bool salvo = editor.exec() == QDialog::Accepted;
+    disconnect(this, nullptr, &editor, nullptr);
+    return salvo;
+}
+
+void frmRotinasAgendadas::on_btnAdicionar_clicked()
+{
+    stRotinaAgendada nova = stRotinaAgendada::nova(conf->flagRelatorio);
+    if (editar(&nova))
+        emit inserirAtualizaRotinaAgendada(this, inserir, &nova);
+}
+
+void frmRotinasAgendadas::on_btnEditar_clicked()
+{
+    const int i = rotinaAtual();
+    if (i < 0)
+        return;
+    stRotinaAgendada copia = rotinas.at(i);
+    if (editar(&copia))
+        emit inserirAtualizaRotinaAgendada(this, atualizar, &copia);
+}
+
+void frmRotinasAgendadas::on_twRotinas_itemDoubleClicked(QTableWidgetItem*) { on_btnEditar_clicked(); }
+
+void frmRotinasAgendadas::on_btnExcluir_clicked()
+{
+    const int i = rotinaAtual();
+    if (i < 0)
+        return;
+    stRotinaAgendada copia = rotinas.at(i);
+    if (conf->getApresentador().perguntar(this, tr("Remover"), tr("Deseja excluir o Agendamento: ") + copia.nome + QLatin1Char('?')))
+        emit inserirAtualizaRotinaAgendada(this, excluir, &copia);
+}
+
+void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t nrTicket)
+{
+    const stComando c = conf->getComando(nrTicket);
+    if (c.solicitante != this)
+        return;
+    const int acao = c.dados.toInt();
+    const QString feito = acao == inserir ? tr("Adicionado") : acao == atualizar ? tr("Atualizado") : tr("Excluí­do");
+    conf->getApresentador().informacao(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(feito));
+    emit getRotinasAgendadasTD(this);
+}
+
+void frmRotinasAgendadas::on_btnFechar_clicked() { reject(); }
+
+void frmRotinasAgendadas::closeEvent(QCloseEvent* e)
+{
+    emit killChild(0);
+    QDialog::closeEvent(e);
+}
