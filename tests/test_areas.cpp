@@ -674,6 +674,7 @@ private slots:
         FrmCadAreaOnline* o = online();
         QVERIFY(carregarOnline());
         const int antesCirculo = pedidos(413).size();
+        const int antesGuia = pedidos(414).size();
         // A circle of radius 150.7: 417 with 150, class kept, rule off.
         o->listaAreas->clearSelection();
         o->listaAreas->selectRow(linhaDe(QStringLiteral("Cliente Barueri")));
@@ -688,6 +689,8 @@ private slots:
         QCOMPARE(numero(c, 6), 0u);
         QCOMPARE(numero(c, 7), 1u);
         QVERIFY(esperar(413, antesCirculo + 1));  // the copy opens in the page
+        // The reload after a copy asks the route guide for its groups; 414 ends that chain.
+        QVERIFY(esperar(414, antesGuia + 1));
         // A polygon: its vertices first, then 416 with an empty description, then the copy opens.
         const int inicio = sim().recebidos().size();
         const int antes413 = pedidos(413).size();
