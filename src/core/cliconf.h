@@ -461,6 +461,12 @@ public:
     QList<dadosVeiculo> getVeiculos();
     QList<dadosVeiculo> getVeiculosTd50();
     QList<dadosVeiculo> getVeiculosTavmdt();
+    // Vehicles with a keyboard or macro terminal (TD40 by plate; the others as text rows whose
+    // first column is the id and third the plate).
+    QList<dadosVeiculo> getVeiculosTD40();
+    QList<QStringList> getVeiculosTMCD();
+    QList<QStringList> getVeiculosTMS3();
+    QList<QStringList> getVeiculosLayoutAvl();
     QList<QStringList> getVeiculosProximos();
     QHash<uint32_t, uint8_t> getIgnicoes();  // vehicles without a stored position are absent
     QString getPlacaVeiculo(int32_t veioid);

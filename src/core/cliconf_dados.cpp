@@ -554,6 +554,10 @@ dadosVeiculo_posicao cliConf::getVeiculo_posicao(uint32_t veioid) { return bd(ER
 QList<dadosVeiculo> cliConf::getVeiculos() { return bd(ERRO, &dados::getVeiculos); }
 QList<dadosVeiculo> cliConf::getVeiculosTd50() { return bd(ERRO, &dados::getVeiculosTd50); }
 QList<dadosVeiculo> cliConf::getVeiculosTavmdt() { return bd(ERRO, &dados::getVeiculosTavmdt); }
+QList<dadosVeiculo> cliConf::getVeiculosTD40() { return bd(ERRO, &dados::getVeiculosTD40); }
+QList<QStringList> cliConf::getVeiculosTMCD() { return bd(ERRO, &dados::getVeiculosTMCD); }
+QList<QStringList> cliConf::getVeiculosTMS3() { return bd(ERRO, &dados::getVeiculosTMS3); }
+QList<QStringList> cliConf::getVeiculosLayoutAvl() { return bd(ERRO, &dados::getVeiculosLayoutAvl); }
 QList<QStringList> cliConf::getVeiculosProximos() { return bd(ERRO, &dados::getVeiculosProximos); }
 QHash<uint32_t, uint8_t> cliConf::getIgnicoes() { return bd(ERRO, &dados::getIgnicoes); }
 QString cliConf::getPlacaVeiculo(int32_t veioid) { return bd(ERRO, &dados::getPlacaVeiculo, veioid); }

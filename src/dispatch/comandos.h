@@ -180,6 +180,13 @@ signals:
     void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList teclas, QStringList macros, QStringList textos);
     void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
                                  QStringList textos);
+    // The TMS3 layout window's answers: a save, a delete and the vehicles that carry a layout
+    // come without a ticket; the layout a vehicle carries, with "^" read back as blanks.
+    void atualizarTecladoTMS3Ok(uint32_t oid);
+    void excluirLayoutTMS3Ok();
+    void buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t> veioids, QStringList placas);
+    void getLayoutAtualTMS3Ok(uint32_t nrTicket, QString nomeLayout, QList<uint32_t> listaIdTecla,
+                              QList<uint32_t> listaIdMacro, QStringList listaTextoMacro);
     // Report downloads (comandos_relatorio.cpp): the positions report was stored; a report
     // page's video link was followed.
     void carregarRelatorioPosicoes();
@@ -313,6 +320,12 @@ signals:
     void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
+    // TD50 macro sequences (comandos_sequencias.cpp): nothing of these is stored.
+    void uploadSequenciaMacroTd50Ok(uint16_t nrTicket);
+    void getDetalheSequenciaMacroTd50Ok(uint16_t nrTicket, uint32_t sqmoid, QString sqmdescricao,
+                                        QList<uint32_t> lstVeioids);
+    void embarcarSequenciaMacroTd50Ok(uint16_t nrTicket);
+    void desembarcarSequenciaMacroTd50Ok(uint16_t nrTicket);
     // TD50 macros and keypad layouts (comandos_td50.cpp).
     void insMacroTd50Ok(uint16_t nrTicket, uint32_t mttdoid);
     void delMacroOk(uint16_t nrTicket);
@@ -451,6 +464,10 @@ private:
     // TMS3 keyboard layouts (comandos_tms3.cpp).
     int ack_getLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getDetalhesLayoutTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarTecladoTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirLayoutTecladoTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_buscarVeiculosEmbarcadosTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtualTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // Report downloads (comandos_relatorio.cpp).
     int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);
@@ -553,6 +570,11 @@ private:
     int ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_uploadSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_desembarcarSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int respostaSemValores(tcpClient* conexao, uint16_t nrTicket, void (comandos::*resposta)(uint16_t));
     int ack_getJustificativaTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getJustificativasAusencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAusencias(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

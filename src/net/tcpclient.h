@@ -206,7 +206,7 @@ public slots:
     void relatorioOperacao(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioOperacao", 80, "Uhss"}, solicitante, QVariantList{veioid}, {veioid, quantidade, dtIni.left(511), dtFim.left(511)}); }
     void getLayoutAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtual", 64, "U"}, solicitante, QVariant(), {veioid}); }
     void getLayoutTMCDAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutTMCDAtual", 103, "U"}, solicitante, veioid, {veioid}); }
-    void getLayoutAtualTMS3(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtual", 361, "U"}, solicitante, QVariant(), {veioid}); }
+    void getLayoutAtualTMS3(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtualTMS3", 361, "U"}, solicitante, QVariant(), {veioid}); }
     void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtualAvl", 121, "U"}, solicitante, veioid, {veioid}); }
     void getLayoutAtualTd50(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtualTd50", 142, "U"}, solicitante, veioid, {veioid}); }
     void getLayoutAcaoEmbarcadaAtualMTC600(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAcaoEmbarcadaAtualMTC600", 176, "U"}, solicitante, veioid, {veioid}); }
@@ -413,6 +413,12 @@ public slots:
     void getPontosReferenciaEmbarcadosAvd(QObject* solicitante) { requisitar({"getPontosReferenciaEmbarcadosAvd", 219, "0", 0, false, false}, solicitante, QVariant(), {0}); }
     void getLayoutTMS3(QObject* solicitante) { requisitar({"getLayoutTMS3", 353, "0"}, solicitante, QVariantList(), {0}); }
     void getDetalhesLayoutTMS3(QObject* solicitante, uint32_t oid, const QString& nome) { requisitar({"getDetalhesLayoutTMS3", 354, "U"}, solicitante, QVariantList{oid, nome}, {oid}); }
+    // The TMS3 layout window: a save carries the layout as one text, the rest the ids alone.
+    void atualizarTecladoTMS3(QObject* solicitante, uint32_t lateoid, const QString& latenome, const QString& lstlatemens) { requisitar({"atualizarTecladoTMS3", 352, "Uss"}, solicitante, QVariantList{lateoid}, {lateoid, latenome, lstlatemens}); }
+    void excluirLayoutTecladoTMS3(QObject* solicitante, uint32_t lateoid) { requisitar({"excluirLayoutTecladoTMS3", 355, "U"}, solicitante, QVariantList{lateoid}, {lateoid}); }
+    void buscarVeiculosEmbarcadosTMS3(QObject* solicitante, uint32_t lateoid) { requisitar({"buscarVeiculosEmbarcadosTMS3", 356, "U"}, solicitante, QVariantList{lateoid}, {lateoid}); }
+    void embarcarTecladoTMS3(QObject* solicitante, uint32_t veioid, uint32_t lateoid) { requisitar({"embarcarTecladoTMS3", 357, "UU"}, solicitante, QVariant(), {veioid, lateoid}); }
+    void desembarcarLayoutTMS3(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutTMS3", 358, "U"}, solicitante, veioid, {veioid}); }
     // Drivers and boarding; most of these write no entry line. Tickets keep the driver or
     // vehicle id the request names.
     void getListaMotoristas(QObject* solicitante) { requisitar({"getListaMotoristas", 316, "0", 0, false, false}, solicitante, QVariant(), {0}); }
@@ -463,6 +469,13 @@ public slots:
     void getTiposTempoDirecao(QObject* solicitante) { requisitar({"getTiposTempoDirecao", 362, "0"}, solicitante, QVariant(), {0}); }
     void setTipoTempoDirecaoMacroTd50(QObject* solicitante, int macroId, int tipo) { requisitar({"setTipoTempoDirecaoMacroTd50", 364, "UU"}, solicitante, QVariant(), {macroId, tipo}); }
     void getSequenciaMacroTd50(QObject* solicitante) { requisitar({"getSequenciaMacroTd50", 261, "0"}, solicitante, QVariant(), {0}); }
+    // TD50 macro sequences: one sequence's details and delete, embarking on and removing from
+    // vehicles, and the upload of a sequence file, whose bytes follow its frame unchanged.
+    void getDetalheSequenciaMacroTd50(QObject* solicitante, uint32_t sqmoid) { requisitar({"getDetalheSequenciaMacroTd50", 262, "U"}, solicitante, sqmoid, {sqmoid}); }
+    void excluirSequenciaMacroTd50(QObject* solicitante, uint32_t sqmoid) { requisitar({"excluirSequenciaMacroTd50", 263, "U"}, solicitante, sqmoid, {sqmoid}); }
+    void embarcarSequenciaMacroTd50(QObject* solicitante, uint32_t sqmoid, const QList<uint32_t>& lstVeioid);
+    void desembarcarSequenciaMacroTd50(QObject* solicitante, const QList<uint32_t>& lstVeioid);
+    void uploadSequenciaMacroTd50(QObject* solicitante, const QList<uint32_t>& lstVeioid, const QByteArray& byteArrayArquivo);
     // TD50 macros and keypad layouts. Saves send what the store holds under the id
     // (tcpclient_td50.cpp); a layout's ticket keeps its id, a vehicle's request the vehicle.
     void insMacroTd50(QObject* solicitante, uint32_t mttdoid);

@@ -1,5 +1,8 @@
 // The saves of a TD50 macro and a TD50 keypad layout: both send what the store holds under
-// the id, so the window stores its edit before it asks.
+// the id, so the window stores its edit before it asks. The macro sequences' requests that
+// carry vehicle arrays or a file.
+#include <QVariantList>
+
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "net/tcpclient.h"
@@ -65,4 +68,29 @@ void tcpClient::insLayoutTd50(QObject* solicitante, uint32_t lttdoid)
                 m.getAtalho(), m.getTipo(), m.getProx_default(), m.getEnviar());
     }
     requisitar({"insLayoutTd50", 136, "Usx"}, solicitante, lttdoid, {layout.getLttdoid(), layout.getLttdnome(), linhas.bytes()});
+}
+
+void tcpClient::embarcarSequenciaMacroTd50(QObject* solicitante, uint32_t sqmoid, const QList<uint32_t>& lstVeioid)
+{
+    requisitar({"embarcarSequenciaMacroTd50", 264, "Ux"}, solicitante, QVariant(), {sqmoid, valorArray::deIds(lstVeioid)});
+}
+
+void tcpClient::desembarcarSequenciaMacroTd50(QObject* solicitante, const QList<uint32_t>& lstVeioid)
+{
+    requisitar({"desembarcarSequenciaMacroTd50", 265, "x"}, solicitante, QVariant(), {valorArray::deIds(lstVeioid)});
+}
+
+// The file goes right after the frame, as it is; a refused frame sends none of it. Qt's
+// socket buffers what the network does not take at once, so the event loop keeps running.
+void tcpClient::uploadSequenciaMacroTd50(QObject* solicitante, const QList<uint32_t>& lstVeioid,
+                                         const QByteArray& byteArrayArquivo)
+{
+    QVariantList ticket;
+    for (uint32_t id : lstVeioid)
+        ticket << id;
+    if (requisitar({"uploadSequenciaMacroTd50", 220, "Ux"}, solicitante, ticket,
+                   {uint32_t(byteArrayArquivo.size()), valorArray::deIds(lstVeioid)}) < 0)
+        return;
+    if (!byteArrayArquivo.isEmpty())
+        enviar(byteArrayArquivo.constData(), byteArrayArquivo.size());
 }

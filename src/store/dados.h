@@ -211,6 +211,13 @@ public:
     QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();  // every stored position
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18
+    // Keyboard and macro terminals by serial accessory: TD40 as records by plate; TMCD, TMS3
+    // and satellite AVL as rows of the first 31 vehicle columns (id first, plate third).
+    static constexpr int kColunasAcessorio = 31;
+    QList<dadosVeiculo> getVeiculosTD40();
+    QList<QStringList> getVeiculosTMCD();
+    QList<QStringList> getVeiculosTMS3();
+    QList<QStringList> getVeiculosLayoutAvl();
     QList<QStringList> getVeiculosProximos();  // plate, latitude, longitude
     QHash<uint32_t, uint8_t> getIgnicoes();    // vehicle id to the ignition of its last position
     QString getPlacaVeiculo(int32_t veioid);
@@ -374,6 +381,7 @@ private:
     void esvaziar(const char* tabela, fraseLimpeza frase = fraseLimpeza::limpar);
     void esvaziar(const QString& tabela, const QString& mensagem);
     QList<dadosVeiculo> lerVeiculos(const QString& sql, bool comVideo);
+    QList<QStringList> veiculosComAcessorio(const QString& condicao);
     dadosOcorrencia lerOcorrencia(const QString& sql, uint64_t chave);
     QStringList lerTextosPorId(const QString& sql, uint32_t id, const char* mensagem,
                                const QStringList& ausente);

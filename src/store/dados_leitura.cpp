@@ -169,6 +169,41 @@ QList<dadosVeiculo> dados::getVeiculosTavmdt()
                        false);
 }
 
+// The vehicles that carry a keyboard or macro terminal on either serial port: 235 the TD40
+// keyboard (and the satellite AVL terminal), 238 the TMCD, 203 the TMS3 keyboard. Only the TD40
+// list is sorted; the others come as the table yields them, each row its first 31 columns.
+QList<dadosVeiculo> dados::getVeiculosTD40()
+{
+    SLOG(LOG_BD, " %s\n", "getVeiculosTD40");
+    return lerVeiculos(QStringLiteral("select ") + COLUNAS_VEICULO_CURTA
+                           + QStringLiteral(" from veiculo where (veiserial0 = 235 OR veiserial1 = 235)  and "
+                                            "not (veiEquipClasse in (24,106)) order by veiplaca"),
+                       false);
+}
+
+QList<QStringList> dados::veiculosComAcessorio(const QString& condicao)
+{
+    return tabelaTexto({}, QStringLiteral("select ") + COLUNAS_VEICULO.section(QStringLiteral(", veioperacao"), 0, 0)
+                               + QStringLiteral(" from veiculo where ") + condicao,
+                       {}, kColunasAcessorio, ERRO_VEICULO);
+}
+
+QList<QStringList> dados::getVeiculosTMCD()
+{
+    return veiculosComAcessorio(QStringLiteral("(veiserial0 = 238 OR veiserial1 = 238) and veiEquipClasse <> 24"));
+}
+
+QList<QStringList> dados::getVeiculosTMS3()
+{
+    return veiculosComAcessorio(QStringLiteral("(veiserial0 = 203 OR veiserial1 = 203) and veiEquipClasse <> 24"));
+}
+
+QList<QStringList> dados::getVeiculosLayoutAvl()
+{
+    return veiculosComAcessorio(
+        QStringLiteral("( (veisatelital <> 0) and ( (veiserial0 = 235) OR (veiserial1 = 235)) ) "));
+}
+
 dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veipveioid)
 {
     leituraBd r = ler(QStringLiteral("SELECT ") + COLUNAS_POSICAO
