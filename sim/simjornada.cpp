@@ -1,6 +1,7 @@
 #include "simjornada.h"
 
 #include "simcodec.h"
+#include "simfrota.h"
 #include "simmotoristas.h"
 #include "simservidor.h"
 
@@ -58,7 +59,12 @@ void simJornada::semear()
     uint32_t id = 1;
     for (const char* t : nomesTipos)
         tipos << tipo{id++, QString::fromUtf8(t)};
-    sequencias << sequencia{1, QStringLiteral("Entrega padrão")} << sequencia{2, QStringLiteral("Coleta")};
+    sequencias << sequencia{1, QStringLiteral("Entrega padrão"), QStringLiteral("Entregas com comprovante e assinatura")}
+               << sequencia{2, QStringLiteral("Coleta")};
+    // The first sequence starts on the first three TD50 or TavMDT vehicles.
+    for (const simVeiculo& v : srv.frota().veiculos())
+        if (sequencias.first().veiculos.size() < 3 && QList<int>{1, 8, 13, 22, 15, 18}.contains(v.equipModelo))
+            sequencias.first().veiculos << v.id;
     // Neither of the first two rows says which macro is the initial one: the first is. "Fim de
     // jornada" is the logout macro; the last three belong to sequences.
     const auto m = [](uint32_t id, const char* nome, const char* texto, const char* conteudo, uint32_t tipo,

@@ -42,6 +42,9 @@ public:
     struct sequencia {
         uint32_t id = 0;
         QString nome;
+        QString descricao = QStringLiteral("(Sem Descrição)");
+        QList<uint32_t> veiculos = {};  // the vehicles that carry it
+        QByteArray arquivo = {};        // the uploaded file, as received
     };
 
     explicit simJornada(simServidor& servidor);

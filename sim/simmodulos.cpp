@@ -18,6 +18,7 @@
 #include "simponto.h"
 #include "simrelatorios.h"
 #include "simrotograma.h"
+#include "simsequencias.h"
 #include "simtms3.h"
 #include "simveiculo.h"
 #include "simvideo.h"
@@ -39,6 +40,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAdmin>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
+    modulos.push_back(std::make_unique<simSequencias>(servidor));
     modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));
     modulos.push_back(std::make_unique<simGeografia>(servidor));

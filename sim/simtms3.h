@@ -1,7 +1,10 @@
 #pragma once
-// The service's TMS3 keyboard layouts: the list of layouts (353: id, name, login) and one
-// layout's keys (354: one text of lines "layout key macro text", a blank in a text as "^",
-// lines joined by CR LF).
+// The service's TMS3 keyboard layouts: the list (353: id, name, login), one layout's keys
+// (354: one text of lines "layout key macro text", a blank in a text as "^", lines joined by
+// CR LF), saves (352, the id back) and deletes (355), the vehicles that carry a layout (356),
+// embarking (357) and removing (358) by vehicle, and the layout a vehicle carries (361: the
+// name, then "key macro text" lines). The seeded layouts start on a few TMS3 vehicles.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -24,8 +27,17 @@ public:
     };
 
     explicit simTMS3(simServidor& servidor);
+    // The layouts every server starts with.
     static const QList<layout>& layouts();
+
+    QList<layout> atuais;                 // the layouts as saves and deletes left them
+    QHash<uint32_t, uint32_t> embarcados;  // vehicle id to the layout it carries
 
 private:
     void detalhes(const simQuadro& q);
+    void salvar(const simQuadro& q);
+    void veiculosDoLayout(const simQuadro& q);
+    void layoutAtual(const simQuadro& q);
+    const layout* achar(uint32_t id) const;
+    uint32_t proximoId = 100;
 };

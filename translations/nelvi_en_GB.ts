@@ -3763,6 +3763,45 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroTd50</name>
+    <message>
+        <source>Sequência de macro TD50/TavMDT</source>
+        <translation>TD50/TavMDT Macro Sequence</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Macro sequence list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Send sequence</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Embarked vehicles:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5113,6 +5152,25 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroTd50</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Macro sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8225,61 @@ add a new route with the settings you want.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroTd50</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation>macro sequence</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(No Description)</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Macro sequence sent successfully!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Select a macro sequence.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Are you sure you want to delete this macro sequence?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>A sequence must be selected!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Macro sequence embarked successfully!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Macro sequence removed successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadSequenciaPontos</name>
     <message>
         <source>Upload Sequência de Pontos</source>
@@ -8276,6 +8389,127 @@ ATTENTION: For vehicle </translation>
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>A rule named %1 already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoTMS3</name>
+    <message>
+        <source>Cadastro de Layout de Teclado TMS3</source>
+        <translation>TMS3 Keyboard Layout Register</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Keyboard Layout List</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Layout TMS3</source>
+        <translation>TMS3 Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>
+A alteração será válida apenas para novos embarques
+</source>
+        <translation>
+The change will only apply to new embarks
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>Are you sure you want to save the layout?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>An empty layout cannot be saved!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this Layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to embark the layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>on the vehicle</translation>
+    </message>
+    <message>
+        <source>&amp;Nao</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>You must select a vehicle to remove from!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>Are you sure you want to remove the macro from the vehicle </translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>The layout is embarked on the following vehicles:
+</translation>
     </message>
 </context>
 <context>
@@ -9588,6 +9822,33 @@ Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" wi
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>Are you sure you want to remove the AVD area group layout from vehicle %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualTMS3</name>
+    <message>
+        <source>Layout Atual TMS3 </source>
+        <translation>Current TMS3 Layout </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>Layout: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Macro Text</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -12225,6 +12486,45 @@ Please try again!</translation>
     <message>
         <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
         <translation>Do you really want to add a timekeeping adjustment dated outside the selected interval?</translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroTd50</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Arquivos de seq. de macros (*.mcx)</source>
+        <translation>Macro sequence files (*.mcx)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error reading the file</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>The selected file exceeds the maximum size of "</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>The file contains errors</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Invalid MCX file version, use the .bin file</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro TD50!</source>
+        <translation>You must select a file to send the TD50 macro sequence!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>Are you sure you want to send the file?</translation>
     </message>
 </context>
 <context>

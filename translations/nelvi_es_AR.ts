@@ -3763,6 +3763,45 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroTd50</name>
+    <message>
+        <source>Sequência de macro TD50/TavMDT</source>
+        <translation>Secuencia de macro TD50/TavMDT</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de secuencias de macro:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar secuencia</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de vehículos embarcados:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5113,6 +5152,25 @@ Detalles: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroTd50</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Carga de secuencia de macro</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8225,61 @@ efectúe un nuevo registro con las configuraciones deseadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroTd50</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation>secuencia de macro</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sin Descripción)</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>¡Secuencia de macro enviada con éxito!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Seleccione una secuencia de macro.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>¿Está seguro de que desea eliminar esta secuencia de macro?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>¡Debe seleccionarse una secuencia!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>¡Secuencia de macro embarcada con éxito!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>¡Secuencia de macro desembarcada con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadSequenciaPontos</name>
     <message>
         <source>Upload Sequência de Pontos</source>
@@ -8276,6 +8389,127 @@ ATENCIÓN: Para el vehículo </translation>
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>¡Ya existe una regla con el nombre %1!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoTMS3</name>
+    <message>
+        <source>Cadastro de Layout de Teclado TMS3</source>
+        <translation>Registro de Layout de Teclado TMS3</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Lista de Layouts de Teclado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Layout TMS3</source>
+        <translation>Layout TMS3</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>
+A alteração será válida apenas para novos embarques
+</source>
+        <translation>
+El cambio será válido solo para nuevos embarques
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>¿Está seguro de que desea guardar el layout?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>¡No es posible guardar un layout vacío!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este Layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>&amp;Nao</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>El layout está embarcado en los siguientes vehículos:
+</translation>
     </message>
 </context>
 <context>
@@ -9588,6 +9822,33 @@ Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CEN
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas AVD del vehículo %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualTMS3</name>
+    <message>
+        <source>Layout Atual TMS3 </source>
+        <translation>Layout Actual TMS3 </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>Layout: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Texto de la Macro</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -12225,6 +12486,45 @@ Actualmente tiene %2.
     <message>
         <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
         <translation>¿Realmente desea incluir un ajuste de fichaje con fecha fuera del intervalo seleccionado?</translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroTd50</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Arquivos de seq. de macros (*.mcx)</source>
+        <translation>Archivos de sec. de macros (*.mcx)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de "</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>El archivo contiene errores</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Versión inválida del archivo MCX, utilice el archivo .bin</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro TD50!</source>
+        <translation>¡Debe seleccionar un archivo para enviar la secuencia de macro TD50!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>¿Está seguro de que desea enviar el archivo?</translation>
     </message>
 </context>
 <context>

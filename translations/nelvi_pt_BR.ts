@@ -3763,6 +3763,45 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroTd50</name>
+    <message>
+        <source>Sequência de macro TD50/TavMDT</source>
+        <translation>Sequência de macro TD50/TavMDT</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de sequenciamento de macro:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar sequência</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de veículos embarcados:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descrição:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadTDParametros</name>
     <message>
         <source>Tempo de Direção - Regras</source>
@@ -5113,6 +5152,25 @@ Detalhes: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroTd50</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Upload de sequência de macro</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8225,61 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroTd50</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation>sequência de macro</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sem Descrição)</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Sequência de macro enviada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Selecione uma sequência de macro.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Tem certeza que deseja excluir esta Sequência de macro?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>Deve ser selecionado um sequenciamento!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Sequência de macro embarcada com sucesso!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Sequência de macro desembarcada com sucesso!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadSequenciaPontos</name>
     <message>
         <source>Upload Sequência de Pontos</source>
@@ -8276,6 +8389,127 @@ ATENÇÃO: Para o veí­culo </translation>
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>A regra com nome %1 já existe!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoTMS3</name>
+    <message>
+        <source>Cadastro de Layout de Teclado TMS3</source>
+        <translation>Cadastro de Layout de Teclado TMS3</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Lista de Layouts de Teclado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Layout TMS3</source>
+        <translation>Layout TMS3</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>
+A alteração será válida apenas para novos embarques
+</source>
+        <translation>
+A alteração será válida apenas para novos embarques
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>Tem certeza que deseja salvar o layout?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>Não e possivel salvar um layout vazio!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Tem certeza que deseja excluir este Layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>Voce deve selecionar um layout e um veiculo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Tem certeza que deseja embarcar o layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>no veiculo</translation>
+    </message>
+    <message>
+        <source>&amp;Nao</source>
+        <translation>&amp;Nao</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>Voce deve selecionar um veiculo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>Tem certeza que deseja desembarcar a macro do veiculo </translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:
+</source>
+        <translation>O layout esta embarcado nos seguintes veiculos:
+</translation>
     </message>
 </context>
 <context>
@@ -9588,6 +9822,33 @@ Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e 
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualTMS3</name>
+    <message>
+        <source>Layout Atual TMS3 </source>
+        <translation>Layout Atual TMS3 </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>LayOut: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Texto da Macro</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -12224,6 +12485,45 @@ Tente novamente!</translation>
     <message>
         <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
         <translation>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroTd50</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Escolha o arquivo</translation>
+    </message>
+    <message>
+        <source>Arquivos de seq. de macros (*.mcx)</source>
+        <translation>Arquivos de seq. de macros (*.mcx)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Erro ao ler o arquivos</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de "</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de "</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>O arquivo contém erros</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Versão inválida do arquivo MCX, utilize o arquivo .bin</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>O arquivo selecionado é vazio!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro TD50!</source>
+        <translation>Você deve selecionar um arquivo para enviar a sequência de macro TD50!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>Tem certeza que deseja enviar o arquivo?</translation>
     </message>
 </context>
 <context>

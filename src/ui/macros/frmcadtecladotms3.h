@@ -1,15 +1,68 @@
 #pragma once
-// TMS3 keyboard layouts.
-// Not built yet: an empty window that keeps the main window's object graph whole.
-#include "ui/main/janelapendente.h"
+// The TMS3 keyboard layouts: the service's list, one layout's twenty messages under the keys
+// F0 to F4, saves and deletes that first tell which vehicles carry the layout, and embarking
+// a layout on a vehicle or removing it. Nothing is kept in the store: each selection asks for
+// the layout's keys. A save, a delete and the carrying vehicles answer without a ticket.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
 
-class frmCadTecladoTMS3 : public janelaPendente
+class QLineEdit;
+class QListWidgetItem;
+class cliConf;
+namespace Ui { class frmCadTecladoTMS3; }
+
+class frmCadTecladoTMS3 : public QDialog
 {
     Q_OBJECT
 public:
-    frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
-        : janelaPendente(parent, conf) {}
+    frmCadTecladoTMS3(QWidget* parent, cliConf* conf);
+    ~frmCadTecladoTMS3() override;
+
+    void limpar(bool tudo);
+    void atualizar();  // the save, once the carrying vehicles are known
+    void excluir();    // the delete, likewise
 
 public slots:
-    void limpar(bool tudo) { Q_UNUSED(tudo) }
+    void show();
+    void Adicionar_clicked();
+    void Salvar_clicked();
+    void Excluir_clicked();
+    void Embarcar_clicked();
+    void Desembarcar_clicked();
+    void Fechar_clicked() {}
+    void layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem* previous);
+
+    void getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids, const QStringList& acemnomes,
+                         const QStringList& acemlogins);
+    void getDetalhesLayoutTMS3Ok(uint16_t nrTicket, const QStringList& lstTecla, const QStringList& lstMacro,
+                                 const QStringList& lstTexto);
+    void atualizarTecladoTMS3Ok(uint32_t oid);
+    void excluirLayoutTMS3Ok();
+    void buscarVeiculosEmbarcadosTMS3Ok(const QList<uint32_t>& veioids, const QStringList& placas);
+
+signals:
+    void getLayoutTMS3(QObject* solicitante);
+    void getDetalhesLayoutTMS3(QObject* solicitante, uint32_t oid, const QString& nome);
+    void atualizarTecladoTMS3(QObject* solicitante, uint32_t lateoid, const QString& latenome, const QString& msg);
+    void excluirLayoutTecladoTMS3(QObject* solicitante, uint32_t lateoid);
+    void buscarVeiculosEmbarcadosTMS3(QObject* solicitante, uint32_t lateoid);
+    void embarcarTecladoTMS3(QObject* solicitante, uint32_t veioid, uint32_t lateoid);
+    void desembarcarLayoutTMS3(QObject* solicitante, uint32_t veioid);
+
+private:
+    enum acao { nenhuma = 0, excluirLayout = 1, salvarLayout = 2 };
+    bool meu(uint16_t ticket) const;
+    uint32_t idAtual() const;
+    QStringList mensagens() const;
+    bool perguntar(const QString& texto, const QString& nao = QString());
+
+    std::unique_ptr<Ui::frmCadTecladoTMS3> ui;
+    cliConf* conf;
+    QList<uint32_t> veioidsEmbarcados;
+    QStringList placasEmbarcadas;
+    int acaoPendente = nenhuma;
+    QList<QLineEdit*> edits;  // F0_1 ... F4_4, key by key
 };

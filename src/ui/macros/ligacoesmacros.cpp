@@ -35,6 +35,33 @@ const ligacao kLinhas[] = {
     {"frmMain", SIGNAL(getMacroTd50Atual(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(getMacroTd50Atual(QObject*, uint32_t, uint32_t))},
     {"frmMain", SIGNAL(enviarFormularioMacroTd50(QObject*, uint32_t, uint32_t, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarFormularioMacroTd50(QObject*, uint32_t, uint32_t, uint32_t, QString))},
     {"frmMain", SIGNAL(abreLayoutEmbarcado(QList<QStringList>, dadosVeiculo)), "frmMain", SLOT(abreLayoutEmbarcadoOk(QList<QStringList>, dadosVeiculo))},
+    // TMS3 keyboard layouts; the save, delete and vehicles answers carry no ticket.
+    {"frmCadTecladoTMS3", SIGNAL(getLayoutTMS3(QObject*)), "tcpClientPrincipal", SLOT(getLayoutTMS3(QObject*))},
+    {"frmCadTecladoTMS3", SIGNAL(getDetalhesLayoutTMS3(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(getDetalhesLayoutTMS3(QObject*, uint32_t, QString))},
+    {"frmCadTecladoTMS3", SIGNAL(atualizarTecladoTMS3(QObject*, uint32_t, QString, QString)), "tcpClientPrincipal", SLOT(atualizarTecladoTMS3(QObject*, uint32_t, QString, QString))},
+    {"frmCadTecladoTMS3", SIGNAL(excluirLayoutTecladoTMS3(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirLayoutTecladoTMS3(QObject*, uint32_t))},
+    {"frmCadTecladoTMS3", SIGNAL(buscarVeiculosEmbarcadosTMS3(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(buscarVeiculosEmbarcadosTMS3(QObject*, uint32_t))},
+    {"frmCadTecladoTMS3", SIGNAL(embarcarTecladoTMS3(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(embarcarTecladoTMS3(QObject*, uint32_t, uint32_t))},
+    {"frmCadTecladoTMS3", SIGNAL(desembarcarLayoutTMS3(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(desembarcarLayoutTMS3(QObject*, uint32_t))},
+    {"comandos", SIGNAL(getLayoutTMS3Ok(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmCadTecladoTMS3", SLOT(getLayoutTMS3Ok(uint16_t, QList<uint32_t>, QStringList, QStringList))},
+    {"comandos", SIGNAL(getDetalhesLayoutTMS3Ok(uint16_t, QStringList, QStringList, QStringList)), "frmCadTecladoTMS3", SLOT(getDetalhesLayoutTMS3Ok(uint16_t, QStringList, QStringList, QStringList))},
+    {"comandos", SIGNAL(atualizarTecladoTMS3Ok(uint32_t)), "frmCadTecladoTMS3", SLOT(atualizarTecladoTMS3Ok(uint32_t))},
+    {"comandos", SIGNAL(excluirLayoutTMS3Ok()), "frmCadTecladoTMS3", SLOT(excluirLayoutTMS3Ok())},
+    {"comandos", SIGNAL(buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t>, QStringList)), "frmCadTecladoTMS3", SLOT(buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t>, QStringList))},
+    {"comandos", SIGNAL(getLayoutAtualTMS3Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList)), "frmMain", SLOT(getLayoutAtualTMS3Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList))},
+    // TD50 macro sequences; the upload dialog's request is relayed by the list window.
+    {"frmCadSequenciaMacroTd50", SIGNAL(getSequenciaMacroTd50(QObject*)), "tcpClientPrincipal", SLOT(getSequenciaMacroTd50(QObject*))},
+    {"frmCadSequenciaMacroTd50", SIGNAL(getDetalheSequenciaMacroTd50(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheSequenciaMacroTd50(QObject*, uint32_t))},
+    {"frmCadSequenciaMacroTd50", SIGNAL(excluirSequenciaMacroTd50(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirSequenciaMacroTd50(QObject*, uint32_t))},
+    {"frmCadSequenciaMacroTd50", SIGNAL(embarcarSequenciaMacroTd50(QObject*, uint32_t, QList<uint32_t>)), "tcpClientPrincipal", SLOT(embarcarSequenciaMacroTd50(QObject*, uint32_t, QList<uint32_t>))},
+    {"frmCadSequenciaMacroTd50", SIGNAL(desembarcarSequenciaMacroTd50(QObject*, QList<uint32_t>)), "tcpClientPrincipal", SLOT(desembarcarSequenciaMacroTd50(QObject*, QList<uint32_t>))},
+    {"frmCadSequenciaMacroTd50", SIGNAL(uploadSequenciaMacroTd50(QObject*, QList<uint32_t>, QByteArray)), "tcpClientPrincipal", SLOT(uploadSequenciaMacroTd50(QObject*, QList<uint32_t>, QByteArray))},
+    {"comandos", SIGNAL(getSequenciaMacroTd50Ok(uint16_t)), "frmCadSequenciaMacroTd50", SLOT(getSequenciaMacroTd50Ok(uint16_t))},
+    {"comandos", SIGNAL(getDetalheSequenciaMacroTd50Ok(uint16_t, uint32_t, QString, QList<uint32_t>)), "frmCadSequenciaMacroTd50", SLOT(getDetalheSequenciaMacroTd50Ok(uint16_t, uint32_t, QString, QList<uint32_t>))},
+    {"comandos", SIGNAL(uploadSequenciaMacroTd50Ok(uint16_t)), "frmCadSequenciaMacroTd50", SLOT(uploadSequenciaMacroTd50Ok(uint16_t))},
+    {"comandos", SIGNAL(embarcarSequenciaMacroTd50Ok(uint16_t)), "frmCadSequenciaMacroTd50", SLOT(embarcarSequenciaMacroTd50Ok(uint16_t))},
+    {"comandos", SIGNAL(desembarcarSequenciaMacroTd50Ok(uint16_t)), "frmCadSequenciaMacroTd50", SLOT(desembarcarSequenciaMacroTd50Ok(uint16_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmCadSequenciaMacroTd50", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
 };
 // clang-format on
 }  // namespace

@@ -183,6 +183,9 @@ public slots:
                          const QStringList& acemlogins);
     void getDetalhesLayoutTMS3Ok(uint16_t ticket, const QStringList& ltmdltmsoid, const QStringList& lstTecla,
                                  const QStringList& lstMacro, const QStringList& lstTextoMacros);
+    // The TMS3 layout a vehicle carries, in a viewer of its own, whoever asked.
+    void getLayoutAtualTMS3Ok(uint32_t nrTicket, const QString& nomeLayout, const QList<uint32_t>& listaIdTecla,
+                              const QList<uint32_t>& listaIdMacro, const QStringList& listaTextoMacro);
 
     // The TD50 layout on board of a grid vehicle: its keys, each opened as a fill-in form that
     // is sent, the layout window again until it is cancelled (frmmain_embarcados.cpp).

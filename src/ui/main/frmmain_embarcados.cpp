@@ -1,13 +1,16 @@
 // What the vehicles' terminals carry on board: the TMS3 keyboard layouts the service sends are
 // mirrored into the store, whoever asked, so alert rows offer them; the AVD actions on board
 // of a vehicle the grid asked about fill their report; the TD50 layout of a grid vehicle opens
-// its fill-in forms.
+// its fill-in forms; the TMS3 layout of a vehicle opens its viewer.
+#include <QPointer>
+
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "core/stcomando.h"
 #include "ui/actions/frmrelatorioacaoembarcadaavd.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/macros/frmenviarformulariotd50.h"
+#include "ui/macros/frmlayoutatualtms3.h"
 #include "ui/macros/frmlayoutembarcado.h"
 #include "ui/main/frmmain.h"
 
@@ -48,6 +51,16 @@ void frmMain::getDetalhesLayoutTMS3Ok(uint16_t, const QStringList& ltmdltmsoid, 
         conf->inserirDetalheMacroTMS3(ltmdltmsoid.value(i).toInt(), lstTecla.at(i).toInt(),
                                       lstMacro.value(i).toInt(), lstTextoMacros.value(i));
     conf->commitSqliteTransaction();
+}
+
+void frmMain::getLayoutAtualTMS3Ok(uint32_t, const QString& nomeLayout, const QList<uint32_t>& listaIdTecla,
+                                   const QList<uint32_t>& listaIdMacro, const QStringList& listaTextoMacro)
+{
+    QPointer<frmLayoutAtualTMS3> visor = new frmLayoutAtualTMS3(this);
+    visor->setLayout(nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
+    visor->exec();
+    if (visor)
+        visor->deleteLater();
 }
 
 // A layout without any row is no layout: the pop-up says so. Otherwise the layout window lists

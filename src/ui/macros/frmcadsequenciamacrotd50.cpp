@@ -1,0 +1,214 @@
+#include "ui/macros/frmcadsequenciamacrotd50.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "core/stcomando.h"
+#include "platform/apresentador.h"
+#include "store/dadossequenciamacrotd50.h"
+#include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/macros/frmuploadsequenciamacrotd50.h"
+#include "ui_frmcadsequenciamacrotd50.h"
+
+namespace {
+constexpr uint64_t kBitJanela = 0x4000000;
+constexpr uint64_t kBitAdicionar = 0x8000000;
+constexpr uint64_t kBitExcluir = 0x10000000;
+constexpr uint16_t kEmbarcar = 264;
+constexpr uint16_t kDesembarcar = 265;
+constexpr int kFamiliaTd50 = 1;  // the picker's TD50 and TavMDT vehicles
+}  // namespace
+
+frmCadSequenciaMacroTd50::frmCadSequenciaMacroTd50(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadSequenciaMacroTd50>()), conf(conf)
+{
+    ui->setupUi(this);
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_td50_upload.png")));
+    seletor = new frmSelecionarVeiculos(this, conf, tr("sequência de macro"), kFamiliaTd50, 0);
+    connect(seletor, &frmSelecionarVeiculos::embarcar, this, &frmCadSequenciaMacroTd50::embarcar);
+    connect(seletor, &frmSelecionarVeiculos::desembarcar, this, &frmCadSequenciaMacroTd50::desembarcar);
+    connect(this, &QDialog::finished, this, &frmCadSequenciaMacroTd50::janela_finished);
+}
+
+frmCadSequenciaMacroTd50::~frmCadSequenciaMacroTd50() = default;
+
+bool frmCadSequenciaMacroTd50::meu(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }
+
+// The window shows itself when the list arrives.
+void frmCadSequenciaMacroTd50::show()
+{
+    if (!(conf->perm_visualizacao & kBitJanela)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    ui->btnSelecionarVeiculos->setVisible(!conf->getLoginAdministrador());
+    ui->btnAdicionar->setEnabled((conf->perm_visualizacao & kBitAdicionar) != 0);
+    ui->btnExcluir->setEnabled((conf->perm_visualizacao & kBitExcluir) != 0);
+    limpar();
+}
+
+void frmCadSequenciaMacroTd50::limpar()
+{
+    {
+        const QSignalBlocker b(ui->lstwSequenciaMacroTd50);
+        ui->lstwSequenciaMacroTd50->clear();
+    }
+    ui->lstwVeiculos->clear();
+    ui->tedtDescricao->clear();
+    carregarVeiculos();
+    emit getSequenciaMacroTd50(this);
+}
+
+void frmCadSequenciaMacroTd50::carregarVeiculos()
+{
+    veiculos = conf->getVeiculosTd50() + conf->getVeiculosTavmdt();
+}
+
+void frmCadSequenciaMacroTd50::getSequenciaMacroTd50Ok(uint16_t nrTicket)
+{
+    if (!meu(nrTicket))
+        return;
+    for (const dadosSequenciaMacroTd50& s : conf->getSequenciaMacroTd50()) {
+        auto* item = new QListWidgetItem(s.getSqmnome(), ui->lstwSequenciaMacroTd50);
+        item->setData(Qt::UserRole, s.getSqmoid());
+    }
+    if (ui->lstwSequenciaMacroTd50->count() > 0)
+        ui->lstwSequenciaMacroTd50->setCurrentRow(0);
+    QDialog::show();
+}
+
+void frmCadSequenciaMacroTd50::on_lstwSequenciaMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
+{
+    if (!atual)
+        return;
+    ui->lstwVeiculos->clear();
+    emit getDetalheSequenciaMacroTd50(this, atual->data(Qt::UserRole).toUInt());
+}
+
+// An answer for a sequence no longer current reloads the whole window.
+void frmCadSequenciaMacroTd50::getDetalheSequenciaMacroTd50Ok(uint16_t nrTicket, uint32_t sqmoid,
+                                                              const QString& sqmdescricao,
+                                                              const QList<uint32_t>& lstVeiods)
+{
+    if (!meu(nrTicket))
+        return;
+    const QListWidgetItem* atual = ui->lstwSequenciaMacroTd50->currentItem();
+    if (!atual)
+        return;
+    if (atual->data(Qt::UserRole).toUInt() != sqmoid) {
+        limpar();
+        return;
+    }
+    ui->tedtDescricao->setText(sqmdescricao == QStringLiteral("(Sem Descrição)") ? tr("(Sem Descrição)") : sqmdescricao);
+    selecionarVeiculos(lstVeiods);
+}
+
+void frmCadSequenciaMacroTd50::selecionarVeiculos(const QList<uint32_t>& ids)
+{
+    if (ids.isEmpty())
+        return;
+    for (const dadosVeiculo& v : qAsConst(veiculos)) {
+        if (!ids.contains(v.getVeioid()))
+            continue;
+        auto* item = new QListWidgetItem(v.getVeiplaca(), ui->lstwVeiculos);
+        item->setData(Qt::UserRole, v.getVeioid());
+    }
+}
+
+void frmCadSequenciaMacroTd50::on_edtFiltro_textChanged(const QString& filtro)
+{
+    for (int i = 0; i < ui->lstwSequenciaMacroTd50->count(); ++i) {
+        QListWidgetItem* item = ui->lstwSequenciaMacroTd50->item(i);
+        item->setHidden(!item->text().contains(filtro, Qt::CaseInsensitive));
+    }
+}
+
+void frmCadSequenciaMacroTd50::janela_finished(int) { ui->edtFiltro->clear(); }
+
+// The dialog sends while it is still open; it is discarded when this returns.
+void frmCadSequenciaMacroTd50::on_btnAdicionar_clicked()
+{
+    frmUploadSequenciaMacroTd50 dialogo(this, conf);
+    connect(&dialogo, &frmUploadSequenciaMacroTd50::uploadSequenciaMacroTd50, this,
+            &frmCadSequenciaMacroTd50::uploadSequenciaMacroTd502);
+    dialogo.exec();
+}
+
+void frmCadSequenciaMacroTd50::uploadSequenciaMacroTd502(const QList<uint32_t>& lstVeioid,
+                                                         const QByteArray& byteArrayArquivo)
+{
+    emit uploadSequenciaMacroTd50(this, lstVeioid, byteArrayArquivo);
+}
+
+void frmCadSequenciaMacroTd50::uploadSequenciaMacroTd50Ok(uint16_t nrTicket)
+{
+    if (!meu(nrTicket))
+        return;
+    limpar();
+    conf->getApresentador().informacao(this, windowTitle(), tr("Sequência de macro enviada com sucesso!"));
+}
+
+void frmCadSequenciaMacroTd50::on_btnExcluir_clicked()
+{
+    QListWidgetItem* atual = ui->lstwSequenciaMacroTd50->currentItem();
+    if (!atual) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Selecione uma sequência de macro."));
+        return;
+    }
+    if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta Sequência de macro?")))
+        return;
+    const uint32_t sqmoid = atual->data(Qt::UserRole).toUInt();
+    delete atual;
+    emit excluirSequenciaMacroTd50(this, sqmoid);
+}
+
+void frmCadSequenciaMacroTd50::on_btnSelecionarVeiculos_clicked()
+{
+    if (!ui->lstwSequenciaMacroTd50->currentItem()) {
+        conf->getApresentador().informacao(nullptr, tr("Alerta"), tr("Deve ser selecionado um sequenciamento!"));
+        return;
+    }
+    seletor->show();
+}
+
+void frmCadSequenciaMacroTd50::embarcar()
+{
+    const QListWidgetItem* atual = ui->lstwSequenciaMacroTd50->currentItem();
+    if (!atual)
+        return;
+    emit embarcarSequenciaMacroTd50(this, atual->data(Qt::UserRole).toUInt(), seletor->getVeiculosSelecionados());
+}
+
+void frmCadSequenciaMacroTd50::desembarcar()
+{
+    emit desembarcarSequenciaMacroTd50(this, seletor->getVeiculosSelecionados());
+}
+
+void frmCadSequenciaMacroTd50::sucesso(const QString& texto)
+{
+    conf->getApresentador().informacao(nullptr, tr("Mensagem"), texto);
+    seletor->habilitarBotoes(true);
+}
+
+void frmCadSequenciaMacroTd50::embarcarSequenciaMacroTd50Ok(uint16_t nrTicket)
+{
+    if (meu(nrTicket))
+        sucesso(tr("Sequência de macro embarcada com sucesso!"));
+}
+
+void frmCadSequenciaMacroTd50::desembarcarSequenciaMacroTd50Ok(uint16_t nrTicket)
+{
+    if (meu(nrTicket))
+        sucesso(tr("Sequência de macro desembarcada com sucesso!"));
+}
+
+void frmCadSequenciaMacroTd50::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
+{
+    if ((nrComando == kEmbarcar || nrComando == kDesembarcar) && meu(nrTicket))
+        seletor->habilitarBotoes(true);
+}

@@ -1,0 +1,258 @@
+#include "ui/macros/frmcadtecladotms3.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "core/stcomando.h"
+#include "platform/apresentador.h"
+#include "ui/macros/layouttms3.h"
+#include "ui_frmcadtecladotms3.h"
+
+namespace {
+constexpr int kIdLayout = Qt::UserRole;
+const char* const kTitulo = QT_TRANSLATE_NOOP("frmCadTecladoTMS3", "Layout TMS3");
+}  // namespace
+
+frmCadTecladoTMS3::frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(std::make_unique<Ui::frmCadTecladoTMS3>()), conf(conf)
+{
+    ui->setupUi(this);
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    setWindowTitle(tr("Cadastro de Layout de Teclado TMS3"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_td50.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    for (int tecla = 0; tecla < layoutTMS3::kTeclas; ++tecla)
+        for (int slot = 1; slot <= layoutTMS3::kMensagens; ++slot)
+            edits << findChild<QLineEdit*>(QStringLiteral("F%1_%2").arg(tecla).arg(slot));
+    connect(ui->Adicionar, &QPushButton::clicked, this, &frmCadTecladoTMS3::Adicionar_clicked);
+    connect(ui->Excluir, &QPushButton::clicked, this, &frmCadTecladoTMS3::Excluir_clicked);
+    connect(ui->Salvar, &QPushButton::clicked, this, &frmCadTecladoTMS3::Salvar_clicked);
+    connect(ui->Embarcar, &QPushButton::clicked, this, &frmCadTecladoTMS3::Embarcar_clicked);
+    connect(ui->Desembarcar, &QPushButton::clicked, this, &frmCadTecladoTMS3::Desembarcar_clicked);
+    connect(ui->Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &frmCadTecladoTMS3::Fechar_clicked);
+    connect(ui->ListaLayouts, &QListWidget::currentItemChanged, this, &frmCadTecladoTMS3::layoutMacroSelecionada);
+    ui->comboBox->setCurrentIndex(-1);
+}
+
+frmCadTecladoTMS3::~frmCadTecladoTMS3() = default;
+
+bool frmCadTecladoTMS3::meu(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }
+
+uint32_t frmCadTecladoTMS3::idAtual() const
+{
+    const QListWidgetItem* item = ui->ListaLayouts->currentItem();
+    return item ? item->data(kIdLayout).toUInt() : 0;
+}
+
+QStringList frmCadTecladoTMS3::mensagens() const
+{
+    QStringList r;
+    for (const QLineEdit* e : edits)
+        r << e->text();
+    return r;
+}
+
+bool frmCadTecladoTMS3::perguntar(const QString& texto, const QString& nao)
+{
+    return conf->getApresentador().escolher(this, tr(kTitulo), texto, tr("&Sim"), nao.isEmpty() ? tr("&Não") : nao);
+}
+
+// The vehicle selector and the embark buttons show for an operator; an administrator only
+// edits layouts.
+void frmCadTecladoTMS3::show()
+{
+    const bool admin = conf->getLoginAdministrador();
+    ui->comboBox->setVisible(!admin);
+    ui->Embarcar->setVisible(!admin);
+    ui->Desembarcar->setVisible(!admin);
+    ui->comboBox->clear();
+    ui->comboBox->addItem(tr("Selecione..."));
+    for (const QStringList& v : conf->getVeiculosTMS3())
+        ui->comboBox->addItem(v.value(2), v.value(0));
+    QDialog::show();
+    setEnabled(false);
+    emit getLayoutTMS3(this);
+}
+
+void frmCadTecladoTMS3::limpar(bool tudo)
+{
+    for (QLineEdit* e : qAsConst(edits))
+        e->clear();
+    if (!tudo)
+        return;
+    ui->Nome->clear();
+    const QSignalBlocker b(ui->ListaLayouts);
+    ui->ListaLayouts->clear();
+}
+
+void frmCadTecladoTMS3::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids,
+                                        const QStringList& acemnomes, const QStringList& acemlogins)
+{
+    if (!meu(ticket))
+        return;
+    limpar(true);
+    {
+        const QSignalBlocker b(ui->ListaLayouts);
+        for (int i = 0; i < acemoids.size(); ++i) {
+            auto* item = new QListWidgetItem(acemlogins.value(i) + QStringLiteral(": ") + acemnomes.value(i));
+            item->setData(kIdLayout, acemoids.at(i));
+            ui->ListaLayouts->addItem(item);
+        }
+        ui->ListaLayouts->setCurrentRow(-1);
+    }
+    setEnabled(true);
+}
+
+// The name follows the login and ": "; a saved layout asks for its keys, a new one keeps the
+// messages shown before as its start.
+void frmCadTecladoTMS3::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (!current)
+        return;
+    const QString texto = current->text();
+    const int doisPontos = texto.indexOf(QLatin1Char(':'));
+    ui->Nome->setText(doisPontos < 0 ? texto.mid(1) : texto.mid(doisPontos + 2));
+    const uint32_t id = current->data(kIdLayout).toUInt();
+    if (id != 0)
+        emit getDetalhesLayoutTMS3(this, id, ui->Nome->text());
+}
+
+void frmCadTecladoTMS3::getDetalhesLayoutTMS3Ok(uint16_t nrTicket, const QStringList& lstTecla,
+                                                const QStringList& lstMacro, const QStringList& lstTexto)
+{
+    if (!meu(nrTicket))
+        return;
+    const QStringList m = layoutTMS3::preencher(lstTecla, lstMacro, lstTexto);
+    for (int i = 0; i < edits.size(); ++i)
+        edits.at(i)->setText(m.value(i));
+}
+
+void frmCadTecladoTMS3::Adicionar_clicked()
+{
+    SLOG(LOG_ES, " %s\n", "adicionar()");
+    auto* item = new QListWidgetItem(QStringLiteral("*Novo"));
+    item->setData(kIdLayout, 0u);
+    ui->ListaLayouts->addItem(item);
+    ui->ListaLayouts->setCurrentItem(item);
+}
+
+void frmCadTecladoTMS3::Salvar_clicked()
+{
+    SLOG(LOG_ES, " %s\n", "Salvar_clicked()");
+    if (!ui->ListaLayouts->currentItem())
+        return;
+    setEnabled(false);
+    const uint32_t id = idAtual();
+    if (id == 0) {
+        veioidsEmbarcados.clear();
+        placasEmbarcadas.clear();
+        atualizar();
+        return;
+    }
+    acaoPendente = salvarLayout;
+    emit buscarVeiculosEmbarcadosTMS3(this, id);
+}
+
+void frmCadTecladoTMS3::atualizar()
+{
+    SLOG(LOG_ES, " %s\n", "salvar()");
+    QString pergunta;
+    if (!veioidsEmbarcados.isEmpty())
+        pergunta = layoutTMS3::textoVeiculos(placasEmbarcadas) + tr("\nA alteração será válida apenas para novos embarques\n");
+    if (!perguntar(pergunta + tr("Tem certeza que deseja salvar o layout?"))) {
+        setEnabled(true);
+        return;
+    }
+    const QString nome = ui->Nome->text().simplified();
+    if (nome.isEmpty()) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
+        setEnabled(true);
+        ui->Nome->setFocus();
+        return;
+    }
+    const QString texto = layoutTMS3::montarTexto(mensagens());
+    if (texto.isEmpty()) {
+        conf->getApresentador().aviso(this, tr(kTitulo), tr("Não e possivel salvar um layout vazio!"));
+        setEnabled(true);
+        return;
+    }
+    emit atualizarTecladoTMS3(this, idAtual(), nome, texto);
+}
+
+void frmCadTecladoTMS3::atualizarTecladoTMS3Ok(uint32_t)
+{
+    emit getLayoutTMS3(this);
+}
+
+void frmCadTecladoTMS3::Excluir_clicked()
+{
+    SLOG(LOG_ES, " %s\n", "excluir()");
+    if (!ui->ListaLayouts->currentItem())
+        return;
+    acaoPendente = excluirLayout;
+    setEnabled(false);
+    emit buscarVeiculosEmbarcadosTMS3(this, idAtual());
+}
+
+void frmCadTecladoTMS3::excluir()
+{
+    SLOG(LOG_ES, " %s\n", "excluir()");
+    QString pergunta;
+    if (!veioidsEmbarcados.isEmpty())
+        pergunta = layoutTMS3::textoVeiculos(placasEmbarcadas) + QLatin1Char('\n');
+    if (!perguntar(pergunta + tr("Tem certeza que deseja excluir este Layout?"))) {
+        setEnabled(true);
+        return;
+    }
+    emit excluirLayoutTecladoTMS3(this, idAtual());
+    delete ui->ListaLayouts->currentItem();
+}
+
+void frmCadTecladoTMS3::excluirLayoutTMS3Ok()
+{
+    emit getLayoutTMS3(this);
+}
+
+void frmCadTecladoTMS3::buscarVeiculosEmbarcadosTMS3Ok(const QList<uint32_t>& veioids, const QStringList& placas)
+{
+    veioidsEmbarcados = veioids;
+    placasEmbarcadas = placas;
+    const int acao = acaoPendente;
+    acaoPendente = nenhuma;
+    if (acao == excluirLayout)
+        excluir();
+    else if (acao == salvarLayout)
+        atualizar();
+}
+
+void frmCadTecladoTMS3::Embarcar_clicked()
+{
+    SLOG(LOG_ES, " %s\n", "Embarcar()_clicked()");
+    const QListWidgetItem* item = ui->ListaLayouts->currentItem();
+    if (ui->comboBox->currentIndex() < 1 || !item) {
+        conf->getApresentador().informacao(this, tr(kTitulo),
+                                           tr("Voce deve selecionar um layout e um veiculo para embarcar!"));
+        return;
+    }
+    const QString pergunta = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + item->text()
+                             + QStringLiteral("\" ") + tr("no veiculo") + QLatin1Char(' ') + ui->comboBox->currentText()
+                             + QLatin1Char('?');
+    if (perguntar(pergunta, tr("&Nao")))
+        emit embarcarTecladoTMS3(this, ui->comboBox->currentData().toUInt(), item->data(kIdLayout).toUInt());
+}
+
+void frmCadTecladoTMS3::Desembarcar_clicked()
+{
+    if (ui->comboBox->currentIndex() < 1) {
+        conf->getApresentador().informacao(this, tr(kTitulo), tr("Voce deve selecionar um veiculo para desembarcar!"));
+        return;
+    }
+    if (perguntar(tr("Tem certeza que deseja desembarcar a macro do veiculo ") + QLatin1Char(' ')
+                      + ui->comboBox->currentText() + QLatin1Char('?'),
+                  tr("&No")))
+        emit desembarcarLayoutTMS3(this, ui->comboBox->currentData().toUInt());
+}
