@@ -1,0 +1,389 @@
+// TMS3 keyboard layouts: the layout text both ways, the service's answers, the layout window
+// against the simulator (list, keys, save, delete, embark) and the layout a vehicle carries.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "apresentadorgravador.h"
+#include "conexaosim.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "janelasim.h"
+#include "net/tcpclient.h"
+#include "simcodec.h"
+#include "simservidor.h"
+#include "simtms3.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/macros/frmcadtecladotms3.h"
+#include "ui/macros/frmlayoutatualtms3.h"
+#include "ui/macros/layouttms3.h"
+#include "ui/main/frmmain.h"
+
+namespace {
+
+QString textoTag(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? QStringLiteral("<ausente>") : simcodec::latin1(q.elementos[i]);
+}
+
+uint64_t numeroTag(const simQuadro& q, int tag)
+{
+    const int i = q.tags.indexOf(uint8_t(tag));
+    return i < 0 ? ~0ull : simcodec::numero(q.elementos[i]);
+}
+
+template <class T>
+T* filho(QObject* janela, const QString& nome)
+{
+    T* w = janela->findChild<T*>(nome);
+    if (!w)
+        qFatal("no widget %s", qPrintable(nome));
+    return w;
+}
+
+QStringList itens(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+QStringList textos(const QList<caixaGravada>& caixas)
+{
+    QStringList r;
+    for (const caixaGravada& c : caixas)
+        r << c.texto;
+    return r;
+}
+
+// 20 slots, key by key, from "key.slot=text" pairs (keys 0-4 as on screen, slots 1-4).
+QStringList grelha(std::initializer_list<std::pair<const char*, const char*>> cheios)
+{
+    QStringList m;
+    for (int i = 0; i < 20; ++i)
+        m << QString();
+    for (const auto& c : cheios) {
+        const QString onde = QString::fromLatin1(c.first);
+        m[onde.section(QLatin1Char('.'), 0, 0).toInt() * 4 + onde.section(QLatin1Char('.'), 1, 1).toInt() - 1] =
+            QString::fromUtf8(c.second);
+    }
+    return m;
+}
+
+}  // namespace
+
+class TestTecladoTMS3 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- the layout text
+
+    void textoDoLayout_data()
+    {
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("blancos simplificados") << grelha({{"2.1", "  bom   dia  "}}) << QStringLiteral("3 1 bom^dia");
+        QTest::newRow("vazios fecham") << grelha({{"4.2", "a"}, {"4.4", "b c"}, {"0.3", "   "}})
+                                       << QStringLiteral("5 1 a\r\n5 2 b^c");
+        QTest::newRow("ordem das teclas") << grelha({{"1.4", "x"}, {"0.2", "y"}}) << QStringLiteral("1 1 y\r\n2 1 x");
+        QTest::newRow("nada") << grelha({}) << QString();
+    }
+    void textoDoLayout()
+    {
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, texto);
+        QCOMPARE(layoutTMS3::montarTexto(mensagens), texto);
+    }
+
+    void todosOsSlots()
+    {
+        QStringList m;
+        for (int i = 0; i < 20; ++i)
+            m << QStringLiteral("m%1").arg(i);
+        const QString t = layoutTMS3::montarTexto(m);
+        QCOMPARE(t.split(QStringLiteral("\r\n")).size(), 20);
+        QVERIFY(t.endsWith(QStringLiteral("5 4 m19")));
+    }
+
+    // Keys outside 1-5 and macros outside 1-4 change nothing; "^" comes back as a blank; a
+    // later entry wins its slot; a gap closed by the save reloads in the first slots.
+    void grelhaDoDetalhe()
+    {
+        const QStringList m = layoutTMS3::preencher({"0", "6", "1", "1", "5", "5", "3", "3"},
+                                                    {"1", "1", "0", "5", "1", "2", "1", "1"},
+                                                    {"x", "x", "x", "x", "a", "b^c", "um", "dois"});
+        QCOMPARE(m, grelha({{"4.1", "a"}, {"4.2", "b c"}, {"2.1", "dois"}}));
+    }
+
+    // Twelve plates: nine lines, then the tenth and eleventh together, then the twelfth.
+    void veiculosNaPergunta()
+    {
+        QStringList placas;
+        for (int i = 1; i <= 12; ++i)
+            placas << QStringLiteral("P%1").arg(i);
+        const QStringList linhas = layoutTMS3::textoVeiculos(placas).split(QLatin1Char('\n'));
+        QCOMPARE(linhas.first(), QStringLiteral("O layout esta embarcado nos seguintes veiculos:"));
+        QCOMPARE(linhas.mid(1, 9).join(QLatin1Char('|')), QStringLiteral("P1 |P2 |P3 |P4 |P5 |P6 |P7 |P8 |P9 "));
+        QCOMPARE(linhas.value(10), QStringLiteral("P10 P11 "));
+        QCOMPARE(linhas.value(11), QStringLiteral("P12 "));
+    }
+
+    // ---- the service's answers, on a bare connection
+
+    void respostas()
+    {
+        conexaoSim c;
+        comandos* cmds = c.cliente.cmds;
+        QObject dono;
+        QSignalSpy salvo(cmds, &comandos::atualizarTecladoTMS3Ok);
+        QSignalSpy veiculos(cmds, &comandos::buscarVeiculosEmbarcadosTMS3Ok);
+        QSignalSpy atual(cmds, &comandos::getLayoutAtualTMS3Ok);
+        QSignalSpy evento(cmds, &comandos::novoEvento);
+
+        c.sim.roteiroResponder(352, [](const simQuadro&) { return simcodec::construtor().u32(77).bytes(); });
+        c.cliente.principal->atualizarTecladoTMS3(&dono, 0, QStringLiteral("Novo"), QStringLiteral("1 1 a"));
+        QVERIFY(salvo.wait(3000));
+        QCOMPARE(salvo.first().at(0).toUInt(), 77u);
+        const simQuadro pedido = c.pedido(352);
+        QCOMPARE(textoTag(pedido, 1), QStringLiteral("Novo"));
+        QCOMPARE(textoTag(pedido, 2), QStringLiteral("1 1 a"));
+
+        c.sim.roteiroResponder(356, [](const simQuadro&) {
+            return simcodec::respostaArrays({simcodec::construtor().u32(5).texto(QStringLiteral("AAA1111")).u8(9).bytes(),
+                                             simcodec::construtor().u32(6).texto(QStringLiteral("BBB2222")).bytes()});
+        });
+        c.cliente.principal->buscarVeiculosEmbarcadosTMS3(&dono, 12);
+        QVERIFY(veiculos.wait(3000));
+        QCOMPARE(veiculos.first().at(0).value<QList<uint32_t>>(), (QList<uint32_t>{5, 6}));
+        QCOMPARE(veiculos.first().at(1).toStringList(), (QStringList{"AAA1111", "BBB2222"}));
+
+        // The name and its keys, "^" read as blanks; a short line is left out.
+        c.sim.roteiroResponder(361, [](const simQuadro&) {
+            return simcodec::construtor().texto(QStringLiteral("Meu^layout\r\n1 1 Bom^dia\r\n2\r\n5 4 Fim\r\n")).bytes();
+        });
+        c.cliente.principal->getLayoutAtualTMS3(&dono, 3);
+        QVERIFY(atual.wait(3000));
+        QCOMPARE(atual.first().at(1).toString(), QStringLiteral("Meu layout"));
+        QCOMPARE(atual.first().at(2).value<QList<uint32_t>>(), (QList<uint32_t>{1, 5}));
+        QCOMPARE(atual.first().at(3).value<QList<uint32_t>>(), (QList<uint32_t>{1, 4}));
+        QCOMPARE(atual.first().at(4).toStringList(), (QStringList{"Bom dia", "Fim"}));
+
+        // A name alone is no layout: the operator is told, no viewer data goes out.
+        c.sim.roteiroResponder(361, [](const simQuadro&) { return simcodec::construtor().texto(QStringLiteral("Só nome")).bytes(); });
+        c.cliente.principal->getLayoutAtualTMS3(&dono, 3);
+        QVERIFY(evento.wait(3000));
+        QCOMPARE(evento.first().at(0).toUInt(), 8u);
+        QCOMPARE(evento.first().at(1).toList().value(1).toString(), QStringLiteral("Nenhum layout de teclado embarcado."));
+        QCOMPARE(atual.size(), 1);
+    }
+
+    // ---- the window, in the main window against the simulator
+
+    void init() { m_j = std::make_unique<janelaSim>(configSim()); }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            m_j->mostrarCaixas();
+        m_j.reset();
+    }
+
+    // Disabled until the list arrives (a slow answer keeps it so); a selection fills the name
+    // and the keys; a new entry starts from the keys shown; an empty name and an empty layout
+    // are refused; a save sends the layout text and the list comes back with it.
+    void listaEdicaoESalvar()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        QVERIFY(f);
+        auto* lista = filho<QListWidget>(f, "ListaLayouts");
+        m_j->sim->roteiroAtrasar(353, 600);
+        f->show();
+        QVERIFY(!f->isEnabled());
+        QTest::qWait(300);
+        QVERIFY(!f->isEnabled());
+        QTRY_VERIFY(f->isEnabled());
+        QCOMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada"}));
+        QVERIFY(!lista->currentItem());
+        auto* combo = filho<QComboBox>(f, "comboBox");
+        QVERIFY(combo->isVisibleTo(f) && combo->count() > 1);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Selecione..."));
+
+        lista->setCurrentRow(0);
+        QCOMPARE(filho<QLineEdit>(f, "Nome")->text(), QStringLiteral("Portas"));
+        QTRY_COMPARE(filho<QLineEdit>(f, "F0_1")->text(), QStringLiteral("Fechar porta"));
+        QCOMPARE(filho<QLineEdit>(f, "F2_4")->text(), QStringLiteral("Abrir porta"));
+
+        filho<QPushButton>(f, "Adicionar")->click();
+        QCOMPARE(lista->currentItem()->text(), QStringLiteral("*Novo"));
+        QCOMPARE(filho<QLineEdit>(f, "Nome")->text(), QStringLiteral("Novo"));
+        QCOMPARE(filho<QLineEdit>(f, "F0_1")->text(), QStringLiteral("Fechar porta"));
+
+        // Refusals: a blank name, then no message at all; nothing is sent.
+        m_j->sim->limparRecebidos();
+        filho<QLineEdit>(f, "Nome")->setText(QStringLiteral("   "));
+        filho<QPushButton>(f, "Salvar")->click();
+        QCOMPARE(textos(m_j->caixas->caixas).last(), QStringLiteral("Nome inválido!"));
+        QVERIFY(f->isEnabled());
+        filho<QLineEdit>(f, "Nome")->setText(QStringLiteral("  Entrega   rapida "));
+        for (QLineEdit* e : f->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^F\\d_\\d$"))))
+            e->clear();
+        filho<QPushButton>(f, "Salvar")->click();
+        QCOMPARE(textos(m_j->caixas->caixas).last(), QStringLiteral("Não e possivel salvar um layout vazio!"));
+        QCOMPARE(m_j->caixas->caixas.last().titulo, QStringLiteral("Layout TMS3"));
+        QVERIFY(!m_j->pedidos().contains(352));
+
+        // A new layout asks no vehicles question and sends id 0.
+        m_j->caixas->caixas.clear();
+        filho<QLineEdit>(f, "F2_1")->setText(QStringLiteral("  bom   dia  "));
+        filho<QLineEdit>(f, "F4_3")->setText(QStringLiteral("a^b"));
+        filho<QPushButton>(f, "Salvar")->click();
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Tem certeza que deseja salvar o layout?"});
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 352; }));
+        const simQuadro salvo = m_j->sim->recebidos().last();
+        QCOMPARE(numeroTag(salvo, 0), 0ull);
+        QCOMPARE(textoTag(salvo, 1), QStringLiteral("Entrega rapida"));
+        QCOMPARE(textoTag(salvo, 2), QStringLiteral("3 1 bom^dia\r\n5 1 a^b"));
+        QTRY_COMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada", "teste: Entrega rapida"}));
+        QVERIFY(f->isEnabled());
+        QVERIFY(!lista->currentItem());
+        QVERIFY(filho<QLineEdit>(f, "F2_1")->text().isEmpty());
+
+        // Reloaded, the typed "^" is a blank.
+        lista->setCurrentRow(2);
+        QTRY_COMPARE(filho<QLineEdit>(f, "F4_1")->text(), QStringLiteral("a b"));
+        QCOMPARE(filho<QLineEdit>(f, "F2_1")->text(), QStringLiteral("bom dia"));
+    }
+
+    // A layout on twelve vehicles names them before saving; "&Não" sends nothing and frees
+    // the window; a delete takes the entry out before the answer and the list comes back.
+    void veiculosSalvarExcluir()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        auto* lista = filho<QListWidget>(f, "ListaLayouts");
+        f->show();
+        QTRY_VERIFY(f->isEnabled());
+        m_j->sim->roteiroResponder(356, [](const simQuadro&) {
+            QList<QByteArray> linhas;
+            for (uint32_t i = 1; i <= 12; ++i)
+                linhas << simcodec::construtor().u32(i).texto(QStringLiteral("P%1").arg(i)).bytes();
+            return simcodec::respostaArrays(linhas);
+        });
+        lista->setCurrentRow(1);
+        QTRY_COMPARE(filho<QLineEdit>(f, "F1_3")->text(), QStringLiteral("Fim de jornada"));
+        m_j->caixas->respostas << QMessageBox::No;
+        m_j->sim->limparRecebidos();
+        filho<QPushButton>(f, "Salvar")->click();
+        QTRY_COMPARE(m_j->caixas->caixas.size(), 1);
+        const QString pergunta = m_j->caixas->caixas.first().texto;
+        QVERIFY(pergunta.contains(QStringLiteral("P9 \nP10 P11 \nP12 \n\nA alteração será válida apenas para novos embarques\n"
+                                                 "Tem certeza que deseja salvar o layout?")));
+        QCOMPARE(m_j->caixas->caixas.first().botoes, (QStringList{"&Sim", "&Não"}));
+        QVERIFY(f->isEnabled());
+        QCOMPARE(m_j->pedidos(), QList<int>{356});
+
+        m_j->sim->roteiroLimpar(356);
+        m_j->sim->roteiroSilenciar(355);
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(f, "Excluir")->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 355; }));
+        QCOMPARE(textos(m_j->caixas->caixas).value(0).right(43), QStringLiteral("Tem certeza que deseja excluir este Layout?"));
+        QCOMPARE(itens(lista), QStringList{"teste: Portas"});
+        QVERIFY(!f->isEnabled());
+        m_j->sim->roteiroLimpar(355);
+        simQuadro pedido;
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.codigo == 355)
+                pedido = q;
+        m_j->sim->responderEmbutido(pedido);
+        QTRY_VERIFY(f->isEnabled());
+        QCOMPARE(itens(lista), QStringList{"teste: Portas"});
+    }
+
+    // Embarking needs a layout and a vehicle; it names both and sends them; removing needs
+    // a vehicle only. The simulator's carried layout then shows on the grid's viewer.
+    void embarqueEVisor()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        auto* lista = filho<QListWidget>(f, "ListaLayouts");
+        auto* combo = filho<QComboBox>(f, "comboBox");
+        f->show();
+        QTRY_VERIFY(f->isEnabled());
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(f, "Embarcar")->click();
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Voce deve selecionar um layout e um veiculo para embarcar!"});
+        filho<QPushButton>(f, "Desembarcar")->click();
+        QCOMPARE(textos(m_j->caixas->caixas).last(), QStringLiteral("Voce deve selecionar um veiculo para desembarcar!"));
+
+        lista->setCurrentRow(0);
+        combo->setCurrentIndex(1);
+        const uint32_t veioid = combo->currentData().toUInt();
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(f, "Embarcar")->click();
+        QCOMPARE(textos(m_j->caixas->caixas),
+                 QStringList{"Tem certeza que deseja embarcar o layout \"teste: Portas\" no veiculo " + combo->currentText() + "?"});
+        QCOMPARE(m_j->caixas->caixas.first().botoes, (QStringList{"&Sim", "&Nao"}));
+        QTRY_COMPARE(m_j->sim->modulo<simTMS3>()->embarcados.value(veioid), 12u);
+
+        // The grid's viewer: the carried layout's keys, "F" counting from 0.
+        int linhas = -1;
+        QStringList primeira;
+        QString nome;
+        std::function<void()> olhar = [&] {
+            auto* v = qobject_cast<frmLayoutAtualTMS3*>(QApplication::activeModalWidget());
+            if (!v) {
+                QTimer::singleShot(20, olhar);
+                return;
+            }
+            auto* t = filho<QTableWidget>(v, "tblMacros");
+            linhas = t->rowCount();
+            primeira = QStringList{t->item(0, 0)->text(), t->item(0, 1)->text(), t->item(0, 2)->text()};
+            nome = filho<QLabel>(v, "lblNomeLayout")->text();
+            filho<QPushButton>(v, "btnFechar")->click();
+        };
+        QTimer::singleShot(0, olhar);
+        auto* grade = m_j->janela->findChild<tabelaMonitor*>();
+        emit grade->getLayoutAtualTMS3(grade, veioid);
+        QTRY_COMPARE(linhas, 2);
+        QCOMPARE(nome, QStringLiteral("Portas"));
+        QCOMPARE(primeira, (QStringList{"F0", "Macro 1", "Fechar porta"}));
+
+        // Removed, the vehicle carries nothing: a pop-up and no viewer.
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(f, "Desembarcar")->click();
+        QCOMPARE(m_j->caixas->caixas.first().botoes, (QStringList{"&Sim", "&No"}));
+        QTRY_VERIFY(!m_j->sim->modulo<simTMS3>()->embarcados.contains(veioid));
+        m_j->caixas->caixas.clear();
+        emit grade->getLayoutAtualTMS3(grade, veioid);
+        QTRY_COMPARE(m_j->caixas->caixas.size(), 1);
+        QVERIFY(m_j->caixas->caixas.first().texto.contains(QStringLiteral(">Nenhum layout de teclado embarcado.<")));
+        QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Layout Atual"));
+    }
+
+private:
+    static simConfig configSim()
+    {
+        simConfig cfg;
+        cfg.veiculos = 120;
+        cfg.mensagemLogin.clear();
+        return cfg;
+    }
+
+    std::unique_ptr<janelaSim> m_j;
+};
+
+QTEST_MAIN(TestTecladoTMS3)
+#include "test_tecladotms3.moc"
