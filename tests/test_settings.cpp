@@ -142,7 +142,8 @@ private slots:
         QVERIFY(p.dialogo->getKeepAlive());
         QCOMPARE(p.login->login(), QStringLiteral("login"));
         QCOMPARE(p.conf.getUsuario(), QStringLiteral("usuario"));
-        QCOMPARE(p.login->size(), QSize(300, 200));
+        QVERIFY(p.login->width() >= 300 && p.login->height() >= 200);
+        QVERIFY(p.login->size() != QSize(300, 200));
         QVERIFY(p.filtro->isChecked());
         QVERIFY(!p.filtroColunas->isChecked());
         QCOMPARE(p.filtrosProcessados, 1);
@@ -247,7 +248,8 @@ private slots:
         QVERIFY(!q.mapa->actVisBotDirecao->isChecked());
         QCOMPARE(q.cadEvento->size(), QSize(500, 400));
         QCOMPARE(q.mapa->cadRota->size(), QSize(350, 250));
-        QCOMPARE(q.veiculo->size(), QSize(300, 200));
+        // Never sized by the user: at least what its layout asks for, not the cramped default.
+        QVERIFY(q.veiculo->width() > 300 && q.veiculo->height() > 200);
         QCOMPARE(q.conf.getJanRelatorioSize(), QSize(800, 600));
         QVERIFY(q.conf.getJanRelatorioMaximizado());
         QCOMPARE(q.conf.getTamJanRelLoginOnline(), QSize(700, 300));

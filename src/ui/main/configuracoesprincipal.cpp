@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSize>
@@ -23,14 +25,24 @@ namespace {
 
 const QSize kTamanhoPadrao(300, 200);
 
-// "size" restored and saved, "pos" only saved, as every remembered window keeps them.
+QSize tamanhoInicial(const QWidget* w, const QSize& padrao)
+{
+    QSize t = padrao.expandedTo(w->sizeHint());
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        t = t.boundedTo(tela->availableSize());
+    return t;
+}
+
+// "size" restored and saved, "pos" only saved, as every remembered window keeps them. The
+// default size is smaller than most forms: until the user sizes a window, it opens at least at
+// the size its layout asks for instead of cramped.
 void tamanhoEPosicao(grupoConfiguracao& g, QWidget* w, const QSize& padrao)
 {
     g.chave(QStringLiteral("size"), padrao,
-            [w](const QVariant& v) {
+            [w, padrao](const QVariant& v) {
                 const QSize t = v.toSize();
                 if (t.isValid())
-                    w->resize(t);
+                    w->resize(t == padrao ? tamanhoInicial(w, t) : t);
             },
             [w] { return QVariant(w->size()); });
     g.chave(QStringLiteral("pos"), QVariant(), {}, [w] { return QVariant(w->pos()); });
