@@ -1,0 +1,404 @@
+// TD50 macro sequences: the MCX checks, the upload dialog's file rules, the request that
+// carries the file, and the sequence window against the simulator (list, filter, details,
+// upload, delete, embark and removal through the vehicle picker).
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "apresentadorgravador.h"
+#include "conexaosim.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "janelasim.h"
+#include "net/tcpclient.h"
+#include "simcodec.h"
+#include "simjornada.h"
+#include "simparametros.h"
+#include "simservidor.h"
+#include "store/dadosveiculo.h"
+#include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/macros/frmcadsequenciamacrotd50.h"
+#include "ui/macros/frmuploadsequenciamacrotd50.h"
+#include "ui/macros/leitormcx.h"
+#include "ui/main/frmmain.h"
+
+namespace {
+
+template <class T>
+T* filho(QObject* janela, const char* nome)
+{
+    T* w = janela->findChild<T*>(QLatin1String(nome));
+    if (!w)
+        qFatal("no widget %s", nome);
+    return w;
+}
+
+QStringList itens(const QListWidget* l, bool soVisiveis = false)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        if (!soVisiveis || !l->item(i)->isHidden())
+            r << l->item(i)->text();
+    return r;
+}
+
+QStringList textos(const QList<caixaGravada>& caixas)
+{
+    QStringList r;
+    for (const caixaGravada& c : caixas)
+        r << c.texto;
+    return r;
+}
+
+const char* const kMacro =
+    R"({"atalho":null,"automacao":[],"confirmacao":"s","dimensions":{"height":1,"width":2,"x":3,"y":4.5},)"
+    R"("fluxoMacros":[{"idMacro":1,"nome":"a","posicao":0}],"formulario":"f","idMacro":7,"informacao":"",)"
+    R"("nome":"Entrega","num":1,"position":{"x":0,"y":0},"sigla":"E","validacoes":[],)"
+    R"("violacoes":[{"id":1,"reacao":2,"tempo":3},{"id":1,"reacao":2,"tempo":3}]})";
+
+// An MCX document with a header of `versao` and the macros given (JSON texts).
+QByteArray mcx(const QString& versao, const QStringList& macros, const QString& nome = QStringLiteral("Rota leste"))
+{
+    return QStringLiteral(R"({"header":{"version":%1,"name":"%2","description":"Entregas da zona leste",)"
+                          R"("creationDate":"2026-12-01","nMacros":5},"macros":[%3]})")
+        .arg(versao, nome, macros.join(QLatin1Char(',')))
+        .toUtf8();
+}
+
+QString semChave(const char* chave)
+{
+    QJsonObject o = QJsonDocument::fromJson(kMacro).object();
+    o.remove(QLatin1String(chave));
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QString trocado(const QString& de, const QString& para) { return QString::fromUtf8(kMacro).replace(de, para); }
+
+}  // namespace
+
+class TestSequenciasMacro : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- the MCX checks: the first failing key, in the order of the rules
+
+    void leitorMcx_data()
+    {
+        const QString m = QString::fromUtf8(kMacro);
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("não é json") << QByteArray("versao=1") << "Invalid Json content";
+        QTest::newRow("lista no topo") << QByteArray("[1,2]") << "Invalid Json content";
+        QTest::newRow("objeto vazio") << QByteArray("{}") << "Invalid Json content";
+        QTest::newRow("sem header") << QByteArray(R"({"macros":[]})") << "header";
+        QTest::newRow("sem version") << QByteArray(R"({"header":{"name":"a"},"macros":[]})") << "version";
+        QTest::newRow("data numérica")
+            << QByteArray(R"({"header":{"version":1,"name":"a","description":"b","creationDate":3,"nMacros":0}})")
+            << "creation date";
+        QTest::newRow("sem macros") << QByteArray(R"({"header":{"version":1,"name":"a","description":"b","creationDate":"c","nMacros":0}})")
+                                    << "macros";
+        QTest::newRow("macros vazias") << mcx("2100", {}) << "";
+        QTest::newRow("macro válida, nMacros diferente") << mcx("2100", {m, m}) << "";
+        QTest::newRow("versão antiga não confere") << mcx("2099.9", {QStringLiteral("5")}) << "";
+        QTest::newRow("versão em texto conta 0") << mcx("\"2100\"", {QStringLiteral("5")}) << "";
+        QTest::newRow("macro que é número") << mcx("2100", {QStringLiteral("5")}) << "atalho";
+        QTest::newRow("nome nulo") << mcx("2100", {trocado(R"("nome":"Entrega")", R"("nome":null)")}) << "nome";
+        QTest::newRow("sem width") << mcx("2100", {trocado(R"("width":2,)", "")}) << "width";
+        QTest::newRow("tempo do segundo") << mcx("2100", {trocado(R"(,"tempo":3}])", "}]")}) << "violacoes -> tempo";
+        QTest::newRow("fluxo sem nome") << mcx("2100", {trocado(R"("nome":"a",)", "")}) << "fluxoMacros -> nome";
+        QTest::newRow("posição sem y") << mcx("2100", {trocado(R"(,"y":0})", "}")}) << "position -> y";
+        QTest::newRow("número em texto") << mcx("2100", {trocado(R"("x":3,)", R"("x":"3",)")}) << "x";
+        QTest::newRow("true não é número") << mcx("2100", {trocado(R"("id":1,"reacao")", R"("id":true,"reacao")")})
+                                           << "violacoes -> id";
+        QTest::newRow("a primeira chave em falta") << mcx("2100", {semChave("sigla").replace("\"confirmacao\":\"s\",", "")})
+                                                   << "confirmacao";
+        QTest::newRow("só a primeira macro") << mcx("2100", {semChave("num"), semChave("atalho")}) << "num";
+    }
+    void leitorMcx()
+    {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QString, falha);
+        QString erro;
+        const bool ok = ::leitorMcx().lerArquivo(QJsonDocument::fromJson(arquivo).object(), erro);
+        QCOMPARE(ok ? QString() : erro, falha);
+    }
+
+    // ---- the upload dialog's file rules
+
+    // The file held for each choice: an MCX with a zero byte, a binary as it is; a refused
+    // MCX keeps the file before, a refused size loses it; the size is the file's on disk.
+    void escolhaDoArquivo()
+    {
+        QTemporaryDir pasta;
+        const auto gravar = [&pasta](const QString& nome, const QByteArray& bytes) {
+            QFile f(pasta.filePath(nome));
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+            return f.fileName();
+        };
+        QByteArray valido = mcx("2100", {QString::fromUtf8(kMacro)});
+        valido += QByteArray(frmUploadSequenciaMacroTd50::kTamanhoMaximo - valido.size(), ' ');
+        const QString x = gravar(QStringLiteral("x.mcx"), valido);
+        const QString grande = gravar(QStringLiteral("g.bin"), QByteArray(frmUploadSequenciaMacroTd50::kTamanhoMaximo + 1, 'S'));
+        const QString naoJson = gravar(QStringLiteral("n.mcx"), "nada disso");
+        const QString velho = gravar(QStringLiteral("v.mcx"), mcx("2099", {QString::fromUtf8(kMacro)}));
+        const QString maiusculo = gravar(QStringLiteral("SEQ.MCX"), "{}");
+        const QString vazio = gravar(QStringLiteral("e.bin"), QByteArray());
+        const QString vazioMcx = gravar(QStringLiteral("e.mcx"), QByteArray());
+
+        auto a = std::make_unique<apresentadorGravador>();
+        apresentadorGravador* caixas = a.get();
+        cliConf conf;
+        conf.setApresentador(std::move(a));
+        frmUploadSequenciaMacroTd50 d(nullptr, &conf);
+        auto* caminho = filho<QLineEdit>(&d, "ledtArquivo");
+        const auto escolher = [&](const QString& arquivo) {
+            caixas->caixas.clear();
+            caixas->arquivos << arquivo;
+            filho<QAbstractButton>(&d, "tbtnArquivo")->click();
+            return textos(caixas->caixas).join(QLatin1Char('|'));
+        };
+
+        QCOMPARE(escolher(x), QString());
+        QCOMPARE(d.arquivo().size(), frmUploadSequenciaMacroTd50::kTamanhoMaximo + 1);
+        QCOMPARE(d.arquivo().back(), '\0');
+        QCOMPARE(caminho->text(), x);
+        QCOMPARE(caixas->dialogosArquivo.last().value(2), QStringLiteral("Arquivos de seq. de macros (*.mcx)"));
+
+        QCOMPARE(escolher(naoJson), QStringLiteral("O arquivo contém erros [ Invalid Json content ]"));
+        QCOMPARE(escolher(vazioMcx), QStringLiteral("O arquivo contém erros [ Invalid Json content ]"));
+        QCOMPARE(escolher(velho), QStringLiteral("Versão inválida do arquivo MCX, utilize o arquivo .bin"));
+        QCOMPARE(caminho->text(), x);
+        QCOMPARE(d.arquivo().size(), frmUploadSequenciaMacroTd50::kTamanhoMaximo + 1);
+
+        QCOMPARE(escolher(maiusculo), QString());
+        QCOMPARE(d.arquivo(), QByteArray("{}"));
+        QCOMPARE(escolher(grande), QStringLiteral("O arquivo selecionado excede o tamanho máximo de \"524288\" bytes!"));
+        QVERIFY(d.arquivo().isEmpty() && caminho->text().isEmpty());
+        QCOMPARE(escolher(vazio), QStringLiteral("O arquivo selecionado é vazio!"));
+        QCOMPARE(escolher(pasta.filePath(QStringLiteral("sumiu.bin"))),
+                 QStringLiteral("Erro ao ler o arquivos [ ") + pasta.filePath(QStringLiteral("sumiu.bin")) + "]");
+
+        // Nothing chosen: told, nothing sent; "&Não" keeps the file and sends nothing.
+        QSignalSpy enviado(&d, &frmUploadSequenciaMacroTd50::uploadSequenciaMacroTd50);
+        caixas->caixas.clear();
+        filho<QPushButton>(&d, "btnOk")->click();
+        QCOMPARE(textos(caixas->caixas), QStringList{"Você deve selecionar um arquivo para enviar a sequência de macro TD50!"});
+        escolher(x);
+        caixas->respostas << QMessageBox::No;
+        filho<QPushButton>(&d, "btnOk")->click();
+        QCOMPARE(enviado.size(), 0);
+        QCOMPARE(caminho->text(), x);
+        filho<QPushButton>(&d, "btnOk")->click();
+        QCOMPARE(enviado.size(), 1);
+        QVERIFY(enviado.first().at(0).value<QList<uint32_t>>().isEmpty());
+        QCOMPARE(enviado.first().at(1).toByteArray().size(), frmUploadSequenciaMacroTd50::kTamanhoMaximo + 1);
+    }
+
+    // ---- the requests and answers on a bare connection
+
+    // The upload's frame: the size, an empty vehicle array, then the file raw; the detail
+    // answer's vehicle ids come from a block of decimal texts after the list.
+    void pedidosERespostas()
+    {
+        conexaoSim c;
+        QObject dono;
+        QByteArray arquivo = mcx("2100", {}) + QByteArray(1, '\0');
+        arquivo = QByteArray(524289 - arquivo.size(), ' ') + arquivo;
+        QSignalSpy enviado(c.cliente.cmds, &comandos::uploadSequenciaMacroTd50Ok);
+        c.cliente.principal->uploadSequenciaMacroTd50(&dono, {}, arquivo);
+        QVERIFY(enviado.wait(5000));
+        const simQuadro q = c.pedido(220);
+        QCOMPARE(simcodec::numero(simParametros::valor(q, 0)), 524289ull);
+        QCOMPARE(simParametros::valor(q, 1), QByteArray::fromHex("010002000000"));
+        QCOMPARE(q.bruto, arquivo);
+        QCOMPARE(c.sim.modulo<simJornada>()->sequencias.last().nome, QStringLiteral("Rota leste"));
+
+        QSignalSpy detalhe(c.cliente.cmds, &comandos::getDetalheSequenciaMacroTd50Ok);
+        c.sim.roteiroResponder(262, [](const simQuadro&) {
+            const QByteArray bloco("12\0x\0" "40\0", 8);
+            return simcodec::construtor().u32(9).texto(QStringLiteral("Desc")).u32(bloco.size()).bytes() + bloco + "7";
+        });
+        c.cliente.principal->getDetalheSequenciaMacroTd50(&dono, 9);
+        QVERIFY(detalhe.wait(3000));
+        QCOMPARE(detalhe.first().at(1).toUInt(), 9u);
+        QCOMPARE(detalhe.first().at(2).toString(), QStringLiteral("Desc"));
+        QCOMPARE(detalhe.first().at(3).value<QList<uint32_t>>(), (QList<uint32_t>{12, 0, 40}));
+
+        c.cliente.principal->desembarcarSequenciaMacroTd50(&dono, {3, 4});
+        const simQuadro r = c.pedido(265);
+        QCOMPARE(q.tags.size(), 2);
+        QCOMPARE(r.tags, QList<uint8_t>{0});
+        QCOMPARE(simParametros::ids(r, 0), (QList<uint32_t>{3, 4}));
+    }
+
+    // ---- the window, in the main window against the simulator
+
+    void init() { m_j = std::make_unique<janelaSim>(configSim()); }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            m_j->mostrarCaixas();
+        m_j.reset();
+    }
+
+    // Rights: without the window's bit nothing opens; without the add and delete bits those
+    // buttons stay disabled. Opening shows the first sequence by name with its description
+    // and the plates that carry it; the filter ignores case.
+    void listaDetalheFiltro()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadSequenciaMacroTd50*>();
+        QVERIFY(f);
+        const uint64_t todos = m_j->conf->perm_visualizacao;
+        m_j->conf->perm_visualizacao = todos & ~uint64_t(0x4000000);
+        f->show();
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Permissão negada!"});
+        QVERIFY(!f->isVisible());
+
+        m_j->conf->perm_visualizacao = todos & ~uint64_t(0x18000000);
+        m_j->sim->modulo<simJornada>()->sequencias << simJornada::sequencia{8, QStringLiteral("xaby")}
+                                                   << simJornada::sequencia{9, QStringLiteral("a-b")};
+        f->show();
+        QTRY_VERIFY(f->isVisible());
+        auto* lista = filho<QListWidget>(f, "lstwSequenciaMacroTd50");
+        QCOMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão", "a-b", "xaby"}));
+        QVERIFY(!filho<QPushButton>(f, "btnAdicionar")->isEnabled());
+        QVERIFY(!filho<QPushButton>(f, "btnExcluir")->isEnabled());
+        QVERIFY(filho<QPushButton>(f, "btnSelecionarVeiculos")->isVisibleTo(f));
+        QCOMPARE(lista->currentRow(), 0);
+        QTRY_COMPARE(filho<QTextEdit>(f, "tedtDescricao")->toPlainText(), QStringLiteral("(Sem Descrição)"));
+
+        lista->setCurrentRow(1);
+        QTRY_COMPARE(filho<QTextEdit>(f, "tedtDescricao")->toPlainText(), QStringLiteral("Entregas com comprovante e assinatura"));
+        QStringList placas;
+        for (uint32_t id : m_j->sim->modulo<simJornada>()->sequencias.at(0).veiculos)
+            placas << m_j->conf->getVeiculo(id).getVeiplaca();
+        QTRY_COMPARE(itens(filho<QListWidget>(f, "lstwVeiculos")).size(), 3);
+        for (const QString& p : placas)
+            QVERIFY(itens(filho<QListWidget>(f, "lstwVeiculos")).contains(p));
+
+        filho<QLineEdit>(f, "edtFiltro")->setText(QStringLiteral("AB"));
+        QCOMPARE(itens(lista, true), QStringList{"xaby"});
+        f->reject();
+        QVERIFY(filho<QLineEdit>(f, "edtFiltro")->text().isEmpty());
+        QCOMPARE(itens(lista, true).size(), 4);
+    }
+
+    // An upload through the dialog: the file after the request, then the list again with
+    // the new sequence and the success message; a delete takes the item off at once.
+    void uploadEExclusao()
+    {
+        QVERIFY(m_j->entrar());
+        QTemporaryDir pasta;
+        const QByteArray conteudo = mcx("2100", {QString::fromUtf8(kMacro)});
+        QFile arquivo(pasta.filePath(QStringLiteral("leste.mcx")));
+        arquivo.open(QIODevice::WriteOnly);
+        arquivo.write(conteudo);
+        arquivo.close();
+        auto* f = m_j->janela->findChild<frmCadSequenciaMacroTd50*>();
+        f->show();
+        auto* lista = filho<QListWidget>(f, "lstwSequenciaMacroTd50");
+        QTRY_COMPARE(lista->count(), 2);
+
+        m_j->caixas->arquivos << arquivo.fileName();
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<frmUploadSequenciaMacroTd50*>(QApplication::activeModalWidget());
+            if (!d)
+                qFatal("no upload dialog");
+            filho<QAbstractButton>(d, "tbtnArquivo")->click();
+            filho<QPushButton>(d, "btnOk")->click();
+        });
+        m_j->sim->limparRecebidos();
+        filho<QPushButton>(f, "btnAdicionar")->click();
+        QTRY_COMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão", "Rota leste"}));
+        QTRY_VERIFY(textos(m_j->caixas->caixas).contains(QStringLiteral("Sequência de macro enviada com sucesso!")));
+        QCOMPARE(m_j->sim->modulo<simJornada>()->sequencias.last().arquivo, conteudo + QByteArray(1, '\0'));
+
+        // A binary the service does not take: its refusal reaches the messages, the list stays.
+        m_j->sim->roteiroRecusar(220, QStringLiteral("Arquivo de sequência inválido"));
+        emit f->uploadSequenciaMacroTd50(f, {}, QByteArray("XYZ"));
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 220 && q.bruto == "XYZ"; }));
+        QTest::qWait(200);
+        QCOMPARE(lista->count(), 3);
+
+        lista->setCurrentRow(2);
+        m_j->sim->roteiroSilenciar(263);
+        filho<QPushButton>(f, "btnExcluir")->click();
+        QCOMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão"}));
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 263; }));
+        QCOMPARE(lista->currentRow(), 1);
+
+        m_j->caixas->caixas.clear();
+        lista->setCurrentItem(nullptr);
+        filho<QPushButton>(f, "btnExcluir")->click();
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Selecione uma sequência de macro."});
+    }
+
+    // Embarking sends the sequence and the chosen vehicles; removal the vehicles only; a
+    // refused embark gives the picker its buttons back.
+    void embarqueERemocao()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadSequenciaMacroTd50*>();
+        f->show();
+        auto* lista = filho<QListWidget>(f, "lstwSequenciaMacroTd50");
+        QTRY_COMPARE(lista->count(), 2);
+        auto* seletor = f->findChild<frmSelecionarVeiculos*>();
+        QVERIFY(seletor);
+        QVERIFY(seletor->windowTitle().endsWith(QStringLiteral("sequência de macro")));
+
+        // The picker's own flow: choose every offered vehicle, confirm.
+        const auto escolherTodos = [seletor] {
+            auto* oferecidos = filho<QListWidget>(seletor, "lstwVeiculos");
+            for (int i = 0; i < oferecidos->count(); ++i)
+                oferecidos->item(i)->setSelected(true);
+            filho<QPushButton>(seletor, "btnSelecionar")->click();
+        };
+        filho<QPushButton>(f, "btnSelecionarVeiculos")->click();
+        QTRY_VERIFY(seletor->isVisible());
+        escolherTodos();
+        const QList<uint32_t> escolhidos = seletor->getVeiculosSelecionados();
+        QVERIFY(!escolhidos.isEmpty());
+        m_j->sim->roteiroRecusar(264, QStringLiteral("Sem permissão"));
+        filho<QPushButton>(seletor, "btnEmbarcar")->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 264; }));
+        QTRY_VERIFY(filho<QPushButton>(seletor, "btnEmbarcar")->isEnabled());
+
+        m_j->sim->roteiroLimpar(264);
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(seletor, "btnEmbarcar")->click();
+        QTRY_VERIFY(textos(m_j->caixas->caixas).contains(QStringLiteral("Sequência de macro embarcada com sucesso!")));
+        QCOMPARE(m_j->sim->modulo<simJornada>()->sequencias.at(1).veiculos, escolhidos);  // "Coleta", id 2
+
+        filho<QPushButton>(seletor, "btnDesembarcar")->click();
+        QTRY_VERIFY(textos(m_j->caixas->caixas).contains(QStringLiteral("Sequência de macro desembarcada com sucesso!")));
+        QVERIFY(m_j->sim->modulo<simJornada>()->sequencias.at(1).veiculos.isEmpty());
+        seletor->reject();
+    }
+
+private:
+    static simConfig configSim()
+    {
+        simConfig cfg;
+        cfg.veiculos = 120;
+        cfg.mensagemLogin.clear();
+        return cfg;
+    }
+
+    std::unique_ptr<janelaSim> m_j;
+};
+
+QTEST_MAIN(TestSequenciasMacro)
+#include "test_sequenciasmacro.moc"
