@@ -3053,18 +3053,6 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
-        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
-Detalhes: </source>
-        <translation>Error deleting data from table layout_acao_mtc600.
-Details: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>Error deleting data from table layout_acao_embarcada_mtc600.
-Details: </translation>
-    </message>
-    <message>
         <source>Erro ao obter dados da tabela layout_grupo_ponto.
 Detalhes: </source>
         <translation>Error reading data from table layout_grupo_ponto.
@@ -3170,6 +3158,30 @@ Details: </translation>
         <source>Erro ao obter dados da tabela feriado.
 Detalhes: </source>
         <translation>Error reading data from the feriado table.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela acao_mtc600.
+Detalhes: </source>
+        <translation>Error deleting data from table acao_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error deleting data from table acao_embarcada_mtc600.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_area.
+Detalhes: </source>
+        <translation>Error reading table pontos_area.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir as ocorrencia do veículo.
+Detalhes: </source>
+        <translation>Could not delete the vehicle's occurrences.
 Details: </translation>
     </message>
 </context>

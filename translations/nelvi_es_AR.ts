@@ -3053,18 +3053,6 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
-        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
-Detalhes: </source>
-        <translation>Error al eliminar datos de la tabla layout_acao_mtc600.
-Detalles: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>Error al eliminar datos de la tabla layout_acao_embarcada_mtc600.
-Detalles: </translation>
-    </message>
-    <message>
         <source>Erro ao obter dados da tabela layout_grupo_ponto.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla layout_grupo_ponto.
@@ -3170,6 +3158,30 @@ Detalles: </translation>
         <source>Erro ao obter dados da tabela feriado.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla feriado.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela acao_mtc600.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla acao_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Error al eliminar datos de la tabla acao_embarcada_mtc600.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_area.
+Detalhes: </source>
+        <translation>Error al obtener datos de la tabla pontos_area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir as ocorrencia do veículo.
+Detalhes: </source>
+        <translation>No fue posible eliminar las ocurrencias del vehículo.
 Detalles: </translation>
     </message>
 </context>

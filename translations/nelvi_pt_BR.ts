@@ -3053,18 +3053,6 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
-        <source>Erro ao excluir dados da tabela layout_acao_mtc600.
-Detalhes: </source>
-        <translation>Erro ao excluir dados da tabela layout_acao_mtc600.
-Detalhes: </translation>
-    </message>
-    <message>
-        <source>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
-Detalhes: </source>
-        <translation>Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.
-Detalhes: </translation>
-    </message>
-    <message>
         <source>Erro ao obter dados da tabela layout_grupo_ponto.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela layout_grupo_ponto.
@@ -3170,6 +3158,30 @@ Detalhes: </translation>
         <source>Erro ao obter dados da tabela feriado.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela feriado.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela acao_mtc600.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela acao_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao excluir dados na tabela acao_embarcada_mtc600.
+Detalhes: </source>
+        <translation>Erro ao excluir dados na tabela acao_embarcada_mtc600.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao obter dados da tabela pontos_area.
+Detalhes: </source>
+        <translation>Erro ao obter dados da tabela pontos_area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir as ocorrencia do veículo.
+Detalhes: </source>
+        <translation>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </translation>
     </message>
 </context>

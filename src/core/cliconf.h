@@ -154,6 +154,7 @@ public:
     // What the map reads and writes of routes, areas and AVD areas; errors titled "Erro".
     QStringList getRota(uint32_t rotoid);
     QList<QStringList> getPontosRota();  // highest index first
+    QList<QStringList> getPontosArea();  // lowest index first
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);
     QList<dadosAreaAvd> getAreasAvd();  // by upper-case name
@@ -179,7 +180,7 @@ public:
     QStringList getGrupoComando(uint32_t grcooid);   // id, name, configuration
     QStringList getAcaoEmbarcada(uint32_t acemoid);  // id, name, login
     // The command group the login asks for: always 0, so every group comes and replaces the table.
-    QVariant getGrupoComandoUltimo() const { return QVariant(0u); }
+    QVariant getGrupoComandoUltimo();
 
     // Alerts and what their rows offer (cliconf_eventos.cpp; families as in dados.h).
     QList<QStringList> getEventos(int32_t familia);  // header row first
@@ -285,6 +286,8 @@ public:
     void insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& veipl);
     void remVeiculo(uint32_t veioid);  // drops it from the cache; removerVeiculo
     void remCliente(uint32_t clioid);  // removerVeiculo for each of its vehicles, which stay
+    void remTodosVeiculos();  // and the vehicle cache; the error text stays for the next wrapper
+    void remOcorrenciaVeiculo(uint32_t veioid);
     void insOcorrencia(const dadosOcorrencia& oco);  // sigInsOcorrencia
     // The first pending occurrences of the session, in the caller's transaction; one box for
     // every failure, sigInsOcorrenciasCargaInicial when none.
@@ -560,6 +563,17 @@ public slots:
     void atualizarEventoOk(uint16_t nrTicket);
     void excluirEventoOk(uint16_t nrTicket);
     void associarEventoVeiculoOk(uint16_t nrTicket);
+    // The families' replies by name; the family is the ticket's, as above.
+    void inserirEventoRvsOk(uint32_t eveoid, uint16_t nrTicket) { inserirEventoOk(eveoid, nrTicket); }
+    void inserirEventoRondaveliaOk(uint32_t eveoid, uint16_t nrTicket) { inserirEventoOk(eveoid, nrTicket); }
+    void inserirEventoMirabeckLightOk(uint32_t eveoid, uint16_t nrTicket) { inserirEventoOk(eveoid, nrTicket); }
+    void inserirEventoTavrinCaminhoneiroOk(uint32_t eveoid, uint16_t nrTicket) { inserirEventoOk(eveoid, nrTicket); }
+    void excluirEventoRvsOk(uint16_t nrTicket) { excluirEventoOk(nrTicket); }
+    void atualizarEventoRvsOk(uint16_t nrTicket) { atualizarEventoOk(nrTicket); }
+    void atualizarEventoRondaveliaOk(uint16_t nrTicket) { atualizarEventoOk(nrTicket); }
+    void atualizarEventoMirabeckLightOk(uint16_t nrTicket) { atualizarEventoOk(nrTicket); }
+    void atualizarEventoTavrinCaminhoneiroOk(uint16_t nrTicket) { atualizarEventoOk(nrTicket); }
+    void associarEventoVeiculoRvsOk(uint16_t nrTicket) { associarEventoVeiculoOk(nrTicket); }
     // The driver list, whoever asked for it, replaces the stored drivers.
     void getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas);
     void emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>& list);

@@ -400,7 +400,7 @@ QList<QStringList> cliConf::getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid
 
 void cliConf::exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid)
 {
-    bd(ERRO, &dados::exlcuirLayoutAcaoEmbarcadaMTC600O, laemoid);
+    bd(ERRO, &dados::excluirLayoutAcaoEmbarcadaMTC600, laemoid);
 }
 
 QList<QStringList> cliConf::getLayoutGrupoPonto()
@@ -718,6 +718,17 @@ uint32_t cliConf::getClienteGrupoMotorista(uint32_t mogroid)
 
 QStringList cliConf::getRota(uint32_t rotoid) { return bd(ERRO, &dados::getRota, rotoid); }
 QList<QStringList> cliConf::getPontosRota() { return bd(ERRO, &dados::getPontosRota); }
+QList<QStringList> cliConf::getPontosArea() { return bd(ERRO, &dados::getPontosArea); }
+QVariant cliConf::getGrupoComandoUltimo() { return QVariant(bd(SO_REPASSA, &dados::getGrupoComandoUltimo)); }
+
+void cliConf::remTodosVeiculos()
+{
+    SLOG(LOG_TESTE, " remTodosVeiculos()");
+    bd(SO_REPASSA, &dados::remTodosVeiculos);
+    m_cacheVeiculos.clear();
+}
+
+void cliConf::remOcorrenciaVeiculo(uint32_t veioid) { bd(ERRO, &dados::remOcorrenciaVeiculo, veioid); }
 QStringList cliConf::getArea(uint32_t areoid) { return bd(ERRO, &dados::getArea, areoid); }
 dadosAreaAvd cliConf::getAreaAvd(uint32_t areavdoid) { return bd(ERRO, &dados::getAreaAvd, areavdoid); }
 QList<dadosAreaAvd> cliConf::getAreasAvd() { return bd(ERRO, &dados::getAreasAvd); }

@@ -69,6 +69,16 @@ struct grupoRotograma {
 };
 using GruposRotograma = QMap<uint32_t, grupoRotograma>;
 
+// One embark entry of a route-guide layout, as the service lists it: two texts and four values.
+struct rotogramaEmbarque {
+    QString texto1;
+    QString texto2;
+    uint32_t valor1 = 0;
+    uint32_t valor2 = 0;
+    uint32_t valor3 = 0;
+    uint32_t valor4 = 0;
+};
+
 // One membership as the service lists it: 'P' point, or 'A' with "AREA", "AVD" or "CIRCULAR".
 struct RelacaoGrupoPontoArea {
     uint32_t idGrupo = 0;

@@ -105,6 +105,9 @@ void comandos::registrarTratadores()
         {resposta, 191, &comandos::ack_inserirAtualizarAreaAvd},
         {resposta, 47, &comandos::ack_getPontosGrupo},
         {resposta, 111, &comandos::ack_manipularGrupoPontoAlvo},
+        {resposta, 44, &comandos::ack_inserirGrupo},
+        {resposta, 134, &comandos::ack_getMacroTd50},
+        {resposta, 454, &comandos::ack_getLayoutRotogramaEmbarcado},
         {resposta, 186, &comandos::ack_getDetalheLayoutGrupoPonto},
         {resposta, 193, &comandos::ack_getGrupoAreasAvd},
         {resposta, 194, &comandos::ack_inserirGrupoAreasAvd},
@@ -114,12 +117,12 @@ void comandos::registrarTratadores()
         {resposta, 228, &comandos::ack_getLayoutsGrupoAreasAvd},
         {resposta, 229, &comandos::ack_getDetalheLayoutGrupoAreasAvd},
         {resposta, 235, &comandos::ack_embarcarGrupoPontosMulti},
-        {resposta, 236, &comandos::ack_embarcarGrupoPontosMulti},
+        {resposta, 236, &comandos::ack_desembarcarGrupoPontosMulti},
         {resposta, 460, &comandos::ack_getRotasEmbarcadas},
-        {resposta, 461, &comandos::ack_resultadoRota},
-        {resposta, 462, &comandos::ack_resultadoRota},
-        {resposta, 463, &comandos::ack_resultadoRota},
-        {resposta, 464, &comandos::ack_resultadoRota},
+        {resposta, 461, &comandos::ack_delRotasEmbarcadas},
+        {resposta, 462, &comandos::ack_setRotasEmbarcadas},
+        {resposta, 463, &comandos::ack_embarcarRota},
+        {resposta, 464, &comandos::ack_desembarcarRota},
         {resposta, 106, &comandos::ack_getMapaEndereco},
         {resposta, 1, &comandos::ack_login},
         {resposta, 368, &comandos::ack_getClientes},
@@ -158,11 +161,11 @@ void comandos::registrarTratadores()
         {resposta, 458, &comandos::ack_blockLayoutTd50},
         {resposta, 18, &comandos::ack_excluirEvento},
         // The service's own delete codes of the families that delete with 18.
-        {resposta, 276, &comandos::ack_excluirEvento},
-        {resposta, 282, &comandos::ack_excluirEvento},
-        {resposta, 325, &comandos::ack_excluirEvento},
-        {resposta, 331, &comandos::ack_excluirEvento},
-        {resposta, 340, &comandos::ack_excluirEvento},
+        {resposta, 276, &comandos::ack_excluirEventoRvs},
+        {resposta, 282, &comandos::ack_excluirEventoRvs},
+        {resposta, 325, &comandos::ack_excluirEventoRvs},
+        {resposta, 331, &comandos::ack_excluirEventoRvs},
+        {resposta, 340, &comandos::ack_excluirEventoRvs},
         {resposta, 175, &comandos::ack_getLayoutAcaoEmbarcadaMTC600},
         {resposta, 166, &comandos::ack_insAcaoEmbarcadaMTC600},
         {resposta, 169, &comandos::ack_getAcaoEmbarcadaDetalheMTC600},
@@ -190,13 +193,13 @@ void comandos::registrarTratadores()
         {resposta, 68, &comandos::ack_getAssociacaoLoginVeiculo},
         {resposta, 257, &comandos::ack_getVeiculosGerenciadora},
         {resposta, 401, &comandos::ack_carregarGrupoVeiculosLogin},
-        {resposta, 402, &comandos::ack_carregarGrupoVeiculosLogin},
+        {resposta, 402, &comandos::ack_carregarGrupoVeiculosSelecionadosLogin},
         {resposta, 404, &comandos::ack_carregarFilhosGruposVeiculos},
         {resposta, 403, &comandos::ack_associarGruposVeiculosLogin},
         {resposta, 168, &comandos::ack_getAcaoEmbarcadaMTC600},
-        {resposta, 371, &comandos::ack_restricaoIp},
-        {resposta, 372, &comandos::ack_restricaoIp},
-        {resposta, 373, &comandos::ack_restricaoIp},
+        {resposta, 371, &comandos::ack_getLoginsRestricao},
+        {resposta, 372, &comandos::ack_getPerfilRestricao},
+        {resposta, 373, &comandos::ack_getIpsRestricao},
         {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
         {resposta, 316, &comandos::ack_getListaMotoristas},
         {resposta, 315, &comandos::ack_getDetalheMotorista},
@@ -240,9 +243,9 @@ void comandos::registrarTratadores()
         {resposta, 201, &comandos::ack_decodificaSenha},
         {resposta, 360, &comandos::ack_decodificaSenhaTMS3},
         {resposta, 369, &comandos::ack_decodificaSenhaTAVMDT},
-        {resposta, 431, &comandos::ack_decodificaSenhaTAVMDT},
+        {resposta, 431, &comandos::ack_decodificaSenhaMSC830},
         {resposta, 370, &comandos::ack_gerarContraSenhaTAVMDT},
-        {resposta, 432, &comandos::ack_gerarContraSenhaTAVMDT},
+        {resposta, 432, &comandos::ack_gerarContraSenhaMSC830},
         {resposta, 319, &comandos::ack_getSenhaMotoristaPadrao},
         {resposta, 336, &comandos::ack_atuPanicoTeste},
         {resposta, 337, &comandos::ack_panicoTeste},
@@ -304,16 +307,28 @@ void comandos::registrarTratadores()
         else
             (r.tipo == resposta ? tabelaAck : tabelaNack).at(r.codigo) = r.tratador;
     }
-    // Every alert family's answers, by its codes; the AVD insert, delete and association
+    // Every alert family's answers, by its codes: the classic and the AVD families have
+    // handlers of their own, the others share one set. The AVD insert, delete and association
     // answers stay plain acceptances.
+    struct tratadoresFamilia {
+        tratadorComando inserir, atualizar, associar, lista, associacoes;
+    };
+    const tratadoresFamilia classica{&comandos::ack_inserirEvento, &comandos::ack_atualizarEvento,
+                                     &comandos::ack_associarEventoVeiculo, &comandos::ack_getEventosEntidade,
+                                     &comandos::ack_getAssociacaoEventoVeiculo};
+    const tratadoresFamilia avd{&comandos::ack_generico, &comandos::ack_atualizarEventoMTC600,
+                                &comandos::ack_generico, &comandos::ack_getEventosEntidadeMTC600,
+                                &comandos::ack_getAssociacaoEventoVeiculoMTC600};
+    const tratadoresFamilia compartilhada{&comandos::ack_inserirEventoRvs, &comandos::ack_atualizarEventoRvs,
+                                          &comandos::ack_associarEventoVeiculoRvs, &comandos::ack_getEventosEntidadeRvs,
+                                          &comandos::ack_getAssociacaoEventoVeiculoRvs};
     for (const familiaAlerta& f : familiasAlerta::todas()) {
-        if (f.tipo != 2) {
-            tabelaAck.at(f.inserir) = &comandos::ack_inserirEvento;
-            tabelaAck.at(f.associar) = &comandos::ack_associarEventoVeiculo;
-        }
-        tabelaAck.at(f.atualizar) = &comandos::ack_atualizarEvento;
-        tabelaAck.at(f.lista) = &comandos::ack_getEventosEntidade;
-        tabelaAck.at(f.associacoes) = &comandos::ack_getAssociacaoEventoVeiculo;
+        const tratadoresFamilia& t = f.tipo == 1 ? classica : f.tipo == 2 ? avd : compartilhada;
+        tabelaAck.at(f.inserir) = t.inserir;
+        tabelaAck.at(f.atualizar) = t.atualizar;
+        tabelaAck.at(f.associar) = t.associar;
+        tabelaAck.at(f.lista) = t.lista;
+        tabelaAck.at(f.associacoes) = t.associacoes;
     }
 }
 

@@ -54,6 +54,10 @@ public:
 
     // The translated description of a request code (the default text for codes without one).
     static QString descricaoComando(uint16_t nrComando);
+    // The handler a table holds for a code, by name ("stub_comando" outside the table); "?" for
+    // a handler that the name list (comandos_nomes.cpp) lacks.
+    enum class tabelaTratadores { resposta, recusa, evento };
+    const char* nomeTratador(tabelaTratadores tabela, uint16_t codigo) const;
 
     frmRelatorio* getJanelaRelatorio() const;  // the last report viewer, while it lives
     QString getFileNameKml() const { return fileNameKml; }
@@ -360,6 +364,15 @@ signals:
     // One row of the notification history (answer 377); no ticket, every window takes it.
     void getNotificacaoTavrinOk(notificacaoTavrin notificacao);
 
+    // The delete answers of the families that delete with the classic code, and the embark
+    // entries of a route-guide layout (comandos_varredura.cpp).
+    void excluirEventoRvsOk(uint16_t nrTicket);
+    void excluirEventoMotosOk(uint16_t nrTicket);
+    void excluirEventoRondaveliaOk(uint16_t nrTicket);
+    void excluirEventoMirabeckLightOk(uint16_t nrTicket);
+    void excluirEventoTavrinCaminhoneiroOk(uint16_t nrTicket);
+    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>& rotogramasEmbarque);
+
 private:
     void registrarTratadores();
 
@@ -652,6 +665,33 @@ private:
 
     // One text element of a refusal, as received (Latin-1); false when the list had none.
     bool lerTextoRecusa(tcpClient* conexao, char (&buf)[512], const char* nomeTratador);
+
+    // Handlers named apart that share another's reading, and answers that no window asks for
+    // yet (comandos_varredura.cpp).
+    int ack_inserirGrupo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_desembarcarGrupoPontosMulti(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosSelecionadosLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaMSC830(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_gerarContraSenhaMSC830(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_delRotasEmbarcadas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_setRotasEmbarcadas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_desembarcarRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLoginsRestricao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPerfilRestricao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getIpsRestricao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarEventoMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getEventosEntidadeMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoEventoVeiculoMTC600(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirEventoRvs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirEventoRvs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarEventoRvs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarEventoVeiculoRvs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getEventosEntidadeRvs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoEventoVeiculoRvs(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerMacrosTd50(tcpClient* conexao, uint16_t nrTicket, bool comTipo);
+    int ack_getLayoutRotogramaEmbarcado(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
 
     std::array<tratadorComando, kCodigos> tabelaAck;
     std::array<tratadorComando, kCodigos> tabelaNack;

@@ -107,18 +107,27 @@ int comandos::ack_getAcaoEmbarcada(tcpClient* conexao, uint16_t, uint16_t nrTick
 int comandos::ack_getMacroComTipoTd50(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getMacroComTipoTd50()");
+    return lerMacrosTd50(conexao, nrTicket, true);
+}
+
+// The TD50 macro list replaces every stored macro. Only the list with types (363) carries a
+// macro's type and sequence, and a four-byte count; the plain list (134) stores 0 for both.
+int comandos::lerMacrosTd50(tcpClient* conexao, uint16_t nrTicket, bool comTipo)
+{
     linhaMacroTd50 l;
     bool primeira = true;
     const int r = lerListaArmazenada(conexao, l, {&cliConf::limparMacroTd50, [&]() -> escrita {
         const bool inicial = l.inicial == linhaMacroTd50::kSemInicial ? primeira : l.inicial != 0;
+        const int32_t tipo = comTipo ? static_cast<int32_t>(l.tmttoid) : 0;
+        const uint32_t seq = comTipo ? l.sqmoid : 0;
         escrita e = [c = m_conf, id = l.mttdoid, nome = l.t(l.nome), conteudo = l.t(l.conteudo),
-                     macro = l.t(l.macro), inicial, tipo = static_cast<int32_t>(l.tmttoid), seq = l.sqmoid] {
+                     macro = l.t(l.macro), inicial, tipo, seq] {
             c->insMacroTd50(id, nome, conteudo, macro, inicial, tipo, seq);
         };
         primeira = false;
         l.proximaLinha();
         return e;
-    }, true});
+    }, comTipo});
     if (r == 0)
         emit getMacroTd50Ok(nrTicket);
     return r;

@@ -66,6 +66,8 @@ public:
     static dadosVeiculo_posicao posicaoComoGuardada(const dadosVeiculo_posicao& veip);
     void remVeiculo(uint32_t veioid);
     void remCliente(uint32_t clioid);
+    void remTodosVeiculos();
+    void remOcorrenciaVeiculo(uint32_t veioid);  // every occurrence of the vehicle
 
     // Occurrence writes (dados_ocorrencia.cpp).
     void insOcorrencia(const dadosOcorrencia& oco);  // the key replaces
@@ -264,6 +266,7 @@ public:
     // longer stored reads as placeholders: the id, "[excluído]", zeros and "[login]".
     QStringList getRota(uint32_t rotoid);
     QList<QStringList> getPontosRota();  // highest index first
+    QList<QStringList> getPontosArea();  // lowest index first
     QStringList getArea(uint32_t areoid);
     dadosAreaAvd getAreaAvd(uint32_t areavdoid);  // the default record when absent
     QList<dadosAreaAvd> getAreasAvd();            // by upper-case name
@@ -302,6 +305,8 @@ public:
     bool existePontosReferenciaEmb();
     QStringList getMensagensTeclado(int32_t menttipo);  // -1: every type
     QList<QStringList> getGrupoComando();   // id, name, configuration
+    // The command group the login asks for: always 0, so every group comes and replaces the table.
+    uint32_t getGrupoComandoUltimo() { return 0; }
     QList<QStringList> getAcaoEmbarcada();  // id, name, login
     QList<QStringList> getLayoutMacroTMS3();                   // id, name
     QList<QStringList> getDetalheMacroTMS3(int32_t idLayout);  // key, macro, text
@@ -310,7 +315,7 @@ public:
     // id, name, time, condition, action; empty when the store has no such action.
     QStringList getAcaoEmbarcadaMTC600(uint32_t aemoid);
     QList<QStringList> getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid);  // the five texts
-    void exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid);
+    void excluirLayoutAcaoEmbarcadaMTC600(uint32_t laemoid);
     QList<QStringList> getLayoutGrupoPonto();  // id, name
     // Terminal families present in the fleet: true when one vehicle row matches.
     bool isMTC();

@@ -278,6 +278,12 @@ void dados::remVeiculo(uint32_t veioid)
              QT_TR_NOOP("Não foi possível excluir o veículo.\nDetalhes: "));
 }
 
+void dados::remTodosVeiculos()
+{
+    executar(QStringLiteral("delete from veiculo"), {},
+             QT_TR_NOOP("Não foi possível excluir o veículo.\nDetalhes: "));
+}
+
 void dados::remCliente(uint32_t clioid)
 {
     executar(QStringLiteral("delete from cliente where clioid = :clioid"), {clioid},

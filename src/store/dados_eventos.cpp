@@ -290,12 +290,12 @@ QList<QStringList> dados::getLayoutAcaoEmbarcadaDetalheMTC600(uint32_t laemoid)
                        QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_mtc600.\nDetalhes: "));
 }
 
-void dados::exlcuirLayoutAcaoEmbarcadaMTC600O(uint32_t laemoid)
+void dados::excluirLayoutAcaoEmbarcadaMTC600(uint32_t laemoid)
 {
     executar(QStringLiteral("delete from layout_acao_mtc600 where lamlaemoid = :laemoid"), {laemoid},
-             QT_TR_NOOP("Erro ao excluir dados da tabela layout_acao_mtc600.\nDetalhes: "));
+             QT_TR_NOOP("Erro ao excluir dados na tabela acao_mtc600.\nDetalhes: "));
     executar(QStringLiteral("delete from layout_acao_embarcada_mtc600 where laemoid = :laemoid"), {laemoid},
-             QT_TR_NOOP("Erro ao excluir dados da tabela layout_acao_embarcada_mtc600.\nDetalhes: "));
+             QT_TR_NOOP("Erro ao excluir dados na tabela acao_embarcada_mtc600.\nDetalhes: "));
 }
 
 QList<QStringList> dados::getLayoutGrupoPonto()

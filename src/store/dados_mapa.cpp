@@ -40,6 +40,17 @@ QList<QStringList> dados::getPontosRota()
     return linhas;
 }
 
+QList<QStringList> dados::getPontosArea()
+{
+    leituraBd r = ler(QStringLiteral("select ponindice, ponlatitude, ponlongitude from pontos_area order by ponindice"),
+                      {}, QT_TR_NOOP("Erro ao obter dados da tabela pontos_area.\nDetalhes: "));
+    QList<QStringList> linhas;
+    while (r.next())
+        linhas << QStringList{r.valor(0).toString(), QString::number(r.valor(1).toDouble(), 'g', 17),
+                              QString::number(r.valor(2).toDouble(), 'g', 17)};
+    return linhas;
+}
+
 QStringList dados::getArea(uint32_t areoid)
 {
     leituraBd r = ler(QStringLiteral("select areoid, arenome, arequantpontos, arelogin from area where areoid = :areoid"),

@@ -214,6 +214,12 @@ void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint3
 
 // With 'C' the occurrence and every older one of the same vehicle and event; otherwise that
 // one only.
+void dados::remOcorrenciaVeiculo(uint32_t veioid)
+{
+    executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid"), {veioid},
+             QT_TR_NOOP("Não foi possível excluir as ocorrencia do veículo.\nDetalhes: "));
+}
+
 void dados::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo)
 {
     const uint32_t veioid = getOcorrencia(ocooid).getOcoveioid();

@@ -1,0 +1,642 @@
+// The dispatcher's tables against the command catalogue: for every code, the request that
+// sends it, its description, the answer and the refusal handlers; the event handlers; and the
+// answers whose handler is shared by codes it must still tell apart.
+#include <QMap>
+#include <QMetaMethod>
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "baseteste.h"
+#include "core/cliconf.h"
+#include "core/rotograma.h"
+#include "dispatch/catalogocomandos.h"
+#include "dispatch/comandos.h"
+#include "net/fontebytes.h"
+#include "net/tcpclient.h"
+#include "simcodec.h"
+
+namespace {
+
+// A row whose request or handler another task is building now: only its description is
+// checked until that task lands.
+constexpr bool pendenteOutraTarefa = true;
+
+struct linhaCatalogo {
+    uint16_t codigo;
+    const char* pedidos;    // the requests that send the code, ", "-separated; "" for none
+    const char* descricao;  // nullptr: the default text
+    const char* resposta;
+    const char* recusa;
+    bool pendente = false;
+};
+
+// clang-format off
+const linhaCatalogo kCatalogo[] = {
+    {0, "", "Comando desconhecido", "stub_comando", "stub_comando"},
+    {1, "", "Comando de login", "ack_login", "nack_login"},
+    {2, "bloquear", "Comando de bloqueio", "ack_generico", "nack_generico"},
+    {3, "desbloquear", "Comando de desbloqueio", "ack_generico", "nack_generico"},
+    {4, "", "Comando de clientes", "ack_getClientes", "nack_processaLogin"},
+    {5, "getVeiculos", "Comando de veí\xC2\xAD" "culos", "ack_getVeiculos", "nack_processaLogin"},
+    {6, "getLastVeiculos", "Comando last veículos", "ack_getLastVeiculos", "nack_processaLogin"},
+    {7, "last", "Comando de requisitar posição", "ack_generico", "nack_generico"},
+    {8, "getAtuadores", "Comando de atuadores", "ack_getAtuadores", "nack_processaLogin"},
+    {9, "setAtuadores", "Comando de atuador", "ack_generico", "nack_generico"},
+    {10, "pausarGprs", "Comando pausar GPRS", "ack_generico", "nack_generico"},
+    {11, "textoLivreTeclado", "Comando de texto para o teclado", "ack_generico", "nack_generico"},
+    {12, "tempoEnvioPosicoes", "Comando de tempo de envio de posições", "ack_generico", "nack_generico"},
+    {13, "", "Comando mascaramento de entradas", "ack_generico", "nack_generico"},
+    {14, "", "Comando mascaramento de saídas", "ack_generico", "nack_generico"},
+    {15, "relatorioPosicoes", "Comando relatório de posições", "ack_relatorioPosicoes", "nack_generico"},
+    {16, "", "Comando de rastreamento", "stub_comando", "nack_generico"},
+    {17, "inserirEvento", "Comando de inserir alerta", "ack_inserirEvento", "nack_generico"},
+    {18, "excluirEvento", "Comando de excluir alerta", "ack_excluirEvento", "nack_generico"},
+    {19, "atualizarEvento", "Comando de atualizar alerta", "ack_atualizarEvento", "nack_generico"},
+    {20, "associarEventoVeiculos", "Comando de associar alerta a veículos", "ack_associarEventoVeiculo", "nack_generico"},
+    {21, "getEventosEntidade", "Comando de alertas", "ack_getEventosEntidade", "nack_generico"},
+    {22, "getAssociacaoEventoVeiculo", "Comando de associação de alertas", "ack_getAssociacaoEventoVeiculo", "nack_generico"},
+    {23, "inserirRota", "Comando de inserção de rota", "ack_inserirRota", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {24, "atualizarRota", "Comando de atualizar rota", "ack_generico", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {25, "excluirRota", "Comando de excluir rota", "ack_generico", "nack_generico"},
+    {26, "getRotas", "Comando de solicitação de rotas", "ack_getRota", "nack_generico"},
+    {27, "getPontosRota", "Comando de solicitação de pontos da rota", "ack_getPontosRota", "nack_generico"},
+    {28, "", "Comando de solicitação de veículos na rota", "ack_generico", "nack_generico"},
+    {29, "", "Comando de inserir rota veículo", "ack_generico", "nack_generico"},
+    {30, "", "Comando de duplicar rota", "ack_generico", "nack_generico"},
+    {31, "", "Comando de obter pontos para rota", "ack_generico", "nack_generico"},
+    {32, "inserirArea", "Comando de inserir área", "ack_inserirArea", "nack_generico"},
+    {33, "atualizarArea", "Comando de atualizar área", "ack_generico", "nack_generico"},
+    {34, "excluirArea", "Comando de excluir área", "ack_generico", "nack_generico"},
+    {36, "getPontosArea", "Comando de solicitação de pontos da área", "ack_getPontosArea", "nack_generico"},
+    {37, "atualizarOcorrencias", "Comando de atualizar ocorrência", "ack_generico", "nack_generico"},
+    {38, "inserirPontoReferencia", "Comando de inserir ponto de referência", "ack_inserirPontoReferencia", "nack_generico"},
+    {39, "atualizarPontoReferencia", "Comando de atualizar ponto de referência", "ack_generico", "nack_generico"},
+    {40, "excluirPontoReferencia", "Comando de excluir ponto de referência", "ack_generico", "nack_generico"},
+    {41, "getPontosReferencia", "Comando de solicitação de pontos de referência", "ack_getPontosReferencia", "nack_generico"},
+    {42, "getOcorrenciasPendentes", "Comando de solicitação ocorrências pendentes", "ack_getOcorrenciasPendentes", "nack_login"},
+    {43, "", nullptr, "stub_comando", "stub_comando"},
+    {44, "associarGrupoPontos", "Comando de inserir grupo de pontos", "ack_inserirGrupo", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {45, "excluirGrupo", "Comando de excluir grupo de pontos", "ack_generico", "nack_generico"},
+    {46, "getGrupo", "Comando de solicitação de grupos", "ack_getGrupo", "nack_generico"},
+    {47, "getPontosGrupo", "Comando de solicitação de pontos do grupo", "ack_getPontosGrupo", "nack_generico"},
+    {48, "embarcarGrupo", "Comando de embarcar grupo de pontos", "ack_generico", "nack_generico"},
+    {49, "desembarcarGrupo", "Comando de desembarcar grupo de pontos", "ack_generico", "nack_generico"},
+    {50, "iniOperacao, iniOperacaoRvs", "Comando de início de operação", "ack_generico", "nack_generico"},
+    {51, "fimOperacao", "Comando de fim de operação", "ack_generico", "nack_generico"},
+    {52, "atualizarLayoutTeclado", "Comando de inserir layout de teclado TD40", "ack_atualizarLayoutTeclado", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {53, "excluirLayoutTeclado", "Comando de excluir layout de teclado TD40", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {54, "getLayoutTeclado", "Comando de solicitação de layout de teclado", "ack_getLayoutTeclado", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {55, "getDetalhesLayoutTeclado", "Comando de solicitação detalhes do layout do teclado", "ack_getDetalhesLayoutTeclado", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {56, "embarcarLayoutTeclado", "Comando de embarcar layout de teclado TD40", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {57, "inserirNota", "Comando de inserir nota", "ack_generico", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {58, "getNotas", "Comando de solicitação de notas", "ack_getNotas", "nack_generico"},
+    {59, "inserirLogin", "Comando de inserir login", "ack_inserirLogin", "nack_generico"},
+    {60, "alterarSenha", "Comando de alterar senha", "ack_generico", "nack_generico"},
+    {61, "excluirLogin", "Comando de excluir login", "ack_excluirLogin", "nack_generico"},
+    {62, "getLogins", "Comando de solicitação de logins", "ack_getLogins", "nack_generico"},
+    {63, "", "Comando de solicitação de detalhes do login", "ack_generico", "nack_generico"},
+    {64, "getLayoutAtual", "Comando de solicitação de layout atual", "ack_getLayoutAtual", "nack_generico"},
+    {65, "", "Comando de solicitação de últimos comandos", "ack_generico", "nack_generico"},
+    {66, "atualizarLogin", "Comando de alterar login", "ack_atualizarLogin", "nack_generico"},
+    {67, "associarLoginVeiculos", "Comando de associar login a veículos", "ack_generico", "nack_generico"},
+    {68, "getAssociacaoLoginVeiculo", "Comando de associação de login a veículo", "ack_getAssociacaoLoginVeiculo", "nack_generico"},
+    {69, "", "Comando de solicitação de comandos cancelados", "ack_generico", "nack_generico"},
+    {70, "cancelarComando", "Comando de cancelar comando", "ack_cancelarComando", "nack_generico"},
+    {71, "getComandosPendentes", "Comando de solicitação de comandos pendentes", "ack_getComandosPendentes", "nack_generico"},
+    {72, "tempoParado", "Comando de tempo parado", "ack_generico", "nack_generico"},
+    {73, "tempoParadoDel", "Comando de desativar tempo parado", "ack_generico", "nack_generico"},
+    {74, "velMax", "Comando de velocidade máxima", "ack_generico", "nack_generico"},
+    {75, "velMaxDel", "Comando de desativar velocidade máxima", "ack_generico", "nack_generico"},
+    {76, "atiAnaliseRef", "Comando de ativar análise de referência", "ack_generico", "nack_generico"},
+    {77, "desAnaliseRef", "Comando de desativar análise de referência", "ack_generico", "nack_generico"},
+    {78, "relatorioMensagens", "Comando de solicitação de relatório de mensagens", "ack_relatorioMensagens", "nack_generico"},
+    {79, "getMensagensTD40", "Comando de solicitação de mensagens TD40", "ack_getMensagensTD40", "nack_generico"},
+    {80, "relatorioOperacao", "Comando de solicitação de relatório de operação", "ack_relatorioOperacao", "nack_generico"},
+    {81, "relatorioLoginOnline", "Comando de solicitação de relatório de login online", "ack_relatorioLoginOnline", "nack_generico"},
+    {82, "getGrupoAtual", "Comando de solicitação de grupo atual", "ack_getGrupoAtual", "nack_generico"},
+    {83, "", "Comando de solicitação de relatórios (1)", "stub_comando", "nack_generico"},
+    {84, "", "Comando de solicitação de relatório (1)", "stub_comando", "nack_generico"},
+    {85, "report", "Comando de solicitação de report", "ack_report", "nack_generico"},
+    {86, "insAcaoEmbarcada", "Comando de inserir Ação Embarcada", "ack_insAcaoEmbarcada", "nack_generico"},
+    {87, "excluirAcaoEmbarcada", "Comando de excluir Ação Embarcada", "ack_delAcaoEmbarcada", "nack_generico"},
+    {88, "getAcaoEmbarcada", "Comando de solicitação de ações embarcadas", "ack_getAcaoEmbarcada", "nack_generico"},
+    {89, "getDetalhesAcaoEmbarcada", "Comando de solicitação de detalhes de ação embarcada", "ack_getAcaoEmbarcadaDetalhe", "nack_generico"},
+    {90, "getAcaoEmbarcadaAtual, getLayoutMacroAtual", "Comando de solicitação de ação embarcada atual", "ack_getAcaoEmbarcadaAtual", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {91, "desembarcarAcaoEmbarcada", "Comando de desembarcar Ação Embarcada", "ack_generico", "nack_generico"},
+    {92, "embarcarAcaoEmbarcada", "Comando de embarcar Ação Embarcada", "ack_generico", "nack_generico"},
+    {93, "", "Comando de contra-senha TD40", "ack_generico", "nack_generico"},
+    {94, "", "Comando de limpar GPS", "ack_generico", "nack_generico"},
+    {95, "", "Comando de inverter saída", "ack_generico", "nack_generico"},
+    {96, "", "Comando de transmitir com ignição desligada", "ack_generico", "nack_generico"},
+    {97, "insLayoutMacro", "Comando de inserir Layout TMCD", "ack_inserirLayoutMacro", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {98, "excluirLayoutMacro", "Comando de excluir Layout TMCD", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {99, "getLayoutMacro", "Comando de solicitação de layout TMCD", "ack_getLayoutMacro", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {100, "getDetalhesLayoutMacro", "Comando de solicitação de detalhe de layout TMCD", "ack_getLayoutMacroDetalhe", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {101, "embarcarLayoutMacro", "Comando de embarcar Layout TMCD", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {102, "enviarFormularioTMCD", "Comando de enviar Formulário Macro TMCD", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {103, "getLayoutTMCDAtual", "Comando de solicitação de layout TMCD atual", "ack_getLayoutTMCDAtual", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {104, "desembarcarLayoutMacro", "Comando de desembarcar Layout TMCD", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {105, "", "Comando de solicitação de imagem do mapa", "ack_getMapaImagem", "nack_generico"},
+    {106, "getMapaEndereco", "Comando de solicitação de endereço", "ack_getMapaEndereco", "nack_generico"},
+    {107, "setSensorInibicao", "Comando de inibição de sensor", "ack_generico", "nack_generico"},
+    {109, "setTempoReportSatelital", "Comando para configurar intervalo de posições satelital", "ack_generico", "nack_generico"},
+    {110, "inserirRota", "Comando de inserção de rota", "ack_inserirRota", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {111, "manipularGrupoPontoAlvo", nullptr, "ack_manipularGrupoPontoAlvo", "nack_generico"},
+    {112, "getPontoReferencia", nullptr, "ack_getPontoReferencia", "nack_generico"},
+    {113, "getMensagensTMCD", nullptr, "ack_getMensagensTMCD", "nack_generico"},
+    {114, "inserirInformacao", "Comando de inserir informação", "ack_generico", "nack_generico"},
+    {115, "insLayoutAvl", "Comando de inserir layout AVL", "ack_insLayoutAvl", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {116, "delLayoutAvl", "Comando de excluir layout AVL", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {117, "getLayoutAvl", "Comando de solicitação de layout AVL", "ack_getLayoutAvl", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {118, "getDetalheLayoutAvl", "Comando de solicitação de detalhe de layout AVL", "ack_getDetalheLayoutAvl", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {119, "embarcarLayoutAvl", "Comando de embarcar layout AVL", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {120, "desembarcarLayoutAvl", "Comando de desembarcar layout AVL", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {121, "getLayoutAtualAvl", "Comando de solicitação de layout AVL atual", "ack_getLayoutAtualAvl", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {122, "enviarFormularioAvl", "Comando de enviar formulário de layout AVL", "ack_generico", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {123, "getRelatorios2", "Comando de solicitação de relatórios", "ack_getRelatorios2", "nack_generico"},
+    {124, "getRelatorio2", "Comando de solicitação de relatório", "ack_getRelatorio2", "nack_generico"},
+    {125, "getConfTempoExp", "Solicitação de tempo de expiração de comandos", "ack_getConfTempoExp", "nack_generico"},
+    {126, "setConfTempoExp", "Definição do tempo de expiração de comandos", "ack_generico", "nack_generico"},
+    {127, "inserirGrupoComando", "Inserção de grupo de comandos", "ack_inserirGrupoComando", "nack_generico"},
+    {128, "excluirGrupoComando", "Exclusão de grupo de comandos", "ack_generico", "nack_generico"},
+    {129, "getGrupoComando", "Solicitação de grupos de comandos", "ack_getGrupoComando", "nack_generico"},
+    {130, "aplicarGrupoComando", "Aplicar grupo de comandos", "ack_generico", "nack_generico"},
+    {131, "getDispositivosInibidos", "Lista de dispositivos inibidos", "ack_getDispositivosInibidos", "nack_generico"},
+    {132, "insMacroTd50", "Inserção de macro TD50", "ack_insMacroTd50", "nack_generico"},
+    {133, "delMacroTd50", "Exclusão de macro TD50", "ack_delMacroTD50", "nack_generico"},
+    {134, "", "Solicitação de lista de macro TD50", "ack_getMacroTd50", "nack_generico"},
+    {135, "getDetalheMacroTd50", "Detalhes de macro TD50", "ack_getDetalheMacroTd50", "nack_generico"},
+    {136, "insLayoutTd50", "Inserção de layout de macro TD50", "ack_insLayoutTd50", "nack_generico"},
+    {137, "delLayoutTd50", "Exclusão de layout de macro TD50", "ack_generico", "nack_generico"},
+    {138, "getLayoutTd50", "Solicitação de lista de layout de macro TD50", "ack_getLayoutTd50", "nack_generico"},
+    {139, "getDetalheLayoutTd50", "Detalhes de layout de macro TD50", "ack_getDetalheLayoutTd50", "nack_generico"},
+    {140, "embarcarLayoutTd50", "Embarcar layout de macro TD50", "ack_generico", "nack_generico"},
+    {141, "desembarcarLayoutTd50", "Desembarcar layout de macro TD50", "ack_generico", "nack_generico"},
+    {142, "getLayoutAtualTd50", "Layout de macro TD50 atual", "ack_getLayoutAtualTd50", "nack_generico"},
+    {143, "enviarFormularioMacroTd50", "Enviar formulário de macro TD50", "ack_generico", "nack_generico"},
+    {144, "getUltimaImagem", "Ver última imagem", "ack_getUltimaImagem", "nack_generico"},
+    {145, "requisitarImagem", "Requisitar imagem", "ack_RequisitarImagem", "nack_generico"},
+    {146, "senhaOffline", "Senha offline", "ack_senhaOffline", "nack_generico"},
+    {147, "inserirEventoMTC600", "Inserir alerta AVD", "ack_generico", "nack_generico"},
+    {148, "excluirEventoMTC600", "Excluir alerta AVD", "ack_generico", "nack_generico"},
+    {149, "atualizarEventoMTC600", "Atualizar alerta AVD", "ack_atualizarEventoMTC600", "nack_generico"},
+    {150, "associarEventoVeiculosMTC600", "Associar alerta AVD", "ack_generico", "nack_generico"},
+    {151, "getEventosEntidadeMTC600", "Lista de alertas AVD", "ack_getEventosEntidadeMTC600", "nack_generico"},
+    {152, "getAssociacaoEventoVeiculoMTC600", "Lista de associação de alertas AVD", "ack_getAssociacaoEventoVeiculoMTC600", "nack_generico"},
+    {153, "getMensagensTD50", "Mensagens TD50", "ack_getMensagensTD50", "nack_generico"},
+    {154, "tempoEnvioPosicoesIgnDesligada", "Comando de tempo de envio de posições ignição desligada", "ack_generico", "nack_generico"},
+    {155, "tempoEnvioPosicoesPanico", "Comando de tempo de envio de posições em pânico", "ack_generico", "nack_generico"},
+    {156, "setHorimetro", "Comando de ajuste do horímetro", "ack_generico", "nack_generico"},
+    {157, "setHodometro", "Comando de ajuste do odômetro", "ack_generico", "nack_generico"},
+    {158, "bloquearGradual", nullptr, "ack_generico", "nack_generico"},
+    {159, "fusoHorarioTD50", nullptr, "ack_generico", "nack_generico"},
+    {163, "getListaPosImagem", nullptr, "ack_listaPosImagem", "nack_generico"},
+    {165, "getMacroTd50Atual", nullptr, "ack_getMacroTd50Atual", "nack_generico"},
+    {166, "insAcaoEmbarcadaMTC600", "Inserção de ação embarcada AVD", "ack_insAcaoEmbarcadaMTC600", "nack_generico"},
+    {167, "excluirAcaoEmbarcadaMTC600", "Excluir de ação embarcada AVD", "ack_generico", "nack_generico"},
+    {168, "getAcaoEmbarcadaMTC600", "Ação embarcada MTC600", "ack_getAcaoEmbarcadaMTC600", "nack_generico"},
+    {169, "getAcaoEmbarcadaDetalheMTC600", "Detalhe da ação embarcada AVD", "ack_getAcaoEmbarcadaDetalheMTC600", "nack_generico"},
+    {170, "getAcaoEmbarcadaAtualMTC600", "Ação embarcada AVD atual", "ack_getAcaoEmbarcadaAtualMTC600", "nack_generico"},
+    {171, "desembarcarLayoutAcaoEmbarcadaMTC600", "Desembarcar layout de ações embarcadas AVD", "ack_generico", "nack_generico"},
+    {172, "embarcarLayoutAcaoEmbarcadaMTC600", "Embarcar layout de ações embarcadas AVD", "ack_generico", "nack_generico"},
+    {173, "insLayoutAcaoEmbarcadaMTC600", "Inserção de layout de ações embarcadas AVD", "ack_generico", "nack_generico"},
+    {174, "excluirLayoutAcaoEmbarcadaMTC600", "Excluir layout de ações embarcadas AVD", "ack_generico", "nack_generico"},
+    {175, "getLayoutAcaoEmbarcadaMTC600", "Layout de ações embarcadas AVD", "ack_getLayoutAcaoEmbarcadaMTC600", "nack_generico"},
+    {176, "getLayoutAcaoEmbarcadaAtualMTC600", "Layout de ações embarcadas AVD atual", "ack_getLayoutAcaoEmbarcadaAtualMTC600", "nack_generico"},
+    {177, "getLayoutAcaoEmbarcadaDetalheMTC600", "Detalhes do layout de ações embarcadas AVD", "ack_getLayoutAcaoEmbarcadaDetalheMTC600", "nack_generico"},
+    {178, "getFiltrosMotorista", nullptr, "ack_getFiltrosMotorista", "nack_generico"},
+    {180, "associarMotoristasVeiculo", nullptr, "ack_embarquemot_multiplo", "nack_generico"},
+    {181, "desassociarMotoristasVeiculo", nullptr, "ack_embarquemot_multiplo", "nack_generico"},
+    {182, "getConfigGrupoPonto", nullptr, "ack_getConfigGrupoPonto", "nack_generico"},
+    {183, "insConfigGrupoPonto", nullptr, "ack_generico", "nack_generico"},
+    {184, "getLayoutsGrupoPonto", nullptr, "ack_getLayoutsGrupoPonto", "nack_generico"},
+    {185, "insLayoutGrupoPonto", nullptr, "ack_generico", "nack_generico"},
+    {186, "getDetalheLayoutGrupoPonto", nullptr, "ack_getDetalheLayoutGrupoPonto", "nack_generico"},
+    {187, "embarcarLayoutGrupoPonto", nullptr, "ack_generico", "nack_generico"},
+    {188, "desembarcarLayoutGrupoPonto", nullptr, "ack_generico", "nack_generico"},
+    {189, "excluirLayoutGrupoPonto", nullptr, "ack_generico", "nack_generico"},
+    {190, "getAreasAvd", "Comando de solicitação das áreas AVD", "ack_getAreasAvd", "nack_generico"},
+    {191, "inserirAtualizarAreaAvd", "Comando de inserção ou atualização de áreas AVD", "ack_inserirAtualizarAreaAvd", "nack_generico"},
+    {192, "excluirAreaAvd", "Comando de exclusão de uma área AVD", "ack_generico", "nack_generico"},
+    {193, "getGrupoAreasAvd", "Comando de solicitação de um grupo de áreas AVD", "ack_getGrupoAreasAvd", "nack_generico"},
+    {194, "inserirGrupoAreasAvd", "Comando de inserção de um grupo de áreas AVD", "ack_inserirGrupoAreasAvd", "nack_generico"},
+    {195, "getAreasAvdGrupo", "Comando de solicitação das áreas AVD de um grupo", "ack_getAreasAvdGrupo", "nack_generico"},
+    {196, "excluirGrupoAreasAvd", "Comando de solicitação de um grupo de áreas AVD", "ack_generico", "nack_generico"},
+    {197, "embarcarGrupoAreasAvd", "Comando de embarcação de um grupo de áreas AVD", "ack_generico", "nack_generico"},
+    {198, "desembarcarGrupoAreasAVD", "Comando de desembarcação de um grupo de áreas AVD", "ack_generico", "nack_generico"},
+    {200, "getContraSenhaMTC600", nullptr, "ack_getContraSenha", "nack_generico"},
+    {201, "decodificaSenha", nullptr, "ack_decodificaSenha", "nack_generico"},
+    {205, "excluirCadastroMotorista", "Comando de exclusão de um cadastro de motorista", "ack_generico", "nack_generico"},
+    {206, "getFiliais", "Comando de solicitação da lista de motoristas cadastrados", "ack_getFiliais", "nack_generico"},
+    {207, "getGrupoMotoristas", "Comando de solcitação do grupo de motoristas cadastrados no sistema", "ack_getGrupoMotoristas", "nack_generico"},
+    {208, "setVelocidadeMaximaAvd", "Comando de velocidade máxima AVD", "ack_generico", "nack_generico"},
+    {209, "setTempoVelocidadeMaximaAvd", "Comando de configurar tempo de análise para velocidade máxima AVD", "ack_generico", "nack_generico"},
+    {210, "getMensagemAudioAvd", nullptr, "ack_getMensagemAudioAvd", "nack_generico"},
+    {211, "setVelocidadeMinimaAvd", "Comando de velocidade mínima AVD", "ack_generico", "nack_generico"},
+    {212, "setTempoVelocidadeMinimaAvd", "Comando de configurar tempo de análise para velocidade mínima AVD", "ack_generico", "nack_generico"},
+    {213, "disparoAudioAvd", "Comando de disparo de áudio AVD", "ack_generico", "nack_generico"},
+    {214, "setModoSeguroEntradas", "Comando de modo seguro de entradas", "ack_generico", "nack_generico"},
+    {215, "setModoSeguroSaidas", "Comando de modo seguro de saídas", "ack_generico", "nack_generico"},
+    {216, "exibirSenhaMotorista", "Comando para visualização da senha do motorista", "ack_generico", "nack_generico"},
+    {217, "getMotorista", nullptr, "ack_getMotorista", "nack_generico"},
+    {218, "getLayoutGruposPontoAtual", "Comando para obtenção do layout do grupo de pontos atual", "ack_getLayoutGruposPontoAtual", "nack_generico"},
+    {219, "getPontosReferenciaEmbarcadosAvd", nullptr, "ack_getPontosReferenciaEmbarcadosAvd", "nack_generico"},
+    {220, "uploadSequenciaMacroTd50", "Comando de upload de sequência de macro Td50", "ack_uploadSequenciaMacroTd50", "nack_generico_erro_traduzido"},
+    {221, "embarcarSequenciaPontosAvd", "Comando de upload de sequência de pontos de referência", "ack_embarcarSequenciaPontosAvd", "nack_generico"},
+    {222, "getMotoristasEmbarcados", "Comando para obtenção da lista de motoristas embarcados para um veículo.", "ack_getMotoristasEmbarcados", "nack_generico"},
+    {223, "resetarEstadoAlarme", "Comando resetar alarme limpando o perfil de segurança.", "ack_generico", "nack_generico"},
+    {224, "undoEstadoAlarme", "Comando resetar alarme mantendo o perfil de segurança.", "ack_generico", "nack_generico"},
+    {225, "setarSenhaCoacao", "Comando para configurar senha de coação.", "ack_generico", "nack_generico"},
+    {226, "getConfigGrupoAreasAvd", "Comando para obter a lista de configuração dos grupos de áreas AVD.", "ack_getConfigGrupoAreasAvd", "nack_generico"},
+    {227, "insConfigGrupoAreasAvd", "Comando para inserir a configuração do grupo de áreas AVD.", "ack_generico", "nack_generico"},
+    {228, "getLayoutsGrupoAreasAvd", "Comando para obter os layouts dos grupo de áreas AVD.", "ack_getLayoutsGrupoAreasAvd", "nack_generico"},
+    {229, "getDetalheLayoutGrupoAreasAvd", "Comando para obter os detalhes de um grupo de áreas AVD.", "ack_getDetalheLayoutGrupoAreasAvd", "nack_generico"},
+    {230, "excluirLayoutGrupoAreasAvd", "Comando para excluir um grupo de áreas AVD.", "ack_generico", "nack_generico"},
+    {231, "insLayoutGrupoAreasAvd", "Comando para inserir um layout de um grupo de áreas AVD.", "ack_generico", "nack_generico"},
+    {232, "embarcarLayoutGrupoAreasAvd", "Comando para embarcar um layout de um grupo de áreas AVD.", "ack_generico", "nack_generico"},
+    {233, "desembarcarLayoutGrupoAreasAvd", "Comando para desembarcar um layout de um grupo de áreas AVD.", "ack_generico", "nack_generico"},
+    {235, "embarcarGrupoPontosMulti", "Comando de embarcar grupo de pontos", "ack_embarcarGrupoPontosMulti", "nack_generico"},
+    {236, "desembarcarGrupoPontosMulti", "Comando de desembarcar grupo de pontos", "ack_desembarcarGrupoPontosMulti", "nack_generico"},
+    {257, "getVeiculosGerenciadora", "Comando de veículos gerenciadora", "ack_getVeiculosGerenciadora", "nack_generico"},
+    {258, "logDesconexao", "Comando de envio de log de desconexão", "ack_generico", "nack_generico"},
+    {259, "setPermissaoEspecial", "Comando para configurar permissão especial", "ack_generico", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {260, "inserirPontoRefEvento", "Comando para inserir ponto de referência de uma ocorrência", "ack_generico", "nack_generico"},
+    {261, "getSequenciaMacroTd50", "Comando para obter lista de sequência de macro Td50", "ack_getSequenciaMacroTd50", "nack_generico"},
+    {262, "getDetalheSequenciaMacroTd50", "Comando para obter detalhes de sequência de macro Td50", "ack_getDetalheSequenciaMacroTd50", "nack_generico"},
+    {263, "excluirSequenciaMacroTd50", "Comando para excluir de sequência de macro Td50", "ack_generico", "nack_generico"},
+    {264, "embarcarSequenciaMacroTd50", "Comando para embarcar de sequência de macro Td50", "ack_embarcarSequenciaMacroTd50", "nack_generico"},
+    {265, "desembarcarSequenciaMacroTd50", "Comando para desembarcar de sequência de macro Td50", "ack_desembarcarSequenciaMacroTd50", "nack_generico"},
+    {266, "trocarRotaVeiculoOperacao", "Comando para troca de rota em operação", "ack_generico", "nack_generico"},
+    {267, "atualizarRota2", "Comando de atualizar rota", "ack_generico", "nack_generico"},
+    {268, "inserirRota2", "Comando de inserção de rota", "ack_inserirRota", "nack_generico"},
+    {269, "iniOperacaoSequenciamentoMacroTd50", "Comando de início de operação sequenciamento macro", "ack_generico", "nack_generico"},
+    {271, "registraLogout", nullptr, "ack_generico", "nack_generico"},
+    {274, "configurarCorIconeVeiculos", nullptr, "ack_configurarCorIconeVeiculos", "nack_generico"},
+    {275, "inserirEventoRvs", "Comando de inserir alerta RVS", "ack_inserirEventoRvs", "nack_generico"},
+    {276, "", "Comando de excluir alerta RVS", "ack_excluirEventoRvs", "nack_generico"},
+    {277, "atualizarEventoRvs", "Comando de atualizar alerta RVS", "ack_atualizarEventoRvs", "nack_generico"},
+    {278, "associarEventoVeiculosRvs", "Comando de associar alerta a veículos RVS", "ack_associarEventoVeiculoRvs", "nack_generico"},
+    {279, "getEventosEntidadeRvs", "Comando de alertas RVS/LMU-800", "ack_getEventosEntidadeRvs", "nack_generico"},
+    {280, "getAssociacaoEventoVeiculoRvs", "Comando de associação de alertas RVS/LMU-800", "ack_getAssociacaoEventoVeiculoRvs", "nack_generico"},
+    {281, "inserirEventoMotos", "Comando de inserir alerta Motos", "ack_inserirEventoRvs", "nack_generico"},
+    {282, "", "Comando de excluir alerta Motos", "ack_excluirEventoRvs", "nack_generico"},
+    {283, "atualizarEventoMotos", "Comando de atualizar alerta Motos", "ack_atualizarEventoRvs", "nack_generico"},
+    {284, "associarEventoVeiculosMotos", "Comando de associar alerta a veículos Motos", "ack_associarEventoVeiculoRvs", "nack_generico"},
+    {285, "getEventosEntidadeMotos", "Comando de alertas Motos", "ack_getEventosEntidadeRvs", "nack_generico"},
+    {286, "getAssociacaoEventoVeiculoMotos", "Comando de associação de alertas Motos", "ack_getAssociacaoEventoVeiculoRvs", "nack_generico"},
+    {314, "inserirAtualizarMotorista", "Comando para inserção ou atualização de um motorista", "ack_inserirAtualizarMotorista", "nack_generico"},
+    {315, "getDetalheMotorista", "Comando de solicitação de dados sobre um motorista", "ack_getDetalheMotorista", "nack_generico"},
+    {316, "getListaMotoristas", "Comando de solicitação da lista de motoristas", "ack_getListaMotoristas", "nack_generico"},
+    {317, "getMotoristas", nullptr, "ack_getMotoristas", "nack_generico"},
+    {319, "getSenhaMotoPadrao", "Comando para obter as últimas senhas do motorista padrão do veículo.", "ack_getSenhaMotoristaPadrao", "nack_generico"},
+    {324, "inserirEventoRondavelia", "Comando de inserir alertas Rondavelia", "ack_inserirEventoRvs", "nack_generico"},
+    {325, "", "Comando de excluir alertas Rondavelia", "ack_excluirEventoRvs", "nack_generico"},
+    {326, "atualizarEventoRondavelia", "Comando de atualizar alertas Rondavelia", "ack_atualizarEventoRvs", "nack_generico"},
+    {327, "associarEventoVeiculosRondavelia", "Comando de associação de alertas Rondavelia", "ack_associarEventoVeiculoRvs", "nack_generico"},
+    {328, "getEventosEntidadeRondavelia", "Comando de alertas Rondavelia", "ack_getEventosEntidadeRvs", "nack_generico"},
+    {329, "getAssociacaoEventoVeiculoRondavelia", "Comando de associação de alertas Rondavelia", "ack_getAssociacaoEventoVeiculoRvs", "nack_generico"},
+    {330, "inserirEventoMirabeckLight", "Comando de inserir alertas Mirabeck Light", "ack_inserirEventoRvs", "nack_generico"},
+    {331, "", "Comando de excluir alertas Mirabeck Light", "ack_excluirEventoRvs", "nack_generico"},
+    {332, "atualizarEventoMirabeckLight", "Comando de atualizar alertas Mirabeck Light", "ack_atualizarEventoRvs", "nack_generico"},
+    {333, "associarEventoVeiculosMirabeckLight", "Comando de associação de alertas Mirabeck Light", "ack_associarEventoVeiculoRvs", "nack_generico"},
+    {334, "getEventosEntidadeMirabeckLight", "Comando de alertas Mirabeck Light", "ack_getEventosEntidadeRvs", "nack_generico"},
+    {335, "getAssociacaoEventoVeiculoMirabeckLight", "Comando de associação de alertas Mirabeck Light", "ack_getAssociacaoEventoVeiculoRvs", "nack_generico"},
+    {336, "atuPanicoTeste", nullptr, "ack_atuPanicoTeste", "nack_generico"},
+    {337, "insPanicoTeste", "Comando de definir teste de pânico para veiculo executado com sucesso", "ack_panicoTeste", "nack_generico"},
+    {338, "isLoginGerenciadora", nullptr, "ack_isLoginGerenciadora", "nack_generico"},
+    {339, "inserirEventoTavrinCaminhoneiro", "Comando de inserir alertas Tavrin Caminhoneiro", "ack_inserirEventoRvs", "nack_generico"},
+    {340, "", "Comando de excluir alertas Tavrin Caminhoneiro", "ack_excluirEventoRvs", "nack_generico"},
+    {341, "atualizarEventoTavrinCaminhoneiro", "Comando de atualizar alertas Tavrin Caminhoneiro", "ack_atualizarEventoRvs", "nack_generico"},
+    {342, "associarEventoVeiculosTavrinCaminhoneiro", "Comando de associação de alertas Tavrin Caminhoneiro", "ack_associarEventoVeiculoRvs", "nack_generico"},
+    {343, "getEventosEntidadeTavrinCaminhoneiro", "Comando de alertas Mirabeck Light", "ack_getEventosEntidadeRvs", "nack_generico"},
+    {344, "getAssociacaoEventoVeiculoTavrinCaminhoneiro", "Comando de associação de alertas Tavrin Caminhoneiro", "ack_getAssociacaoEventoVeiculoRvs", "nack_generico"},
+    {345, "getAutorizacaoChat", nullptr, "ack_getAutorizacaoChat", "nack_generico"},
+    {346, "listVeiculosPanicoTeste", nullptr, "ack_listVeiculosPanicoTeste", "nack_generico"},
+    {347, "getGruposFeriados", nullptr, "ack_getGrupoFeriados", "nack_generico"},
+    {348, "getFeriados", nullptr, "ack_getFeriados", "nack_generico"},
+    {349, "insereAtualizaGrupoFeriado", nullptr, "ack_insereAtualizaGrupoFeriado", "nack_generico"},
+    {350, "getRelatoriosTDgerados", nullptr, "ack_getRelatoriosTDgerados", "nack_generico"},
+    {352, "atualizarTecladoTMS3", nullptr, "ack_atualizarTecladoTMS3", "nack_generico"},
+    {353, "getLayoutTMS3", nullptr, "ack_getLayoutTMS3", "nack_generico"},
+    {354, "getDetalhesLayoutTMS3", nullptr, "ack_getDetalhesLayoutTMS3", "nack_generico"},
+    {355, "excluirLayoutTecladoTMS3", nullptr, "ack_excluirLayoutTecladoTMS3", "nack_generico"},
+    {356, "buscarVeiculosEmbarcadosTMS3", nullptr, "ack_buscarVeiculosEmbarcadosTMS3", "nack_generico"},
+    {357, "embarcarTecladoTMS3", "Layout TMS3 Embarcado com Sucesso", "ack_generico", "nack_generico"},
+    {358, "desembarcarLayoutTMS3", nullptr, "ack_generico", "nack_generico"},
+    {359, "fusoHorarioTMS3", nullptr, "ack_generico", "nack_generico"},
+    {360, "decodificaSenhaTMS3", nullptr, "ack_decodificaSenhaTMS3", "nack_generico"},
+    {361, "getLayoutAtualTMS3", nullptr, "ack_getLayoutAtualTMS3", "nack_generico", pendenteOutraTarefa /* 26 */},
+    {362, "getTiposTempoDirecao", nullptr, "ack_getTiposTempoDirecao", "nack_generico"},
+    {363, "getMacroTd50", nullptr, "ack_getMacroComTipoTd50", "nack_generico"},
+    {364, "setTipoTempoDirecaoMacroTd50", nullptr, "ack_generico", "nack_generico"},
+    {366, "inserirAtualizaRotinaAgendada", nullptr, "ack_inserirAtualizarRotinaAgendada", "nack_generico"},
+    {367, "getRotinasAgendadas", nullptr, "ack_getRotinasAgendadas", "nack_generico"},
+    {368, "getClientes", "Comando de clientes frame", "ack_getClientes", "nack_processaLogin"},
+    {369, "decodificaSenhaTAVMDT", nullptr, "ack_decodificaSenhaTAVMDT", "nack_generico"},
+    {370, "gerarContraSenhaTAVMDT", nullptr, "ack_gerarContraSenhaTAVMDT", "nack_generico"},
+    {371, "getLoginsRestricao", nullptr, "ack_getLoginsRestricao", "nack_generico"},
+    {372, "getPerfilRestricao", nullptr, "ack_getPerfilRestricao", "nack_generico"},
+    {373, "getIpsRestricao", nullptr, "ack_getIpsRestricao", "nack_generico"},
+    {374, "insertUpdatePerfilRestracaoIP", "Perfil salvo com sucesso.", "ack_generico", "stub_comando"},
+    {375, "setLoginsRestricao", "Atualização realizada com sucesso", "ack_generico", "nack_generico"},
+    {376, "removePerfilRestricao", "Perfil removido com sucesso", "ack_generico", "nack_generico"},
+    {377, "getNotificacaoTavrin", nullptr, "ack_getNotificacaoTavrin", "nack_generico"},
+    {378, "iuGrupoRotograma", nullptr, "ack_iuGrupoRotograma", "nack_generico"},
+    {379, "iuGrupoRotograma", nullptr, "ack_iuGrupoRotograma", "nack_generico"},
+    {382, "embarqueLayoutRotograma", "Embarque de Layout de Rotograma Falado enviado", "ack_generico", "nack_generico"},
+    {383, "embarqueLayoutRotograma", "Desembarque de Layout de Rotograma Falado enviado", "ack_generico", "nack_generico"},
+    {384, "concluirNotificacoes", "Notificação concluida com sucesso", "ack_generico", "nack_generico"},
+    {385, "getNotificacaoTavrinNaoConcluidas", nullptr, "ack_getNotificacaoTavrinNaoConcluidas", "nack_generico"},
+    {386, "getMapaImagem", nullptr, "ack_getMapaImagem", "nack_generico"},
+    {387, "inserirGrupoVeiculos", nullptr, "ack_generico", "nack_generico"},
+    {388, "carregarGrupoVeiculos", nullptr, "ack_carregarGrupoVeiculos", "nack_generico"},
+    {389, "carregarVeiculosGruposVeiculos", nullptr, "ack_carregarVeiculosGruposVeiculos", "nack_generico"},
+    {390, "associarVeiculosGruposVeiculos", nullptr, "ack_associarVeiculosGruposVeiculos", "nack_generico"},
+    {391, "carregarVeiculosGruposVeiculosSelecionados", nullptr, "ack_carregarVeiculosGruposVeiculosSelecionados", "nack_generico"},
+    {392, "excluirGrupoVeiculos", nullptr, "ack_generico", "nack_generico"},
+    {393, "checkLoginsAntesDeExcluir", nullptr, "ack_checkLoginsAssociadosAGrupo", "nack_generico"},
+    {394, "getInfoSemParametro", nullptr, "ack_getRotogramas", "nack_generico"},
+    {395, "getInfoSemParametro", nullptr, "ack_getGruposRotograma", "nack_generico"},
+    {396, "setAcoesRotograma", nullptr, "ack_generico", "nack_generico", pendenteOutraTarefa /* 33 */},
+    {397, "iuLayoutRotograma", nullptr, "ack_iuLayoutRotograma", "nack_generico"},
+    {398, "iuLayoutRotograma", nullptr, "ack_generico", "nack_generico"},
+    {399, "getInfoSemParametro", nullptr, "ack_getMensagensRotogramas", "nack_generico"},
+    {400, "atualizarGrupoVeiculos", nullptr, "ack_generico", "nack_generico"},
+    {401, "carregarGrupoVeiculosLogin", nullptr, "ack_carregarGrupoVeiculosLogin", "nack_generico"},
+    {402, "carregarGrupoVeiculosSelecionadosLogin", nullptr, "ack_carregarGrupoVeiculosSelecionadosLogin", "nack_generico"},
+    {403, "associarGruposVeiculosLogin", nullptr, "ack_associarGruposVeiculosLogin", "nack_generico"},
+    {404, "carregarFilhosGruposVeiculos", nullptr, "ack_carregarFilhosGruposVeiculos", "nack_generico"},
+    {405, "getOcoPendVeiooid", nullptr, "ack_getOcoPendVeiooid", "nack_generico"},
+    {410, "getAreas", "Comando de solicitação de áreas", "ack_getArea", "nack_generico"},
+    {411, "getAreaCircular", "Falha ao carregar areas circulares", "ack_getAreaCircular", "nack_generico"},
+    {412, "excluirAreaCircular", "Excluir área circular", "ack_generico", "nack_generico"},
+    {413, "autenticacaoAreaOnline", "Autenticar áreas online", "ack_autenticacaoAreaOnline", "nack_generico"},
+    {414, "getInfoSemParametro", nullptr, "ack_getPontosAreasRotograma", "nack_generico"},
+    {415, "associarPontoAreaGrupoRotograma", nullptr, "ack_generico", "nack_generico"},
+    {416, "inserirAtualizarAreaComDescricao", "Comando de inserir área com descrição", "ack_generico", "nack_generico"},
+    {417, "inserirAtualizarAreaCircular", "Comando de inserir área circular", "ack_generico", "nack_generico"},
+    {418, "insereRegraTempoDirecao", nullptr, "ack_inserirAtualizarRegraTempoDirecao", "nack_generico"},
+    {419, "excluirRegraTempoDirecao", nullptr, "ack_generico", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {420, "getTempoDirecaoRegras", nullptr, "ack_getRegrasTempoDirecao", "nack_generico"},
+    {421, "getListaIdiomas", nullptr, "ack_getListaIdiomas", "nack_generico"},
+    {422, "getUserConfigs", "Comando para obter as configurações do login do usuário", "ack_getUserConfigs", "nack_generico"},
+    {423, "setUserConfigs", nullptr, "ack_generico", "nack_generico"},
+    {424, "pausaAutomatica", "Pausa automática", "ack_generico", "nack_generico"},
+    {425, "carregarJustificativas", "Obter justificativa", "ack_getJustificativaTempoDirecao", "nack_generico"},
+    {426, "atualizaJustificativas", "Atualizar justificativa", "ack_generico", "nack_generico"},
+    {427, "apagaJustificativas", "Apagar justificativa", "ack_generico", "nack_generico"},
+    {428, "buscaMacroAjusteTempoDirecao", "Lista de macros para manutenção de ponto", "ack_getMacrosAjuste", "nack_generico"},
+    {429, "atualizaMacroAjuste", "Inserção manual de macro", "ack_generico", "nack_generico"},
+    {430, "excluirMacroAjuste", "Remoção manual de macro", "ack_generico", "nack_generico"},
+    {431, "decodificaSenhaMSC830", nullptr, "ack_decodificaSenhaMSC830", "nack_generico"},
+    {432, "gerarContraSenhaMSC830", nullptr, "ack_gerarContraSenhaMSC830", "nack_generico"},
+    {433, "getJustificativasAusencia", nullptr, "ack_getJustificativasAusencia", "nack_generico"},
+    {434, "salvarEditarExcluirAusencia", nullptr, "ack_generico", "nack_generico"},
+    {435, "getAusencias", nullptr, "ack_getAusencias", "nack_generico"},
+    {436, "alteraRegraTempoDirecao", nullptr, "ack_atualizarRegraTempoDirecao", "nack_generico"},
+    {437, "salvarEditarGrupoMotorista", nullptr, "ack_generico", "nack_generico"},
+    {438, "excluirGrupoMotorista", nullptr, "ack_generico", "nack_generico"},
+    {439, "getMotoristaGrupo", nullptr, "ack_generico", "nack_generico"},
+    {440, "getDadosMotoristas", nullptr, "ack_getDadosMotoristas", "nack_generico"},
+    {441, "setGrupoMotorista", nullptr, "ack_setGrupoMotorista", "nack_generico"},
+    {442, "getTDRegras", nullptr, "ack_getRegrasTD", "nack_generico"},
+    {443, "carregarGrupoVeiculosRegra1", nullptr, "ack_carregarGrupoVeiculosRegra1", "nack_generico"},
+    {444, "carregarGrupoVeiculosRegra2", nullptr, "ack_carregarGrupoVeiculosRegra2", "nack_generico"},
+    {445, "insertGrupoRegra", nullptr, "ack_insertGrupoRegraOk", "nack_generico"},
+    {446, "carregaFrases", "Obter Frase", "ack_getFrase", "nack_generico", pendenteOutraTarefa /* 34 */},
+    {447, "atualizaFrases", "Atualizar Frase", "ack_generico", "nack_generico", pendenteOutraTarefa /* 34 */},
+    {448, "apagaFrases", "Apagar Frase", "ack_generico", "nack_generico", pendenteOutraTarefa /* 34 */},
+    {449, "enviarRastreabilidade", nullptr, "ack_generico", "nack_generico"},
+    {450, "getContexto", nullptr, "ack_getContexto", "nack_generico"},
+    {451, "logDtDownload", nullptr, "ack_generico", "nack_generico"},
+    {452, "getAreaSetas", nullptr, "ack_getAreaSetas", "nack_generico", pendenteOutraTarefa /* 33 */},
+    {453, "inserirAtualizarSeta", nullptr, "ack_generico", "nack_generico", pendenteOutraTarefa /* 33 */},
+    {454, "getRotogramaEmbarque", nullptr, "ack_getLayoutRotogramaEmbarcado", "nack_generico", pendenteOutraTarefa /* 38b */},
+    {455, "autenticacaoAreaSetas", nullptr, "ack_autenticacaoAreaSetas", "nack_generico", pendenteOutraTarefa /* 33 */},
+    {457, "getAreaMinima", "Comando para buscar o valor da área minima", "ack_getAreaMinima", "nack_generico"},
+    {458, "blockLayoutTD50", nullptr, "ack_blockLayoutTd50", "nack_generico"},
+    {459, "getLayoutRotograma", nullptr, "ack_getLayoutRotograma", "nack_generico", pendenteOutraTarefa /* 34 */},
+    {460, "getRotasEmbarcadas", "Comando para buscar rotas", "ack_getRotasEmbarcadas", "nack_generico"},
+    {461, "delRotasEmbarcadas", "Comando para excluir rota", "ack_delRotasEmbarcadas", "nack_generico"},
+    {462, "setRotasEmbarcadas", "Comando para inserir/alterar rota", "ack_setRotasEmbarcadas", "nack_generico"},
+    {463, "embarcarRota", nullptr, "ack_embarcarRota", "nack_generico"},
+    {464, "desembarcarRota", nullptr, "ack_desembarcarRota", "nack_generico"},
+    {465, "alteraRegraTempoDirecaoAtiva", nullptr, "ack_alterarRegraTempoDirecaoAtiva", "nack_generico"},
+    {466, "getTokenVideoOcorrencia", "Comando token de video de ocorrencia", "ack_getTokenVideoOcorrencia", "nack_generico"},
+};
+// clang-format on
+
+// Requests that are not slots of the connection (they take a table the slots build).
+const QSet<QString> kPedidosForaDosSlots = {
+    QStringLiteral("setAtuadores"), QStringLiteral("setModoSeguroEntradas"), QStringLiteral("setModoSeguroSaidas"),
+};
+
+// Refusals that do what the generic refusal does and also end a wait of the client's own: the
+// parts of a panic-test list, the windows waiting for the video token.
+const QMap<int, QString> kRecusasGenericasComFim = {
+    {346, QStringLiteral("nack_listVeiculosPanicoTeste")},
+    {466, QStringLiteral("nack_getTokenVideoOcorrencia")},
+};
+
+const linhaCatalogo* linhaDe(int codigo)
+{
+    for (const linhaCatalogo& l : kCatalogo)
+        if (l.codigo == codigo)
+            return &l;
+    return nullptr;
+}
+
+QSet<QString> metodosDaConexao()
+{
+    QSet<QString> nomes;
+    const QMetaObject& mo = tcpClient::staticMetaObject;
+    for (int i = 0; i < mo.methodCount(); ++i)
+        nomes.insert(QString::fromLatin1(mo.method(i).name()));
+    return nomes;
+}
+
+QByteArray quadro(char tipo, uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
+{
+    return QByteArray(1, tipo) + simcodec::u16(codigo) + simcodec::u16(ticket) + corpo;
+}
+
+}  // namespace
+
+class TestTabelaDespacho : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<cliConf> conf;
+    std::unique_ptr<comandos> cmds;
+    apresentadorGravador* caixas = nullptr;
+
+    // Hands one frame to a main connection that reads it from memory; the handler's result
+    // shows as an unexpected-answer event of the connection.
+    void entregar(const QByteArray& bytes)
+    {
+        tcpClient conexao(nullptr, conf.get(), cmds.get(), tcpClient::principal, nullptr);
+        fonteMemoria fonte(bytes);
+        conexao.usarFonte(fonte);
+        conexao.lerQuadro();
+        QCOMPARE(fonte.restantes(), qint64(0));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        conf = std::make_unique<cliConf>();
+        auto gravador = std::make_unique<apresentadorGravador>();
+        caixas = gravador.get();
+        conf->setApresentador(std::move(gravador));
+        conf->iniciarBd();
+        cmds = std::make_unique<comandos>(nullptr, conf.get());
+    }
+    void cleanupTestCase()
+    {
+        cmds.reset();
+        conf.reset();
+    }
+
+    void catalogoOrdenado()
+    {
+        for (int c : kRecusasGenericasComFim.keys())
+            QCOMPARE(linhaDe(c)->recusa, "nack_generico");
+        int anterior = -1;
+        for (const linhaCatalogo& l : kCatalogo) {
+            QVERIFY2(l.codigo > anterior, qPrintable(QString::number(l.codigo)));
+            QVERIFY(l.codigo <= 466);
+            anterior = l.codigo;
+        }
+        QCOMPARE(int(std::size(kCatalogo)), 391);
+    }
+
+    // Every code of both tables, the catalogue's and the others: a code without a row keeps
+    // the stub in both tables and has the default text.
+    void tratadoresPorCodigo()
+    {
+        using t = comandos::tabelaTratadores;
+        QStringList diferencas;
+        for (int c = 0; c < 700; ++c) {
+            const linhaCatalogo* l = linhaDe(c);
+            const auto codigo = static_cast<uint16_t>(c);
+            const QString descricao = l && l->descricao ? QString::fromUtf8(l->descricao) : QString();
+            if (textoComandoCatalogo(codigo) != descricao)
+                diferencas << QStringLiteral("%1 texto: %2").arg(c).arg(textoComandoCatalogo(codigo));
+            if (l && l->pendente)
+                continue;
+            const QString resposta = QString::fromLatin1(l ? l->resposta : "stub_comando");
+            const QString recusa = kRecusasGenericasComFim.value(c, QString::fromLatin1(l ? l->recusa : "stub_comando"));
+            if (QString::fromLatin1(cmds->nomeTratador(t::resposta, codigo)) != resposta)
+                diferencas << QStringLiteral("%1 A: %2").arg(c).arg(cmds->nomeTratador(t::resposta, codigo));
+            if (QString::fromLatin1(cmds->nomeTratador(t::recusa, codigo)) != recusa)
+                diferencas << QStringLiteral("%1 N: %2").arg(c).arg(cmds->nomeTratador(t::recusa, codigo));
+        }
+        QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas.join(QStringLiteral("; "))));
+        QCOMPARE(cmds->nomeTratador(t::resposta, 65535), "stub_comando");
+    }
+
+    void pedidosPorCodigo()
+    {
+        const QSet<QString> metodos = metodosDaConexao();
+        QStringList faltam;
+        for (const linhaCatalogo& l : kCatalogo) {
+            if (l.pendente)
+                continue;
+            for (const QString& p : QString::fromLatin1(l.pedidos).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+                if (!metodos.contains(p) && !kPedidosForaDosSlots.contains(p))
+                    faltam << QStringLiteral("%1 %2").arg(l.codigo).arg(p);
+        }
+        QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join(QStringLiteral("; "))));
+    }
+
+    void eventos()
+    {
+        const char* const esperados[] = {"stub_comando",  "evt_atuCliente",    "evt_atuVeiculo", "evt_remCliente",
+                                         "evt_remVeiculo", "evt_posicao",       "evt_ocorrencia", "evt_atuOcorrencia",
+                                         "evt_popup",      "evt_notificacao_tavrin"};
+        for (int c = 0; c < 10; ++c)
+            QCOMPARE(cmds->nomeTratador(comandos::tabelaTratadores::evento, uint16_t(c)), esperados[c]);
+        QCOMPARE(cmds->nomeTratador(comandos::tabelaTratadores::evento, 10), "stub_comando");
+    }
+
+    // The delete codes of the shared families: the acceptance, then the family's own reply.
+    void exclusaoPorFamilia_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("sinal");
+        QTest::newRow("276") << 276 << QByteArray(SIGNAL(excluirEventoRvsOk(uint16_t)));
+        QTest::newRow("282") << 282 << QByteArray(SIGNAL(excluirEventoMotosOk(uint16_t)));
+        QTest::newRow("325") << 325 << QByteArray(SIGNAL(excluirEventoRondaveliaOk(uint16_t)));
+        QTest::newRow("331") << 331 << QByteArray(SIGNAL(excluirEventoMirabeckLightOk(uint16_t)));
+        QTest::newRow("340") << 340 << QByteArray(SIGNAL(excluirEventoTavrinCaminhoneiroOk(uint16_t)));
+    }
+    void exclusaoPorFamilia()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, sinal);
+        QSignalSpy familia(cmds.get(), sinal.constData());
+        QSignalSpy classica(cmds.get(), SIGNAL(excluirEventoOk(uint16_t)));
+        QSignalSpy aceito(cmds.get(), SIGNAL(comandoAceito(uint16_t, uint16_t)));
+        entregar(quadro('A', uint16_t(codigo), 77, simcodec::construtor().u32(5).bytes()));
+        QCOMPARE(aceito.count(), 1);
+        QCOMPARE(aceito.at(0).at(0).toInt(), codigo);
+        QCOMPARE(familia.count(), 1);
+        QCOMPARE(familia.at(0).at(0).toInt(), 77);
+        QCOMPARE(classica.count(), 0);
+    }
+
+    // The plain TD50 macro list replaces the stored macros; the first macro is the initial
+    // one when no row says so, and type and sequence are 0.
+    void listaMacrosTd50()
+    {
+        QList<QByteArray> linhas;
+        linhas << simcodec::construtor().u32(31).texto(QStringLiteral("Partida")).texto(QStringLiteral("c"))
+                      .texto(QStringLiteral("m")).bytes();
+        linhas << simcodec::construtor().u32(32).texto(QStringLiteral("Chegada")).texto(QStringLiteral("c2"))
+                      .texto(QStringLiteral("m2")).bytes();
+        QSignalSpy ok(cmds.get(), SIGNAL(getMacroTd50Ok(uint16_t)));
+        entregar(quadro('A', 134, 9, simcodec::respostaArrays(linhas)));
+        QCOMPARE(ok.count(), 1);
+        QCOMPARE(baseTeste::linhas(QStringLiteral(
+                     "SELECT mttdoid, mttdnome, mttdinicial, mttdtmttoid, mttdsqmoid FROM macro_teclado_td50 ORDER BY mttdoid")),
+                 (QStringList{QStringLiteral("31|Partida|1|0|0"), QStringLiteral("32|Chegada|0|0|0")}));
+    }
+
+    // Embark entries of a route-guide layout, one per id; a cut answer announces nothing.
+    void embarquesRotograma()
+    {
+        QMap<uint32_t, rotogramaEmbarque> recebidos;
+        int vezes = 0;
+        const auto ligacao = connect(cmds.get(), &comandos::getRotogramaEmbarqueOk, this,
+                                     [&](QMap<uint32_t, rotogramaEmbarque>& m) {
+                                         recebidos = m;
+                                         ++vezes;
+                                     });
+        QList<QByteArray> linhas;
+        linhas << simcodec::construtor().u32(4).texto(QStringLiteral("Rota Sul")).texto(QString::fromUtf8("Embarcado ção"))
+                      .u32(1).u32(2).u32(3).u32(4).bytes();
+        linhas << simcodec::construtor().u32(9).texto(QStringLiteral("Rota Norte")).texto(QStringLiteral("Pendente"))
+                      .u32(5).u32(6).u32(7).u32(8).bytes();
+        entregar(quadro('A', 454, 3, simcodec::respostaArrays(linhas)));
+        QCOMPARE(vezes, 1);
+        QCOMPARE(recebidos.keys(), (QList<uint32_t>{4, 9}));
+        QCOMPARE(recebidos.value(4).texto2, QString::fromUtf8("Embarcado ção"));
+        QCOMPARE(recebidos.value(9).texto1, QStringLiteral("Rota Norte"));
+        QCOMPARE(recebidos.value(9).valor4, 8u);
+        const QByteArray cortado = simcodec::respostaArrays(linhas);
+        tcpClient conexao(nullptr, conf.get(), cmds.get(), tcpClient::principal, nullptr);
+        fonteMemoria fonte(quadro('A', 454, 3, cortado.left(cortado.size() - 10)));
+        conexao.usarFonte(fonte);
+        conexao.lerQuadro();
+        QCOMPARE(vezes, 1);
+        disconnect(ligacao);
+    }
+};
+
+QTEST_MAIN(TestTabelaDespacho)
+#include "test_tabela_despacho.moc"
