@@ -455,8 +455,8 @@ private slots:
                  QStringLiteral("{ { 010201:Fim de viagem:Fim de viagem|[0000C000] } { 010301:Pernoite:Pernoite|[0000C000] } "
                                 "{ 010401:Reinicio de viagem:Reinicio de viagem|[0000C000] } { 020101:Km:|[0000N031] } "
                                 "{ 030401:Hodometro:|[0000N021] } }"));
-        QTRY_COMPARE(itens(lista).size(), 4);
-        QCOMPARE(itens(lista).last(), QStringLiteral("teste: Rota sul"));
+        QTRY_COMPARE(itens(lista).last(), QStringLiteral("teste: Rota sul"));
+        QCOMPARE(itens(lista).size(), 4);
 
         // Reloaded, the removed default stays out.
         lista->setCurrentRow(3);
@@ -482,6 +482,7 @@ private slots:
                                                            "Você deve selecionar um veículo para desembarcar!"}));
 
         lista->setCurrentRow(0);
+        QTRY_VERIFY(filho<QTabWidget>(f, "tabMacros")->isEnabled());  // the details reset the selector
         combo->setCurrentIndex(1);
         const uint32_t veioid = combo->currentData().toUInt();
         simLayoutsTMCD* servico = m_j->sim->modulo<simLayoutsTMCD>();
@@ -515,8 +516,9 @@ private slots:
         m_j->sim->roteiroSilenciar(98);
         filho<QPushButton>(f, "btnExcluir")->click();
         QCOMPARE(textos(m_j->caixas->caixas).last(), QStringLiteral("Tem certeza que deseja excluir este layout?"));
-        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 98; }));
-        QCOMPARE(numeroTag(m_j->sim->recebidos().last(), 0), 22ull);
+        simQuadro excluido;
+        QVERIFY(m_j->sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == 98 && (excluido = q, true); }));
+        QCOMPARE(numeroTag(excluido, 0), 22ull);
         QCOMPARE(itens(lista), (QStringList{"teste: Entregas", "teste: Viagem longa", "*novo"}));
     }
 
@@ -530,7 +532,9 @@ private slots:
         QTRY_COMPARE(lista->count(), 3);
         f->close();
         m_j->sim->roteiroSilenciar(99);
+        m_j->sim->limparRecebidos();
         f->show();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 99; }));
         QCOMPARE(lista->count(), 0);
         QVERIFY(!f->isEnabled());
         f->esvaziarSessao();
