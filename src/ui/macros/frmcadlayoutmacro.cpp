@@ -96,7 +96,7 @@ void frmCadLayoutMacro::montarTela()
     auto* tudo = new QVBoxLayout(this);
     tudo->addLayout(cima, 1);
     tudo->addWidget(montarLugares(), 1);
-    resize(460, 520);
+    setMinimumSize(480, 500);  // all nine tabs and the buttons readable on a fresh install
 }
 
 QWidget* frmCadLayoutMacro::montarLista()
