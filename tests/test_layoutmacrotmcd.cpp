@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -108,6 +109,8 @@ class TestLayoutMacroTMCD : public QObject
     Q_OBJECT
 
 private slots:
+    // A settings folder of this program's own: parallel test programs must not share the server port.
+    void initTestCase() { ambienteTeste::preparar(); }
     // ---- the macro text
 
     void codificar_data()

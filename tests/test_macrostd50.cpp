@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "baseteste.h"
 #include "conexaosim.h"
@@ -136,6 +137,8 @@ class TestMacrosTd50 : public QObject
     Q_OBJECT
 
 private slots:
+    // A settings folder of this program's own: parallel test programs must not share the server port.
+    void initTestCase() { ambienteTeste::preparar(); }
     // One macro with its fields by field id, the initial macro, one layout with the buttons
     // that open a macro, one button, and the removal of a macro's menu.
     void leiturasDaBase()

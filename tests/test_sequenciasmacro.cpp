@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -90,6 +91,8 @@ class TestSequenciasMacro : public QObject
     Q_OBJECT
 
 private slots:
+    // A settings folder of this program's own: parallel test programs must not share the server port.
+    void initTestCase() { ambienteTeste::preparar(); }
     // ---- the MCX checks: the first failing key, in the order of the rules
 
     void leitorMcx_data()

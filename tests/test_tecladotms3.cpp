@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -87,6 +88,8 @@ class TestTecladoTMS3 : public QObject
     Q_OBJECT
 
 private slots:
+    // A settings folder of this program's own: parallel test programs must not share the server port.
+    void initTestCase() { ambienteTeste::preparar(); }
     // ---- the layout text
 
     void textoDoLayout_data()

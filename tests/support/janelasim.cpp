@@ -49,8 +49,9 @@ bool janelaSim::entrar()
             d->btnOk->click();
         }
     });
+    // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
     janela = std::make_unique<frmMain>(conf.get(), qApp);
-    const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, 10000);
+    const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, 30000);
     // The requests the end of the login sends, and their answers, are over.
     int vistos = -1;
     for (int i = 0; i < 30 && vistos != sim->recebidos().size(); ++i) {
