@@ -560,6 +560,10 @@ public slots:
     void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome, uint32_t regra) { requisitar({"iuGrupoRotograma", comando, "UUsU", 0, false, false}, solicitante, QVariant(), {id, idLayout, nome, regra}); }
     void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, const QList<uint32_t>& lstPontos, const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas, const QList<uint32_t>& lstAreasCircular);
     void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    // Rows no window sends yet: the logged-in login's special rights (the whole mask) and the
+    // embark records of a route-guide layout.
+    void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial) { requisitar({"setPermissaoEspecial", 259, "L"}, solicitante, QVariant(), {logpermissao_especial}); }
+    void getRotogramaEmbarque(QObject* solicitante, uint32_t idLayout) { requisitar({"getRotogramaEmbarque", 454, "U"}, solicitante, QVariant(), {idLayout}); }
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
