@@ -23,6 +23,7 @@
 #include "conexaosim.h"
 #include "core/perfillogin.h"
 #include "core/ponto.h"
+#include "core/rotograma.h"
 #include "core/sdebug.h"
 #include "core/stferiado.h"
 #include "core/strotinaagendada.h"
@@ -195,7 +196,7 @@ const linhaPedido linhas[] = {
     {"inserirPontoRefEvento", 260, "LsUU", "1,2,3,4", "", 0, false},
     {"iuLayoutRotograma", 397, "Us", "2,3", "-", 0, false, false, "1=397"},
     {"iuGrupoRotograma", 378, "UUsU", "2,3,4,5", "-", 0, false, false, "1=378"},
-    {"setAcoesRotograma", 396, "UUUUUUUUUUc", "*,*,*,*,*,*,*,*,*,*,*", "-", 0, false, pendenteOutraTarefa},
+    {"setAcoesRotograma", 396, "UUUUUUUUUUc", "1,*,*,*,*,*,*,*,*,*,*", "-", 0, false},
     {"associarPontoAreaGrupoRotograma", 415, "UUUUUx", "1,*,*,*,*,*", "", 0, false},
     {"embarqueLayoutRotograma", 382, "Ux", "2,3", "", 0, false, false, "1=382"},
     {"carregaFrases", 446, "s", "1", "-", 0, false, pendenteOutraTarefa},
@@ -463,6 +464,8 @@ bool criarArgumento(const QByteArray& tipo, int posicao, const QString& texto, a
         *a = apontar(stTempoDirecaoRegra());
     else if (tipo == "stRotinaAgendada*")
         *a = apontar(stRotinaAgendada());
+    else if (tipo == "acoesEmbarcadas&")
+        *a = guardar<acoesEmbarcadas>(acoesEmbarcadas(), QVariant());
     else if (tipo == "QList<stFeriado>*")
         *a = apontar(QList<stFeriado>{stFeriado()});
     else
