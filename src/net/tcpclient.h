@@ -572,6 +572,10 @@ public slots:
     void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
     // A group's analysis settings (396), in the order the service reads them; logs nothing.
     void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
+    // Rows no window sends yet: the logged-in login's special rights (the whole mask) and the
+    // embark records of a route-guide layout.
+    void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial) { requisitar({"setPermissaoEspecial", 259, "L"}, solicitante, QVariant(), {logpermissao_especial}); }
+    void getRotogramaEmbarque(QObject* solicitante, uint32_t idLayout) { requisitar({"getRotogramaEmbarque", 454, "U"}, solicitante, QVariant(), {idLayout}); }
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
