@@ -9,7 +9,7 @@
 // beside the same figures of the client without windows (dispatcher and store only), and the
 // resident memory at the login dialog, after the login and along a long flood. Never fails.
 //   VEICULOS, OCORRENCIAS, SEGUNDOS (each measured run, default 10), INUNDACAO (the long flood,
-//   default 180 s; 0 leaves it out).
+//   default 180 s; 0 leaves it out), SO_MISTURA (only the mix, for a profile).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +44,7 @@ const int VEICULOS = tamanho("VEICULOS", 20000);
 const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
 const int SEGUNDOS = tamanho("SEGUNDOS", 10);
 const int INUNDACAO = qEnvironmentVariableIsSet("INUNDACAO") ? qEnvironmentVariableIntValue("INUNDACAO") : 180;
+const bool SO_MISTURA = qEnvironmentVariableIsSet("SO_MISTURA");
 constexpr int kTaxaFirme = 5000;
 
 QElapsedTimer relogio;  // one clock for both threads
@@ -334,7 +335,8 @@ int main(int argc, char** argv)
                     simulador, noDialogo - simulador, logado - simulador);
 
         auto* grade = janela.findChild<tabelaMonitor*>();
-        posicoes = medir(*s, grade);
+        if (!SO_MISTURA)
+            posicoes = medir(*s, grade);
         s->naThread([&] { s->sim->setOcorrenciasPorDez(1); });
         mistura = medir(*s, grade);
 
@@ -350,7 +352,8 @@ int main(int argc, char** argv)
             s->parar();
         }
     }
-    imprimir("positions only", posicoes, semJanelas(0));
+    if (!SO_MISTURA)
+        imprimir("positions only", posicoes, semJanelas(0));
     imprimir("one event in ten a new occurrence", mistura, semJanelas(1));
     return 0;
 }

@@ -253,6 +253,45 @@ private slots:
         }
     }
 
+    // An occurrence refreshes a row written by a live position from what the row keeps: every
+    // cell as a refresh from the stored position gives it, for free text, humidity, reference
+    // points and video alike.
+    void ocorrenciaRefrescaComoAPosicaoGuardada()
+    {
+        const QList<std::function<void(posicao&)>> variantes = {
+            [](posicao&) {},
+            [](posicao& p) { p.satelite = 2; },
+            [](posicao& p) { p.umidDig[1] = 12.345; p.umidDig[2] = 101; },
+            [](posicao& p) { p.pontoCod = 7; p.pontoDist = 1250; p.pontoGraus = 90; },
+            [](posicao& p) { p.pontoCod = 9; p.satelite = 2; p.temper[1] = QStringLiteral(" 3 "); },
+        };
+        int n = 0;
+        for (const auto& muda : variantes) {
+            grade g;
+            baseTeste::executar(QStringLiteral("insert into ponto_referencia (poreoid, porenome) values (7, 'Base')"));
+            g.conf.setVideoNaGrade(true);
+            g.frota(2);
+            posicao p;
+            p.veioid = 1;
+            muda(p);
+            g.conf.insVeiculo_posicao(p.registro());
+            ocorrenciaNoBanco(1, 1, QStringLiteral("100 E 1"), 7, QStringLiteral("2024-01-15 10:00:00"),
+                              QString(), QStringLiteral("v1"), 4);
+            emit g.conf.sigInsOcorrencia(ocorrencia(1, 1, QStringLiteral("100 E 1"), 7));
+            QStringList apos, lidas;
+            for (int c = 0; c < tabelaMonitor::kColunas; ++c)
+                apos << g.cel(1, c);
+            g.monitor->atualizarLinha(g.conf.getVeiculo_posicao(1), g.linha(1));
+            for (int c = 0; c < tabelaMonitor::kColunas; ++c)
+                lidas << g.cel(1, c);
+            QCOMPARE(apos, lidas);
+            QCOMPARE(g.monitor->dado(g.linha(1), Video, Qt::UserRole).toString(),
+                     QStringLiteral("videoevento://v1"));
+            ++n;
+        }
+        QCOMPARE(n, variantes.size());
+    }
+
     void horaConvertidaEIconeDeTextoLivre()
     {
         grade g;

@@ -1,4 +1,6 @@
 // The system-messages log and the pop-up queue of the main window.
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVariant>
 #include <QtTest>
 
@@ -48,6 +50,30 @@ private slots:
         QVERIFY(r.html().startsWith(QStringLiteral("10:00:00 <b>linha 1999</b><br>")));
         QVERIFY(r.html().endsWith(QStringLiteral("<br>")));
         QCOMPARE(r.html().count(QStringLiteral("<b>")), r.html().count(QStringLiteral("</b>")));
+    }
+
+    // The view follows by edits, published after one message or after many (some of them
+    // fallen off before it saw them): always the text the whole log gives, bold where asked.
+    void documentoSegueOLog()
+    {
+        registroMensagens r;
+        QTextDocument doc, inteiro;
+        int n = 0;
+        for (int lote : {1, 1, 3, 40, 1, 200, 7, 500, 2}) {
+            for (int i = 0; i < lote; ++i, ++n)
+                r.nova(QStringLiteral("10:00:%1").arg(n % 60, 2, 10, QLatin1Char('0')),
+                       n % 3 ? QStringLiteral("Nova Ocorrência: A%1<br> Alerta:x").arg(n)
+                             : QStringLiteral("linha %1").arg(n),
+                       n % 5 == 0);
+            r.publicarEm(&doc);
+            inteiro.setHtml(r.html());
+            QCOMPARE(doc.toPlainText(), inteiro.toPlainText());
+        }
+        QVERIFY(r.html().size() <= registroMensagens::kMaxHtml + 100);
+        QTextCursor c = doc.find(QStringLiteral("linha %1").arg(n - 2 - (n - 2) % 15), 0,
+                                 QTextDocument::FindWholeWords);
+        QVERIFY(!c.isNull());
+        QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
     }
 
     void textoDoPopup()

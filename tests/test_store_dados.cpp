@@ -370,6 +370,55 @@ private slots:
         QCOMPARE(base->getErro(), QString());
     }
 
+    // After the indexes the summary's counts are kept as occurrences come, change and go:
+    // always what a grouped read of the table gives, in the same order (ties included).
+    void resumoMantidoIgualAoAgrupado()
+    {
+        baseTeste base;
+        const QString agrupado = QStringLiteral(
+            "SELECT ocoeventoconf, COUNT(ocooid), ocoeveoid, count(case COALESCE(ocodt_visualizado, "
+            "'') when '' then 1 else null end) FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
+            "ORDER BY 2 DESC");
+        const auto lido = [&agrupado] {
+            QList<QStringList> r;
+            QSqlQuery q(baseTeste::conexao());
+            q.exec(agrupado);
+            while (q.next())
+                r << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                 q.value(3).toString()};
+            return r;
+        };
+        const QStringList confs{"B", "A", "", "C", "Ç"};
+        for (int i = 1; i <= 40; ++i)
+            ocorrencia(uint64_t(i), 1, confs.at(i % 5), uint32_t(i % 3), QStringLiteral("2024-01-15 10:00:00"),
+                       i % 4 ? QVariant(QStringLiteral("")) : QVariant(QStringLiteral("visto")));
+        base->criarIndices();
+        QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from sqlite_temp_master "
+                                                 "where name = 'resumo_ocorrencia'")).toInt(), 1);
+        const QList<QStringList> inicial = lido();
+        QCOMPARE(base->getOcorrenciasResumo(), inicial);
+        const char* const mudancas[] = {
+            nullptr,  // new occurrences, some replacing by their key
+            "update ocorrencia set ocodt_visualizado = 'x' where ocooid % 3 = 0",
+            "update ocorrencia set ocoeventoconf = 'A', ocoeveoid = 2 where ocooid % 7 = 0",
+            "update ocorrencia set ocodt_visualizado = NULL where ocooid % 5 = 0",
+            "delete from ocorrencia where ocooid % 4 = 1",
+            "delete from ocorrencia",
+        };
+        for (const char* sql : mudancas) {
+            if (sql) {
+                baseTeste::executar(QLatin1String(sql));
+            } else {
+                for (int i = 30; i <= 60; ++i)
+                    ocorrencia(uint64_t(i), 2, confs.at(i % 4), uint32_t(i % 2),
+                               QStringLiteral("2024-01-15 11:00:00"));
+            }
+            QCOMPARE(base->getOcorrenciasResumo(), lido());
+        }
+        QVERIFY(base->getOcorrenciasResumo().isEmpty());
+        QCOMPARE(base->getErro(), QString());
+    }
+
     void panicoMacroEVideo()
     {
         baseTeste base;

@@ -30,6 +30,7 @@ dados::dados(cliConf* dono, QObject* parent)
     }
     pragma("PRAGMA page_size = 32768");
     pragma("PRAGMA synchronous = OFF");
+    pragma("PRAGMA temp_store = MEMORY");  // the summary's counts are written per occurrence
     criarTabelas();
     popularTabelas();
 }

@@ -365,6 +365,7 @@ public:
 private:
     void criarTabelas();
     void garantirColunaVideovigilancia();
+    void prepararResumoOcorrencias();
     void popularTabelas();
     void pragma(const char* sql);
 
@@ -404,4 +405,5 @@ private:
     QSqlDatabase m_db;
     cliConf* m_dono;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_preparadas;
+    bool m_resumoMantido = false;  // the occurrence summary's counts are kept by triggers
 };

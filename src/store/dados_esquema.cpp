@@ -253,4 +253,5 @@ void dados::criarIndices()
     }
     if (primeira.type() != QSqlError::NoError)
         falha(QT_TR_NOOP("Erro ao criar indices na base local.\nDetalhes: "), primeira);
+    prepararResumoOcorrencias();
 }

@@ -18,6 +18,19 @@ const QString SELECT_OCORRENCIA = QStringLiteral(
 
 const QString FORMATO = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// One occurrence (`linha`: new or old) added to or taken from its summary count.
+#define RESUMO_ONDE(linha) \
+    " WHERE conf IS " linha ".ocoeventoconf AND eveoid IS " linha ".ocoeveoid"
+#define RESUMO_NOVA(linha) " (COALESCE(" linha ".ocodt_visualizado, '') = '')"
+#define RESUMO_MAIS(linha) \
+    "INSERT INTO resumo_ocorrencia SELECT " linha ".ocoeventoconf, " linha ".ocoeveoid, 0, 0 " \
+    "WHERE NOT EXISTS (SELECT 1 FROM resumo_ocorrencia" RESUMO_ONDE(linha) ");" \
+    "UPDATE resumo_ocorrencia SET n = n + 1, novas = novas +" RESUMO_NOVA(linha) RESUMO_ONDE(linha) ";"
+// The occurrence an insert is about to replace.
+#define DA_SUBSTITUIDA " FROM main.ocorrencia o WHERE o.ocooid = new.ocooid"
+#define RESUMO_MENOS(linha) \
+    "UPDATE resumo_ocorrencia SET n = n - 1, novas = novas -" RESUMO_NOVA(linha) RESUMO_ONDE(linha) ";"
+
 // `hora` turns each stored time into the text handed out.
 template <typename F>
 dadosOcorrencia ocorrenciaDaLinha(const leituraBd& r, F hora)
@@ -74,14 +87,60 @@ dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
                          veioid);
 }
 
+// The summary is read every display frame while occurrences flood in: its counts per
+// (condition, event) live in a temporary table that triggers keep, filled once after the
+// login's bulk load, instead of a grouped scan of every occurrence. An insert that replaces
+// an occurrence by its key takes the old one off first (recursive triggers would do it too,
+// at twice the cost of every insert). Ties keep the grouped read's order.
+void dados::prepararResumoOcorrencias()
+{
+    static const char* const sql[] = {
+        "CREATE TEMP TABLE IF NOT EXISTS resumo_ocorrencia (conf TEXT, eveoid INTEGER, "
+        "n INTEGER, novas INTEGER)",
+        "CREATE INDEX IF NOT EXISTS temp.idx_resumo_ocorrencia ON resumo_ocorrencia(conf, eveoid)",
+        "CREATE TEMP TRIGGER IF NOT EXISTS resumo_ocorrencia_sub BEFORE INSERT ON main.ocorrencia "
+        "BEGIN UPDATE resumo_ocorrencia SET n = n - 1, novas = novas - (SELECT "
+        "COALESCE(o.ocodt_visualizado, '') = ''" DA_SUBSTITUIDA ") WHERE conf IS (SELECT "
+        "o.ocoeventoconf" DA_SUBSTITUIDA ") AND eveoid IS (SELECT o.ocoeveoid" DA_SUBSTITUIDA
+        ") AND EXISTS (SELECT 1" DA_SUBSTITUIDA "); END",
+        "CREATE TEMP TRIGGER IF NOT EXISTS resumo_ocorrencia_ins AFTER INSERT ON main.ocorrencia "
+        "BEGIN " RESUMO_MAIS("new") " END",
+        "CREATE TEMP TRIGGER IF NOT EXISTS resumo_ocorrencia_del AFTER DELETE ON main.ocorrencia "
+        "BEGIN " RESUMO_MENOS("old") " END",
+        "CREATE TEMP TRIGGER IF NOT EXISTS resumo_ocorrencia_upd AFTER UPDATE OF ocoeventoconf, "
+        "ocoeveoid, ocodt_visualizado ON main.ocorrencia "
+        "BEGIN " RESUMO_MENOS("old") RESUMO_MAIS("new") " END",
+        "DELETE FROM resumo_ocorrencia",
+        "INSERT INTO resumo_ocorrencia SELECT ocoeventoconf, ocoeveoid, COUNT(*), "
+        "COUNT(CASE COALESCE(ocodt_visualizado, '') WHEN '' THEN 1 END) FROM main.ocorrencia "
+        "GROUP BY ocoeventoconf, ocoeveoid",
+    };
+    m_resumoMantido = false;
+    for (const char* s : sql) {
+        QSqlQuery q(m_db);
+        if (!q.exec(QLatin1String(s))) {
+            SLOG(LOG_BD, " %s %s\n", "prepararResumoOcorrencias", SL1(q.lastError().text()));
+            return;  // the grouped read stays
+        }
+    }
+    m_resumoMantido = true;
+}
+
 QList<QStringList> dados::getOcorrenciasResumo()
 {
+    const char* erro = QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: ");
+    if (m_resumoMantido) {
+        leituraBd r = ler(QStringLiteral("SELECT conf, n, eveoid, novas FROM resumo_ocorrencia "
+                                         "WHERE n > 0 ORDER BY n DESC, conf, eveoid"),
+                          {}, erro);
+        return linhasTexto(r, 4);
+    }
     leituraBd r = ler(
         QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, "
                        "count(case COALESCE(ocodt_visualizado, '') when '' then 1 else null end) "
                        "as qtde_visualized FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
                        "ORDER BY count DESC"),
-        {}, QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "));
+        {}, erro);
     return linhasTexto(r, 4);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/grid/colunasmonitor.h"
+#include "ui/grid/textosposicao.h"
 
 struct linhaMonitor {
     uint32_t veioid = 0;
@@ -35,6 +36,8 @@ struct linhaMonitor {
     uint64_t aPublicar = 0;     // cells changed since the views last heard (other than colour)
     bool listada = false;       // in the list of rows to publish
     uint32_t loginMotorista = 0;  // of the last position: "Motorista Logado" is its name
+    bool posicaoGuardada = false;  // the cells hold the stored last position (a live write)
+    textosPosicao::brutos brutos;  // of that position
 
     bool temItem(int coluna) const { return existe & bit(coluna); }
     static uint64_t bit(int coluna) { return uint64_t(1) << coluna; }

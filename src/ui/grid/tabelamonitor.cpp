@@ -332,6 +332,25 @@ void tabelaMonitor::escreverPosicao(int row, const dadosVeiculo_posicao& pos, bo
         e.linha().iconeTextoLivre = livre;
         e.marcar(DataPosicao);
     }
+    // A live position is the stored one; the initial load hands the service's texts.
+    e.linha().posicaoGuardada = escrita && !emCargaInicial;
+    e.linha().brutos = e.linha().posicaoGuardada ? textosPosicao::brutosDe(pos) : textosPosicao::brutos();
+}
+
+// atualizarLinha() for a row that holds the stored position: only the cells whose refresh
+// text differs are written again.
+void tabelaMonitor::atualizarLinhaGuardada(int row)
+{
+    const linhaMonitor& l = m_modelo->linha(row);
+    if (!ignorarColunaVideo)
+        escreverVideo(row, l.veioid);
+    {
+        modeloMonitor::edicao e(*m_modelo, row);
+        for (const auto& c : textosPosicao::colunasAtualizacao(l.brutos))
+            e.texto(c.first, c.second);
+    }
+    escreverPontoProximo(row, uint32_t(l.codigoPonto), false);
+    avisarMapa(row);
 }
 
 void tabelaMonitor::escreverVideo(int row, uint32_t veioid)
@@ -386,7 +405,17 @@ void tabelaMonitor::escreverCelulaVideo(int row, int icone, const QString& dica,
 
 void tabelaMonitor::escreverPontoProximo(int row, const dadosVeiculo_posicao& pos, bool escrita)
 {
-    const uint32_t codigo = uint32_t(pos.getVeippontoreferencia_cod());
+    {
+        modeloMonitor::edicao e(*m_modelo, row);
+        e.linha().distanciaPonto = pos.getVeippontoreferencia_dist();
+        e.linha().grausPonto = pos.getVeippontoreferencia_graus();
+    }
+    escreverPontoProximo(row, uint32_t(pos.getVeippontoreferencia_cod()), escrita);
+}
+
+// From the distance and bearing the row holds.
+void tabelaMonitor::escreverPontoProximo(int row, uint32_t codigo, bool escrita)
+{
     modeloMonitor::edicao e(*m_modelo, row);
     linhaMonitor& l = e.linha();
     e.criar(PontoProximo);
@@ -394,8 +423,6 @@ void tabelaMonitor::escreverPontoProximo(int row, const dadosVeiculo_posicao& po
         l.codigoPonto = int(codigo);
         e.marcar(PontoProximo);
     }
-    l.distanciaPonto = pos.getVeippontoreferencia_dist();
-    l.grausPonto = pos.getVeippontoreferencia_graus();
     if (codigo == 0) {
         e.texto(PontoProximo, escrita ? QString() : QStringLiteral("- -"));
         return;

@@ -390,6 +390,8 @@ private:
     void escreverPosicao(int row, const dadosVeiculo_posicao& pos, bool escrita);
     void escreverVideo(int row, uint32_t veioid);
     void escreverPontoProximo(int row, const dadosVeiculo_posicao& pos, bool escrita);
+    void escreverPontoProximo(int row, uint32_t codigo, bool escrita);
+    void atualizarLinhaGuardada(int row);
     QString nomePontoReferencia(uint32_t codigo);
     void acertarAlertas(int row, int n);
     void avisarMapa(int row);  // after a row changed under a text or summary filter
@@ -429,6 +431,7 @@ private:
     bool atualizacoesLigadas = true;
     bool repinturaPendente = false;
     bool ignorarColunaVideo = false;
+    bool emCargaInicial = false;  // positions as the service sent them, not as stored
     bool loteAberto = false;  // the model holds back its signals until the suspension ends
     bool pontosLidos = false; // reference-point names read from the store this session
 

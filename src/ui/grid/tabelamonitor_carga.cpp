@@ -103,10 +103,12 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
     std::fill(std::begin(nsFase), std::end(nsFase), 0);
     std::fill(std::begin(contagem), std::end(contagem), 0);
     ignorarColunaVideo = true;
+    emCargaInicial = true;
     m_modelo->iniciarLote();
     for (const dadosVeiculo_posicao& p : veipl)
         insVeiculo_posicao(p);
     m_modelo->terminarLote();
+    emCargaInicial = false;
     ignorarColunaVideo = video;
     viewport()->update();
     QString detalhe = QStringLiteral("duration_ms=%1").arg(relogio.elapsed());

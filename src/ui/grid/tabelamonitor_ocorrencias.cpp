@@ -74,7 +74,6 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
     const int row = buscarLinhaVeiculo(veioid);
     if (row < 0 || !conf)
         return;
-    const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
     {
         modeloMonitor::edicao e(*m_modelo, row);
         e.texto(Macro, conf->descricaoParametrosComando(
@@ -84,7 +83,10 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
     const int antes = temItem(row, Alertas) ? texto(row, Alertas).toInt()
                                             : conf->getOcorrencias(veioid).size() - 1;
     acertarAlertas(row, antes + 1);
-    atualizarLinha(pos, row);
+    if (m_modelo->linha(row).posicaoGuardada)
+        atualizarLinhaGuardada(row);  // the position is not read again per occurrence
+    else
+        atualizarLinha(conf->getVeiculo_posicao(veioid), row);
 }
 
 void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)

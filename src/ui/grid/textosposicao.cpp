@@ -111,6 +111,33 @@ QVector<QPair<int, QString>> textosPosicao::colunas(const dadosVeiculo_posicao& 
     };
 }
 
+textosPosicao::brutos textosPosicao::brutosDe(const dadosVeiculo_posicao& p)
+{
+    brutos b;
+    b.livre = p.getVeipsatelite() == 2;
+    if (b.livre) {
+        b.temperaturas[0] = p.getVeiptemperatura1();
+        b.temperaturas[1] = p.getVeiptemperatura2();
+        b.temperaturas[2] = p.getVeiptemperatura3();
+    }
+    b.umidade2 = p.getUmidDig2();
+    b.umidade3 = p.getUmidDig3();
+    return b;
+}
+
+QVector<QPair<int, QString>> textosPosicao::colunasAtualizacao(const brutos& b)
+{
+    using namespace colunaMonitor;
+    QVector<QPair<int, QString>> c{{UmidDigital2, umidadeDigital(b.umidade2, 2)},
+                                   {UmidDigital3, umidadeDigital(b.umidade3, 2)}};
+    if (b.livre) {
+        c.append({Temper1, temperatura(b.temperaturas[0])});
+        c.append({Temper2, temperatura(b.temperaturas[1])});
+        c.append({Temper3, temperatura(b.temperaturas[2])});
+    }
+    return c;
+}
+
 QString textosPosicao::pontoProximo(uint32_t distanciaMetros, uint16_t graus, const QString& nome)
 {
     return QString::number(distanciaMetros / 1000.0, 'f', 2)

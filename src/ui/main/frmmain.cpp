@@ -43,6 +43,7 @@
 #include "ui/map/smapa.h"
 
 namespace {
+constexpr int kLogMs = 250;  // least time between two updates of the system-messages log
 
 constexpr int kPopupMs = 1000;
 constexpr int kMaxHtmlLog = 10000;
@@ -65,7 +66,10 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);
     setWindowTitle(tr("Nelvi") + QStringLiteral(" - ") + versao);
-    publicacaoLog = new limitadorQuadro(this, [this] { txtMensagensSistema->setHtml(registroLog.html()); });
+    // A reader follows a few log updates a second; a flood of occurrences rewrites the whole
+    // visible log on each one.
+    publicacaoLog = new limitadorQuadro(
+        this, [this] { registroLog.publicarEm(txtMensagensSistema->document()); }, kLogMs);
     publicacaoResumos = new limitadorQuadro(this, [this] { reconstruirResumoOcorrencias(); });
 
     conf->setCompilacaoDefault(1);
