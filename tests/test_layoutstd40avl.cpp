@@ -240,12 +240,16 @@ private slots:
         auto* f = m_j->janela->findChild<frmCadLayoutTeclado*>();
         QVERIFY(f);
         auto* lista = filho<QListWidget>(f, "lstLayouts");
-        m_j->sim->roteiroAtrasar(54, 600);
+        m_j->sim->roteiroSilenciar(54);
         f->show();
         QVERIFY(f->isVisible());
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 54; }));
+        QCoreApplication::processEvents();
         QVERIFY(!f->isEnabled());
-        QTest::qWait(300);
-        QVERIFY(!f->isEnabled());
+        m_j->sim->roteiroLimpar(54);
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.codigo == 54)
+                m_j->sim->responderEmbutido(q);
         QTRY_VERIFY(f->isEnabled());
         QCOMPARE(itens(lista), (QStringList{"Rodoviario", "Entregas urbanas", "Frota leve"}));
         QVERIFY(!lista->currentItem());
@@ -456,7 +460,7 @@ private:
     static simConfig configSim()
     {
         simConfig cfg;
-        cfg.veiculos = 400;
+        cfg.veiculos = 200;
         cfg.mensagemLogin.clear();
         return cfg;
     }
