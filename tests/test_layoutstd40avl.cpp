@@ -460,7 +460,8 @@ private:
     static simConfig configSim()
     {
         simConfig cfg;
-        cfg.veiculos = 200;
+        cfg.veiculos = 120;
+        cfg.semente = 23;  // four satellite AVL vehicles among five with the TD40 keyboard
         cfg.mensagemLogin.clear();
         return cfg;
     }
