@@ -12,6 +12,7 @@
 #include "simimagens.h"
 #include "simjornada.h"
 #include "simlayoutstd40avl.h"
+#include "simlayoutstmcd.h"
 #include "simmacrostd50.h"
 #include "simmapa.h"
 #include "simmodulo.h"
@@ -42,6 +43,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
     modulos.push_back(std::make_unique<simLayoutsTd40Avl>(servidor));
+    modulos.push_back(std::make_unique<simLayoutsTMCD>(servidor));
     modulos.push_back(std::make_unique<simSequencias>(servidor));
     modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));

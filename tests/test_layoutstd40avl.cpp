@@ -26,7 +26,7 @@
 #include "ui/macros/frmcadlayoutavl.h"
 #include "ui/macros/frmcadlayoutteclado.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/listalayoutembarcado.h"
+#include "ui/macros/dialogolayoutembarcado.h"
 
 namespace {
 
@@ -415,7 +415,7 @@ private slots:
         QString titulo;
         int aberturas = 0;
         std::function<void()> olhar = [&] {
-            auto* d = qobject_cast<listaLayoutEmbarcado*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<dialogoLayoutEmbarcado*>(QApplication::activeModalWidget());
             if (!d) {
                 QTimer::singleShot(20, olhar);
                 return;

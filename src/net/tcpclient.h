@@ -434,6 +434,15 @@ public slots:
     void embarcarLayoutAvl(QObject* solicitante, uint32_t veioid, uint32_t layavloid) { requisitar({"embarcarLayoutAvl", 119, "UU"}, solicitante, QVariant(), {veioid, layavloid}); }
     void desembarcarLayoutAvl(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutAvl", 120, "U"}, solicitante, veioid, {veioid}); }
     void enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind) { requisitar({"enviarFormularioAvl", 122, "Uu"}, solicitante, veioid, {veioid, layavlind}); }
+    // TMCD macro layouts: a save carries the layout as one text; the details keep the name in
+    // the ticket; a filled-in form goes to one vehicle with its layout.
+    void insLayoutMacro(QObject* solicitante, uint32_t acemoid, const QString& acemnome, const QString& configuracao) { requisitar({"insLayoutMacro", 97, "Uss"}, solicitante, QVariantList{acemoid}, {acemoid, acemnome, configuracao}); }
+    void excluirLayoutMacro(QObject* solicitante, uint32_t oid) { requisitar({"excluirLayoutMacro", 98, "U"}, solicitante, oid, {oid}); }
+    void getLayoutMacro(QObject* solicitante) { requisitar({"getLayoutMacro", 99, "0"}, solicitante, QVariant(), {0}); }
+    void getDetalhesLayoutMacro(QObject* solicitante, uint32_t oid, const QString& nome) { requisitar({"getDetalhesLayoutMacro", 100, "U"}, solicitante, QVariantList{oid, nome}, {oid}); }
+    void embarcarLayoutMacro(QObject* solicitante, uint32_t veioid, uint32_t oid) { requisitar({"embarcarLayoutMacro", 101, "UU"}, solicitante, oid, {veioid, oid}); }
+    void enviarFormularioTMCD(QObject* solicitante, uint32_t veioid, uint32_t latmoid, const QString& configuracao) { requisitar({"enviarFormularioTMCD", 102, "UUs"}, solicitante, veioid, {veioid, latmoid, configuracao}); }
+    void desembarcarLayoutMacro(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutMacro", 104, "U"}, solicitante, veioid, {veioid}); }
     // Drivers and boarding; most of these write no entry line. Tickets keep the driver or
     // vehicle id the request names.
     void getListaMotoristas(QObject* solicitante) { requisitar({"getListaMotoristas", 316, "0", 0, false, false}, solicitante, QVariant(), {0}); }

@@ -5,7 +5,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/listalayoutembarcado.h"
+#include "ui/macros/dialogolayoutembarcado.h"
 
 namespace {
 // The index travels in one byte.
@@ -23,7 +23,7 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, const QStr
         popups.enfileirarHtml(tr("Layout AVL"), tr("Nenhum layout AVL embarcado no veículo %1.").arg(vei.getVeiplaca()));
         return;
     }
-    listaLayoutEmbarcado d(this, vei.getVeiplaca() + QStringLiteral(" - ") + nome,
+    dialogoLayoutEmbarcado d(this, vei.getVeiplaca() + QStringLiteral(" - ") + nome,
                            tr("Layout embarcado") + QStringLiteral(": ") + nome, lsttodas.mid(0, kMaxLinhas),
                            tr("&Enviar ao veículo"));
     while (d.exec() == QDialog::Accepted) {

@@ -160,7 +160,7 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
     janCadLayoutAvl->esvaziarSessao();  // the next login lists its own layouts
-    limparFechar(janCadLayoutMacro);
+    janCadLayoutMacro->esvaziarSessao();
     limparFechar(janCadLayoutTeclado);
     janCadLayoutTeclado->esvaziarSessao();  // the next login lists its own layouts
     limparFechar(janAssociarMotGrupos);
