@@ -64,6 +64,7 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     corpo->addWidget(montarEditor());
+    setMinimumWidth(760);  // the preset texts read whole
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutTeclado::adicionar);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutTeclado::excluir);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutTeclado::salvar);
