@@ -79,7 +79,7 @@ simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
         responder(q, arrays({construtor().u32(1).texto(QStringLiteral("teste")).texto(QStringLiteral("192.168.0.10"))
                                  .texto(QStringLiteral("200.155.3.21")).texto(dataServico(20)).bytes()}));
     });
-    // The point group, keypad layout and classic action on board: odd vehicles carry one.
+    // The point group and classic action on board: odd vehicles carry one.
     const auto atual = [this](const QString& nome) {
         return [this, nome](const simQuadro& q) {
             const uint32_t v = uint32_t(numero(q, 0));
@@ -87,7 +87,6 @@ simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
         };
     };
     srv.registrarResposta(82, atual(QStringLiteral("Clientes SP")));
-    srv.registrarResposta(64, atual(QStringLiteral("Teclado padrão")));
     srv.registrarResposta(90, atual(QStringLiteral("Corte por velocidade")));
     // The layout on board: the first points of the fleet, each under a group (point id, point
     // name, group name).

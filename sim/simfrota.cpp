@@ -344,6 +344,10 @@ void simFrota::gerarTeclados(simVeiculo& v, simPosicao& p)
         const uint8_t teclados[] = {235, 236, 238, 239};
         v.serial0 = teclados[s.ate(4)];
     }
+    // A third of the TD40 keyboards sit on satellite AVL terminals (no draw: the rest of the
+    // fleet stays as it was).
+    if (v.serial0 == 235 && v.id % 3 == 0)
+        v.satelital = 1;
     if (v.equipModelo == 10 && s.ate(2) == 0)
         v.serial0 = 203;
     if (v.equipModelo == 22 && s.ate(2) == 0)

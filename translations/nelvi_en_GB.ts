@@ -2260,6 +2260,10 @@ Details: </translation>
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Link vehicle groups to the login</translation>
     </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>No AVL layout on board.</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -7186,6 +7190,25 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>AVL Layouts</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>AVL layouts:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Unembark AVL layout</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacro</name>
     <message>
         <source>Inicio de viagem</source>
@@ -7461,6 +7484,33 @@ Mirabeck classes.</translation>
     <message>
         <source>Atalho existente neste layout.</source>
         <translation>Shortcut already used in this layout.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Keyboard Layouts</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Keyboard layouts:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Messages:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Fault:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Preset:</translation>
     </message>
 </context>
 <context>
@@ -11549,6 +11599,18 @@ Do you want to keep the point in that group or move it to the new group?</transl
         <source>&amp;Abrir formulário</source>
         <translation>&amp;Open form</translation>
     </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>AVL Layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation>No AVL layout on board vehicle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Send to vehicle</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13193,6 +13255,85 @@ Nearby vehicles:
     <message>
         <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
         <translation>Area longitude outside the range -180 to +180. Please correct.</translation>
+    </message>
+</context>
+<context>
+    <name>janelaLayoutTerminal</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unembark</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to embark the layout</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veículo</source>
+        <translation>Are you sure you want to unembark the layout from the vehicle</translation>
     </message>
 </context>
 <context>

@@ -2260,6 +2260,10 @@ Detalles: </translation>
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Asociar grupos de vehículos al login</translation>
     </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Ningún layout AVL embarcado.</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -7186,6 +7190,25 @@ clases Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>Registro de Layouts AVL</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>Lista de layouts AVL:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Desembarcar layout AVL</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacro</name>
     <message>
         <source>Inicio de viagem</source>
@@ -7461,6 +7484,33 @@ clases Mirabeck.</translation>
     <message>
         <source>Atalho existente neste layout.</source>
         <translation>Atajo existente en este layout.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Registro de Layouts de Teclado</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Lista de layouts de teclado:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Mensajes:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Defecto:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Preconfigurada:</translation>
     </message>
 </context>
 <context>
@@ -11549,6 +11599,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>&amp;Abrir formulário</source>
         <translation>&amp;Abrir formulario</translation>
     </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>Layout AVL</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation>Ningún layout AVL embarcado en el vehículo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Enviar al vehículo</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13193,6 +13255,85 @@ Vehículos cercanos:
     <message>
         <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
         <translation>Longitud del área fuera del rango de -180 a +180. Favor corregir.</translation>
+    </message>
+</context>
+<context>
+    <name>janelaLayoutTerminal</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veículo</source>
+        <translation>¿Está seguro de que desea desembarcar el layout del vehículo</translation>
     </message>
 </context>
 <context>

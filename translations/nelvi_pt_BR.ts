@@ -2260,6 +2260,10 @@ Detalhes: </translation>
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Associar Grupos de Veiculos com o Login</translation>
     </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Nenhum layout AVL embarcado.</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -7186,6 +7190,25 @@ classes Mirabeck.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>Cadastro de Layout AVL</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>Lista de Layouts AVL:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Desembarcar layout AVL</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacro</name>
     <message>
         <source>Inicio de viagem</source>
@@ -7461,6 +7484,33 @@ classes Mirabeck.</translation>
     <message>
         <source>Atalho existente neste layout.</source>
         <translation>Atalho existente neste layout.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Cadastro de Layout de Teclados</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Lista de Layouts de Teclado:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Mensagens:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Defeito:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Pré-configurada:</translation>
     </message>
 </context>
 <context>
@@ -11549,6 +11599,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>&amp;Abrir formulário</source>
         <translation>&amp;Abrir formulário</translation>
     </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>Layout AVL</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation>Nenhum layout AVL embarcado no veículo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Enviar ao veículo</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13192,6 +13254,85 @@ Veí­culos Próximos:
     <message>
         <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
         <translation>Longitude da área fora do range de -180  a +180. Favor corrigir.</translation>
+    </message>
+</context>
+<context>
+    <name>janelaLayoutTerminal</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Tem certeza que deseja excluir este Layout?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Tem certeza que deseja embarcar o layout</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>Você deve selecionar um veículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veículo</source>
+        <translation>Tem certeza que deseja desembarcar o layout do veículo</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,16 @@ signals:
     void buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t> veioids, QStringList placas);
     void getLayoutAtualTMS3Ok(uint32_t nrTicket, QString nomeLayout, QList<uint32_t> listaIdTecla,
                               QList<uint32_t> listaIdMacro, QStringList listaTextoMacro);
+    // TD40 keyboard layouts and AVL text layouts (comandos_layouts.cpp): nothing is stored;
+    // a detail's texts come in the order the service keeps them.
+    void atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t lateoid);
+    void getLayoutTecladoOk(uint16_t nrTicket, QList<uint32_t> lateoids, QStringList latenomes);
+    void getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString latenome, QStringList lstlatemens,
+                                    QStringList lstlatedef, QStringList lstlatepreconf);
+    void insLayoutAvlOk(uint16_t nrTicket, uint32_t oid);
+    void getLayoutAvlOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalheLayoutAvlOk(uint16_t nrTicket, QString nome, QStringList lsttodas);
+    void getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome, QStringList lsttodas);
     // TMCD macro layouts (comandos_tmcd.cpp): a save's new id, the list, one layout's text and
     // the layout a vehicle carries (id 0: none).
     void insLayoutMacroOk(uint16_t nrTicket, uint32_t oid);
@@ -487,6 +497,15 @@ private:
     int ack_excluirLayoutTecladoTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_buscarVeiculosEmbarcadosTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAtualTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // TD40 keyboard layouts and AVL text layouts (comandos_layouts.cpp).
+    int ack_atualizarLayoutTeclado(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutTeclado(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalhesLayoutTeclado(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insLayoutAvl(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAvl(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutAvl(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtualAvl(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int lerLayoutAvl(tcpClient* conexao, uint32_t* id, QString* nome, QStringList* linhas);
     // TMCD macro layouts (comandos_tmcd.cpp).
     int ack_inserirLayoutMacro(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutMacro(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -668,6 +687,9 @@ private:
     // A keyboard-message answer: its block of NUL-ended texts; false when it cannot be read.
     // `vazia` when the answer carried no block at all.
     bool lerMensagensTeclado(tcpClient* conexao, QStringList* textos, bool* vazia);
+    // A raw block of `tamanho` bytes after the list, cut at every NUL (what follows the last
+    // one is dropped); false when it cannot be read or passes the connection's buffer.
+    bool lerTextosBloco(tcpClient* conexao, uint32_t tamanho, QStringList* textos);
     // The first steps of every event: read its list, refuse it when fewer than `minimo`
     // values came, acknowledge it, and drop it when the login is in administrator mode.
     enum class recepcao { tratar, recusado, descartado };

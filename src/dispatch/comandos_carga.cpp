@@ -142,6 +142,11 @@ bool comandos::lerMensagensTeclado(tcpClient* conexao, QStringList* textos, bool
     *vazia = lidos < 1;
     if (*vazia)
         return true;
+    return lerTextosBloco(conexao, tamanho, textos);
+}
+
+bool comandos::lerTextosBloco(tcpClient* conexao, uint32_t tamanho, QStringList* textos)
+{
     // A block larger than the connection's buffer is read and dropped: an unexpected answer.
     QByteArray bloco;
     if (!conexao->lerBloco(bloco, tamanho, tcpClient::kTamBuffer))

@@ -420,6 +420,20 @@ public slots:
     void buscarVeiculosEmbarcadosTMS3(QObject* solicitante, uint32_t lateoid) { requisitar({"buscarVeiculosEmbarcadosTMS3", 356, "U"}, solicitante, QVariantList{lateoid}, {lateoid}); }
     void embarcarTecladoTMS3(QObject* solicitante, uint32_t veioid, uint32_t lateoid) { requisitar({"embarcarTecladoTMS3", 357, "UU"}, solicitante, QVariant(), {veioid, lateoid}); }
     void desembarcarLayoutTMS3(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutTMS3", 358, "U"}, solicitante, veioid, {veioid}); }
+    // TD40 keyboard layouts (no unembark exists) and AVL text layouts (tcpclient_layouts.cpp
+    // for the two saves).
+    void atualizarLayoutTeclado(QObject* solicitante, uint32_t lateoid, const QString& latenome, const QStringList& lstlatemens, const QStringList& lstlatedef, const QStringList& lstlatepreconf);
+    void excluirLayoutTeclado(QObject* solicitante, uint32_t lateoid) { requisitar({"excluirLayoutTeclado", 53, "U"}, solicitante, QVariantList{lateoid}, {lateoid}); }
+    void getLayoutTeclado(QObject* solicitante) { requisitar({"getLayoutTeclado", 54, "0"}, solicitante, QVariant(), {0}); }
+    void getDetalhesLayoutTeclado(QObject* solicitante, uint32_t lateoid) { requisitar({"getDetalhesLayoutTeclado", 55, "U"}, solicitante, QVariantList{lateoid}, {lateoid}); }
+    void embarcarLayoutTeclado(QObject* solicitante, uint32_t veioid, uint32_t lateoid) { requisitar({"embarcarLayoutTeclado", 56, "UU"}, solicitante, QVariant(), {veioid, lateoid}); }
+    void insLayoutAvl(QObject* solicitante, uint32_t layavloid, const QString& layavlnome, const QStringList& lstlayavlmacros);
+    void delLayoutAvl(QObject* solicitante, uint32_t layavloid) { requisitar({"delLayoutAvl", 116, "U"}, solicitante, QVariantList{layavloid}, {layavloid}); }
+    void getLayoutAvl(QObject* solicitante) { requisitar({"getLayoutAvl", 117, "0"}, solicitante, QVariant(), {0}); }
+    void getDetalheLayoutAvl(QObject* solicitante, uint32_t layavloid) { requisitar({"getDetalheLayoutAvl", 118, "U"}, solicitante, QVariantList{layavloid}, {layavloid}); }
+    void embarcarLayoutAvl(QObject* solicitante, uint32_t veioid, uint32_t layavloid) { requisitar({"embarcarLayoutAvl", 119, "UU"}, solicitante, QVariant(), {veioid, layavloid}); }
+    void desembarcarLayoutAvl(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutAvl", 120, "U"}, solicitante, veioid, {veioid}); }
+    void enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind) { requisitar({"enviarFormularioAvl", 122, "Uu"}, solicitante, veioid, {veioid, layavlind}); }
     // TMCD macro layouts: a save carries the layout as one text; the details keep the name in
     // the ticket; a filled-in form goes to one vehicle with its layout.
     void insLayoutMacro(QObject* solicitante, uint32_t acemoid, const QString& acemnome, const QString& configuracao) { requisitar({"insLayoutMacro", 97, "Uss"}, solicitante, QVariantList{acemoid}, {acemoid, acemnome, configuracao}); }

@@ -193,6 +193,8 @@ public slots:
                                    const QList<QStringList>& lsttodas, char embStatus, const QString& embDtStatus);
     void getMacroTd50AtualOk(const dadosMacroTd50& mttd, uint16_t ticket);
     void abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
+    // The AVL layout on board of a grid vehicle: its lines, each sent by index (frmmain_layoutavl.cpp).
+    void getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, const QString& nome, const QStringList& lsttodas);
     // The TMCD layout on board of a grid vehicle: its macros listed, each filled in and sent
     // until the list is closed (frmmain_embarcados.cpp).
     void getLayoutTMCDAtualOk(uint16_t ticketAtual, uint32_t oid, const QString& nome, const QString& configuracao);
@@ -213,6 +215,7 @@ private slots:
 
 signals:
     void getMacroTd50Atual(QObject* solicitante, uint32_t mttdoid, uint32_t veioid);
+    void enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind);
     void enviarFormularioMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t mttdoid, uint32_t oidResposta,
                                    QString dados);
     void abreLayoutEmbarcado(QList<QStringList> lsttodas, dadosVeiculo vei);

@@ -159,8 +159,10 @@ void janelasPrincipal::limparJanelas()
     janCadEventoTavrinCaminhoneiro->esvaziarSessao();
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
+    janCadLayoutAvl->esvaziarSessao();  // the next login lists its own layouts
     janCadLayoutMacro->esvaziarSessao();
     limparFechar(janCadLayoutTeclado);
+    janCadLayoutTeclado->esvaziarSessao();  // the next login lists its own layouts
     limparFechar(janAssociarMotGrupos);
     limparFechar(janCadLogin);
     limparFechar(janCadGrupoComando);

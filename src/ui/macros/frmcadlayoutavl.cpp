@@ -1,0 +1,163 @@
+#include "ui/macros/frmcadlayoutavl.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+
+namespace {
+constexpr uint64_t kDireito = 0x400;
+}  // namespace
+
+frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
+    : janelaLayoutTerminal(parent, conf, tr("Cadastro de Layout AVL"), tr("Lista de Layouts AVL:"), kDireito, true)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    auto* linhaNome = new QHBoxLayout;
+    linhaNome->addWidget(new QLabel(tr("Nome:"), this));
+    linhaNome->addWidget(nome);
+    corpo->addLayout(linhaNome);
+    corpo->addWidget(montarLinhas(), 2);
+    setMinimumSize(520, 480);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutAvl::adicionar);
+    connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutAvl::embarcar);
+    connect(btnDesembarcar, &QPushButton::clicked, this, &frmCadLayoutAvl::desembarcar);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutAvl::salvar);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutAvl::excluir);
+    connect(lista, &QListWidget::currentItemChanged, this, &frmCadLayoutAvl::itemSelecionado);
+}
+
+frmCadLayoutAvl::~frmCadLayoutAvl() = default;
+
+// 64 numbered lines in a scrolling frame.
+QWidget* frmCadLayoutAvl::montarLinhas()
+{
+    auto* area = new QScrollArea(this);
+    area->setWidgetResizable(true);
+    auto* quadro = new QFrame(area);
+    auto* g = new QGridLayout(quadro);
+    for (int i = 0; i < kLinhas; ++i) {
+        auto* e = new QLineEdit(quadro);
+        e->setObjectName(QStringLiteral("ledtLinha%1").arg(i + 1));
+        e->setMaxLength(kTamLinha);
+        e->setValidator(validadorTexto(this));
+        linhas << e;
+        g->addWidget(new QLabel(QString::number(i + 1), quadro), i, 0);
+        g->addWidget(e, i, 1);
+    }
+    area->setWidget(quadro);
+    return area;
+}
+
+void frmCadLayoutAvl::limpar()
+{
+    nome->clear();
+    for (QLineEdit* e : qAsConst(linhas))
+        e->clear();
+}
+
+void frmCadLayoutAvl::show()
+{
+    SLOG(LOG_ES, " %s\n", "show()");
+    if (!abrir())
+        return;
+    limpar();
+    emit getLayoutAvl(this);
+    QList<QPair<QString, uint32_t>> v;
+    for (const QStringList& r : conf->getVeiculosLayoutAvl())
+        v << qMakePair(r.value(2), r.value(0).toUInt());
+    preencherVeiculos(v);
+    QDialog::show();
+}
+
+void frmCadLayoutAvl::getLayoutAvlOk(uint16_t ticketAtual, const QList<uint32_t>& oids, const QStringList& nomes,
+                                     const QStringList& logins)
+{
+    if (!meu(ticketAtual))
+        return;
+    SLOG(LOG_ES, " %s\n", "getLayoutAvlOk() continuando");
+    QStringList textos;
+    for (int i = 0; i < oids.size(); ++i)
+        textos << logins.value(i) + QStringLiteral(": ") + nomes.value(i);
+    receberLista(oids, textos);
+}
+
+void frmCadLayoutAvl::itemSelecionado(QListWidgetItem* current, QListWidgetItem*)
+{
+    limpar();
+    if (!current)
+        return;
+    const uint32_t id = idAtual();
+    if (id != 0)
+        emit getDetalheLayoutAvl(this, id);
+    else
+        nome->setText(current->text());
+}
+
+// Applied whatever entry is current by now; a detail of another length changes only the name.
+void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t ticketAtual, const QString& n, const QStringList& lsttodas)
+{
+    if (!meu(ticketAtual))
+        return;
+    nome->setText(n);
+    if (lsttodas.size() != kLinhas)
+        return;
+    for (int i = 0; i < kLinhas; ++i)
+        linhas.at(i)->setText(lsttodas.at(i).trimmed().left(kTamLinha));
+}
+
+void frmCadLayoutAvl::adicionar()
+{
+    limpar();
+    adicionarNovo();
+}
+
+void frmCadLayoutAvl::salvar()
+{
+    QString n;
+    if (!nomeParaSalvar(&n))
+        return;
+    QStringList textos;
+    for (const QLineEdit* e : qAsConst(linhas))
+        textos << e->text().trimmed();
+    emit insLayoutAvl(this, idAtual(), n, textos);
+}
+
+void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticketAtual, uint32_t)
+{
+    if (!meu(ticketAtual))
+        return;
+    limpar();
+    setEnabled(false);
+    emit getLayoutAvl(this);
+}
+
+void frmCadLayoutAvl::excluir()
+{
+    if (!confirmarExclusao())
+        return;
+    emit delLayoutAvl(this, idAtual());
+    retirarAtual();
+}
+
+void frmCadLayoutAvl::embarcar()
+{
+    uint32_t veioid = 0;
+    if (confirmarEmbarque(&veioid))
+        emit embarcarLayoutAvl(this, veioid, idAtual());
+}
+
+void frmCadLayoutAvl::desembarcar()
+{
+    uint32_t veioid = 0;
+    if (confirmarDesembarque(tr("Desembarcar layout AVL"), &veioid))
+        emit desembarcarLayoutAvl(this, veioid);
+}

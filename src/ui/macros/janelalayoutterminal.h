@@ -1,0 +1,75 @@
+#pragma once
+// What the TD40 and AVL layout windows share: the service's list of layouts beside the
+// add, delete, save and close buttons, the vehicle selector with embark (and, where the
+// family has it, unembark), the name field, and the checks and questions around them. The
+// layouts live on the service; the list is asked for each time the window opens, and the
+// window stays disabled until it comes.
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QValidator;
+class QVBoxLayout;
+class cliConf;
+
+class janelaLayoutTerminal : public QDialog
+{
+    Q_OBJECT
+public:
+    ~janelaLayoutTerminal() override;
+
+    // Only unaccented letters, digits, blanks and ! ? * . ( ) - _ can be typed.
+    static QValidator* validadorTexto(QObject* pai);
+
+public slots:
+    // A refusal of one of this window's requests frees a window that waits for its list.
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
+    // Logoff: nothing of this login stays in the list or the selector.
+    void esvaziarSessao();
+
+protected:
+    janelaLayoutTerminal(QWidget* parent, cliConf* conf, const QString& titulo, const QString& rotuloLista,
+                         uint64_t direito, bool desembarque);
+
+    // The opening steps: the window right, the administrator's hidden selector and buttons,
+    // an empty list and a disabled window until the list arrives. False when refused.
+    bool abrir();
+    // The vehicle selector from "Selecione..." and (plate, id) pairs.
+    void preencherVeiculos(const QList<QPair<QString, uint32_t>>& veiculos);
+    // The list answer: entries in the service's order, none current; the window is usable.
+    void receberLista(const QList<uint32_t>& ids, const QStringList& textos);
+    bool meu(uint16_t ticket) const;
+    uint32_t idAtual() const;
+    void adicionarNovo();
+    // The checks and questions of the buttons; true when the request may go.
+    bool nomeParaSalvar(QString* nomeSimplificado);
+    bool confirmarExclusao();
+    void retirarAtual();
+    bool confirmarEmbarque(uint32_t* veioid);
+    bool confirmarDesembarque(const QString& titulo, uint32_t* veioid);
+
+    cliConf* conf;
+    QListWidget* lista;
+    QLineEdit* nome;
+    QComboBox* veiculos;
+    QPushButton* btnAdicionar;
+    QPushButton* btnExcluir;
+    QPushButton* btnSalvar;
+    QPushButton* btnFechar;
+    QPushButton* btnEmbarcar;
+    QPushButton* btnDesembarcar = nullptr;
+    QVBoxLayout* corpo;  // the upper part; each window lays its editor out below it
+
+private:
+    QString textoVeiculo() const;
+
+    uint64_t m_direito;
+};
