@@ -22,6 +22,7 @@
 #include "net/destinolista.h"
 #include "net/juncaopartes.h"
 #include "net/valorparametro.h"
+#include "core/areaseta.h"
 #include "core/ponto.h"
 #include "core/stferiado.h"
 #include "core/strotinaagendada.h"
@@ -560,6 +561,11 @@ public slots:
     void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome, uint32_t regra) { requisitar({"iuGrupoRotograma", comando, "UUsU", 0, false, false}, solicitante, QVariant(), {id, idLayout, nome, regra}); }
     void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, const QList<uint32_t>& lstPontos, const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas, const QList<uint32_t>& lstAreasCircular);
     void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    // An area's arrows: the arrow page's credentials (455), the arrows (452) and the edited
+    // list back (453, one 14-value row per arrow; the kind travels in four bytes there).
+    void autenticacaoAreaSetas(QObject* solicitante) { requisitar({"autenticacaoAreaSetas", 455, "0"}, solicitante, QVariantList(), {0}); }
+    void getAreaSetas(QObject* solicitante, uint32_t areaiod, uint8_t areaType) { requisitar({"getAreaSetas", 452, "Uu"}, solicitante, QVariantList{areaiod, int(areaType)}, {areaiod, areaType}); }
+    void inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas);
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

@@ -30,9 +30,9 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
 {
     ui->setupUi(this);
     ui->lblMensagemErro->hide();
-    // The settings and arrow editors come with their own windows.
+    // The settings editor comes with its own window.
     ui->btnEditarAcoes->hide();
-    ui->btnVelocidadeAreaGrupo->hide();
+    ui->btnVelocidadeAreaGrupo->setIcon(QIcon(QStringLiteral(":/main/imagens/visualizar_area.png")));
     for (QTreeWidget* t : {ui->treeAcoesEntrar, ui->treeAcoesSair}) {
         t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->expandAll();
