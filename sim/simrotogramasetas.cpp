@@ -25,7 +25,8 @@ QByteArray linhaSeta(const simRotogramaSetas::seta& s)
     return c.bytes();
 }
 
-// The page: the four functions the program calls; each call is shown and reported back.
+// The page: the four functions the program calls; each call is shown and reported back, one
+// report after the other so they arrive in call order.
 const char* const kPagina = R"HTML(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Setas da área (nelvi-sim)</title>
 <style>body{margin:0;font-family:sans-serif;background:#eef3f6}#barra{padding:6px;background:#125e8a;color:#fff}
@@ -39,9 +40,10 @@ const char* const kPagina = R"HTML(<!DOCTYPE html>
 </svg>
 <div id="chamadas"></div>
 <script>
-var chave=new URLSearchParams(location.search).get('key');
+var chave=new URLSearchParams(location.search).get('key'),envio=Promise.resolve();
 function registrar(js){var d=document.createElement('div');d.textContent=js;document.getElementById('chamadas').appendChild(d);
-  fetch('/setas/chamada?key='+encodeURIComponent(chave)+'&js='+encodeURIComponent(js)).catch(function(){});}
+  envio=envio.then(function(){return fetch('/setas/chamada?key='+encodeURIComponent(chave)+'&js='+encodeURIComponent(js));})
+   .catch(function(){});}
 function mostrar(tipo,id){document.getElementById('area').textContent=tipo+' '+id;}
 function add_area(id){mostrar('AREA',id);registrar('add_area('+id+');');}
 function add_area_avd(id){mostrar('AREA AVD',id);registrar('add_area_avd('+id+');');}
