@@ -21,7 +21,7 @@
 #include "conexaosim.h"
 #include "janelasim.h"
 #include "paginagravadora.h"
-#include "tocadorgravador.h"
+#include "tocadorlistagravador.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -72,11 +72,10 @@ areaSeta seta(uint32_t id, const char* sentido, uint32_t numero, double angulo, 
     return s;
 }
 
-// A window over its own list and catalogues, with a recorded page, boxes and player.
+// A window over its own list and catalogues, with a recorded page and boxes.
 struct fixture {
     cliConf conf;
     apresentadorGravador* caixas;
-    tocadorGravador* tocador;
     MapIntStr entrada{{1, QStringLiteral("Reduza a velocidade")}, {3, QStringLiteral("Atenção, área escolar")},
                       {12, QStringLiteral("Cuidado")}, {10000, QStringLiteral("Frase limite")},
                       {10001, QStringLiteral("Frase própria")}};
@@ -90,9 +89,6 @@ struct fixture {
         auto a = std::make_unique<apresentadorGravador>();
         caixas = a.get();
         conf.setApresentador(std::move(a));
-        auto t = std::make_unique<tocadorGravador>();
-        tocador = t.get();
-        conf.setTocador(std::move(t));
         janela = std::make_unique<janelaSetas>(nullptr, &conf);
         janela->setListaSetas(&setas);
         janela->setArea(area, tipo);
@@ -428,12 +424,15 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("velocidade");
         QTest::addColumn<QStringList>("arquivos");
+        QTest::addColumn<bool>("disponivel");
         QTest::addColumn<QString>("caixa");
         const QString pasta = QDir::currentPath() + QStringLiteral("/audios/en_GB/");
-        QTest::newRow("mensagem e velocidade") << "Cuidado" << "60" << QStringList{pasta + "12.mp3", pasta + "v_60.mp3"} << QString();
-        QTest::newRow("só velocidade") << QString() << "25" << QStringList{pasta + "v_25.mp3"} << QString();
-        QTest::newRow("10000 ainda tem prévia") << "Frase limite" << QString() << QStringList{pasta + "10000.mp3"} << QString();
-        QTest::newRow("frase") << "Frase própria" << "60" << QStringList() << "Frase";
+        QTest::newRow("mensagem e velocidade") << "Cuidado" << "60" << QStringList{pasta + "12.mp3", pasta + "v_60.mp3"} << true << QString();
+        QTest::newRow("só velocidade") << QString() << "25" << QStringList{pasta + "v_25.mp3"} << true << QString();
+        QTest::newRow("10000 ainda tem prévia") << "Frase limite" << QString() << QStringList{pasta + "10000.mp3"} << true << QString();
+        QTest::newRow("nada") << QString() << QString() << QStringList() << true << QString();
+        QTest::newRow("frase") << "Frase própria" << "60" << QStringList() << true << "A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.";
+        QTest::newRow("sem serviço de mídia") << "Cuidado" << "60" << QStringList() << false << "A prévia de áudio não está disponível neste computador.";
     }
 
     void previa()
@@ -441,17 +440,26 @@ private slots:
         QFETCH(QString, mensagem);
         QFETCH(QString, velocidade);
         QFETCH(QStringList, arquivos);
+        QFETCH(bool, disponivel);
         QFETCH(QString, caixa);
+        gravacaoPrevias previas;
+        previas.disponivel = disponivel;
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         fixture f({seta(1, "E", 1, 0, 0, 0, 0, 0)});
         janelaSetas* w = f.janela.get();
         celula<QComboBox>(w, "gridLayoutEntrarChuva", 1, 5)->setCurrentText(mensagem);
         celula<QComboBox>(w, "gridLayoutEntrarChuva", 1, 3)->setCurrentText(velocidade);
-        celula<QPushButton>(w, "gridLayoutEntrarChuva", 1, 4)->click();
+        auto* tocar = celula<QPushButton>(w, "gridLayoutEntrarChuva", 1, 4);
+        tocar->click();
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(f.tocador->tocados, arquivos);
-        QCOMPARE(f.caixas->caixas.isEmpty() ? QString() : f.caixas->caixas[0].titulo, caixa);
-        QVERIFY(celula<QPushButton>(w, "gridLayoutEntrarChuva", 1, 4)->isEnabled());
+        QCOMPARE(previas.tocadas.value(0), arquivos);
+        QCOMPARE(f.caixas->caixas.isEmpty() ? QString() : f.caixas->caixas[0].texto, caixa);
+        // Each press plays on a player of its own; the buttons stay usable.
+        QVERIFY(tocar->isEnabled());
+        if (!arquivos.isEmpty()) {
+            tocar->click();
+            QCOMPARE(previas.tocadas.size(), 2);
+        }
     }
 
     void chamadasPagina_data()

@@ -34,6 +34,7 @@ class cliConf;
 class comandos;
 class fonteBytes;
 class leitorLista;
+struct acoesEmbarcadas;
 struct stTempoDirecaoRegra;
 
 class tcpClient : public QTcpSocket
@@ -561,6 +562,8 @@ public slots:
     void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome, uint32_t regra) { requisitar({"iuGrupoRotograma", comando, "UUsU", 0, false, false}, solicitante, QVariant(), {id, idLayout, nome, regra}); }
     void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, const QList<uint32_t>& lstPontos, const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas, const QList<uint32_t>& lstAreasCircular);
     void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    // A group's analysis settings (396), in the order the service reads them; logs nothing.
+    void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
     // An area's arrows: the arrow page's credentials (455), the arrows (452) and the edited
     // list back (453, one 14-value row per arrow; the kind travels in four bytes there).
     void autenticacaoAreaSetas(QObject* solicitante) { requisitar({"autenticacaoAreaSetas", 455, "0"}, solicitante, QVariantList(), {0}); }

@@ -1,7 +1,6 @@
 #include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/carregadortraducao.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/paginaweb.h"
-#include "platform/tocadorsom.h"
+#include "platform/tocadorlista.h"
+#include "ui/routeguide/previaaudio.h"
 #include "ui_frmitensanaliserotogramavelocidadearea.h"
 
 namespace {
@@ -230,6 +229,7 @@ void frmItensAnaliseRotogramaVelocidadeArea::reject() { QDialog::reject(); }
 
 // ---- preview
 
+// Each press plays on a player of its own: earlier previews go on.
 void frmItensAnaliseRotogramaVelocidadeArea::executaAudio()
 {
     const QObject* botao = sender();
@@ -242,22 +242,18 @@ void frmItensAnaliseRotogramaVelocidadeArea::executaAudio()
         return;
     const editores& e = tabela[chave];
     const int64_t id = idMensagem(catalogo(entrada), e.mensagem->currentText());
-    if (id > int64_t(kInicioFrases)) {
-        conf->getApresentador().informacao(this, tr("Frase"),
-                                           tr("A vocalização de frase personalizada não está disponível para "
-                                              "vocalização prévia, porém a frase será vocalizada normalmente no tablet."));
+    if (id > previaAudio::kLimiteFrase) {
+        previaAudio::avisarFrase(conf->getApresentador(), this);
         return;
     }
-    tocarPrevia(id, uint32_t(std::max(0, numeroNoTexto(e.velocidade->currentText()))));
-}
-
-// An unknown message (-1) leaves its file out.
-void frmItensAnaliseRotogramaVelocidadeArea::tocarPrevia(int64_t idMensagem, uint32_t velocidade)
-{
-    const QString pasta = QDir::currentPath() + QStringLiteral("/audios/")
-                          + CarregadorTraducao::normalizarLocale(QLocale()).name();
-    if (idMensagem > 0)
-        conf->getTocador().tocar(QStringLiteral("%1/%2.mp3").arg(pasta).arg(idMensagem));
-    if (velocidade != 0)
-        conf->getTocador().tocar(QStringLiteral("%1/v_%2.mp3").arg(pasta).arg(velocidade));
+    const QStringList lista = previaAudio::arquivos(id, uint32_t(std::max(0, numeroNoTexto(e.velocidade->currentText()))));
+    if (lista.isEmpty())
+        return;
+    tocadorLista* tocador = tocadorLista::criar(this);
+    if (!tocador->disponivel()) {
+        delete tocador;
+        previaAudio::avisarIndisponivel(conf->getApresentador(), this);
+        return;
+    }
+    tocador->tocar(lista);
 }

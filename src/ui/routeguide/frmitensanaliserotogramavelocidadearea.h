@@ -27,8 +27,6 @@ class frmItensAnaliseRotogramaVelocidadeArea : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr uint32_t kInicioFrases = 10000;  // ids above are custom phrases
-
     frmItensAnaliseRotogramaVelocidadeArea(QWidget* parent, cliConf* conf);
     ~frmItensAnaliseRotogramaVelocidadeArea() override;
 
@@ -67,8 +65,6 @@ private:
     const MapIntStr* catalogo(bool entrada) const { return entrada ? mensagensEntrada : mensagensSaida; }
     // The first id, ascending, whose text is `texto`; -1 when none.
     static int64_t idMensagem(const MapIntStr* catalogo, const QString& texto);
-    // Plays the message, then the speed, of a preview.
-    void tocarPrevia(int64_t idMensagem, uint32_t velocidade);
 
     Ui::frmItensAnaliseRotogramaVelocidadeArea* ui;
     cliConf* conf;

@@ -30,8 +30,6 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
 {
     ui->setupUi(this);
     ui->lblMensagemErro->hide();
-    // The settings editor comes with its own window.
-    ui->btnEditarAcoes->hide();
     ui->btnVelocidadeAreaGrupo->setIcon(QIcon(QStringLiteral(":/main/imagens/visualizar_area.png")));
     for (QTreeWidget* t : {ui->treeAcoesEntrar, ui->treeAcoesSair}) {
         t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
