@@ -21,8 +21,7 @@ constexpr uint16_t kCodigo = 413;
 
 QByteArray http(int status, const char* razao, const QByteArray& tipo, const QByteArray& corpo)
 {
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + razao + "\r\nContent-Type: " + tipo
-           + "\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
+    return simAreasOnline::respostaHttp(status, razao, tipo, corpo);
 }
 
 // The page: the four functions the program calls, the areas drawn in an SVG fitted to them, and
@@ -71,6 +70,12 @@ window.addEventListener('resize',function(){if(L)redesenhar();});
 </script></body></html>)HTML";
 
 }  // namespace
+
+QByteArray simAreasOnline::respostaHttp(int status, const char* razao, const QByteArray& tipo, const QByteArray& corpo)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + razao + "\r\nContent-Type: " + tipo
+           + "\r\nContent-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
+}
 
 simAreasOnline::simAreasOnline(simServidor& servidor) : simModulo(servidor)
 {
@@ -136,6 +141,9 @@ QByteArray simAreasOnline::resposta(const QByteArray& metodo, const QByteArray& 
     pedidos << metodo + ' ' + alvo;
     const QUrl url(QString::fromLatin1(alvo));
     const QUrlQuery consulta(url);
+    for (auto it = m_paginas.cbegin(); it != m_paginas.cend(); ++it)
+        if (url.path().startsWith(it.key()))
+            return it.value()(metodo, url, corpo);
     if (url.path() == QLatin1String("/mapa-publico"))
         return http(200, "OK", "text/html; charset=utf-8",
                     QByteArray("<html><body><h1>Mapa p\xc3\xba" "blico (nelvi-sim)</h1></body></html>"));

@@ -6,12 +6,15 @@
 // public map page. Every request target is recorded.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 #include "simmodulo.h"
 
 class QTcpServer;
+class QUrl;
 class QTcpSocket;
 struct simQuadro;
 
@@ -27,6 +30,11 @@ public:
     QString enderecoPagina();     // "http://127.0.0.1:<port>/areas"
     QString enderecoMapaPublico();
     QList<QByteArray> pedidos;    // "METHOD target" of every HTTP request read
+    // Another page on the same server: requests whose path starts with `prefixo` go to `pagina`,
+    // which returns the whole HTTP answer (see respostaHttp).
+    using pagina = std::function<QByteArray(const QByteArray& metodo, const QUrl& url, const QByteArray& corpo)>;
+    void servir(const QString& prefixo, pagina p) { m_paginas.insert(prefixo, std::move(p)); }
+    static QByteArray respostaHttp(int status, const char* razao, const QByteArray& tipo, const QByteArray& corpo);
     QString ultimaChave;
 
 private:
@@ -38,4 +46,5 @@ private:
 
     QTcpServer* m_servidor = nullptr;
     QSet<QString> m_chaves;
+    QMap<QString, pagina> m_paginas;
 };

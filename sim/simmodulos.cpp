@@ -20,6 +20,7 @@
 #include "simponto.h"
 #include "simrelatorios.h"
 #include "simrotograma.h"
+#include "simrotogramasetas.h"
 #include "simsequencias.h"
 #include "simtms3.h"
 #include "simveiculo.h"
@@ -52,5 +53,6 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simRotograma>(servidor));
     modulos.push_back(std::make_unique<simEmbarcados>(servidor));
     modulos.push_back(std::make_unique<simAreasOnline>(servidor));
+    modulos.push_back(std::make_unique<simRotogramaSetas>(servidor));
     return modulos;
 }

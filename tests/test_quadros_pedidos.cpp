@@ -202,9 +202,9 @@ const linhaPedido linhas[] = {
     {"carregaFrases", 446, "s", "1", "-", 0, false, pendenteOutraTarefa},
     {"atualizaFrases", 447, "Usss", "1,*,3,4", "-", 0, false, pendenteOutraTarefa},
     {"apagaFrases", 448, "U", "*", "-", 0, false, pendenteOutraTarefa},
-    {"getAreaSetas", 452, "Uu", "1,2", "", 0, false, pendenteOutraTarefa},
-    {"inserirAtualizarSeta", 453, "UUUx", "1,2,*,*", "-", 0, false, pendenteOutraTarefa},
-    {"autenticacaoAreaSetas", 455, "0", "*", "", 0, false, pendenteOutraTarefa},
+    {"getAreaSetas", 452, "Uu", "1,2", "[1,2]", 0, false},
+    {"inserirAtualizarSeta", 453, "UUUx", "1,2,*,*", "-", 0, false},
+    {"autenticacaoAreaSetas", 455, "0", "*", "", 0, false},
     {"getRotogramaEmbarque", 454, "U", "1", "-", 0, false, respostaPendente},
     {"getAreaMinima", 457, "0", "*", "", 0, false},
     {"getLayoutRotograma", 459, "UU", "1,2", "-", 0, false, pendenteOutraTarefa},
@@ -466,6 +466,8 @@ bool criarArgumento(const QByteArray& tipo, int posicao, const QString& texto, a
         *a = apontar(stRotinaAgendada());
     else if (tipo == "acoesEmbarcadas&")
         *a = guardar<acoesEmbarcadas>(acoesEmbarcadas(), QVariant());
+    else if (tipo == "QList<areaSeta>&")
+        *a = guardar<QList<areaSeta>>(QList<areaSeta>{areaSeta(), areaSeta()}, QVariant());
     else if (tipo == "QList<stFeriado>*")
         *a = apontar(QList<stFeriado>{stFeriado()});
     else

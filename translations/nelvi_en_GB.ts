@@ -10091,6 +10091,77 @@ The change will only apply to new embarks
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Area speeds</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On Entering</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>Dry</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>In rain</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On Leaving</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>No arrow registered</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Audio description</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Erro velocidade</source>
+        <translation>Speed error</translation>
+    </message>
+    <message>
+        <source>Erro tempo de espera</source>
+        <translation>Waiting time error</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
@@ -12699,6 +12770,18 @@ Check it and embark again!</translation>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
         <translation>Command to embark the Spoken Route Guide Layout sent!</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Please select an area with arrows</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>The selected item is a point, not an area!</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Error: no arrows</translation>
     </message>
 </context>
 <context>

@@ -10091,6 +10091,77 @@ El cambio será válido solo para nuevos embarques
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades del área</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>En seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Con lluvia</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Ninguna flecha registrada</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descripción del audio</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>Erro velocidade</source>
+        <translation>Error de velocidad</translation>
+    </message>
+    <message>
+        <source>Erro tempo de espera</source>
+        <translation>Error de tiempo de espera</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
@@ -12699,6 +12770,18 @@ Verifique y realice un nuevo embarque!</translation>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
         <translation>¡Comando para Embarque de Layout de Hoja de Ruta Hablada enviado!</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Por favor, seleccione un área con flechas</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>¡El elemento seleccionado es un punto y no un área!</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Error: ninguna flecha</translation>
     </message>
 </context>
 <context>

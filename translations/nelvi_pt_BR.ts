@@ -10091,6 +10091,77 @@ A alteração será válida apenas para novos embarques
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades da área</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Ao Entrar</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>No seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Com chuva</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Ao Sair</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Nenhuma seta cadastrada</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descrição do audio</translation>
+    </message>
+    <message>
+        <source>%1 seg</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>Erro velocidade</source>
+        <translation>Erro velocidade</translation>
+    </message>
+    <message>
+        <source>Erro tempo de espera</source>
+        <translation>Erro tempo de espera</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
@@ -12698,6 +12769,18 @@ Verificar e realizar um novo embarque!</translation>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
         <translation>Comando para Embarque de Layout de Rotograma Falado enviado!</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Favor selecionar uma área com setas</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>O item selecionado é um ponto e não uma área!</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Erro zero setas</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <cstdint>
 
+#include "core/areaseta.h"
 #include "core/rotograma.h"
 #include "core/stausencia.h"
 #include "core/stfrase.h"
@@ -38,6 +39,7 @@ void registrarTiposMeta()
         qRegisterMetaType<grupoRotograma>("grupoRotograma");
         qRegisterMetaType<acoesEmbarcadas>("acoesEmbarcadas");
         qRegisterMetaType<QList<RelacaoGrupoPontoArea>>("QList<RelacaoGrupoPontoArea>");
+        qRegisterMetaType<QList<areaSeta>>("QList<areaSeta>");
         qRegisterMetaType<notificacaoTavrin>("notificacaoTavrin");
         qRegisterMetaType<dadosMacroTd50>("dadosMacroTd50");
         qRegisterMetaType<QList<notificacaoTavrin>>("QList<notificacaoTavrin>");

@@ -287,6 +287,8 @@ void comandos::registrarTratadores()
         {resposta, 378, &comandos::ack_iuGrupoRotograma},
         {resposta, 379, &comandos::ack_iuGrupoRotograma},
         {resposta, 414, &comandos::ack_getPontosAreasRotograma},
+        {resposta, 452, &comandos::ack_getAreaSetas},
+        {resposta, 455, &comandos::ack_autenticacaoAreaSetas},
         {resposta, 367, &comandos::ack_getRotinasAgendadas},
         {resposta, 366, &comandos::ack_inserirAtualizarRotinaAgendada},
         {resposta, 350, &comandos::ack_getRelatoriosTDgerados},

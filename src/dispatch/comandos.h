@@ -17,6 +17,7 @@
 
 #include "core/stausencia.h"
 #include "core/stjustificativa.h"
+#include "core/areaseta.h"
 #include "core/rotograma.h"
 #include "core/stmacroajustes.h"
 #include "store/dadosmacrotd50.h"
@@ -338,6 +339,9 @@ signals:
     void iuLayoutRotogramaOk(uint32_t id, QString name);
     void iuGrupoRotogramaOk(grupoRotograma& grupo);
     void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
+    // An area's arrows carry no ticket; the arrow page's login and key are passed on, never kept.
+    void getAreaSetasOK(QList<areaSeta>& setas);
+    void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
     // TD50 macro sequences (comandos_sequencias.cpp): nothing of these is stored.
@@ -613,6 +617,8 @@ private:
     int ack_iuLayoutRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_iuGrupoRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 379
     int ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreaSetas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_autenticacaoAreaSetas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_uploadSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

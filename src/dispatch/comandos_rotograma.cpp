@@ -83,6 +83,41 @@ struct linhaRelacaoRotograma : linhaServidor {  // 414
     }
 };
 
+// 452: one arrow per row, every value of its own row.
+struct linhaAreaSeta : linhaServidor {
+    areaSeta s;
+    int sentido;
+    linhaAreaSeta() : linhaServidor(true)
+    {
+        numero(s.id);
+        sentido = texto(4);
+        numero(s.idSeta);
+        numero(s.angulo);
+        for (uint32_t* v : {&s.velocidadeSeco, &s.velocidadeChuva, &s.tempoEspera, &s.idAudio, &s.auxiliar1})
+            numero(*v);
+        numero(s.auxiliar2);
+        for (double* v : {&s.auxiliar3, &s.auxiliar4, &s.auxiliar5, &s.auxiliar6})
+            numero(*v);
+    }
+    areaSeta registro() const
+    {
+        areaSeta r = s;
+        r.sentido = t(sentido).left(3);
+        return r;
+    }
+};
+
+struct linhaAutenticacaoSetas : linhaServidor {  // 455
+    uint32_t login = 0;
+    int chave, endereco;
+    linhaAutenticacaoSetas()
+    {
+        numero(login);
+        chave = texto(512);
+        endereco = texto(512);
+    }
+};
+
 }  // namespace
 
 int comandos::ack_getRotogramas(tcpClient* conexao, uint16_t, uint16_t)
@@ -170,5 +205,26 @@ int comandos::ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t, uint16_t
         }))
         return 1;
     emit getPontosAreasRotogramaOk(relacoes);
+    return 0;
+}
+
+int comandos::ack_getAreaSetas(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getAreaSetas()");
+    linhaAreaSeta l;
+    QList<areaSeta> setas;
+    if (!lerArrays(conexao, l, [&] { setas << l.registro(); }))
+        return 1;
+    emit getAreaSetasOK(setas);
+    return 0;
+}
+
+int comandos::ack_autenticacaoAreaSetas(tcpClient* conexao, uint16_t, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_autenticacaoAreaSetas()");
+    linhaAutenticacaoSetas l;
+    if (l.lerLista(conexao) < 3)
+        return 1;
+    emit autenticacaoAreaSetasOk(nrTicket, l.login, l.t(l.chave), l.t(l.endereco));
     return 0;
 }

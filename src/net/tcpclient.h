@@ -22,6 +22,7 @@
 #include "net/destinolista.h"
 #include "net/juncaopartes.h"
 #include "net/valorparametro.h"
+#include "core/areaseta.h"
 #include "core/ponto.h"
 #include "core/stferiado.h"
 #include "core/strotinaagendada.h"
@@ -590,6 +591,11 @@ public slots:
     // embark records of a route-guide layout.
     void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial) { requisitar({"setPermissaoEspecial", 259, "L"}, solicitante, QVariant(), {logpermissao_especial}); }
     void getRotogramaEmbarque(QObject* solicitante, uint32_t idLayout) { requisitar({"getRotogramaEmbarque", 454, "U"}, solicitante, QVariant(), {idLayout}); }
+    // An area's arrows: the arrow page's credentials (455), the arrows (452) and the edited
+    // list back (453, one 14-value row per arrow; the kind travels in four bytes there).
+    void autenticacaoAreaSetas(QObject* solicitante) { requisitar({"autenticacaoAreaSetas", 455, "0"}, solicitante, QVariantList(), {0}); }
+    void getAreaSetas(QObject* solicitante, uint32_t areaiod, uint8_t areaType) { requisitar({"getAreaSetas", 452, "Uu"}, solicitante, QVariantList{areaiod, int(areaType)}, {areaiod, areaType}); }
+    void inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas);
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

@@ -32,3 +32,16 @@ void tcpClient::setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesE
                {idGrupo, ae.velEntradaSeco, ae.velEntradaChuva, ae.tempoAtivar, ae.audioEntrada, ae.limiteEntrada,
                 ae.velSaidaSeco, ae.velSaidaChuva, ae.audioSaida, ae.limiteSaida, uint8_t(ae.restaurarConfPadrao ? 1 : 0)});
 }
+
+// The angle travels last and the arrow number in one byte, as the service reads them.
+void tcpClient::inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas)
+{
+    valorArray linhas;
+    for (const areaSeta& s : qAsConst(setas))
+        linhas.adicionarLinha("UuuUUUUUuddddd",
+                              {s.id, uint8_t(s.entrada() ? 0 : 1), uint8_t(s.idSeta), s.velocidadeSeco,
+                               s.velocidadeChuva, s.tempoEspera, s.idAudio, s.auxiliar1, s.auxiliar2, s.auxiliar3,
+                               s.auxiliar4, s.auxiliar5, s.auxiliar6, s.angulo});
+    requisitar({"inserirAtualizarSeta", 453, "UUUx"}, solicitante, QVariant(),
+               {idArea, uint32_t(tipoArea), uint32_t(setas.size()), linhas.bytes()});
+}

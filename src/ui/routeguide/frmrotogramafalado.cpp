@@ -30,8 +30,7 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
 {
     ui->setupUi(this);
     ui->lblMensagemErro->hide();
-    // The arrow editor comes with its own window.
-    ui->btnVelocidadeAreaGrupo->hide();
+    ui->btnVelocidadeAreaGrupo->setIcon(QIcon(QStringLiteral(":/main/imagens/visualizar_area.png")));
     for (QTreeWidget* t : {ui->treeAcoesEntrar, ui->treeAcoesSair}) {
         t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->expandAll();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/areaseta.h"
 #include "core/rotograma.h"
 
 class QListWidget;
@@ -54,6 +55,9 @@ public slots:
     void updateDadosDeRotograma();
     void embarcar();
     void desembarcar();
+    // An area's arrows (frmrotogramafalado_setas.cpp): the page's credentials, then the arrows.
+    void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
+    void getAreaSetasOK(QList<areaSeta>& lista);
 
 signals:
     void getInfoSemParametro(QObject* solicitante, uint16_t comando);
@@ -70,6 +74,9 @@ signals:
     void embarqueRotograma(QObject* solicitante, uint16_t comando, uint32_t layId, QList<uint32_t> veioids);
     void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
     void atualizaAreasGrupos(GruposRotograma& grupos);
+    void autenticacaoAreaSetas(QObject* solicitante);
+    void getAreaSetas(QObject* solicitante, uint32_t areoid, uint8_t areaType);
+    void inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -88,6 +95,7 @@ private slots:
     void on_btnEditarGrupo_clicked();
     void on_btnEmbarcarLayout_clicked();
     void on_btnEditarAcoes_clicked();
+    void on_btnVelocidadeAreaGrupo_clicked();
     void on_btnFechar_clicked() { accept(); }
     void esgotouEspera();
 
@@ -114,6 +122,7 @@ private:
     void mostrarAcoes(const acoesEmbarcadas& acoes, uint32_t regra);
     void zerarAcoes();
     bool validarGruposLayout();
+    void editarSetas(QList<areaSeta> setas);
 
     Ui::frmRotogramaFalado* ui;
     cliConf* conf;
@@ -130,4 +139,10 @@ private:
     int32_t totalVertices = 0;
     QPointer<frmSelecionarVeiculos> seletorVeiculos;
     QStringList gruposNaoEmbarcados, veiculosNaoEmbarcados;
+    // The arrow road: the answers only count while this window waits for them.
+    enum class esperaSetas { nenhuma, credenciais, setas };
+    esperaSetas aguardandoSetas = esperaSetas::nenhuma;
+    uint32_t idAreaSetas = 0;
+    uint8_t tipoAreaSetas = 0;
+    QString urlSetas;
 };

@@ -35,6 +35,13 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(iuLayoutRotogramaOk(uint32_t, QString)), "frmRotogramaFalado", SLOT(iuLayoutRotogramaOk(uint32_t, QString))},
     {"comandos", SIGNAL(iuGrupoRotogramaOk(grupoRotograma&)), "frmRotogramaFalado", SLOT(iuGrupoOk(grupoRotograma&))},
 
+    // An area's arrows: the page's credentials, the arrows, the edited list.
+    {"frmRotogramaFalado", SIGNAL(autenticacaoAreaSetas(QObject*)), "tcpClientPrincipal", SLOT(autenticacaoAreaSetas(QObject*))},
+    {"frmRotogramaFalado", SIGNAL(getAreaSetas(QObject*, uint32_t, uint8_t)), "tcpClientPrincipal", SLOT(getAreaSetas(QObject*, uint32_t, uint8_t))},
+    {"frmRotogramaFalado", SIGNAL(inserirAtualizarSeta(QObject*, uint32_t, uint8_t, QList<areaSeta>&)), "tcpClientPrincipal", SLOT(inserirAtualizarSeta(QObject*, uint32_t, uint8_t, QList<areaSeta>&))},
+    {"comandos", SIGNAL(autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString)), "frmRotogramaFalado", SLOT(autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString))},
+    {"comandos", SIGNAL(getAreaSetasOK(QList<areaSeta>&)), "frmRotogramaFalado", SLOT(getAreaSetasOK(QList<areaSeta>&))},
+
     // Embarking, and the outcome of the window's requests.
     {"frmRotogramaFalado", SIGNAL(embarqueRotograma(QObject*, uint16_t, uint32_t, QList<uint32_t>)), "tcpClientPrincipal", SLOT(embarqueLayoutRotograma(QObject*, uint16_t, uint32_t, QList<uint32_t>))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmRotogramaFalado", SLOT(comandoAceito(uint16_t, uint16_t))},
