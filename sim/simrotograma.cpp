@@ -1,6 +1,7 @@
 #include "simrotograma.h"
 
 #include "simcodec.h"
+#include "simfrota.h"
 #include "simquadro.h"
 #include "simservidor.h"
 
@@ -80,6 +81,17 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
             linhas << construtor().u32(m.id).u8(uint8_t(m.classe)).texto(QString::fromUtf8(m.texto)).bytes();
         srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });
+    // The report filters: every client's layouts (1, 0) or one client's (0, id).
+    srv.registrarResposta(459, [this](const simQuadro& q) {
+        const bool todos = numero(q, 0) != 0;
+        const uint32_t cliente = uint32_t(numero(q, 1));
+        QList<QByteArray> linhas;
+        const conta& c = contaSessao();
+        for (auto it = c.layouts.cbegin(); it != c.layouts.cend(); ++it)
+            if (todos || clienteDoLayout(it.key()) == cliente)
+                linhas << construtor().u32(it.key()).texto(it.value()).bytes();
+        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+    });
     srv.registrarResposta(395, [this](const simQuadro& q) { responderGrupos(q); });
     srv.registrarResposta(414, [this](const simQuadro& q) {
         QList<QByteArray> linhas;
@@ -94,6 +106,13 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(415, [this](const simQuadro& q) { associar(q); });
     srv.registrarResposta(382, [this](const simQuadro& q) { aceitar(srv, q); });
     srv.registrarResposta(383, [this](const simQuadro& q) { aceitar(srv, q); });
+}
+
+// The account's layouts are dealt to the fleet's clients in turn.
+uint32_t simRotograma::clienteDoLayout(uint32_t layout) const
+{
+    const int clientes = srv.frota().clientes().size();
+    return clientes == 0 || layout == 0 ? 0 : srv.frota().clientes().at(int((layout - 1) % uint32_t(clientes))).id;
 }
 
 simRotograma::conta& simRotograma::contaSessao()

@@ -273,6 +273,8 @@ void comandos::registrarTratadores()
         {resposta, 378, &comandos::ack_iuGrupoRotograma},
         {resposta, 379, &comandos::ack_iuGrupoRotograma},
         {resposta, 414, &comandos::ack_getPontosAreasRotograma},
+        {resposta, 459, &comandos::ack_getLayoutRotograma},
+        {resposta, 446, &comandos::ack_getFrase},
         {resposta, 367, &comandos::ack_getRotinasAgendadas},
         {resposta, 366, &comandos::ack_inserirAtualizarRotinaAgendada},
         {resposta, 350, &comandos::ack_getRelatoriosTDgerados},

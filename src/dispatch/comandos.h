@@ -18,6 +18,7 @@
 #include "core/stausencia.h"
 #include "core/stjustificativa.h"
 #include "core/rotograma.h"
+#include "core/stfrase.h"
 #include "core/stmacroajustes.h"
 #include "store/dadosmacrotd50.h"
 #include "store/notificacaotavrin.h"
@@ -318,6 +319,8 @@ signals:
     void iuLayoutRotogramaOk(uint32_t id, QString name);
     void iuGrupoRotogramaOk(grupoRotograma& grupo);
     void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
+    void getLayoutRotogramaOK(MapIntStr& layouts);  // no ticket: every filter takes it
+    void getFraseOk(uint16_t nrTicket, QList<stFrase> frases);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
     // TD50 macro sequences (comandos_sequencias.cpp): nothing of these is stored.
@@ -568,6 +571,9 @@ private:
     int ack_iuLayoutRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_iuGrupoRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);  // and 379
     int ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFrase(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    bool lerLayoutsRotograma(tcpClient* conexao, MapIntStr& layouts);  // 394 and 459
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_uploadSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -560,6 +560,12 @@ public slots:
     void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome, uint32_t regra) { requisitar({"iuGrupoRotograma", comando, "UUsU", 0, false, false}, solicitante, QVariant(), {id, idLayout, nome, regra}); }
     void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, const QList<uint32_t>& lstPontos, const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas, const QList<uint32_t>& lstAreasCircular);
     void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    // Custom phrases: the active ("A") or inactive ("I") list, a save (id 0 adds) and a delete;
+    // and the layouts of every client (1, 0) or of one (0, id) for the report filters.
+    void carregaFrases(QObject* solicitante, QString status) { requisitar({"carregaFrases", 446, "s"}, solicitante, QVariant(), {status}); }
+    void atualizaFrases(QObject* solicitante, int32_t id, QString status, QString titulo, QString frase) { requisitar({"atualizaFrases", 447, "Usss"}, solicitante, QVariant(), {uint32_t(id), status, titulo, frase}); }
+    void apagaFrases(QObject* solicitante, int32_t id) { requisitar({"apagaFrases", 448, "U"}, solicitante, QVariant(), {uint32_t(id)}); }
+    void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente) { requisitar({"getLayoutRotograma", 459, "UU"}, solicitante, QVariant(), {uint32_t(idGerenciadora), uint32_t(idCliente)}); }
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

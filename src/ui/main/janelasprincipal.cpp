@@ -181,6 +181,7 @@ void janelasPrincipal::limparJanelas()
     janVeiculo->close();
     limparFechar(janConfigurarIconeVeiculo);
     limparFechar(janRotogramaFalado);
+    limparFechar(janCadFrase);
     limparFechar(janCadAreaOnline);
     janCadRotaEmbarcada->close();
 }
