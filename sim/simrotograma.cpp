@@ -1,5 +1,7 @@
 #include "simrotograma.h"
 
+#include <algorithm>
+
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simquadro.h"
@@ -88,7 +90,7 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
         QList<QByteArray> linhas;
         const conta& c = contaSessao();
         for (auto it = c.layouts.cbegin(); it != c.layouts.cend(); ++it)
-            if (todos || clienteDoLayout(it.key()) == cliente)
+            if (todos || layoutDoCliente(c, it.key(), cliente))
                 linhas << construtor().u32(it.key()).texto(it.value()).bytes();
         srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });
@@ -108,11 +110,14 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(383, [this](const simQuadro& q) { aceitar(srv, q); });
 }
 
-// The account's layouts are dealt to the fleet's clients in turn.
-uint32_t simRotograma::clienteDoLayout(uint32_t layout) const
+// The account's layouts are shared out: clients at even positions of the fleet see the layouts
+// at even positions (in id order), the others the rest.
+bool simRotograma::layoutDoCliente(const conta& c, uint32_t layout, uint32_t cliente) const
 {
-    const int clientes = srv.frota().clientes().size();
-    return clientes == 0 || layout == 0 ? 0 : srv.frota().clientes().at(int((layout - 1) % uint32_t(clientes))).id;
+    const QList<simCliente>& clientes = srv.frota().clientes();
+    const auto ci = std::find_if(clientes.cbegin(), clientes.cend(), [cliente](const simCliente& x) { return x.id == cliente; });
+    const int li = c.layouts.keys().indexOf(layout);
+    return ci != clientes.cend() && li >= 0 && (ci - clientes.cbegin()) % 2 == li % 2;
 }
 
 simRotograma::conta& simRotograma::contaSessao()

@@ -43,7 +43,7 @@ public:
 
 private:
     conta& contaSessao();
-    uint32_t clienteDoLayout(uint32_t layout) const;
+    bool layoutDoCliente(const conta& c, uint32_t layout, uint32_t cliente) const;
     void salvarLayout(const simQuadro& q);
     void excluirLayout(const simQuadro& q);
     void salvarGrupo(const simQuadro& q, bool excluir);
