@@ -6,6 +6,37 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${NELVI_BUILD_DIR:-$top/build}
 bash "$top/scripts/install-deps.sh"
 bash "$top/scripts/build.sh"
+
+# Spoken samples for the audio preview, so a new user hears one: the simulator's messages and
+# the speeds 5-100 in each language folder under "audios" of the folder the client starts in.
+# Files already there stay; without espeak-ng or lame nothing is made.
+falar() {  # voice, text, MP3 file
+  [ -s "$3" ] && return 0
+  espeak-ng -v "$1" -w "$wav" "$2" >/dev/null 2>&1 && lame --quiet "$wav" "$3" >/dev/null 2>&1
+}
+amostras_audio() {
+  command -v espeak-ng >/dev/null && command -v lame >/dev/null && [ -x "$build/sim/nelvi-sim" ] || return 0
+  local msgs
+  msgs=$("$build/sim/nelvi-sim" --spoken-messages 2>/dev/null) || return 0
+  wav=$(mktemp --suffix=.wav) || return 0
+  while IFS='|' read -r pasta voz frase; do
+    mkdir -p "audios/$pasta" || continue
+    # The messages are the service's own texts, in Portuguese.
+    while IFS=$'\t' read -r id texto; do
+      [ -n "$id" ] && falar pt-br "$texto" "audios/$pasta/$id.mp3"
+    done <<<"$msgs"
+    for v in $(seq 5 5 100); do
+      falar "$voz" "$(printf "$frase" "$v")" "audios/$pasta/v_$v.mp3"
+    done
+  done <<'FRASES'
+pt_BR|pt-br|Velocidade máxima, %s quilômetros por hora
+en_GB|en-gb|Speed limit, %s kilometres per hour
+es_AR|es-419|Velocidad máxima, %s kilómetros por hora
+FRASES
+  rm -f "$wav"
+}
+amostras_audio || true
+
 port=${NELVI_SIM_PORT:-8515}
 sim_pid=""
 if [ -x "$build/sim/nelvi-sim" ]; then

@@ -9,6 +9,7 @@
 
 #include "simfrota.h"
 #include "simroteamento.h"
+#include "simrotograma.h"
 #include "simservidor.h"
 
 namespace {
@@ -109,7 +110,14 @@ int main(int argc, char** argv)
     p.addOption({QStringLiteral("welcome"),
                  QStringLiteral("Message of the login answer (%1 = user; default none)."),
                  QStringLiteral("text")});
+    p.addOption({QStringLiteral("spoken-messages"),
+                 QStringLiteral("Print the route guide's spoken messages (id, tab, text) and quit.")});
     p.process(app);
+    if (p.isSet(QStringLiteral("spoken-messages"))) {
+        for (const simRotograma::mensagem& m : simRotograma::mensagens())
+            std::printf("%u\t%s\n", m.id, m.texto.toUtf8().constData());
+        return 0;
+    }
 
     simConfig cfg;
     cfg.exigirLogin = true;

@@ -138,7 +138,7 @@ QByteArray simAreasOnline::resposta(const QByteArray& metodo, const QByteArray& 
     const QUrlQuery consulta(url);
     if (url.path() == QLatin1String("/mapa-publico"))
         return http(200, "OK", "text/html; charset=utf-8",
-                    QByteArray("<html><body><h1>Mapa p\xc3\xbablico (nelvi-sim)</h1></body></html>"));
+                    QByteArray("<html><body><h1>Mapa p\xc3\xba" "blico (nelvi-sim)</h1></body></html>"));
     if (!m_chaves.contains(consulta.queryItemValue(QStringLiteral("key"))))
         return http(403, "Forbidden", "text/plain", "chave recusada");
     if (url.path() == QLatin1String("/areas"))

@@ -63,6 +63,12 @@ simRotograma::conta simRotograma::inicial()
     return c;
 }
 
+QList<simRotograma::mensagem> simRotograma::mensagens()
+{
+    return {{1, 'R', QStringLiteral("Reduza a velocidade")}, {2, 'r', QStringLiteral("Fim do trecho urbano")},
+            {3, 'C', QStringLiteral("Atenção, área escolar")}, {4, 'x', QStringLiteral("Mensagem de teste")}};
+}
+
 simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
 {
     srv.registrarResposta(394, [this](const simQuadro& q) {
@@ -72,15 +78,9 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
         srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });
     srv.registrarResposta(399, [this](const simQuadro& q) {
-        const struct {
-            uint32_t id;
-            char classe;
-            const char* texto;
-        } mensagens[] = {{1, 'R', "Reduza a velocidade"}, {2, 'r', "Fim do trecho urbano"},
-                         {3, 'C', "Atenção, área escolar"}, {4, 'x', "Mensagem de teste"}};
         QList<QByteArray> linhas;
-        for (const auto& m : mensagens)
-            linhas << construtor().u32(m.id).u8(uint8_t(m.classe)).texto(QString::fromUtf8(m.texto)).bytes();
+        for (const mensagem& m : mensagens())
+            linhas << construtor().u32(m.id).u8(uint8_t(m.classe)).texto(m.texto).bytes();
         srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });
     // The report filters: every client's layouts (1, 0) or one client's (0, id).
@@ -106,6 +106,7 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(378, [this](const simQuadro& q) { salvarGrupo(q, false); });
     srv.registrarResposta(379, [this](const simQuadro& q) { salvarGrupo(q, true); });
     srv.registrarResposta(415, [this](const simQuadro& q) { associar(q); });
+    srv.registrarResposta(396, [this](const simQuadro& q) { salvarAcoes(q); });
     srv.registrarResposta(382, [this](const simQuadro& q) { aceitar(srv, q); });
     srv.registrarResposta(383, [this](const simQuadro& q) { aceitar(srv, q); });
 }
@@ -189,6 +190,22 @@ void simRotograma::salvarGrupo(const simQuadro& q, bool excluir)
         c.grupos.insert(g.id, g);
     }
     srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays({linhaGrupo(g)}));
+}
+
+// The ten settings in wire order after the group id; the next group list carries them.
+void simRotograma::salvarAcoes(const simQuadro& q)
+{
+    conta& c = contaSessao();
+    const uint32_t id = uint32_t(numero(q, 0));
+    if (!c.grupos.contains(id) || simCampo::valor(q, 10).size() != 1) {
+        srv.recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Grupo não encontrado"));
+        return;
+    }
+    grupo& g = c.grupos[id];
+    for (int i = 0; i < 9; ++i)
+        g.acoes[i] = uint32_t(numero(q, i + 1));
+    g.restaurar = uint8_t(numero(q, 10));
+    aceitar(srv, q);
 }
 
 // The one array holds points, AVD, polygon and circular areas, split by the four counts.

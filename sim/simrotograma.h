@@ -1,9 +1,9 @@
 #pragma once
 // The service's spoken route guide, per account: layouts (394; 397 saves, 398 deletes), the
 // spoken messages (399, kinds R, r, C and one the client drops), groups with their settings and
-// rule flag (395; 378 saves, 379 deletes) and memberships (414; 415 replaces a group's). It
-// accepts embarking and removing a layout (382, 383), and gives the report filters the layouts
-// of every client or of one (459).
+// rule flag (395; 378 saves, 379 deletes, 396 sets the settings) and memberships (414; 415
+// replaces a group's). It accepts embarking and removing a layout (382, 383), and gives the
+// report filters the layouts of every client or of one (459).
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -38,8 +38,16 @@ public:
         uint32_t proximoLayout = 100, proximoGrupo = 1000;
     };
 
+    // A spoken message: 'R' entering, 'r' leaving, 'C' both, any other kind neither.
+    struct mensagem {
+        uint32_t id;
+        char classe;
+        QString texto;
+    };
+
     explicit simRotograma(simServidor& servidor);
     static conta inicial();
+    static QList<mensagem> mensagens();
 
 private:
     conta& contaSessao();
@@ -48,6 +56,7 @@ private:
     void excluirLayout(const simQuadro& q);
     void salvarGrupo(const simQuadro& q, bool excluir);
     void associar(const simQuadro& q);
+    void salvarAcoes(const simQuadro& q);
     void responderGrupos(const simQuadro& q);
 
     QHash<QString, conta> m_contas;

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBox>
@@ -26,10 +30,12 @@
 #include "net/tcpclient.h"
 #include "simcodec.h"
 #include "simservidor.h"
+#include "tocadorlistagravador.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/main/frmmain.h"
 #include "ui/routeguide/frmeditargruporotograma.h"
+#include "ui/routeguide/frmitensanaliserotograma.h"
 #include "ui/routeguide/frmmsgpopup.h"
 #include "ui/routeguide/frmrotogramafalado.h"
 #include "ui/routeguide/inputdialog.h"
@@ -149,6 +155,71 @@ void nomear(const QString& nome, bool comRegraVisivel, bool marcar)
         filho<QPushButton>(d, "btnOk")->click();
     });
 }
+
+
+// A group's settings as one list: the ten sent values in wire order, then the rule flag.
+QList<uint32_t> campos(const acoesEmbarcadas& a)
+{
+    return {a.velEntradaSeco, a.velEntradaChuva, a.tempoAtivar, a.audioEntrada, a.limiteEntrada, a.velSaidaSeco,
+            a.velSaidaChuva, a.audioSaida, a.limiteSaida, a.restaurarConfPadrao, a.comRegra};
+}
+
+acoesEmbarcadas acoesDe(const QList<uint32_t>& v)
+{
+    acoesEmbarcadas a;
+    a.velEntradaSeco = v[0];
+    a.velEntradaChuva = v[1];
+    a.tempoAtivar = v[2];
+    a.audioEntrada = v[3];
+    a.limiteEntrada = v[4];
+    a.velSaidaSeco = v[5];
+    a.velSaidaChuva = v[6];
+    a.audioSaida = v[7];
+    a.limiteSaida = v[8];
+    a.restaurarConfPadrao = v[9] != 0;
+    a.comRegra = v[10] != 0;
+    return a;
+}
+
+QStringList textos(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+// The settings dialog over one record, with message lists that show the sort, a repeated
+// text, the "no message" id and a custom phrase.
+struct dialogoAcoes {
+    cliConf conf;
+    apresentadorGravador* caixas;
+    MapIntStr entrada{{0, QStringLiteral("Nenhuma")},         {1, QStringLiteral("Zona escolar")},
+                      {5, QStringLiteral("Ácido na pista")},  {7, QStringLiteral("Pare")},
+                      {8, QStringLiteral("Pare")},            {12, QStringLiteral("Reduza a velocidade")},
+                      {10001, QStringLiteral("Frase do cliente")}};
+    MapIntStr saida{{2, QStringLiteral("Fim do trecho urbano")}, {12, QStringLiteral("Reduza a velocidade")}};
+    acoesEmbarcadas acoes;
+    std::unique_ptr<frmItensAnaliseRotograma> d;
+
+    explicit dialogoAcoes(const acoesEmbarcadas& a) : acoes(a)
+    {
+        auto p = std::make_unique<apresentadorGravador>();
+        caixas = p.get();
+        conf.setApresentador(std::move(p));
+        d = std::make_unique<frmItensAnaliseRotograma>(&conf, nullptr, QStringLiteral("G"), &acoes, &entrada, &saida);
+    }
+    template <class T>
+    T* w(const char* nome) { return filho<T>(d.get(), nome); }
+    QList<bool> botoes()
+    {
+        QList<bool> r;
+        for (const char* b : {"btnReproduzirEntrarSeco", "btnReproduzirEntrarChuva", "btnReproduzirSairSeco",
+                              "btnReproduzirSairChuva"})
+            r << w<QPushButton>(b)->isEnabled();
+        return r;
+    }
+};
 
 }  // namespace
 
@@ -441,6 +512,236 @@ private slots:
             QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")), casos[i].entrar);
             QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesSair")), casos[i].sair);
         }
+        w->close();
+    }
+
+    // 396 carries the group and its ten settings in wire order, the restore flag as one byte;
+    // the simulator keeps them for the next group list and refuses an unknown group.
+    void pedidoAcoes()
+    {
+        conexaoSim c;
+        respostas r(c.cliente.cmds);
+        QList<uint16_t> aceitos, recusados;
+        QObject::connect(c.cliente.cmds, &comandos::comandoAceito, [&](uint16_t n, uint16_t) { aceitos << n; });
+        QObject::connect(c.cliente.cmds, &comandos::comandoRecusado,
+                         [&](uint16_t n, uint16_t, const QString&) { recusados << n; });
+        acoesEmbarcadas a = acoesDe({40, 30, 10, 12, 1, 80, 60, 0, 1, 0, 1});
+        c.cliente.principal->setAcoesRotograma(nullptr, 7, a);
+        const simQuadro q = c.pedido(396);
+        QCOMPARE(q.tags, QList<uint8_t>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(q.bytes.mid(5).toHex(), QByteArray("0b"
+                                                     "00040007000000" "01040028000000" "0204001e000000"
+                                                     "0304000a000000" "0404000c000000" "05040001000000"
+                                                     "06040050000000" "0704003c000000" "08040000000000"
+                                                     "09040001000000" "0a010000"));
+        QTRY_COMPARE(recusados, QList<uint16_t>({396}));
+
+        a = acoesDe({55, 45, 20, 3, 0, 90, 70, 2, 1, 1, 0});
+        c.cliente.principal->setAcoesRotograma(nullptr, 10, a);
+        QTRY_COMPARE(aceitos, QList<uint16_t>({396}));
+        QVERIFY(pedirLista(c, r, 395));
+        QCOMPARE(campos(r.grupos.value(10).acoes).mid(0, 10), campos(a).mid(0, 10));
+    }
+
+    // Building, toggling and saving the dialog: stored values no list offers, the delay's
+    // ceiling, the message order and what each switch does to what is saved.
+    void dialogoAcoesSalvar()
+    {
+        // The program always runs in one of its languages, never in the C locale.
+        const QLocale local;
+        QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+        dialogoAcoes t(acoesDe({7, 30, 75, 0, 1, 80, 60, 0, 1, 0, 1}));
+        QLocale::setDefault(local);
+        QStringList velocidades;
+        for (int v = 100; v >= 5; v -= 5)
+            velocidades << QString::number(v);
+        for (const char* c : {"cbVelEntradaSeco", "cbVelEntradaChuva", "cbVelSaidaSeco", "cbVelSaidaChuva"})
+            QCOMPARE(textos(t.w<QComboBox>(c)), velocidades);
+        QCOMPARE(t.d->windowTitle(), QStringLiteral("Itens de Análise Grupo G"));
+        QCOMPARE(t.w<QComboBox>("cbVelEntradaSeco")->currentText(), QString());  // 7 is not offered
+        QCOMPARE(t.w<QComboBox>("cbVelEntradaChuva")->currentText(), QStringLiteral("30"));
+        QCOMPARE(t.w<QSpinBox>("sbTempoAtivar")->value(), 60);
+        QCOMPARE(textos(t.w<QComboBox>("cbAudioEntrar")),
+                 QStringList({"Ácido na pista", "Frase do cliente", "Pare", "Pare", "Reduza a velocidade", "Zona escolar"}));
+        QCOMPARE(t.w<QComboBox>("cbAudioEntrar")->itemData(3).toUInt(), 8u);
+
+        // No message: the box is off and empty; switching it on takes the first message on
+        // entering only.
+        QVERIFY(!t.w<QGroupBox>("gbAudioTrechoEntrada")->isChecked());
+        QCOMPARE(t.w<QComboBox>("cbAudioEntrar")->currentIndex(), -1);
+        t.w<QGroupBox>("gbAudioTrechoEntrada")->setChecked(true);
+        QCOMPARE(t.w<QComboBox>("cbAudioEntrar")->currentText(), QStringLiteral("Ácido na pista"));
+        t.w<QGroupBox>("gbAudioTrechoSaida")->setChecked(true);
+        QCOMPARE(t.w<QComboBox>("cbAudioSair")->currentIndex(), -1);
+
+        t.w<QCheckBox>("cbRestaurarConfPadrao")->setChecked(true);
+        QVERIFY(!t.w<QComboBox>("cbVelSaidaSeco")->isEnabled() && !t.w<QComboBox>("cbVelSaidaChuva")->isEnabled());
+        t.w<QGroupBox>("gbLimiteVelocidadeEntrada")->setChecked(false);
+        QVERIFY(!t.w<QSpinBox>("sbTempoAtivar")->isEnabled());
+
+        t.w<QPushButton>("btnSalvar")->click();
+        QCOMPARE(t.d->result(), int(QDialog::Accepted));
+        QCOMPARE(campos(t.acoes), QList<uint32_t>({0, 30, 60, 5, 0, 80, 60, 0, 1, 1, 1}));
+
+        // "Cancelar" leaves the record as it was.
+        const acoesEmbarcadas antes = acoesDe({60, 40, 10, 12, 1, 80, 60, 2, 1, 0, 0});
+        dialogoAcoes u(antes);
+        QCOMPARE(u.w<QComboBox>("cbAudioSair")->currentText(), QStringLiteral("Fim do trecho urbano"));
+        u.w<QComboBox>("cbVelEntradaSeco")->setCurrentIndex(0);
+        u.w<QGroupBox>("gbAudioTrechoSaida")->setChecked(false);
+        u.w<QPushButton>("btnFechar")->click();
+        QCOMPARE(u.d->result(), int(QDialog::Rejected));
+        QCOMPARE(campos(u.acoes), campos(antes));
+    }
+
+    // What each preview button plays for the switches of its side, in the program's language.
+    void dialogoPrevia_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<uint32_t>("audioEntrada");
+        QTest::addColumn<uint32_t>("audioSaida");
+        QTest::addColumn<bool>("restaurar");
+        QTest::addColumn<QStringList>("desligar");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QStringList>("arquivos");
+        QTest::addColumn<QString>("caixa");
+        const QStringList nada;
+        QTest::newRow("entrada seco") << "en_US" << 12u << 0u << false << nada << "btnReproduzirEntrarSeco"
+                                      << QStringList({"en_GB/12.mp3", "en_GB/v_60.mp3"}) << QString();
+        QTest::newRow("so velocidade") << "pt_BR" << 0u << 0u << false << nada << "btnReproduzirEntrarChuva"
+                                       << QStringList({"pt_BR/v_40.mp3"}) << QString();
+        QTest::newRow("saida restaurada") << "es_ES" << 0u << 12u << true << nada << "btnReproduzirSairChuva"
+                                          << QStringList({"es_AR/12.mp3"}) << QString();
+        QTest::newRow("saida seco") << "fr_FR" << 0u << 2u << false << nada << "btnReproduzirSairSeco"
+                                    << QStringList({"pt_BR/2.mp3", "pt_BR/v_80.mp3"}) << QString();
+        QTest::newRow("lado desligado") << "pt_BR" << 12u << 0u << false
+                                        << QStringList({"gbAudioTrechoEntrada", "gbLimiteVelocidadeEntrada"})
+                                        << "btnReproduzirEntrarSeco" << nada << QString();
+        QTest::newRow("frase") << "pt_BR" << 10001u << 0u << false << QStringList({"gbAudioTrechoEntrada"})
+                               << "btnReproduzirEntrarSeco" << nada << "Frase";
+    }
+    void dialogoPrevia()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(uint32_t, audioEntrada);
+        QFETCH(uint32_t, audioSaida);
+        QFETCH(bool, restaurar);
+        QFETCH(QStringList, desligar);
+        QFETCH(QString, botao);
+        QFETCH(QStringList, arquivos);
+        QFETCH(QString, caixa);
+        const QLocale antes;
+        QLocale::setDefault(QLocale(idioma));
+        gravacaoPrevias g;
+        dialogoAcoes t(acoesDe({60, 40, 10, audioEntrada, 1, 80, 50, audioSaida, 1, restaurar, 0}));
+        for (const QString& gb : desligar)
+            t.w<QGroupBox>(qPrintable(gb))->setChecked(false);
+        t.w<QPushButton>(qPrintable(botao))->click();
+        QLocale::setDefault(antes);
+
+        QStringList esperados;
+        for (const QString& a : arquivos)
+            esperados << QDir::currentPath() + QLatin1String("/audios/") + a;
+        QCOMPARE(g.tocadas, esperados.isEmpty() ? QList<QStringList>() : QList<QStringList>({esperados}));
+        QCOMPARE(t.caixas->caixas.size(), caixa.isEmpty() ? 0 : 1);
+        if (!caixa.isEmpty())
+            QCOMPARE(t.caixas->caixas[0].titulo, caixa);
+        // The four buttons rest while a list plays.
+        const bool livres = esperados.isEmpty();
+        QCOMPARE(t.botoes(), QList<bool>({livres, livres, livres, livres}));
+        if (g.ultimo)
+            g.ultimo->terminar();
+        QCOMPARE(t.botoes(), QList<bool>({true, true, true, true}));
+    }
+
+    // A new preview replaces the stopped player, closing the dialog ends the one playing, and
+    // a computer without media service says so once and keeps the buttons.
+    void dialogoPreviaTocador()
+    {
+        gravacaoPrevias g;
+        {
+            dialogoAcoes t(acoesDe({60, 40, 10, 12, 1, 80, 50, 0, 1, 0, 0}));
+            t.w<QPushButton>("btnReproduzirEntrarSeco")->click();
+            QPointer<tocadorListaGravador> primeiro = g.ultimo;
+            primeiro->terminar();
+            t.w<QPushButton>("btnReproduzirEntrarChuva")->click();
+            QVERIFY(primeiro.isNull());
+            QCOMPARE(g.ultimo->estado(), QMediaPlayer::PlayingState);
+        }
+        QVERIFY(g.ultimo.isNull());
+
+        g.disponivel = false;
+        dialogoAcoes t(acoesDe({60, 40, 10, 12, 1, 80, 50, 0, 1, 0, 0}));
+        t.w<QPushButton>("btnReproduzirEntrarSeco")->click();
+        QCOMPARE(g.tocadas.size(), 2);
+        QCOMPARE(t.caixas->caixas.size(), 1);
+        QCOMPARE(t.caixas->caixas[0].texto, QStringLiteral("A prévia de áudio não está disponível neste computador."));
+        QCOMPARE(t.botoes(), QList<bool>({true, true, true, true}));
+    }
+
+    // The Qt player: a list it cannot play ends in the stopped state, so the buttons return.
+    void tocadorQt()
+    {
+        tocadorListaQt t(nullptr);
+        if (!t.disponivel())
+            QSKIP("no media service here");
+        QSignalSpy estados(&t, &tocadorLista::estadoMudou);
+        t.tocar({QStringLiteral("/nao/existe/12.mp3")});
+        QCOMPARE(estados.size(), 1);
+        QCOMPARE(estados[0][0].value<QMediaPlayer::State>(), QMediaPlayer::StoppedState);
+
+        QTemporaryDir pasta;
+        QFile ruim(pasta.filePath(QStringLiteral("v_60.mp3")));
+        QVERIFY(ruim.open(QIODevice::WriteOnly));
+        ruim.write(QByteArray(4096, 'x'));
+        ruim.close();
+        estados.clear();
+        t.tocar({ruim.fileName()});
+        QTRY_VERIFY_WITH_TIMEOUT(!estados.isEmpty() && estados.last()[0].value<QMediaPlayer::State>()
+                                                           == QMediaPlayer::StoppedState, 10000);
+    }
+
+    // "Editar Ações" on a plain group: "Salvar" updates the trees and sends 396; "Cancelar"
+    // sends nothing; a rule group offers no button.
+    void janelaEditarAcoes()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        auto* editar = filho<QPushButton>(w, "btnEditarAcoes");
+        QVERIFY(editar->isVisible() && editar->isEnabled());
+
+        // Each edit: what to change in the dialog, then save or cancel.
+        auto editarCom = [&](int velocidade, bool salvar) {
+            QTimer::singleShot(0, [=] {
+                auto* d = qobject_cast<frmItensAnaliseRotograma*>(QApplication::activeModalWidget());
+                if (!d)
+                    qFatal("no settings dialog");
+                if (d->windowTitle() != QStringLiteral("Itens de Análise Grupo Entrada da cidade (19 vértices)"))
+                    qFatal("title %s", qPrintable(d->windowTitle()));
+                auto* c = filho<QComboBox>(d, "cbVelEntradaSeco");
+                c->setCurrentIndex(c->findData(velocidade));
+                filho<QPushButton>(d, salvar ? "btnSalvar" : "btnFechar")->click();
+            });
+            editar->click();
+        };
+        editarCom(50, true);
+        QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")).first(), QStringLiteral("50 km/h"));
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 396; }, 3000));
+        editarCom(95, false);
+        QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")).first(), QStringLiteral("50 km/h"));
+        editarCom(70, true);
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 396 && valor(q, 1) == 70; }, 3000));
+        QList<uint64_t> enviados;
+        for (const simQuadro& q : j.sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == 396)
+                enviados << valor(q, 0) << valor(q, 1) << valor(q, 3);
+        QCOMPARE(enviados, QList<uint64_t>({10, 50, 10, 10, 70, 10}));  // the cancelled 95 never went
+
+        filho<QToolBox>(w, "tbGrupos")->setCurrentIndex(1);
+        QVERIFY(!editar->isVisible());
         w->close();
     }
 

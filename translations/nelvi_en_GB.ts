@@ -9920,6 +9920,69 @@ The change will only apply to new embarks
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On Entering</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Stretch audio</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Playback Preview</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry stretch</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Stretch with rain</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed Limit</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change limit after</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(seconds inside the group)</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On Leaving</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restore default configuration</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Analysis Items Group %1</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
@@ -13205,6 +13268,25 @@ Nearby vehicles:
     <message>
         <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>Could not write the exact answer to Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>previaAudio</name>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>Custom phrases cannot be previewed, but the phrase will be spoken normally on the tablet.</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Playback Preview</translation>
+    </message>
+    <message>
+        <source>A prévia de áudio não está disponível neste computador.</source>
+        <translation>Audio preview is not available on this computer.</translation>
     </message>
 </context>
 <context>

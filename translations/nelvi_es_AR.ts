@@ -9920,6 +9920,69 @@ El cambio será válido solo para nuevos embarques
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio de tramo</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Vista Previa de la Reproducción</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de Velocidad</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro del grupo)</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Ítems de Análisis Grupo %1</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
@@ -13205,6 +13268,25 @@ Vehículos cercanos:
     <message>
         <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>No se pudo escribir la respuesta exacta para Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>previaAudio</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>La vocalización de frases personalizadas no está disponible para la vista previa, pero la frase se vocalizará normalmente en la tableta.</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Vista Previa de la Reproducción</translation>
+    </message>
+    <message>
+        <source>A prévia de áudio não está disponível neste computador.</source>
+        <translation>La vista previa de audio no está disponible en esta computadora.</translation>
     </message>
 </context>
 <context>

@@ -9920,6 +9920,69 @@ A alteração será válida apenas para novos embarques
     </message>
 </context>
 <context>
+    <name>frmItensAnaliseRotograma</name>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Ao Entrar</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Áudio de trecho</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Prévia da Reprodução</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Trecho seco</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Trecho com chuva</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Limite de Velocidade</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Alterar limite após</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro do grupo)</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Ao Sair</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuração padrão</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Itens de Análise Grupo %1</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAreasAvd</name>
     <message>
         <source>Layout de Áreas AVD</source>
@@ -13204,6 +13267,25 @@ Veí­culos Próximos:
     <message>
         <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>previaAudio</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
+        <translation>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Prévia da Reprodução</translation>
+    </message>
+    <message>
+        <source>A prévia de áudio não está disponível neste computador.</source>
+        <translation>A prévia de áudio não está disponível neste computador.</translation>
     </message>
 </context>
 <context>

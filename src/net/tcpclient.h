@@ -33,6 +33,7 @@ class cliConf;
 class comandos;
 class fonteBytes;
 class leitorLista;
+struct acoesEmbarcadas;
 struct stTempoDirecaoRegra;
 
 class tcpClient : public QTcpSocket
@@ -560,6 +561,8 @@ public slots:
     void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome, uint32_t regra) { requisitar({"iuGrupoRotograma", comando, "UUsU", 0, false, false}, solicitante, QVariant(), {id, idLayout, nome, regra}); }
     void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, const QList<uint32_t>& lstPontos, const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas, const QList<uint32_t>& lstAreasCircular);
     void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    // A group's analysis settings (396), in the order the service reads them; logs nothing.
+    void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
     // Custom phrases: the active ("A") or inactive ("I") list, a save (id 0 adds) and a delete;
     // and the layouts of every client (1, 0) or of one (0, id) for the report filters.
     void carregaFrases(QObject* solicitante, QString status) { requisitar({"carregaFrases", 446, "s"}, solicitante, QVariant(), {status}); }

@@ -1,6 +1,7 @@
-// The spoken route guide's requests that carry id arrays.
+// The spoken route guide's requests that carry id arrays or a record.
 #include <QVariantList>
 
+#include "core/rotograma.h"
 #include "net/tcpclient.h"
 #include "net/valorarray.h"
 
@@ -23,4 +24,11 @@ void tcpClient::embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, 
 {
     requisitar({"embarqueLayoutRotograma", comando, "Ux"}, solicitante, QVariantList(),
                {layoutId, valorArray::deIds(veioids)});
+}
+
+void tcpClient::setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae)
+{
+    requisitar({"setAcoesRotograma", 396, "UUUUUUUUUUc", 0, false, false}, solicitante, QVariant(),
+               {idGrupo, ae.velEntradaSeco, ae.velEntradaChuva, ae.tempoAtivar, ae.audioEntrada, ae.limiteEntrada,
+                ae.velSaidaSeco, ae.velSaidaChuva, ae.audioSaida, ae.limiteSaida, uint8_t(ae.restaurarConfPadrao ? 1 : 0)});
 }

@@ -30,8 +30,7 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
 {
     ui->setupUi(this);
     ui->lblMensagemErro->hide();
-    // The settings and arrow editors come with their own windows.
-    ui->btnEditarAcoes->hide();
+    // The arrow editor comes with its own window.
     ui->btnVelocidadeAreaGrupo->hide();
     for (QTreeWidget* t : {ui->treeAcoesEntrar, ui->treeAcoesSair}) {
         t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

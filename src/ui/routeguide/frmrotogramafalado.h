@@ -68,6 +68,7 @@ signals:
                                          const QList<uint32_t>& lstAreasAvd, const QList<uint32_t>& lstAreas,
                                          const QList<uint32_t>& lstAreasCircular);
     void embarqueRotograma(QObject* solicitante, uint16_t comando, uint32_t layId, QList<uint32_t> veioids);
+    void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
     void atualizaAreasGrupos(GruposRotograma& grupos);
 
 protected:
@@ -86,6 +87,7 @@ private slots:
     void on_btnExcluirGrupo_clicked();
     void on_btnEditarGrupo_clicked();
     void on_btnEmbarcarLayout_clicked();
+    void on_btnEditarAcoes_clicked();
     void on_btnFechar_clicked() { accept(); }
     void esgotouEspera();
 

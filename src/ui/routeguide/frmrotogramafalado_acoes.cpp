@@ -7,6 +7,7 @@
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/routeguide/frmitensanaliserotograma.h"
 #include "ui/routeguide/frmmsgpopup.h"
 #include "ui/routeguide/frmrotogramafalado.h"
 #include "ui/routeguide/inputdialog.h"
@@ -23,7 +24,7 @@ void valores(QTreeWidget* t, int topo, const QStringList& textos)
 
 void frmRotogramaFalado::mostrarAcoes(const acoesEmbarcadas& a, uint32_t regra)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->treeAcoesEntrar, ui->treeAcoesSair, ui->label})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->treeAcoesEntrar, ui->treeAcoesSair, ui->label, ui->btnEditarAcoes})
         w->setVisible(regra != 1);
     const QString inalterado = tr("NÃO SERÁ ALTERADO");
     if (a.limiteEntrada)
@@ -52,6 +53,24 @@ void frmRotogramaFalado::zerarAcoes()
         valores(t, 1, {QString(), QString()});
     }
     ui->btnEditarAcoes->setEnabled(false);
+}
+
+// The dialog edits a copy; only a saved one reaches the group and the service.
+void frmRotogramaFalado::on_btnEditarAcoes_clicked()
+{
+    const int pagina = ui->tbGrupos->currentIndex();
+    const uint32_t id = grupoAtual();
+    if (pagina < 0 || id == 0 || !grupos.contains(id))
+        return;
+    acoesEmbarcadas copia = grupos.value(id).acoes;
+    frmItensAnaliseRotograma dialogo(conf, this, ui->tbGrupos->itemText(pagina), &copia, &mensagensEntrada,
+                                     &mensagensSaida);
+    connect(this, &QDialog::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    mostrarAcoes(copia, grupos.value(id).regra());
+    grupos[id].acoes = copia;
+    emit setAcoesRotograma(this, id, copia);
 }
 
 // ---- embarking

@@ -31,6 +31,7 @@ const ligacao kLinhas[] = {
     {"frmRotogramaFalado", SIGNAL(iuLayoutRotograma(QObject*, uint16_t, uint32_t, QString)), "tcpClientPrincipal", SLOT(iuLayoutRotograma(QObject*, uint16_t, uint32_t, QString))},
     {"frmRotogramaFalado", SIGNAL(iuGrupoRotograma(QObject*, uint16_t, uint32_t, uint32_t, QString, uint32_t)), "tcpClientPrincipal", SLOT(iuGrupoRotograma(QObject*, uint16_t, uint32_t, uint32_t, QString, uint32_t))},
     {"frmRotogramaFalado", SIGNAL(associarPontoAreaGrupoRotograma(QObject*, uint32_t, const QList<uint32_t>&, const QList<uint32_t>&, const QList<uint32_t>&, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarPontoAreaGrupoRotograma(QObject*, uint32_t, const QList<uint32_t>&, const QList<uint32_t>&, const QList<uint32_t>&, const QList<uint32_t>&))},
+    {"frmRotogramaFalado", SIGNAL(setAcoesRotograma(QObject*, uint32_t, acoesEmbarcadas&)), "tcpClientPrincipal", SLOT(setAcoesRotograma(QObject*, uint32_t, acoesEmbarcadas&))},
     {"comandos", SIGNAL(iuLayoutRotogramaOk(uint32_t, QString)), "frmRotogramaFalado", SLOT(iuLayoutRotogramaOk(uint32_t, QString))},
     {"comandos", SIGNAL(iuGrupoRotogramaOk(grupoRotograma&)), "frmRotogramaFalado", SLOT(iuGrupoOk(grupoRotograma&))},
 
