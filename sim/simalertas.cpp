@@ -1,5 +1,7 @@
 #include "simalertas.h"
 
+#include <QSet>
+
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simquadro.h"
@@ -34,10 +36,14 @@ const QList<simAlertas::familia>& simAlertas::familias()
 
 simAlertas::simAlertas(simServidor& servidor) : simModulo(servidor)
 {
+    QSet<uint16_t> exclusoes;
     for (const familia& f : familias()) {
         const uint8_t t = f.tipo;
         srv.registrarResposta(f.inserir, [this, t](const simQuadro& q) { inserir(q, t); });
-        srv.registrarResposta(f.excluir, [this](const simQuadro& q) { excluir(q); });
+        if (!exclusoes.contains(f.excluir)) {  // several families share one delete code
+            exclusoes.insert(f.excluir);
+            srv.registrarResposta(f.excluir, [this](const simQuadro& q) { excluir(q); });
+        }
         srv.registrarResposta(f.atualizar, [this, t](const simQuadro& q) { atualizar(q, t); });
         srv.registrarResposta(f.associar, [this, t](const simQuadro& q) { associar(q, t); });
         srv.registrarResposta(f.lista, [this, t](const simQuadro& q) { lista(q, t); });

@@ -128,12 +128,6 @@ simGeografia::simGeografia(simServidor& servidor) : simModulo(servidor)
                                i % 3 == 0 ? QStringLiteral("Área de operação %1").arg(i + 3) : QString(),
                                lat, lon, lat - lado, lon + lado, i % 4 == 0, i % 4 == 0 ? 1u : 0u};
     }
-    srv.registrarResposta(192, [this](const simQuadro& q) {
-        for (int i = 0; i < areasAvd.size(); ++i)
-            if (areasAvd.at(i).id == numero(q, 0))
-                areasAvd.removeAt(i--);
-        srv.responder(q.conexao, q.codigo, q.ticket, QByteArray(1, '\0'));
-    });
 }
 
 QList<simPontoGeo> simGeografia::pontosRota(uint32_t rotoid)

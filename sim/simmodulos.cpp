@@ -12,6 +12,7 @@
 #include "simgeografia.h"
 #include "simimagens.h"
 #include "simjornada.h"
+#include "simlayoutstmcd.h"
 #include "simmacrostd50.h"
 #include "simmapa.h"
 #include "simmodulo.h"
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAdmin>(servidor));
     modulos.push_back(std::make_unique<simAdministracao>(servidor));
     modulos.push_back(std::make_unique<simTMS3>(servidor));
+    modulos.push_back(std::make_unique<simLayoutsTMCD>(servidor));
     modulos.push_back(std::make_unique<simSequencias>(servidor));
     modulos.push_back(std::make_unique<simAcoes>(servidor));
     modulos.push_back(std::make_unique<simJanelaVeiculo>(servidor));

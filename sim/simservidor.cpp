@@ -397,6 +397,10 @@ void simServidor::tratarRequisicao(const simQuadro& q)
 
 void simServidor::registrarResposta(uint16_t codigo, tratadorSim tratador)
 {
+    if (m_respostas.contains(codigo)) {
+        qCWarning(lcSim) << "two answers registered for code" << codigo;
+        m_repetidos << codigo;
+    }
     m_respostas.insert(codigo, std::move(tratador));
 }
 

@@ -102,6 +102,9 @@ public:
     // and sends what it likes (responder, recusar, enviarEvento...). Standing rules come first.
     using tratadorSim = std::function<void(const simQuadro&)>;
     void registrarResposta(uint16_t codigo, tratadorSim tratador);
+    // Codes that more than one area registered (the last one answers): none in a sound build,
+    // since each code has one answer.
+    QList<uint16_t> codigosRepetidos() const { return m_repetidos; }
     // The answer the server would send without rules (for a rule that wraps it).
     void responderEmbutido(const simQuadro& q);
     // The logged-in user of the main connection (nullptr before a login).
@@ -182,6 +185,7 @@ private:
     QHash<QString, QString> m_senhas;  // changed passwords, by user and login
     std::unique_ptr<simFrota> m_frota;
     QHash<uint16_t, tratadorSim> m_respostas;
+    QList<uint16_t> m_repetidos;
     std::vector<std::unique_ptr<simModulo>> m_modulos;
     QTimer* m_relogioEventos = nullptr;
     double m_eventosPorMs = 0;

@@ -130,6 +130,7 @@ private slots:
     void cadeiaDeLogin_data();
     void cadeiaDeLogin();
     void respostasVaziasPorCodigo();
+    void cadaCodigoTemUmaResposta();
     void fluxoDeEventos();
 };
 
@@ -594,6 +595,13 @@ void TestSim::respostasVaziasPorCodigo()
     QVERIFY(!rows.isEmpty());
     for (const auto& r : rows)
         QCOMPARE(uint32_t(simcodec::numero(r[1].valor)), v);
+}
+
+// Every area registers its own codes: a code answered by two modules would hide one of them.
+void TestSim::cadaCodigoTemUmaResposta()
+{
+    simServidor sim;
+    QCOMPARE(sim.codigosRepetidos(), QList<uint16_t>());
 }
 
 void TestSim::fluxoDeEventos()

@@ -3174,6 +3174,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dialogoLayoutEmbarcado</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dialogoListaCentral</name>
     <message>
         <source>Filtro:</source>
@@ -4465,6 +4472,53 @@ Details: </translation>
     <message>
         <source>Co&amp;nfigurar</source>
         <translation>Co&amp;nfigure</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacro</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Text [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Numeric [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Time [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Mandatory field</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Preview:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Remove</translation>
     </message>
 </context>
 <context>
@@ -7262,6 +7316,121 @@ Mirabeck classes.</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Trip end</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Overnight stop</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Trip restart</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro TMCD</source>
+        <translation>TMCD Macro Layout Register</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro TMCD:</source>
+        <translation>TMCD macro layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unembark</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: </source>
+        <translation>Macro with a repeated name: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to embark</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on the vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Are you sure you want to unembark the macro from the vehicle </translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroTd50</name>
     <message>
         <source>Cadastro de Layout de Macro TD50</source>
@@ -9772,6 +9941,25 @@ The change will only apply to new embarks
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioTMCD</name>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</source>
+        <translation>To ask the driver to fill in the form, the check box must be ticked.</translation>
+    </message>
+    <message>
+        <source>Em branco  </source>
+        <translation>Blank  </translation>
+    </message>
+</context>
+<context>
     <name>frmFiltroAjusteTempoDirecao</name>
     <message>
         <source>Manutenção de Ponto</source>
@@ -10277,6 +10465,69 @@ Do you want to keep the point in that group or move it to the new group?</transl
     <message>
         <source>A data inicial deverá ser inferior a data final!</source>
         <translation>The start date must be earlier than the end date!</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacro</name>
+    <message>
+        <source>Cadastro de Macro TMCD</source>
+        <translation>TMCD Macro Register</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>The maximum size of the macro is </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> characters. This macro has </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> characters.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>The macro cannot be blank!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Maximum number of lines: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> exceeds the number of columns. Maximum: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Malformed field on line </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter ']' </source>
+        <translation>. Missing character ']' </translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
     </message>
 </context>
 <context>
@@ -11411,6 +11662,22 @@ Do you want to keep the point in that group or move it to the new group?</transl
     <message>
         <source>Layout embarcado:</source>
         <translation>Layout on board:</translation>
+    </message>
+    <message>
+        <source>Layout TMCD</source>
+        <translation>TMCD layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout TMCD embarcado no veículo %1.</source>
+        <translation>No TMCD layout embarked on vehicle %1.</translation>
+    </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Embarked layout</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Open form</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,12 @@ signals:
     void buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t> veioids, QStringList placas);
     void getLayoutAtualTMS3Ok(uint32_t nrTicket, QString nomeLayout, QList<uint32_t> listaIdTecla,
                               QList<uint32_t> listaIdMacro, QStringList listaTextoMacro);
+    // TMCD macro layouts (comandos_tmcd.cpp): a save's new id, the list, one layout's text and
+    // the layout a vehicle carries (id 0: none).
+    void insLayoutMacroOk(uint16_t nrTicket, uint32_t oid);
+    void getLayoutMacroOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getLayoutMacroDetalheOk(uint16_t nrTicket, QString configuracao);
+    void getLayoutTMCDAtualOk(uint16_t nrTicket, uint32_t oid, QString nome, QString configuracao);
     // Report downloads (comandos_relatorio.cpp): the positions report was stored; a report
     // page's video link was followed.
     void carregarRelatorioPosicoes();
@@ -471,6 +477,13 @@ private:
     int ack_excluirLayoutTecladoTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_buscarVeiculosEmbarcadosTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAtualTMS3(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // TMCD macro layouts (comandos_tmcd.cpp).
+    int ack_inserirLayoutMacro(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutMacro(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutMacroDetalhe(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutTMCDAtual(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // The rows "id, name, login" of a layout list answer (TMS3, TMCD).
+    bool lerLayoutsComDono(tcpClient* conexao, QList<uint32_t>& ids, QStringList& nomes, QStringList& logins);
     // Report downloads (comandos_relatorio.cpp).
     int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);

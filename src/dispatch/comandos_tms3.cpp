@@ -32,14 +32,9 @@ QString semCircunflexo(QString t) { return t.replace(QLatin1Char('^'), QLatin1Ch
 
 int comandos::ack_getLayoutTMS3(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
-    linhaLayoutTMS3 l;
     QList<uint32_t> ids;
     QStringList nomes, logins;
-    if (!lerArrays(conexao, l, [&] {
-            ids << l.ltmsoid;
-            nomes << l.t(l.nome);
-            logins << l.t(l.login);
-        }))
+    if (!lerLayoutsComDono(conexao, ids, nomes, logins))
         return 1;
     emit getLayoutTMS3Ok(nrTicket, ids, nomes, logins);
     return 0;

@@ -420,6 +420,15 @@ public slots:
     void buscarVeiculosEmbarcadosTMS3(QObject* solicitante, uint32_t lateoid) { requisitar({"buscarVeiculosEmbarcadosTMS3", 356, "U"}, solicitante, QVariantList{lateoid}, {lateoid}); }
     void embarcarTecladoTMS3(QObject* solicitante, uint32_t veioid, uint32_t lateoid) { requisitar({"embarcarTecladoTMS3", 357, "UU"}, solicitante, QVariant(), {veioid, lateoid}); }
     void desembarcarLayoutTMS3(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutTMS3", 358, "U"}, solicitante, veioid, {veioid}); }
+    // TMCD macro layouts: a save carries the layout as one text; the details keep the name in
+    // the ticket; a filled-in form goes to one vehicle with its layout.
+    void insLayoutMacro(QObject* solicitante, uint32_t acemoid, const QString& acemnome, const QString& configuracao) { requisitar({"insLayoutMacro", 97, "Uss"}, solicitante, QVariantList{acemoid}, {acemoid, acemnome, configuracao}); }
+    void excluirLayoutMacro(QObject* solicitante, uint32_t oid) { requisitar({"excluirLayoutMacro", 98, "U"}, solicitante, oid, {oid}); }
+    void getLayoutMacro(QObject* solicitante) { requisitar({"getLayoutMacro", 99, "0"}, solicitante, QVariant(), {0}); }
+    void getDetalhesLayoutMacro(QObject* solicitante, uint32_t oid, const QString& nome) { requisitar({"getDetalhesLayoutMacro", 100, "U"}, solicitante, QVariantList{oid, nome}, {oid}); }
+    void embarcarLayoutMacro(QObject* solicitante, uint32_t veioid, uint32_t oid) { requisitar({"embarcarLayoutMacro", 101, "UU"}, solicitante, oid, {veioid, oid}); }
+    void enviarFormularioTMCD(QObject* solicitante, uint32_t veioid, uint32_t latmoid, const QString& configuracao) { requisitar({"enviarFormularioTMCD", 102, "UUs"}, solicitante, veioid, {veioid, latmoid, configuracao}); }
+    void desembarcarLayoutMacro(QObject* solicitante, uint32_t veioid) { requisitar({"desembarcarLayoutMacro", 104, "U"}, solicitante, veioid, {veioid}); }
     // Drivers and boarding; most of these write no entry line. Tickets keep the driver or
     // vehicle id the request names.
     void getListaMotoristas(QObject* solicitante) { requisitar({"getListaMotoristas", 316, "0", 0, false, false}, solicitante, QVariant(), {0}); }
@@ -569,6 +578,10 @@ public slots:
     void atualizaFrases(QObject* solicitante, int32_t id, QString status, QString titulo, QString frase) { requisitar({"atualizaFrases", 447, "Usss"}, solicitante, QVariant(), {uint32_t(id), status, titulo, frase}); }
     void apagaFrases(QObject* solicitante, int32_t id) { requisitar({"apagaFrases", 448, "U"}, solicitante, QVariant(), {uint32_t(id)}); }
     void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente) { requisitar({"getLayoutRotograma", 459, "UU"}, solicitante, QVariant(), {uint32_t(idGerenciadora), uint32_t(idCliente)}); }
+    // Rows no window sends yet: the logged-in login's special rights (the whole mask) and the
+    // embark records of a route-guide layout.
+    void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial) { requisitar({"setPermissaoEspecial", 259, "L"}, solicitante, QVariant(), {logpermissao_especial}); }
+    void getRotogramaEmbarque(QObject* solicitante, uint32_t idLayout) { requisitar({"getRotogramaEmbarque", 454, "U"}, solicitante, QVariant(), {idLayout}); }
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

@@ -49,6 +49,18 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(excluirLayoutTMS3Ok()), "frmCadTecladoTMS3", SLOT(excluirLayoutTMS3Ok())},
     {"comandos", SIGNAL(buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t>, QStringList)), "frmCadTecladoTMS3", SLOT(buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t>, QStringList))},
     {"comandos", SIGNAL(getLayoutAtualTMS3Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList)), "frmMain", SLOT(getLayoutAtualTMS3Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList))},
+    // TMCD macro layouts; the TMCD layout on board of a grid vehicle sends its filled-in forms.
+    {"frmCadLayoutMacro", SIGNAL(getLayoutMacro(QObject*)), "tcpClientPrincipal", SLOT(getLayoutMacro(QObject*))},
+    {"frmCadLayoutMacro", SIGNAL(getDetalhesLayoutMacro(QObject*, uint32_t, QString)), "tcpClientPrincipal", SLOT(getDetalhesLayoutMacro(QObject*, uint32_t, QString))},
+    {"frmCadLayoutMacro", SIGNAL(insLayoutMacro(QObject*, uint32_t, QString, QString)), "tcpClientPrincipal", SLOT(insLayoutMacro(QObject*, uint32_t, QString, QString))},
+    {"frmCadLayoutMacro", SIGNAL(excluirLayoutMacro(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirLayoutMacro(QObject*, uint32_t))},
+    {"frmCadLayoutMacro", SIGNAL(embarcarLayoutMacro(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(embarcarLayoutMacro(QObject*, uint32_t, uint32_t))},
+    {"frmCadLayoutMacro", SIGNAL(desembarcarLayoutMacro(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(desembarcarLayoutMacro(QObject*, uint32_t))},
+    {"comandos", SIGNAL(getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmCadLayoutMacro", SLOT(getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList))},
+    {"comandos", SIGNAL(getLayoutMacroDetalheOk(uint16_t, QString)), "frmCadLayoutMacro", SLOT(getLayoutMacroDetalheOk(uint16_t, QString))},
+    {"comandos", SIGNAL(insLayoutMacroOk(uint16_t, uint32_t)), "frmCadLayoutMacro", SLOT(insLayoutMacroOk(uint16_t, uint32_t))},
+    {"comandos", SIGNAL(getLayoutTMCDAtualOk(uint16_t, uint32_t, QString, QString)), "frmMain", SLOT(getLayoutTMCDAtualOk(uint16_t, uint32_t, QString, QString))},
+    {"frmMain", SIGNAL(enviarFormularioTMCD(QObject*, uint32_t, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarFormularioTMCD(QObject*, uint32_t, uint32_t, QString))},
     // TD50 macro sequences; the upload dialog's request is relayed by the list window.
     {"frmCadSequenciaMacroTd50", SIGNAL(getSequenciaMacroTd50(QObject*)), "tcpClientPrincipal", SLOT(getSequenciaMacroTd50(QObject*))},
     {"frmCadSequenciaMacroTd50", SIGNAL(getDetalheSequenciaMacroTd50(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheSequenciaMacroTd50(QObject*, uint32_t))},

@@ -193,6 +193,9 @@ public slots:
                                    const QList<QStringList>& lsttodas, char embStatus, const QString& embDtStatus);
     void getMacroTd50AtualOk(const dadosMacroTd50& mttd, uint16_t ticket);
     void abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
+    // The TMCD layout on board of a grid vehicle: its macros listed, each filled in and sent
+    // until the list is closed (frmmain_embarcados.cpp).
+    void getLayoutTMCDAtualOk(uint16_t ticketAtual, uint32_t oid, const QString& nome, const QString& configuracao);
 
     // Globe-viewer link and the video column after a login (frmmain_kmlvideo.cpp).
     void chamarGoogleEarth();
@@ -212,6 +215,7 @@ signals:
     void enviarFormularioMacroTd50(QObject* solicitante, uint32_t veioid, uint32_t mttdoid, uint32_t oidResposta,
                                    QString dados);
     void abreLayoutEmbarcado(QList<QStringList> lsttodas, dadosVeiculo vei);
+    void enviarFormularioTMCD(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao);
     void closeLoadScreen();
     void acertarFiltroColunas();
     void registraLogout(QObject* solicitante);

@@ -1,7 +1,7 @@
 // What the vehicles' terminals carry on board: the TMS3 keyboard layouts the service sends are
 // mirrored into the store, whoever asked, so alert rows offer them; the AVD actions on board
 // of a vehicle the grid asked about fill their report; the TD50 layout of a grid vehicle opens
-// its fill-in forms; the TMS3 layout of a vehicle opens its viewer.
+// its fill-in forms, and so does its TMCD layout; the TMS3 layout of a vehicle opens its viewer.
 #include <QPointer>
 
 #include "core/cliconf.h"
@@ -9,9 +9,12 @@
 #include "core/stcomando.h"
 #include "ui/actions/frmrelatorioacaoembarcadaavd.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/macros/dialogolayoutembarcado.h"
 #include "ui/macros/frmenviarformulariotd50.h"
+#include "ui/macros/frmenviarformulariotmcd.h"
 #include "ui/macros/frmlayoutatualtms3.h"
 #include "ui/macros/frmlayoutembarcado.h"
+#include "ui/macros/textomacrotmcd.h"
 #include "ui/main/frmmain.h"
 
 // The vehicle is the one the grid asked about, not the row current when the answer comes.
@@ -130,4 +133,40 @@ void frmMain::getMacroTd50AtualOk(const dadosMacroTd50& mttd, uint16_t ticket)
     janEnviarFormularioTD50 = new frmEnviarFormularioTD50(this, conf);
     janEnviarFormularioTD50->setDadosEnvio(escolhida, linhas, vei.getVeioid());
     emit abreLayoutEmbarcado(linhas, vei);
+}
+
+// No layout (id 0): a pop-up. Otherwise one line "F<f>M<m>: name" per macro; each chosen line
+// opens its fill-in form, whose message is sent, and the list comes back until it is closed.
+void frmMain::getLayoutTMCDAtualOk(uint16_t ticketAtual, uint32_t oid, const QString& nome,
+                                   const QString& configuracao)
+{
+    const stComando pedido = conf->getComando(ticketAtual);
+    if (!monitor || pedido.solicitante != monitor)
+        return;
+    const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
+    if (oid == 0) {
+        popups.enfileirarHtml(tr("Layout TMCD"), tr("Nenhum layout TMCD embarcado no veículo %1.").arg(vei.getVeiplaca()));
+        return;
+    }
+    const QList<QString> macros = macroTMCD::desempacotar(configuracao);
+    QStringList linhas;
+    for (const QString& m : macros) {
+        SLOG(LOG_TESTE, " sMacroTMCD=%s\n", SL1(m));
+        linhas << QStringLiteral("F%1M%2: ").arg(m.left(2).toInt()).arg(m.mid(2, 2).toInt()) + macroTMCD::nomeDaMacro(m);
+    }
+    QPointer<dialogoLayoutEmbarcado> lista = new dialogoLayoutEmbarcado(
+        this, vei.getVeiplaca() + QStringLiteral(" - ") + nome, tr("Layout embarcado") + QStringLiteral(": ") + nome,
+        linhas, tr("&Abrir formulário"));
+    while (lista && lista->exec() == QDialog::Accepted) {
+        const int i = lista->linhaEscolhida();
+        if (i < 0)
+            continue;
+        const QString texto = lista->textoEscolhido();
+        frmEnviarFormularioTMCD formulario(vei.getVeiplaca(), texto.mid(texto.indexOf(QStringLiteral(": ")) + 2),
+                                           macros.at(i), nullptr);
+        if (formulario.exec() == QDialog::Accepted)
+            emit enviarFormularioTMCD(lista, vei.getVeioid(), oid, formulario.mensagem);
+    }
+    if (lista)
+        lista->deleteLater();
 }

@@ -159,7 +159,7 @@ void janelasPrincipal::limparJanelas()
     janCadEventoTavrinCaminhoneiro->esvaziarSessao();
     limparFechar(janCadGrupo);
     limparFechar(janCadLayoutAvl);
-    limparFechar(janCadLayoutMacro);
+    janCadLayoutMacro->esvaziarSessao();
     limparFechar(janCadLayoutTeclado);
     limparFechar(janAssociarMotGrupos);
     limparFechar(janCadLogin);

@@ -1,0 +1,363 @@
+#include "ui/macros/frmcadlayoutmacro.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegExpValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "core/stcomando.h"
+#include "platform/apresentador.h"
+#include "ui/macros/frmmacro.h"
+#include "ui/macros/textomacrotmcd.h"
+
+namespace {
+constexpr uint64_t kBitJanela = 0x200;
+constexpr int kIdLayout = Qt::UserRole;
+// The macros a cleared layout starts with, at F1 M1 to F1 M4.
+const char* const kPadroes[] = {
+    QT_TRANSLATE_NOOP("frmCadLayoutMacro", "Inicio de viagem"),
+    QT_TRANSLATE_NOOP("frmCadLayoutMacro", "Fim de viagem"),
+    QT_TRANSLATE_NOOP("frmCadLayoutMacro", "Pernoite"),
+    QT_TRANSLATE_NOOP("frmCadLayoutMacro", "Reinicio de viagem"),
+};
+
+QString rotuloVazio(int indiceM) { return QStringLiteral("M") + QString::number(indiceM + 1); }
+
+QPushButton* botao(const QString& texto, const char* icone, const char* nome, QWidget* pai)
+{
+    auto* b = new QPushButton(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)), texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+}  // namespace
+
+// ---- sButtonMacro
+
+sButtonMacro::sButtonMacro(const QString& text, QWidget* parent, int indiceF, int indiceM)
+    : QPushButton(text, parent), indiceF(indiceF), indiceM(indiceM)
+{
+}
+
+void sButtonMacro::esvaziar()
+{
+    macro.clear();
+    setText(rotuloVazio(indiceM));
+}
+
+void sButtonMacro::mousePressEvent(QMouseEvent* event)
+{
+    QPushButton::mousePressEvent(event);
+    frmMacro editor(macro, text(), indiceF + 1, indiceM + 1, nullptr, conf ? &conf->getApresentador() : nullptr);
+    const int r = editor.exec();
+    setDown(false);
+    if (r == QDialog::Accepted) {
+        setText(editor.getNome());
+        macro = editor.getMacro();
+    } else if (editor.getNome().isEmpty() && editor.getMacro().isEmpty()) {
+        esvaziar();
+    }
+}
+
+// ---- the window
+
+frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
+{
+    SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    setWindowTitle(tr("Cadastro de Layout de Macro TMCD"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    montarTela();
+    configurarValidador();
+    connect(this, &QDialog::rejected, this, &frmCadLayoutMacro::btnFechar_clicked);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnAdicionar_clicked);
+    connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnEmbarcar_clicked);
+    connect(btnDesembarcar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnDesembarcar_clicked);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnSalvar_clicked);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutMacro::btnExcluir_clicked);
+    connect(lstwLayoutMacro, &QListWidget::currentItemChanged, this, &frmCadLayoutMacro::layoutMacroSelecionada);
+    limpar();
+}
+
+void frmCadLayoutMacro::montarTela()
+{
+    auto* cima = new QHBoxLayout;
+    cima->addWidget(montarLista(), 1);
+    cima->addWidget(montarBotoes());
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addLayout(cima, 1);
+    tudo->addWidget(montarLugares(), 1);
+    setMinimumSize(480, 500);  // all nine tabs and the buttons readable on a fresh install
+}
+
+QWidget* frmCadLayoutMacro::montarLista()
+{
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    lblLayoutMacro = new QLabel(tr("Lista de Layouts de Macro TMCD:"), w);
+    lblLayoutMacro->setObjectName(QStringLiteral("lblLayoutMacro"));
+    lstwLayoutMacro = new QListWidget(w);
+    lstwLayoutMacro->setObjectName(QStringLiteral("lstwLayoutMacro"));
+    l->addWidget(lblLayoutMacro);
+    l->addWidget(lstwLayoutMacro);
+    return w;
+}
+
+QWidget* frmCadLayoutMacro::montarBotoes()
+{
+    auto* w = new QWidget(this);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    btnAdicionar = botao(tr("&Adicionar"), "adicionar.png", "btnAdicionar", w);
+    btnExcluir = botao(tr("E&xcluir"), "excluir.png", "btnExcluir", w);
+    btnSalvar = botao(tr("&Salvar"), "salvar.png", "btnSalvar", w);
+    btnFechar = botao(tr("&Fechar"), "fechar.png", "btnFechar", w);
+    cboVeiculos = new QComboBox(w);
+    cboVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
+    btnEmbarcar = botao(tr("E&mbarcar"), "embarcar.png", "btnEmbarcar", w);
+    btnDesembarcar = botao(tr("&Desembarcar"), "desembarcar.png", "btnDesembarcar", w);
+    for (QWidget* b : {btnAdicionar, btnExcluir, btnSalvar, btnFechar})
+        l->addWidget(b);
+    l->addStretch();
+    for (QWidget* b : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
+        l->addWidget(b);
+    return w;
+}
+
+// Nine tabs F1 to F9 of four macro buttons each.
+QWidget* frmCadLayoutMacro::montarLugares()
+{
+    auto* fra = new QFrame(this);
+    fra->setObjectName(QStringLiteral("fraLayoutMacro"));
+    auto* l = new QVBoxLayout(fra);
+    auto* linhaNome = new QHBoxLayout;
+    ledtNomeLayout = new QLineEdit(fra);
+    linhaNome->addWidget(new QLabel(tr("Nome:"), fra));
+    linhaNome->addWidget(ledtNomeLayout);
+    l->addLayout(linhaNome);
+    tabMacros = new QTabWidget(fra);
+    tabMacros->setObjectName(QStringLiteral("tabMacros"));
+    for (int f = 0; f < macroTMCD::kFuncoes; ++f) {
+        auto* aba = new QFrame(tabMacros);
+        aba->setObjectName(QStringLiteral("fraMacro%1").arg(f));
+        auto* grade = new QGridLayout(aba);
+        for (int m = 0; m < macroTMCD::kMacros; ++m) {
+            auto* b = new sButtonMacro(rotuloVazio(m), aba, f, m);
+            b->setObjectName(QStringLiteral("btnMacroF%1M%2").arg(f + 1).arg(m + 1));
+            b->conf = conf;
+            grade->addWidget(b, m, 0);
+            botoes << b;
+        }
+        tabMacros->addTab(aba, QStringLiteral("F%1").arg(f + 1));
+    }
+    l->addWidget(tabMacros);
+    return fra;
+}
+
+void frmCadLayoutMacro::configurarValidador()
+{
+    ledtNomeLayout->setValidator(
+        new QRegExpValidator(QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
+}
+
+bool frmCadLayoutMacro::meu(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }
+
+bool frmCadLayoutMacro::perguntar(const QString& texto)
+{
+    return conf->getApresentador().escolher(this, windowTitle(), texto, tr("&Sim"), tr("&Não"));
+}
+
+void frmCadLayoutMacro::esvaziarLugares()
+{
+    for (sButtonMacro* b : qAsConst(botoes))
+        b->esvaziar();
+}
+
+// The defaults at F1 M1 to F1 M4, a fresh vehicle selector; the list stays.
+void frmCadLayoutMacro::limpar()
+{
+    esvaziarLugares();
+    for (int m = 0; m < macroTMCD::kMacros; ++m) {
+        const QString nome = tr(kPadroes[m]);
+        botoes.at(m)->setText(nome);
+        botoes.at(m)->macro = macroTMCD::codificar(1, m + 1, nome, nome);
+    }
+    ledtNomeLayout->clear();
+    cboVeiculos->clear();
+    cboVeiculos->addItem(tr("Selecione..."));
+    for (const QStringList& v : conf->getVeiculosTMCD())
+        cboVeiculos->addItem(v.value(2), v.value(0));
+    tabMacros->setEnabled(false);
+}
+
+void frmCadLayoutMacro::esvaziarSessao()
+{
+    limpar();
+    const QSignalBlocker b(lstwLayoutMacro);
+    lstwLayoutMacro->clear();
+    close();
+}
+
+// Disabled until the list answer comes; the previous list goes first, so nothing of an
+// earlier login or opening can be acted on meanwhile.
+void frmCadLayoutMacro::show()
+{
+    if (!(conf->perm_visualizacao & kBitJanela)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    const bool admin = conf->getLoginAdministrador();
+    for (QWidget* w : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
+        w->setVisible(!admin);
+    {
+        const QSignalBlocker b(lstwLayoutMacro);
+        lstwLayoutMacro->clear();
+    }
+    limpar();
+    QDialog::show();
+    setEnabled(false);
+    emit getLayoutMacro(this);
+}
+
+void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, const QList<uint32_t>& acemoid,
+                                         const QStringList& acemnomes, const QStringList& acemlogins)
+{
+    if (!meu(ticket))
+        return;
+    limpar();
+    {
+        const QSignalBlocker b(lstwLayoutMacro);
+        lstwLayoutMacro->clear();
+        for (int i = 0; i < acemoid.size(); ++i) {
+            auto* item = new QListWidgetItem(acemlogins.value(i) + QStringLiteral(": ") + acemnomes.value(i));
+            item->setData(kIdLayout, acemoid.at(i));
+            lstwLayoutMacro->addItem(item);
+        }
+        lstwLayoutMacro->setCurrentRow(-1);
+    }
+    setEnabled(true);
+}
+
+void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (!current)
+        return;
+    const QString texto = current->text();
+    ledtNomeLayout->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
+    const uint32_t id = current->data(kIdLayout).toUInt();
+    if (id != 0)
+        emit getDetalhesLayoutMacro(this, id, ledtNomeLayout->text());
+    else
+        tabMacros->setEnabled(true);
+}
+
+// Exactly the layout's own macros: a place the stored layout leaves empty stays empty (the
+// defaults are for new layouts only). A macro that names no place is left out.
+void frmCadLayoutMacro::getLayoutMacroDetalheOk(uint16_t ticket, const QString& configuracao)
+{
+    const stComando pedido = conf->getComando(ticket);
+    if (pedido.solicitante != this)
+        return;
+    limpar();
+    esvaziarLugares();
+    ledtNomeLayout->setText(pedido.dados.toList().value(1).toString());
+    for (const QString& m : macroTMCD::desempacotar(configuracao)) {
+        const int i = macroTMCD::lugar(m);
+        if (i < 0) {
+            SLOG(LOG_ES, " macro fora do teclado: %s\n", SL1(m.left(4)));
+            continue;
+        }
+        botoes.at(i)->macro = m;
+        botoes.at(i)->setText(macroTMCD::nomeDaMacro(m));
+    }
+    tabMacros->setEnabled(true);
+}
+
+void frmCadLayoutMacro::btnAdicionar_clicked()
+{
+    limpar();
+    auto* item = new QListWidgetItem(tr("*novo"));
+    item->setData(kIdLayout, 0u);
+    lstwLayoutMacro->addItem(item);
+    lstwLayoutMacro->setCurrentItem(item);
+}
+
+void frmCadLayoutMacro::btnSalvar_clicked()
+{
+    const QListWidgetItem* item = lstwLayoutMacro->currentItem();
+    if (!item)
+        return;
+    const QString nome = ledtNomeLayout->text().simplified();
+    if (nome.isEmpty()) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
+        ledtNomeLayout->setFocus();
+        return;
+    }
+    QStringList rotulos;
+    QList<QString> macros;
+    for (const sButtonMacro* b : qAsConst(botoes)) {
+        macros << b->macro;
+        if (!b->macro.isEmpty())
+            rotulos << b->text().trimmed().toUpper();
+    }
+    for (const QString& r : qAsConst(rotulos))
+        if (rotulos.count(r) > 1) {
+            conf->getApresentador().critico(this, tr("Erro"),
+                                            tr("Macro com nome repetido: ") + QLatin1Char('"') + r + QStringLiteral("\"."));
+            return;
+        }
+    emit insLayoutMacro(this, item->data(kIdLayout).toUInt(), nome, macroTMCD::empacotar(macros));
+}
+
+void frmCadLayoutMacro::insLayoutMacroOk(uint16_t ticket, uint32_t)
+{
+    if (!meu(ticket))
+        return;
+    limpar();
+    emit getLayoutMacro(this);
+}
+
+void frmCadLayoutMacro::btnExcluir_clicked()
+{
+    QListWidgetItem* item = lstwLayoutMacro->currentItem();
+    if (!item || !perguntar(tr("Tem certeza que deseja excluir este layout?")))
+        return;
+    emit excluirLayoutMacro(this, item->data(kIdLayout).toUInt());
+    delete item;
+}
+
+void frmCadLayoutMacro::btnEmbarcar_clicked()
+{
+    const QListWidgetItem* item = lstwLayoutMacro->currentItem();
+    if (cboVeiculos->currentIndex() <= 0 || !item) {
+        conf->getApresentador().informacao(this, windowTitle(),
+                                           tr("Você deve selecionar um layout e um veículo para embarcar!"));
+        return;
+    }
+    const QString pergunta = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"") + item->text()
+                             + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cboVeiculos->currentText()
+                             + QLatin1Char('?');
+    if (perguntar(pergunta))
+        emit embarcarLayoutMacro(this, cboVeiculos->currentData().toUInt(), item->data(kIdLayout).toUInt());
+}
+
+void frmCadLayoutMacro::btnDesembarcar_clicked()
+{
+    if (cboVeiculos->currentIndex() <= 0) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veículo para desembarcar!"));
+        return;
+    }
+    if (perguntar(tr("Tem certeza que deseja desembarcar a macro do veículo ") + cboVeiculos->currentText()
+                  + QLatin1Char('?')))
+        emit desembarcarLayoutMacro(this, cboVeiculos->currentData().toUInt());
+}
