@@ -8,6 +8,7 @@
 #include "simcomandos.h"
 #include "simconfiguracoes.h"
 #include "simembarcados.h"
+#include "simfrases.h"
 #include "simgeografia.h"
 #include "simimagens.h"
 #include "simjornada.h"
@@ -51,6 +52,7 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simGeografia>(servidor));
     modulos.push_back(std::make_unique<simImagens>(servidor));
     modulos.push_back(std::make_unique<simRotograma>(servidor));
+    modulos.push_back(std::make_unique<simFrases>(servidor));
     modulos.push_back(std::make_unique<simEmbarcados>(servidor));
     modulos.push_back(std::make_unique<simAreasOnline>(servidor));
     modulos.push_back(std::make_unique<simRotogramaSetas>(servidor));

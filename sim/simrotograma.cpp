@@ -1,6 +1,9 @@
 #include "simrotograma.h"
 
+#include <algorithm>
+
 #include "simcodec.h"
+#include "simfrota.h"
 #include "simquadro.h"
 #include "simservidor.h"
 
@@ -80,6 +83,17 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
             linhas << construtor().u32(m.id).u8(uint8_t(m.classe)).texto(m.texto).bytes();
         srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });
+    // The report filters: every client's layouts (1, 0) or one client's (0, id).
+    srv.registrarResposta(459, [this](const simQuadro& q) {
+        const bool todos = numero(q, 0) != 0;
+        const uint32_t cliente = uint32_t(numero(q, 1));
+        QList<QByteArray> linhas;
+        const conta& c = contaSessao();
+        for (auto it = c.layouts.cbegin(); it != c.layouts.cend(); ++it)
+            if (todos || layoutDoCliente(c, it.key(), cliente))
+                linhas << construtor().u32(it.key()).texto(it.value()).bytes();
+        srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
+    });
     srv.registrarResposta(395, [this](const simQuadro& q) { responderGrupos(q); });
     srv.registrarResposta(414, [this](const simQuadro& q) {
         QList<QByteArray> linhas;
@@ -95,6 +109,16 @@ simRotograma::simRotograma(simServidor& servidor) : simModulo(servidor)
     srv.registrarResposta(396, [this](const simQuadro& q) { salvarAcoes(q); });
     srv.registrarResposta(382, [this](const simQuadro& q) { aceitar(srv, q); });
     srv.registrarResposta(383, [this](const simQuadro& q) { aceitar(srv, q); });
+}
+
+// The account's layouts are shared out: clients at even positions of the fleet see the layouts
+// at even positions (in id order), the others the rest.
+bool simRotograma::layoutDoCliente(const conta& c, uint32_t layout, uint32_t cliente) const
+{
+    const QList<simCliente>& clientes = srv.frota().clientes();
+    const auto ci = std::find_if(clientes.cbegin(), clientes.cend(), [cliente](const simCliente& x) { return x.id == cliente; });
+    const int li = c.layouts.keys().indexOf(layout);
+    return ci != clientes.cend() && li >= 0 && (ci - clientes.cbegin()) % 2 == li % 2;
 }
 
 simRotograma::conta& simRotograma::contaSessao()

@@ -1,8 +1,9 @@
 #pragma once
 // The service's spoken route guide, per account: layouts (394; 397 saves, 398 deletes), the
 // spoken messages (399, kinds R, r, C and one the client drops), groups with their settings and
-// rule flag (395; 378 saves, 379 deletes, 396 sets the settings) and memberships (414; 415 replaces a group's). It
-// accepts embarking and removing a layout (382, 383).
+// rule flag (395; 378 saves, 379 deletes, 396 sets the settings) and memberships (414; 415
+// replaces a group's). It accepts embarking and removing a layout (382, 383), and gives the
+// report filters the layouts of every client or of one (459).
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -50,6 +51,7 @@ public:
 
 private:
     conta& contaSessao();
+    bool layoutDoCliente(const conta& c, uint32_t layout, uint32_t cliente) const;
     void salvarLayout(const simQuadro& q);
     void excluirLayout(const simQuadro& q);
     void salvarGrupo(const simQuadro& q, bool excluir);

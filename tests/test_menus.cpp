@@ -27,6 +27,7 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/admin/frmlog.h"
+#include "ui/macros/frmcadlayoutteclado.h"
 #include "ui/main/janelapendente.h"
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/relatoriotexto.h"
@@ -334,7 +335,8 @@ private slots:
         QCOMPARE(j->edtFiltro->selectedText(), QStringLiteral("abc"));
         QCOMPARE(j->actLogAssociacaoGruposVeiculos->data(), QVariant(46));
         // Windows not built yet keep their actions disabled; built routines are enabled.
-        QVERIFY(!j->actFrasesPersonalizadas->isEnabled());
+        QCOMPARE(j->actLayoutTecladoTd40->isEnabled(), !qobject_cast<janelaPendente*>(j->janCadLayoutTeclado));
+        QVERIFY(j->actFrasesPersonalizadas->isEnabled());
         QVERIFY(j->actSobre->isEnabled());
         QVERIFY(j->actManual->isEnabled());
         // The log entries open one window through their menu: enabled once it is built.

@@ -567,7 +567,7 @@ private slots:
                                       << QStringList{"", "0", "0", "", "0", "0"};
         QTest::newRow("texto") << "03000000linha" << QStringList{"linha"};
         QTest::newRow("hora invalida") << "05000000xx" << QStringList{"00:00:00"};
-        QTest::newRow("rotas") << "10000200,11000300" << QStringList{"", "", "", "", ""};
+        QTest::newRow("rotas") << "10000200,11000300" << QStringList{"", "", "", "", "0"};
     }
 
     // A confirmed window gives one text per value, in item order, with one "s" each.

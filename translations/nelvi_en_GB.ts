@@ -6530,6 +6530,148 @@ Once it is added, search again with the interval you want to see it!</translatio
     </message>
 </context>
 <context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Custom Phrases</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>List of custom phrase titles</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Add  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Edit      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Delete     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Close     </translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Edit Phrase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Please select a phrase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Delete Phrase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, </source>
+        <translation>Do you really want to delete the phrase, </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Phrase Data</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 characters</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limited to 20 characters.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limited to 100 characters.</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Deactivate Phrase</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Maximum title length: 20 characters.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Maximum phrase length: 100 characters.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>The phrase title cannot be blank</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>The phrase cannot be blank.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>The phrase title cannot be changed</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Phrase title already in use</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: "%1" !</source>
+        <translation>There is a predefined audio with the same name: "%1" !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>Confirm cancelling? (the changes will be lost)</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrpMotorista</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -12081,6 +12223,104 @@ Do you want to keep the point in that group or move it to the new group?</transl
     <message>
         <source>Regra</source>
         <translation>Rule</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelAlteracoes</name>
+    <message>
+        <source>Registro</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Criação de layout</source>
+        <translation>Layout creation</translation>
+    </message>
+    <message>
+        <source>Edição do nome de layout</source>
+        <translation>Layout name edit</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout</source>
+        <translation>Layout deletion</translation>
+    </message>
+    <message>
+        <source>Criação de grupo</source>
+        <translation>Group creation</translation>
+    </message>
+    <message>
+        <source>Edição do nome do grupo</source>
+        <translation>Group name edit</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo</source>
+        <translation>Group deletion</translation>
+    </message>
+    <message>
+        <source>Vincular área</source>
+        <translation>Link area</translation>
+    </message>
+    <message>
+        <source>Desvincular área</source>
+        <translation>Unlink area</translation>
+    </message>
+    <message>
+        <source>Vincular ponto</source>
+        <translation>Link point</translation>
+    </message>
+    <message>
+        <source>Desvincular ponto</source>
+        <translation>Unlink point</translation>
+    </message>
+    <message>
+        <source>Edição de ações embarcadas</source>
+        <translation>Embedded actions edit</translation>
+    </message>
+    <message>
+        <source>Criação de área</source>
+        <translation>Area creation</translation>
+    </message>
+    <message>
+        <source>Edição de área</source>
+        <translation>Area edit</translation>
+    </message>
+    <message>
+        <source>Exclusão de área</source>
+        <translation>Area deletion</translation>
+    </message>
+    <message>
+        <source>Criação de setas</source>
+        <translation>Arrow creation</translation>
+    </message>
+    <message>
+        <source>Edição de setas</source>
+        <translation>Arrow edit</translation>
+    </message>
+    <message>
+        <source>Exclusão de setas</source>
+        <translation>Arrow deletion</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelEmbarqueRotograma</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Placas</source>
+        <translation>Plates</translation>
     </message>
 </context>
 <context>

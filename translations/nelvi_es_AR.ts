@@ -6530,6 +6530,148 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     </message>
 </context>
 <context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Lista de títulos de las frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Agregar  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Editar      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Eliminar     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Cerrar     </translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Editar Frase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Por favor, seleccione una frase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Eliminar Frase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, </source>
+        <translation>¿Desea realmente eliminar la frase, </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Datos de la Frase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 caracteres</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limitado a 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limitada a 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Desactivar Frase</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Longitud máxima del título: 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Longitud máxima de la frase: 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>El título de la frase no puede estar en blanco</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>La frase no puede estar en blanco.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>El título de la frase no puede ser modificado</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Título de la frase ya utilizado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: "%1" !</source>
+        <translation>Existe un audio predefinido con el mismo nombre: "%1" !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>¿Confirma la cancelación? (los cambios se perderán)</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrpMotorista</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -12081,6 +12223,104 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>Regra</source>
         <translation>Regla</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelAlteracoes</name>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Criação de layout</source>
+        <translation>Creación de layout</translation>
+    </message>
+    <message>
+        <source>Edição do nome de layout</source>
+        <translation>Edición del nombre de layout</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout</source>
+        <translation>Eliminación de layout</translation>
+    </message>
+    <message>
+        <source>Criação de grupo</source>
+        <translation>Creación de grupo</translation>
+    </message>
+    <message>
+        <source>Edição do nome do grupo</source>
+        <translation>Edición del nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo</source>
+        <translation>Eliminación de grupo</translation>
+    </message>
+    <message>
+        <source>Vincular área</source>
+        <translation>Vincular área</translation>
+    </message>
+    <message>
+        <source>Desvincular área</source>
+        <translation>Desvincular área</translation>
+    </message>
+    <message>
+        <source>Vincular ponto</source>
+        <translation>Vincular punto</translation>
+    </message>
+    <message>
+        <source>Desvincular ponto</source>
+        <translation>Desvincular punto</translation>
+    </message>
+    <message>
+        <source>Edição de ações embarcadas</source>
+        <translation>Edición de acciones embarcadas</translation>
+    </message>
+    <message>
+        <source>Criação de área</source>
+        <translation>Creación de área</translation>
+    </message>
+    <message>
+        <source>Edição de área</source>
+        <translation>Edición de área</translation>
+    </message>
+    <message>
+        <source>Exclusão de área</source>
+        <translation>Eliminación de área</translation>
+    </message>
+    <message>
+        <source>Criação de setas</source>
+        <translation>Creación de flechas</translation>
+    </message>
+    <message>
+        <source>Edição de setas</source>
+        <translation>Edición de flechas</translation>
+    </message>
+    <message>
+        <source>Exclusão de setas</source>
+        <translation>Eliminación de flechas</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelEmbarqueRotograma</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Placas</source>
+        <translation>Patentes</translation>
     </message>
 </context>
 <context>

@@ -6530,6 +6530,148 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
 </context>
 <context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Lista de títulos das frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inativos</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Adicionar  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Editar      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Excluir     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Fechar     </translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Editar Frase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Favor selecionar uma frase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Excluir Frase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, </source>
+        <translation>Deseja realmente excluir a frase, </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Dados da Frase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 caracteres</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limitado em 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limitada em 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Inativar Frase</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Tamanho máximo do titulo: 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Tamanho máximo da frase: 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>Título da frase não pode estar em branco</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>Frase não pode estar em branco.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>Título da frase não pode ser alterado</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Título da frase já utilizado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: "%1" !</source>
+        <translation>Existe um áudio pré-definido com o mesmo nome: "%1" !</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>Confirma o cancelamento ? (as alterações serão perdidas)</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrpMotorista</name>
     <message>
         <source>Cadastro de Grupo de Motoristas</source>
@@ -12081,6 +12223,104 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>Regra</source>
         <translation>Regra</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelAlteracoes</name>
+    <message>
+        <source>Registro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Criação de layout</source>
+        <translation>Criação de layout</translation>
+    </message>
+    <message>
+        <source>Edição do nome de layout</source>
+        <translation>Edição do nome de layout</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout</source>
+        <translation>Exclusão de layout</translation>
+    </message>
+    <message>
+        <source>Criação de grupo</source>
+        <translation>Criação de grupo</translation>
+    </message>
+    <message>
+        <source>Edição do nome do grupo</source>
+        <translation>Edição do nome do grupo</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo</source>
+        <translation>Exclusão de grupo</translation>
+    </message>
+    <message>
+        <source>Vincular área</source>
+        <translation>Vincular área</translation>
+    </message>
+    <message>
+        <source>Desvincular área</source>
+        <translation>Desvincular área</translation>
+    </message>
+    <message>
+        <source>Vincular ponto</source>
+        <translation>Vincular ponto</translation>
+    </message>
+    <message>
+        <source>Desvincular ponto</source>
+        <translation>Desvincular ponto</translation>
+    </message>
+    <message>
+        <source>Edição de ações embarcadas</source>
+        <translation>Edição de ações embarcadas</translation>
+    </message>
+    <message>
+        <source>Criação de área</source>
+        <translation>Criação de área</translation>
+    </message>
+    <message>
+        <source>Edição de área</source>
+        <translation>Edição de área</translation>
+    </message>
+    <message>
+        <source>Exclusão de área</source>
+        <translation>Exclusão de área</translation>
+    </message>
+    <message>
+        <source>Criação de setas</source>
+        <translation>Criação de setas</translation>
+    </message>
+    <message>
+        <source>Edição de setas</source>
+        <translation>Edição de setas</translation>
+    </message>
+    <message>
+        <source>Exclusão de setas</source>
+        <translation>Exclusão de setas</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelEmbarqueRotograma</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Placas</source>
+        <translation>Placas</translation>
     </message>
 </context>
 <context>

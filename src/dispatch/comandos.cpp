@@ -289,6 +289,8 @@ void comandos::registrarTratadores()
         {resposta, 414, &comandos::ack_getPontosAreasRotograma},
         {resposta, 452, &comandos::ack_getAreaSetas},
         {resposta, 455, &comandos::ack_autenticacaoAreaSetas},
+        {resposta, 459, &comandos::ack_getLayoutRotograma},
+        {resposta, 446, &comandos::ack_getFrase},
         {resposta, 367, &comandos::ack_getRotinasAgendadas},
         {resposta, 366, &comandos::ack_inserirAtualizarRotinaAgendada},
         {resposta, 350, &comandos::ack_getRelatoriosTDgerados},

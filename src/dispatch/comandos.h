@@ -19,6 +19,7 @@
 #include "core/stjustificativa.h"
 #include "core/areaseta.h"
 #include "core/rotograma.h"
+#include "core/stfrase.h"
 #include "core/stmacroajustes.h"
 #include "store/dadosmacrotd50.h"
 #include "store/notificacaotavrin.h"
@@ -342,6 +343,8 @@ signals:
     // An area's arrows carry no ticket; the arrow page's login and key are passed on, never kept.
     void getAreaSetasOK(QList<areaSeta>& setas);
     void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
+    void getLayoutRotogramaOK(MapIntStr& layouts);  // no ticket: every filter takes it
+    void getFraseOk(uint16_t nrTicket, QList<stFrase> frases);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
     // TD50 macro sequences (comandos_sequencias.cpp): nothing of these is stored.
@@ -619,6 +622,9 @@ private:
     int ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getAreaSetas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_autenticacaoAreaSetas(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutRotograma(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFrase(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    bool lerLayoutsRotograma(tcpClient* conexao, MapIntStr& layouts);  // 394 and 459
     int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_getSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_uploadSequenciaMacroTd50(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -8,13 +8,25 @@
 
 namespace {
 
-struct linhaLayoutRotograma : linhaServidor {  // 394 rows and the answer to 397
+struct linhaLayoutRotograma : linhaServidor {  // 394 and 459 rows, and the answer to 397
     uint32_t id = 0;
     int nome;
     linhaLayoutRotograma()
     {
         numero(id);
         nome = texto(512);
+    }
+};
+
+struct linhaFrase : linhaServidor {  // 446
+    int32_t id = 0;
+    int situacao, titulo, frase;
+    linhaFrase()
+    {
+        numero(id);
+        situacao = texto(512);
+        titulo = texto(512);
+        frase = texto(512);
     }
 };
 
@@ -120,14 +132,42 @@ struct linhaAutenticacaoSetas : linhaServidor {  // 455
 
 }  // namespace
 
+bool comandos::lerLayoutsRotograma(tcpClient* conexao, MapIntStr& layouts)
+{
+    linhaLayoutRotograma l;
+    return lerArrays(conexao, l, [&] { layouts.insert(l.id, l.t(l.nome)); });
+}
+
 int comandos::ack_getRotogramas(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > ack_getRotogramas()");
-    linhaLayoutRotograma l;
     MapIntStr layouts;
-    if (!lerArrays(conexao, l, [&] { layouts.insert(l.id, l.t(l.nome)); }))
+    if (!lerLayoutsRotograma(conexao, layouts))
         return 1;
     emit getRotogramasOk(layouts);
+    return 0;
+}
+
+// The report filters' layouts: no ticket, nothing stored.
+int comandos::ack_getLayoutRotograma(tcpClient* conexao, uint16_t, uint16_t)
+{
+    SLOG(LOG_REDE, " > ack_getLayoutRotograma()");
+    MapIntStr layouts;
+    if (!lerLayoutsRotograma(conexao, layouts))
+        return 1;
+    emit getLayoutRotogramaOK(layouts);
+    return 0;
+}
+
+int comandos::ack_getFrase(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > ack_getFrase()");
+    linhaFrase l;
+    QList<stFrase> frases;
+    if (!lerArrays(conexao, l, [&] { frases << stFrase{l.id, l.t(l.situacao), l.t(l.titulo), l.t(l.frase)}; }))
+        return 1;
+    emit getFraseOk(nrTicket, frases);
+    emit comandoAceito(nrComando, nrTicket);
     return 0;
 }
 

@@ -587,6 +587,12 @@ public slots:
     void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
     // A group's analysis settings (396), in the order the service reads them; logs nothing.
     void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
+    // Custom phrases: the active ("A") or inactive ("I") list, a save (id 0 adds) and a delete;
+    // and the layouts of every client (1, 0) or of one (0, id) for the report filters.
+    void carregaFrases(QObject* solicitante, QString status) { requisitar({"carregaFrases", 446, "s"}, solicitante, QVariant(), {status}); }
+    void atualizaFrases(QObject* solicitante, int32_t id, QString status, QString titulo, QString frase) { requisitar({"atualizaFrases", 447, "Usss"}, solicitante, QVariant(), {uint32_t(id), status, titulo, frase}); }
+    void apagaFrases(QObject* solicitante, int32_t id) { requisitar({"apagaFrases", 448, "U"}, solicitante, QVariant(), {uint32_t(id)}); }
+    void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente) { requisitar({"getLayoutRotograma", 459, "UU"}, solicitante, QVariant(), {uint32_t(idGerenciadora), uint32_t(idCliente)}); }
     // Rows no window sends yet: the logged-in login's special rights (the whole mask) and the
     // embark records of a route-guide layout.
     void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial) { requisitar({"setPermissaoEspecial", 259, "L"}, solicitante, QVariant(), {logpermissao_especial}); }

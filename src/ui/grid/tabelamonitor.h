@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <cstdint>
 
+#include "core/rotograma.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/colunasmonitor.h"
@@ -219,6 +220,8 @@ public slots:
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket);
     void cmdSetarSenhaCoacao();
     void cmdChatOnline();  // the support chat, whatever the vehicle
+    // The route-guide report filter's layouts request, passed on unchanged.
+    void cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
     void cmdGetUltimaImagem();
     void cmdPanicoTeste();
     // Outputs: rows of tabelascomandos.
@@ -365,6 +368,9 @@ signals:
     void executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
     void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
     void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
+    // The route-guide report filter's layouts: the request, and every answer passed on.
+    void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente);
+    void getLayoutRotogramaOK(MapIntStr& layouts);
 
 public:
     // The two safe-mode senders: right, question, vehicle, signal.

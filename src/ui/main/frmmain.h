@@ -211,7 +211,6 @@ private slots:
     // Timekeeping and absence filters: a new one per use (frmmain_motoristas.cpp).
     void abrirManutecaoPonto();
     void abrirFiltroCadAusencia();
-    void frasesPersonalizadas();
 
 signals:
     void getMacroTd50Atual(QObject* solicitante, uint32_t mttdoid, uint32_t veioid);

@@ -152,7 +152,7 @@ const gatilho kGatilhos[] = {
     {{"actRotaEmbarcavel", SIGNAL(triggered()), "frmCadRotaEmbarcada", SLOT(exibir())}, nullptr},
     {{"actDesenharAreaOnline", SIGNAL(triggered()), "FrmCadAreaOnline", SLOT(exibir())}, nullptr},
     {{"actRotogramaFalado", SIGNAL(triggered()), "frmRotogramaFalado", SLOT(exibir())}, nullptr},
-    {{"actFrasesPersonalizadas", SIGNAL(triggered()), "frmMain", SLOT(frasesPersonalizadas())}, "frmCadFrase"},
+    {{"actFrasesPersonalizadas", SIGNAL(triggered()), "frmCadFrase", SLOT(mostra_janela())}, nullptr},
     {{"actMotorista", SIGNAL(triggered()), "frmCadMotorista", SLOT(show())}, nullptr},
     {{"actGrupoMotoristas", SIGNAL(triggered()), "frmCadGrpMotorista", SLOT(show())}, nullptr},
     {{"actVinculoMotoristasGrupo", SIGNAL(triggered()), "frmMain", SLOT(abrirJanelaAssociarMotoristas())}, "frmassociarmotoristasgrupos"},

@@ -15,7 +15,6 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/ordenacaomenu.h"
-#include "ui/routeguide/frmcadfrase.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ const QSet<QString> kRelatoriosJornada = {"47", "48", "50", "45", "43"};
 const QSet<QString> kRelatoriosNaoGerenciadora = {"45", "47", "48", "50"};
 
 constexpr uint64_t kBitAreaOnline = uint64_t(1) << 31;
-constexpr uint64_t kBitRotogramaFalado = uint64_t(1) << 30;
 
 }  // namespace
 
@@ -215,13 +213,6 @@ void frmMain::regrasTempoDirecao()
         return;
     }
     janCadGrupoTDParametros->show();
-}
-
-void frmMain::frasesPersonalizadas()
-{
-    QMetaObject::invokeMethod(janCadFrase, "mostra_janela");
-    if (conf->perm_visualizacao & kBitRotogramaFalado)
-        janCadFrase->show();
 }
 
 // The entries configuration mode switches besides the docks and columns.

@@ -183,6 +183,7 @@ void janelasPrincipal::limparJanelas()
     janVeiculo->close();
     limparFechar(janConfigurarIconeVeiculo);
     limparFechar(janRotogramaFalado);
+    limparFechar(janCadFrase);
     limparFechar(janCadAreaOnline);
     janCadRotaEmbarcada->close();
 }

@@ -131,3 +131,8 @@ void tabelaMonitor::on_tbJornada_itemChanged(QTableWidgetItem* item)
 {
     opcoesJornada::normalizarCelula(relatorios.tbJornada, item);
 }
+
+void tabelaMonitor::cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente)
+{
+    emit getLayoutRotograma(obj, idGerenciadora, idCliente);
+}

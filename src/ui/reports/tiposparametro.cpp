@@ -19,6 +19,8 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/scomboevento.h"
 #include "ui/reports/janelaparametros.h"
+#include "ui/routeguide/frmrelalteracoes.h"
+#include "ui/routeguide/frmrelembarquerotograma.h"
 
 namespace {
 
@@ -179,10 +181,35 @@ void lerFiltroGrupos(janelaParametros&, QWidget* w, QStringList& v)
     v << f->getTipoSelecao() << f->getIdsSelecionados();
 }
 
-// The route-guide filters (user, vehicles, layouts; company, record type) hold their place
-// with empty values until their windows exist.
-void lerRotogramaEmbarque(janelaParametros&, QWidget*, QStringList& v) { v << QString() << QString() << QString(); }
-void lerRotogramaAlteracoes(janelaParametros&, QWidget*, QStringList& v) { v << QString() << QString(); }
+// The route-guide filters: the embark filter asks the grid for its layouts and hears every
+// layouts answer the grid passes on.
+QWidget* criarRotogramaEmbarque(janelaParametros& j, const itemParametro&)
+{
+    auto* f = new frmRelEmbarqueRotograma(j.dialogo(), j.conf());
+    QObject::connect(f, &frmRelEmbarqueRotograma::getLayoutRotograma, j.grade(), &tabelaMonitor::cmdGetLayoutRotograma);
+    QObject::connect(j.grade(), &tabelaMonitor::getLayoutRotogramaOK, f, &frmRelEmbarqueRotograma::getLayoutRotogramaOk);
+    f->inicializar();
+    return f;
+}
+
+void lerRotogramaEmbarque(janelaParametros&, QWidget* w, QStringList& v)
+{
+    auto* f = static_cast<frmRelEmbarqueRotograma*>(w);
+    v << f->getUsuarioSelecionado() << f->getVeiculosSelecionados() << f->getLayoutsSelecionados();
+}
+
+QWidget* criarRotogramaAlteracoes(janelaParametros& j, const itemParametro&)
+{
+    auto* f = new frmRelAlteracoes(j.dialogo(), j.conf());
+    f->inicializar();
+    return f;
+}
+
+void lerRotogramaAlteracoes(janelaParametros&, QWidget* w, QStringList& v)
+{
+    auto* f = static_cast<frmRelAlteracoes*>(w);
+    v << f->getEmpresa() << f->getTipoRegistro();
+}
 
 QWidget* criarFiltroMotorista(janelaParametros& j, const itemParametro&)
 {
@@ -205,8 +232,8 @@ const tipoParametro kTipos[] = {
     {7, criarCombo, lerCombo, false},
     {8, criarLista, lerLista, false},
     {9, criarFiltroGrupos, lerFiltroGrupos, true},
-    {10, criarVazio, lerRotogramaEmbarque, true},
-    {11, criarVazio, lerRotogramaAlteracoes, true},
+    {10, criarRotogramaEmbarque, lerRotogramaEmbarque, true},
+    {11, criarRotogramaAlteracoes, lerRotogramaAlteracoes, true},
     {12, criarFiltroMotorista, nenhumValor, false},
 };
 // clang-format on

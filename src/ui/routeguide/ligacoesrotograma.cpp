@@ -46,6 +46,16 @@ const ligacao kLinhas[] = {
     {"frmRotogramaFalado", SIGNAL(embarqueRotograma(QObject*, uint16_t, uint32_t, QList<uint32_t>)), "tcpClientPrincipal", SLOT(embarqueLayoutRotograma(QObject*, uint16_t, uint32_t, QList<uint32_t>))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmRotogramaFalado", SLOT(comandoAceito(uint16_t, uint16_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmRotogramaFalado", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
+
+    // Custom phrases: the list request and its answer travel through the session hub.
+    {"cliConf", SIGNAL(carregaFrases(QObject*, QString)), "tcpClientPrincipal", SLOT(carregaFrases(QObject*, QString))},
+    {"frmCadFrase", SIGNAL(atualizaFrases(QObject*, int32_t, QString, QString, QString)), "tcpClientPrincipal", SLOT(atualizaFrases(QObject*, int32_t, QString, QString, QString))},
+    {"frmCadFrase", SIGNAL(apagaFrases(QObject*, int32_t)), "tcpClientPrincipal", SLOT(apagaFrases(QObject*, int32_t))},
+    {"comandos", SIGNAL(getFraseOk(uint16_t, QList<stFrase>)), "cliConf", SIGNAL(getFraseOk(uint16_t, QList<stFrase>))},
+
+    // The embark report filter's layouts, relayed by the grid.
+    {"tabelaMonitor", SIGNAL(getLayoutRotograma(QObject*, int32_t, int32_t)), "tcpClientPrincipal", SLOT(getLayoutRotograma(QObject*, int32_t, int32_t))},
+    {"comandos", SIGNAL(getLayoutRotogramaOK(MapIntStr&)), "tabelaMonitor", SIGNAL(getLayoutRotogramaOK(MapIntStr&))},
 };
 // clang-format on
 }  // namespace

@@ -1,0 +1,89 @@
+#include "ui/routeguide/frmrelembarquerotograma.h"
+
+#include <QListWidget>
+
+#include "core/cliconf.h"
+#include "store/dadosveiculo.h"
+#include "ui/routeguide/escolhacliente.h"
+#include "ui_frmrelembarquerotograma.h"
+
+namespace {
+// The user-role data of the selected items, in selection order, joined by ";".
+QString selecionados(const QListWidget* lista, bool comoNumero)
+{
+    QStringList ids;
+    for (const QListWidgetItem* item : lista->selectedItems()) {
+        const QVariant dado = item->data(Qt::UserRole);
+        ids << (comoNumero ? QString::number(dado.toInt()) : dado.toString());
+    }
+    return ids.join(QLatin1Char(';'));
+}
+}  // namespace
+
+frmRelEmbarqueRotograma::frmRelEmbarqueRotograma(QWidget* parent, cliConf* conf)
+    : QWidget(parent), ui(new Ui::frmRelEmbarqueRotograma), conf(conf)
+{
+}
+
+frmRelEmbarqueRotograma::~frmRelEmbarqueRotograma() { delete ui; }
+
+// The first item added becomes current and lists its vehicles and asks for its layouts.
+void frmRelEmbarqueRotograma::inicializar()
+{
+    if (montado)
+        return;
+    ui->setupUi(this);
+    montado = true;
+    connect(ui->comboBox_usuario, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &frmRelEmbarqueRotograma::clienteEscolhido);
+    escolhaCliente::preencher(ui->comboBox_usuario, conf);
+}
+
+// The chosen item's id decides, not its name: two clients may share one.
+void frmRelEmbarqueRotograma::clienteEscolhido(int indice)
+{
+    if (indice < 0)
+        return;
+    const QVariant dado = ui->comboBox_usuario->itemData(indice);
+    const uint32_t clioid = dado.isValid() ? dado.toUInt() : 0;
+    if (dado.isValid())
+        emit getLayoutRotograma(this, 0, int32_t(clioid));
+    else
+        emit getLayoutRotograma(this, 1, 0);
+    QListWidget* lista = ui->listWidget_veiculos;
+    lista->setUpdatesEnabled(false);
+    lista->clear();
+    for (const dadosVeiculo& v : conf->getVeiculos()) {
+        if (dado.isValid() && v.getVeiclioid() != clioid)
+            continue;
+        auto* item = new QListWidgetItem(v.getVeiplaca(), lista);
+        item->setData(Qt::UserRole, QString::number(v.getVeioid()));
+    }
+    lista->setUpdatesEnabled(true);
+}
+
+void frmRelEmbarqueRotograma::getLayoutRotogramaOk(MapIntStr& list)
+{
+    if (!montado)
+        return;
+    ui->listWidget_layouts->clear();
+    for (auto it = list.cbegin(); it != list.cend(); ++it) {
+        auto* item = new QListWidgetItem(it.value(), ui->listWidget_layouts);
+        item->setData(Qt::UserRole, uint(it.key()));
+    }
+}
+
+QString frmRelEmbarqueRotograma::getUsuarioSelecionado() const
+{
+    return montado ? escolhaCliente::valor(ui->comboBox_usuario) : QString();
+}
+
+QString frmRelEmbarqueRotograma::getVeiculosSelecionados() const
+{
+    return montado ? selecionados(ui->listWidget_veiculos, false) : QString();
+}
+
+QString frmRelEmbarqueRotograma::getLayoutsSelecionados() const
+{
+    return montado ? selecionados(ui->listWidget_layouts, true) : QString();
+}
