@@ -434,7 +434,7 @@ private slots:
         QTRY_COMPARE(m_j->pedidos(), (QList<int>{281, 285, 286}));
         QCOMPARE(simcodec::latin1(m_j->sim->recebidos().at(0).elementos.value(1)), QString());
         QTRY_COMPARE(f->lstEventos->count(), antes + 1);
-        QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 7")).toInt(), antes + 1);
+        QTRY_COMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 7")).toInt(), antes + 1);
 
         auto* rvs = abrir<frmCadEventoRvs>();
         QVERIFY(rvs);

@@ -205,7 +205,7 @@ const linhaPedido linhas[] = {
     {"getAreaSetas", 452, "Uu", "1,2", "[1,2]", 0, false},
     {"inserirAtualizarSeta", 453, "UUUx", "1,2,*,*", "-", 0, false},
     {"autenticacaoAreaSetas", 455, "0", "*", "", 0, false},
-    {"getRotogramaEmbarque", 454, "U", "1", "-", 0, false, respostaPendente},
+    {"getRotogramaEmbarque", 454, "U", "1", "-", 0, false, 0},
     {"getAreaMinima", 457, "0", "*", "", 0, false},
     {"getLayoutRotograma", 459, "UU", "1,2", "-", 0, false, 0},
     {"getRotasEmbarcadas", 460, "U", "1", "", 0, false},
