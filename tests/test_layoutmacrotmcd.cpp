@@ -19,6 +19,7 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "consultasteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
@@ -40,43 +41,6 @@ namespace {
 const QString kAbastecimento =
     QStringLiteral("020301:Abastecimento:Litros: |Data * Hora |Obrigado|[0008N0310105D0800121H0500000C000]");
 const QString kFicha = QStringLiteral("010301:Ficha:Nome:* Data:[0005C0510018D081]");
-
-QString textoTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QStringLiteral("<ausente>") : simcodec::latin1(q.elementos[i]);
-}
-
-uint64_t numeroTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? ~0ull : simcodec::numero(q.elementos[i]);
-}
-
-template <class T>
-T* filho(QObject* janela, const QString& nome)
-{
-    T* w = janela->findChild<T*>(nome);
-    if (!w)
-        qFatal("no widget %s", qPrintable(nome));
-    return w;
-}
-
-QStringList itens(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList textos(const QList<caixaGravada>& caixas)
-{
-    QStringList r;
-    for (const caixaGravada& c : caixas)
-        r << c.texto;
-    return r;
-}
 
 // Runs `acao` on the modal dialog of type T as soon as one is open.
 template <class T>

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "apresentadorgravador.h"
+#include "consultasteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
@@ -32,18 +33,6 @@ namespace {
 
 using simcodec::construtor;
 
-QString textoTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QStringLiteral("<ausente>") : simcodec::latin1(q.elementos[i]);
-}
-
-uint64_t numeroTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? ~0ull : simcodec::numero(q.elementos[i]);
-}
-
 // The frame as hex, the ticket as "tt tt".
 QString hexPedido(const simQuadro& q)
 {
@@ -51,31 +40,6 @@ QString hexPedido(const simQuadro& q)
     b[3] = 0;
     b[4] = 0;
     return QString::fromLatin1(b.toHex(' ')).replace(9, 5, QStringLiteral("tt tt"));
-}
-
-template <class T>
-T* filho(QObject* janela, const QString& nome)
-{
-    T* w = janela->findChild<T*>(nome);
-    if (!w)
-        qFatal("no widget %s", qPrintable(nome));
-    return w;
-}
-
-QStringList itens(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList textos(const QList<caixaGravada>& caixas)
-{
-    QStringList r;
-    for (const caixaGravada& c : caixas)
-        r << c.texto;
-    return r;
 }
 
 QByteArray bloco(const QStringList& t)

@@ -18,6 +18,7 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "consultasteste.h"
 #include "baseteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -43,18 +44,6 @@
 #include "ui/main/frmmain.h"
 
 namespace {
-
-uint64_t numeroTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? ~0ull : simcodec::numero(q.elementos[i]);
-}
-
-QString textoTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QStringLiteral("<ausente>") : simcodec::latin1(q.elementos[i]);
-}
 
 // The rows of an array element, each as its values joined by "|" (numbers in decimal).
 QStringList linhasArray(const simQuadro& q, int tag, const QString& tipos)
@@ -84,15 +73,6 @@ QStringList menus(const dadosLayoutTd50& l)
     return r;
 }
 
-template <class T>
-T* filho(QObject* janela, const char* nome)
-{
-    T* w = janela->findChild<T*>(QLatin1String(nome));
-    if (!w)
-        qFatal("no widget %s", nome);
-    return w;
-}
-
 // Runs `f` on the modal dialog as soon as its loop starts; `f` must end it or it is rejected.
 void noModal(std::function<void(QDialog*)> f)
 {
@@ -104,22 +84,6 @@ void noModal(std::function<void(QDialog*)> f)
         if (d->isVisible())
             d->reject();
     });
-}
-
-QStringList itens(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList textos(const QList<caixaGravada>& caixas)
-{
-    QStringList r;
-    for (const caixaGravada& c : caixas)
-        r << c.texto;
-    return r;
 }
 
 QString campos(const QList<textoMacroTd50::campo>& l)

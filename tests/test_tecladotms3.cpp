@@ -14,6 +14,7 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "consultasteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
@@ -29,43 +30,6 @@
 #include "ui/main/frmmain.h"
 
 namespace {
-
-QString textoTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? QStringLiteral("<ausente>") : simcodec::latin1(q.elementos[i]);
-}
-
-uint64_t numeroTag(const simQuadro& q, int tag)
-{
-    const int i = q.tags.indexOf(uint8_t(tag));
-    return i < 0 ? ~0ull : simcodec::numero(q.elementos[i]);
-}
-
-template <class T>
-T* filho(QObject* janela, const QString& nome)
-{
-    T* w = janela->findChild<T*>(nome);
-    if (!w)
-        qFatal("no widget %s", qPrintable(nome));
-    return w;
-}
-
-QStringList itens(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList textos(const QList<caixaGravada>& caixas)
-{
-    QStringList r;
-    for (const caixaGravada& c : caixas)
-        r << c.texto;
-    return r;
-}
 
 // 20 slots, key by key, from "key.slot=text" pairs (keys 0-4 as on screen, slots 1-4).
 QStringList grelha(std::initializer_list<std::pair<const char*, const char*>> cheios)
