@@ -63,12 +63,7 @@ simAgendamentos::simAgendamentos(simServidor& servidor) : simModulo(servidor)
 
 simAgendamentos::conta& simAgendamentos::contaSessao()
 {
-    const simLogin* quem = srv.usuarioSessao();
-    const QString chave = quem ? quem->usuario : QString();
-    auto it = m_contas.find(chave);
-    if (it == m_contas.end())
-        it = m_contas.insert(chave, semear());
-    return *it;
+    return daConta(m_contas, [this] { return semear(); });
 }
 
 // The first customer's driver groups (ids as the driver module makes them: LEVES, PESADOS and

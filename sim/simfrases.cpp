@@ -48,12 +48,7 @@ simFrases::simFrases(simServidor& servidor) : simModulo(servidor)
 
 simFrases::conta& simFrases::contaSessao()
 {
-    const simLogin* quem = srv.usuarioSessao();
-    const QString chave = quem ? quem->usuario : QString();
-    auto it = m_contas.find(chave);
-    if (it == m_contas.end())
-        it = m_contas.insert(chave, inicial());
-    return *it;
+    return daConta(m_contas, [this] { return inicial(); });
 }
 
 // The predefined names come first, ids 1 onwards.

@@ -104,12 +104,7 @@ QList<simJornada::regra> simJornada::regrasIniciais()
 
 simJornada::conta& simJornada::contaSessao()
 {
-    const simLogin* quem = srv.usuarioSessao();
-    const QString chave = quem ? quem->usuario : QString();
-    auto it = m_contas.find(chave);
-    if (it == m_contas.end())
-        it = m_contas.insert(chave, conta{regrasIniciais(), {}});
-    return *it;
+    return daConta(m_contas, [this] { return conta{regrasIniciais(), {}}; });
 }
 
 // Light vehicles' drivers follow the long-trip rule and heavy ones the rule in force at first;

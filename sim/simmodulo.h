@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <QString>
+
 class simServidor;
 
 class simModulo
@@ -17,6 +19,20 @@ public:
     simModulo& operator=(const simModulo&) = delete;
 
 protected:
+    // The key of the logged-in user's account ("" before a login).
+    QString chaveConta() const;
+
+    // The session's account in a map by login, made by `inicial()` on first use.
+    template <class Mapa, class Inicial>
+    typename Mapa::mapped_type& daConta(Mapa& contas, Inicial inicial)
+    {
+        const QString chave = chaveConta();
+        auto it = contas.find(chave);
+        if (it == contas.end())
+            it = contas.insert(chave, inicial());
+        return *it;
+    }
+
     simServidor& srv;
 };
 

@@ -1,5 +1,6 @@
 // The simulated service's areas: one line each.
 #include "simacoes.h"
+#include "simservidor.h"
 #include "simadministracao.h"
 #include "simadmin.h"
 #include "simagendamentos.h"
@@ -57,4 +58,10 @@ std::vector<std::unique_ptr<simModulo>> criarModulos(simServidor& servidor)
     modulos.push_back(std::make_unique<simAreasOnline>(servidor));
     modulos.push_back(std::make_unique<simRotogramaSetas>(servidor));
     return modulos;
+}
+
+QString simModulo::chaveConta() const
+{
+    const simLogin* quem = srv.usuarioSessao();
+    return quem ? quem->usuario : QString();
 }

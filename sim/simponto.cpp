@@ -48,17 +48,13 @@ simPonto::simPonto(simServidor& servidor) : simModulo(servidor)
 
 simPonto::conta& simPonto::contaSessao()
 {
-    const simLogin* quem = srv.usuarioSessao();
-    const QString chave = quem ? quem->usuario : QString();
-    auto it = m_contas.find(chave);
-    if (it == m_contas.end()) {
+    return daConta(m_contas, [] {
         conta c;
         c.justificativas << justificativa{1, QStringLiteral("Esquecimento")}
                          << justificativa{2, QStringLiteral("Correção de horário")}
                          << justificativa{3, QStringLiteral("Falha no terminal")};
-        it = m_contas.insert(chave, c);
-    }
-    return *it;
+        return c;
+    });
 }
 
 // Days before today, so the filter's default week shows them.

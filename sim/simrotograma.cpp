@@ -123,12 +123,7 @@ bool simRotograma::layoutDoCliente(const conta& c, uint32_t layout, uint32_t cli
 
 simRotograma::conta& simRotograma::contaSessao()
 {
-    const simLogin* quem = srv.usuarioSessao();
-    const QString chave = quem ? quem->usuario : QString();
-    auto it = m_contas.find(chave);
-    if (it == m_contas.end())
-        it = m_contas.insert(chave, inicial());
-    return *it;
+    return daConta(m_contas, [this] { return inicial(); });
 }
 
 void simRotograma::responderGrupos(const simQuadro& q)

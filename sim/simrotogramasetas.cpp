@@ -93,12 +93,7 @@ simRotogramaSetas::simRotogramaSetas(simServidor& servidor) : simModulo(servidor
 
 simRotogramaSetas::setasPorArea& simRotogramaSetas::contaSessao()
 {
-    const simLogin* quem = srv.usuarioSessao();
-    const QString chave = quem ? quem->usuario : QString();
-    auto it = m_contas.find(chave);
-    if (it == m_contas.end())
-        it = m_contas.insert(chave, inicial());
-    return *it;
+    return daConta(m_contas, [this] { return inicial(); });
 }
 
 QString simRotogramaSetas::enderecoPagina()
