@@ -473,6 +473,18 @@ private:
     int ack_getMapaEndereco(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     // A saved object's new id (one u32) read; -1 when it did not come.
     int lerIdNovo(tcpClient* conexao, uint32_t* id);
+    // An answer that brings a saved object's new id: `aviso(id)` tells the windows, then the
+    // command is accepted; -1 when the id did not come.
+    template <class Aviso>
+    int aceitarIdNovo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, Aviso aviso)
+    {
+        uint32_t id = 0;
+        if (lerIdNovo(conexao, &id) < 0)
+            return -1;
+        aviso(id);
+        emit comandoAceito(nrComando, nrTicket);
+        return 0;
+    }
     // The route or area id a ticket's request recorded first; 0 when the record is gone.
     uint32_t idDoPedido(uint16_t nrTicket);
     // Alerts (comandos_alertas.cpp); the family follows from the code.

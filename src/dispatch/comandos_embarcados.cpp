@@ -112,23 +112,13 @@ int comandos::ack_getPontosGrupo(tcpClient* conexao, uint16_t, uint16_t nrTicket
 int comandos::ack_manipularGrupoPontoAlvo(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_manipularGrupoPontoAlvo()");
-    uint32_t grpooid = 0;
-    if (lerIdNovo(conexao, &grpooid) < 0)
-        return -1;
-    emit inserirGrupoOk(nrTicket, grpooid);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return aceitarIdNovo(conexao, nrComando, nrTicket, [&](uint32_t id) { emit inserirGrupoOk(nrTicket, id); });
 }
 
 int comandos::ack_inserirGrupoAreasAvd(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_inserirGrupoAreasAvd()");
-    uint32_t id = 0;
-    if (lerIdNovo(conexao, &id) < 0)
-        return -1;
-    emit inserirGrupoAreasAvdOk(nrTicket, id);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return aceitarIdNovo(conexao, nrComando, nrTicket, [&](uint32_t id) { emit inserirGrupoAreasAvdOk(nrTicket, id); });
 }
 
 int comandos::lerDetalheLayout(tcpClient* conexao, QStringList* nomes, QList<uint32_t>* ids, QList<uint16_t>* grupos)

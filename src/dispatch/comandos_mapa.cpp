@@ -150,11 +150,7 @@ uint32_t comandos::idDoPedido(uint16_t nrTicket)
 int comandos::ack_inserirRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_inserirRota()");
-    uint32_t rotoid = 0;
-    if (lerIdNovo(conexao, &rotoid) < 0)
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return aceitarIdNovo(conexao, nrComando, nrTicket, [](uint32_t) {});
 }
 
 int comandos::ack_getPontosRota(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
@@ -176,12 +172,7 @@ int comandos::ack_getPontosRota(tcpClient* conexao, uint16_t nrComando, uint16_t
 int comandos::ack_inserirArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_inserirArea()");
-    uint32_t areoid = 0;
-    if (lerIdNovo(conexao, &areoid) < 0)
-        return -1;
-    emit inserirAreaOk(areoid, nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return aceitarIdNovo(conexao, nrComando, nrTicket, [&](uint32_t id) { emit inserirAreaOk(id, nrTicket); });
 }
 
 int comandos::ack_getPontosArea(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
@@ -209,12 +200,7 @@ int comandos::ack_getPontosArea(tcpClient* conexao, uint16_t nrComando, uint16_t
 int comandos::ack_inserirPontoReferencia(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_inserirPontoReferencia()");
-    uint32_t poreoid = 0;
-    if (lerIdNovo(conexao, &poreoid) < 0)
-        return -1;
-    emit inserirPontoReferenciaOk(poreoid, nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return aceitarIdNovo(conexao, nrComando, nrTicket, [&](uint32_t id) { emit inserirPontoReferenciaOk(id, nrTicket); });
 }
 
 int comandos::ack_getAreaMinima(tcpClient* conexao, uint16_t, uint16_t)
