@@ -3,6 +3,7 @@
 // afterwards, plain, under a text filter and sorted by a column that every event changes;
 // each beside the same work through the session hub and the store alone, in the same run.
 // Runs on the offscreen platform with the grid shown; prints figures, never fails.
+// SO_GRADE: only the grid's run (for a profile).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -136,7 +137,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(LOG_ERRO, QString());  // figures only on the screen
-    const resultado base = rodar(false);
+    const resultado base = qEnvironmentVariableIsSet("SO_GRADE") ? resultado{1, 1, 1, 1} : rodar(false);
     const resultado grade = rodar(true);
     std::printf("grid of %d vehicles, %d position events per run\n", VEICULOS, EVENTOS);
     std::printf("  fill at login:        grid %8.1f ms   store only %8.1f ms   ratio %.2f\n",

@@ -190,6 +190,20 @@ void modeloMonitor::publicar()
     m_emPublicacao.clear();
 }
 
+void modeloMonitor::setProcurado(const QString& texto)
+{
+    if (texto == m_procurado)
+        return;
+    m_procurado = texto;
+    for (const auto& l : m_linhas) {
+        l->casaProcurado = 0;
+        if (!texto.isEmpty())
+            for (int c = 0; c < colunaMonitor::Total; ++c)
+                if (l->texto[size_t(c)].contains(texto, Qt::CaseInsensitive))
+                    l->casaProcurado |= linhaMonitor::bit(c);
+    }
+}
+
 // ---- edition of one row
 
 modeloMonitor::edicao::~edicao()
@@ -202,11 +216,15 @@ void modeloMonitor::edicao::texto(int coluna, const QString& t)
 {
     const uint64_t b = linhaMonitor::bit(coluna);
     QString& atual = m_l.texto[size_t(coluna)];
-    if ((m_l.existe & b) && atual == t)
+    if ((m_l.existe & b) && (atual.isSharedWith(t) || atual == t))
         return;
     m_l.existe |= b;
     atual = t;
     m_mudou |= b;
+    if (!m_m.m_procurado.isEmpty() && t.contains(m_m.m_procurado, Qt::CaseInsensitive))
+        m_l.casaProcurado |= b;
+    else
+        m_l.casaProcurado &= ~b;
 }
 
 void modeloMonitor::edicao::criar(int coluna)
@@ -216,6 +234,7 @@ void modeloMonitor::edicao::criar(int coluna)
         return;
     m_l.existe |= b;
     m_l.texto[size_t(coluna)].clear();
+    m_l.casaProcurado &= ~b;
     m_mudou |= b;
 }
 

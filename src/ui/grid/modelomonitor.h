@@ -21,6 +21,7 @@ struct linhaMonitor {
     std::array<QString, colunaMonitor::Total> texto;
     uint64_t existe = 0;   // cells that hold an item (a cell written at least once)
     uint64_t pintado = 0;  // cells that carry the row's background
+    uint64_t casaProcurado = 0;  // cells whose text holds the searched text (see setProcurado)
     QBrush fundo;
     bool iconeTextoLivre = false;  // "Data posição" of a free-text position
     // "Ponto de referência próximo": the code in its user role and what its text is made of.
@@ -36,8 +37,8 @@ struct linhaMonitor {
     uint64_t aPublicar = 0;     // cells changed since the views last heard (other than colour)
     bool listada = false;       // in the list of rows to publish
     uint32_t loginMotorista = 0;  // of the last position: "Motorista Logado" is its name
-    bool posicaoGuardada = false;  // the cells hold the stored last position (a live write)
-    textosPosicao::brutos brutos;  // of that position
+    bool posicaoGuardada = false;  // `entradas` are of the stored last position (a live write)
+    textosPosicao::entradas entradas;  // of the last position written
 
     bool temItem(int coluna) const { return existe & bit(coluna); }
     static uint64_t bit(int coluna) { return uint64_t(1) << coluna; }
@@ -109,6 +110,11 @@ public:
 
     void setTitulos(const QStringList& titulos) { m_titulos = titulos; }
 
+    // The text the grid searches for (ignoring case). Each row keeps which of its cells hold
+    // it, kept as cells change, so a changed row is tested again on its changed cells only.
+    void setProcurado(const QString& texto);
+    const QString& procurado() const { return m_procurado; }
+
 private:
     void alterada(int row, uint64_t colunas, bool fundo);
     void reconstruirIndice(int aPartirDe);
@@ -121,4 +127,5 @@ private:
     std::vector<alteracao> m_emPublicacao;
     limitadorQuadro* m_publicacao;
     QStringList m_titulos;
+    QString m_procurado;
 };
