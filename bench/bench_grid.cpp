@@ -81,6 +81,8 @@ resultado rodar(bool comGrade)
         QApplication::processEvents();
     }
 
+    for (uint32_t c = 1; c <= 50; ++c)  // the vehicles' clients, as the login brings them first
+        conf.insCliente(c, QStringLiteral("Cliente %1").arg(c), QString(), QString());
     QList<dadosVeiculo_posicao> iniciais;
     for (int i = 1; i <= VEICULOS; ++i)
         iniciais << posicao(i, 0);

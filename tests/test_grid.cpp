@@ -27,6 +27,7 @@
 #include "tocadorgravador.h"
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/filtromonitor.h"
+#include "ui/grid/indicelinhas.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/grid/tabelamonitor.h"
@@ -483,6 +484,37 @@ private slots:
         QCOMPARE(g.visiveis(), (QStringList{"P1", "P2", "P3", "P5"}));
         g.monitor->setCurrentIndex(g.monitor->model()->index(0, Cor));
         QCOMPARE(g.monitor->getVeioidSelecionado(), 5u);
+    }
+
+    // The vehicle -> row index against a plain hash under inserts, replacements and removals
+    // that wrap around the table and leave holes in runs of neighbours.
+    void indiceDeVeiculos()
+    {
+        indiceLinhas indice;
+        QHash<uint32_t, int> certo;
+        quint32 semente = 11;
+        const auto sorteio = [&semente](uint32_t n) {
+            semente = semente * 1103515245u + 12345u;
+            return (semente >> 8) % n;
+        };
+        for (int k = 0; k < 20000; ++k) {
+            const uint32_t chave = sorteio(3) == 0 ? sorteio(64) : sorteio(5000);  // dense and sparse
+            if (sorteio(3) == 0) {
+                indice.remover(chave);
+                certo.remove(chave);
+            } else if (chave != 0) {
+                indice.inserir(chave, k);
+                certo.insert(chave, k);
+            }
+            if (k % 997 == 0 || k > 19900)
+                for (uint32_t c = 0; c < 5000; ++c)
+                    QCOMPARE(indice.valor(c), certo.value(c, -1));
+        }
+        QCOMPARE(indice.tamanho(), certo.size());
+        indice.inserir(0, 5);
+        QCOMPARE(indice.valor(0), -1);
+        indice.limpar();
+        QCOMPARE(indice.valor(certo.begin().key()), -1);
     }
 
     // A sort compares the cells' texts by character code, and the rows are numbered down the

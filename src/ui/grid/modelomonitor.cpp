@@ -81,6 +81,12 @@ QVariant modeloMonitor::headerData(int secao, Qt::Orientation orientacao, int pa
     return QAbstractTableModel::headerData(secao, orientacao, papel);
 }
 
+void modeloMonitor::aquecer(int row) const
+{
+    for (const QString& t : m_linhas[size_t(row)]->texto)
+        __builtin_prefetch(const_cast<QString&>(t).data_ptr());
+}
+
 int modeloMonitor::novaLinha(uint32_t veioid)
 {
     const int row = totalLinhas();
@@ -90,7 +96,7 @@ int modeloMonitor::novaLinha(uint32_t veioid)
         beginInsertRows(QModelIndex(), row, row);
     m_linhas.push_back(std::move(l));
     if (veioid != 0)
-        m_indice.insert(veioid, row);
+        m_indice.inserir(veioid, row);
     if (!emLote()) {
         m_publicadas = totalLinhas();
         endInsertRows();
@@ -112,7 +118,7 @@ void modeloMonitor::removerLinha(int row)
     const bool publicada = row < m_publicadas;
     if (publicada)
         beginRemoveRows(QModelIndex(), row, row);
-    m_indice.remove(m_linhas[size_t(row)]->veioid);
+    m_indice.remover(m_linhas[size_t(row)]->veioid);
     m_linhas.erase(m_linhas.begin() + row);
     reconstruirIndice(row);
     if (publicada) {
@@ -125,7 +131,7 @@ void modeloMonitor::limpar()
 {
     beginResetModel();
     m_linhas.clear();
-    m_indice.clear();
+    m_indice.limpar();
     m_publicadas = 0;
     m_alteradas.clear();
     endResetModel();
@@ -135,7 +141,7 @@ void modeloMonitor::reconstruirIndice(int aPartirDe)
 {
     for (int r = aPartirDe; r < totalLinhas(); ++r)
         if (m_linhas[size_t(r)]->veioid != 0)
-            m_indice.insert(m_linhas[size_t(r)]->veioid, r);
+            m_indice.inserir(m_linhas[size_t(r)]->veioid, r);
 }
 
 void modeloMonitor::iniciarLote()

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/grid/colunasmonitor.h"
+#include "ui/grid/indicelinhas.h"
 #include "ui/grid/textosposicao.h"
 
 struct linhaMonitor {
@@ -70,7 +71,10 @@ public:
     int totalLinhas() const { return int(m_linhas.size()); }
     const linhaMonitor& linha(int row) const { return *m_linhas[size_t(row)]; }
     // The row of a vehicle, -1 when it has none (and always for vehicle 0).
-    int linhaDoVeiculo(uint32_t veioid) const { return m_indice.value(veioid, -1); }
+    int linhaDoVeiculo(uint32_t veioid) const { return m_indice.valor(veioid, -1); }
+    // Starts loading a row's texts into the processor's cache: a position compares most of
+    // them, and the rows of a large fleet are seldom there; the loads then overlap.
+    void aquecer(int row) const;
     // Bookkeeping that no view shows.
     void setOcultoNoMapa(int row, bool oculto) { m_linhas[size_t(row)]->ocultoNoMapa = oculto; }
     // Appends an empty row for the vehicle and returns it.
@@ -120,7 +124,7 @@ private:
     void reconstruirIndice(int aPartirDe);
 
     std::vector<std::unique_ptr<linhaMonitor>> m_linhas;
-    QHash<uint32_t, int> m_indice;
+    indiceLinhas m_indice;
     int m_publicadas = 0;  // rows the views know of
     int m_lote = 0;
     std::vector<int> m_alteradas;  // published rows changed since the views last heard

@@ -294,6 +294,7 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         contar(cMissingRows);
         return;  // no row is made for a position
     }
+    m_modelo->aquecer(row);
     {
         cronometroFase f(this, faseItems);
         escreverPosicao(row, veip, true);
