@@ -484,6 +484,15 @@ private slots:
         QCOMPARE(g.visiveis(), (QStringList{"P1", "P2", "P3", "P5"}));
         g.monitor->setCurrentIndex(g.monitor->model()->index(0, Cor));
         QCOMPARE(g.monitor->getVeioidSelecionado(), 5u);
+        // A row made after a removal starts empty, whatever the removed one held.
+        g.monitor->insVeiculo_posicao(posicao().registro());
+        emit g.conf.removerVeiculo(1);
+        g.monitor->setLoginFinalizado(false);
+        g.veiculo(6, QStringLiteral("P6"));
+        QCOMPARE(g.linha(6), 3);
+        QCOMPARE(g.cel(6, Placa), QStringLiteral("P6"));
+        QVERIFY(!g.monitor->temItem(g.linha(6), DataPosicao));
+        QCOMPARE(g.cel(6, Velocidade), QString());
     }
 
     // The vehicle -> row index against a plain hash under inserts, replacements and removals

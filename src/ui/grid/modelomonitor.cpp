@@ -90,11 +90,11 @@ void modeloMonitor::aquecer(int row) const
 int modeloMonitor::novaLinha(uint32_t veioid)
 {
     const int row = totalLinhas();
-    auto l = std::make_unique<linhaMonitor>();
+    linhaMonitor* l = alocarLinha();
     l->veioid = veioid;
     if (!emLote())
         beginInsertRows(QModelIndex(), row, row);
-    m_linhas.push_back(std::move(l));
+    m_linhas.push_back(l);
     if (veioid != 0)
         m_indice.inserir(veioid, row);
     if (!emLote()) {
@@ -119,6 +119,8 @@ void modeloMonitor::removerLinha(int row)
     if (publicada)
         beginRemoveRows(QModelIndex(), row, row);
     m_indice.remover(m_linhas[size_t(row)]->veioid);
+    *m_linhas[size_t(row)] = linhaMonitor();
+    m_livres.push_back(m_linhas[size_t(row)]);
     m_linhas.erase(m_linhas.begin() + row);
     reconstruirIndice(row);
     if (publicada) {
@@ -131,10 +133,27 @@ void modeloMonitor::limpar()
 {
     beginResetModel();
     m_linhas.clear();
+    m_livres.clear();
+    m_blocos.clear();
+    m_usadasNoBloco = kBloco;
     m_indice.limpar();
     m_publicadas = 0;
     m_alteradas.clear();
     endResetModel();
+}
+
+linhaMonitor* modeloMonitor::alocarLinha()
+{
+    if (!m_livres.empty()) {
+        linhaMonitor* l = m_livres.back();
+        m_livres.pop_back();
+        return l;
+    }
+    if (m_usadasNoBloco == kBloco) {
+        m_blocos.emplace_back(new linhaMonitor[kBloco]);
+        m_usadasNoBloco = 0;
+    }
+    return &m_blocos.back()[m_usadasNoBloco++];
 }
 
 void modeloMonitor::reconstruirIndice(int aPartirDe)

@@ -123,7 +123,14 @@ private:
     void alterada(int row, uint64_t colunas, bool fundo);
     void reconstruirIndice(int aPartirDe);
 
-    std::vector<std::unique_ptr<linhaMonitor>> m_linhas;
+    linhaMonitor* alocarLinha();
+
+    std::vector<linhaMonitor*> m_linhas;  // in arrival order
+    // The rows' storage, in blocks: a fleet's rows one by one cost a heap search each at login.
+    static constexpr size_t kBloco = 1024;
+    std::vector<std::unique_ptr<linhaMonitor[]>> m_blocos;
+    size_t m_usadasNoBloco = kBloco;
+    std::vector<linhaMonitor*> m_livres;  // of removed rows
     indiceLinhas m_indice;
     int m_publicadas = 0;  // rows the views know of
     int m_lote = 0;

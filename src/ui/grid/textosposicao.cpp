@@ -1,9 +1,11 @@
 #include "ui/grid/textosposicao.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <memory>
 
 #include "core/coordenadas.h"
+#include "core/textodecimal.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/colunasmonitor.h"
 
@@ -57,12 +59,15 @@ QString odometro(double km, bool textoLivre)
 {
     if (static_cast<long long>(km) == 0 || textoLivre)
         return SEM_VALOR;
-    return QString::number(km, 'f', 1) + traduzidos().km;
+    return textoDecimal(km, 1) + traduzidos().km;
 }
 
 QString horimetro(uint32_t minutos)
 {
-    return QStringLiteral("%1 h %2 m").arg((minutos - minutos % 60) / 60).arg(minutos % 60);
+    char t[32];
+    const int n = std::snprintf(t, sizeof t, "%u h %u m", unsigned((minutos - minutos % 60) / 60),
+                                unsigned(minutos % 60));
+    return QString::fromLatin1(t, n);
 }
 
 QString temperatura(const QString& texto)
@@ -77,7 +82,7 @@ QString temperaturaDigital(double v)
         return NAO_DISPONIVEL;
     if (v < -40 || v > 200)
         return ERRO;
-    return QString::number(v, 'f', 2);
+    return textoDecimal(v, 2);
 }
 
 QString umidadeDigital(double v, int decimais)
@@ -86,7 +91,7 @@ QString umidadeDigital(double v, int decimais)
         return NAO_DISPONIVEL;
     if (v <= 0 || v > 100)
         return ERRO;
-    return QString::number(v, 'f', decimais);
+    return textoDecimal(v, decimais);
 }
 
 const QString& satelite(uint8_t s)
@@ -229,6 +234,6 @@ void textosPosicao::esquecerTraducoes()
 
 QString textosPosicao::pontoProximo(uint32_t distanciaMetros, uint16_t graus, const QString& nome)
 {
-    return QString::number(distanciaMetros / 1000.0, 'f', 2) + traduzidos().kmAo
+    return textoDecimal(distanciaMetros / 1000.0, 2) + traduzidos().kmAo
            + direcaoCardeal(graus) + traduzidos().de + nome;
 }
