@@ -1,7 +1,9 @@
 #include "ui/grid/textosposicao.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "core/coordenadas.h"
@@ -55,6 +57,48 @@ const QString& velocidade(uint8_t kmh)
     return t;
 }
 
+// Texts of values that repeat across a fleet (street numbers, battery voltages, sensor
+// readings) are made once and shared by the rows, up to a bound.
+template <typename Chave>
+class textosRepetidos
+{
+public:
+    template <typename Fazer>
+    const QString& texto(const Chave& chave, Fazer fazer)
+    {
+        auto it = m_textos.constFind(chave);
+        if (it == m_textos.constEnd()) {
+            if (m_textos.size() >= 4096)
+                m_textos.clear();
+            it = m_textos.insert(chave, fazer());
+        }
+        return it.value();
+    }
+
+private:
+    QHash<Chave, QString> m_textos;
+};
+
+QString decimalRepetido(double v, int casas)
+{
+    static textosRepetidos<QPair<quint64, int>> textos;
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return textos.texto(qMakePair(bits, casas), [v, casas] { return textoDecimal(v, casas); });
+}
+
+QString numero(uint16_t n)
+{
+    static textosRepetidos<uint16_t> textos;
+    return textos.texto(n, [n] { return QString::number(n); });
+}
+
+QString textoBateria(const QString& volts)
+{
+    static textosRepetidos<QString> textos;
+    return textos.texto(volts, [&volts] { return volts + QStringLiteral(" V"); });
+}
+
 QString odometro(double km, bool textoLivre)
 {
     if (static_cast<long long>(km) == 0 || textoLivre)
@@ -82,7 +126,7 @@ QString temperaturaDigital(double v)
         return NAO_DISPONIVEL;
     if (v < -40 || v > 200)
         return ERRO;
-    return textoDecimal(v, 2);
+    return decimalRepetido(v, 2);
 }
 
 QString umidadeDigital(double v, int decimais)
@@ -91,7 +135,7 @@ QString umidadeDigital(double v, int decimais)
         return NAO_DISPONIVEL;
     if (v <= 0 || v > 100)
         return ERRO;
-    return textoDecimal(v, decimais);
+    return decimalRepetido(v, decimais);
 }
 
 const QString& satelite(uint8_t s)
@@ -138,7 +182,7 @@ textosPosicao::lista montar(const dadosVeiculo_posicao& p, const QString& dataUs
     por(Ignicao, seLivre(simNao(p.getVeipignicao() != 0)));
     por(Bloqueio, seLivre(simNao(p.getVeipbloqueio() != 0)));
     if (todas || a.bateria != bateria)
-        por(Bateria, bateria == QLatin1String("n/d") || livre ? SEM_VALOR : bateria + QStringLiteral(" V"));
+        por(Bateria, bateria == QLatin1String("n/d") || livre ? SEM_VALOR : textoBateria(bateria));
     if (todas || a.latitude != p.getVeiplatitude())
         por(Latitude, formatarLatitudeGms(p.getVeiplatitude()));
     if (todas || a.longitude != p.getVeiplongitude())
@@ -149,7 +193,7 @@ textosPosicao::lista montar(const dadosVeiculo_posicao& p, const QString& dataUs
     por(Rua, p.getVeiprua());
     por(Bairro, p.getVeipbairro());
     if (todas || a.numero != p.getVeipnumero())
-        por(Numero, QString::number(p.getVeipnumero()));
+        por(Numero, numero(p.getVeipnumero()));
     por(Satelite, satelite(p.getVeipsatelite()));
     por(Memoria, seLivre(simNao(p.getVeipmemoria() != 0)));
     por(PontoEmbarcado, p.getVeipporenome());
