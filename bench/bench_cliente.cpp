@@ -16,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QItemSelectionModel>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -180,6 +182,7 @@ struct figuras {
     qint64 bloqueioMs = 0;
     double p50 = 0, p99 = 0, bloqueioFirmeMs = 0;
     double cliqueMs = -1;  // a click on a grid row to its selection, during the flood
+    double menuMs = -1;    // a right click on the selected row to its menu on the screen
 };
 
 // A mouse click on the third row of the grid, posted as the window system would deliver it;
@@ -216,6 +219,44 @@ private:
     double m_ms = -1;
 };
 
+// A right click on the grid's current row, posted as the window system would deliver it; the
+// time until its menu shows. The menu is closed as soon as it shows.
+class menuDeContexto : public QObject
+{
+public:
+    explicit menuDeContexto(tabelaMonitor* grade) : m_grade(grade) {}
+    void disparar()
+    {
+        if (!m_grade || !m_grade->currentIndex().isValid())
+            return;
+        const QPoint p = m_grade->visualRect(m_grade->currentIndex()).center();
+        m_ms = -1;
+        qApp->installEventFilter(this);
+        m_relogio.start();
+        QCoreApplication::postEvent(
+            m_grade->viewport(),
+            new QContextMenuEvent(QContextMenuEvent::Mouse, p, m_grade->viewport()->mapToGlobal(p)));
+    }
+    double ms() const { return m_ms; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* menu = qobject_cast<QMenu*>(o);
+        if (menu && e->type() == QEvent::Show && m_ms < 0) {
+            m_ms = m_relogio.nsecsElapsed() / 1e6;
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, menu, &QMenu::close);
+        }
+        return false;
+    }
+
+private:
+    tabelaMonitor* m_grade;
+    QElapsedTimer m_relogio;
+    double m_ms = -1;
+};
+
 // A flood for `SEGUNDOS`, then a steady stream for as long: the client's event loop runs here.
 figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
 {
@@ -233,9 +274,12 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
     v.iniciar();
     s.naThread([&s] { s.sim->inundarEventos(); });
     clique c(grade);
+    menuDeContexto m(grade);
     QTimer::singleShot(SEGUNDOS * 500, [&c] { c.disparar(); });
+    QTimer::singleShot(SEGUNDOS * 750, [&m] { m.disparar(); });
     rodar(SEGUNDOS * 1000);
     f.cliqueMs = c.ms();
+    f.menuMs = m.ms();
     f.porSegundo = (s.confirmados - antes) / (t.nsecsElapsed() / 1e9);
     f.usPorEvento = (cpuThreadMs() - cpu) * 1e3 / qMax(1, s.confirmados - antes);
     f.bloqueioMs = v.parar();  // before the blocking call that stops the simulator
@@ -276,6 +320,8 @@ void imprimir(const char* titulo, const figuras& janela, const figuras& loja)
                 static_cast<long long>(janela.bloqueioMs), static_cast<long long>(loja.bloqueioMs));
     if (janela.cliqueMs >= 0)
         std::printf("  flood, a click on a grid row selects it after %.1f ms\n", janela.cliqueMs);
+    if (janela.menuMs >= 0)
+        std::printf("  flood, a right click on it shows its menu after %.1f ms\n", janela.menuMs);
     std::printf("  %d/s steady, latency:  window p50 %.1f ms p99 %.1f ms   store only p50 %.1f ms p99 %.1f ms;"
                 " blocked at most %.0f ms\n",
                 kTaxaFirme, janela.p50, janela.p99, loja.p50, loja.p99, janela.bloqueioFirmeMs);

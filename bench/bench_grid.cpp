@@ -3,6 +3,9 @@
 // afterwards, plain, under a text filter and sorted by a column that every event changes;
 // each beside the same work through the session hub and the store alone, in the same run.
 // Runs on the offscreen platform with the grid shown; prints figures, never fails.
+// Each path runs REPETICOES times (default 3), alternating, and the best of each figure is
+// kept: other work on the machine only ever slows a run down. SO_GRADE: only the grid's run
+// (for a profile).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -80,6 +83,8 @@ resultado rodar(bool comGrade)
         QApplication::processEvents();
     }
 
+    for (uint32_t c = 1; c <= 50; ++c)  // the vehicles' clients, as the login brings them first
+        conf.insCliente(c, QStringLiteral("Cliente %1").arg(c), QString(), QString());
     QList<dadosVeiculo_posicao> iniciais;
     for (int i = 1; i <= VEICULOS; ++i)
         iniciais << posicao(i, 0);
@@ -136,9 +141,22 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(LOG_ERRO, QString());  // figures only on the screen
-    const resultado base = rodar(false);
-    const resultado grade = rodar(true);
-    std::printf("grid of %d vehicles, %d position events per run\n", VEICULOS, EVENTOS);
+    const int repeticoes = qMax(1, qEnvironmentVariableIsSet("REPETICOES")
+                                       ? qEnvironmentVariableIntValue("REPETICOES") : 3);
+    const bool soGrade = qEnvironmentVariableIsSet("SO_GRADE");
+    resultado base{1e12, 0, 0, 0}, grade{1e12, 0, 0, 0};
+    const auto melhor = [](resultado& m, const resultado& r) {
+        m.preencher = qMin(m.preencher, r.preencher);
+        m.eventos = qMax(m.eventos, r.eventos);
+        m.filtrados = qMax(m.filtrados, r.filtrados);
+        m.ordenados = qMax(m.ordenados, r.ordenados);
+    };
+    for (int i = 0; i < repeticoes; ++i) {
+        melhor(base, soGrade ? resultado{1, 1, 1, 1} : rodar(false));
+        melhor(grade, rodar(true));
+    }
+    std::printf("grid of %d vehicles, %d position events per run, best of %d runs\n", VEICULOS,
+                EVENTOS, repeticoes);
     std::printf("  fill at login:        grid %8.1f ms   store only %8.1f ms   ratio %.2f\n",
                 grade.preencher, base.preencher, grade.preencher / base.preencher);
     std::printf("  events:               grid %8.0f /s   store only %8.0f /s   ratio %.2f\n",

@@ -4,6 +4,7 @@
 #include "ambienteteste.h"
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
+#include "core/textodecimal.h"
 #include "core/fusohorario.h"
 
 namespace {
@@ -110,6 +111,46 @@ private slots:
         QCOMPARE(formatarLongitudeGms(-46.625), QStringLiteral("46\u00B0 37' 30.00\" W"));
         QCOMPARE(formatarLatitudeGms(0), QStringLiteral("0\u00B0 00' 0.00\" N"));
         QCOMPARE(formatarLongitudeGms(-0.0), QStringLiteral("0\u00B0 00' 0.00\" E"));
+    }
+
+    // Against Qt's own conversions over many values: ties, values just around them, negative
+    // values and negative zero, large values and the general fallback.
+    void decimaisComoOQt()
+    {
+        QList<double> valores = {0.125, 0.375, 2.5, 0.5, 0.005, 0.045, 2.675, -0.001, -0.0, 0.0,
+                                 -0.125, -2.5, 59.995, 59.996, 99.995, 1e14 + 0.5, 1e15 + 0.5,
+                                 123456789.125, -40.25, 200.01, 1e-300, -1e-300};
+        quint64 semente = 3;
+        for (int i = 0; i < 200000; ++i) {
+            semente = semente * 6364136223846793005ull + 1442695040888963407ull;
+            const double base = double(semente >> 11) / double(1ull << 53);
+            switch (i % 4) {
+            case 0: valores << base * 60; break;                             // seconds
+            case 1: valores << (base - 0.5) * 400; break;                    // temperatures
+            case 2: valores << std::round(base * 1e6) / 1000 + 0.0005; break;  // near ties
+            default: valores << (base - 0.5) * 1e12; break;
+            }
+        }
+        for (double v : valores)
+            for (int casas = 0; casas <= 2; ++casas)
+                QCOMPARE(textoDecimal(v, casas), QString::number(v, 'f', casas));
+    }
+
+    // The fast writing of degrees, minutes and seconds gives what Qt's printf gave.
+    void grausMinutosSegundosComoOPrintf()
+    {
+        quint64 semente = 5;
+        for (int i = 0; i < 100000; ++i) {
+            semente = semente * 6364136223846793005ull + 1442695040888963407ull;
+            const double v = (double(semente >> 11) / double(1ull << 53) - 0.5) * 360;
+            const double a = std::fabs(v);
+            const int d = int(a);
+            const int m = int((a - d) * 60);
+            const double s = ((a - d) * 60 - m) * 60;
+            const QString esperado = QString::asprintf("%d\xC2\xB0 %02d' %02.2f\" %s", d, m, s,
+                                                       v < 0 ? "S" : "N");
+            QCOMPARE(formatarLatitudeGms(v), esperado);
+        }
     }
 
     void metros()

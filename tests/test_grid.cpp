@@ -26,6 +26,8 @@
 #include "store/dadosveiculo_posicao.h"
 #include "tocadorgravador.h"
 #include "ui/grid/filteredtablewidget.h"
+#include "ui/grid/filtromonitor.h"
+#include "ui/grid/indicelinhas.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/grid/tabelamonitor.h"
@@ -292,6 +294,45 @@ private slots:
         QCOMPARE(n, variantes.size());
     }
 
+    // Live positions one after another rebuild only the texts whose inputs changed: after
+    // each, every cell is what a first write of that position alone gives, also across free
+    // text and an occurrence's refresh in between.
+    void escritasSeguidasComoUmaSo()
+    {
+        const QList<std::function<void(posicao&)>> passos = {
+            [](posicao& p) { p.velocidade = 81; p.rua = QStringLiteral("Rua B"); },
+            [](posicao& p) { p.bateria = QStringLiteral("n/d"); p.latitude = -23.6; },
+            [](posicao& p) { p.numero = 7; p.hodometro = QStringLiteral("0.4"); p.horimetro = 60; },
+            [](posicao& p) { p.tempDig[0] = 201; p.umidDig[1] = 12.345; p.umidDig[2] = 0; },
+            [](posicao& p) { p.satelite = 2; p.temper[1] = QStringLiteral(" 3 "); },
+            [](posicao& p) { p.velocidade = 90; },
+            [](posicao& p) { p.satelite = 1; },
+            [](posicao& p) { p.longitude = -46; p.gps = QStringLiteral("0"); p.bateria = QStringLiteral("12.5"); },
+            [](posicao& p) { p.velocidade = 10; },  // after the occurrence's refresh below
+        };
+        grade g;
+        g.frota(1);
+        posicao p;
+        p.data = agoraServidor(1);
+        for (int i = 0; i < passos.size(); ++i) {
+            passos[i](p);
+            emit g.conf.sigInsVeiculo_posicao(p.registro());
+            grade sozinha;
+            sozinha.frota(1);
+            emit sozinha.conf.sigInsVeiculo_posicao(p.registro());
+            for (int c = DataPosicao; c <= UmidDigital3; ++c)
+                if (c != Operacao && c != Rota && c != Nota1 && c != Alertas)
+                    QVERIFY2(g.cel(1, c) == sozinha.cel(1, c),
+                             qPrintable(QStringLiteral("passo %1, coluna %2: %3 / %4")
+                                            .arg(i).arg(c).arg(g.cel(1, c), sozinha.cel(1, c))));
+            if (i == passos.size() - 2) {
+                ocorrenciaNoBanco(1, 1, QStringLiteral("100 E 1"), 7, p.data);
+                emit g.conf.sigInsOcorrencia(ocorrencia(1, 1, QStringLiteral("100 E 1"), 7));
+                QCOMPARE(g.cel(1, UmidDigital2), QStringLiteral("12.35"));  // the refresh's text
+            }
+        }
+    }
+
     void horaConvertidaEIconeDeTextoLivre()
     {
         grade g;
@@ -443,6 +484,46 @@ private slots:
         QCOMPARE(g.visiveis(), (QStringList{"P1", "P2", "P3", "P5"}));
         g.monitor->setCurrentIndex(g.monitor->model()->index(0, Cor));
         QCOMPARE(g.monitor->getVeioidSelecionado(), 5u);
+        // A row made after a removal starts empty, whatever the removed one held.
+        g.monitor->insVeiculo_posicao(posicao().registro());
+        emit g.conf.removerVeiculo(1);
+        g.monitor->setLoginFinalizado(false);
+        g.veiculo(6, QStringLiteral("P6"));
+        QCOMPARE(g.linha(6), 3);
+        QCOMPARE(g.cel(6, Placa), QStringLiteral("P6"));
+        QVERIFY(!g.monitor->temItem(g.linha(6), DataPosicao));
+        QCOMPARE(g.cel(6, Velocidade), QString());
+    }
+
+    // The vehicle -> row index against a plain hash under inserts, replacements and removals
+    // that wrap around the table and leave holes in runs of neighbours.
+    void indiceDeVeiculos()
+    {
+        indiceLinhas indice;
+        QHash<uint32_t, int> certo;
+        quint32 semente = 11;
+        const auto sorteio = [&semente](uint32_t n) {
+            semente = semente * 1103515245u + 12345u;
+            return (semente >> 8) % n;
+        };
+        for (int k = 0; k < 20000; ++k) {
+            const uint32_t chave = sorteio(3) == 0 ? sorteio(64) : sorteio(5000);  // dense and sparse
+            if (sorteio(3) == 0) {
+                indice.remover(chave);
+                certo.remove(chave);
+            } else if (chave != 0) {
+                indice.inserir(chave, k);
+                certo.insert(chave, k);
+            }
+            if (k % 997 == 0 || k > 19900)
+                for (uint32_t c = 0; c < 5000; ++c)
+                    QCOMPARE(indice.valor(c), certo.value(c, -1));
+        }
+        QCOMPARE(indice.tamanho(), certo.size());
+        indice.inserir(0, 5);
+        QCOMPARE(indice.valor(0), -1);
+        indice.limpar();
+        QCOMPARE(indice.valor(certo.begin().key()), -1);
     }
 
     // A sort compares the cells' texts by character code, and the rows are numbered down the
@@ -587,6 +668,33 @@ private slots:
         // Outside the fast layout, the general conversion.
         QCOMPARE(tabelaMonitor::converterDataPosicao(QStringLiteral("2024-1-15 10:00:00"), sp),
                  dataHoraParaUtcMs(QStringLiteral("2024-1-15 10:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"), sp));
+    }
+
+    // Offsets kept by quarter hour give what the zone gives, minute by minute across
+    // changes of offset (on the hour, on the half hour, and days without a change).
+    void converterDataPosicaoNasMudancasDeHorario()
+    {
+        const auto exato = [](const QDateTime& parede, const QTimeZone& fuso) {
+            const QDateTime t = parede.addSecs(-fuso.offsetFromUtc(parede));
+            return parede.addSecs(-fuso.offsetFromUtc(t)).toMSecsSinceEpoch();
+        };
+        const QList<QPair<const char*, QDateTime>> casos = {
+            {"America/Sao_Paulo", QDateTime(QDate(2018, 11, 4), QTime(0, 0), Qt::UTC)},
+            {"America/Sao_Paulo", QDateTime(QDate(2019, 2, 17), QTime(0, 0), Qt::UTC)},
+            {"Australia/Lord_Howe", QDateTime(QDate(2023, 10, 1), QTime(2, 0), Qt::UTC)},
+            {"Australia/Lord_Howe", QDateTime(QDate(2023, 4, 2), QTime(2, 0), Qt::UTC)},
+            {"Europe/Lisbon", QDateTime(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC)},
+        };
+        for (const auto& c : casos) {
+            const QTimeZone fuso(c.first);
+            QVERIFY(fuso.isValid());
+            for (int m = -150; m <= 150; ++m) {
+                const QDateTime parede = c.second.addSecs(60 * m + 7);
+                const QString texto = parede.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                QVERIFY2(tabelaMonitor::converterDataPosicao(texto, fuso) == exato(parede, fuso),
+                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.first), texto)));
+            }
+        }
     }
 
     void cargaInicialDeOcorrencias()
@@ -752,6 +860,46 @@ private slots:
         emit g.conf.sigInsVeiculo_posicao(p.registro());
         QCOMPARE(g.visiveis(), QStringList());
         QCOMPARE(g.mapa.last(), qMakePair(2u, true));
+    }
+
+    // Sorted by a live column under a text filter: after any run of positions the view holds
+    // exactly the matching rows, by text and then by arrival, whichever rows moved.
+    void ordemSegueAsPosicoesSobFiltro()
+    {
+        grade g;
+        g.frota(60);
+        g.monitor->sortByColumn(Velocidade, Qt::DescendingOrder);
+        g.monitor->filtrar(QStringLiteral("rua 1"));
+        auto* filtro = qobject_cast<filtroMonitor*>(g.monitor->model());
+        QVERIFY(filtro);
+        quint32 semente = 7;
+        const auto sorteio = [&semente](int n) {
+            semente = semente * 1103515245u + 12345u;
+            return int((semente >> 8) % uint(n));
+        };
+        for (int rodada = 0; rodada < 25; ++rodada) {
+            for (int k = 0; k < 1 + sorteio(40); ++k) {
+                posicao p;
+                p.veioid = uint32_t(1 + sorteio(60));
+                p.data = agoraServidor(1);
+                p.velocidade = uint8_t(sorteio(3) == 0 ? 80 : sorteio(130));  // ties and moves
+                p.rua = QStringLiteral("Rua %1").arg(sorteio(3));
+                emit g.conf.sigInsVeiculo_posicao(p.registro());
+            }
+            g.monitor->publicar();
+            filtro->reordenarPendentes();
+            std::vector<std::pair<QString, int>> esperado;
+            for (int r = 0; r < g.monitor->rowCount(); ++r)
+                if (g.monitor->texto(r, Rua).contains(QStringLiteral("rua 1"), Qt::CaseInsensitive))
+                    esperado.emplace_back(g.monitor->texto(r, Velocidade), r);
+            std::sort(esperado.begin(), esperado.end(), [](const auto& a, const auto& b) {
+                const int c = a.first.compare(b.first);
+                return c != 0 ? c > 0 : a.second < b.second;
+            });
+            QCOMPARE(filtro->rowCount(), int(esperado.size()));
+            for (int v = 0; v < filtro->rowCount(); ++v)
+                QCOMPARE(filtro->mapToSource(filtro->index(v, 0)).row(), esperado[size_t(v)].second);
+        }
     }
 
     // ---- occurrence summaries

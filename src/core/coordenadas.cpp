@@ -1,6 +1,9 @@
 #include "core/coordenadas.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "core/textodecimal.h"
 
 QString direcaoCardeal(uint32_t graus)
 {
@@ -27,8 +30,15 @@ QString gms(double valor, const char* positivo, const char* negativo)
     const double r = (valor - d) * 60;
     const int m = static_cast<int>(r);
     const double s = (r - m) * 60;
-    // Qt's own printf: a point for the decimals whatever the process locale.
-    return QString::asprintf("%d\xC2\xB0 %02d' %02.2f\" %s", d, m, s, letra);
+    if (!std::isfinite(valor) || valor >= 1e9)
+        return QString::asprintf("%d\xC2\xB0 %02d' %02.2f\" %s", d, m, s, letra);
+    // As "%d° %02d' %02.2f\" %s" writes it, a point for the decimals whatever the locale: the
+    // grid writes two of these per position.
+    char t[64];
+    int n = std::snprintf(t, 32, "%d\xB0 %02d' ", d, m);
+    n += escreverDecimal(s, 2, t + n);
+    n += std::snprintf(t + n, 8, "\" %s", letra);
+    return QString::fromLatin1(t, n);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ filtroMonitor::filtroMonitor(modeloMonitor* modelo, QObject* parent)
     connect(modelo, &QAbstractItemModel::modelReset, this, &filtroMonitor::origemReiniciada);
     m_vista = todasOrdenadas();
     reconstruirMapa();
+    guardarChaves();
 }
 
 // ---- filters
@@ -28,6 +29,7 @@ void filtroMonitor::aplicar(const QString& texto, const QList<uint32_t>& resumo,
 {
     m_modelo->publicar();  // what changed so far meets the filters it was written under
     m_texto = texto;
+    m_modelo->setProcurado(texto);
     m_resumo = QSet<uint32_t>(resumo.begin(), resumo.end());
     m_temResumo = !resumo.isEmpty();
     m_colunas = colunas;
@@ -44,12 +46,7 @@ void filtroMonitor::aplicar(const QString& texto, const QList<uint32_t>& resumo,
 
 bool filtroMonitor::casaTexto(const linhaMonitor& l) const
 {
-    if (m_texto.isEmpty())
-        return true;
-    for (int c = 0; c < colunaMonitor::Total; ++c)
-        if (l.temItem(c) && l.texto[size_t(c)].contains(m_texto, Qt::CaseInsensitive))
-            return true;
-    return false;
+    return m_texto.isEmpty() || (l.casaProcurado & l.existe) != 0;
 }
 
 bool filtroMonitor::casaResumo(const linhaMonitor& l) const
@@ -99,6 +96,23 @@ void filtroMonitor::sort(int coluna, Qt::SortOrder ordem)
     std::sort(nova.begin(), nova.end(), [this](int a, int b) { return antes(a, b); });
     if (nova != m_vista)
         reordenar(std::move(nova));
+    guardarChaves();
+}
+
+void filtroMonitor::guardarChaves()
+{
+    m_chaves.resize(m_origem.size());
+    const bool ordenada = m_coluna >= 0 && m_coluna < colunaMonitor::Total;
+    for (int r : m_vista)
+        m_chaves[size_t(r)] = {ordenada ? m_modelo->linha(r).texto[size_t(m_coluna)] : QString(), ordenada};
+}
+
+bool filtroMonitor::noLugar(int origem) const
+{
+    if (size_t(origem) >= m_chaves.size())
+        return false;
+    const chave& k = m_chaves[size_t(origem)];
+    return k.valida && k.texto.isSharedWith(m_modelo->linha(origem).texto[size_t(m_coluna)]);
 }
 
 std::vector<int> filtroMonitor::todasOrdenadas() const
@@ -173,9 +187,13 @@ void filtroMonitor::inserirNaVista(std::vector<int> origens)
         beginInsertRows(QModelIndex(), 0, int(origens.size()) - 1);
         m_vista = std::move(origens);
         reconstruirMapa();
+        guardarChaves();
         endInsertRows();
         return;
     }
+    m_chaves.resize(m_origem.size());
+    for (int r : origens)
+        m_chaves[size_t(r)].valida = false;  // placed among rows that may be out of place
     std::vector<char> nova(m_origem.size(), 0);
     for (int r : origens)
         nova[size_t(r)] = 1;
@@ -259,8 +277,20 @@ void filtroMonitor::reordenarPendentes()
     if (!m_ordemSuja)
         return;
     m_ordemSuja = false;
-    std::vector<int> nova = m_vista;
-    std::sort(nova.begin(), nova.end(), [this](int a, int b) { return antes(a, b); });
+    if (m_coluna < 0 || m_coluna >= colunaMonitor::Total)
+        return;  // arrival order never changes
+    std::vector<int> ficam, mudam;
+    ficam.reserve(m_vista.size());
+    for (int r : m_vista)
+        (noLugar(r) ? ficam : mudam).push_back(r);
+    if (mudam.empty())
+        return;
+    const auto ordem = [this](int a, int b) { return antes(a, b); };
+    std::sort(mudam.begin(), mudam.end(), ordem);
+    std::vector<int> nova(m_vista.size());
+    std::merge(ficam.begin(), ficam.end(), mudam.begin(), mudam.end(), nova.begin(), ordem);
+    for (int r : mudam)
+        m_chaves[size_t(r)] = {m_modelo->linha(r).texto[size_t(m_coluna)], true};
     if (nova != m_vista)
         reordenar(std::move(nova));
 }
@@ -272,6 +302,7 @@ void filtroMonitor::origemInserida(const QModelIndex&, int primeira, int ultima)
     for (int& r : m_vista)
         if (r >= primeira)
             r += n;
+    m_chaves.insert(m_chaves.begin() + qMin(size_t(primeira), m_chaves.size()), size_t(n), chave());
     reconstruirMapa();
     std::vector<int> entrar;
     for (int r = primeira; r <= ultima; ++r)
@@ -296,6 +327,9 @@ void filtroMonitor::origemRemovida(const QModelIndex&, int primeira, int ultima)
     for (int& r : m_vista)
         if (r > ultima)
             r -= n;
+    if (size_t(primeira) < m_chaves.size())
+        m_chaves.erase(m_chaves.begin() + primeira,
+                       m_chaves.begin() + long(qMin(size_t(ultima) + 1, m_chaves.size())));
     reconstruirMapa();
 }
 
@@ -303,6 +337,8 @@ void filtroMonitor::origemReiniciada()
 {
     m_vista = todasOrdenadas();
     reconstruirMapa();
+    m_chaves.clear();
+    guardarChaves();
     endResetModel();
 }
 

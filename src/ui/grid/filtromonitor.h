@@ -8,7 +8,9 @@
 // The model publishes its changed rows once per display frame; only those rows are tested
 // again. A new order repaints the whole view, so when sort cells change the rows are put in
 // place a few times a second (their cells show the new texts at once), in one layout change
-// that keeps the selection.
+// that keeps the selection. Each row keeps the sort text it was last placed by: rows whose
+// text is still that one stay in order among themselves, and only the others are sorted and
+// merged in.
 #include <QAbstractProxyModel>
 #include <QList>
 #include <QSet>
@@ -62,6 +64,9 @@ private:
     void removerDaVista(std::vector<int> linhas);  // view rows
     void inserirNaVista(std::vector<int> origens);  // source rows
     std::vector<int> todasOrdenadas() const;
+    // The sort text of every row in view, as the rows are now in order by it.
+    void guardarChaves();
+    bool noLugar(int origem) const;  // its sort text is the one it was placed by
 
     void origemAlterada(const QModelIndex& de, const QModelIndex& ate);
     void origemInserida(const QModelIndex& pai, int primeira, int ultima);
@@ -72,6 +77,11 @@ private:
     modeloMonitor* m_modelo;
     std::vector<int> m_vista;   // view row -> source row
     std::vector<int> m_origem;  // source row -> view row, -1 when hidden
+    struct chave {
+        QString texto;
+        bool valida = false;
+    };
+    std::vector<chave> m_chaves;  // source row -> the sort text it was last placed by
     bool m_ordemSuja = false;   // a sort cell changed since the order was last made
     limitadorQuadro* m_reordem;
     int m_coluna = -1;

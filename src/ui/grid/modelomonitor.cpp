@@ -81,16 +81,22 @@ QVariant modeloMonitor::headerData(int secao, Qt::Orientation orientacao, int pa
     return QAbstractTableModel::headerData(secao, orientacao, papel);
 }
 
+void modeloMonitor::aquecer(int row) const
+{
+    for (const QString& t : m_linhas[size_t(row)]->texto)
+        __builtin_prefetch(const_cast<QString&>(t).data_ptr());
+}
+
 int modeloMonitor::novaLinha(uint32_t veioid)
 {
     const int row = totalLinhas();
-    auto l = std::make_unique<linhaMonitor>();
+    linhaMonitor* l = alocarLinha();
     l->veioid = veioid;
     if (!emLote())
         beginInsertRows(QModelIndex(), row, row);
-    m_linhas.push_back(std::move(l));
+    m_linhas.push_back(l);
     if (veioid != 0)
-        m_indice.insert(veioid, row);
+        m_indice.inserir(veioid, row);
     if (!emLote()) {
         m_publicadas = totalLinhas();
         endInsertRows();
@@ -112,7 +118,9 @@ void modeloMonitor::removerLinha(int row)
     const bool publicada = row < m_publicadas;
     if (publicada)
         beginRemoveRows(QModelIndex(), row, row);
-    m_indice.remove(m_linhas[size_t(row)]->veioid);
+    m_indice.remover(m_linhas[size_t(row)]->veioid);
+    *m_linhas[size_t(row)] = linhaMonitor();
+    m_livres.push_back(m_linhas[size_t(row)]);
     m_linhas.erase(m_linhas.begin() + row);
     reconstruirIndice(row);
     if (publicada) {
@@ -125,17 +133,34 @@ void modeloMonitor::limpar()
 {
     beginResetModel();
     m_linhas.clear();
-    m_indice.clear();
+    m_livres.clear();
+    m_blocos.clear();
+    m_usadasNoBloco = kBloco;
+    m_indice.limpar();
     m_publicadas = 0;
     m_alteradas.clear();
     endResetModel();
+}
+
+linhaMonitor* modeloMonitor::alocarLinha()
+{
+    if (!m_livres.empty()) {
+        linhaMonitor* l = m_livres.back();
+        m_livres.pop_back();
+        return l;
+    }
+    if (m_usadasNoBloco == kBloco) {
+        m_blocos.emplace_back(new linhaMonitor[kBloco]);
+        m_usadasNoBloco = 0;
+    }
+    return &m_blocos.back()[m_usadasNoBloco++];
 }
 
 void modeloMonitor::reconstruirIndice(int aPartirDe)
 {
     for (int r = aPartirDe; r < totalLinhas(); ++r)
         if (m_linhas[size_t(r)]->veioid != 0)
-            m_indice.insert(m_linhas[size_t(r)]->veioid, r);
+            m_indice.inserir(m_linhas[size_t(r)]->veioid, r);
 }
 
 void modeloMonitor::iniciarLote()
@@ -190,6 +215,20 @@ void modeloMonitor::publicar()
     m_emPublicacao.clear();
 }
 
+void modeloMonitor::setProcurado(const QString& texto)
+{
+    if (texto == m_procurado)
+        return;
+    m_procurado = texto;
+    for (const auto& l : m_linhas) {
+        l->casaProcurado = 0;
+        if (!texto.isEmpty())
+            for (int c = 0; c < colunaMonitor::Total; ++c)
+                if (l->texto[size_t(c)].contains(texto, Qt::CaseInsensitive))
+                    l->casaProcurado |= linhaMonitor::bit(c);
+    }
+}
+
 // ---- edition of one row
 
 modeloMonitor::edicao::~edicao()
@@ -202,11 +241,15 @@ void modeloMonitor::edicao::texto(int coluna, const QString& t)
 {
     const uint64_t b = linhaMonitor::bit(coluna);
     QString& atual = m_l.texto[size_t(coluna)];
-    if ((m_l.existe & b) && atual == t)
+    if ((m_l.existe & b) && (atual.isSharedWith(t) || atual == t))
         return;
     m_l.existe |= b;
     atual = t;
     m_mudou |= b;
+    if (!m_m.m_procurado.isEmpty() && t.contains(m_m.m_procurado, Qt::CaseInsensitive))
+        m_l.casaProcurado |= b;
+    else
+        m_l.casaProcurado &= ~b;
 }
 
 void modeloMonitor::edicao::criar(int coluna)
@@ -216,6 +259,7 @@ void modeloMonitor::edicao::criar(int coluna)
         return;
     m_l.existe |= b;
     m_l.texto[size_t(coluna)].clear();
+    m_l.casaProcurado &= ~b;
     m_mudou |= b;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/grid/colunasmonitor.h"
+#include "ui/grid/indicelinhas.h"
 #include "ui/grid/textosposicao.h"
 
 struct linhaMonitor {
@@ -21,6 +22,7 @@ struct linhaMonitor {
     std::array<QString, colunaMonitor::Total> texto;
     uint64_t existe = 0;   // cells that hold an item (a cell written at least once)
     uint64_t pintado = 0;  // cells that carry the row's background
+    uint64_t casaProcurado = 0;  // cells whose text holds the searched text (see setProcurado)
     QBrush fundo;
     bool iconeTextoLivre = false;  // "Data posição" of a free-text position
     // "Ponto de referência próximo": the code in its user role and what its text is made of.
@@ -36,8 +38,8 @@ struct linhaMonitor {
     uint64_t aPublicar = 0;     // cells changed since the views last heard (other than colour)
     bool listada = false;       // in the list of rows to publish
     uint32_t loginMotorista = 0;  // of the last position: "Motorista Logado" is its name
-    bool posicaoGuardada = false;  // the cells hold the stored last position (a live write)
-    textosPosicao::brutos brutos;  // of that position
+    bool posicaoGuardada = false;  // `entradas` are of the stored last position (a live write)
+    textosPosicao::entradas entradas;  // of the last position written
 
     bool temItem(int coluna) const { return existe & bit(coluna); }
     static uint64_t bit(int coluna) { return uint64_t(1) << coluna; }
@@ -69,7 +71,10 @@ public:
     int totalLinhas() const { return int(m_linhas.size()); }
     const linhaMonitor& linha(int row) const { return *m_linhas[size_t(row)]; }
     // The row of a vehicle, -1 when it has none (and always for vehicle 0).
-    int linhaDoVeiculo(uint32_t veioid) const { return m_indice.value(veioid, -1); }
+    int linhaDoVeiculo(uint32_t veioid) const { return m_indice.valor(veioid, -1); }
+    // Starts loading a row's texts into the processor's cache: a position compares most of
+    // them, and the rows of a large fleet are seldom there; the loads then overlap.
+    void aquecer(int row) const;
     // Bookkeeping that no view shows.
     void setOcultoNoMapa(int row, bool oculto) { m_linhas[size_t(row)]->ocultoNoMapa = oculto; }
     // Appends an empty row for the vehicle and returns it.
@@ -109,16 +114,29 @@ public:
 
     void setTitulos(const QStringList& titulos) { m_titulos = titulos; }
 
+    // The text the grid searches for (ignoring case). Each row keeps which of its cells hold
+    // it, kept as cells change, so a changed row is tested again on its changed cells only.
+    void setProcurado(const QString& texto);
+    const QString& procurado() const { return m_procurado; }
+
 private:
     void alterada(int row, uint64_t colunas, bool fundo);
     void reconstruirIndice(int aPartirDe);
 
-    std::vector<std::unique_ptr<linhaMonitor>> m_linhas;
-    QHash<uint32_t, int> m_indice;
+    linhaMonitor* alocarLinha();
+
+    std::vector<linhaMonitor*> m_linhas;  // in arrival order
+    // The rows' storage, in blocks: a fleet's rows one by one cost a heap search each at login.
+    static constexpr size_t kBloco = 1024;
+    std::vector<std::unique_ptr<linhaMonitor[]>> m_blocos;
+    size_t m_usadasNoBloco = kBloco;
+    std::vector<linhaMonitor*> m_livres;  // of removed rows
+    indiceLinhas m_indice;
     int m_publicadas = 0;  // rows the views know of
     int m_lote = 0;
     std::vector<int> m_alteradas;  // published rows changed since the views last heard
     std::vector<alteracao> m_emPublicacao;
     limitadorQuadro* m_publicacao;
     QStringList m_titulos;
+    QString m_procurado;
 };

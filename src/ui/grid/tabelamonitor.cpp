@@ -1,6 +1,7 @@
 #include "ui/grid/tabelamonitor.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -272,6 +273,13 @@ private:
     QElapsedTimer m_relogio;
 };
 
+void tabelaMonitor::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        textosPosicao::esquecerTraducoes();
+    QTableView::changeEvent(e);
+}
+
 void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
 {
     if (!conf)
@@ -286,6 +294,7 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         contar(cMissingRows);
         return;  // no row is made for a position
     }
+    m_modelo->aquecer(row);
     {
         cronometroFase f(this, faseItems);
         escreverPosicao(row, veip, true);
@@ -324,8 +333,10 @@ void tabelaMonitor::escreverPosicao(int row, const dadosVeiculo_posicao& pos, bo
 {
     modeloMonitor::edicao e(*m_modelo, row);
     const QString data = conf->deHorarioServidor(pos.getVeipdata(), FORMATO_DATA);
-    const auto origem = escrita ? textosPosicao::origem::escrita : textosPosicao::origem::atualizacao;
-    for (const auto& c : textosPosicao::colunas(pos, data, origem))
+    linhaMonitor& l = e.linha();
+    const auto textos = escrita ? textosPosicao::colunasEscrita(pos, data, l.entradas)
+                                : textosPosicao::colunas(pos, data, textosPosicao::origem::atualizacao);
+    for (const auto& c : textos)
         e.texto(c.first, c.second);
     const bool livre = pos.getVeipsatelite() == 2;
     if (e.linha().iconeTextoLivre != livre) {
@@ -333,8 +344,9 @@ void tabelaMonitor::escreverPosicao(int row, const dadosVeiculo_posicao& pos, bo
         e.marcar(DataPosicao);
     }
     // A live position is the stored one; the initial load hands the service's texts.
-    e.linha().posicaoGuardada = escrita && !emCargaInicial;
-    e.linha().brutos = e.linha().posicaoGuardada ? textosPosicao::brutosDe(pos) : textosPosicao::brutos();
+    l.posicaoGuardada = escrita && !emCargaInicial;
+    l.entradas = textosPosicao::entradasDe(pos);
+    l.entradas.valida = escrita;
 }
 
 // atualizarLinha() for a row that holds the stored position: only the cells whose refresh
@@ -346,8 +358,9 @@ void tabelaMonitor::atualizarLinhaGuardada(int row)
         escreverVideo(row, l.veioid);
     {
         modeloMonitor::edicao e(*m_modelo, row);
-        for (const auto& c : textosPosicao::colunasAtualizacao(l.brutos))
+        for (const auto& c : textosPosicao::colunasAtualizacao(l.entradas))
             e.texto(c.first, c.second);
+        e.linha().entradas.valida = false;  // those cells now hold the refresh's texts
     }
     escreverPontoProximo(row, uint32_t(l.codigoPonto), false);
     avisarMapa(row);
@@ -498,6 +511,38 @@ void tabelaMonitor::limpar()
 }
 
 // Fast path for the store's own layout; anything else goes through the general conversion.
+namespace {
+
+// What to take from a wall time of the zone (its seconds as if it were UTC) to reach UTC.
+qint64 deslocamentoExato(qint64 parede, const QTimeZone& fuso)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(parede, Qt::UTC);
+    return fuso.offsetFromUtc(t.addSecs(-fuso.offsetFromUtc(t)));
+}
+
+// The zone database is slow and every position's colour asks: offsets are kept by quarter
+// hour of wall time (zones change offset on quarter hours), where both ends agree.
+qint64 deslocamento(qint64 parede, const QTimeZone& fuso)
+{
+    static QByteArray zona;
+    static QHash<qint64, qint64> porQuarto;
+    if (fuso.id() != zona || porQuarto.size() > 4096) {
+        zona = fuso.id();
+        porQuarto.clear();
+    }
+    const qint64 quarto = parede >= 0 ? parede / 900 : (parede - 899) / 900;
+    const auto it = porQuarto.constFind(quarto);
+    if (it != porQuarto.constEnd())
+        return it.value();
+    const qint64 inicio = deslocamentoExato(quarto * 900, fuso);
+    if (inicio != deslocamentoExato(quarto * 900 + 899, fuso))
+        return deslocamentoExato(parede, fuso);
+    porQuarto.insert(quarto, inicio);
+    return inicio;
+}
+
+}  // namespace
+
 qint64 tabelaMonitor::converterDataPosicao(const QString& texto, const QTimeZone& fuso)
 {
     const auto digitos = [&texto](int de, int n, int* valor) {
@@ -519,13 +564,8 @@ qint64 tabelaMonitor::converterDataPosicao(const QString& texto, const QTimeZone
         const QDate data(a, mes, d);
         const QTime hora(h, min, s);
         if (data.isValid() && hora.isValid()) {
-            QDateTime t(data, hora, Qt::UTC);
-            const int o1 = fuso.offsetFromUtc(t);
-            t = t.addSecs(-o1);
-            const int o2 = fuso.offsetFromUtc(t);
-            if (o2 != o1)
-                t = t.addSecs(-(o2 - o1));
-            return t.toMSecsSinceEpoch();
+            const qint64 parede = QDateTime(data, hora, Qt::UTC).toSecsSinceEpoch();
+            return (parede - deslocamento(parede, fuso)) * 1000;
         }
     }
     return dataHoraParaUtcMs(texto, FORMATO_DATA, fuso);

@@ -387,6 +387,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Only the changed rows in view are painted again.
     void dataChanged(const QModelIndex& de, const QModelIndex& ate,
                      const QVector<int>& papeis = QVector<int>()) override;

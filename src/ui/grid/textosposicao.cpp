@@ -1,32 +1,73 @@
 #include "ui/grid/textosposicao.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <memory>
 
 #include "core/coordenadas.h"
+#include "core/textodecimal.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/colunasmonitor.h"
 
 namespace {
 
 const QString SEM_VALOR = QStringLiteral("- -");
+const QString NAO_DISPONIVEL = QStringLiteral("N/A");
+const QString ERRO = QStringLiteral("ERROR");
 
-QString simNao(bool b)
+// Translated once: every row shares the same few texts instead of a copy of each.
+struct fixos {
+    QString sim, nao, simLivre, km, kmAo, de;
+};
+
+std::unique_ptr<fixos>& cacheFixos()
 {
-    return b ? QCoreApplication::translate("tabelaMonitor", "Sim")
-             : QCoreApplication::translate("tabelaMonitor", "Não");
+    static std::unique_ptr<fixos> f;
+    return f;
 }
 
-QString odometro(const QString& texto, bool textoLivre)
+const fixos& traduzidos()
 {
-    const double km = texto.toDouble();
+    std::unique_ptr<fixos>& f = cacheFixos();
+    if (!f) {
+        f.reset(new fixos{QCoreApplication::translate("tabelaMonitor", "Sim"),
+                          QCoreApplication::translate("tabelaMonitor", "Não"),
+                          QCoreApplication::translate("tabelaMonitor", "Sim - TEXTOLIVRE"),
+                          QCoreApplication::translate("tabelaMonitor", " km"),
+                          QCoreApplication::translate("tabelaMonitor", " km ao "),
+                          QCoreApplication::translate("tabelaMonitor", " de ")});
+    }
+    return *f;
+}
+
+const QString& simNao(bool b)
+{
+    return b ? traduzidos().sim : traduzidos().nao;
+}
+
+// "57 km/h": one shared text per speed.
+const QString& velocidade(uint8_t kmh)
+{
+    static QString textos[256];
+    QString& t = textos[kmh];
+    if (t.isNull())
+        t = QString::number(kmh) + QStringLiteral(" km/h");
+    return t;
+}
+
+QString odometro(double km, bool textoLivre)
+{
     if (static_cast<long long>(km) == 0 || textoLivre)
         return SEM_VALOR;
-    return QString::number(km, 'f', 1) + QCoreApplication::translate("tabelaMonitor", " km");
+    return textoDecimal(km, 1) + traduzidos().km;
 }
 
 QString horimetro(uint32_t minutos)
 {
-    return QStringLiteral("%1 h %2 m").arg((minutos - minutos % 60) / 60).arg(minutos % 60);
+    char t[32];
+    const int n = std::snprintf(t, sizeof t, "%u h %u m", unsigned((minutos - minutos % 60) / 60),
+                                unsigned(minutos % 60));
+    return QString::fromLatin1(t, n);
 }
 
 QString temperatura(const QString& texto)
@@ -38,109 +79,161 @@ QString temperatura(const QString& texto)
 QString temperaturaDigital(double v)
 {
     if (v == -125)
-        return QStringLiteral("N/A");
+        return NAO_DISPONIVEL;
     if (v < -40 || v > 200)
-        return QStringLiteral("ERROR");
-    return QString::number(v, 'f', 2);
+        return ERRO;
+    return textoDecimal(v, 2);
 }
 
 QString umidadeDigital(double v, int decimais)
 {
     if (v == -125)
-        return QStringLiteral("N/A");
+        return NAO_DISPONIVEL;
     if (v <= 0 || v > 100)
-        return QStringLiteral("ERROR");
-    return QString::number(v, 'f', decimais);
+        return ERRO;
+    return textoDecimal(v, decimais);
 }
 
-QString satelite(uint8_t s)
+const QString& satelite(uint8_t s)
 {
     if (s == 0)
-        return QCoreApplication::translate("tabelaMonitor", "Não");
-    if (s == 2)
-        return QCoreApplication::translate("tabelaMonitor", "Sim - TEXTOLIVRE");
-    return QCoreApplication::translate("tabelaMonitor", "Sim");
+        return traduzidos().nao;
+    return s == 2 ? traduzidos().simLivre : traduzidos().sim;
 }
 
-}  // namespace
+double digital(const dadosVeiculo_posicao& p, int i)
+{
+    switch (i) {
+    case 0: return p.getTempDig1();
+    case 1: return p.getTempDig2();
+    case 2: return p.getTempDig3();
+    case 3: return p.getUmidDig1();
+    case 4: return p.getUmidDig2();
+    default: return p.getUmidDig3();
+    }
+}
 
-QVector<QPair<int, QString>> textosPosicao::colunas(const dadosVeiculo_posicao& p,
-                                                    const QString& dataUsuario, origem o)
+// Every column, or with `antes` only those whose inputs differ from it: the cheap texts
+// (copies of the position's own or of fixed ones) always go, a plain compare sorts them out.
+textosPosicao::lista montar(const dadosVeiculo_posicao& p, const QString& dataUsuario,
+                            textosPosicao::origem o, const textosPosicao::entradas* antes)
 {
     using namespace colunaMonitor;
     const bool livre = p.getVeipsatelite() == 2;
-    const bool escrita = o == origem::escrita;
+    const bool escrita = o == textosPosicao::origem::escrita;
+    const textosPosicao::entradas vazia;
+    const bool todas = !antes || !antes->valida || antes->livre != livre;
+    const textosPosicao::entradas& a = todas ? vazia : *antes;
     const auto seLivre = [livre](const QString& t) { return livre ? SEM_VALOR : t; };
     const QString bateria = p.getVeipBateria2();
     const QString gps = p.getVeipGps2();
-    const bool bateriaDesconhecida = bateria == QLatin1String("n/d");
-    const bool gpsDesconhecido = gps == QLatin1String("n/d");
     const auto temper = [&](const QString& t) {
         return escrita && livre ? SEM_VALOR : temperatura(t);
     };
-    return {
-        {DataPosicao, dataUsuario},
-        {Velocidade, seLivre(QString::number(p.getVeipvelocidade()) + QStringLiteral(" km/h"))},
-        {Ignicao, seLivre(simNao(p.getVeipignicao() != 0))},
-        {Bloqueio, seLivre(simNao(p.getVeipbloqueio() != 0))},
-        {Bateria, bateriaDesconhecida || livre ? SEM_VALOR : bateria + QStringLiteral(" V")},
-        {Latitude, formatarLatitudeGms(p.getVeiplatitude())},
-        {Longitude, formatarLongitudeGms(p.getVeiplongitude())},
-        {Pais, p.getVeippais()},
-        {Estado, p.getVeipestado()},
-        {Municipio, p.getVeipmunicipio()},
-        {Rua, p.getVeiprua()},
-        {Bairro, p.getVeipbairro()},
-        {Numero, QString::number(p.getVeipnumero())},
-        {Satelite, satelite(p.getVeipsatelite())},
-        {Memoria, seLivre(simNao(p.getVeipmemoria() != 0))},
-        {PontoEmbarcado, p.getVeipporenome()},
-        {Gps, gpsDesconhecido || livre ? SEM_VALOR : simNao(gps != QLatin1String("0"))},
-        {Odometro, odometro(p.getVeiphodometro(), livre)},
-        {Horimetro, seLivre(horimetro(p.getVeiphorimetro()))},
-        {Rpm, seLivre(p.getVeiprpm())},
-        {Temper1, temper(p.getVeiptemperatura1())},
-        {Temper2, temper(p.getVeiptemperatura2())},
-        {Temper3, temper(p.getVeiptemperatura3())},
-        {TempDigital1, temperaturaDigital(p.getTempDig1())},
-        {TempDigital2, temperaturaDigital(p.getTempDig2())},
-        {TempDigital3, temperaturaDigital(p.getTempDig3())},
-        {UmidDigital1, umidadeDigital(p.getUmidDig1(), 1)},
-        {UmidDigital2, umidadeDigital(p.getUmidDig2(), escrita ? 1 : 2)},
-        {UmidDigital3, umidadeDigital(p.getUmidDig3(), escrita ? 1 : 2)},
-    };
-}
-
-textosPosicao::brutos textosPosicao::brutosDe(const dadosVeiculo_posicao& p)
-{
-    brutos b;
-    b.livre = p.getVeipsatelite() == 2;
-    if (b.livre) {
-        b.temperaturas[0] = p.getVeiptemperatura1();
-        b.temperaturas[1] = p.getVeiptemperatura2();
-        b.temperaturas[2] = p.getVeiptemperatura3();
-    }
-    b.umidade2 = p.getUmidDig2();
-    b.umidade3 = p.getUmidDig3();
-    return b;
-}
-
-QVector<QPair<int, QString>> textosPosicao::colunasAtualizacao(const brutos& b)
-{
-    using namespace colunaMonitor;
-    QVector<QPair<int, QString>> c{{UmidDigital2, umidadeDigital(b.umidade2, 2)},
-                                   {UmidDigital3, umidadeDigital(b.umidade3, 2)}};
-    if (b.livre) {
-        c.append({Temper1, temperatura(b.temperaturas[0])});
-        c.append({Temper2, temperatura(b.temperaturas[1])});
-        c.append({Temper3, temperatura(b.temperaturas[2])});
+    textosPosicao::lista c;
+    const auto por = [&c](int coluna, const QString& t) { c.append(qMakePair(coluna, t)); };
+    por(DataPosicao, dataUsuario);
+    if (todas || a.velocidade != p.getVeipvelocidade())
+        por(Velocidade, seLivre(velocidade(p.getVeipvelocidade())));
+    por(Ignicao, seLivre(simNao(p.getVeipignicao() != 0)));
+    por(Bloqueio, seLivre(simNao(p.getVeipbloqueio() != 0)));
+    if (todas || a.bateria != bateria)
+        por(Bateria, bateria == QLatin1String("n/d") || livre ? SEM_VALOR : bateria + QStringLiteral(" V"));
+    if (todas || a.latitude != p.getVeiplatitude())
+        por(Latitude, formatarLatitudeGms(p.getVeiplatitude()));
+    if (todas || a.longitude != p.getVeiplongitude())
+        por(Longitude, formatarLongitudeGms(p.getVeiplongitude()));
+    por(Pais, p.getVeippais());
+    por(Estado, p.getVeipestado());
+    por(Municipio, p.getVeipmunicipio());
+    por(Rua, p.getVeiprua());
+    por(Bairro, p.getVeipbairro());
+    if (todas || a.numero != p.getVeipnumero())
+        por(Numero, QString::number(p.getVeipnumero()));
+    por(Satelite, satelite(p.getVeipsatelite()));
+    por(Memoria, seLivre(simNao(p.getVeipmemoria() != 0)));
+    por(PontoEmbarcado, p.getVeipporenome());
+    por(Gps, gps == QLatin1String("n/d") || livre ? SEM_VALOR : simNao(gps != QLatin1String("0")));
+    const double km = p.getVeiphodometro().toDouble();
+    if (todas || a.odometro != km)
+        por(Odometro, odometro(km, livre));
+    if (todas || a.horimetro != p.getVeiphorimetro())
+        por(Horimetro, seLivre(horimetro(p.getVeiphorimetro())));
+    por(Rpm, seLivre(p.getVeiprpm()));
+    por(Temper1, temper(p.getVeiptemperatura1()));
+    por(Temper2, temper(p.getVeiptemperatura2()));
+    por(Temper3, temper(p.getVeiptemperatura3()));
+    const int digitais[6] = {TempDigital1, TempDigital2, TempDigital3,
+                             UmidDigital1, UmidDigital2, UmidDigital3};
+    for (int i = 0; i < 6; ++i) {
+        const double v = digital(p, i);
+        if (!todas && a.digitais[i] == v)
+            continue;
+        if (i < 3)
+            por(digitais[i], temperaturaDigital(v));
+        else
+            por(digitais[i], umidadeDigital(v, i == 3 || escrita ? 1 : 2));
     }
     return c;
 }
 
+}  // namespace
+
+textosPosicao::lista textosPosicao::colunas(const dadosVeiculo_posicao& p,
+                                            const QString& dataUsuario, origem o)
+{
+    return montar(p, dataUsuario, o, nullptr);
+}
+
+textosPosicao::lista textosPosicao::colunasEscrita(const dadosVeiculo_posicao& p,
+                                                   const QString& dataUsuario,
+                                                   const entradas& antes)
+{
+    return montar(p, dataUsuario, origem::escrita, &antes);
+}
+
+textosPosicao::entradas textosPosicao::entradasDe(const dadosVeiculo_posicao& p)
+{
+    entradas e;
+    e.livre = p.getVeipsatelite() == 2;
+    e.velocidade = p.getVeipvelocidade();
+    e.numero = p.getVeipnumero();
+    e.horimetro = p.getVeiphorimetro();
+    e.latitude = p.getVeiplatitude();
+    e.longitude = p.getVeiplongitude();
+    e.odometro = p.getVeiphodometro().toDouble();
+    for (int i = 0; i < 6; ++i)
+        e.digitais[i] = digital(p, i);
+    e.bateria = p.getVeipBateria2();
+    if (e.livre) {
+        e.temperaturas[0] = p.getVeiptemperatura1();
+        e.temperaturas[1] = p.getVeiptemperatura2();
+        e.temperaturas[2] = p.getVeiptemperatura3();
+    }
+    return e;
+}
+
+textosPosicao::lista textosPosicao::colunasAtualizacao(const entradas& e)
+{
+    using namespace colunaMonitor;
+    lista c;
+    c.append(qMakePair(int(UmidDigital2), umidadeDigital(e.digitais[4], 2)));
+    c.append(qMakePair(int(UmidDigital3), umidadeDigital(e.digitais[5], 2)));
+    if (e.livre) {
+        c.append(qMakePair(int(Temper1), temperatura(e.temperaturas[0])));
+        c.append(qMakePair(int(Temper2), temperatura(e.temperaturas[1])));
+        c.append(qMakePair(int(Temper3), temperatura(e.temperaturas[2])));
+    }
+    return c;
+}
+
+void textosPosicao::esquecerTraducoes()
+{
+    cacheFixos().reset();
+}
+
 QString textosPosicao::pontoProximo(uint32_t distanciaMetros, uint16_t graus, const QString& nome)
 {
-    return QString::number(distanciaMetros / 1000.0, 'f', 2)
-           + QCoreApplication::translate("tabelaMonitor", " km ao ") + direcaoCardeal(graus)
-           + QCoreApplication::translate("tabelaMonitor", " de ") + nome;
+    return textoDecimal(distanciaMetros / 1000.0, 2) + traduzidos().kmAo
+           + direcaoCardeal(graus) + traduzidos().de + nome;
 }
