@@ -480,7 +480,11 @@ QByteArray simFrota::linhaPosicao(const simPosicao& p)
         c.u16(uint16_t(p.estadosSensores[size_t(i)]));   // sensors 5-12
     for (int i = 4; i < 8; ++i)
         c.u16(uint16_t(p.estadosAtuadores[size_t(i)]));  // actuators 5-8
-    c.u32(p.hodometro / 50).texto(QString()).u32(p.motorista).texto(QString()).texto(QString());
+    // Battery voltage and GPS state texts: one terminal in twenty does not report them.
+    const bool semLeitura = p.veiculo % 20 == 7;
+    c.u32(p.hodometro / 50).texto(QString()).u32(p.motorista);
+    c.texto(semLeitura ? QStringLiteral("n/d") : QString::number(11.8 + (p.veiculo % 12) / 10.0, 'f', 1));
+    c.texto(semLeitura ? QStringLiteral("n/d") : QStringLiteral("1"));
     for (double d : p.digitais)
         c.f64(d);                                       // digital temperatures and humidities
     return c.bytes();

@@ -862,16 +862,32 @@ private slots:
         QCOMPARE(g.mapa.last(), qMakePair(2u, true));
     }
 
-    // Sorted by a live column under a text filter: after any run of positions the view holds
-    // exactly the matching rows, by text and then by arrival, whichever rows moved.
-    void ordemSegueAsPosicoesSobFiltro()
+    // Sorted by a live column: after any run of positions the view holds exactly the rows that
+    // pass the text filter, by text and then by arrival, whichever rows moved; short texts,
+    // long ones and ones that begin others.
+    void ordemSegueAsPosicoes_data()
     {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<QString>("filtro");
+        QTest::newRow("speed, descending, filtered") << int(Velocidade) << int(Qt::DescendingOrder) << "rua 1";
+        QTest::newRow("district, ascending") << int(Bairro) << int(Qt::AscendingOrder) << "";
+    }
+
+    void ordemSegueAsPosicoes()
+    {
+        QFETCH(int, coluna);
+        QFETCH(int, ordem);
+        QFETCH(QString, filtro);
+        const QStringList bairros = {"Vila", "Vila Mariana", "Vila Mariana 2", "Vila Maria", "",
+                                     QString::fromUtf8("Vila Mariana\u00e9"), "Centro", "Vila Marian", "Vila Mar"};
         grade g;
         g.frota(60);
-        g.monitor->sortByColumn(Velocidade, Qt::DescendingOrder);
-        g.monitor->filtrar(QStringLiteral("rua 1"));
-        auto* filtro = qobject_cast<filtroMonitor*>(g.monitor->model());
-        QVERIFY(filtro);
+        g.monitor->sortByColumn(coluna, Qt::SortOrder(ordem));
+        if (!filtro.isEmpty())
+            g.monitor->filtrar(filtro);
+        auto* proxy = qobject_cast<filtroMonitor*>(g.monitor->model());
+        QVERIFY(proxy);
         quint32 semente = 7;
         const auto sorteio = [&semente](int n) {
             semente = semente * 1103515245u + 12345u;
@@ -884,21 +900,22 @@ private slots:
                 p.data = agoraServidor(1);
                 p.velocidade = uint8_t(sorteio(3) == 0 ? 80 : sorteio(130));  // ties and moves
                 p.rua = QStringLiteral("Rua %1").arg(sorteio(3));
+                p.bairro = bairros.at(sorteio(bairros.size()));
                 emit g.conf.sigInsVeiculo_posicao(p.registro());
             }
             g.monitor->publicar();
-            filtro->reordenarPendentes();
+            proxy->reordenarPendentes();
             std::vector<std::pair<QString, int>> esperado;
             for (int r = 0; r < g.monitor->rowCount(); ++r)
-                if (g.monitor->texto(r, Rua).contains(QStringLiteral("rua 1"), Qt::CaseInsensitive))
-                    esperado.emplace_back(g.monitor->texto(r, Velocidade), r);
-            std::sort(esperado.begin(), esperado.end(), [](const auto& a, const auto& b) {
+                if (filtro.isEmpty() || g.monitor->texto(r, Rua).contains(filtro, Qt::CaseInsensitive))
+                    esperado.emplace_back(g.monitor->texto(r, coluna), r);
+            std::sort(esperado.begin(), esperado.end(), [ordem](const auto& a, const auto& b) {
                 const int c = a.first.compare(b.first);
-                return c != 0 ? c > 0 : a.second < b.second;
+                return c != 0 ? (ordem == Qt::AscendingOrder ? c < 0 : c > 0) : a.second < b.second;
             });
-            QCOMPARE(filtro->rowCount(), int(esperado.size()));
-            for (int v = 0; v < filtro->rowCount(); ++v)
-                QCOMPARE(filtro->mapToSource(filtro->index(v, 0)).row(), esperado[size_t(v)].second);
+            QCOMPARE(proxy->rowCount(), int(esperado.size()));
+            for (int v = 0; v < proxy->rowCount(); ++v)
+                QCOMPARE(proxy->mapToSource(proxy->index(v, 0)).row(), esperado[size_t(v)].second);
         }
     }
 

@@ -92,10 +92,12 @@ void filtroMonitor::sort(int coluna, Qt::SortOrder ordem)
     m_coluna = coluna;
     m_ordem = ordem;
     m_ordemSuja = false;
-    std::vector<int> nova = m_vista;
-    std::sort(nova.begin(), nova.end(), [this](int a, int b) { return antes(a, b); });
-    if (nova != m_vista)
+    const auto emOrdem = [this](int a, int b) { return antes(a, b); };
+    if (!std::is_sorted(m_vista.begin(), m_vista.end(), emOrdem)) {  // as after the login's load
+        std::vector<int> nova = m_vista;
+        std::sort(nova.begin(), nova.end(), emOrdem);
         reordenar(std::move(nova));
+    }
     guardarChaves();
 }
 
@@ -103,8 +105,42 @@ void filtroMonitor::guardarChaves()
 {
     m_chaves.resize(m_origem.size());
     const bool ordenada = m_coluna >= 0 && m_coluna < colunaMonitor::Total;
-    for (int r : m_vista)
-        m_chaves[size_t(r)] = {ordenada ? m_modelo->linha(r).texto[size_t(m_coluna)] : QString(), ordenada};
+    for (int r : m_vista) {
+        m_chaves[size_t(r)] = chave::de(ordenada ? m_modelo->linha(r).texto[size_t(m_coluna)] : QString());
+        m_chaves[size_t(r)].valida = ordenada;
+    }
+}
+
+filtroMonitor::chave filtroMonitor::chave::de(const QString& texto)
+{
+    chave k;
+    k.texto = texto;
+    k.valida = true;
+    k.tamanho = texto.size();
+    for (int i = 0; i < 8; ++i) {
+        const uint64_t c = i < texto.size() ? texto.at(i).unicode() : 0;
+        k.inicio[i / 4] |= c << (16 * (3 - i % 4));
+    }
+    return k;
+}
+
+// Character codes compared eight at a time; the texts themselves only past the eighth.
+bool filtroMonitor::antesPorChave(int a, int b) const
+{
+    const chave& x = m_chaves[size_t(a)];
+    const chave& y = m_chaves[size_t(b)];
+    int comparacao = 0;
+    if (x.inicio[0] != y.inicio[0])
+        comparacao = x.inicio[0] < y.inicio[0] ? -1 : 1;
+    else if (x.inicio[1] != y.inicio[1])
+        comparacao = x.inicio[1] < y.inicio[1] ? -1 : 1;
+    else if (x.tamanho > 8 && y.tamanho > 8)
+        comparacao = x.texto.compare(y.texto);
+    else if (x.tamanho != y.tamanho)
+        comparacao = x.tamanho < y.tamanho ? -1 : 1;  // one begins the other
+    if (comparacao != 0)
+        return m_ordem == Qt::AscendingOrder ? comparacao < 0 : comparacao > 0;
+    return a < b;
 }
 
 bool filtroMonitor::noLugar(int origem) const
@@ -285,12 +321,12 @@ void filtroMonitor::reordenarPendentes()
         (noLugar(r) ? ficam : mudam).push_back(r);
     if (mudam.empty())
         return;
-    const auto ordem = [this](int a, int b) { return antes(a, b); };
+    for (int r : mudam)
+        m_chaves[size_t(r)] = chave::de(m_modelo->linha(r).texto[size_t(m_coluna)]);
+    const auto ordem = [this](int a, int b) { return antesPorChave(a, b); };
     std::sort(mudam.begin(), mudam.end(), ordem);
     std::vector<int> nova(m_vista.size());
     std::merge(ficam.begin(), ficam.end(), mudam.begin(), mudam.end(), nova.begin(), ordem);
-    for (int r : mudam)
-        m_chaves[size_t(r)] = {m_modelo->linha(r).texto[size_t(m_coluna)], true};
     if (nova != m_vista)
         reordenar(std::move(nova));
 }

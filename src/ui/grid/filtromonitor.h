@@ -77,10 +77,16 @@ private:
     modeloMonitor* m_modelo;
     std::vector<int> m_vista;   // view row -> source row
     std::vector<int> m_origem;  // source row -> view row, -1 when hidden
+    // The text a row was placed by, with its first eight characters packed in two numbers
+    // that order as the text does: most comparisons of a re-sort need no text at all.
     struct chave {
         QString texto;
         bool valida = false;
+        uint64_t inicio[2] = {0, 0};
+        int tamanho = 0;
+        static chave de(const QString& texto);
     };
+    bool antesPorChave(int a, int b) const;  // antes() for rows whose keys are current
     std::vector<chave> m_chaves;  // source row -> the sort text it was last placed by
     bool m_ordemSuja = false;   // a sort cell changed since the order was last made
     limitadorQuadro* m_reordem;
