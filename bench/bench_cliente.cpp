@@ -3,7 +3,8 @@
 // dispatcher, the store, the grid with its view and the summaries. The simulator runs in a
 // thread of its own, so what is measured is the client's thread. Prints, for positions alone
 // and for the simulator's mix (one event in ten a new occurrence):
-//  - events acknowledged per second while the simulator sends as fast as the client reads;
+//  - events acknowledged per second while the simulator sends as fast as the client reads, and
+//    the client thread's CPU time per event (steadier than the rate on a shared machine);
 //  - the longest time the event loop was blocked (the largest gap of a 10 ms timer);
 //  - acknowledgement latency p50/p99 at a steady 5,000 events per second;
 // beside the same figures of the client without windows (dispatcher and store only), and the
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "../tests/support/clienteheadless.h"
@@ -50,6 +52,15 @@ const bool SO_MISTURA = qEnvironmentVariableIsSet("SO_MISTURA");
 constexpr int kTaxaFirme = 5000;
 
 QElapsedTimer relogio;  // one clock for both threads
+
+// CPU time of the calling thread: the client's cost per event, steadier than a rate when
+// other work shares the machine.
+double cpuThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 double mb()
 {
@@ -167,6 +178,7 @@ private:
 
 struct figuras {
     double porSegundo = 0;
+    double usPorEvento = 0;  // the client thread's CPU time per acknowledged event
     qint64 bloqueioMs = 0;
     double p50 = 0, p99 = 0, bloqueioFirmeMs = 0;
     double cliqueMs = -1;  // a click on a grid row to its selection, during the flood
@@ -258,6 +270,7 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
     const int antes = s.confirmados;
     QElapsedTimer t;
     t.start();
+    const double cpu = cpuThreadMs();
     v.iniciar();
     s.naThread([&s] { s.sim->inundarEventos(); });
     clique c(grade);
@@ -268,6 +281,7 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
     f.cliqueMs = c.ms();
     f.menuMs = m.ms();
     f.porSegundo = (s.confirmados - antes) / (t.nsecsElapsed() / 1e9);
+    f.usPorEvento = (cpuThreadMs() - cpu) * 1e3 / qMax(1, s.confirmados - antes);
     f.bloqueioMs = v.parar();  // before the blocking call that stops the simulator
     s.parar();
     esperarConfirmacoes();
@@ -300,6 +314,8 @@ void imprimir(const char* titulo, const figuras& janela, const figuras& loja)
     std::printf("%s\n", titulo);
     std::printf("  flood, acknowledged:   window %8.0f /s   store only %8.0f /s   ratio %.2f\n",
                 janela.porSegundo, loja.porSegundo, loja.porSegundo / janela.porSegundo);
+    std::printf("  flood, client thread CPU per event: window %.1f us   store only %.1f us\n", janela.usPorEvento,
+                loja.usPorEvento);
     std::printf("  flood, event loop blocked at most: window %lld ms   store only %lld ms\n",
                 static_cast<long long>(janela.bloqueioMs), static_cast<long long>(loja.bloqueioMs));
     if (janela.cliqueMs >= 0)
@@ -388,13 +404,19 @@ int main(int argc, char** argv)
 
         if (INUNDACAO > 0) {
             s->naThread([&] { s->sim->inundarEventos(); });
-            std::printf("flood of the mix for %d s, resident memory without the simulator:", INUNDACAO);
+            // The store keeps every new occurrence (data, not backlog): their count goes beside.
+            std::printf("flood of the mix for %d s, resident memory without the simulator"
+                        " (MB / occurrences held / events acknowledged):", INUNDACAO);
+            const int antes = s->confirmados;
             for (int t = 0; t < INUNDACAO; t += 30) {
                 rodar(std::min(30, INUNDACAO - t) * 1000);
-                std::printf(" %.0f", mb() - simulador);
+                int ocorrencias = 0;
+                for (int n : conf.getContagemOcorrencias())
+                    ocorrencias += n;
+                std::printf(" %.0f/%d/%d", mb() - simulador, ocorrencias, s->confirmados - antes);
                 std::fflush(stdout);
             }
-            std::printf(" MB\n");
+            std::printf("\n");
             s->parar();
         }
     }

@@ -153,6 +153,50 @@ private slots:
         QCOMPARE(campos(base->getVeiculo(9)), campos(escrito));
     }
 
+    // An inner transaction is a savepoint: its rollback undoes its own writes alone, its commit
+    // joins the outer one, and reads inside see every write so far.
+    void transacoesAninhadas()
+    {
+        baseTeste base;
+        const auto placas = [] { return baseTeste::linhas(QStringLiteral("select veiplaca from veiculo order by veioid")); };
+        base->openSqliteTransaction();
+        base->insVeiculo(veiculo(1, QStringLiteral("AAA")));
+        base->openSqliteTransaction();
+        base->insVeiculo(veiculo(2, QStringLiteral("BBB")));
+        QCOMPARE(base->getVeiculo(2).getVeiplaca(), QStringLiteral("BBB"));
+        base->rollbackSqliteTransaction();
+        QCOMPARE(placas(), QStringList{"AAA"});
+        base->openSqliteTransaction();
+        base->insVeiculo(veiculo(3, QStringLiteral("CCC")));
+        base->openSqliteTransaction();
+        base->insVeiculo(veiculo(4, QStringLiteral("DDD")));
+        QVERIFY(base->commitSqliteTransaction());
+        QVERIFY(base->commitSqliteTransaction());
+        QVERIFY(base->commitSqliteTransaction());
+        QCOMPARE(placas(), (QStringList{"AAA", "CCC", "DDD"}));
+        QCOMPARE(base->getErro(), QString());
+
+        // The outer commit failing takes the inner, committed writes with it, and says so once;
+        // the next transaction starts from the outermost level again.
+        QVERIFY(baseTeste::executar(QStringLiteral("PRAGMA foreign_keys = ON")));
+        QVERIFY(baseTeste::executar(QStringLiteral("create table pai (id integer primary key)")));
+        QVERIFY(baseTeste::executar(QStringLiteral(
+            "create table filho (pai integer references pai(id) deferrable initially deferred)")));
+        base->openSqliteTransaction();
+        base->insVeiculo(veiculo(5, QStringLiteral("EEE")));
+        base->openSqliteTransaction();
+        QVERIFY(baseTeste::executar(QStringLiteral("insert into filho values (42)")));
+        QVERIFY(base->commitSqliteTransaction());
+        QVERIFY(!base->commitSqliteTransaction());
+        QCOMPARE(placas(), (QStringList{"AAA", "CCC", "DDD"}));
+        QVERIFY(base->getErro().startsWith(QStringLiteral("Erro ao gravar a transação na base local.")));
+        base->openSqliteTransaction();
+        base->insVeiculo(veiculo(6, QStringLiteral("FFF")));
+        QVERIFY(base->commitSqliteTransaction());
+        QCOMPARE(placas(), (QStringList{"AAA", "CCC", "DDD", "FFF"}));
+        QCOMPARE(base->getErro(), QString());
+    }
+
     void ultimaPosicaoUmaLinhaPorVeiculo()
     {
         baseTeste base;

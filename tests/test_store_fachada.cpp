@@ -204,6 +204,43 @@ private slots:
             QStringLiteral("Erro ao gravar a transação na base local.\nDetalhes: ")));
     }
 
+    // The reading loop's transaction: handlers' own transactions nest in it; only its failed
+    // commit is shown; a store replaced meanwhile is left alone.
+    void loteDaLeitura()
+    {
+        sessao s;
+        QVERIFY(baseTeste::executar(QStringLiteral("PRAGMA foreign_keys = ON")));
+        QVERIFY(baseTeste::executar(QStringLiteral("create table pai (id integer primary key)")));
+        QVERIFY(baseTeste::executar(QStringLiteral(
+            "create table filho (pai integer references pai(id) deferrable initially deferred)")));
+        QPointer<QObject> lote = s.conf.abrirLoteBd();
+        s.conf.insVeiculo(veiculo(1, QStringLiteral("AAA")));
+        s.conf.openSqliteTransaction();
+        s.conf.insVeiculo(veiculo(2, QStringLiteral("BBB")));
+        s.conf.commitSqliteTransaction();
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 2);
+        s.conf.concluirLoteBd(lote);
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 2);
+        QCOMPARE(s.caixas->caixas.size(), 0);
+
+        lote = s.conf.abrirLoteBd();
+        s.conf.insVeiculo(veiculo(3, QStringLiteral("CCC")));
+        QVERIFY(baseTeste::executar(QStringLiteral("insert into filho values (42)")));
+        s.conf.concluirLoteBd(lote);
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 2);
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+
+        lote = s.conf.abrirLoteBd();
+        s.conf.finalizarBd();
+        QVERIFY(s.conf.iniciarBd().isEmpty());
+        s.conf.concluirLoteBd(lote);
+        s.conf.openSqliteTransaction();
+        s.conf.insVeiculo(veiculo(4, QStringLiteral("DDD")));
+        s.conf.commitSqliteTransaction();
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 1);
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+    }
+
     void indicesUmaVez()
     {
         sessao s;

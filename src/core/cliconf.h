@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -275,6 +276,11 @@ public:
     void finalizarBd();   // drops the store and the caches of the session
     void openSqliteTransaction();    // only forwards
     void commitSqliteTransaction();  // shows a failed commit
+    // The frames of one slice of the reading loop in one store transaction. The token is the
+    // store it was opened on: a store replaced meanwhile is left alone. The error text is
+    // shown only when the commit fails; otherwise it stays for whoever shows it.
+    QPointer<QObject> abrirLoteBd();
+    void concluirLoteBd(const QPointer<QObject>& lote);
     void apagarTabela(const QString& tabela);  // only forwards; empties the matching cache
     void limparTabela(const QString& tabela);  // only forwards
     bool criarIndices();                       // true when nothing failed

@@ -98,6 +98,20 @@ void cliConf::finalizarBd()
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }
 void cliConf::commitSqliteTransaction() { bd(ERRO, &dados::commitSqliteTransaction); }
+
+QPointer<QObject> cliConf::abrirLoteBd()
+{
+    if (!m_dados)
+        return nullptr;
+    m_dados->openSqliteTransaction();
+    return m_dados;
+}
+
+void cliConf::concluirLoteBd(const QPointer<QObject>& lote)
+{
+    if (lote && lote == m_dados && !m_dados->commitSqliteTransaction())
+        mostrarErroBd(ERRO);
+}
 void cliConf::limparTabela(const QString& tabela)
 {
     esquecerNomes();  // the table may hold some of them

@@ -41,6 +41,34 @@ private:
     int& m_n;
 };
 
+// The frames handled in one go write to the store in one transaction, opened by the first of
+// them. Each is acknowledged once its writes are in the in-memory store, where every read sees
+// them at once: the commit at the end of the slice changes nothing a reader sees.
+class loteLeitura
+{
+public:
+    explicit loteLeitura(cliConf* conf) : m_conf(conf) {}
+    ~loteLeitura() { concluir(); }
+    void abrir()
+    {
+        if (m_aberto || !m_conf)
+            return;
+        m_lote = m_conf->abrirLoteBd();
+        m_aberto = true;
+    }
+    void concluir()
+    {
+        if (m_aberto && m_conf)
+            m_conf->concluirLoteBd(m_lote);
+        m_aberto = false;
+    }
+
+private:
+    QPointer<cliConf> m_conf;
+    QPointer<QObject> m_lote;
+    bool m_aberto = false;
+};
+
 }  // namespace
 
 // The readers take their bytes from the socket, waiting inside the event loop.
@@ -396,20 +424,26 @@ void tcpClient::receberPacote()
         QElapsedTimer fatia, turno;
         fatia.start();
         turno.start();
+        loteLeitura lote(m_conf);
         while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
             TLOG(LOG_REDE, " inicio:");
+            lote.abrir();
             lerQuadro();
             if (!vivo)
                 return;
             if (fatia.elapsed() < kFatiaLeituraMs)
                 continue;
-            if (turno.elapsed() >= kTurnoLeituraMs)
-                break;
+            lote.concluir();
             QCoreApplication::processEvents();
             if (!vivo)
                 return;
+            // A turn ends just after the waiting events ran: ending it after a slice of
+            // frames would hold them for two slices, the next turn's first one included.
+            if (turno.elapsed() >= kTurnoLeituraMs)
+                break;
             fatia.restart();
         }
+        lote.concluir();
         m_lendo = false;
         if (!m_excluirDepois && state() == QAbstractSocket::ConnectedState) {
             if (bytesAvailable() >= kCabecalho) {

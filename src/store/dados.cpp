@@ -58,22 +58,59 @@ void dados::pragma(const char* sql)
 
 void dados::openSqliteTransaction()
 {
-    if (m_db.transaction())
-        SLOG(LOG_BD, " %s\n", "transacao iniciada");
-    else
+    const bool ok = m_transacoes == 0 ? m_db.transaction() : savepoint("SAVEPOINT");
+    ++m_transacoes;
+    if (ok)
+        SLOG(LOG_BD, " %s %d\n", "transacao iniciada", m_transacoes);
+    else if (m_transacoes == 1)  // a savepoint logs its own failure
         SLOG(LOG_BD, " %s\n", SL1(m_db.lastError().text()));
 }
 
-void dados::commitSqliteTransaction()
+bool dados::commitSqliteTransaction()
 {
+    if (m_transacoes > 1) {
+        --m_transacoes;
+        QSqlError erro;
+        if (savepoint("RELEASE", &erro))
+            return true;
+        ++m_transacoes;
+        rollbackSqliteTransaction();
+        falha(QT_TR_NOOP("Erro ao gravar a transação na base local.\nDetalhes: "), erro);
+        return false;
+    }
+    m_transacoes = 0;
     if (m_db.commit()) {
         SLOG(LOG_BD, " %s\n", "transacao finalizada");
-        return;
+        return true;
     }
     // The rows of a failed load are gone: that is a failure to report, not only to log.
     const QSqlError erro = m_db.lastError();
     m_db.rollback();
     falha(QT_TR_NOOP("Erro ao gravar a transação na base local.\nDetalhes: "), erro);
+    return false;
+}
+
+void dados::rollbackSqliteTransaction()
+{
+    if (m_transacoes > 1) {
+        --m_transacoes;
+        savepoint("ROLLBACK TO");
+        savepoint("RELEASE");
+        return;
+    }
+    m_transacoes = 0;
+    m_db.rollback();
+}
+
+bool dados::savepoint(const char* verbo, QSqlError* erro)
+{
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("%1 nivel%2").arg(QLatin1String(verbo)).arg(m_transacoes)))
+        return true;
+    SLOG(LOG_BD, " %s\n", SL1(q.lastError().text()));
+    if (erro)
+        *erro = q.lastError();
+    return false;
 }
 
 QString dados::getNomeMotoristaBylogin(int motologin, int veioid)

@@ -49,8 +49,12 @@ public:
     // Frame: error text, connection, transactions, indexes.
     QString getErro();  // the accumulated text; empties it
     QString getNomeConexao() const { return m_nomeConexao; }
+    // Transactions nest: an inner one is a savepoint, so its commit only joins the outer one
+    // and its rollback undoes its own writes alone. A failed commit rolls back its own level
+    // and reports.
     void openSqliteTransaction();
-    void commitSqliteTransaction();  // rolls back and reports when the commit fails
+    bool commitSqliteTransaction();  // false when it failed
+    void rollbackSqliteTransaction();
     void criarIndices();
     void apagarTabela(const QString& tabela);  // every row of one schema table
     QString getNomeMotoristaBylogin(int motologin, int veioid);
@@ -368,6 +372,8 @@ private:
     void prepararResumoOcorrencias();
     void popularTabelas();
     void pragma(const char* sql);
+    // `verbo` on the savepoint of the current depth; false (and `erro`) when it failed.
+    bool savepoint(const char* verbo, QSqlError* erro = nullptr);
 
     // A statement prepared once for the store's life; nullptr after reporting `mensagem`.
     QSqlQuery* preparada(const QString& sql, const char* mensagem);
@@ -405,5 +411,6 @@ private:
     QSqlDatabase m_db;
     cliConf* m_dono;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_preparadas;
+    int m_transacoes = 0;  // open transactions, the outermost included
     bool m_resumoMantido = false;  // the occurrence summary's counts are kept by triggers
 };
