@@ -43,7 +43,9 @@ public:
     void sort(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder) override;
     // Puts the rows in place now when a sort cell changed since the last order.
     void reordenarPendentes();
-    static constexpr int kReordemMs = 100;
+    // At most five re-sorts a second: each repaints the whole view (a third of a sorted
+    // grid's cost under a flood), and rows that jump less often are easier to click.
+    static constexpr int kReordemMs = 200;
 
     QModelIndex index(int row, int coluna, const QModelIndex& pai = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& filho) const override;
