@@ -218,7 +218,8 @@ void filtroMonitor::inserirNaVista(std::vector<int> origens)
         return;
     reordenarPendentes();  // the merge below needs the view in order
     const auto ordem = [this](int a, int b) { return antes(a, b); };
-    std::sort(origens.begin(), origens.end(), ordem);
+    if (!std::is_sorted(origens.begin(), origens.end(), ordem))  // often so, as they arrived
+        std::sort(origens.begin(), origens.end(), ordem);
     if (m_vista.empty()) {
         beginInsertRows(QModelIndex(), 0, int(origens.size()) - 1);
         m_vista = std::move(origens);
