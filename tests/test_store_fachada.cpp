@@ -20,6 +20,19 @@ using namespace registrosTeste;
 
 using sessao = sessaoTeste;
 
+namespace {
+
+// A deferred foreign key: inserting into "filho" (pai 42) makes the next COMMIT fail.
+bool prepararCommitQueFalha()
+{
+    return baseTeste::executar(QStringLiteral("PRAGMA foreign_keys = ON"))
+           && baseTeste::executar(QStringLiteral("create table pai (id integer primary key)"))
+           && baseTeste::executar(QStringLiteral(
+               "create table filho (pai integer references pai(id) deferrable initially deferred)"));
+}
+
+}  // namespace
+
 class TestStoreFachada : public QObject
 {
     Q_OBJECT
@@ -190,10 +203,7 @@ private slots:
     void commitQueFalha()
     {
         sessao s;
-        QVERIFY(baseTeste::executar(QStringLiteral("PRAGMA foreign_keys = ON")));
-        QVERIFY(baseTeste::executar(QStringLiteral("create table pai (id integer primary key)")));
-        QVERIFY(baseTeste::executar(QStringLiteral(
-            "create table filho (pai integer references pai(id) deferrable initially deferred)")));
+        QVERIFY(prepararCommitQueFalha());
         s.conf.openSqliteTransaction();
         s.conf.insVeiculo(veiculo(1, QStringLiteral("AAA")));
         QVERIFY(baseTeste::executar(QStringLiteral("insert into filho values (42)")));
@@ -209,10 +219,7 @@ private slots:
     void loteDaLeitura()
     {
         sessao s;
-        QVERIFY(baseTeste::executar(QStringLiteral("PRAGMA foreign_keys = ON")));
-        QVERIFY(baseTeste::executar(QStringLiteral("create table pai (id integer primary key)")));
-        QVERIFY(baseTeste::executar(QStringLiteral(
-            "create table filho (pai integer references pai(id) deferrable initially deferred)")));
+        QVERIFY(prepararCommitQueFalha());
         QPointer<QObject> lote = s.conf.abrirLoteBd();
         s.conf.insVeiculo(veiculo(1, QStringLiteral("AAA")));
         s.conf.openSqliteTransaction();
