@@ -38,7 +38,6 @@
 #include "ui/admin/frmlog.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/janelapendente.h"
 #include "ui/reports/frmrelatorio.h"
 
 namespace {
@@ -221,8 +220,8 @@ private slots:
             if (classe == o->metaObject()->className()
                 && (!comando || qobject_cast<tcpClient*>(o)->getTipo() == tcpClient::principal))
                 alvo = o;
-        if (!alvo || qobject_cast<janelaPendente*>(alvo))
-            QSKIP("window not built into the main window yet");
+        if (!alvo)
+            QSKIP("not a window the main window holds");
         const auto tentar = [&](uint64_t mascara) {
             (comando ? m_conf->perm_comandos : m_conf->perm_visualizacao) = mascara;
             m_caixas->caixas.clear();

@@ -28,7 +28,6 @@
 #include "ui/main/frmmain.h"
 #include "ui/admin/frmlog.h"
 #include "ui/macros/frmcadlayoutteclado.h"
-#include "ui/main/janelapendente.h"
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/relatoriotexto.h"
 #include "ui/main/stoolbar.h"
@@ -334,16 +333,15 @@ private slots:
         emit j->atalhoFiltro->activated();
         QCOMPARE(j->edtFiltro->selectedText(), QStringLiteral("abc"));
         QCOMPARE(j->actLogAssociacaoGruposVeiculos->data(), QVariant(46));
-        // Windows not built yet keep their actions disabled; built routines are enabled.
-        QCOMPARE(j->actLayoutTecladoTd40->isEnabled(), !qobject_cast<janelaPendente*>(j->janCadLayoutTeclado));
+        // Built windows and routines have their actions enabled.
+        QVERIFY(j->actLayoutTecladoTd40->isEnabled());
         QVERIFY(j->actFrasesPersonalizadas->isEnabled());
         QVERIFY(j->actSobre->isEnabled());
         QVERIFY(j->actManual->isEnabled());
-        // The log entries open one window through their menu: enabled once it is built.
-        const bool logConstruido = !qobject_cast<janelaPendente*>(j->janLog);
+        // The log entries open one window through their menu.
         QCOMPARE(j->menuLogs->actions().size(), 5);
         for (QAction* a : j->menuLogs->actions())
-            QCOMPARE(a->isEnabled(), logConstruido);
+            QVERIFY(a->isEnabled());
     }
 
     void ordenacao_data()

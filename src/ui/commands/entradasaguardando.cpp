@@ -4,19 +4,9 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <cstring>
-#include <type_traits>
 
-#include "ui/actions/frmrelatorioacaoembarcadaavd.h"
-#include "ui/macros/frmlayoutembarcado.h"
-#include "ui/main/janelapendente.h"
 
 namespace {
-
-template <class J>
-constexpr bool pendente()
-{
-    return std::is_base_of<janelaPendente, J>::value;
-}
 
 // The main window has no slot of this name to show the answer with.
 bool semResposta(const QWidget* grade, const char* respostaPrincipal)
@@ -33,19 +23,14 @@ bool semResposta(const QWidget* grade, const char* respostaPrincipal)
 
 struct espera {
     const char* slot;
-    bool janelaPendente;          // the window the answer opens is not built
-    const char* respostaPrincipal;  // or: the main window's answer slot by name, nullptr for none
+    const char* respostaPrincipal;  // the main window's answer slot by name
 };
 
-// clang-format off
 const espera kEsperas[] = {
-    {"cmdGetLayoutAtual", false, "getLayoutTMCDAtualOk"},
-    {"cmdGetLayoutAtualAvl", false, "getLayoutAtualAvlOk"},
-    {"cmdGetLayoutAtualTd50", pendente<frmLayoutEmbarcado>(), nullptr},
-    {"cmdGetLayoutAtualTMS3", false, "getLayoutAtualTMS3Ok"},
-    {"cmdRelatorioAcaoEmbarcadaAvd", pendente<frmRelatorioAcaoEmbarcadaAvd>(), nullptr},
+    {"cmdGetLayoutAtual", "getLayoutTMCDAtualOk"},
+    {"cmdGetLayoutAtualAvl", "getLayoutAtualAvlOk"},
+    {"cmdGetLayoutAtualTMS3", "getLayoutAtualTMS3Ok"},
 };
-// clang-format on
 
 }  // namespace
 
@@ -53,7 +38,7 @@ bool entradasAguardando::slotAguarda(const char* slot, const QWidget* grade)
 {
     for (const espera& e : kEsperas)
         if (std::strcmp(e.slot, slot) == 0)
-            return e.janelaPendente || (e.respostaPrincipal && semResposta(grade, e.respostaPrincipal));
+            return semResposta(grade, e.respostaPrincipal);
     return false;
 }
 

@@ -9,7 +9,6 @@
 #include "core/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/janelapendente.h"
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/tabelaligacoes.h"
 
@@ -220,14 +219,13 @@ void frmMain::criarAcoesJanelas()
         n.second->setObjectName(QString::fromLatin1(n.first));
 }
 
-// Connects each action to what it opens; the action stays disabled while that is not built.
+// Connects each action to what it opens; an action whose window is missing stays disabled.
 void frmMain::ligarGatilhos()
 {
     for (const gatilho& g : kGatilhos) {
         QObject* emissor = ligacoes->objeto(g.l.emissor);
         QObject* janela = ligacoes->objeto(g.janela ? g.janela : g.l.receptor);
-        const bool pendente = !janela || qobject_cast<janelaPendente*>(janela);
-        if (pendente) {
+        if (!janela) {
             // A menu's trigger reaches the window through every entry of the menu.
             if (auto* menu = qobject_cast<QMenu*>(emissor)) {
                 for (QAction* a : menu->actions())
@@ -238,8 +236,8 @@ void frmMain::ligarGatilhos()
                 atalho->setEnabled(false);
             }
         }
-        // A window not built yet may still lack the slot its action will call.
-        if (!pendente || ligacoes->verificar(g.l).isEmpty())
+        // A missing window may lack the slot its action calls: it is not connected then.
+        if (janela || ligacoes->verificar(g.l).isEmpty())
             falhasLigacao << ligacoes->ligar(&g.l, 1);
     }
 }

@@ -20,7 +20,6 @@
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"
 #include "ui/areas/frmpontoreferencia.h"
-#include "ui/main/janelapendente.h"
 #include "ui/main/stoolbar.h"
 #include "ui/map/frmlocalizarendereco.h"
 #include "ui/map/geometriamapa.h"
@@ -176,16 +175,15 @@ void sMapa::criarAcoes()
         a->setToolTip(texto);
         return a;
     };
-    const auto cadastro = [&](const QString& texto, const char* imagem, const QString& dica, QWidget* janela) {
+    const auto cadastro = [&](const QString& texto, const char* imagem, const QString& dica) {
         QAction* a = acao(texto, imagem, this);
         a->setStatusTip(dica);
-        a->setEnabled(!qobject_cast<janelaPendente*>(janela));  // until its window is built
         return a;
     };
     actCadPontosReferencia = cadastro(tr("&Cadastro de Pontos de referências"), "cadastro_ponto_referencia.png",
-                                      tr("Janela para cadastro de pontos de referências"), cadPontoReferencia);
-    actCadAreas = cadastro(tr("&Cadastro de Áreas"), "cadastro_area.png", tr("Janela para cadastro de áreas"), cadArea);
-    actCadRotas = cadastro(tr("&Cadastro de Rotas"), "cadastro_rota.png", tr("Janela para cadastro de rotas"), cadRota);
+                                      tr("Janela para cadastro de pontos de referências"));
+    actCadAreas = cadastro(tr("&Cadastro de Áreas"), "cadastro_area.png", tr("Janela para cadastro de áreas"));
+    actCadRotas = cadastro(tr("&Cadastro de Rotas"), "cadastro_rota.png", tr("Janela para cadastro de rotas"));
     actZoomIn = acao(tr("Aproximar"), "zoom_in.png", barraFerramentas);
     actZoomOut = acao(tr("Afastar"), "zoom_out.png", barraFerramentas);
     actZoomSelecao = alternavel(tr("Zoom por seleção"), "zoom_selecao.png", false, false);
@@ -208,7 +206,7 @@ void sMapa::criarAcoes()
     actVisBotDirecao = alternavel(tr("Visualizar botões de direção"), "visualizar_botoes_direcao.png", true, false);
     actVisStatusBar = alternavel(tr("Visualizar barra de status"), "visualizar_barra_status.png", true, false);
     actCadAreasAvd = cadastro(tr("&Cadastro de Áreas AVD"), "cadastro_area_avd.png",
-                              tr("Janela para cadastro de áreas AVD"), cadAreaAvd);
+                              tr("Janela para cadastro de áreas AVD"));
     actDesenharAreaAvd = alternavel(tr("Desenhar área AVD"), "desenhar_area_avd.png", false, true);
     actVisAreasAvd = alternavel(tr("Visualizar áreas AVD"), "visualizar_areas_avd.png", true, false);
     actDragDrop = alternavel(tr("Aplicar Drag and Drop no mapa"), "hand_open.png", false, false);
