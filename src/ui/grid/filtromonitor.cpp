@@ -104,11 +104,10 @@ void filtroMonitor::sort(int coluna, Qt::SortOrder ordem)
 void filtroMonitor::guardarChaves()
 {
     m_chaves.resize(m_origem.size());
-    const bool ordenada = m_coluna >= 0 && m_coluna < colunaMonitor::Total;
-    for (int r : m_vista) {
-        m_chaves[size_t(r)] = chave::de(ordenada ? m_modelo->linha(r).texto[size_t(m_coluna)] : QString());
-        m_chaves[size_t(r)].valida = ordenada;
-    }
+    if (m_coluna < 0 || m_coluna >= colunaMonitor::Total)
+        return;  // arrival order: no keys are read
+    for (int r : m_vista)
+        m_chaves[size_t(r)] = chave::de(m_modelo->linha(r).texto[size_t(m_coluna)]);
 }
 
 filtroMonitor::chave filtroMonitor::chave::de(const QString& texto)

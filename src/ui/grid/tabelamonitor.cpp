@@ -339,8 +339,8 @@ void tabelaMonitor::escreverPosicao(int row, const dadosVeiculo_posicao& pos, bo
     for (const auto& c : textos)
         e.texto(c.first, c.second);
     const bool livre = pos.getVeipsatelite() == 2;
-    if (e.linha().iconeTextoLivre != livre) {
-        e.linha().iconeTextoLivre = livre;
+    if (l.iconeTextoLivre != livre) {
+        l.iconeTextoLivre = livre;
         e.marcar(DataPosicao);
     }
     // A live position is the stored one; the initial load hands the service's texts.
