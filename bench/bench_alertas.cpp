@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/frmcadevento.h"

@@ -33,7 +33,7 @@
 
 #include "../tests/support/clienteheadless.h"
 #include "core/programa.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "medidas.h"
 #include "platform/configuracoes.h"
 #include "platform/infoprocesso.h"

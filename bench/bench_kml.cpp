@@ -18,7 +18,7 @@
 
 #include "../tests/support/clienteheadless.h"
 #include "medidas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "simservidor.h"
 #include "ui/map/documentokml.h"
 #include "ui/map/miniservidor.h"

@@ -14,7 +14,7 @@
 
 #include "../tests/support/clienteheadless.h"
 #include "medidas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "simfrota.h"
 #include "simrelatorios.h"
 #include "simservidor.h"

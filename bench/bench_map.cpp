@@ -23,7 +23,7 @@
 
 #include "core/cliconf.h"
 #include "core/programa.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/areas/frmcadarea.h"

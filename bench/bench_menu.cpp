@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/tabelamonitor.h"

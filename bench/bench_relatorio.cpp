@@ -14,7 +14,7 @@
 #include <zlib.h>
 
 #include "../tests/support/clienteheadless.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/infoprocesso.h"
 #include "simrelatorios.h"
 #include "simservidor.h"

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"

@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "ambienteteste.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ligacaonome.h"
 #include "sessaosim.h"
 #include "simacoes.h"

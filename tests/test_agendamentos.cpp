@@ -17,7 +17,7 @@
 #include "areatrabalhogravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "simagendamentos.h"

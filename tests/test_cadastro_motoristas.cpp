@@ -20,7 +20,7 @@
 #include "ambienteteste.h"
 #include "baseteste.h"
 #include "conexaosim.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "ligacaonome.h"
 #include "sessaoteste.h"

@@ -6,7 +6,7 @@
 
 #include "ambienteteste.h"
 #include "baseteste.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/linhaservidor.h"
 #include "sessaosim.h"
 #include "simcodec.h"

@@ -13,7 +13,7 @@
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "simservidor.h"

@@ -30,7 +30,7 @@
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "core/programa.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
 #include "sessaosim.h"

@@ -14,8 +14,8 @@
 #include "core/cliconf.h"
 #include "core/infosistema.h"
 #include "core/programa.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "platform/configuracoes.h"
 
 class TestCore : public QObject
@@ -39,7 +39,7 @@ private slots:
         SDebug d;
         d.iniciaDebug(33, QStringLiteral("  ") + nome + QStringLiteral(" "));
         const QString esperado = QString::fromUtf8("In\u00ed\u00adcio do debug.\n")
-            + "\nsrc/core/sdebug\n"
+            + "\nsrc/base/sdebug\n"
               "(0114) SDebug::operator <<                 |  iniciaDebug( )\n"
               "(0114) SDebug::operator <<                 |  Debug bit  0(1)  ativo: Entrada e sa"
             + QString::fromUtf8("\u00ed\u00adda dos m\u00e9todos e fun\u00e7\u00f5es\n")

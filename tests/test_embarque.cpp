@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "ambienteteste.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ligacaonome.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"

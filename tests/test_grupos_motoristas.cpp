@@ -13,7 +13,7 @@
 
 #include "ambienteteste.h"
 #include "conexaosim.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ligacaonome.h"
 #include "simcodec.h"
 #include "simfrota.h"

@@ -10,7 +10,7 @@
 #include "clienteheadless.h"
 #include "sessaosim.h"
 #include "core/fusohorario.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"

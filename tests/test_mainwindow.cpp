@@ -22,7 +22,7 @@
 #include "baseteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"

@@ -10,7 +10,7 @@
 #include "conexaosim.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simmotoristas.h"

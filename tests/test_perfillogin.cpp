@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/infoprocesso.h"
 
 namespace {

@@ -92,7 +92,7 @@ private slots:
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith(QString::fromUtf8(
-            "In\u00ed\u00adcio do debug.\n\nsrc/core/sdebug\n"
+            "In\u00ed\u00adcio do debug.\n\nsrc/base/sdebug\n"
             "(0114) SDebug::operator <<                 |  iniciaDebug( )\n").toUtf8()));
     }
 };

@@ -283,7 +283,7 @@ private:
     static void SDebug_silencio();
 };
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 void TestProtocolo::SDebug_silencio()
 {

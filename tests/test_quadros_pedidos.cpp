@@ -24,7 +24,7 @@
 #include "core/perfillogin.h"
 #include "core/ponto.h"
 #include "core/rotograma.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stferiado.h"
 #include "core/strotinaagendada.h"
 #include "core/sttempodirecaoregra.h"

@@ -38,7 +38,7 @@
 #include "simmotoristas.h"
 #include "simrelatorios.h"
 #include "baseteste.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "net/tcpclient.h"

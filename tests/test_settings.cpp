@@ -13,7 +13,7 @@
 
 #include "ambienteteste.h"
 #include "core/cliconf.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "platform/chaveusuario.h"
 #include "platform/configuracoes.h"
 #include "platform/protecaosenha.h"
@@ -444,7 +444,7 @@ private slots:
         conf.setProxyPorta(static_cast<uint16_t>(porta));
         conf.setProxyUsuario(usuario);
         conf.setProxySenha(QStringLiteral("segredo"));
-        const QNetworkProxy p = proxySessao::montar(conf);
+        const QNetworkProxy p = proxySessao::montar(conf.getValoresProxy());
         QCOMPARE(int(p.type()), tipo);
         if (p.type() == QNetworkProxy::HttpProxy) {
             QCOMPARE(p.port(), quint16(porta));
@@ -454,7 +454,7 @@ private slots:
         // A challenge is answered only when a user is set.
         QAuthenticator a;
         a.setUser(QStringLiteral("antes"));
-        proxySessao::preencherAutenticacao(&conf, &a);
+        proxySessao::preencherAutenticacao(conf.getValoresProxy(), &a);
         QCOMPARE(a.user(), usuario.isEmpty() ? QStringLiteral("antes") : usuario);
     }
 

@@ -5,7 +5,7 @@
 
 #include "ambienteteste.h"
 #include "baseteste.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "store/dados.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "apresentadorgravador.h"
 #include "areatrabalhogravador.h"
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/areatrabalho.h"

@@ -9,7 +9,7 @@
 
 #include "ambienteteste.h"
 #include "areatrabalhogravador.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/winhttphelper.h"
 #include "sessaosim.h"
 #include "simfrota.h"

@@ -1,9 +1,10 @@
 #include "core/cliconf.h"
+#include "platform/proxysessao.h"
 #include "store/dadosatuador.h"
 
 #include <QPixmap>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/tiposmeta.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
@@ -190,3 +191,14 @@ void cliConf::emit_carregarGrupoVeiculosOk(uint16_t n, const QList<QStringList>&
 
 // The signals carry store records by value: moc needs them whole.
 #include "moc_cliconf.cpp"
+
+valoresProxy cliConf::getValoresProxy() const
+{
+    valoresProxy v;
+    v.habilitado = getProxyHabilitado();
+    v.host = getProxyHost();
+    v.porta = getProxyPorta();
+    v.usuario = getProxyUsuario();
+    v.senha = getProxySenha();
+    return v;
+}

@@ -21,10 +21,11 @@
 #include "core/stcomando.h"
 #include "core/stferiado.h"
 #include "core/stfrase.h"
-#include "core/stjustificativa.h"
+#include "base/stjustificativa.h"
 #include "core/stmacroajustes.h"
 
 class QPixmap;
+struct valoresProxy;
 class apresentador;
 class areaTrabalho;
 class tocadorSom;
@@ -528,6 +529,8 @@ public:
     QDateTime dataHoraAtual();
     QString textoOffsetUtcEm(const QDateTime& em);
     QString deHorarioServidor(const QString& texto, const QString& formato);    // for showing
+    // The proxy's values as one record, for the layers below the hub.
+    valoresProxy getValoresProxy() const;
     QString paraHorarioServidor(const QString& texto, const QString& formato);  // for sending
     QDateTime paraUtc(const QDateTime& dataHora);
     QDateTime deUtc(const QDateTime& dataHora);

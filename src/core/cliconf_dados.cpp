@@ -7,8 +7,8 @@
 
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "platform/apresentador.h"
 #include "store/dados.h"
 #include "store/dadosatuador.h"
@@ -71,7 +71,9 @@ bool cliConf::mostrarErroBd(const char* titulo)
 QString cliConf::iniciarBd()
 {
     finalizarBd();  // a second store would take over the first one's connection
-    m_dados = new dados(this);
+    m_dados = new dados([this](const QString& texto, const QString& formato) {
+        return deHorarioServidor(texto, formato);
+    });
     return m_dados->getErro();
 }
 

@@ -3,7 +3,7 @@
 // apply the service's answers to the store whoever asked.
 #include "core/cliconf_leitura.h"
 #include "core/familiaalerta.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"

@@ -1,7 +1,7 @@
 // The hub's replies for the keyboard-message lists it asks for: TD40 and TMCD after the
 // login, TD50 for the alert forms.
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 
 namespace {

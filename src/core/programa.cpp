@@ -10,7 +10,7 @@
 
 #include "core/carregadortraducao.h"
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/configuracoes.h"
 
 namespace {

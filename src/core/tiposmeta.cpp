@@ -11,7 +11,7 @@
 #include "core/rotograma.h"
 #include "core/stausencia.h"
 #include "core/stfrase.h"
-#include "core/stjustificativa.h"
+#include "base/stjustificativa.h"
 #include "core/stmacroajustes.h"
 #include "store/dadosmacrotd50.h"
 #include "store/notificacaotavrin.h"

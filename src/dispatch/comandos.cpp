@@ -5,7 +5,7 @@
 
 #include "core/cliconf.h"
 #include "core/familiaalerta.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/catalogocomandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "core/stausencia.h"
-#include "core/stjustificativa.h"
+#include "base/stjustificativa.h"
 #include "core/areaseta.h"
 #include "core/rotograma.h"
 #include "core/stfrase.h"

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

@@ -9,7 +9,7 @@
 
 #include "core/cliconf.h"
 #include "core/familiaalerta.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

@@ -1,5 +1,5 @@
 // Answers about the service-side settings of the client.
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/destinolista.h"
 #include "net/tcpclient.h"

@@ -2,7 +2,7 @@
 // groups, the names of the 15 AVD-area groups, the layouts of both kinds, the point-sequence
 // upload, multi-vehicle group embarking and the embeddable routes. None is stored: the lists
 // travel in the signal to the window that asked.
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"

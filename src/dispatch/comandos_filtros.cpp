@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

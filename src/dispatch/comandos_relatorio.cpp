@@ -10,7 +10,7 @@
 #include <zlib.h>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"

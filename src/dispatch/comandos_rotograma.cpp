@@ -1,6 +1,6 @@
 // The spoken route guide's answers: layouts, messages, groups and memberships go whole to
 // their reply signals; nothing is stored. Names and area kinds are Latin-1, as they are saved.
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

@@ -4,7 +4,7 @@
 #include <QList>
 #include <memory>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

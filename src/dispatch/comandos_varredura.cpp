@@ -4,7 +4,7 @@
 #include <QMap>
 
 #include "core/rotograma.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"

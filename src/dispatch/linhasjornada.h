@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the driving-time answers, as destinations in tag order (see linhaServidor).
 #include "core/stausencia.h"
-#include "core/stjustificativa.h"
+#include "base/stjustificativa.h"
 #include "core/stmacroajustes.h"
 #include "core/strelatoriosgerados.h"
 #include "core/strotinaagendada.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/fontebytes.h"
 
 #define LLOG(nivel, ...) SLOG_EM(m_nomeLog.constData(), nivel, __VA_ARGS__)

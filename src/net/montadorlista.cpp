@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/cliconf.h"
 #include "core/infosistema.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"

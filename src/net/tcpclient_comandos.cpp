@@ -1,6 +1,6 @@
 // Vehicle commands that carry a table of (code, state) pairs: outputs, and safe mode of
 // inputs and outputs. The one-row slots are what the grid reaches.
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "net/valorarray.h"
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "core/sttempodirecaoregra.h"
 #include "net/tcpclient.h"
 #include "net/valorarray.h"

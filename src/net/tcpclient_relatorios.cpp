@@ -1,7 +1,7 @@
 // The report file request: its values are known only at run time.
 #include "core/cliconf.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "net/tcpclient.h"
 
 #define TLOG(nivel, ...) SLOG_EM(m_nomeLog.constData(), nivel, __VA_ARGS__)

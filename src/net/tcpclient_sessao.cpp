@@ -5,8 +5,8 @@
 
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "dispatch/comandos.h"
 #include "net/montadorlista.h"
 #include "net/tcpclient.h"

@@ -4,7 +4,7 @@
 #include <QVariantList>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "net/valorarray.h"
 #include "store/dadoslayouttd50.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <qt5keychain/keychain.h>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 namespace {
 

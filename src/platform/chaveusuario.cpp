@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/chaveiro.h"
 #include "platform/configuracoes.h"
 

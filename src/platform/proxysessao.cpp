@@ -1,46 +1,44 @@
 #include "platform/proxysessao.h"
 
 #include <QAuthenticator>
-#include <QPointer>
 #include <QWebEnginePage>
 
-#include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
-QNetworkProxy proxySessao::montar(const cliConf& conf)
+QNetworkProxy proxySessao::montar(const valoresProxy& v)
 {
-    if (!conf.getProxyHabilitado() || conf.getProxyHost().isEmpty())
+    if (!v.habilitado || v.host.isEmpty())
         return QNetworkProxy(QNetworkProxy::NoProxy);
-    QNetworkProxy proxy(QNetworkProxy::HttpProxy, conf.getProxyHost(), conf.getProxyPorta());
-    if (!conf.getProxyUsuario().isEmpty()) {
-        proxy.setUser(conf.getProxyUsuario());
-        proxy.setPassword(conf.getProxySenha());
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy, v.host, v.porta);
+    if (!v.usuario.isEmpty()) {
+        proxy.setUser(v.usuario);
+        proxy.setPassword(v.senha);
     }
     return proxy;
 }
 
-void proxySessao::aplicar(const cliConf& conf)
+void proxySessao::aplicar(const valoresProxy& v)
 {
-    const QNetworkProxy proxy = montar(conf);
+    const QNetworkProxy proxy = montar(v);
     QNetworkProxy::setApplicationProxy(proxy);
     if (proxy.type() == QNetworkProxy::HttpProxy)
         SLOG(LOG_TESTE, " Proxy aplicado: %s:%d\n", proxy.hostName().toLocal8Bit().constData(),
              static_cast<int>(proxy.port()));
 }
 
-void proxySessao::preencherAutenticacao(const cliConf* conf, QAuthenticator* autenticador)
+void proxySessao::preencherAutenticacao(const valoresProxy& v, QAuthenticator* autenticador)
 {
-    if (!conf || !autenticador || conf->getProxyUsuario().isEmpty())
+    if (!autenticador || v.usuario.isEmpty())
         return;
-    autenticador->setUser(conf->getProxyUsuario());
-    autenticador->setPassword(conf->getProxySenha());
+    autenticador->setUser(v.usuario);
+    autenticador->setPassword(v.senha);
 }
 
-void proxySessao::ligarPagina(QWebEnginePage* pagina, const cliConf* conf)
+void proxySessao::ligarPagina(QWebEnginePage* pagina, fonteValores fonte)
 {
-    QPointer<const cliConf> hub(conf);
     QObject::connect(pagina, &QWebEnginePage::proxyAuthenticationRequired, pagina,
-                     [hub](const QUrl&, QAuthenticator* a, const QString&) {
-                         preencherAutenticacao(hub.data(), a);
+                     [fonte](const QUrl&, QAuthenticator* a, const QString&) {
+                         if (fonte)
+                             preencherAutenticacao(fonte(), a);
                      });
 }

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QMediaPlaylist>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 namespace {
 tocadorLista::fabrica& fabricaInstalada()

@@ -3,11 +3,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados_interno.h"
 
-dados::dados(cliConf* dono, QObject* parent)
-    : QObject(parent), m_nomeConexao(QStringLiteral(":memory:")), m_dono(dono)
+dados::dados(conversorHorario paraUsuario, QObject* parent)
+    : QObject(parent), m_nomeConexao(QStringLiteral(":memory:")), m_paraUsuario(std::move(paraUsuario))
 {
     SLOG(LOG_BD, " %s\n", "> Criando objeto");
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {

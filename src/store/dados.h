@@ -14,10 +14,11 @@
 #include <QTimeZone>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
-class cliConf;
 class QSqlError;
 class QSqlQuery;
 class leituraBd;
@@ -43,7 +44,10 @@ class dados : public QObject
 {
     Q_OBJECT
 public:
-    explicit dados(cliConf* dono, QObject* parent = nullptr);
+    // Turns a time text of the service's zone into the user's (texto, formato); none keeps it.
+    using conversorHorario = std::function<QString(const QString&, const QString&)>;
+
+    explicit dados(conversorHorario paraUsuario = {}, QObject* parent = nullptr);
     ~dados() override;
 
     // Frame: error text, connection, transactions, indexes.
@@ -409,7 +413,7 @@ private:
     const QString m_tipo = QStringLiteral("dados");
     QString m_nomeConexao;
     QSqlDatabase m_db;
-    cliConf* m_dono;
+    conversorHorario m_paraUsuario;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_preparadas;
     int m_transacoes = 0;  // open transactions, the outermost included
     bool m_resumoMantido = false;  // the occurrence summary's counts are kept by triggers

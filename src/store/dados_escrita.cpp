@@ -5,8 +5,8 @@
 #include <QTimeZone>
 #include <QtMath>
 
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "store/dadoscliente.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 

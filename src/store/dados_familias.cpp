@@ -1,6 +1,6 @@
 // Terminal-family tests of the cached fleet, the report definitions of the login and the
 // holiday tables. Each family test asks whether one vehicle row matches a fixed condition.
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 

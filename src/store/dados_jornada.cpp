@@ -2,8 +2,8 @@
 // the driving-time windows make.
 #include <QSqlError>
 
-#include "core/sdebug.h"
-#include "core/stjustificativa.h"
+#include "base/sdebug.h"
+#include "base/stjustificativa.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 

@@ -3,7 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 

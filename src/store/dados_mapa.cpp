@@ -1,5 +1,5 @@
 // What the map reads of the central's routes, areas and AVD areas, and the AVD-area write.
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 #include "store/dadosareaavd.h"

@@ -3,8 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 #include "store/dadosocorrencia.h"
@@ -51,7 +50,7 @@ QString comoGuardada(const QVariant& v)
 QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
 {
     auto paraUsuario = [this](const QVariant& v) {
-        return m_dono ? m_dono->deHorarioServidor(v.toString(), FORMATO) : v.toString();
+        return m_paraUsuario ? m_paraUsuario(v.toString(), FORMATO) : v.toString();
     };
     QList<dadosOcorrencia> lista;
     leituraBd r = ler(SELECT_OCORRENCIA

@@ -1,7 +1,7 @@
 // The store's read of the last positions report, as the report window and the map show it.
 #include <QDateTime>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 

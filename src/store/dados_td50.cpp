@@ -2,7 +2,7 @@
 // macro and layout editors and the requests that send them read them back.
 #include <QSqlError>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
 #include "store/dadoslayouttd50.h"

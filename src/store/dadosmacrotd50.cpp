@@ -1,6 +1,6 @@
 #include "store/dadosmacrotd50.h"
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 dadosMacroTd50::dadosMacroTd50(uint32_t mttdoid, const QString& mttdnome, const QString& mttdconteudo,
                                const QString& mttdmacro, uint8_t mttdinicial)

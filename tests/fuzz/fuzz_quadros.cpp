@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"

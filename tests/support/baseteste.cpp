@@ -4,9 +4,16 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "core/cliconf.h"
 #include "store/dados.h"
 
-baseTeste::baseTeste(cliConf* dono) : m_dados(new dados(dono)) {}
+baseTeste::baseTeste(cliConf* dono)
+    : m_dados(new dados(dono ? dados::conversorHorario([dono](const QString& t, const QString& f) {
+                                    return dono->deHorarioServidor(t, f);
+                                })
+                              : dados::conversorHorario()))
+{
+}
 
 baseTeste::~baseTeste()
 {

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
 #include "store/dadoslayouttd50.h"

@@ -12,7 +12,7 @@
 #include <climits>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
 #include "ui_frmcadacaoembarcadamtc600.h"

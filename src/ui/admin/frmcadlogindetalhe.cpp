@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoslogin.h"
 #include "ui/admin/direitoslogin.h"

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
 #include "ui_frmchatlogin.h"

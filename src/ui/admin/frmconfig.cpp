@@ -10,7 +10,7 @@
 #include <QStyleFactory>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui_frmconfig.h"
 

@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/main/frmmain.h"
 #include "ui_frmconfig.h"

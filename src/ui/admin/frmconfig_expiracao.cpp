@@ -1,6 +1,6 @@
 // The command expiry kept by the service: read when the dialog opens logged in, sent on OK.
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/admin/frmconfig.h"
 #include "ui_frmconfig.h"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "platform/apresentador.h"
 #include "ui/admin/frmconfig.h"
 #include "ui_frmconfig.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"

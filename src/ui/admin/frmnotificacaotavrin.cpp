@@ -2,7 +2,7 @@
 
 #include <QTreeWidget>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "ui/admin/framenotificacaotavrin.h"
 #include "ui_frmnotificacaotavrin.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
 #include "ui/main/slinhahorizontal.h"

@@ -18,7 +18,7 @@
 
 #include "core/cliconf.h"
 #include "core/familiaalerta.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"

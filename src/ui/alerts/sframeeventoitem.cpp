@@ -8,7 +8,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 
 dialogoListaCentral::dialogoListaCentral(QWidget* parent, cliConf* conf, const QString& rotuloLista,

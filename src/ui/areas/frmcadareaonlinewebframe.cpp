@@ -13,12 +13,19 @@
 
 namespace {
 const QString kMapaPublicoPadrao = QStringLiteral("https://www.google.com/maps");
+
+// The hub's proxy values read at each challenge; none once the hub is gone.
+proxySessao::fonteValores fonteProxy(const cliConf* conf)
+{
+    QPointer<const cliConf> hub(conf);
+    return [hub]() { return hub ? hub->getValoresProxy() : valoresProxy(); };
+}
 }
 
 frmPublicGoogleMaps::frmPublicGoogleMaps(QObject* parent, const cliConf* conf) : QWebEnginePage(parent), m_conf(conf)
 {
     if (m_conf)
-        proxySessao::ligarPagina(this, m_conf);
+        proxySessao::ligarPagina(this, fonteProxy(m_conf));
 }
 
 frmPublicGoogleMaps::~frmPublicGoogleMaps() = default;
@@ -32,7 +39,7 @@ QWebEnginePage* frmPublicGoogleMaps::createWindow(QWebEnginePage::WebWindowType)
     auto* vista = new QWebEngineView(d);
     (new QVBoxLayout(d))->addWidget(vista);
     if (m_conf)
-        proxySessao::ligarPagina(vista->page(), m_conf);
+        proxySessao::ligarPagina(vista->page(), fonteProxy(m_conf));
     d->showMaximized();
     return vista->page();
 }

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 
 frmCadRota::frmCadRota(QWidget* parent, cliConf* conf)

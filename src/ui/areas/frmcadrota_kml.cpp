@@ -11,7 +11,7 @@
 #include <QXmlStreamReader>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/areas/frmcadrota.h"
 

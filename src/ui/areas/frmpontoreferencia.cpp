@@ -18,7 +18,7 @@
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/sframeeventoitem.h"
 

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/commands/comandosgrade.h"

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
 #include "store/dadosveiculo.h"

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 
 frmCancelarComando::frmCancelarComando(QWidget* parent, cliConf* conf)

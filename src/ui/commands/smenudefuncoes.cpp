@@ -6,7 +6,7 @@
 #include <QMetaObject>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/equipamentoveiculo.h"
 #include "ui/commands/entradasaguardando.h"

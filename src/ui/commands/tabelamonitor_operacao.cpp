@@ -4,7 +4,7 @@
 // the start dialog for the vehicle the start was chosen on. Each start is the requester of its
 // own requests, so a boarded-driver answer that is not a start's opens the report instead.
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/dialogoinicioperacao.h"

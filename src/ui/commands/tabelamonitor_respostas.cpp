@@ -1,7 +1,7 @@
 // Answers to the grid's own queries: the name of a reference point its rows refer to, and the
 // point-group layout a vehicle carries.
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/frmrelatoriogrupopontosatual.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivers/frmcadgrupoedit.h"
 #include "ui_frmcadgrpmotorista.h"

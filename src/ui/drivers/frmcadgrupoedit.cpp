@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui_frmcadgrupoedit.h"

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivers/itenslista.h"
 #include "ui_frmcadgrupoveiculos.h"

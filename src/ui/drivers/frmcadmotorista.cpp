@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
 #include "ui/drivers/frmmotorista.h"

@@ -6,7 +6,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/filtromotoristas.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivers/filtromotoristas.h"
 #include "ui_frmembarquemultiplosmotoristas.h"

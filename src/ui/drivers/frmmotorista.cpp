@@ -12,7 +12,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
 #include "ui_frmmotorista.h"

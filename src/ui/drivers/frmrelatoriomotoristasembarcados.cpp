@@ -5,7 +5,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "ui_frmrelatoriomotoristasembarcados.h"
 

@@ -1,7 +1,7 @@
 #include "ui/drivers/frmrelgruposveiculos.h"
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui_frmrelgruposveiculos.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QSet>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui/drivers/itenslista.h"

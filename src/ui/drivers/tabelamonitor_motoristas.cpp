@@ -1,7 +1,7 @@
 // The grid's side of the boarded-drivers report: it asks for a vehicle's boarded drivers and
 // opens a report window for each answer addressed to it.
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/drivers/frmrelatoriomotoristasembarcados.h"
 #include "ui/grid/tabelamonitor.h"
 

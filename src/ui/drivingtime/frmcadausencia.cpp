@@ -1,7 +1,7 @@
 #include "ui/drivingtime/frmcadausencia.h"
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadausencia.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/stjustificativa.h"
+#include "base/stjustificativa.h"
 
 class cliConf;
 namespace Ui { class dlgCadAusencia; }

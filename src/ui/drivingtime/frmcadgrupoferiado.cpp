@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadferiados.h"
 #include "ui_frmcadgrupoferiado.h"

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadtdparametros.h"
 #include "ui_frmcadgrupotdparametros.h"

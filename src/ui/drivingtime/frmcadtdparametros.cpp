@@ -4,7 +4,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/sttempodirecaoregra.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/duracaojornada.h"

@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadtipomacrotd50.h"
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmmanutencaoponto.h"
 #include "ui/drivingtime/tabelaausencias.h"

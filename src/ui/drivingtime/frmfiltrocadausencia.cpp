@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/drivingtime/frmlistaausencia.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmfiltrocadausencia.h"

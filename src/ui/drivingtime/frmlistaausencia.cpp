@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/drivingtime/frmcadausencia.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmlistaausencia.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "core/stausencia.h"
-#include "core/stjustificativa.h"
+#include "base/stjustificativa.h"
 #include "core/stmacroajustes.h"
 
 class QSplashScreen;

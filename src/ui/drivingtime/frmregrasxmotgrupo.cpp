@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui_frmregrasxmotgrupo.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
 #include "store/dadoscliente.h"

@@ -5,7 +5,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui/drivingtime/frmeditarrotinatd.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui_frmupdatesponto.h"

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/grid/tabelamonitor.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadoscliente.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"

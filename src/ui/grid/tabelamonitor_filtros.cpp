@@ -2,7 +2,7 @@
 // which the map follows) and the column filters on top of either.
 #include <QLineEdit>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/grid/filtromonitor.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"

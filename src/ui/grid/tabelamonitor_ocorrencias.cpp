@@ -5,7 +5,7 @@
 
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/tocadorsom.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x400;

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosmacrotd50.h"
 #include "ui/macros/frmmacrotd50.h"

@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
 #include "store/dadossequenciamacrotd50.h"

@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
 #include "ui/macros/layouttms3.h"

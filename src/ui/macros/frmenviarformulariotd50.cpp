@@ -11,7 +11,7 @@
 #include <QTimeEdit>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosmacrotd50.h"
 #include "ui/macros/textomacrotd50.h"

@@ -11,7 +11,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 frmEnviarFormularioTMCD::frmEnviarFormularioTMCD(const QString& placa, const QString& nomeMacro, const QString& macro,
                                                  QWidget* parent)

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextOption>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/macros/textomacrotmcd.h"
 #include "ui_frmmacro.h"

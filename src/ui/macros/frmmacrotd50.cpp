@@ -6,7 +6,7 @@
 #include <QTextCursor>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/macros/textomacrotd50.h"
 #include "ui_frmmacrotd50.h"

@@ -3,7 +3,7 @@
 #include <QTextCursor>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui_frmtextolivretd50.h"
 

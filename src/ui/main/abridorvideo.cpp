@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
 #include "platform/arquivoprivado.h"

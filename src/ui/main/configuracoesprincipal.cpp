@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/cliconf.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "platform/configuracoes.h"
 #include "platform/protecaosenha.h"
 #include "ui/admin/frmconfig.h"

@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 
 void filaPopup::enfileirar(const QVariant& titulo, const QVariant& texto)

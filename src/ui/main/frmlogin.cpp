@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui_frmlogin.h"
 
 frmLogin::frmLogin(QWidget* parent, cliConf* conf)

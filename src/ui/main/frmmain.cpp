@@ -22,7 +22,7 @@
 
 #include "core/cliconf.h"
 #include "core/infosistema.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"

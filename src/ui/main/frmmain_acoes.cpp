@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/ordenacaomenu.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "ui/actions/frmrelatorioacaoembarcadaavd.h"
 #include "ui/grid/tabelamonitor.h"

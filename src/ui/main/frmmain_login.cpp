@@ -14,8 +14,8 @@
 
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "ui/admin/frmconfig.h"

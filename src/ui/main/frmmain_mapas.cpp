@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"

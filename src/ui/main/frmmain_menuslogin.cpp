@@ -9,7 +9,7 @@
 
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadgrupotdparametros.h"
 #include "ui/grid/tabelamonitor.h"

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"

@@ -10,7 +10,7 @@
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "platform/apresentador.h"
 #include "store/dadosocorrencia.h"

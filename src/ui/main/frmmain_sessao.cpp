@@ -8,8 +8,8 @@
 
 #include "core/cliconf.h"
 #include "core/programa.h"
-#include "core/sdebug.h"
-#include "core/stidioma.h"
+#include "base/sdebug.h"
+#include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "platform/proxysessao.h"
@@ -135,7 +135,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::aplicarConfiguracaoProxy()
 {
-    proxySessao::aplicar(*conf);
+    proxySessao::aplicar(conf->getValoresProxy());
 }
 
 void frmMain::slotProxyAlterado()
@@ -154,6 +154,6 @@ void frmMain::slotProxyAlterado()
 
 void frmMain::slotWebEngineProxyAuthenticationRequired(const QUrl&, QAuthenticator* autenticador, const QString&)
 {
-    proxySessao::preencherAutenticacao(conf, autenticador);
+    proxySessao::preencherAutenticacao(conf->getValoresProxy(), autenticador);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/main/frmprogresso.h"
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui_frmprogresso.h"
 
 frmProgresso::frmProgresso(QWidget* parent, cliConf* conf) : QProgressDialog(parent), conf(conf)

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 SCheckBox::SCheckBox(const QString& texto, QWidget* parent) : QCheckBox(texto, parent)
 {

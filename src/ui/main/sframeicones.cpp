@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 SFrameIcones::SFrameIcones(QWidget* parent, bool vertical, int modoRotulo)
     : QFrame(parent), vertical(vertical), modoRotulo(modoRotulo), layout(new QGridLayout(this))

@@ -4,7 +4,7 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 namespace {
 

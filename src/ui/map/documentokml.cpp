@@ -5,7 +5,7 @@
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"

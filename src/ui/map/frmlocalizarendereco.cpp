@@ -9,7 +9,7 @@
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 

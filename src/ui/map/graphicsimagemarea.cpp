@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <cstdlib>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/map/geometriamapa.h"
 
 namespace {

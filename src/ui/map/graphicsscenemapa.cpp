@@ -1,6 +1,6 @@
 #include "ui/map/graphicsscenemapa.h"
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/map/smapa.h"
 
 graphicsSceneMapa::graphicsSceneMapa(QObject* parent) : QGraphicsScene(0, 0, 600, 600, parent)

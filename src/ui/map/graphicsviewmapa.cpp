@@ -13,7 +13,7 @@
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/map/geometriamapa.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicsimagemitem.h"

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoprivado.h"
 #include "ui/map/documentokml.h"

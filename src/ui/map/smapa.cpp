@@ -15,7 +15,7 @@
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"

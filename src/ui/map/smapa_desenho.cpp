@@ -4,7 +4,7 @@
 #include <QAction>
 #include <cstdlib>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/map/geometriamapa.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicslinha.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "ui/map/graphicsscenemapa.h"
 #include "ui/map/smapa.h"

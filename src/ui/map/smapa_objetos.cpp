@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/areas/frmcadarea.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/areas/frmpontoreferencia.h"
 #include "ui/map/graphicsimagemarea.h"

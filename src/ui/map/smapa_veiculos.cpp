@@ -7,7 +7,7 @@
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/map/geometriamapa.h"

@@ -1,6 +1,6 @@
 #include "ui/map/smapaservidor.h"
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 sMapaServidor::sMapaServidor(const QString& host, int codigoFormato, int tipo) : tipo(tipo), host(host)
 {

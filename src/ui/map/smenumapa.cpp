@@ -2,7 +2,7 @@
 
 #include <QGraphicsScene>
 
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui/map/frmlocalizarendereco.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/smapa.h"

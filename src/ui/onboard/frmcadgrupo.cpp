@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/drivers/frmselecionarveiculos.h"

@@ -16,7 +16,7 @@
 #include <QWebEngineView>
 
 #include "core/cliconf.h"
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/enderecosroteamento.h"
 

@@ -2,7 +2,7 @@
 #include <QCoreApplication>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/onboard/frmlayoutareasavd.h"

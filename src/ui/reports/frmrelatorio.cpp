@@ -15,7 +15,7 @@
 #include <new>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/grid/tabelamonitor.h"
 

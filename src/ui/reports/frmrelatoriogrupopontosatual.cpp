@@ -1,7 +1,7 @@
 #include "ui/reports/frmrelatoriogrupopontosatual.h"
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "ui_frmrelatoriogrupopontosatual.h"
 
 frmRelatorioGrupoPontosAtual::frmRelatorioGrupoPontosAtual(QWidget* parent, cliConf* conf)

@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/sinformacoesimagens.h"

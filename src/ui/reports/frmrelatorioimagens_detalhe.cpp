@@ -5,7 +5,7 @@
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
 #include "store/dadospontoreferencia.h"

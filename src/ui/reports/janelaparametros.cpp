@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/filtrocomandos.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "ui/grid/tabelamonitor.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/paginaweb.h"
 #include "platform/tocadorlista.h"

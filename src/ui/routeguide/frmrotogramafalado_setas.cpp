@@ -7,7 +7,7 @@
 #include <QUrlQuery>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 #include "ui/routeguide/frmrotogramafalado.h"

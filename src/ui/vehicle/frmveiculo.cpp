@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "ui/vehicle/sframeevento.h"
 #include "ui_frmveiculo.h"

@@ -8,7 +8,7 @@
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
 #include "core/perfillogin.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "store/dadosatuador.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"

@@ -6,7 +6,7 @@
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"

@@ -11,7 +11,7 @@
 #include <QValidator>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
 #include "store/dadosveiculo.h"

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "core/cliconf.h"
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/vehicle/frmveiculo.h"

@@ -1,4 +1,4 @@
-#include "core/sdebug.h"
+#include "base/sdebug.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -167,7 +167,7 @@ void SDebug::iniciaDebug(uint8_t flags, const QString& arquivo)
 SDebug& SDebug::operator<<(const QString& texto)
 {
     if (m_flags != 0)
-        log(*this, "src/core/sdebug", "SDebug::operator <<", 114, m_flags, " %s\n",
+        log(*this, arquivoFonte(__FILE__).constData(), "SDebug::operator <<", 114, m_flags, " %s\n",
             texto.toLatin1().constData());
     return *this;
 }

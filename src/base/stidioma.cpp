@@ -1,4 +1,4 @@
-#include "core/stidioma.h"
+#include "base/stidioma.h"
 
 #include <QLocale>
 
