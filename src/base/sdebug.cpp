@@ -41,6 +41,9 @@ QByteArray SDebug::arquivoFonte(const char* caminho)
     const QByteArray raiz(NELVI_SOURCE_DIR);
     if (p.startsWith(raiz))
         p = p.mid(raiz.size());
+    // A compiler cache may hand the compiler paths relative to the build folder.
+    while (p.startsWith("../") || p.startsWith("./"))
+        p = p.mid(p.indexOf('/') + 1);
     const int barra = p.lastIndexOf('/');
     const int ponto = p.lastIndexOf('.');
     if (ponto > barra)
