@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
+#include <QProgressBar>
 #include <QtTest>
 #include <functional>
 
@@ -810,11 +811,16 @@ private slots:
             "\"AVD\";\"Novo A\";\"d a\";-25.5,-49.5;-25.6,-49.6\r\n";
         const int inicio = sim().recebidos().size();
         caixas().respostas << QMessageBox::No;  // no page for the imported areas
+        int maior = 0;  // the bar moves with each accepted save
+        auto* barra = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
+        QVERIFY(barra);
+        connect(barra, &QProgressBar::valueChanged, o, [&](int v) { maior = qMax(maior, v); });
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QVERIFY(esperar(411, pedidos(411).size()));
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
+        QCOMPARE(maior, 3);
         const simQuadro p = pedidos(416).last(), c = pedidos(417).last(), a = pedidos(191).last();
         QCOMPARE(simCampo::texto(p, 1), QStringLiteral("Novo P"));
         QCOMPARE(simCampo::texto(c, 2), QStringLiteral("d c"));
