@@ -397,11 +397,13 @@ private slots:
         QVERIFY(esperar(34, antes + 2));
         QCOMPARE(numero(pedidos(34).at(antes), 0), 12u);
         QCOMPARE(l->lista()->count(), 1);
-        // A refused list leaves it disabled; the next load shows what the service kept.
+        // A refused list gives the window back with what the store held; the next load shows
+        // what the service kept.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
         l->show();
-        QTest::qWait(300);
         QVERIFY(!l->isEnabled());
+        QTRY_VERIFY(l->isEnabled());
+        QCOMPARE(l->lista()->count(), 1);
         sim().roteiroLimpar(410);
         l->close();
         QCOMPARE(l->filtro()->text(), QString());

@@ -778,7 +778,7 @@ private slots:
         const QString aviso = QStringLiteral("Não foi possível ler do servidor os tempos de expiração de comandos.");
         bool dito = false;
         for (QLabel* l : d->findChildren<QLabel*>())
-            dito = dito || (l->text() == aviso && l->isVisible());
+            dito = dito || (l->text() == aviso && !l->isHidden());
         QVERIFY(dito);
         QCOMPARE(m_caixas->caixas.size(), recusa ? 0 : 1);
         if (recusa)

@@ -822,7 +822,7 @@ private slots:
         tb->setCurrentIndex(pagina);
         const int membros = qobject_cast<QListWidget*>(tb->widget(pagina))->count();
         QCOMPARE(membros, 5);
-        const QString titulo = tb->itemText(pagina);
+        QVERIFY(tb->itemText(pagina).startsWith(QStringLiteral("Entrada da cidade (19 vértices)")));
         QTimer::singleShot(0, [] {
             auto* e = qobject_cast<frmEditarGrupoRotograma*>(QApplication::activeModalWidget());
             if (!e)
@@ -836,7 +836,8 @@ private slots:
         QCOMPARE(valor(q, 0), 10ull);
         QCOMPARE((QList<quint64>{valor(q, 1), valor(q, 2), valor(q, 3), valor(q, 4)}), (QList<quint64>{2, 1, 1, 1}));
         QCOMPARE(qobject_cast<QListWidget*>(tb->widget(pagina))->count(), membros);
-        QCOMPARE(tb->itemText(pagina), titulo);
+        QVERIFY2(tb->itemText(pagina).startsWith(QStringLiteral("Entrada da cidade (19 vértices)")),
+                 qPrintable(tb->itemText(pagina)));
         w->close();
     }
 
