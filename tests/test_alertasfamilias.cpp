@@ -22,6 +22,7 @@
 #include "simcodec.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/frmcadeventomirabecklight.h"
 #include "ui/alerts/frmcadeventomotos.h"
 #include "ui/alerts/frmcadeventomtc600.h"
@@ -292,7 +293,8 @@ private slots:
     }
 
     // An association is followed by the refresh without the embarked points, behind the wait
-    // box until the links arrive; a refused link list takes the box down too.
+    // box until the links arrive; a refused link list takes the box down too. The wait does
+    // not hold the caller nor the event loop.
     void avdAssociarEspera()
     {
         QVERIFY(m_j->entrar());
@@ -302,33 +304,64 @@ private slots:
         f->btnFora2Dentro->click();
         const uint32_t veiculo = f->veiculosDentro->ids().last();
         m_j->sim->roteiroSilenciar(152);
-        bool esperava = false;
-        QList<int> enviados;
-        QTimer::singleShot(300, f, [&] {
-            esperava = caixaDeEspera() != nullptr;
-            enviados = m_j->pedidos();
-            m_j->sim->roteiroLimpar(152);
-            m_j->sim->responderEmbutido(m_j->sim->recebidos().last());
-        });
-        QTimer::singleShot(8000, f, [f] { f->fecharJanelaAguardeAVD(); });  // never reached when it works
         m_j->sim->limparRecebidos();
         QElapsedTimer t;
         t.start();
         f->btnAtualizar->click();
-        QVERIFY(t.elapsed() < 8000);
-        QVERIFY(esperava);
-        QCOMPARE(enviados, (QList<int>{150, 153, 410, 41, 129, 175, 151, 152}));
-        QVERIFY(!caixaDeEspera());
+        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(caixaDeEspera());
+        QVERIFY(caixaDeEspera()->botaoCancelar()->isVisible());
+        QTRY_COMPARE(m_j->pedidos(), (QList<int>{150, 153, 410, 41, 129, 175, 151, 152}));
+        m_j->sim->roteiroLimpar(152);
+        m_j->sim->responderEmbutido(m_j->sim->recebidos().last());
+        QTRY_VERIFY(!caixaDeEspera());
         QCOMPARE(f->lstEventos->currentRow(), 0);
         QVERIFY(f->veiculosDentro->ids().contains(veiculo));
 
         m_j->sim->roteiroRecusar(152, QStringLiteral("Indisponível"));
-        QTimer::singleShot(8000, f, [f] { f->fecharJanelaAguardeAVD(); });
-        t.restart();
         f->btnAtualizar->click();
-        QVERIFY(t.elapsed() < 8000);
-        QVERIFY(!caixaDeEspera());
+        QVERIFY(caixaDeEspera());
+        QTRY_VERIFY(!caixaDeEspera());
         QVERIFY(f->isEnabled() && f->btnAtualizar->isEnabled());
+    }
+
+    // An answer that never comes: a 100 ms timer ticks on under the box; "Cancelar" gives the
+    // form back at once, the next association shows the box again, and the time-out ends it
+    // with a message. Escape is a cancel too.
+    void esperaComLimiteECancelar()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = abrir<frmCadEventoMTC600>();
+        QVERIFY(f);
+        f->aguardo()->setLimiteMs(1500);
+        m_j->sim->roteiroSilenciar(152);
+        int tiques = 0;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+        relogio.start(100);
+        f->btnAtualizar->click();
+        EmbarqueAguarde* caixa = caixaDeEspera();
+        QVERIFY(caixa);
+        QTRY_VERIFY(tiques >= 3);
+        QVERIFY(caixa->isVisible());
+        caixa->botaoCancelar()->click();
+        QVERIFY(!caixaDeEspera());
+        QVERIFY(m_j->caixas->caixas.isEmpty());
+
+        f->btnAtualizar->click();  // shown again after a cancel
+        QVERIFY(caixaDeEspera());
+        QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), 5000);
+        QCOMPARE(m_j->caixas->caixas.size(), 1);
+        QCOMPARE(m_j->caixas->caixas.first().texto,
+                 QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Cadastro de Alertas - AVD"));
+        QVERIFY(tiques >= 8);
+
+        f->btnAtualizar->click();
+        QVERIFY(caixaDeEspera());
+        QTest::keyClick(caixaDeEspera(), Qt::Key_Escape);
+        QVERIFY(!caixaDeEspera());
+        QVERIFY(!f->aguardo()->ativa());
     }
 
     // Three conditions and three actions at most; a stored alert shows all of its items and is
@@ -378,14 +411,11 @@ private slots:
         QTRY_VERIFY(f->lstEventos->count() > 0 && f->lstEventos->isEnabled());
         m_j->sim->roteiroRecusar(280, QStringLiteral("Indisponível"));
         m_j->sim->limparRecebidos();
-        QTimer::singleShot(8000, f, [f] { f->fecharJanelaAguardeRVS(); });  // never reached when it works
-        QElapsedTimer t;
-        t.start();
         f->lstEventos->setCurrentRow(0);
         f->btnAtualizar->click();
-        QVERIFY(t.elapsed() < 8000);
+        QVERIFY(caixaDeEspera());
+        QTRY_VERIFY(!caixaDeEspera());
         QCOMPARE(m_j->pedidos(), (QList<int>{278, 279, 280}));
-        QVERIFY(!caixaDeEspera());
     }
 
     // A logoff while the RVS form waits takes the box down; every family's form is hidden and
@@ -400,18 +430,12 @@ private slots:
         QVERIFY(f);
         f->lstEventos->setCurrentRow(0);
         m_j->sim->roteiroSilenciar(280);
-        bool esperava = false;
-        QTimer::singleShot(300, f, [&] {
-            esperava = caixaDeEspera() != nullptr;
-            m_j->janela->cancelarLogin(true);
-        });
-        QTimer::singleShot(8000, f, [f] { f->fecharJanelaAguardeRVS(); });  // never reached when it works
-        QElapsedTimer t;
-        t.start();
         f->btnAtualizar->click();
-        QVERIFY(t.elapsed() < 8000);
-        QVERIFY(esperava);
+        QVERIFY(caixaDeEspera());
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 280; }));
+        m_j->janela->cancelarLogin(true);
         QVERIFY(!caixaDeEspera());
+        QVERIFY(!f->aguardo()->ativa());
         QVERIFY(!f->isVisible() && !carga->isVisible());
         QVERIFY(carga->linhasEvento().isEmpty() && carga->linhasAcao().isEmpty());
         QCOMPARE(carga->veiculosFora->rowCount() + carga->veiculosDentro->rowCount() + carga->lstEventos->count(), 0);

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
+#include <QProgressBar>
 #include <QtTest>
 #include <functional>
 
@@ -396,11 +397,13 @@ private slots:
         QVERIFY(esperar(34, antes + 2));
         QCOMPARE(numero(pedidos(34).at(antes), 0), 12u);
         QCOMPARE(l->lista()->count(), 1);
-        // A refused list leaves it disabled; the next load shows what the service kept.
+        // A refused list gives the window back with what the store held; the next load shows
+        // what the service kept.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
         l->show();
-        QTest::qWait(300);
         QVERIFY(!l->isEnabled());
+        QTRY_VERIFY(l->isEnabled());
+        QCOMPARE(l->lista()->count(), 1);
         sim().roteiroLimpar(410);
         l->close();
         QCOMPARE(l->filtro()->text(), QString());
@@ -810,11 +813,16 @@ private slots:
             "\"AVD\";\"Novo A\";\"d a\";-25.5,-49.5;-25.6,-49.6\r\n";
         const int inicio = sim().recebidos().size();
         caixas().respostas << QMessageBox::No;  // no page for the imported areas
+        int maior = 0;  // the bar moves with each accepted save
+        auto* barra = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
+        QVERIFY(barra);
+        connect(barra, &QProgressBar::valueChanged, o, [&](int v) { maior = qMax(maior, v); });
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QVERIFY(esperar(411, pedidos(411).size()));
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
+        QCOMPARE(maior, 3);
         const simQuadro p = pedidos(416).last(), c = pedidos(417).last(), a = pedidos(191).last();
         QCOMPARE(simCampo::texto(p, 1), QStringLiteral("Novo P"));
         QCOMPARE(simCampo::texto(c, 2), QStringLiteral("d c"));

@@ -30,6 +30,7 @@
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "core/programa.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
@@ -748,18 +749,50 @@ private slots:
         QCOMPARE(campo<QComboBox>(*d, "cmbTempoExpGprs")->currentText(), QStringLiteral("30 minutos"));
     }
 
-    // A refused 125 leaves the dialog hidden and the refusal in the messages.
-    void recusaDaExpiracao()
+    // A refused or unanswered 125 still opens the dialog with the local settings: the expiry
+    // page says its values could not be read and stays disabled, and OK sends none back. A
+    // refusal is only in the messages; the silence ends after the wait's bound, said once.
+    void expiracaoNaoLida_data()
     {
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("refused") << true;
+        QTest::newRow("never answered") << false;
+    }
+    void expiracaoNaoLida()
+    {
+        QFETCH(bool, recusa);
         simConfig cfg;
         cfg.mensagemLogin.clear();
         novoSimulador(cfg);
         auto j = janela(QStringLiteral("teste"), QStringLiteral("teste"));
-        m_sim->roteiroRecusar(125, QStringLiteral("Sem acesso à configuração"));
+        frmConfig* d = dialogoDe(*j);
+        d->findChild<esperaResposta*>()->setLimiteMs(1000);
+        if (recusa)
+            m_sim->roteiroRecusar(125, QStringLiteral("Sem acesso à configuração"));
+        else
+            m_sim->roteiroSilenciar(125);
+        m_caixas->caixas.clear();
         acionarConfigurar(*j);
-        QTRY_VERIFY(j->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Sem acesso à configuração")));
-        QTest::qWait(20);
-        QVERIFY(!dialogoDe(*j)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), 5000);
+        QVERIFY(!campo<QGroupBox>(*d, "grbTempoExp")->isEnabled());
+        const QString aviso = QStringLiteral("Não foi possível ler do servidor os tempos de expiração de comandos.");
+        bool dito = false;
+        for (QLabel* l : d->findChildren<QLabel*>())
+            dito = dito || (l->text() == aviso && !l->isHidden());
+        QVERIFY(dito);
+        QCOMPARE(m_caixas->caixas.size(), recusa ? 0 : 1);
+        if (recusa)
+            QTRY_VERIFY(j->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Sem acesso à configuração")));
+        else
+            QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        m_sim->limparRecebidos();
+        clicarOk(*d);
+        QVERIFY(!m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 126; }, 300));
+
+        // Answered again, the page is back.
+        m_sim->roteiroLimpar(125);
+        QVERIFY(abrirLogado(*j));
+        QVERIFY(campo<QGroupBox>(*d, "grbTempoExp")->isEnabled());
     }
 
     // The login's context fixes the look; a normal login after the administrator mode shows

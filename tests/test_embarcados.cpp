@@ -38,6 +38,7 @@
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrotas.h"
 #include "store/dadosveiculo.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/onboard/enderecosroteamento.h"
 #include "ui/onboard/frmareaavd.h"
 #include "ui/onboard/frmcadareaavd.h"
@@ -556,6 +557,48 @@ private slots:
         clicar(&j, "btnSalvar");
         QCOMPARE(ultimaCaixa(), QStringLiteral("Por favor, selecione pelo menos um ponto antes de salvar!"));
         QVERIFY(nada(185));
+    }
+
+    // At logoff both layout windows lose the login's layouts; opened again they wait disabled
+    // for their own list, and a list that never comes frees them after the wait's bound.
+    void layoutsNoLogoff_data()
+    {
+        QTest::addColumn<bool>("pontos");
+        QTest::newRow("points") << true;
+        QTest::newRow("AVD areas") << false;
+    }
+    void layoutsNoLogoff()
+    {
+        QFETCH(bool, pontos);
+        entrar();
+        std::unique_ptr<layoutGrupos> j;
+        if (pontos)
+            j = std::make_unique<frmLayoutPonto>(nullptr, &s->cliente.conf);
+        else
+            j = std::make_unique<frmLayoutAreasAvd>(nullptr, &s->cliente.conf);
+        ligarJanela(j.get(), s->cliente);
+        const uint16_t lista = pontos ? 184 : 228;
+        auto* layouts = filho<QListWidget>(j.get(), pontos ? "lstwLayouts" : "lstwLayoutsAreasAvd");
+        QMetaObject::invokeMethod(j.get(), "show");
+        QTRY_VERIFY(j->isVisible() && layouts->count() > 0);
+        QVERIFY(j->isEnabled());
+
+        j->esvaziarSessao();
+        QVERIFY(!j->isVisible());
+        QCOMPARE(layouts->count(), 0);
+        QCOMPARE(filho<QComboBox>(j.get(), pontos ? "cbVeiculos" : "cmbVeiculos")->count(), 0);
+
+        j->findChild<esperaResposta*>()->setLimiteMs(1000);
+        s->sim.roteiroSilenciar(lista);
+        caixas->caixas.clear();
+        s->sim.limparRecebidos();
+        QMetaObject::invokeMethod(j.get(), "show");
+        QTRY_VERIFY(j->isVisible());
+        QVERIFY(!j->isEnabled());
+        QCOMPARE(layouts->count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(j->isEnabled(), 5000);
+        QCOMPARE(ultimaCaixa(), QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        s->sim.roteiroLimpar(lista);
     }
 
     // ---- point groups

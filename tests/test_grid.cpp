@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 #include <vector>
@@ -253,6 +254,27 @@ private slots:
             QVERIFY2(g.cel(1, c.coluna) == c.atualizacao,
                      qPrintable(QStringLiteral("%1: atualização %2").arg(c.nome, g.cel(1, c.coluna))));
         }
+    }
+
+    // The in-application language restart deletes the window, then installs the next
+    // language: the next grid's fixed texts are in that language, and back again.
+    void textosNoIdiomaDoReinicio()
+    {
+        const auto celulas = [] {
+            grade g;
+            g.veiculo(1, QStringLiteral("ABC1234"));
+            posicao p;
+            g.monitor->insVeiculo_posicao(p.registro());
+            return QStringList{g.cel(1, Ignicao), g.cel(1, Bloqueio)};
+        };
+        QCOMPARE(celulas(), (QStringList{"Sim", "Não"}));
+        QTranslator ingles;
+        QVERIFY(ingles.load(QStringLiteral("nelvi_en_GB"), QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&ingles);
+        const QStringList emIngles = celulas();
+        QCoreApplication::removeTranslator(&ingles);
+        QCOMPARE(emIngles, (QStringList{"Yes", "No"}));
+        QCOMPARE(celulas(), (QStringList{"Sim", "Não"}));
     }
 
     // An occurrence refreshes a row written by a live position from what the row keeps: every

@@ -844,6 +844,54 @@ private slots:
         QVERIFY(!botao->isVisible());
     }
 
+    // A new position of the shown vehicle in the middle of an MTC600 exchange keeps the
+    // counter-password group open, and the alert the operator chose stays chosen, so
+    // "Concluir" concludes it.
+    void refrescoMantemOQueSeFaz()
+    {
+        equipamento e;
+        e.serial1 = 224;
+        e.sensores[0] = 243;
+        const uint32_t id = novo(e);
+        const uint64_t base = 800000 + uint64_t(id) * 100;
+        conf->openSqliteTransaction();
+        for (int i = 1; i <= 3; ++i)
+            conf->insOcorrencia(ocorrencia(base + i, id, 7, QStringLiteral("100 > 80")));
+        conf->commitSqliteTransaction();
+        QVERIFY(abrir(id));
+        QTest::keyClicks(w<QLineEdit>("ledtSenha600"), QStringLiteral("abcdefghij12345"));
+        sim->roteiroResponder(201, [](const simQuadro&) {
+            return construtor().f64(-23.5507).f64(-46.6331).u8(3).texto(QStringLiteral("17:05")).u8('E').u8(243).u8(0).bytes();
+        });
+        w<QPushButton>("btnValidarSenha600")->click();
+        QVERIFY(QTest::qWaitFor([&] { return visivel("grpGeraContraSenhaMTC600"); }, 3000));
+        QTreeWidget* arvore = vei->painelAlertas()->arvore();
+        QTreeWidgetItem* escolhida = vei->painelAlertas()->raiz()->child(0)->child(1);
+        const uint64_t ocooid = escolhida->data(0, Qt::UserRole).toULongLong();
+        arvore->setCurrentItem(escolhida);
+
+        sim->limparRecebidos();
+        leitura l;
+        l.horimetro = 61;
+        conf->insVeiculo_posicao(posicao(id, l));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 3000));
+        QVERIFY(visivel("grpGeraContraSenhaMTC600"));
+        QVERIFY(arvore->currentItem());
+        QCOMPARE(arvore->currentItem()->data(0, Qt::UserRole).toULongLong(), ocooid);
+        sim->limparRecebidos();
+        vei->painelAlertas()->btnConcluir_clicked();
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const simQuadro& q : pedidos(37))
+                if (numero(q, 3) == 'C')
+                    return numero(q, 0) == ocooid;
+            return false;
+        }, 3000));
+
+        // Opened afresh, the exchange starts over.
+        QVERIFY(abrir(id));
+        QVERIFY(!visivel("grpGeraContraSenhaMTC600"));
+    }
+
     // A position of the shown vehicle refreshes it through the service, keeping the tab; one
     // of another vehicle, or any while hidden, asks nothing.
     void posicaoAoVivo()

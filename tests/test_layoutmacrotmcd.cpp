@@ -29,6 +29,7 @@
 #include "simlayoutstmcd.h"
 #include "simservidor.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/macros/dialogolayoutembarcado.h"
 #include "ui/macros/frmcadlayoutmacro.h"
 #include "ui/macros/frmenviarformulariotmcd.h"
@@ -350,6 +351,36 @@ private slots:
         if (m_j && QTest::currentTestFailed())
             m_j->mostrarCaixas();
         m_j.reset();
+    }
+
+    // A refused list gives the window back at once; a list that never comes, after the
+    // wait's bound, with a message.
+    void janelaRecusaOuSilencio_data()
+    {
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("refused") << true;
+        QTest::newRow("never answered") << false;
+    }
+    void janelaRecusaOuSilencio()
+    {
+        QFETCH(bool, recusa);
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadLayoutMacro*>();
+        QVERIFY(f);
+        f->findChild<esperaResposta*>()->setLimiteMs(1000);
+        if (recusa)
+            m_j->sim->roteiroRecusar(99, QStringLiteral("Indisponível"));
+        else
+            m_j->sim->roteiroSilenciar(99);
+        m_j->caixas->caixas.clear();
+        f->show();
+        QVERIFY(!f->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(f->isEnabled(), 5000);
+        QVERIFY(f->isVisible());
+        QCOMPARE(m_j->caixas->caixas.size(), 1);
+        QCOMPARE(m_j->caixas->caixas.first().texto,
+                 recusa ? QStringLiteral("Indisponível") : QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        f->close();
     }
 
     // Disabled until the list comes (a slow answer keeps it so); a layout shows exactly its own

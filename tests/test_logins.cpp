@@ -33,6 +33,7 @@
 #include "ui/admin/direitoslogin.h"
 #include "ui/admin/frameiprestricao.h"
 #include "ui/admin/frmcadlogin.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/frmlog.h"
@@ -431,6 +432,39 @@ private slots:
         QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 403; }));
         QCOMPARE(idsDoArray(pedidos(t.c.sim, 403).value(0), 1),
                  (QList<uint32_t>{grupos[1].id, grupos[3].id, grupos[0].id}));
+    }
+
+    // One group's vehicles never come: the window is freed after the bound and says so, the
+    // login is unselected, and choosing it again loads it whole. A refused load frees it too.
+    void cargaPerdidaLibera()
+    {
+        janelaLogins t(kTudo);
+        QVERIFY(t.abrir());
+        t.j.aguardo()->setLimiteMs(1000);
+        const int b = t.linhaDoLogin(QStringLiteral("bruno.lima"));
+        t.c.caixas->caixas.clear();
+        t.c.sim.roteiroSilenciar(404);
+        t.logins()->setCurrentRow(b);
+        QTRY_VERIFY(!t.logins()->isEnabled());
+        QVERIFY(t.j.isVisible() && botao(&t.j, "btnFechar")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), 5000);
+        QCOMPARE(t.c.caixas->caixas.size(), 1);
+        QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        QCOMPARE(t.logins()->currentRow(), -1);
+        QVERIFY(t.gruposNao()->isEnabled());
+
+        t.c.sim.roteiroLimpar(404);
+        t.logins()->setCurrentRow(b);
+        QVERIFY(quieto(t.c));
+        QVERIFY(t.logins()->isEnabled() && botao(&t.j, "btnAtualizar")->isEnabled());
+        QVERIFY(t.gruposNao()->topLevelItemCount() > 0);
+        QVERIFY(t.gruposNao()->topLevelItem(0)->childCount() > 0);
+
+        t.c.sim.roteiroRecusar(404, QStringLiteral("Indisponível"));
+        t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("ana.souza")));
+        QVERIFY(quieto(t.c));
+        QVERIFY(t.logins()->isEnabled());
+        QVERIFY(!t.j.aguardo()->ativa());
     }
 
     // Choosing a second login before the first one's lists came: the first one's answers are

@@ -659,6 +659,15 @@ private slots:
         QVERIFY(resposta.startsWith("HTTP/1.1 200 OK\r\n"));
         QCOMPARE(resposta.count("<Placemark>"), m_sim->frota().veiculos().size());
         QVERIFY(m_caixas->caixas.isEmpty());
+
+        // No program for ".kml" files: the file is written and the operator is told.
+        m_desktop->abreUrls = false;
+        j->actGoogleEarth->trigger();
+        m_desktop->abreUrls = true;
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas[0].texto,
+                 QStringLiteral("Não foi possível abrir o arquivo: %1").arg(QDir::toNativeSeparators(arquivo)));
+        QVERIFY(QFile::exists(arquivo));
     }
 
     // A server that could not listen: Ctrl+P shows its box, never a link to nowhere.
@@ -750,6 +759,15 @@ private slots:
         QVERIFY(perfil.contains(QStringLiteral("/tm_browser_")));
         QVERIFY(m_caixas->caixas.isEmpty());
         QFile::remove(QUrl(m_desktop->tentativas.last().argumentos.value(1).mid(6)).toLocalFile());
+        // A refused token is said once, by the opener, with the service's text.
+        m_sim->roteiroRecusar(466, QStringLiteral("Sem acesso a vídeos"));
+        m_conf->setTokenVideo(QString(), QString(), 0, QString());
+        emit j->monitor->videoSolicitado(QStringLiteral("videoevento://") + id);
+        QVERIFY(j->videoGrade->aguardandoToken());
+        QTRY_VERIFY(!j->videoGrade->aguardandoToken());
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY(m_caixas->caixas[0].texto.endsWith(QStringLiteral("Sem acesso a vídeos")));
+        m_caixas->caixas.clear();
         // A logoff forgets a video still waiting for its token.
         m_sim->roteiroSilenciar(466);
         m_conf->setTokenVideo(QString(), QString(), 0, QString());

@@ -802,6 +802,45 @@ private slots:
         QVERIFY(!pedidos.mid(pedidos.lastIndexOf(394)).contains(41));
     }
 
+    // A group holding points and areas, saved unchanged from the editor, keeps both kinds.
+    void grupoMistoMantemTudo()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        auto* lista = filho<QListWidget>(w, "lstwLayouts");
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+        lista->setCurrentRow(0);
+        QCOMPARE(lista->currentItem()->text(), QStringLiteral("Rodovia Anhanguera"));
+        int pagina = -1;
+        for (int i = 0; i < tb->count(); ++i)
+            if (tb->itemText(i).startsWith(QStringLiteral("Entrada da cidade")))
+                pagina = i;
+        QVERIFY(pagina >= 0);
+        tb->setCurrentIndex(pagina);
+        const int membros = qobject_cast<QListWidget*>(tb->widget(pagina))->count();
+        QCOMPARE(membros, 5);
+        QVERIFY(tb->itemText(pagina).startsWith(QStringLiteral("Entrada da cidade (19 vértices)")));
+        QTimer::singleShot(0, [] {
+            auto* e = qobject_cast<frmEditarGrupoRotograma*>(QApplication::activeModalWidget());
+            if (!e)
+                qFatal("no group editor");
+            filho<QPushButton>(e, "btnSalvar")->click();
+        });
+        j.sim->limparRecebidos();
+        filho<QPushButton>(w, "btnEditarGrupo")->click();
+        QTRY_COMPARE(j.pedidos().count(415), 1);
+        const simQuadro q = ultimo(j, 415);
+        QCOMPARE(valor(q, 0), 10ull);
+        QCOMPARE((QList<quint64>{valor(q, 1), valor(q, 2), valor(q, 3), valor(q, 4)}), (QList<quint64>{2, 1, 1, 1}));
+        QCOMPARE(qobject_cast<QListWidget*>(tb->widget(pagina))->count(), membros);
+        QVERIFY2(tb->itemText(pagina).startsWith(QStringLiteral("Entrada da cidade (19 vértices)")),
+                 qPrintable(tb->itemText(pagina)));
+        w->close();
+    }
+
     // New layouts and groups through the name dialog; the 28th group is the last.
     void janelaLayoutsEGrupos()
     {

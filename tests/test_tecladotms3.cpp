@@ -24,6 +24,7 @@
 #include "simservidor.h"
 #include "simtms3.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/macros/frmcadtecladotms3.h"
 #include "ui/macros/frmlayoutatualtms3.h"
 #include "ui/macros/layouttms3.h"
@@ -164,6 +165,36 @@ private slots:
         if (QTest::currentTestFailed())
             m_j->mostrarCaixas();
         m_j.reset();
+    }
+
+    // A refused list gives the window back at once; a list that never comes, after the
+    // wait's bound, with a message.
+    void listaRecusadaOuPerdida_data()
+    {
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("refused") << true;
+        QTest::newRow("never answered") << false;
+    }
+    void listaRecusadaOuPerdida()
+    {
+        QFETCH(bool, recusa);
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        QVERIFY(f);
+        f->findChild<esperaResposta*>()->setLimiteMs(1000);
+        if (recusa)
+            m_j->sim->roteiroRecusar(353, QStringLiteral("Indisponível"));
+        else
+            m_j->sim->roteiroSilenciar(353);
+        m_j->caixas->caixas.clear();
+        f->show();
+        QVERIFY(!f->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(f->isEnabled(), 5000);
+        QVERIFY(f->isVisible());
+        QCOMPARE(m_j->caixas->caixas.size(), 1);
+        QCOMPARE(m_j->caixas->caixas.first().texto,
+                 recusa ? QStringLiteral("Indisponível") : QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        f->close();
     }
 
     // Disabled until the list arrives (a slow answer keeps it so); a selection fills the name

@@ -299,7 +299,10 @@ private slots:
             m_desktop->instalados.clear();
             m_desktop->abreUrls = false;
         }
-        QVERIFY(!m_abridor->abrir(referencia.isEmpty() ? m_video : referencia));
+        QSignalSpy fim(m_abridor, &abridorVideo::concluido);
+        QVERIFY(m_abridor->abrir(referencia.isEmpty() ? m_video : referencia));
+        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, 5000);
+        QCOMPARE(fim.first().first().toBool(), false);
         QCOMPARE(caixas().size(), 1);
         QVERIFY2(caixas()[0].startsWith(kAviso) && caixas()[0].contains(detalhe), qPrintable(caixas()[0]));
         QCOMPARE(m_desktop->tentativas.size(), comNavegador ? 0 : 3);
@@ -314,7 +317,9 @@ private slots:
         cliConf& conf = m_s->cliente.conf;
         conf.setTokenVideo(QStringLiteral(" bEaReR ") + conf.getTokenVideo(), QStringLiteral("Bearer"), 3600,
                            conf.getEndpointVideo() + QStringLiteral("//"));
-        QVERIFY(!m_abridor->abrir(QStringLiteral("a b/../c")));
+        QSignalSpy fim(m_abridor, &abridorVideo::concluido);
+        QVERIFY(m_abridor->abrir(QStringLiteral("a b/../c")));
+        QTRY_COMPARE(fim.size(), 1);
         QCOMPARE(video().pedidos().size(), 1);
         QCOMPARE(video().pedidos()[0].alvo, QByteArray("/video/video_viewer/a%20b%2F..%2Fc"));
         // A token already carrying the word is sent as it is, trimmed.
@@ -323,6 +328,35 @@ private slots:
             QVERIFY(!m_abridor->abrir(vazia));
         QCOMPARE(video().pedidos().size(), 1);
         QCOMPARE(caixas().size(), 1);  // the first one's failure only
+    }
+
+    // A slow video service holds nothing: the click returns at once, a 100 ms timer ticks on
+    // while the page comes, and each click is one GET that opens its own browser.
+    void buscaSemBloquear()
+    {
+        QVERIFY(obterToken());
+        WinHttpHelper::setTempos(5000, 5000);
+        video().setModo(simVideo::modo::lento);
+        video().setAtrasoMs(1200);
+        int tiques = 0;
+        QTimer relogio;
+        connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+        relogio.start(100);
+        QSignalSpy fim(m_abridor, &abridorVideo::concluido);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(m_abridor->abrir(m_video));
+        QVERIFY(m_abridor->abrir(m_video));
+        QVERIFY(t.elapsed() < 500);
+        QCOMPARE(m_abridor->buscasEmCurso(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 2, 8000);
+        WinHttpHelper::setTempos(1000, 1000);
+        QVERIFY2(tiques >= 8, qPrintable(QString::number(tiques)));
+        QVERIFY(fim.at(0).first().toBool() && fim.at(1).first().toBool());
+        QCOMPARE(video().pedidos().size(), 2);
+        QCOMPARE(m_abridor->perfis().size(), 2);
+        QVERIFY2(caixas().isEmpty(), qPrintable(caixas().join('\n')));
+        QCOMPARE(m_abridor->buscasEmCurso(), 0);
     }
 
     void fimDaEspera_data()

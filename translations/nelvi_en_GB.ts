@@ -10,6 +10,10 @@
         <source>Aguarde, processando informações...</source>
         <translation>Please wait, processing information...</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>FilteredTableWidget</name>
@@ -5693,6 +5697,13 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>esperaResposta</name>
+    <message>
+        <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
+        <translation>The server did not answer within %1 seconds. Please try again.</translation>
+    </message>
+</context>
+<context>
     <name>filtroMotoristas</name>
     <message>
         <source>Selecione...</source>
@@ -9108,6 +9119,10 @@ The change will only apply to new embarks
         <source>IP inválido.</source>
         <translation>Invalid IP.</translation>
     </message>
+    <message>
+        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
+        <translation>The command expiry times could not be read from the server.</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
@@ -11823,6 +11838,14 @@ Do you want to keep the point in that group or move it to the new group?</transl
     <message>
         <source>&amp;Enviar ao veículo</source>
         <translation>&amp;Send to vehicle</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: %1</source>
+        <translation>The file could not be opened: %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,10 @@
         <source>Aguarde, processando informações...</source>
         <translation>Aguarde, procesando información...</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>FilteredTableWidget</name>
@@ -5693,6 +5697,13 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>esperaResposta</name>
+    <message>
+        <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
+        <translation>El servidor no respondió en %1 segundos. Intente nuevamente.</translation>
+    </message>
+</context>
+<context>
     <name>filtroMotoristas</name>
     <message>
         <source>Selecione...</source>
@@ -9108,6 +9119,10 @@ El cambio será válido solo para nuevos embarques
         <source>IP inválido.</source>
         <translation>IP inválida.</translation>
     </message>
+    <message>
+        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
+        <translation>No fue posible leer del servidor los tiempos de expiración de comandos.</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
@@ -11823,6 +11838,14 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>&amp;Enviar ao veículo</source>
         <translation>&amp;Enviar al vehículo</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: %1</source>
+        <translation>No fue posible abrir el archivo: %1</translation>
     </message>
 </context>
 <context>

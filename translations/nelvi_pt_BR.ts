@@ -10,6 +10,10 @@
         <source>Aguarde, processando informações...</source>
         <translation>Aguarde, processando informações...</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>FilteredTableWidget</name>
@@ -5693,6 +5697,13 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>esperaResposta</name>
+    <message>
+        <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
+        <translation>O servidor não respondeu em %1 segundos. Tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>filtroMotoristas</name>
     <message>
         <source>Selecione...</source>
@@ -9108,6 +9119,10 @@ A alteração será válida apenas para novos embarques
         <source>IP inválido.</source>
         <translation>IP inválido.</translation>
     </message>
+    <message>
+        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
+        <translation>Não foi possível ler do servidor os tempos de expiração de comandos.</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
@@ -11823,6 +11838,14 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>&amp;Enviar ao veículo</source>
         <translation>&amp;Enviar ao veículo</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: %1</source>
+        <translation>Não foi possível abrir o arquivo: %1</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/admin/direitoslogin.h"
@@ -83,6 +84,8 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf) : QDialog(parent), conf
     connect(cadLoginDetalhe, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
     gruposNaoPerm.arvore->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     gruposPerm.arvore->setHeaderLabel(tr("Grupos de veículos permitidos:"));
+    m_aguardo = new esperaResposta(this, conf);
+    connect(m_aguardo, &esperaResposta::desistiu, this, &frmCadLogin::cargaInterrompida);
 }
 
 void frmCadLogin::montar()
@@ -480,6 +483,7 @@ void frmCadLogin::refazerVeiculos(listaVeiculos& l)
 
 void frmCadLogin::bloquearControles()
 {
+    m_aguardo->iniciar(false);
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, btnDesselecionar, btnSelecionar, btnAtualizar,
              lstwLogins, veiculosNaoPerm.lista, veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore})
@@ -488,6 +492,7 @@ void frmCadLogin::bloquearControles()
 
 void frmCadLogin::liberarControles()
 {
+    m_aguardo->terminar();
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, lstwLogins, veiculosNaoPerm.lista,
              veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore})
@@ -611,4 +616,20 @@ void frmCadLogin::refazerGrupos(arvoreGrupos& a)
     a.filtro->clear();
     if (&a == &gruposNaoPerm && !a.pares.isEmpty())
         btnGrpSelecionar->setEnabled(true);
+}
+
+void frmCadLogin::cargaInterrompida()
+{
+    m_ticketsCarga.clear();  // what comes late belongs to no load
+    liberarControles();
+    lstwLogins->setCurrentRow(-1);
+}
+
+// A refused load of the shown login's groups frees the window as a lost one does.
+void frmCadLogin::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
+{
+    if (m_aguardo->ativa() && doLoginMostrado(nrTicket)) {
+        m_aguardo->terminar();
+        cargaInterrompida();
+    }
 }

@@ -19,6 +19,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class cliConf;
 class frmCadLoginDetalhe;
+class esperaResposta;
 
 class frmCadLogin : public QDialog
 {
@@ -29,6 +30,7 @@ public:
     // The ids of the vehicles and groups the shown login may see, hidden ones included.
     QList<uint32_t> veiculosPermitidos() const;
     QList<uint32_t> gruposPermitidos() const;
+    esperaResposta* aguardo() const { return m_aguardo; }  // the group load's bound
 
 public slots:
     void show();
@@ -44,6 +46,7 @@ public slots:
     void atualizarLoginEmit(uint32_t logoid, const QString& nome, const QString& email, const QString& senha,
                             uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
     void reenable_btnAtualizar();
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& erro);
 
 signals:
     void getLogins(QObject* solicitante);
@@ -131,4 +134,8 @@ private:
     uint32_t m_logoidMostrado = 0;
     bool m_temLogin = false;
     QSet<uint16_t> m_ticketsCarga;
+    // The lists stay locked while a load of groups is out; a lost answer frees them after the
+    // bound, with the login unselected so that choosing it again asks again.
+    esperaResposta* m_aguardo = nullptr;
+    void cargaInterrompida();
 };

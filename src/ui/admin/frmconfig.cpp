@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui_frmconfig.h"
 
 namespace {
@@ -79,6 +81,13 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf, QApplication* app, frmMain*
     montarSons();
     montarCores();
     montarRestricaoIp();
+    m_lblTempoExpNaoLido = new QLabel(tr("Não foi possível ler do servidor os tempos de expiração de comandos."),
+                                      ui->tabComandos);
+    m_lblTempoExpNaoLido->setWordWrap(true);
+    m_lblTempoExpNaoLido->hide();
+    ui->layComandos->insertWidget(0, m_lblTempoExpNaoLido);
+    m_aguardo = new esperaResposta(this, conf);
+    connect(m_aguardo, &esperaResposta::desistiu, this, &frmConfig::abrirSemTempoExp);
     logoff();
 }
 
@@ -227,7 +236,10 @@ int frmConfig::exec()
 
     if (!m_logado)
         return QDialog::exec();
+    if (m_aguardo->ativa())
+        return 0;
     emit getConfTempoExp(this);
+    m_aguardo->iniciar();
     return 0;
 }
 
@@ -355,7 +367,8 @@ void frmConfig::aplicar()
         conf->setOrdemFiltro(1);
     else if (ui->radioBtDecrescente->isChecked())
         conf->setOrdemFiltro(0);
-    confTempoExp();
+    if (!m_logado || m_tempoExpLido)
+        confTempoExp();
     aplicarRegiaoIdioma();
     if (m_logado && proxyAlterado)
         emit signalProxyAlterado();

@@ -2,7 +2,9 @@
 // The settings dialog: edits the session hub's settings and a few values of its own that the
 // main window saves, the user's language and time zone, the window style, the product look and
 // the command expiry kept by the service. Opened modally while logged out; while logged in it
-// shows itself when the service has answered its command-expiry request.
+// shows itself when the service has answered its command-expiry request, behind a bounded wait;
+// a refusal, a cancel or a time-out opens it with the local settings and the expiry page
+// disabled, saying its values could not be read.
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -28,6 +30,7 @@ class QVBoxLayout;
 class FrameIpRestricao;
 class QDTable;
 class cliConf;
+class esperaResposta;
 class frmMain;
 namespace Ui { class dlgConfig; }
 
@@ -73,6 +76,7 @@ public slots:
     int exec() override;
     void logoff();
     void logon();
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& erro);
     void getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint32_t tempoSatelital,
                            uint8_t gerarPopUp);
     void setEstilo(const QString& posEstilo);
@@ -219,6 +223,11 @@ private:
     // The minutes the service last sent, given back for a list left without an item.
     uint32_t m_minutosGprs = 2880;
     uint32_t m_minutosSatelital = 2880;
+    bool m_tempoExpLido = false;  // nothing unread is sent back on OK
+    esperaResposta* m_aguardo = nullptr;
+    QLabel* m_lblTempoExpNaoLido = nullptr;
+    void mostrarTempoExp(bool lido);
+    void abrirSemTempoExp();
 
     QStandardItemModel* m_modeloFusos = nullptr;
     QListView* m_listaFusos = nullptr;

@@ -154,6 +154,7 @@ void frmConfig::tratarLookAndFeel(uint16_t iLookAndFeel)
 void frmConfig::logoff()
 {
     m_logado = false;
+    m_tempoExpLido = false;
     ui->rbtnMapaNelvi->setChecked(true);
     ui->ledtMapaMapServerEnd->setEnabled(false);
     ui->ledtMapaGeoportalEnd->setEnabled(false);

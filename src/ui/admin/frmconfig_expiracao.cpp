@@ -2,6 +2,8 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "ui/admin/frmconfig.h"
+#include "ui/alerts/esperaresposta.h"
+#include <QLabel>
 #include "ui_frmconfig.h"
 
 namespace {
@@ -36,8 +38,10 @@ void frmConfig::getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint
     ui->cmbTempoExpSatelital->setCurrentIndex(itemDosMinutos(tempoSatelital));
     ui->chkTempoExpGerarPopUp->setChecked(gerarPopUp != 0);
     conf->setGerarPopUp(gerarPopUp != 0);
+    mostrarTempoExp(true);
     if (comando.solicitante != this)
         return;
+    m_aguardo->terminar();
     show();
     raise();
     activateWindow();
@@ -52,4 +56,31 @@ void frmConfig::confTempoExp()
     emit setConfTempoExp(this, minutos(ui->cmbTempoExpGprs, m_minutosGprs),
                          minutos(ui->cmbTempoExpSatelital, m_minutosSatelital),
                          ui->chkTempoExpGerarPopUp->isChecked() ? 1 : 0);
+}
+
+void frmConfig::mostrarTempoExp(bool lido)
+{
+    m_tempoExpLido = lido;
+    ui->grbTempoExp->setEnabled(lido);
+    m_lblTempoExpNaoLido->setVisible(!lido);
+}
+
+// The service would not give its values, or the operator stopped waiting: the dialog still
+// opens, with what this computer keeps.
+void frmConfig::abrirSemTempoExp()
+{
+    if (!m_logado)
+        return;
+    mostrarTempoExp(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmConfig::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
+{
+    if (nrComando != 125 || !meu(nrTicket) || !m_aguardo->ativa())
+        return;
+    m_aguardo->terminar();
+    abrirSemTempoExp();
 }

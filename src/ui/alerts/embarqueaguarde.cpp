@@ -1,6 +1,7 @@
 #include "ui/alerts/embarqueaguarde.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 #include "ui_embarqueaguarde.h"
 
@@ -9,6 +10,8 @@ EmbarqueAguarde::EmbarqueAguarde(QWidget* parent)
 {
     ui->setupUi(this);
     ui->pBProgresso->hide();
+    ui->btnCancelar->hide();
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 EmbarqueAguarde::~EmbarqueAguarde()
@@ -19,6 +22,9 @@ EmbarqueAguarde::~EmbarqueAguarde()
 void EmbarqueAguarde::setBarraProgressoVisivel(bool visivel) { ui->pBProgresso->setVisible(visivel); }
 void EmbarqueAguarde::setProgresso(int valor) { ui->pBProgresso->setValue(valor); }
 void EmbarqueAguarde::setProgressoMaximo(int maximo) { ui->pBProgresso->setMaximum(maximo); }
+
+void EmbarqueAguarde::setCancelavel(bool cancelavel) { ui->btnCancelar->setVisible(cancelavel); }
+QPushButton* EmbarqueAguarde::botaoCancelar() const { return ui->btnCancelar; }
 
 void EmbarqueAguarde::closeEvent(QCloseEvent* event)
 {

@@ -6,8 +6,11 @@
 // the flags hides a window, so set them before every showing), then exec() (application-modal,
 // the caller waits in a nested event loop) or open() (modal to the parent, returns at once).
 // To take it down: setPodeFechar(true), then close(). emEspera is a mark the owner keeps, so
-// it never runs a second exec() of the same box.
+// it never runs a second exec() of the same box. The "Cancelar" button is hidden unless the
+// owner offers it (setCancelavel); it rejects the box, as Escape does.
 #include <QDialog>
+
+class QPushButton;
 
 namespace Ui {
 class EmbarqueAguarde;
@@ -27,6 +30,8 @@ public:
     void setBarraProgressoVisivel(bool visivel);
     void setProgresso(int valor);
     void setProgressoMaximo(int maximo);
+    void setCancelavel(bool cancelavel);
+    QPushButton* botaoCancelar() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -23,6 +23,7 @@
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"
 #include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/main/slinhahorizontal.h"
@@ -48,8 +49,10 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
       conf(conf),
       tipo(QLatin1String(politica.nomeClasse))
 {
-    if (politica.espera)
+    if (politica.espera) {
         m_espera = std::make_unique<EmbarqueAguarde>();
+        m_aguardo = new esperaResposta(this, conf, m_espera.get());
+    }
     SLOG(LOG_ES, "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowTitle(QCoreApplication::translate(politica.nomeClasse, politica.titulo));
@@ -230,25 +233,19 @@ void frmCadEventoBase::associacaoRecebida()
 
 void frmCadEventoBase::abrirEspera()
 {
-    if (!m_espera || m_espera->emEspera())
-        return;
-    m_espera->setEmEspera(true);
-    m_espera->setWindowFlags(Qt::SplashScreen);
-    m_espera->exec();
+    if (m_aguardo)
+        m_aguardo->iniciar();
 }
 
 void frmCadEventoBase::fecharEspera()
 {
-    if (!m_espera || !m_espera->emEspera())
-        return;
-    m_espera->setPodeFechar(true);
-    m_espera->setEmEspera(false);
-    m_espera->close();
+    if (m_aguardo)
+        m_aguardo->terminar();
 }
 
 void frmCadEventoBase::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
 {
-    if (!m_espera || !m_espera->emEspera() || conf->getComando(nrTicket).solicitante != this)
+    if (!m_aguardo || !m_aguardo->ativa() || conf->getComando(nrTicket).solicitante != this)
         return;
     if (nrComando == familia.associar || nrComando == familia.lista || nrComando == familia.associacoes)
         fecharEspera();

@@ -13,7 +13,8 @@
 // keeps no data: the store, through the session hub, holds alerts and links, and the hub's
 // carregaEventos() reloads the list of a visible form. A family whose policy asks for it waits
 // in the modal wait box after an association until its association list arrives, its own
-// association or list request is refused, a connection fails or the user logs off.
+// association or list request is refused, a connection fails, the user logs off, cancels, or
+// 30 s pass.
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -33,6 +34,7 @@ class QScrollArea;
 class QVBoxLayout;
 class cliConf;
 class EmbarqueAguarde;
+class esperaResposta;
 struct familiaAlerta;
 class modeloListaVeiculos;
 class sFrameEventoItemAbstract;
@@ -110,6 +112,10 @@ protected:
     void abrirEspera();
     void fecharEspera();
     EmbarqueAguarde* espera() const { return m_espera.get(); }
+public:
+    esperaResposta* aguardo() const { return m_aguardo; }  // null for a family that does not wait
+
+protected:
 
     const politicaAlerta& politica;
     const familiaAlerta& familia;
@@ -149,6 +155,7 @@ private:
     uint32_t eveoidAtual() const;
 
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
+    esperaResposta* m_aguardo = nullptr;       // its bound and way out
     QVBoxLayout* m_linhasEvento = nullptr;
     QVBoxLayout* m_linhasAcao = nullptr;
     estado m_estado = estado::vista;

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
@@ -26,7 +27,7 @@ void frmCadArea::show()
     if (!abrirComDireito(kDireitoAreas))
         return;
     emit getAreas(this);
-    setEnabled(false);
+    esperaResposta::de(this, conf)->bloquear(this);
     QDialog::show();
 }
 
@@ -35,6 +36,7 @@ void frmCadArea::getAreasOk(uint16_t ticket)
     if (!respostaPropria(ticket, "getAreasOk"))
         return;
     carregaAreas();
+    esperaResposta::de(this, conf)->terminar();
     setEnabled(true);
 }
 

@@ -15,6 +15,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/areas/frmcadareajaembarcada.h"
 
 namespace {
@@ -57,6 +58,13 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf) : QDialog(par
     esperaRotograma->setSingleShot(true);
     esperaRotograma->setInterval(kEsperaRotogramaMs);
     connect(esperaRotograma, &QTimer::timeout, this, &FrmCadAreaOnline::fecharAguarde);
+    // The load and the save of an import are bounded and may be cancelled; the list stays
+    // as far as it came.
+    m_aguardo = new esperaResposta(this, conf, aguarde);
+    connect(m_aguardo, &esperaResposta::desistiu, this, [this] {
+        esperaRotograma->stop();
+        aguarde->setBarraProgressoVisivel(false);
+    });
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -113,16 +121,13 @@ bool FrmCadAreaOnline::propria(uint16_t ticket) const { return conf->getComando(
 
 void FrmCadAreaOnline::abrirAguarde()
 {
-    aguarde->setPodeFechar(false);
-    aguarde->setWindowFlags(Qt::SplashScreen);
-    aguarde->open();
+    m_aguardo->iniciar();
 }
 
 void FrmCadAreaOnline::fecharAguarde()
 {
     esperaRotograma->stop();
-    aguarde->setPodeFechar(true);
-    aguarde->close();
+    m_aguardo->terminar();
     aguarde->setBarraProgressoVisivel(false);
 }
 

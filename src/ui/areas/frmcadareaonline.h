@@ -20,6 +20,7 @@
 #include "ui/areas/importacaoareas.h"
 
 class EmbarqueAguarde;
+class esperaResposta;
 class FrmCadAreaJaEmbarcada;
 class QLabel;
 class QLineEdit;
@@ -48,18 +49,19 @@ public:
     static constexpr int kEsperaRotogramaMs = 10000;
 
     void limpar();
-    void avancarProgresso();
     // Reads, checks and saves (or hands to the inconsistencies dialog) an import file's bytes.
     void processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo);
 
     QTableWidget* listaAreas;
     QLineEdit* lnFiltro;
     EmbarqueAguarde* aguarde;
+    esperaResposta* m_aguardo = nullptr;  // the box's bound and way out
     FrmCadAreaJaEmbarcada* frmCopia;
     frmCadAreaOnlineWebFrame* janelaWeb = nullptr;
 
 public slots:
     void exibir();
+    void avancarProgresso();  // the main window calls it by name at each accepted save
     void getAreasAvdOk(uint16_t ticket);
     void getAreasOk(uint16_t ticket);
     void getAreaCircularOk(uint16_t ticket);

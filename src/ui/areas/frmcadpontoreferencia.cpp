@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
@@ -30,7 +31,7 @@ void frmCadPontoReferencia::show()
     if (!abrirComDireito(kDireitoPontos))
         return;
     emit getPontosReferencia(this);
-    setEnabled(false);
+    esperaResposta::de(this, conf)->bloquear(this);
     QDialog::show();
 }
 
@@ -39,6 +40,7 @@ void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t ticket)
     if (!respostaPropria(ticket, "getPontosReferenciaOk"))
         return;
     carregaPontosReferencia();
+    esperaResposta::de(this, conf)->terminar();
     setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
@@ -32,7 +33,7 @@ void frmCadRota::show()
     if (!abrirComDireito(kDireitoRotas))
         return;
     emit getRotas(this);
-    setEnabled(false);
+    esperaResposta::de(this, conf)->bloquear(this);
     QDialog::show();
 }
 
@@ -41,6 +42,7 @@ void frmCadRota::getRotasOk(uint16_t ticket)
     if (!respostaPropria(ticket, "getRotasOk"))
         return;
     carregaRotas();
+    esperaResposta::de(this, conf)->terminar();
     setEnabled(true);
 }
 

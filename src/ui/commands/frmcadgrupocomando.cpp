@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
@@ -121,7 +122,7 @@ void frmCadGrupoComando::show()
     cboVeiculos->setVisible(!administrador);
     btnAplicar->setVisible(!administrador);
     QDialog::show();
-    setEnabled(false);
+    esperaResposta::de(this, conf)->bloquear(this);
     emit getAcaoEmbarcada(this);
     emit getGrupoComando(this, 0);
 }
@@ -139,6 +140,7 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
         item->setData(Qt::UserRole, g.value(0).toUInt());
     }
     lstwGrupoComando->setCurrentItem(nullptr);
+    esperaResposta::de(this, conf)->terminar();
     setEnabled(true);
 }
 

@@ -1,7 +1,9 @@
 #include "ui/grid/textosposicao.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -28,10 +30,35 @@ std::unique_ptr<fixos>& cacheFixos()
     return f;
 }
 
+// The application hears of every translator installed or removed, also when no grid exists
+// (the in-application restart deletes the window before it installs the next language).
+class vigiaIdioma : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::LanguageChange && alvo == QCoreApplication::instance())
+            cacheFixos().reset();
+        return false;
+    }
+};
+
+void vigiarIdioma()
+{
+    static QPointer<vigiaIdioma> vigia;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (vigia || !app)
+        return;
+    vigia = new vigiaIdioma(app);
+    app->installEventFilter(vigia);
+}
+
 const fixos& traduzidos()
 {
     std::unique_ptr<fixos>& f = cacheFixos();
     if (!f) {
+        vigiarIdioma();
         f.reset(new fixos{QCoreApplication::translate("tabelaMonitor", "Sim"),
                           QCoreApplication::translate("tabelaMonitor", "Não"),
                           QCoreApplication::translate("tabelaMonitor", "Sim - TEXTOLIVRE"),

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 
 namespace {
@@ -136,7 +137,7 @@ void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticketAtual, uint32_t)
     if (!meu(ticketAtual))
         return;
     limpar();
-    setEnabled(false);
+    m_aguardo->bloquear(this);
     emit getLayoutAvl(this);
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -72,6 +73,7 @@ void sButtonMacro::mousePressEvent(QMouseEvent* event)
 frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    m_aguardo = new esperaResposta(this, conf);
     setWindowTitle(tr("Cadastro de Layout de Macro TMCD"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -225,7 +227,7 @@ void frmCadLayoutMacro::show()
     }
     limpar();
     QDialog::show();
-    setEnabled(false);
+    m_aguardo->bloquear(this);
     emit getLayoutMacro(this);
 }
 
@@ -245,7 +247,15 @@ void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, const QList<uint32_t>&
         }
         lstwLayoutMacro->setCurrentRow(-1);
     }
+    m_aguardo->terminar();
     setEnabled(true);
+}
+
+// A refused list frees the window, as the other layout windows do.
+void frmCadLayoutMacro::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
+{
+    if (m_aguardo->ativa() && meu(nrTicket))
+        m_aguardo->terminar();
 }
 
 void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)

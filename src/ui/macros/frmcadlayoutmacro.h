@@ -17,6 +17,7 @@ class QListWidgetItem;
 class QTabWidget;
 class QLabel;
 class cliConf;
+class esperaResposta;
 
 // One keypad place: its label (the macro's name, or "M1" to "M4" when empty) and macro text.
 // A press of any mouse button opens the macro editor on it.
@@ -53,6 +54,7 @@ public slots:
                           const QStringList& acemlogins);
     void getLayoutMacroDetalheOk(uint16_t ticket, const QString& configuracao);
     void insLayoutMacroOk(uint16_t ticket, uint32_t acemoid);
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
 private slots:
     void btnAdicionar_clicked();
@@ -83,6 +85,7 @@ private:
 
     const QString className = QStringLiteral("frmCadLayoutMacro");
     cliConf* conf;
+    esperaResposta* m_aguardo = nullptr;  // the list's bound
     QPushButton* btnFechar = nullptr;
     QPushButton* btnSalvar = nullptr;
     QPushButton* btnAdicionar = nullptr;

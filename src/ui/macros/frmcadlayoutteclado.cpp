@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 
@@ -209,7 +210,7 @@ void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t)
     if (!meu(ticket))
         return;
     limpar();
-    setEnabled(false);
+    m_aguardo->bloquear(this);
     emit getLayoutTeclado(this);
 }
 

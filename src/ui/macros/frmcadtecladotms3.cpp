@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -21,6 +22,8 @@ frmCadTecladoTMS3::frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
 {
     ui->setupUi(this);
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    m_aguardo = new esperaResposta(this, conf);
+    connect(m_aguardo, &esperaResposta::desistiu, this, [this] { acaoPendente = nenhuma; });
     setWindowTitle(tr("Cadastro de Layout de Teclado TMS3"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_td50.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -74,7 +77,7 @@ void frmCadTecladoTMS3::show()
     for (const QStringList& v : conf->getVeiculosTMS3())
         ui->comboBox->addItem(v.value(2), v.value(0));
     QDialog::show();
-    setEnabled(false);
+    m_aguardo->bloquear(this);
     emit getLayoutTMS3(this);
 }
 
@@ -104,6 +107,7 @@ void frmCadTecladoTMS3::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& 
         }
         ui->ListaLayouts->setCurrentRow(-1);
     }
+    m_aguardo->terminar();
     setEnabled(true);
 }
 
@@ -145,7 +149,7 @@ void frmCadTecladoTMS3::Salvar_clicked()
     SLOG(LOG_ES, " %s\n", "Salvar_clicked()");
     if (!ui->ListaLayouts->currentItem())
         return;
-    setEnabled(false);
+    m_aguardo->bloquear(this);
     const uint32_t id = idAtual();
     if (id == 0) {
         veioidsEmbarcados.clear();
@@ -160,6 +164,7 @@ void frmCadTecladoTMS3::Salvar_clicked()
 void frmCadTecladoTMS3::atualizar()
 {
     SLOG(LOG_ES, " %s\n", "salvar()");
+    esperaRespondida();
     QString pergunta;
     if (!veioidsEmbarcados.isEmpty())
         pergunta = layoutTMS3::textoVeiculos(placasEmbarcadas) + tr("\nA alteração será válida apenas para novos embarques\n");
@@ -180,6 +185,7 @@ void frmCadTecladoTMS3::atualizar()
         setEnabled(true);
         return;
     }
+    m_aguardo->bloquear(this);
     emit atualizarTecladoTMS3(this, idAtual(), nome, texto);
 }
 
@@ -194,13 +200,14 @@ void frmCadTecladoTMS3::Excluir_clicked()
     if (!ui->ListaLayouts->currentItem())
         return;
     acaoPendente = excluirLayout;
-    setEnabled(false);
+    m_aguardo->bloquear(this);
     emit buscarVeiculosEmbarcadosTMS3(this, idAtual());
 }
 
 void frmCadTecladoTMS3::excluir()
 {
     SLOG(LOG_ES, " %s\n", "excluir()");
+    esperaRespondida();
     QString pergunta;
     if (!veioidsEmbarcados.isEmpty())
         pergunta = layoutTMS3::textoVeiculos(placasEmbarcadas) + QLatin1Char('\n');
@@ -208,6 +215,7 @@ void frmCadTecladoTMS3::excluir()
         setEnabled(true);
         return;
     }
+    m_aguardo->bloquear(this);
     emit excluirLayoutTecladoTMS3(this, idAtual());
     delete ui->ListaLayouts->currentItem();
 }
@@ -255,4 +263,20 @@ void frmCadTecladoTMS3::Desembarcar_clicked()
                       + ui->comboBox->currentText() + QLatin1Char('?'),
                   tr("&No")))
         emit desembarcarLayoutTMS3(this, ui->comboBox->currentData().toUInt());
+}
+
+// The vehicles are known: the questions that follow hold the window, not the bound.
+void frmCadTecladoTMS3::esperaRespondida()
+{
+    m_aguardo->terminar();
+    setEnabled(false);
+}
+
+// A refused request of this window frees it, as the other layout windows do.
+void frmCadTecladoTMS3::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
+{
+    if (m_aguardo->ativa() && meu(nrTicket)) {
+        acaoPendente = nenhuma;
+        m_aguardo->terminar();
+    }
 }

@@ -12,6 +12,7 @@
 class QLineEdit;
 class QListWidgetItem;
 class cliConf;
+class esperaResposta;
 namespace Ui { class frmCadTecladoTMS3; }
 
 class frmCadTecladoTMS3 : public QDialog
@@ -42,6 +43,7 @@ public slots:
     void atualizarTecladoTMS3Ok(uint32_t oid);
     void excluirLayoutTMS3Ok();
     void buscarVeiculosEmbarcadosTMS3Ok(const QList<uint32_t>& veioids, const QStringList& placas);
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
 signals:
     void getLayoutTMS3(QObject* solicitante);
@@ -55,12 +57,14 @@ signals:
 private:
     enum acao { nenhuma = 0, excluirLayout = 1, salvarLayout = 2 };
     bool meu(uint16_t ticket) const;
+    void esperaRespondida();
     uint32_t idAtual() const;
     QStringList mensagens() const;
     bool perguntar(const QString& texto, const QString& nao = QString());
 
     std::unique_ptr<Ui::frmCadTecladoTMS3> ui;
     cliConf* conf;
+    esperaResposta* m_aguardo = nullptr;  // every wait of the disabled window is bounded
     QList<uint32_t> veioidsEmbarcados;
     QStringList placasEmbarcadas;
     int acaoPendente = nenhuma;

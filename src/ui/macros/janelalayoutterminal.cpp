@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -76,6 +77,7 @@ janelaLayoutTerminal::janelaLayoutTerminal(QWidget* parent, cliConf* conf, const
     nome->setObjectName(QStringLiteral("ledtNome"));
     nome->setValidator(validadorTexto(this));
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    m_aguardo = new esperaResposta(this, conf);
 }
 
 janelaLayoutTerminal::~janelaLayoutTerminal() = default;
@@ -95,7 +97,7 @@ bool janelaLayoutTerminal::abrir()
         const QSignalBlocker b(lista);
         lista->clear();
     }
-    setEnabled(false);
+    m_aguardo->bloquear(this);
     return true;
 }
 
@@ -119,13 +121,16 @@ void janelaLayoutTerminal::receberLista(const QList<uint32_t>& ids, const QStrin
         }
         lista->setCurrentRow(-1);
     }
+    m_aguardo->terminar();
     setEnabled(true);
 }
 
 void janelaLayoutTerminal::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
 {
-    if (!isEnabled() && meu(nrTicket))
+    if (!isEnabled() && meu(nrTicket)) {
+        m_aguardo->terminar();
         setEnabled(true);
+    }
 }
 
 void janelaLayoutTerminal::esvaziarSessao()

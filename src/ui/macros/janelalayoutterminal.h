@@ -3,7 +3,7 @@
 // add, delete, save and close buttons, the vehicle selector with embark (and, where the
 // family has it, unembark), the name field, and the checks and questions around them. The
 // layouts live on the service; the list is asked for each time the window opens, and the
-// window stays disabled until it comes.
+// window stays disabled until it comes, it is refused, or 30 s pass.
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -19,6 +19,7 @@ class QPushButton;
 class QValidator;
 class QVBoxLayout;
 class cliConf;
+class esperaResposta;
 
 class janelaLayoutTerminal : public QDialog
 {
@@ -67,6 +68,8 @@ protected:
     QPushButton* btnEmbarcar;
     QPushButton* btnDesembarcar = nullptr;
     QVBoxLayout* corpo;  // the upper part; each window lays its editor out below it
+
+    esperaResposta* m_aguardo = nullptr;  // the list's bound
 
 private:
     QString textoVeiculo() const;

@@ -48,6 +48,7 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(atualizarTecladoTMS3Ok(uint32_t)), "frmCadTecladoTMS3", SLOT(atualizarTecladoTMS3Ok(uint32_t))},
     {"comandos", SIGNAL(excluirLayoutTMS3Ok()), "frmCadTecladoTMS3", SLOT(excluirLayoutTMS3Ok())},
     {"comandos", SIGNAL(buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t>, QStringList)), "frmCadTecladoTMS3", SLOT(buscarVeiculosEmbarcadosTMS3Ok(QList<uint32_t>, QStringList))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmCadTecladoTMS3", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
     {"comandos", SIGNAL(getLayoutAtualTMS3Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList)), "frmMain", SLOT(getLayoutAtualTMS3Ok(uint32_t, QString, QList<uint32_t>, QList<uint32_t>, QStringList))},
     // TD40 keyboard layouts and AVL text layouts; a refusal frees a window waiting for its list.
     {"frmCadLayoutTeclado", SIGNAL(getLayoutTeclado(QObject*)), "tcpClientPrincipal", SLOT(getLayoutTeclado(QObject*))},
@@ -81,6 +82,7 @@ const ligacao kLinhas[] = {
     {"frmCadLayoutMacro", SIGNAL(desembarcarLayoutMacro(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(desembarcarLayoutMacro(QObject*, uint32_t))},
     {"comandos", SIGNAL(getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmCadLayoutMacro", SLOT(getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList))},
     {"comandos", SIGNAL(getLayoutMacroDetalheOk(uint16_t, QString)), "frmCadLayoutMacro", SLOT(getLayoutMacroDetalheOk(uint16_t, QString))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmCadLayoutMacro", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
     {"comandos", SIGNAL(insLayoutMacroOk(uint16_t, uint32_t)), "frmCadLayoutMacro", SLOT(insLayoutMacroOk(uint16_t, uint32_t))},
     {"comandos", SIGNAL(getLayoutTMCDAtualOk(uint16_t, uint32_t, QString, QString)), "frmMain", SLOT(getLayoutTMCDAtualOk(uint16_t, uint32_t, QString, QString))},
     {"frmMain", SIGNAL(enviarFormularioTMCD(QObject*, uint32_t, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarFormularioTMCD(QObject*, uint32_t, uint32_t, QString))},

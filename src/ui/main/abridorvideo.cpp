@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <QWidget>
+#include <memory>
 #include <sys/stat.h>
 
 #include "core/cliconf.h"
@@ -138,9 +140,38 @@ bool abridorVideo::abrir(const QString& referencia)
     proxy.porta = m_conf->getProxyPorta();
     proxy.usuario = m_conf->getProxyUsuario();
     proxy.senha = m_conf->getProxySenha();
-    QByteArray corpo;
-    QString erro;
-    if (!m_get(url, cabecalhos, &corpo, &erro, nullptr, &proxy)) {
+    buscar(url, cabecalhos, proxy);
+    return true;
+}
+
+// The GET blocks for up to its whole time-out: it runs on a thread of its own, one per click,
+// and the page is handled back on this object's thread. The thread holds copies only, so
+// this object may go before it ends.
+void abridorVideo::buscar(const QString& url, const WinHttpHelper::Cabecalhos& cabecalhos,
+                          const WinHttpHelper::ProxyConfig& proxy)
+{
+    struct resultado {
+        bool ok = false;
+        QByteArray corpo;
+        QString erro;
+    };
+    auto res = std::make_shared<resultado>();
+    const funcaoGet get = m_get;
+    QThread* trabalho = QThread::create([res, get, url, cabecalhos, proxy] {
+        res->ok = get(url, cabecalhos, &res->corpo, &res->erro, nullptr, &proxy);
+    });
+    ++m_buscas;
+    connect(trabalho, &QThread::finished, trabalho, &QObject::deleteLater);
+    connect(trabalho, &QThread::finished, this, [this, res] {
+        --m_buscas;
+        emit concluido(paginaRecebida(res->ok, res->corpo, res->erro));
+    });
+    trabalho->start();
+}
+
+bool abridorVideo::paginaRecebida(bool ok, const QByteArray& corpo, QString erro)
+{
+    if (!ok) {
         avisar(erro);
         return false;
     }

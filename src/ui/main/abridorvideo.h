@@ -11,6 +11,9 @@
 // The wait ends with a warning when the token that comes is still unusable, when the service
 // refuses the request (cliConf::sigTokenVideoRecusado) or after esperaTokenMs (30 s).
 //
+// The page is fetched on a thread of its own (one GET per click) and handled back here, so the
+// event loop goes on while the video service answers; `concluido` tells how it ended.
+//
 // Every failure is one warning box "Erro ao obter ultimo video de ocorrencia.\nDetalhes: ..."
 // over the window. The outside world is reached through WinHttpHelper::get (setGet replaces
 // it) and cliConf::getAreaTrabalho() for the browser and the desktop's handler. The token is
@@ -46,6 +49,7 @@ public:
     bool aguardandoToken() const { return m_aguardando; }
     QString referenciaPendente() const { return m_pendente; }
     QStringList perfis() const { return m_perfis; }  // in launch order
+    int buscasEmCurso() const { return m_buscas; }
 
     // The browser switches after the profile folder, for the page's local-file address.
     static QStringList argumentosNavegador(const QString& pagina);
@@ -53,10 +57,14 @@ public:
     static QStringList candidatosNavegador(const QString& navegadorPadrao);
 
 public slots:
-    // A reference is "videoevento://<id>" (any letter case) or the bare id. True when the page
-    // was saved and handed to a browser or the desktop.
+    // A reference is "videoevento://<id>" (any letter case) or the bare id. True when the
+    // page's fetch has started; `concluido` follows.
     bool abrir(const QString& referencia);
     void limpar();  // the session ended: forgets the pending video and the wait
+
+signals:
+    // A fetch ended: true when the page was saved and handed to a browser or the desktop.
+    void concluido(bool aberto);
 
 private slots:
     void tokenAtualizado();
@@ -65,6 +73,9 @@ private slots:
 
 private:
     QStringList problemasToken() const;
+    void buscar(const QString& url, const WinHttpHelper::Cabecalhos& cabecalhos,
+                const WinHttpHelper::ProxyConfig& proxy);
+    bool paginaRecebida(bool ok, const QByteArray& corpo, QString erro);
     bool abrirNavegador(const QString& programa, const QStringList& argumentos);
     QString salvarPagina(const QByteArray& corpo, QString* erro) const;
     void encerrarEspera();
@@ -78,4 +89,5 @@ private:
     QString m_pendente;
     bool m_aguardando = false;
     QStringList m_perfis;
+    int m_buscas = 0;
 };

@@ -18,7 +18,7 @@
 #include "ui/map/smapa.h"
 
 // Writes the link file and hands it to the desktop's handler of ".kml" files, which polls
-// the local server from then on.
+// the local server from then on; says so when no handler opens it.
 void frmMain::chamarGoogleEarth()
 {
     if (!servidorKml || !servidorKml->escutando()) {
@@ -35,8 +35,14 @@ void frmMain::chamarGoogleEarth()
                                             .arg(QDir::toNativeSeparators(arquivo), erro));
         return;
     }
-    conf->getAreaTrabalho().abrirUrl(QUrl::fromLocalFile(arquivo));
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
+    // With no program for ".kml" files the operator hears it, as the chat does for its page.
+    conf->getAreaTrabalho().abrirUrlAvisando(QUrl::fromLocalFile(arquivo), this, [this, arquivo] {
+        SLOG(LOG_ERRO, " %s\n", "o desktop não abriu o arquivo de link do Google Earth");
+        conf->getApresentador().aviso(this, tr("Google Earth"),
+                                      tr("Não foi possível abrir o arquivo: %1")
+                                          .arg(QDir::toNativeSeparators(arquivo)));
+    });
 }
 
 // The central's reference points on the docked map after a login: at most 600, by name,

@@ -77,6 +77,7 @@ const ligacao kLigacoes[] = {
     {"frmMain", SIGNAL(closeLoadScreen()), "cliConf", SIGNAL(closeLoadScreen())},
     {"comandos", SIGNAL(tratarLookAndFeel(uint16_t)), "frmConfig", SLOT(tratarLookAndFeel(uint16_t))},
     {"comandos", SIGNAL(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t)), "frmConfig", SLOT(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfig", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
     {"comandos", SIGNAL(notificarLookAndFeel()), "frmMain", SLOT(notificarLookAndFeel())},
 
     // Outcomes of commands and server events.
@@ -455,6 +456,7 @@ const ligacao kLigacoes[] = {
     {"frmCadLogin", SIGNAL(carregarFilhosGruposVeiculos(QObject*, uint32_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(carregarFilhosGruposVeiculos(QObject*, uint32_t, uint32_t, uint32_t))},
     {"frmCadLogin", SIGNAL(associarGruposVeiculosLogin(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarGruposVeiculosLogin(QObject*, uint32_t, const QList<uint32_t>&))},
     {"comandos", SIGNAL(getLoginsOk(uint16_t)), "frmCadLogin", SLOT(getLoginsOk(uint16_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmCadLogin", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
     {"comandos", SIGNAL(getAssociacaoLoginVeiculoOk(uint16_t, uint32_t)), "frmCadLogin", SLOT(getAssociacaoLoginVeiculoOk(uint16_t, uint32_t))},
     {"comandos", SIGNAL(carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>)), "frmCadLogin", SLOT(carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>))},
     {"comandos", SIGNAL(carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>)), "frmCadLogin", SLOT(carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>))},

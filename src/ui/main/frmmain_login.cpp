@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
 #include "base/stidioma.h"
@@ -395,6 +396,7 @@ void frmMain::cancelarLogin(bool silencioso)
 
 void frmMain::limparSessao()
 {
+    esperaResposta::sessaoEncerrada();
     monitor->limpar();
     videoGrade->limpar();
     mapa->limpar();

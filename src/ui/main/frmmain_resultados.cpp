@@ -15,6 +15,8 @@
 #include "platform/apresentador.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/drivers/frmcadmotorista.h"
@@ -58,11 +60,16 @@ void frmMain::publicarMensagens()
 
 void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro)
 {
-    Q_UNUSED(ticket)
     emit closeLoadScreen();
     mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
+    // The window that waits on this request gets its controls back.
+    esperaResposta::recusado(conf->getComando(ticket).solicitante);
+    // Refusals the waiting window tells itself: the video token (the opener's warning carries
+    // the text) and the settings' expiry values (their page says they could not be read).
+    if (comando == 466 || (comando == 125 && conf->getComando(ticket).solicitante == janConfig))
+        return;
     conf->getApresentador().critico(this, tr("Comando recusado"), erro);
 }
 

@@ -145,9 +145,9 @@ void janelasPrincipal::limparJanelas()
     limparFechar(janCadGrupoAreasAvd);
     janConfigGrupoPonto->close();
     janConfigGrupoAreasAvd->close();
-    limparFechar(janLayoutPonto);
+    janLayoutPonto->esvaziarSessao();
     janCadMotorista->close();
-    limparFechar(janLayoutAreasAvd);
+    janLayoutAreasAvd->esvaziarSessao();
     janRotinasAgendadas->close();
     janCadGrupoFeriado->close();
     janRelatoriosTDgerados->close();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 
@@ -71,7 +72,7 @@ void frmCadAreaAvd::show()
         return;
     // The answer replaces the stored areas; a refusal leaves the previous ones.
     emit getAreasAvd(this);
-    setEnabled(false);
+    esperaResposta::de(this, conf)->bloquear(this);
     QDialog::show();
 }
 
@@ -93,6 +94,7 @@ void frmCadAreaAvd::getAreasAvdOk(uint16_t ticket)
     }
     on_edtFiltro_textChanged(edtFiltro->text());
     lstwAreaAvd->setUpdatesEnabled(true);
+    esperaResposta::de(this, conf)->terminar();
     setEnabled(true);
 }
 

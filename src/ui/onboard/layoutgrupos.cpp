@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaresposta.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/onboard/auxiliaresembarcados.h"
@@ -37,6 +39,7 @@ layoutGrupos::layoutGrupos(QWidget* parent, cliConf* conf, const tipo& t)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     montar();
+    m_aguardo = new esperaResposta(this, conf);
     for (QListWidget* l : qAsConst(m_listas)) {
         l->setSelectionMode(QAbstractItemView::MultiSelection);
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -174,6 +177,26 @@ void layoutGrupos::limpar()
     }
 }
 
+void layoutGrupos::esvaziarSessao()
+{
+    m_aguardo->terminar();
+    limpar();
+    voltarAVisualizacao();
+    {
+        const QSignalBlocker b(lstwLayouts);
+        lstwLayouts->clear();
+    }
+    cmbVeiculos->clear();
+    close();
+}
+
+// A refused list frees the window, as the other layout windows do.
+void layoutGrupos::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
+{
+    if (m_aguardo->ativa() && meu(nrTicket))
+        m_aguardo->terminar();
+}
+
 void layoutGrupos::habilitarEdicao(bool edicao)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{lstwLayouts, btnAdicionar, btnEditar, btnFechar})
@@ -216,8 +239,13 @@ void layoutGrupos::receberNomes(uint16_t ticket, const QStringList& nomes)
     }
     habilitarEdicao(false);
     emEdicao = false;
+    {
+        const QSignalBlocker b(lstwLayouts);
+        lstwLayouts->clear();
+    }
     pedirLayouts();
     QDialog::show();
+    m_aguardo->bloquear(this);
 }
 
 void layoutGrupos::receberGrupos(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
@@ -232,6 +260,7 @@ void layoutGrupos::receberLayouts(uint16_t ticket, const QStringList& nomes, con
 {
     if (!meu(ticket))
         return;
+    m_aguardo->terminar();
     lstwLayouts->blockSignals(true);
     lstwLayouts->clear();
     for (int i = 0; i < nomes.size(); ++i) {

@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class QToolBox;
 class cliConf;
+class esperaResposta;
 
 class layoutGrupos : public QDialog
 {
@@ -56,6 +57,10 @@ public:
 
 public slots:
     void limpar();
+    // Logoff: nothing of this login stays; the next opening shows the window only with its
+    // names, and keeps it disabled until its own layout list comes.
+    void esvaziarSessao();
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
 protected:
     // The requests of each kind.
@@ -87,6 +92,7 @@ protected:
     cliConf* conf;
 
 private:
+    esperaResposta* m_aguardo = nullptr;  // the layout list's bound
     QString t(const char* texto) const;
     void montar();
     void habilitarEdicao(bool edicao);

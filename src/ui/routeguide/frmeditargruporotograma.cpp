@@ -256,11 +256,12 @@ void frmEditarGrupoRotograma::on_btnFiltroLimpar_clicked()
 
 void frmEditarGrupoRotograma::on_btnSalvar_clicked()
 {
-    const MapMembrosRotograma& escolhidos = selecionados();
+    // Both kinds count: a group keeps its points and its areas, whichever list is shown.
     uint32_t vertices = 0;
-    for (const infoMembroRotograma& i : escolhidos)
-        vertices += i.vertices;
-    if (itensOutrosGrupos + escolhidos.size() > kMaxMembros) {
+    for (const MapMembrosRotograma* escolhidos : {&m_pontosSelecionados, &m_areasSelecionadas})
+        for (const infoMembroRotograma& i : *escolhidos)
+            vertices += i.vertices;
+    if (itensOutrosGrupos + m_pontosSelecionados.size() + m_areasSelecionadas.size() > kMaxMembros) {
         caixas->critico(this, tr("Quantidade Inválida"),
                               tr("Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout."));
         return;

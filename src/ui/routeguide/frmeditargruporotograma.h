@@ -1,7 +1,8 @@
 #pragma once
 // Chooses the points or the areas of one route-guide group: what the layout's other groups
 // hold is never offered, and a save keeps the layout within 2,000 members and 11,000
-// vertices. It works on copies; the caller reads the selection of the active kind.
+// vertices. It works on copies; the caller reads the selections of both kinds, since a group
+// may hold points and areas together.
 #include <QDialog>
 #include <QList>
 #include <QString>

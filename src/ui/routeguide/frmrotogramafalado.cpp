@@ -13,6 +13,7 @@
 #include "store/dadosareacircular.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/esperaresposta.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/routeguide/frmeditargruporotograma.h"
 #include "ui/routeguide/inputdialog.h"
@@ -46,6 +47,12 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
     espera->setSingleShot(true);
     espera->setInterval(kEsperaMs);
     connect(espera, &QTimer::timeout, this, &frmRotogramaFalado::esgotouEspera);
+    aguardo = new esperaResposta(this, conf, aguarde);
+    aguardo->setLimiteMs(0);
+    connect(aguardo, &esperaResposta::desistiu, this, [this] {
+        if (carregando)
+            falhaCarga();
+    });
 }
 
 frmRotogramaFalado::~frmRotogramaFalado() { delete ui; }
@@ -61,10 +68,9 @@ void frmRotogramaFalado::exibir()
     show();
     carregando = true;
     proximoPasso(394);
-    // Modal to the window, which stays out of reach until the load ends.
-    aguarde->setPodeFechar(false);
-    aguarde->setWindowFlags(Qt::SplashScreen);
-    aguarde->open();
+    // Modal to the window, which stays out of reach until the load ends; each step has its
+    // own bound (esperaCarga), and "Cancelar" gives up the load.
+    aguardo->iniciar();
 }
 
 void frmRotogramaFalado::updateDadosDeRotograma()
@@ -158,8 +164,7 @@ void frmRotogramaFalado::terminarCarga()
 {
     carregando = false;
     espera->stop();
-    aguarde->setPodeFechar(true);
-    aguarde->close();
+    aguardo->terminar();
 }
 
 void frmRotogramaFalado::falhaCarga()
@@ -181,7 +186,7 @@ void frmRotogramaFalado::esgotouEspera()
 // A window closed during its load stops waiting for it.
 void frmRotogramaFalado::hideEvent(QHideEvent* event)
 {
-    if (carregando && aguarde->isVisible())
+    if (carregando && aguardo->ativa())
         terminarCarga();
     QDialog::hideEvent(event);
 }
@@ -549,7 +554,7 @@ void frmRotogramaFalado::on_btnExcluirGrupo_clicked()
         on_tbGrupos_currentChanged(-1);
 }
 
-// The editor works on copies; an accepted edit replaces the members of the edited kind.
+// The editor works on copies; an accepted edit replaces the group's members.
 void frmRotogramaFalado::on_btnEditarGrupo_clicked()
 {
     const int pagina = ui->tbGrupos->currentIndex();
@@ -565,15 +570,18 @@ void frmRotogramaFalado::on_btnEditarGrupo_clicked()
     lista->clear();
     g.pontos.clear();
     g.areas.clear();
-    const bool areas = editor.isListaAreas();
-    const MapMembrosRotograma& escolhidos = areas ? editor.areasSelecionadas() : editor.pontosSelecionados();
+    // A group may hold points and areas together: both kinds are kept, whichever list the
+    // editor showed last.
     uint32_t vertices = 0;
-    for (auto it = escolhidos.cbegin(); it != escolhidos.cend(); ++it) {
-        lista->addItem(it->nome);
-        vertices += it->vertices;
-        (areas ? g.areas : g.pontos) << it.key();
-        if (areas)
-            areasPorNome.insert(it->nome, it.key());
+    for (const bool areas : {false, true}) {
+        const MapMembrosRotograma& escolhidos = areas ? editor.areasSelecionadas() : editor.pontosSelecionados();
+        for (auto it = escolhidos.cbegin(); it != escolhidos.cend(); ++it) {
+            lista->addItem(it->nome);
+            vertices += it->vertices;
+            (areas ? g.areas : g.pontos) << it.key();
+            if (areas)
+                areasPorNome.insert(it->nome, it.key());
+        }
     }
     ui->tbGrupos->setItemText(pagina, tituloPagina(g, vertices, true));
     ui->btnEmbarcarLayout->setEnabled(true);

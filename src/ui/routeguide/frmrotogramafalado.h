@@ -18,6 +18,7 @@ class QTimer;
 class QTreeWidget;
 class cliConf;
 class EmbarqueAguarde;
+class esperaResposta;
 class frmSelecionarVeiculos;
 
 namespace Ui {
@@ -127,6 +128,7 @@ private:
     Ui::frmRotogramaFalado* ui;
     cliConf* conf;
     EmbarqueAguarde* aguarde;
+    esperaResposta* aguardo = nullptr;  // the box's way out; the steps' bound is esperaCarga
     QTimer* espera;
     bool carregando = false;
     bool adicionandoGrupo = false;

@@ -194,7 +194,15 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, 
     carregarAcessorios(vei);
     carregarSensores(vei, lstatg);
     carregarAtuadores(vei);
+    // A refresh keeps an MTC600 exchange the operator is in: the counter-password group that
+    // the decoded password opened stays.
+    QWidget* const abaSeguranca = ui->tabSegurancaAtuacao;
+    const bool contraSenhaAberta = !reiniciarTela && veioid == veioidMostrado
+                                   && ui->grpGeraContraSenhaMTC600->isVisibleTo(abaSeguranca);
+    veioidMostrado = veioid;
     verificarTeclado();
+    if (contraSenhaAberta && ui->grpSenha600->isVisibleTo(abaSeguranca))
+        ui->grpGeraContraSenhaMTC600->show();
     verificarClasse(vei);
     if (reiniciarTela) {
         ui->tabWidget->setCurrentWidget(escolhida);

@@ -197,6 +197,8 @@ private:
     bool abrirTextoLivre = false;
     bool abrirMacros = false;
     uint32_t veioid = 0;
+    uint32_t veioidMostrado = 0;     // the vehicle the last display was of
+    uint32_t veioidOcorrencias = 0;  // the vehicle whose occurrences the panels hold
     uint8_t equipModelo = 0;
     QLabel* lblVeiculoMapa = nullptr;
     QLabel* lblVeiculoMapaTavmdt = nullptr;

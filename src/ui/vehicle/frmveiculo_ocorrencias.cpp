@@ -40,6 +40,12 @@ void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
 void frmVeiculo::carregarOcorrencias()
 {
     SLOG(LOG_ES, " > carregarOcorrencias()");
+    // A refresh of the same vehicle keeps the row the operator chose in each panel.
+    const bool mesmo = veioid == veioidOcorrencias;
+    veioidOcorrencias = veioid;
+    const sFrameEvento::selecao antes[] = {mesmo ? frameAlertas->selecaoAtual() : sFrameEvento::selecao(),
+                                           mesmo ? frameTextoLivre->selecaoAtual() : sFrameEvento::selecao(),
+                                           mesmo ? frameMacros->selecaoAtual() : sFrameEvento::selecao()};
     limpar();
     QList<dadosOcorrencia> alertas, textos, macros;
     for (const dadosOcorrencia& o : conf->getOcorrencias(veioid)) {
@@ -53,6 +59,9 @@ void frmVeiculo::carregarOcorrencias()
     frameAlertas->inserirOcorrencias(alertas);
     frameTextoLivre->inserirOcorrencias(textos);
     frameMacros->inserirOcorrencias(macros);
+    frameAlertas->restaurarSelecao(antes[0]);
+    frameTextoLivre->restaurarSelecao(antes[1]);
+    frameMacros->restaurarSelecao(antes[2]);
     qtdAlertas = alertas.size();
     qtdTextoLivre = textos.size();
     qtdMacros = macros.size();

@@ -242,6 +242,38 @@ void sFrameEvento::limpar()
         treeEvento->resizeColumnToContents(c);
 }
 
+sFrameEvento::selecao sFrameEvento::selecaoAtual() const
+{
+    selecao s;
+    const QTreeWidgetItem* item = treeEvento->currentItem();
+    if (!item || item == itemRaiz)
+        return s;
+    s.ocooid = item->data(0, Qt::UserRole).toULongLong();
+    s.grupo = item->parent() == itemRaiz;
+    return s;
+}
+
+void sFrameEvento::restaurarSelecao(const selecao& s)
+{
+    if (s.ocooid == 0)
+        return;
+    for (int g = 0; g < itemRaiz->childCount(); ++g) {
+        QTreeWidgetItem* grupo = itemRaiz->child(g);
+        if (s.grupo) {
+            if (grupo->data(0, Qt::UserRole).toULongLong() == s.ocooid) {
+                treeEvento->setCurrentItem(grupo);
+                return;
+            }
+            continue;
+        }
+        for (int i = 0; i < grupo->childCount(); ++i)
+            if (grupo->child(i)->data(0, Qt::UserRole).toULongLong() == s.ocooid) {
+                treeEvento->setCurrentItem(grupo->child(i));
+                return;
+            }
+    }
+}
+
 dadosOcorrencia sFrameEvento::ocorrenciaDe(QTreeWidgetItem* item) const
 {
     const uint64_t ocooid = item ? item->data(0, Qt::UserRole).toULongLong() : 0;

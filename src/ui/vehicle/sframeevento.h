@@ -34,6 +34,14 @@ public:
     int getTotalOcorrencias() const { return totalOcorrencias; }
     QTreeWidget* arvore() const { return treeEvento; }
     QTreeWidgetItem* raiz() const { return itemRaiz; }
+    // The row the operator is on (its occurrence, and whether it heads a group), so a reload
+    // puts it back.
+    struct selecao {
+        uint64_t ocooid = 0;
+        bool grupo = false;
+    };
+    selecao selecaoAtual() const;
+    void restaurarSelecao(const selecao& s);
     // A whole load: the rows, then one sort and one resize (the order a row-by-row insert gives).
     void inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias);
     // The video opener of the alert panel (null in the other kinds).

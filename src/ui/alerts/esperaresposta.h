@@ -1,0 +1,66 @@
+#pragma once
+// One wait of the operator on an answer of the service, behind the wait box. Every wait has a
+// bound and a way out: the owner ends it when the answer (or its refusal) comes (terminar),
+// the session's end (logoff, lost connection) ends it, and the operator may give up with
+// "Cancelar" or Escape; after kLimiteMs (the read limit of frames) it gives up by itself and
+// says so. Giving up emits `desistiu`, so the owner hands its window back; an answer that comes
+// later finds no wait and is only applied. The box is shown with open(): the caller returns
+// at once and the event loop (grid, map, events) goes on. A later wait shows the box again.
+#include <QObject>
+#include <QPointer>
+
+class QTimer;
+class QWidget;
+class EmbarqueAguarde;
+class cliConf;
+
+class esperaResposta : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kLimiteMs = 30000;
+
+    // `dono` titles the time-out message and parents this object; the box is `caixa` when
+    // given (the owner keeps it), otherwise one of its own, modal to `dono`.
+    esperaResposta(QWidget* dono, cliConf* conf, EmbarqueAguarde* caixa = nullptr);
+    ~esperaResposta() override;
+    // The wait `dono` keeps as a child, made on first use (windows with one plain wait).
+    static esperaResposta* de(QWidget* dono, cliConf* conf);
+
+    // Nothing when already waiting. Without the box, the owner's window stays the visible way
+    // out (its "Fechar" stays enabled) and only the bound and the session's end apply.
+    void iniciar(bool comCaixa = true);
+    // A window disabled until the answer: disabled now, enabled again however the wait ends
+    // (answer, refusal, session's end, time-out). Without a box: the bound is the way out.
+    void bloquear(QWidget* janela);
+    bool ativa() const { return m_ativa; }
+    EmbarqueAguarde* caixa() const;
+    // Tests shorten it; 0: the owner bounds the wait with a time-out and message of its own.
+    void setLimiteMs(int ms);
+
+public slots:
+    void terminar();  // the answer came: the box goes, nothing is said
+
+    // The service refused a request of `solicitante`: its waits end as given up. The main
+    // window calls it for every refusal, so no window needs a wiring row of its own for it.
+    static void recusado(QObject* solicitante);
+    // Logoff or lost connection: every wait ends (the main window calls it).
+    static void sessaoEncerrada();
+
+signals:
+    // The wait ended without its answer: refused, cancelled by the operator, or timed out.
+    void desistiu();
+
+private:
+    void cancelada();
+    void esgotada();
+    void fechar();
+
+    QWidget* m_dono;
+    cliConf* m_conf;
+    QPointer<EmbarqueAguarde> m_caixa;
+    QPointer<QWidget> m_bloqueada;
+    QTimer* m_limite;
+    bool m_ativa = false;
+    bool m_comCaixa = false;
+};
