@@ -26,7 +26,7 @@ void preencher(simGeografia& g, int n)
         g.areasAvd << simAreaAvd{uint32_t(200000 + i), QStringLiteral("Retangulo %1").arg(i), QString(), -23 - d,
                                  -46 - d, -23.01 - d, -46.01 - d, false, uint32_t(i % 2)};
         g.areasCirculares << simAreaCircular{uint32_t(300000 + i), QStringLiteral("Circulo %1").arg(i), QString(),
-                                             -22 - d, -45 - d, 100 + i % 500, false, uint32_t(i % 2)};
+                                             -22 - d, -45 - d, double(100 + i % 500), false, uint32_t(i % 2)};
     }
 }
 

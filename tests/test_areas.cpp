@@ -503,6 +503,17 @@ private slots:
             {kml("<Placemark><LineString><coordinates>\nx,-25.1\n-49,-25\n</coordinates></LineString></Placemark>"),
              -1, QStringLiteral("Falha ao converter a coordenada: x, -25.1")},
             {QByteArray("<kml><Document></Document></kml>"), -1, QStringLiteral("Arquivo KML inválido!")},
+            // Numbers that are no place on the globe, named by their point.
+            {kml("<LineString><coordinates>\n-49,-25\nnan,-25\n</coordinates></LineString>"), -1,
+             QStringLiteral("Coordenada inválida no ponto 2: nan, -25")},
+            {kml("<LineString><coordinates>\n-49,inf\n-48,-24\n</coordinates></LineString>"), -1,
+             QStringLiteral("Coordenada inválida no ponto 1: -49, inf")},
+            {kml("<LineString><coordinates>\n-49,-25\n-48,-24\n-181,-24\n</coordinates></LineString>"), -1,
+             QStringLiteral("Coordenada inválida no ponto 3: -181, -24")},
+            {kml("<LineString><coordinates>\n-49,-25\n-48,90.5\n</coordinates></LineString>"), -1,
+             QStringLiteral("Coordenada inválida no ponto 2: -48, 90.5")},
+            {kml("<LineString><coordinates>\n-180,-90\n180,90\n</coordinates></LineString>"), 2,
+             QStringLiteral("Rota importada com sucesso!")},
             {kml("<coordinates>\n-49,-25\n-48,-24\n</coordinates><broken"), 2, QStringLiteral("Rota importada com sucesso!")},
         };
         for (const caso& c : casos) {
@@ -553,6 +564,12 @@ private slots:
         QCOMPARE(pedidos(268).size(), antes + 2);
         QCOMPARE(textos(caixas().caixas),
                  QStringList({"Falha ao converter a coordenada: x, -25.1", "Rota D sem nenhuma coordenada."}));
+        // An invalid coordinate, named by its point: nothing sent either.
+        caixas().caixas.clear();
+        QSignalSpy enviadas(l, &frmCadRota::inserirRota);
+        importar(kml(kmlPasta("F", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("G", "-49.1,-25.1\n-49,-1e300")));
+        QCOMPARE(enviadas.count(), 0);
+        QCOMPARE(textos(caixas().caixas).value(0), QStringLiteral("Coordenada inválida no ponto 2: -49, -1e300"));
         // Folders without a usable route.
         caixas().caixas.clear();
         importar(kml("<Folder><name>E</name></Folder><coordinates>-49,-25 -48,-24</coordinates>"));

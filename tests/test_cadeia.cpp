@@ -1,6 +1,7 @@
 // The dispatcher's login-chain answers and server events in the cases a plain login does not
 // reach: rows with missing values, refreshes, administrator mode, refusals and the small
 // answers, each scripted from the simulator on a logged-in session.
+#include <QSignalSpy>
 #include <QtTest>
 #include <limits>
 
@@ -119,17 +120,22 @@ private slots:
         QCOMPARE(s.cliente.conf.getVeiculo_posicao(q.veiculo).getGps(), uint8_t(0));
     }
 
-    // A row cut short by the end of its array is no row: only the whole ones are stored.
-    void linhaCortadaNaoEGuardada()
+    // A row running past the end of its array: the array's length was not its own, so the
+    // stream is out of step. The connection is lost and no row of the answer is stored.
+    void linhaCortadaPerdeAConexao()
     {
         sessaoParada s;
         int veiculosOk = 0;
         QObject::connect(s.cliente.cmds, &comandos::loginVeiculosOk, [&] { ++veiculosOk; });
+        QSignalSpy erros(s.cliente.principal, &QAbstractSocket::errorOccurred);
         const simVeiculo a = s.sim.frota().veiculos().at(0), b = s.sim.frota().veiculos().at(1);
-        QVERIFY(s.resposta(5, simcodec::respostaArrays({simFrota::linhaVeiculo(a), simFrota::linhaVeiculo(b).left(12)}),
-                           [&] { return veiculosOk == 1; }));
-        QCOMPARE(baseTeste::linhas(QStringLiteral("select veioid, veiplaca from veiculo")),
-                 QStringList{QStringLiteral("%1|%2").arg(a.id).arg(a.placa)});
+        s.sim.responder(s.sim.conexaoPrincipal(), 5, 0,
+                        simcodec::respostaArrays({simFrota::linhaVeiculo(a), simFrota::linhaVeiculo(b).left(12)}));
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, 5000);
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+        QCOMPARE(veiculosOk, 0);
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 0);
+        QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
 
     // A later answer 42 refreshes: no progress step, every record written, the refresh signal.

@@ -123,21 +123,28 @@ private slots:
     }
 
     // Each malformed answer is refused as unexpected (or read as the nothing it holds), the
-    // next answer is read whole, and nothing is announced from the bad one.
+    // next answer is read whole, and nothing is announced from the bad one. An array whose
+    // bytes do not hold what it announces puts the stream out of step: the connection is
+    // lost, without a box, and nothing after it is read.
     void respostaMalformada_data()
     {
         QTest::addColumn<QByteArray>("quadro");
         QTest::addColumn<bool>("inesperada");
-        QTest::addColumn<bool>("fechar");  // the service closes the connection after it
+        QTest::addColumn<bool>("fechar");   // the service closes the connection after it
+        QTest::addColumn<bool>("perdida");  // the client drops the connection
         QByteArray grande(70000, 'x');
         QTest::newRow("bloco de mensagens maior que o buffer")
-            << cabecalho(113) + construtor().u32(uint32_t(grande.size())).bytes() + grande << true << false;
+            << cabecalho(113) + construtor().u32(uint32_t(grande.size())).bytes() + grande << true << false << false;
+        QTest::newRow("array vazio") << umArray(26, QByteArray()) << false << false << false;
         QTest::newRow("array que não é array")
-            << umArray(26, "zzz") << false << false;
+            << umArray(26, "zzz") << false << false << true;
         QTest::newRow("linha cortada dentro do array")
             << umArray(410, simcodec::valorArray({construtor().u32(3).texto("a").bytes().left(5)}))
-            << false << false;
-        QTest::newRow("contagem de 32 bits cortada") << cabecalho(363) + QByteArray(1, '\1') << true << true;
+            << false << false << true;
+        const QByteArray linha = construtor().u32(3).texto("a").bytes();
+        QTest::newRow("mais linhas que o array")
+            << umArray(129, QByteArray::fromHex("0100020003 00") + linha + linha) << false << false << true;
+        QTest::newRow("contagem de 32 bits cortada") << cabecalho(363) + QByteArray(1, '\1') << false << true << false;
     }
 
     void respostaMalformada()
@@ -145,15 +152,26 @@ private slots:
         QFETCH(QByteArray, quadro);
         QFETCH(bool, inesperada);
         QFETCH(bool, fechar);
+        QFETCH(bool, perdida);
         sessaoSim s;
         QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
         QSignalSpy eventos(s.cliente.principal, &tcpClient::novoEvento);
+        QSignalSpy erros(s.cliente.principal, &QAbstractSocket::errorOccurred);
         QSignalSpy listas(s.cliente.cmds, &comandos::getMensagensTMCDOk);
         QSignalSpy macros(s.cliente.cmds, &comandos::getMacroTd50Ok);
+        QSignalSpy grupos(s.cliente.cmds, &comandos::getGrupoComandoOk);
         QSignalSpy tempos(s.cliente.cmds, &comandos::getConfTempoExpOk);
         s.sim.enviarBruto(s.sim.conexaoPrincipal(), quadro);
         if (fechar) {
             s.sim.fecharConexao(s.sim.conexaoPrincipal());
+            QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), 5000);
+            QTRY_VERIFY(!s.cliente.principal->ocupado());  // the cut frame's handler has returned
+        } else if (perdida) {
+            s.sim.responder(s.sim.conexaoPrincipal(), 125, 0, construtor().u32(60).u32(120).u8(0).bytes());
+            QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), 5000);
+            QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+            QCOMPARE(s.cliente.principal->state(), QAbstractSocket::UnconnectedState);
+            QTRY_VERIFY(!s.cliente.principal->ocupado());
         } else {
             // The next answer arrives whole: the bad one was read to its end.
             s.sim.responder(s.sim.conexaoPrincipal(), 125, 0, construtor().u32(60).u32(120).u8(0).bytes());
@@ -166,7 +184,9 @@ private slots:
         } else {
             QCOMPARE(eventos.count(), 0);
         }
-        QCOMPARE(listas.count() + macros.count(), 0);
+        if (perdida)
+            QCOMPARE(tempos.count(), 0);
+        QCOMPARE(listas.count() + macros.count() + grupos.count(), 0);
     }
 };
 

@@ -182,22 +182,48 @@ private slots:
         QVERIFY(tiques > 3);
     }
 
-    void codigoDesconhecidoEDrenado()
+    // Bytes that cannot start a frame (an unknown type, or a code its type has no frames
+    // for) leave the stream out of step: on either connection that is a lost connection,
+    // reported as the service closing it, with no box; what came behind is never read.
+    void foraDePassoPerdeAConexao_data()
     {
-        bancada b;
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<QByteArray>("quadro");
+        const struct {
+            const char* nome;
+            const char* bytes;
+        } quadros[] = {
+            {"resposta de código 700", "41 bc 02 01 00 01 00 01 00 aa"},
+            {"evento 10", "45 0a 00 01 00 00"},
+            {"keep-alive de código 1", "4b 01 00 01 00 00"},
+            {"tipo desconhecido", "5a 5a 5a 5a 5a 5a"},
+        };
+        for (int papel : {int(tcpClient::principal), int(tcpClient::eventos)})
+            for (const auto& q : quadros)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(papel).arg(QLatin1String(q.nome))))
+                    << papel << hex(q.bytes);
+    }
+    void foraDePassoPerdeAConexao()
+    {
+        QFETCH(int, papel);
+        QFETCH(QByteArray, quadro);
+        bancada b(papel);
         QVERIFY(b.conectar());
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
-        for (const char* quadro : {"41 bc 02 01 00 01 00 01 00 aa", "45 0a 00 01 00 00", "4b 01 00 01 00 00", "5a 5a 5a 5a 5a 5a"}) {
-            b.sim.enviarBruto(b.id, hex(quadro));
-            QTRY_COMPARE(b.conexao->bytesAvailable(), qint64(0));
-            QTest::qWait(20);
-            QCOMPARE(b.conexao->bytesAvailable(), qint64(0));
-        }
-        b.sim.enviarBruto(b.id, hex("41 02 00 04 00 00"));
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        // A valid answer right behind it, in the same segment.
+        b.sim.enviarBruto(b.id, quadro + hex("41 02 00 04 00 00"));
+        QTRY_COMPARE(erros.count(), 1);
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+        QCOMPARE(b.conexao->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(aceitos.count(), 0);
+        QCOMPARE(eventos.count(), 0);
+        QVERIFY(b.caixas->caixas.isEmpty());
+        // It connects and reads again.
+        QVERIFY(b.conectar());
+        b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
         QVERIFY(aceitos.wait(3000));
-        QCOMPARE(aceitos.count(), 1);
-        QCOMPARE(eventos.count(), 0);  // unhandled frames are only logged
     }
 
     void tratadorQueFalhaAvisa()
@@ -235,8 +261,12 @@ private slots:
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTimer::singleShot(30, &b.sim, [&] { b.sim.fecharConexao(b.id); });
         QTRY_VERIFY(desconectado.count() == 1);
-        QTRY_COMPARE(eventos.count(), 1);  // the cut answer is reported, not accepted
+        QTRY_VERIFY(!erros.isEmpty() && !b.conexao->ocupado());
+        // The lost connection is what is reported: the cut answer is neither accepted nor
+        // announced as an unexpected one.
+        QCOMPARE(eventos.count(), 0);
         QCOMPARE(aceitos.count(), 0);
+        QCOMPARE(erros.count(), 1);
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         // Still usable: it connects and reads again.
         QVERIFY(b.conectar());
@@ -260,9 +290,10 @@ private slots:
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, 5000);
         QVERIFY(relogio.elapsed() < 4000);
-        QTRY_COMPARE(eventos.count(), 1);
-        // Reported as the service closing the connection.
+        // Reported as the service closing the connection, and only so.
         QTRY_COMPARE(erros.count(), 1);
+        QTRY_VERIFY(!b.conexao->ocupado());
+        QCOMPARE(eventos.count(), 0);
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(aceitos.count(), 0);
         QVERIFY(b.conectar());

@@ -39,6 +39,13 @@ QStringList ordenadas(QStringList l)
 
 }  // namespace
 
+namespace {
+QByteArray quadroEvento(uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
+{
+    return QByteArray("E") + simcodec::u16(codigo) + simcodec::u16(ticket) + corpo;
+}
+}  // namespace
+
 class TestLogin : public QObject
 {
     Q_OBJECT
@@ -268,14 +275,65 @@ private slots:
         s.evento(5, 22, simcodec::lista(elementos));
         QVERIFY(s.confirmado(5, 22, 'N'));
 
-        // Garbage where a frame header should be: read and dropped.
-        s.sim.enviarBruto(s.sim.conexaoEventos(), QByteArray("\x7f\x01\x02\x03\x04\x05\x06", 7));
-        QTest::qWait(50);
+        // A latitude of two bytes instead of eight is no latitude: the event is refused with
+        // the tag, and nothing of it is stored.
+        const double antes = s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude();
+        elementos.clear();
+        QVERIFY(simcodec::lerLista(completa, 0, &elementos, &fim) == simcodec::leitura::ok);
+        QCOMPARE(int(elementos[6].tag), 6);
+        elementos[6].valor = elementos[6].valor.left(2);
+        s.evento(5, 24, simcodec::lista(elementos));
+        QVERIFY(s.confirmado(5, 24, 'N'));
+        QVERIFY(s.sim.recebidos().last().bytes.contains("Erro no tamanho do parametro 6"));
+        QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), antes);
 
         p.latitude = -23.5;
         s.evento(5, 23, simFrota::linhaPosicao(p));
         QVERIFY(s.confirmado(5, 23));
         QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), -23.5);
+
+        // Garbage where a frame header should be: the stream is out of step, so the events
+        // connection is lost, and the valid event right behind is neither taken nor answered.
+        QSignalSpy erros(s.cliente.eventos, &QAbstractSocket::errorOccurred);
+        QByteArray lixo("\x7f\x01\x02\x03\x04\x05\x06", 7);
+        lixo += quadroEvento(5, 25, simFrota::linhaPosicao(p));
+        s.sim.enviarBruto(s.sim.conexaoEventos(), lixo);
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, 5000);
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+        QTRY_VERIFY(!s.cliente.eventos->ocupado());
+        for (const simQuadro& q : s.sim.recebidos())
+            QVERIFY(q.codigo != 5 || q.ticket != 25);
+        QVERIFY(s.cliente.caixas->textos.isEmpty());
+    }
+
+    // An event cut short with valid events right behind it: the reader takes their bytes as
+    // the rest of the cut one. Its last value then comes with a length that is no double's,
+    // so it is refused; what follows starts in the middle of a frame, so the connection is
+    // lost instead of reading on, and the events swallowed stay with the service.
+    void eventoCortadoPerdeAConexao()
+    {
+        sessaoSim s;
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        QSignalSpy erros(s.cliente.eventos, &QAbstractSocket::errorOccurred);
+        const simPosicao p = s.sim.frota().posicoes().first();
+        const double antes = s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude();
+        const QByteArray completa = simFrota::linhaPosicao(p);
+        // The last value (tag 55, a double) loses its length and value: the length read comes
+        // from the next frame's type and code bytes, "E" 08, 2,117 bytes, into the fourth
+        // pop-up's text.
+        QByteArray fluxo = quadroEvento(5, 30, completa.left(completa.size() - 10));
+        const QByteArray popup = simcodec::construtor().texto(QString(600, QLatin1Char('x'))).bytes();
+        for (uint16_t t = 31; t <= 34; ++t)
+            fluxo += quadroEvento(8, t, popup);
+        s.sim.enviarBruto(s.sim.conexaoEventos(), fluxo);
+        QVERIFY(s.confirmado(5, 30, 'N'));
+        QVERIFY(s.sim.recebidos().last().bytes.contains("Erro no tamanho do parametro 55"));
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, 5000);
+        QTRY_VERIFY(!s.cliente.eventos->ocupado());
+        for (const simQuadro& q : s.sim.recebidos())
+            QVERIFY(q.conexao != s.sim.conexaoEventos() || q.ticket < 31);
+        QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), antes);
+        QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
 
     // Every log bit on, into a file: neither the session key nor the video token is in it.

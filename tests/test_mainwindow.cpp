@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
 
@@ -301,6 +302,11 @@ private slots:
             m_sim->enviarBruto(id, QByteArray::fromHex(principal ? "41 7d 00 00 00 01" : "45 05 00 01 00 01 00"));
             QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, 5000);
             QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
+            // The lost connection is all that is said: the half-read frame is no unexpected answer.
+            j->mostrarPopup();
+            for (const caixaGravada& c : m_caixas->caixas)
+                QVERIFY2(c.titulo != QStringLiteral("Resposta inesperada do servidor"), qPrintable(c.texto));
+            QVERIFY(!log(*j).contains(QStringLiteral("Ocorreu uma resposta inesperada")));
             if (principal) {
                 const auto caixaDeFalha = [&] {
                     for (const caixaGravada& c : m_caixas->caixas)
@@ -316,6 +322,32 @@ private slots:
             m_sim->limparRecebidos();
             QVERIFY(entrarComSucesso(*j));
         }
+    }
+
+    // Seven answers the client cannot read: one box says so at a time; the log keeps all seven.
+    void respostasInesperadasNumaSoCaixa()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
+        j->timerPopup->stop();
+        j->mostrarPopup();
+        j->timerPopup->stop();
+        m_caixas->caixas.clear();
+        QSignalSpy eventos(j->tcpClientPrincipal, &tcpClient::novoEvento);
+        QByteArray recusas;  // refusals of the block command without their text
+        for (int i = 0; i < 7; ++i)
+            recusas += QByteArray::fromHex("4e 02 00 01 00 00");
+        m_sim->enviarBruto(m_sim->conexaoPrincipal(), recusas);
+        QTRY_COMPARE(eventos.count(), 7);
+        j->mostrarPopup();
+        int caixas = 0;
+        for (const caixaGravada& c : m_caixas->caixas)
+            caixas += c.titulo == QStringLiteral("Resposta inesperada do servidor");
+        QCOMPARE(caixas, 1);
+        QCOMPARE(log(*j).count(QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando")), 7);
+        QVERIFY(j->tcpClientPrincipal->isOpen());
     }
 
     // An error on the events connection ends the session with the dock lines and no box, and
@@ -589,6 +621,29 @@ private slots:
             QCOMPARE(q.elementos.at(5), QByteArray(1, '\x04'));  // refused
         }
         QVERIFY(QFile::exists(arquivoDesconexao::nomeArquivo(QStringLiteral("teste"))));
+    }
+
+    // A disconnect log that cannot be written is said in the message log and left pending
+    // nowhere: the next login sends no record.
+    void logDeDesconexaoQueNaoSeGrava()
+    {
+        const QString arquivo = arquivoDesconexao::nomeArquivo(QStringLiteral("teste"));
+        QFile::remove(arquivo);
+        QVERIFY(QDir().mkdir(arquivo));  // unwritable, even for root
+        const auto desfazer = qScopeGuard([&] { QDir(arquivo).removeRecursively(); });
+        apontarPara(portaFechada(), true);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY(log(*j).contains(QStringLiteral("Não foi possível gravar o log de desconexão:")));
+        QVERIFY(log(*j).contains(QDir::current().absoluteFilePath(arquivo)));
+        QVERIFY(!j->logDesconexaoPendente);
+        m_conf->setPorta(m_sim->porta());
+        QVERIFY(entrarComSucesso(*j));
+        // Frames leave in order: once this keep-alive is in, a record would have been too.
+        j->tcpClientPrincipal->keepAlive(nullptr);
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'K'; }));
+        for (const simQuadro& q : m_sim->recebidos())
+            QVERIFY(q.tipo != 'C' || q.codigo != 258);
     }
 
     void logoffRecusadoNaoMudaNada()

@@ -2,6 +2,7 @@
 // against byte strings written out by hand.
 #include <QtTest>
 #include <cstring>
+#include <set>
 
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"
@@ -151,9 +152,7 @@ private slots:
         // Tags beyond the destinations are dropped.
         QTest::newRow("tag alem") << hex("02 | 00 04 00 01 00 00 00 | 05 04 00 02 00 00 00") << 1
                                   << QList<uint32_t>{1, 7, 7};
-        // A shorter value lands in the low bytes; a longer one keeps what fits.
-        QTest::newRow("larguras") << hex("02 | 00 02 00 34 12 | 01 08 00 01 02 03 04 05 06 07 08") << 2
-                                  << QList<uint32_t>{0x00001234, 0x04030201, 7};
+        // Values of another width than their fields: larguraErrada below.
     }
     void casamentoDeTags()
     {
@@ -208,6 +207,62 @@ private slots:
         QCOMPARE(a, 1u);
     }
 
+    // A number of another width than its field's is stored nowhere, by either reader, and is
+    // reported with its tag; the rest is still read, so the stream stays in step.
+    void larguraErrada_data()
+    {
+        QTest::addColumn<int>("largura");  // of the field
+        QTest::addColumn<int>("enviada");  // of the value
+        for (int largura : {1, 2, 4, 8})
+            for (int enviada : std::set<int>{0, largura / 2, largura + 1, largura == 1 ? 8 : 1})
+                if (enviada != largura)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 bytes num campo de %2").arg(enviada).arg(largura)))
+                        << largura << enviada;
+    }
+    void larguraErrada()
+    {
+        QFETCH(int, largura);
+        QFETCH(int, enviada);
+        uint8_t u8 = 0;
+        uint16_t u16 = 0;
+        uint32_t u32 = 0;
+        double f64 = 0;
+        const destinoLista campos[] = {campo(u8), campo(u16), {}, campo(u32), {}, {}, {}, campo(f64)};
+        const destinoLista destino = campos[largura - 1];
+        uint8_t depois = 0;
+        const destinoLista destinos[] = {nada(), destino, campo(depois)};
+        // Tags 0 (dropped), 1 (the field) and 2 (one byte after it).
+        QByteArray lista = hex("03 | 00 01 00 11 | 01") + QByteArray(1, char(enviada)) + QByteArray(1, '\0')
+            + QByteArray(enviada, '\xab') + hex("02 01 00 2a");
+        const auto nadaGuardado = [&] { return u8 == 0 && u16 == 0 && u32 == 0 && f64 == 0; };
+
+        fonteMemoria f(lista + hex("5a"));
+        leitorLista l(f);
+        QCOMPARE(l.parser(destinos, 3), 1);
+        QVERIFY(nadaGuardado());
+        QCOMPARE(depois, uint8_t(42));
+        QVERIFY(l.larguraErrada() && l.falhou());
+        QVERIFY(!l.perdido() && !l.foraDePasso());
+        QCOMPARE(l.tagLarguraErrada(), 1);
+        QCOMPARE(f.restantes(), qint64(1));
+
+        // The same list as the second row of an array: the first row reads, that one does not.
+        const QByteArray boa = hex("03 | 00 01 00 11 | 01") + QByteArray(1, char(largura)) + QByteArray(1, '\0')
+            + QByteArray(largura, '\0') + hex("02 01 00 07");
+        const QByteArray valor = hex("01 00 02 00 02 00") + boa + lista;
+        fonteMemoria g(hex("00") + QByteArray(1, char(valor.size())) + QByteArray(1, '\0') + valor);
+        leitorLista m(g);
+        QCOMPARE(int(m.parser_array()), 0);
+        QCOMPARE(int(m.iniciarLeituraArray()), 2);
+        depois = 0;
+        QCOMPARE(m.get_next_element(destinos, 3), 2);
+        QCOMPARE(depois, uint8_t(7));
+        QCOMPARE(m.get_next_element(destinos, 3), -1);
+        QVERIFY(nadaGuardado());
+        QVERIFY(m.larguraErrada() && !m.foraDePasso());
+        QCOMPARE(m.tagLarguraErrada(), 1);
+    }
+
     void arrays_data()
     {
         QTest::addColumn<QByteArray>("elemento");
@@ -225,7 +280,7 @@ private slots:
         QTest::newRow("linha passa do fim") << hex("00 11 00 01 00 02 00 01 00 | 02 00 04 00 07 00 00 00 01 04 00")
                                             << 1 << QList<int>{-1} << QList<uint32_t>{};
         // A four-byte header value: the low 16 bits are the row count.
-        QTest::newRow("cabecalho de 4 bytes") << hex("00 0d 00 01 00 04 00 01 00 01 00 | 01 00 01 00 63")
+        QTest::newRow("cabecalho de 4 bytes") << hex("00 10 00 01 00 04 00 01 00 01 00 | 01 00 04 00 63 00 00 00")
                                               << 1 << QList<int>{1, -1} << QList<uint32_t>{0x63};
         QTest::newRow("cabecalho de 5 bytes") << hex("00 09 00 01 00 05 00 01 00 00 00 00") << 0 << QList<int>{-1}
                                               << QList<uint32_t>{};
@@ -259,6 +314,38 @@ private slots:
         QCOMPARE(valores, lidos);
     }
 
+    // A row count or a row length that runs past the array's bytes: out of step, and no row
+    // of it is read; an array that holds what it announces is not.
+    void arrayAlemDosSeusBytes_data()
+    {
+        QTest::addColumn<QByteArray>("valor");
+        QTest::addColumn<bool>("foraDePasso");
+        const QByteArray linha = hex("01 00 01 00 07");
+        QTest::newRow("inteiro") << hex("01 00 02 00 01 00") + linha << false;
+        QTest::newRow("vazio") << QByteArray() << false;
+        QTest::newRow("mais linhas que bytes") << hex("01 00 02 00 02 00") + linha << true;
+        QTest::newRow("linha além do fim") << hex("01 00 02 00 01 00") + linha.left(4) << true;
+        QTest::newRow("cabeçalho além do fim") << hex("01 00 02 00 01") << true;
+        QTest::newRow("cabeçalho de 5 bytes") << hex("01 00 05 00 01 00 00 00 00") + linha << true;
+    }
+    void arrayAlemDosSeusBytes()
+    {
+        QFETCH(QByteArray, valor);
+        QFETCH(bool, foraDePasso);
+        fonteMemoria f(hex("00") + QByteArray(1, char(valor.size())) + QByteArray(1, '\0') + valor);
+        leitorLista l(f);
+        QCOMPARE(int(l.parser_array()), 0);
+        l.iniciarLeituraArray();
+        uint8_t v = 0;
+        int linhas = 0;
+        while (l.get_next_element({campo(v)}) >= 0)
+            ++linhas;
+        QCOMPARE(l.foraDePasso(), foraDePasso);
+        QCOMPARE(l.falhou(), foraDePasso);
+        if (!foraDePasso)
+            QCOMPARE(linhas, valor.isEmpty() ? 0 : 1);
+    }
+
     void arrayForaDosLimites()
     {
         fonteMemoria f(hex("00 04 00 01 00 02"));
@@ -273,7 +360,9 @@ private slots:
         leitorLista n(h);
         QCOMPARE(int(n.parser_array()), 7);
         QCOMPARE(int(n.iniciarLeituraArray(-1)), 0);
+        QVERIFY(!n.foraDePasso());
         QCOMPARE(int(n.iniciarLeituraArray(3)), 0);  // header would pass the end
+        QVERIFY(n.foraDePasso() && !n.perdido());
         int consumidos = -1;
         QCOMPARE(n.parserMemoria(70000, &consumidos, nullptr, 0), 0);
         QCOMPARE(consumidos, 0);

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
 #include <functional>
 
 #include "ambienteteste.h"
@@ -191,6 +192,15 @@ private slots:
         QCOMPARE(escolher(vazio), QStringLiteral("O arquivo selecionado é vazio!"));
         QCOMPARE(escolher(pasta.filePath(QStringLiteral("sumiu.bin"))),
                  QStringLiteral("Erro ao ler o arquivos [ ") + pasta.filePath(QStringLiteral("sumiu.bin")) + "]");
+
+        // Regular files only: a FIFO would hang the open, a link to a device read without end.
+        const QString fifo = pasta.filePath(QStringLiteral("f.mcx"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = pasta.filePath(QStringLiteral("z.mcx"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        for (const QString& especial : {fifo, zero})
+            QCOMPARE(escolher(especial),
+                     QStringLiteral("O arquivo selecionado não é um arquivo comum: [ ") + especial + "]");
 
         // Nothing chosen: told, nothing sent; "&Não" keeps the file and sends nothing.
         QSignalSpy enviado(&d, &frmUploadSequenciaMacroTd50::uploadSequenciaMacroTd50);

@@ -5,13 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QTimeZone>
+#include <QScopeGuard>
 #include <QtTest>
 #include <sys/stat.h>
 
 #include "ambienteteste.h"
+#include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "base/stidioma.h"
 #include "platform/chaveusuario.h"
@@ -149,6 +153,68 @@ private slots:
         QCOMPARE(p.filtrosProcessados, 1);
         QCOMPARE(p.conf.getJanRelatorioSize(), QSize(640, 480));
         QVERIFY(p.conf.getTimeZone().isValid());
+    }
+
+    // A remembered size the screen cannot show is cut to its available area; one that is no
+    // usable size is ignored like a missing one. The same for every window that keeps one.
+    void tamanhoForaDaTela_data()
+    {
+        QTest::addColumn<QVariant>("guardado");
+        QTest::addColumn<bool>("cortado");  // false: the defaults
+        QTest::newRow("enorme") << QVariant(QSize(100000, 100000)) << true;
+        QTest::newRow("negativo") << QVariant(QSize(-5, 10)) << false;
+        QTest::newRow("vazio") << QVariant(QSize(0, 0)) << false;
+        QTest::newRow("texto") << QVariant(QStringLiteral("abc")) << false;
+    }
+    void tamanhoForaDaTela()
+    {
+        QFETCH(QVariant, guardado);
+        QFETCH(bool, cortado);
+        {
+            auto s = abrirConfiguracoes();
+            for (const char* grupo : {"janLogin", "janCadEvento", "janRelatorio", "janRelLoginOnline"})
+                s->setValue(QStringLiteral("%1/size").arg(QLatin1String(grupo)), guardado);
+            s->sync();
+        }
+        partes p;
+        p.cfg->ler(true);
+        const QSize tela = QGuiApplication::primaryScreen()->availableSize();
+        for (QWidget* w : {static_cast<QWidget*>(p.login), static_cast<QWidget*>(p.cadEvento)}) {
+            QVERIFY2(w->width() > 0 && w->width() <= tela.width(), w->metaObject()->className());
+            QVERIFY2(w->height() > 0 && w->height() <= tela.height(), w->metaObject()->className());
+        }
+        if (cortado) {
+            QCOMPARE(p.cadEvento->size(), tela);
+            QCOMPARE(p.conf.getJanRelatorioSize(), tela);
+            QCOMPARE(p.conf.getTamJanRelLoginOnline(), tela);
+        } else {
+            QVERIFY(p.login->width() >= 300 && p.login->height() >= 200);
+            QCOMPARE(p.conf.getJanRelatorioSize(), QSize(640, 480));
+            QCOMPARE(p.conf.getTamJanRelLoginOnline(), QSize(300, 200));
+        }
+    }
+
+    // A settings file that cannot be written: the save says so once, naming the file.
+    void arquivoQueNaoSeGrava()
+    {
+        partes p;
+        auto* caixas = new apresentadorGravador;
+        p.conf.setApresentador(std::unique_ptr<apresentador>(caixas));
+        const QString arquivo = abrirConfiguracoes()->fileName();
+        QFile::remove(arquivo);
+        // A folder where the file goes: no one can write it, not even root.
+        QVERIFY(QDir().mkpath(arquivo));
+        const auto desfazer = qScopeGuard([&] { QDir(arquivo).removeRecursively(); });
+        QVERIFY(!p.cfg->gravar());
+        QVERIFY(!p.cfg->gravar());
+        QCOMPARE(caixas->caixas.size(), 1);
+        QCOMPARE(caixas->caixas[0].icone, QMessageBox::Warning);
+        QCOMPARE(caixas->caixas[0].titulo, QStringLiteral("Configurações"));
+        QCOMPARE(caixas->caixas[0].texto,
+                 QStringLiteral("Não foi possível salvar as configurações em %1.").arg(QDir::toNativeSeparators(arquivo)));
+        QDir(arquivo).removeRecursively();
+        QVERIFY(p.cfg->gravar());
+        QCOMPARE(caixas->caixas.size(), 1);
     }
 
     void tudoVoltaPeloArquivo()

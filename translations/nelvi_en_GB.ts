@@ -8393,6 +8393,18 @@ Mirabeck classes.</translation>
         <source>Criar arquivo KML</source>
         <translation>Create a KML file</translation>
     </message>
+    <message>
+        <source>Coordenada inválida no ponto %1: %2, %3</source>
+        <translation>Invalid coordinate at point %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos; uma requisição leva no máximo %2.</source>
+        <translation>The route has %1 points; one request carries at most %2.</translation>
+    </message>
+    <message>
+        <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
+        <translation>Route %1 has %2 points; one request carries at most %3.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -11847,6 +11859,18 @@ Do you want to keep the point in that group or move it to the new group?</transl
         <source>Não foi possível abrir o arquivo: %1</source>
         <translation>The file could not be opened: %1</translation>
     </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar as configurações em %1.</source>
+        <translation>The settings could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o log de desconexão:</source>
+        <translation>The disconnection log could not be written:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13275,6 +13299,10 @@ Please try again!</translation>
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Are you sure you want to send the file?</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum:</source>
+        <translation>The selected file is not a regular file:</translation>
     </message>
 </context>
 <context>

@@ -8393,6 +8393,18 @@ clases Mirabeck.</translation>
         <source>Criar arquivo KML</source>
         <translation>Crear archivo KML</translation>
     </message>
+    <message>
+        <source>Coordenada inválida no ponto %1: %2, %3</source>
+        <translation>Coordenada inválida en el punto %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos; uma requisição leva no máximo %2.</source>
+        <translation>La ruta tiene %1 puntos; una solicitud lleva como máximo %2.</translation>
+    </message>
+    <message>
+        <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
+        <translation>La ruta %1 tiene %2 puntos; una solicitud lleva como máximo %3.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -11847,6 +11859,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>Não foi possível abrir o arquivo: %1</source>
         <translation>No fue posible abrir el archivo: %1</translation>
     </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Configuraciones</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar as configurações em %1.</source>
+        <translation>No se pudieron guardar las configuraciones en %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o log de desconexão:</source>
+        <translation>No se pudo escribir el registro de desconexión:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13275,6 +13299,10 @@ Actualmente tiene %2.
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>¿Está seguro de que desea enviar el archivo?</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum:</source>
+        <translation>El archivo seleccionado no es un archivo común:</translation>
     </message>
 </context>
 <context>

@@ -8393,6 +8393,18 @@ classes Mirabeck.</translation>
         <source>Criar arquivo KML</source>
         <translation>Criar arquivo KML</translation>
     </message>
+    <message>
+        <source>Coordenada inválida no ponto %1: %2, %3</source>
+        <translation>Coordenada inválida no ponto %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos; uma requisição leva no máximo %2.</source>
+        <translation>A rota tem %1 pontos; uma requisição leva no máximo %2.</translation>
+    </message>
+    <message>
+        <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
+        <translation>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -11847,6 +11859,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Não foi possível abrir o arquivo: %1</source>
         <translation>Não foi possível abrir o arquivo: %1</translation>
     </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar as configurações em %1.</source>
+        <translation>Não foi possível salvar as configurações em %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o log de desconexão:</source>
+        <translation>Não foi possível gravar o log de desconexão:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13274,6 +13298,10 @@ Tente novamente!</translation>
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Tem certeza que deseja enviar o arquivo?</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum:</source>
+        <translation>O arquivo selecionado não é um arquivo comum:</translation>
     </message>
 </context>
 <context>

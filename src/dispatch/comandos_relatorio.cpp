@@ -14,6 +14,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "platform/geometriatela.h"
 #include "ui/reports/frmrelatorio.h"
 
 namespace {
@@ -138,8 +139,9 @@ void comandos::abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid)
     janelaRelatorio = janela;
     connect(janela, &frmRelatorio::novoEvento, this, &comandos::novoEvento);
     connect(janela, &frmRelatorio::videoSolicitado, this, &comandos::videoSolicitado);
-    if (m_conf->getJanRelatorioSize().isValid())
-        janela->resize(m_conf->getJanRelatorioSize());
+    const QSize tamanhoJanela = tamanhoNaTela(m_conf->getJanRelatorioSize());
+    if (tamanhoJanela.isValid())
+        janela->resize(tamanhoJanela);
     if (m_conf->getJanRelatorioMaximizado())
         janela->showMaximized();
     else

@@ -21,7 +21,8 @@ bool comandos::lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha)
     while (linha.lerLinha(conexao) >= 0)
         porLinha();
     linha.zerar();
-    return true;
+    // An array out of step or with a number of the wrong width is not taken in part.
+    return !conexao->leituraFalhou();
 }
 
 // Every row of every array of an answer into `porLinha`; false (logged) when it cannot be read.

@@ -10,6 +10,9 @@ struct destinoLista {
     void* ptr = nullptr;
     int capacidade = 0;
     bool texto = false;
+    // A number: its value must come with exactly `capacidade` bytes. A shorter or longer one
+    // is not a number of this field; nothing of it is stored.
+    bool fixo = false;
 };
 
 // Values are copied as they come: integers land in host order only on little-endian hosts.
@@ -23,7 +26,7 @@ template <class T>
 destinoLista campo(T& v)
 {
     static_assert(std::is_arithmetic<T>::value, "numbers only");
-    return destinoLista{&v, static_cast<int>(sizeof(T)), false};
+    return destinoLista{&v, static_cast<int>(sizeof(T)), false, true};
 }
 
 // A zero-filled text buffer; at most N-1 bytes are kept.

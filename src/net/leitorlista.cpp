@@ -79,6 +79,23 @@ bool leitorLista::descartar(qint64 n)
     return true;
 }
 
+bool leitorLista::larguraAceita(const destinoLista& d, uint8_t tag, int tamanho)
+{
+    if (!d.fixo || tamanho == d.capacidade)
+        return true;
+    LLOG(LOG_REDE, " parâmetro %u com %d bytes onde cabem %d: descartado", tag, tamanho, d.capacidade);
+    if (m_larguraErrada < 0)
+        m_larguraErrada = tag;
+    return false;
+}
+
+void leitorLista::inconsistente(const char* motivo)
+{
+    LLOG(LOG_REDE, " Array inconsistente: %s", motivo);
+    m_foraDePasso = true;
+    m_cursor = m_fim;
+}
+
 bool leitorLista::lerValor(const destinoLista* d, int tamanho)
 {
     if (!d)
@@ -106,8 +123,11 @@ int leitorLista::parser(const destinoLista* d, int n)
         uint8_t cab[3];
         if (leia(cab, 3) != 3)
             return guardados;
+        const int tamanho = cab[1] | (cab[2] << 8);
         const destinoLista* destino = casador.destino(cab[0]);
-        if (!lerValor(destino, cab[1] | (cab[2] << 8)))
+        if (destino && !larguraAceita(*destino, cab[0], tamanho))
+            destino = nullptr;
+        if (!lerValor(destino, tamanho))
             return guardados;
         if (destino)
             ++guardados;
@@ -144,14 +164,19 @@ uint16_t leitorLista::iniciarLeituraArray(int inicio)
     m_linhasLidas = 0;
     m_linhas = 0;
     const qint64 i = inicio;
-    if (m_fim <= m_inicio || i < m_inicio || i + 4 > m_fim) {
+    if (m_fim <= m_inicio || i < m_inicio || i >= m_fim) {
         m_cursor = m_fim;
+        return 0;
+    }
+    // Bytes that do not hold even the row count's element are not an array.
+    if (i + 4 > m_fim) {
+        inconsistente("cabeçalho incompleto.");
         return 0;
     }
     const uint8_t* p = m_buffer.get() + inicio;
     const int tamanho = p[2] | (p[3] << 8);
     if (tamanho > 4 || i + 4 + tamanho > m_fim) {
-        m_cursor = m_fim;
+        inconsistente("cabeçalho incompleto.");
         return 0;
     }
     uint32_t valor = 0;
@@ -166,8 +191,12 @@ int leitorLista::get_next_element(const destinoLista* d, int n)
 {
     if (m_linhasLidas >= m_linhas)
         return -1;
+    if (m_foraDePasso || m_larguraErrada >= 0)
+        return -1;
+    // More rows announced than the array holds, or a row running past its end: the length
+    // that brought these bytes was not this array's.
     if (m_cursor < m_inicio || m_cursor >= m_fim) {
-        LLOG(LOG_REDE, " %s", "Array inconsistente: elemento fora dos limites.");
+        inconsistente("elemento fora dos limites.");
         return -1;
     }
     int consumidos = 0;
@@ -175,8 +204,11 @@ int leitorLista::get_next_element(const destinoLista* d, int n)
     ++m_linhasLidas;
     m_cursor += consumidos;
     if (m_listaCortada) {
-        // What a cut row stored is partly the previous row's: it is not a row.
-        LLOG(LOG_REDE, " %s", "Array inconsistente: linha incompleta.");
+        inconsistente("linha incompleta.");
+        return -1;
+    }
+    // A row with a number of the wrong width is no row, nor is anything after it.
+    if (m_larguraErrada >= 0) {
         m_cursor = m_fim;
         return -1;
     }
@@ -207,7 +239,8 @@ int leitorLista::parserMemoria(int inicio, int* consumidos, const destinoLista* 
             pos = m_fim;
             break;
         }
-        if (const destinoLista* destino = casador.destino(tag)) {
+        const destinoLista* destino = casador.destino(tag);
+        if (destino && larguraAceita(*destino, tag, tamanho)) {
             const int k = cabe(*destino, tamanho);
             std::memcpy(destino->ptr, buf + pos, static_cast<size_t>(k));
             terminar(*destino, k);

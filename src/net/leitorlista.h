@@ -51,19 +51,37 @@ public:
     int inicioArray() const { return m_inicio; }
     int fimArray() const { return m_fim; }
 
-    // Whether a read came short since the last limparFalha() (a closed or broken stream).
-    bool falhou() const { return m_falhou; }
-    void limparFalha() { m_falhou = false; }
+    // Since the last limparFalha(): whether the frame cannot be taken as it came. It is one of
+    // three: the stream ended or broke inside it (perdido); the bytes are out of step with the
+    // frames, so nothing after them can be read (foraDePasso: a length or count that runs past
+    // the array holding it); or a number came with another width than its field's (the frame
+    // is read to its end, and what it held is not used).
+    bool falhou() const { return m_falhou || m_foraDePasso || m_larguraErrada >= 0; }
+    bool perdido() const { return m_falhou; }
+    bool foraDePasso() const { return m_foraDePasso; }
+    bool larguraErrada() const { return m_larguraErrada >= 0; }
+    int tagLarguraErrada() const { return m_larguraErrada; }  // its tag, -1 when none
+    void marcarForaDePasso() { m_foraDePasso = true; }
+    void limparFalha()
+    {
+        m_falhou = m_foraDePasso = false;
+        m_larguraErrada = -1;
+    }
 
 private:
     // Moves a value of `tamanho` bytes to its destination (or drops it); false when the
     // stream ended.
     bool lerValor(const destinoLista* d, int tamanho);
+    // Whether a value of `tamanho` bytes may go to `d`; notes a number of the wrong width.
+    bool larguraAceita(const destinoLista& d, uint8_t tag, int tamanho);
+    void inconsistente(const char* motivo);
 
     fonteBytes& m_fonte;
     std::unique_ptr<uint8_t[]> m_buffer;
     QByteArray m_nomeLog = "src/net/leitorlista";
     bool m_falhou = false;
+    bool m_foraDePasso = false;
+    int m_larguraErrada = -1;
     // Array being read: its bounds in the buffer, the cursor and the rows.
     int m_inicio = 0;
     int m_fim = 0;

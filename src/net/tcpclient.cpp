@@ -404,6 +404,23 @@ bool tcpClient::leituraFalhou() const
     return m_leitor->falhou();
 }
 
+bool tcpClient::larguraErrada(int* tag) const
+{
+    if (tag)
+        *tag = m_leitor->tagLarguraErrada();
+    return m_leitor->larguraErrada();
+}
+
+bool tcpClient::leituraPerdida() const
+{
+    return m_leitor->perdido() || m_leitor->foraDePasso();
+}
+
+QString tcpClient::tituloRespostaInesperada()
+{
+    return tr("Resposta inesperada do servidor");
+}
+
 void tcpClient::receberPacote()
 {
     m_continuacaoAgendada = false;
@@ -522,7 +539,18 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
 
 void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
 {
-    // A frame cut short by a closed connection is not handled, whatever the handler says.
+    // A frame cut short by a closed connection is not handled, whatever the handler says; the
+    // lost connection is what the operator hears of, not this frame.
+    if (m_leitor->perdido()) {
+        TLOG(LOG_REDE, " quadro %u interrompido: conexão perdida", codigo);
+        if (state() == QAbstractSocket::ConnectedState)
+            abortarComoPerdida();
+        return;
+    }
+    if (m_leitor->foraDePasso()) {
+        foraDePasso();
+        return;
+    }
     if (resultado == 0 && !m_leitor->falhou()) {
         TLOG(LOG_REDE, "%s", textoOk);
         return;
@@ -530,14 +558,24 @@ void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
     erroComando(codigo);
 }
 
+// Bytes that do not start a frame, or lengths that run past what holds them: where the next
+// frame starts is unknown, so nothing more is read. The events the service sent and got no
+// answer for stay with it.
+void tcpClient::foraDePasso()
+{
+    TLOG(LOG_ERRO, " fluxo fora de passo com os quadros; conexão abortada");
+    m_leitor->marcarForaDePasso();
+    // The answers to the frames read before still go: abort() drops what waits to be written.
+    if (state() == QAbstractSocket::ConnectedState)
+        flush();
+    abortarComoPerdida();
+}
+
 void tcpClient::tratarComandoDesconhecido(uint8_t identificador)
 {
     TLOG(LOG_TESTE, " XXXXXXXXXXXXXXXXXXXX bytesAvailable = %lld", static_cast<long long>(bytesAvailable()));
     TLOG(LOG_TESTE, "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = %d", identificador);
-    char lixo[4096];
-    while (bytesAvailable() > 0)
-        if (read(lixo, sizeof lixo) <= 0)
-            break;
+    foraDePasso();
 }
 
 void tcpClient::erroComando(uint16_t codigo)
@@ -546,7 +584,7 @@ void tcpClient::erroComando(uint16_t codigo)
     TLOG(LOG_REDE, "erroComando( ) %s", SL1(descricao));
     if (codigo == 0)
         return;
-    emit novoEvento(8, QVariantList{tr("Resposta inesperada do servidor"),
+    emit novoEvento(8, QVariantList{tituloRespostaInesperada(),
                                     tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
                                         + QStringLiteral("<br>") + descricao});
 }

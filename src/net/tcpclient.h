@@ -51,6 +51,15 @@ public:
     static constexpr qint64 kBufferLeitura = 1 << 20;
     static constexpr int kFatiaLeituraMs = 16;
     static constexpr int kTurnoLeituraMs = 200;
+    // Route points (532 bytes each) and area vertices (16) follow their request as raw records
+    // whose byte count travels as a u32: a request carries at most this many of them.
+    static constexpr qint64 kMaxBytesRegistros = 0xFFFFFFFFll;
+    static constexpr int kTamRegistroRota = 532;
+    static constexpr int kMaxPontosRota = int(kMaxBytesRegistros / kTamRegistroRota);
+    static constexpr bool registrosCabem(qint64 quantidade, int tamanho)
+    {
+        return quantidade >= 0 && quantidade <= kMaxBytesRegistros / tamanho;
+    }
 
     tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive);
     ~tcpClient() override;
@@ -93,8 +102,15 @@ public:
     // A frame whose rest does not arrive within this time (no byte at all) is taken as
     // malformed: the connection is aborted and reported instead of waiting for ever.
     void setEsperaMaximaLeitura(int ms) { m_esperaMaximaMs = ms; }
-    // Whether the frame being read came short (a closed or broken connection).
+    // Whether the frame being read cannot be taken as it came: cut short by a closed or broken
+    // connection, out of step with the frames, or with a number of the wrong width.
     bool leituraFalhou() const;
+    // Whether it was a number of the wrong width (the frame was read to its end); its tag.
+    bool larguraErrada(int* tag = nullptr) const;
+    // Whether the stream can no longer be read (cut short or out of step).
+    bool leituraPerdida() const;
+    // The connection's title of an answer it could not read; one such box at a time is shown.
+    static QString tituloRespostaInesperada();
     // A connection in memory (tests, the fuzz target): the readers take their bytes from
     // `fonte` instead of the socket, and lerQuadro() handles one frame of it.
     void usarFonte(fonteBytes& fonte);
@@ -641,8 +657,9 @@ private:
                           const QVector<int32_t>& saidas);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
-    void abortarComoPerdida();
-    void agendarContinuacao();  // the frames left after a time slice, from the event loop  // a frame never finished: reported as a lost connection
+    void abortarComoPerdida();  // a frame never finished or out of step: reported as a lost connection
+    void foraDePasso();
+    void agendarContinuacao();  // the frames left after a time slice, from the event loop
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void concluir(int resultado, uint16_t codigo, const char* textoOk);
     void erroComando(uint16_t codigo);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kTamRegistroRota = 532;
+constexpr int kTamRegistroRota = tcpClient::kTamRegistroRota;
 constexpr int kTamTextoRota = 512;
 constexpr int kTamVertice = 16;
 
@@ -44,8 +44,13 @@ QByteArray registroVertice(const ponto& p)
 void tcpClient::inserirRota2(QObject* solicitante, const QString& rotnome, uint32_t rotraio,
                              const QList<ponto>& lstPontos, bool forcar)
 {
-    if (requisitar({"inserirRota2", 268, "sUuU"}, solicitante, QVariant(),
-                   {rotnome, rotraio, forcar ? 1 : 0, uint32_t(kTamRegistroRota * lstPontos.size())}) < 0)
+    const pedido pd{"inserirRota2", 268, "sUuU"};
+    if (!registrosCabem(lstPontos.size(), kTamRegistroRota)) {
+        recusarGrande(pd);
+        return;
+    }
+    if (requisitar(pd, solicitante, QVariant(),
+                   {rotnome, rotraio, forcar ? 1 : 0, uint32_t(qint64(kTamRegistroRota) * lstPontos.size())}) < 0)
         return;
     for (const ponto& p : lstPontos) {
         const QByteArray r = registroRota(p);
@@ -56,8 +61,13 @@ void tcpClient::inserirRota2(QObject* solicitante, const QString& rotnome, uint3
 void tcpClient::atualizarRota2(QObject* solicitante, uint32_t rotoid, const QString& rotnome, uint32_t rotraio,
                                const QList<ponto>& lstPontos)
 {
-    if (requisitar({"atualizarRota2", 267, "UsUU"}, solicitante, QVariant(),
-                   {rotoid, rotnome, rotraio, uint32_t(kTamRegistroRota * lstPontos.size())}) < 0)
+    const pedido pd{"atualizarRota2", 267, "UsUU"};
+    if (!registrosCabem(lstPontos.size(), kTamRegistroRota)) {
+        recusarGrande(pd);
+        return;
+    }
+    if (requisitar(pd, solicitante, QVariant(),
+                   {rotoid, rotnome, rotraio, uint32_t(qint64(kTamRegistroRota) * lstPontos.size())}) < 0)
         return;
     for (const ponto& p : lstPontos) {
         const QByteArray r = registroRota(p);
@@ -68,8 +78,13 @@ void tcpClient::atualizarRota2(QObject* solicitante, uint32_t rotoid, const QStr
 void tcpClient::inserirArea(QObject* solicitante, const QString& arenome, const QList<ponto>& lstPontos,
                             bool areregra, uint32_t areclasse)
 {
-    if (requisitar({"inserirArea", 32, "suUU"}, solicitante, QVariant(),
-                   {arenome, areregra ? 1 : 0, areclasse, uint32_t(kTamVertice * lstPontos.size())}) < 0)
+    const pedido pd{"inserirArea", 32, "suUU"};
+    if (!registrosCabem(lstPontos.size(), kTamVertice)) {
+        recusarGrande(pd);
+        return;
+    }
+    if (requisitar(pd, solicitante, QVariant(),
+                   {arenome, areregra ? 1 : 0, areclasse, uint32_t(qint64(kTamVertice) * lstPontos.size())}) < 0)
         return;
     for (const ponto& p : lstPontos) {
         const QByteArray r = registroVertice(p);

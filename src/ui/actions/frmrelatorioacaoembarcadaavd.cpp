@@ -10,6 +10,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/geometriatela.h"
 #include "ui_frmrelatorioacaoembarcadaavd.h"
 
 frmRelatorioAcaoEmbarcadaAvd::frmRelatorioAcaoEmbarcadaAvd(QWidget* parent, cliConf* conf)
@@ -88,7 +89,7 @@ void frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600Ok(uint16_t ticket
     visor.setObjectName(QStringLiteral("visorRelatorioAcaoEmbarcadaAvd"));
     visor.setWindowTitle(tr("Relatório de ação embarcada AVD"));
     visor.setWindowFlags(visor.windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    const QSize tamanho = conf->getTamJanRelUltimosComandos();
+    const QSize tamanho = tamanhoNaTela(conf->getTamJanRelUltimosComandos());
     visor.resize(tamanho.isValid() ? tamanho : QSize(640, 480));
     auto* caixa = new QVBoxLayout(&visor);
     auto* texto = new QTextEdit(&visor);

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QXmlStreamReader>
+#include <cmath>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "ui/areas/frmcadrota.h"
 
@@ -80,6 +82,16 @@ QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
             erroImportacao(tr("Falha ao converter a coordenada: %1, %2").arg(partes.at(0), partes.at(1)));
             return {};
         }
+        // "nan", "inf" and numbers off the globe convert too; the service must never get them.
+        if (!std::isfinite(longitude) || !std::isfinite(latitude) || std::fabs(longitude) > 180.0
+            || std::fabs(latitude) > 90.0) {
+            SLOG(LOG_ES, "Coordenada inválida no ponto %d: %s, %s", int(pontos.size() + 1), qPrintable(partes.at(0)),
+                 qPrintable(partes.at(1)));
+            erroImportacao(tr("Coordenada inválida no ponto %1: %2, %3")
+                               .arg(pontos.size() + 1)
+                               .arg(partes.at(0).trimmed(), partes.at(1).trimmed()));
+            return {};
+        }
         pontos << ponto(longitude, latitude);  // radius 0: the service takes the route's
     }
     return pontos;
@@ -117,6 +129,12 @@ void frmCadRota::importar()
     // No usable line string, or one without a point: nothing reaches the map.
     if (pontos.isEmpty()) {
         erroImportacao(tr("Rota sem nenhuma coordenada."));
+        return;
+    }
+    if (!tcpClient::registrosCabem(pontos.size(), tcpClient::kTamRegistroRota)) {
+        erroImportacao(tr("A rota tem %1 pontos; uma requisição leva no máximo %2.")
+                           .arg(pontos.size())
+                           .arg(tcpClient::kMaxPontosRota));
         return;
     }
     hide();
@@ -196,6 +214,16 @@ void frmCadRota::importarVarias()
     if (rotas.isEmpty()) {
         erroImportacao(tr("Nenhuma rota encontrada no arquivo."));
         return;
+    }
+    // Checked before any is sent: the file goes whole or not at all.
+    for (auto r = rotas.cbegin(); r != rotas.cend(); ++r) {
+        if (!tcpClient::registrosCabem(r.value().size(), tcpClient::kTamRegistroRota)) {
+            erroImportacao(tr("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
+                               .arg(r.key())
+                               .arg(r.value().size())
+                               .arg(tcpClient::kMaxPontosRota));
+            return;
+        }
     }
     for (auto r = rotas.cbegin(); r != rotas.cend(); ++r) {
         emit inserirRota(this, r.key(), raio, r.value(), true);

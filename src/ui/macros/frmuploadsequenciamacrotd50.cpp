@@ -57,6 +57,13 @@ void frmUploadSequenciaMacroTd50::on_tbtnArquivo_clicked()
 // what is sent.
 QByteArray frmUploadSequenciaMacroTd50::lerArquivo(const QString& caminho)
 {
+    // Only a regular file (a link to one too): opening a FIFO waits for a writer, and a
+    // device such as /dev/zero never ends.
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile()) {
+        erro(tr("O arquivo selecionado não é um arquivo comum:") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
+        return QByteArray();
+    }
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
         erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
@@ -68,7 +75,14 @@ QByteArray frmUploadSequenciaMacroTd50::lerArquivo(const QString& caminho)
              + QStringLiteral("\" bytes!"));
         return QByteArray();
     }
-    QByteArray bytes = f.readAll();
+    // Never more than the limit, whatever the file does meanwhile.
+    QByteArray bytes = f.read(kTamanhoMaximo + 1);
+    if (bytes.size() > kTamanhoMaximo) {
+        esvaziar();
+        erro(tr("O arquivo selecionado excede o tamanho máximo de \"") + QString::number(kTamanhoMaximo)
+             + QStringLiteral("\" bytes!"));
+        return QByteArray();
+    }
     if (bytes.size() != f.size()) {
         erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
         return QByteArray();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMainWindow>
@@ -12,8 +13,11 @@
 #include <memory>
 
 #include "core/cliconf.h"
+#include "base/sdebug.h"
 #include "base/stidioma.h"
+#include "platform/apresentador.h"
 #include "platform/configuracoes.h"
+#include "platform/geometriatela.h"
 #include "platform/protecaosenha.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/tabelamonitor.h"
@@ -40,12 +44,23 @@ void tamanhoEPosicao(grupoConfiguracao& g, QWidget* w, const QSize& padrao)
 {
     g.chave(QStringLiteral("size"), padrao,
             [w, padrao](const QVariant& v) {
-                const QSize t = v.toSize();
-                if (t.isValid())
-                    w->resize(t == padrao ? tamanhoInicial(w, t) : t);
+                const QSize t = tamanhoNaTela(v);
+                w->resize(!t.isValid() || t == padrao ? tamanhoInicial(w, padrao) : t);
             },
             [w] { return QVariant(w->size()); });
     g.chave(QStringLiteral("pos"), QVariant(), {}, [w] { return QVariant(w->pos()); });
+}
+
+// A remembered size kept in the hub, restored through the same screen check.
+template <typename G, typename A>
+chaveConfiguracao tamanhoNoHub(const QSize& padrao, cliConf* c, G (cliConf::*get)() const, void (cliConf::*set)(A))
+{
+    return {QStringLiteral("size"), padrao,
+            [c, set, padrao](const QVariant& v) {
+                const QSize t = tamanhoNaTela(v);
+                (c->*set)(t.isValid() ? t : padrao);
+            },
+            [c, get] { return QVariant((c->*get)()); }};
 }
 
 // A checkable action's state.
@@ -57,7 +72,7 @@ chaveConfiguracao marcado(const QString& nome, bool padrao, QAction* acao)
 
 } // namespace
 
-configuracoesPrincipal::configuracoesPrincipal(const alvosConfiguracoes& a)
+configuracoesPrincipal::configuracoesPrincipal(const alvosConfiguracoes& a) : m_conf(a.conf)
 {
     m_tabela.grupo(QStringLiteral("config"))
         .chave(QStringLiteral("resetar"), false, {},
@@ -84,10 +99,23 @@ void configuracoesPrincipal::ler(bool completa) const
     m_tabela.ler(*s, completa);
 }
 
-void configuracoesPrincipal::gravar() const
+bool configuracoesPrincipal::gravar() const
 {
     auto s = abrirConfiguracoes();
     m_tabela.gravar(*s);
+    s->sync();
+    if (s->status() == QSettings::NoError)
+        return true;
+    const QString arquivo = QDir::toNativeSeparators(s->fileName());
+    SLOG(LOG_ERRO, " configurações não gravadas em %s (%d)", SL1(arquivo), static_cast<int>(s->status()));
+    // Said once: the window saves again at every close of a dialog and at the end.
+    if (!m_avisoGravacao && m_conf) {
+        m_avisoGravacao = true;
+        m_conf->getApresentador().aviso(
+            nullptr, QCoreApplication::translate("frmMain", "Configurações"),
+            QCoreApplication::translate("frmMain", "Não foi possível salvar as configurações em %1.").arg(arquivo));
+    }
+    return false;
 }
 
 void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
@@ -261,14 +289,14 @@ void configuracoesPrincipal::montarJanelas(const alvosConfiguracoes& a)
         const QSize padrao(j.largura, j.altura);
         if (nome == QLatin1String("janRelatorio")) {
             m_tabela.grupo(nome).chaves
-                << chaveObjeto(QStringLiteral("size"), padrao, c, &cliConf::getJanRelatorioSize, &cliConf::setJanRelatorioSize)
+                << tamanhoNoHub(padrao, c, &cliConf::getJanRelatorioSize, &cliConf::setJanRelatorioSize)
                 << chaveObjeto(QStringLiteral("maximizado"), false, c, &cliConf::getJanRelatorioMaximizado, &cliConf::setJanRelatorioMaximizado);
         } else if (nome == QLatin1String("janRelUltimosComandos")) {
-            m_tabela.grupo(nome).chaves << chaveObjeto(QStringLiteral("size"), padrao, c,
-                &cliConf::getTamJanRelUltimosComandos, &cliConf::setTamJanRelUltimosComandos);
+            m_tabela.grupo(nome).chaves
+                << tamanhoNoHub(padrao, c, &cliConf::getTamJanRelUltimosComandos, &cliConf::setTamJanRelUltimosComandos);
         } else if (nome == QLatin1String("janRelLoginOnline")) {
-            m_tabela.grupo(nome).chaves << chaveObjeto(QStringLiteral("size"), padrao, c,
-                &cliConf::getTamJanRelLoginOnline, &cliConf::setTamJanRelLoginOnline);
+            m_tabela.grupo(nome).chaves
+                << tamanhoNoHub(padrao, c, &cliConf::getTamJanRelLoginOnline, &cliConf::setTamJanRelLoginOnline);
         } else if (nome == QLatin1String("execComando")) {
             montarArquivosRelatorio(a);
         } else if (QWidget* w = a.janelas.value(nome)) {

@@ -50,8 +50,8 @@ public:
     // Restores the settings; completa adds the login, client and proxy groups (start-up only).
     // Nothing is restored when the last session asked for "resetar".
     void ler(bool completa) const;
-    // Saves every group.
-    void gravar() const;
+    // Saves every group; false (said once to the user, with the file) when it cannot.
+    bool gravar() const;
 
     // The saved time zone into the hub, only while the hub has none.
     static void lerRegiaoIdioma(cliConf& conf);
@@ -74,4 +74,6 @@ private:
     void montarRegiaoIdioma(const alvosConfiguracoes& a);
 
     tabelaConfiguracoes m_tabela;
+    cliConf* m_conf = nullptr;
+    mutable bool m_avisoGravacao = false;
 };

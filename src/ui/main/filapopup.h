@@ -18,6 +18,8 @@ public:
     // Shows every queued pop-up, oldest first; a box leaves the queue when it is closed.
     void mostrar(apresentador& a, QWidget* pai);
 
+    // Whether a pop-up of this title waits or is on screen (it leaves the queue when closed).
+    bool contem(const QString& titulo) const { return m_titulos.contains(titulo); }
     bool vazia() const { return m_titulos.isEmpty(); }
     int tamanho() const { return m_titulos.size(); }
     const QStringList& titulos() const { return m_titulos; }

@@ -6,6 +6,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/geometriatela.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/relatoriotexto.h"
@@ -74,8 +75,9 @@ void frmMain::relatorioLoginOnlineOk(uint16_t ticket, const QList<uint32_t>& lst
     }
     frmRelatorioTexto janela(this, relatorioTexto::tituloLoginOnline(),
                              relatorioTexto::loginOnline(logins, lstip_login, lstip_conexao, datas));
-    if (conf->getTamJanRelLoginOnline().isValid())
-        janela.resize(conf->getTamJanRelLoginOnline());
+    const QSize tamanho = tamanhoNaTela(conf->getTamJanRelLoginOnline());
+    if (tamanho.isValid())
+        janela.resize(tamanho);
     janela.exec();
     conf->setTamJanRelLoginOnline(janela.size());
 }

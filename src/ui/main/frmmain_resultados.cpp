@@ -12,6 +12,7 @@
 #include "core/limitadorquadro.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
+#include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
@@ -164,6 +165,14 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
             + (valores.value(1).toString() == QLatin1String("V") ? tr("Visualizado") : tr("Concluí­do"));
         break;
     case 8:
+        // Answers the client could not read come in bursts: the log keeps each of them, and
+        // one box at a time says so.
+        if (valores.value(0).toString() == tcpClient::tituloRespostaInesperada()) {
+            mensagemNova(valores.value(1).toString());
+            mensagemNova(valores.value(0).toString(), true);
+            if (popups.contem(valores.value(0).toString()))
+                return;
+        }
         popups.enfileirar(valores.value(0), valores.value(1));
         return;
     default:

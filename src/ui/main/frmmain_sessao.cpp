@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -44,7 +45,14 @@ void frmMain::criarArquivoLogDesconexao()
     r.motivo = errosConexao;
     r.ipLocal = enderecoLocal;
     errosConexao = 0;
-    arquivoDesconexao::gravar(r.login, r);
+    const QString arquivo = arquivoDesconexao::nomeArquivo(r.login);
+    if (!arquivoDesconexao::gravar(r.login, r)) {
+        // Nothing is pending then: the next login has no record of this session to send.
+        SLOG(LOG_ERRO, " não foi possível gravar %s", SL1(arquivo));
+        mensagemNova(QDir::toNativeSeparators(QDir::current().absoluteFilePath(arquivo)));
+        mensagemNova(tr("Não foi possível gravar o log de desconexão:"), true);
+        return;
+    }
     logDesconexaoPendente = true;
 }
 
@@ -54,9 +62,11 @@ void frmMain::enviarLogDesconexao()
     if (!conf->getEnviarLogConexao())
         return;
     const registroDesconexao r = arquivoDesconexao::ler(conf->getLoginSessao());
+    logDesconexaoPendente = false;
+    if (r == registroDesconexao())
+        return;  // no record (never written, or unreadable): nothing to tell the service
     emit logDesconexao(this, r.usuario, r.login, r.comando, r.evento, r.data, static_cast<uint8_t>(r.motivo),
                        r.ipLocal);
-    logDesconexaoPendente = false;
 }
 
 // Written out at once: a restart may follow before the event loop runs again.
