@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QValidator>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -751,8 +752,8 @@ private slots:
         QCOMPARE(recarga.size(), 3);
     }
 
-    // A link list cut short changes nothing and is reported as an unexpected answer; a row of
-    // an alert list without its id is not stored.
+    // A link list cut short changes nothing; the connection it stopped on is reported as lost,
+    // and only so. A row of an alert list without its id is not stored.
     void listasMalformadas()
     {
         sessaoSim ss;
@@ -762,11 +763,14 @@ private slots:
         QList<QVariantList> inesperadas;
         QObject::connect(c.principal, &tcpClient::novoEvento, c.raiz.get(),
                          [&](uint16_t, const QVariantList& v) { inesperadas << v; });
+        QSignalSpy erros(c.principal, &QAbstractSocket::errorOccurred);
         c.principal->setEsperaMaximaLeitura(300);
         const QByteArray linhas = simcodec::respostaArrays(
             {construtor().u32(1).u32(6).bytes(), construtor().u32(1).u32(7).bytes()});
         ss.sim.responder(ss.sim.conexaoPrincipal(), 22, 0, linhas.left(linhas.size() - 3));
-        QTRY_COMPARE(inesperadas.size(), 1);
+        QTRY_COMPARE(erros.count(), 1);
+        QTRY_VERIFY(!c.principal->ocupado());
+        QVERIFY(inesperadas.isEmpty());
         QCOMPARE(baseTeste::linhas(QStringLiteral("select evveveoid, evvveioid from evento_veiculo")),
                  QStringList{"1|5"});
     }

@@ -391,7 +391,7 @@ private slots:
     void relatorioHtml()
     {
         sessaoDownload d;
-        d.conf().setJanRelatorioSize(QSize(810, 610));
+        d.conf().setJanRelatorioSize(QSize(710, 510));  // within the offscreen screen's 800 x 600
         const QStringList valores{QStringLiteral("01/01/2025 00:00:00"), QStringLiteral("02/01/2025 00:00:00")};
         QVERIFY(d.pedir(2, 1, valores));
         QTRY_VERIFY(d.cmds()->getJanelaRelatorio());
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(primeiro->getQuantidadePaginas(), d.arquivo(2, 1, valores).count('\0'));
         QVERIFY(primeiro->getQuantidadePaginas() >= 2);
         QVERIFY(primeiro->isVisible());
-        QCOMPARE(primeiro->size(), QSize(810, 610));
+        QCOMPARE(primeiro->size(), QSize(710, 510));
         QVERIFY(primeiro->pagina()->toPlainText().contains(d.s.sim.frota().veiculos().first().placa));
         QVERIFY(primeiro->textoPagina(0).contains(QStringLiteral("nelvicameras://v?videoid=7")));
 

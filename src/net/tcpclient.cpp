@@ -539,16 +539,21 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
 
 void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
 {
-    // A frame cut short by a closed connection is not handled, whatever the handler says; the
-    // lost connection is what the operator hears of, not this frame.
+    // A frame cut short by a closed connection is not handled, whatever the handler says. The
+    // main and events connections report their loss themselves, and that is all the operator
+    // hears of; a temporary one reports nothing, so there the unfinished frame is said.
     if (m_leitor->perdido()) {
         TLOG(LOG_REDE, " quadro %u interrompido: conexão perdida", codigo);
         if (state() == QAbstractSocket::ConnectedState)
             abortarComoPerdida();
+        if (m_tipo == temporaria)
+            erroComando(codigo);
         return;
     }
     if (m_leitor->foraDePasso()) {
         foraDePasso();
+        if (m_tipo == temporaria)
+            erroComando(codigo);
         return;
     }
     if (resultado == 0 && !m_leitor->falhou()) {
