@@ -27,16 +27,22 @@ void frmMain::chamarGoogleEarth()
         return;
     }
     const QString arquivo = QDir::current().absoluteFilePath(QLatin1String(arquivoLinkKml::kNome));
-    QString erro;
-    if (!arquivoLinkKml::gravar(arquivo, servidorKml->getPorta(), servidorKml->caminho(),
-                                arquivoLinkKml::segundos(janConfig->getTempoUpdateGoogle()), &erro)) {
-        conf->getApresentador().critico(this, tr("Erro"),
-                                        tr("Não foi possível gravar o arquivo %1: %2")
-                                            .arg(QDir::toNativeSeparators(arquivo), erro));
+    if (!gravarLinkKml(arquivo))
         return;
-    }
     conf->getAreaTrabalho().abrirUrl(QUrl::fromLocalFile(arquivo));
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
+}
+
+bool frmMain::gravarLinkKml(const QString& arquivo)
+{
+    QString erro;
+    if (arquivoLinkKml::gravar(arquivo, servidorKml->getPorta(), servidorKml->caminho(),
+                               arquivoLinkKml::segundos(janConfig->getTempoUpdateGoogle()), &erro))
+        return true;
+    conf->getApresentador().critico(this, tr("Erro"),
+                                    tr("Não foi possível gravar o arquivo %1: %2")
+                                        .arg(QDir::toNativeSeparators(arquivo), erro));
+    return false;
 }
 
 // The central's reference points on the docked map after a login: at most 600, by name,
