@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kFatiaNs = 8 * 1000 * 1000;  // well under a frame the operator would feel
+constexpr qint64 kFatiaNs = 20 * 1000 * 1000;  // well under the 50 ms the operator would feel
 const QString kFormatoBanco = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 }  // namespace

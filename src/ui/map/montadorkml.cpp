@@ -32,10 +32,11 @@ void montadorKml::montar(const QString& pastaIcone)
 {
     if (ativo)
         return;
+    SLOG(LOG_TESTE, " %s\n", "FUNCTION montaKml()");
     ativo = true;
     pasta = pastaIcone;
     ultimoId = 0;
-    linhas.clear();
+    fatias.clear();
     clientes.clear();
     for (const dadosCliente& c : conf->getClientes())
         clientes.insert(c.getClioid(), c.getClinome());
@@ -44,7 +45,8 @@ void montadorKml::montar(const QString& pastaIcone)
 }
 
 // One slice of vehicles with their positions and occurrence counts, read by id so a vehicle
-// added or removed between slices neither stops the walk nor comes twice.
+// added or removed between slices neither stops the walk nor comes twice; its placemarks are
+// written on the pool while the next slice is read.
 void montadorKml::lerFatia()
 {
     const QList<dadosVeiculo> veiculos = conf->getVeiculosDepois(ultimoId, porFatia);
@@ -53,9 +55,16 @@ void montadorKml::lerFatia()
         const uint32_t ate = veiculos.last().getVeioid();
         const QHash<uint32_t, dadosVeiculo_posicao> posicoes = conf->getVeiculos_posicaoFaixa(de, ate);
         const QHash<uint32_t, int> contagem = conf->getContagemOcorrenciasFaixa(de, ate);
+        QVector<linha> linhas;
+        linhas.reserve(veiculos.size());
         for (const dadosVeiculo& v : veiculos)
             linhas.append({v, posicoes.value(v.getVeioid()), contagem.value(v.getVeioid())});
         ultimoId = ate;
+        auto saida = std::make_shared<fatia>();
+        fatias.append(saida);
+        escritores.start([saida, linhas = std::move(linhas), clientes = clientes, nomes = nomesPontos] {
+            *saida = placemarks(linhas, clientes, nomes);
+        });
     }
     if (veiculos.size() == porFatia)
         proximaFatia->start();
@@ -66,15 +75,14 @@ void montadorKml::lerFatia()
 void montadorKml::compor()
 {
     const QString destino = QDir(pasta).filePath(QStringLiteral("veiculos.kml"));
-    trabalhador = QThread::create(
-        [this, destino, linhas = std::move(linhas), clientes = std::move(clientes),
-         nomes = std::move(nomesPontos), pasta = pasta]() mutable {
-            resultado = texto(std::move(linhas), clientes, nomes, pasta).toUtf8();
-            QString erro;
-            if (!arquivoPrivado::gravar(destino, resultado, arquivoPrivado::modo::substituir, &erro))
-                SLOG(LOG_ERRO, " veiculos.kml: %s\n", SL1(erro));
-        });
-    linhas = {};
+    trabalhador = QThread::create([this, destino, partes = std::move(fatias), pasta = pasta]() {
+        escritores.waitForDone();
+        resultado = juntar(partes, pasta).toUtf8();
+        QString erro;
+        if (!arquivoPrivado::gravar(destino, resultado, arquivoPrivado::modo::substituir, &erro))
+            SLOG(LOG_ERRO, " veiculos.kml: %s\n", SL1(erro));
+    });
+    fatias = {};
     clientes.clear();
     nomesPontos.clear();
     connect(trabalhador, &QThread::finished, this, &montadorKml::terminar);
@@ -92,27 +100,39 @@ void montadorKml::terminar()
     emit pronto(documento);
 }
 
-QString montadorKml::texto(QVector<linha> linhas, const QHash<uint32_t, QString>& clientes,
-                           const QMap<uint32_t, QString>& nomesPontos, const QString& pasta)
+montadorKml::fatia montadorKml::placemarks(const QVector<linha>& linhas, const QHash<uint32_t, QString>& clientes,
+                                           const QMap<uint32_t, QString>& nomesPontos)
 {
-    // The store sorts plates as UTF-8 bytes; the id keeps equal plates in a steady order.
-    QVector<QPair<QByteArray, int>> ordem;
-    ordem.reserve(linhas.size());
-    for (int i = 0; i < linhas.size(); ++i)
-        ordem.append({linhas[i].vei.getVeiplaca().toUtf8(), i});
-    std::sort(ordem.begin(), ordem.end(), [&](const QPair<QByteArray, int>& a, const QPair<QByteArray, int>& b) {
-        const int c = qstrcmp(a.first, b.first);
-        if (c != 0)
-            return c < 0;
-        return linhas[a.second].vei.getVeioid() < linhas[b.second].vei.getVeioid();
+    fatia saida;
+    saida.reserve(linhas.size());
+    for (const linha& l : linhas) {
+        placemark p{l.vei.getVeiplaca().toUtf8(), l.vei.getVeioid(), QString()};
+        p.texto.reserve(1900);
+        documentoKml::acrescentarPlacemark(p.texto, l.vei, clientes.value(l.vei.getVeiclioid()), l.pos,
+                                           l.ocorrencias, nomesPontos);
+        saida.append(std::move(p));
+    }
+    return saida;
+}
+
+// The store sorts plates as UTF-8 bytes; the id keeps equal plates in a steady order.
+QString montadorKml::juntar(const QVector<std::shared_ptr<fatia>>& fatias, const QString& pasta)
+{
+    QVector<const placemark*> ordem;
+    int tamanho = 0;
+    for (const auto& f : fatias)
+        for (const placemark& p : *f) {
+            ordem.append(&p);
+            tamanho += p.texto.size();
+        }
+    std::sort(ordem.begin(), ordem.end(), [](const placemark* a, const placemark* b) {
+        const int c = qstrcmp(a->placa, b->placa);
+        return c != 0 ? c < 0 : a->id < b->id;
     });
     QString kml = documentoKml::inicio(pasta);
-    kml.reserve(linhas.size() * 1900);
-    for (const auto& o : ordem) {
-        const linha& l = linhas[o.second];
-        documentoKml::acrescentarPlacemark(kml, l.vei, clientes.value(l.vei.getVeiclioid()), l.pos,
-                                           l.ocorrencias, nomesPontos);
-    }
+    kml.reserve(kml.size() + tamanho + 32);
+    for (const placemark* p : qAsConst(ordem))
+        kml += p->texto;
     kml += documentoKml::fim();
     return kml;
 }

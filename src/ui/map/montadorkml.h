@@ -1,14 +1,17 @@
 #pragma once
 // Builds the globe viewer's document without holding the event loop: the fleet is read from
-// the store in slices of a few hundred vehicles, one per turn of the event loop, and the text
-// (and the feed file "veiculos.kml") is made on a worker thread. pronto() gives the document
-// once it is whole; a build asked for while one runs starts when that one ends.
+// the store in slices of a few hundred vehicles, one per turn of the event loop; each slice's
+// placemarks are written by a worker while the next is read, and a last worker puts them in
+// plate order and writes the feed file "veiculos.kml". pronto() gives the document once it is
+// whole; a build asked for while one runs is ignored (the caller waits for pronto()).
 #include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -21,13 +24,6 @@ class montadorKml : public QObject
 {
     Q_OBJECT
 public:
-    // What the document shows of one vehicle, read on the GUI thread.
-    struct linha {
-        dadosVeiculo vei;
-        dadosVeiculo_posicao pos;
-        int ocorrencias = 0;
-    };
-
     montadorKml(QObject* parent, cliConf* conf, int porFatia = 500);
     ~montadorKml() override;
 
@@ -35,15 +31,28 @@ public:
     void montar(const QString& pasta);
     bool montando() const { return ativo; }
 
-    // The document of rows read beforehand: by plate as the store orders them; safe off the
-    // GUI thread.
-    static QString texto(QVector<linha> linhas, const QHash<uint32_t, QString>& clientes,
-                         const QMap<uint32_t, QString>& nomesPontos, const QString& pasta);
-
 signals:
     void pronto(const QByteArray& documentoUtf8);
 
 private:
+    // What the document shows of one vehicle, read on the GUI thread.
+    struct linha {
+        dadosVeiculo vei;
+        dadosVeiculo_posicao pos;
+        int ocorrencias = 0;
+    };
+
+    // One vehicle's placemark with the key that puts it in plate order.
+    struct placemark {
+        QByteArray placa;
+        uint32_t id = 0;
+        QString texto;
+    };
+    using fatia = QVector<placemark>;
+
+    static fatia placemarks(const QVector<linha>& linhas, const QHash<uint32_t, QString>& clientes,
+                            const QMap<uint32_t, QString>& nomesPontos);
+    static QString juntar(const QVector<std::shared_ptr<fatia>>& fatias, const QString& pasta);
     void lerFatia();
     void compor();
     void terminar();
@@ -55,7 +64,8 @@ private:
     bool ativo = false;
     uint32_t ultimoId = 0;
     QString pasta;
-    QVector<linha> linhas;
+    QThreadPool escritores;  // declared before the worker that waits for it
+    QVector<std::shared_ptr<fatia>> fatias;
     QHash<uint32_t, QString> clientes;
     QMap<uint32_t, QString> nomesPontos;
     QByteArray resultado;
