@@ -1,8 +1,9 @@
 // One poll of the globe viewer over a 20,000-vehicle fleet with 50,000 pending occurrences,
-// logged in to the in-process simulator: the KML document built from the store's set reads,
-// and the whole HTTP poll of the local server (document, feed file, answer), beside one plain
-// SQL join that reads the same rows (vehicle, position, customer name, occurrence count).
-// Prints the times and their ratio; never fails.
+// logged in to the in-process simulator: the KML document as the server builds it (the fleet
+// read in slices, the text and the feed file made on a worker) with the longest event-loop
+// stall meanwhile, the same document read whole in one go, and the whole HTTP poll of the
+// local server, beside one plain SQL join that reads the same rows (vehicle, position,
+// customer name, occurrence count). Prints the times and their ratio; never fails.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "simservidor.h"
 #include "ui/map/documentokml.h"
 #include "ui/map/miniservidor.h"
+#include "ui/map/montadorkml.h"
 
 namespace {
 
@@ -100,18 +102,33 @@ int main(int argc, char** argv)
     const double documento = melhor([&] {
         tamanhoKml = documentoKml::montar(&cliente.conf, pasta.path()).size();
     });
+    montadorKml montador(nullptr, &cliente.conf);
+    QByteArray feito;
+    QObject::connect(&montador, &montadorKml::pronto, [&](const QByteArray& d) { feito = d; });
+    vigiaTravamento vigia;
+    double travamento = 1e12;
+    const double fatias = melhor([&] {
+        feito.clear();
+        vigia.iniciar();
+        montador.montar(pasta.path());
+        clienteHeadless::esperar([&] { return !feito.isEmpty(); }, 60000);
+        travamento = std::min(travamento, vigia.parar());
+    });
     miniServidor servidor(nullptr, &cliente.conf);
     qint64 bytes = 0;
     const double sondagem = melhor([&] { bytes = sondar(servidor.getPorta(), servidor.caminho()); });
     qint64 valores = 0;
     const double juncao = melhor([&] { valores = juncaoSimples(); });
 
-    std::printf("KML document (set reads and text), best of %d: %9.1f ms, %d characters\n", RODADAS,
+    std::printf("KML document as served (slices, worker), best of %d: %9.1f ms, %d bytes, longest stall %.1f ms\n",
+                RODADAS, fatias, int(feito.size()), travamento);
+    std::printf("KML document read whole (set reads and text), best of %d: %9.1f ms, %d characters\n", RODADAS,
                 documento, tamanhoKml);
     std::printf("HTTP poll of the local server, best of %d:    %9.1f ms, %lld bytes\n", RODADAS,
                 sondagem, static_cast<long long>(bytes));
     std::printf("plain SQL join of the same rows, best of %d:  %9.1f ms, %lld values\n", RODADAS,
                 juncao, static_cast<long long>(valores));
-    std::printf("document / join = %.2f, poll / join = %.2f\n", documento / juncao, sondagem / juncao);
+    std::printf("served document / join = %.2f, whole document / join = %.2f, poll / join = %.2f\n",
+                fatias / juncao, documento / juncao, sondagem / juncao);
     return 0;
 }

@@ -23,3 +23,36 @@ inline simConfig frotaDeBench(int veiculos, int ocorrencias)
     cfg.gravarRecebidos = false;
     return cfg;
 }
+
+#include <QTimer>
+#include <algorithm>
+
+// The longest gap between two ticks of a 10 ms timer while an action runs: how long the
+// operator would find the window frozen.
+struct vigiaTravamento {
+    QTimer tique;
+    QElapsedTimer desde;
+    double maior = 0;
+    vigiaTravamento()
+    {
+        tique.setInterval(10);
+        tique.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tique, &QTimer::timeout, [this] {
+            maior = std::max(maior, ms(desde));
+            desde.start();
+        });
+    }
+    void iniciar()
+    {
+        maior = 0;
+        desde.start();
+        tique.start();
+    }
+    // Counts the gap up to now, so an action that never returned to the loop shows whole.
+    double parar()
+    {
+        maior = std::max(maior, ms(desde));
+        tique.stop();
+        return maior;
+    }
+};

@@ -19,6 +19,7 @@
 #include "ui/map/arquivolinkkml.h"
 #include "ui/map/documentokml.h"
 #include "ui/map/miniservidor.h"
+#include "ui/map/montadorkml.h"
 
 Q_DECLARE_METATYPE(dadosVeiculo_posicao)
 
@@ -179,6 +180,95 @@ private slots:
         QVERIFY(kml.contains(QStringLiteral("<coordinates>0,0</coordinates>")));
         QVERIFY(kml.contains(QStringLiteral("<br/>Alertas: 2<br/>")));
         QCOMPARE(kml.count(QStringLiteral("Cliente: Transportes São João<br/>")), 2);
+    }
+
+    // The document read in slices and written on a worker is the one read whole: every
+    // vehicle once, by plate, with its position, customer and alerts, whatever the slice size.
+    void documentoEmFatias_data()
+    {
+        QTest::addColumn<int>("porFatia");
+        QTest::newRow("uma por vez") << 1;
+        QTest::newRow("fatia exata") << 3;
+        QTest::newRow("fatia maior que a frota") << 500;
+    }
+
+    void documentoEmFatias()
+    {
+        QFETCH(int, porFatia);
+        sessaoTeste s;
+        s.conf.insCliente(1, QStringLiteral("Transportes São João"), QString(), QString());
+        const QStringList placas{QStringLiteral("ZZZ9999"), QStringLiteral("AAA0001"), QStringLiteral("Ção1"),
+                                 QStringLiteral("MMM5555"), QStringLiteral("AAA0001"), QStringLiteral("b00")};
+        for (int i = 0; i < placas.size(); ++i) {
+            s.conf.insVeiculo(registrosTeste::veiculo(uint32_t(10 + i), placas[i]));
+            if (i % 2 == 0)
+                continue;
+            posicaoTeste p;
+            p.veioid = uint32_t(10 + i);
+            p.latitude = -20 - i, p.longitude = -40 - i;
+            s.conf.insVeiculo_posicao(p.registro());
+            s.conf.insOcorrencia(dadosOcorrencia(uint64_t(100 + i), uint32_t(10 + i), QStringLiteral("1"),
+                                                 QString(), QString(), QStringLiteral("2024-01-15 10:00:00"),
+                                                 QString(), QString(), 5, QString(), QString(), 0));
+        }
+        QFile::remove(QStringLiteral("veiculos.kml"));
+        montadorKml montador(nullptr, &s.conf, porFatia);
+        QSignalSpy pronto(&montador, &montadorKml::pronto);
+        montador.montar(QDir::currentPath());
+        QVERIFY(montador.montando());
+        QCOMPARE(pronto.count(), 0);  // never inside the call
+        montador.montar(QDir::currentPath());  // one build at a time
+        QVERIFY(pronto.wait(10000));
+        QCOMPARE(pronto.count(), 1);
+        QVERIFY(!montador.montando());
+        const QByteArray documento = pronto[0][0].toByteArray();
+        QCOMPARE(documento, documentoKml::montar(&s.conf, QDir::currentPath()).toUtf8());
+        QCOMPARE(documento.count("<Placemark>"), placas.size());
+        QFile feed(QStringLiteral("veiculos.kml"));
+        QVERIFY(feed.open(QIODevice::ReadOnly));
+        QCOMPARE(feed.readAll(), documento);
+    }
+
+    // Requests that come while a build runs are all answered; a builder that goes away in the
+    // middle of a build leaves nothing behind.
+    void pedidosDuranteMontagem()
+    {
+        sessaoTeste s;
+        for (uint32_t i = 1; i <= 40; ++i)
+            s.conf.insVeiculo(registrosTeste::veiculo(i, QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'))));
+        miniServidor srv(nullptr, &s.conf);
+        QVERIFY(srv.escutando());
+        QList<QTcpSocket*> clientes;
+        for (int i = 0; i < 3; ++i) {
+            auto* c = new QTcpSocket(this);
+            c->connectToHost(QHostAddress::LocalHost, srv.getPorta());
+            QVERIFY(c->waitForConnected(2000));
+            c->write("GET " + srv.caminho().toLatin1() + " HTTP/1.1\r\n\r\n");
+            clientes << c;
+        }
+        QByteArray respostas[3];
+        QVERIFY(QTest::qWaitFor([&] {
+            bool todos = true;
+            for (int i = 0; i < 3; ++i) {
+                respostas[i] += clientes[i]->readAll();
+                todos = todos && clientes[i]->state() == QAbstractSocket::UnconnectedState;
+            }
+            return todos;
+        }, 10000));
+        for (const QByteArray& r : respostas) {
+            QVERIFY(r.startsWith("HTTP/1.1 200 OK\r\n"));
+            QCOMPARE(r.count("<Placemark>"), 40);
+        }
+        qDeleteAll(clientes);
+        QVERIFY(s.caixas->caixas.isEmpty());
+
+        // Gone while its slices are read, and while its worker writes.
+        for (int porFatia : {1, 500}) {
+            auto* breve = new montadorKml(nullptr, &s.conf, porFatia);
+            breve->montar(QDir::currentPath());
+            QVERIFY(breve->montando());
+            delete breve;
+        }
     }
 
     void servidor_data()

@@ -683,6 +683,44 @@ private slots:
         QCOMPARE(j->findChildren<miniServidor*>().size(), 1);
     }
 
+    // A viewer opened at one login keeps its feed after a logoff and a new login: the server's
+    // path (and its free port, while free) stay for the run and the link file follows it.
+    void linkValeEntreLogins()
+    {
+        m_sim->roteiroSilenciar(1);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        j->loginAceito(1, QString());
+        j->chamarGoogleEarth();
+        const QString arquivo = QDir::current().absoluteFilePath(QLatin1String(arquivoLinkKml::kNome));
+        const auto href = [&] {
+            QFile f(arquivo);
+            if (!f.open(QIODevice::ReadOnly))
+                return QUrl();
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("<href>([^<]*)</href>")).match(QString::fromUtf8(f.readAll()));
+            return QUrl(m.captured(1));
+        };
+        const QUrl antes = href();
+        QCOMPARE(antes.path(), j->servidorKml->caminho());
+        j->loginAceito(1, QString());
+        QCOMPARE(j->findChildren<miniServidor*>().size(), 1);
+        QCOMPARE(j->servidorKml->caminho(), antes.path());
+        QCOMPARE(j->servidorKml->getPorta(), uint16_t(antes.port()));
+        QCOMPARE(href(), antes);
+
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, quint16(antes.port()));
+        QVERIFY(s.waitForConnected(2000));
+        s.write("GET " + antes.path().toLatin1() + " HTTP/1.1\r\n\r\n");
+        QByteArray resposta;
+        QVERIFY(QTest::qWaitFor([&] {
+            resposta += s.readAll();
+            return s.state() == QAbstractSocket::UnconnectedState;
+        }, 10000));
+        QVERIFY2(resposta.startsWith("HTTP/1.1 200 OK\r\n"), resposta.left(40).constData());
+        QVERIFY(m_caixas->caixas.isEmpty());
+    }
+
     // Ctrl+P writes the link to the private path of this login's server and hands it to the
     // desktop; the path answers with every vehicle of the fleet.
     void linkDoGloboVisualizador()

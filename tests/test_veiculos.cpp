@@ -221,6 +221,24 @@ private slots:
         QCOMPARE(p.escolhidos()->count(), 0);
     }
 
+    // Shown in the turn it was built, the picker offers the fleet it just read, filters
+    // cleared; shown again in a later turn it reads the store afresh.
+    void seletorMostradoAoSerCriado()
+    {
+        frota({{1, "AAA1111", 1, 0}});
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        seletor p{&j};
+        p.edit("ledtPlaca")->setText(QStringLiteral("zzz"));
+        j.show();
+        QCOMPARE(textos(p.oferecidos()), QStringList{"AAA1111"});
+        QVERIFY(p.edit("ledtPlaca")->text().isEmpty());
+        j.hide();
+        QCoreApplication::processEvents();
+        frota({{2, "BBB2222", 1, 0}});
+        j.show();
+        QCOMPARE(textos(p.oferecidos()), (QStringList{"AAA1111", "BBB2222"}));
+    }
+
     void seletorEmbarca()
     {
         frota({{1, "AAA1111", 0, 0}});

@@ -520,6 +520,9 @@ public:
     // occurrences of each vehicle that has any.
     QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();
     QHash<uint32_t, int> getContagemOcorrencias();
+    QList<dadosVeiculo> getVeiculosDepois(uint32_t depoisDe, int n);
+    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicaoFaixa(uint32_t de, uint32_t ate);
+    QHash<uint32_t, int> getContagemOcorrenciasFaixa(uint32_t de, uint32_t ate);
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards
     // ---- Time zones (cliconf_fusohorario.cpp): the service's "America/Sao_Paulo" and the
     // user's configured zone.

@@ -34,6 +34,7 @@ class linhaServidor;
 struct linhaNotificacao;
 class frmRelatorio;
 struct DadosRotas;
+class gravacaoPosicoes;
 
 class comandos : public QObject
 {
@@ -539,6 +540,7 @@ private:
     void salvarRelatorioKml(const QByteArray& dados);
     bool gravarArquivo(const QString& caminho, const QByteArray& dados, bool* aberto);
     void carregarPosicoes(const QByteArray& dados);
+    gravacaoPosicoes* m_gravacaoPosicoes = nullptr;
 
     // The lists of the report filter (comandos_filtros.cpp).
     int ack_getLogins(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -12,6 +12,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
+#include "dispatch/gravacaoposicoes.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "platform/geometriatela.h"
@@ -201,33 +202,13 @@ void comandos::salvarRelatorioKml(const QByteArray& dados)
 }
 
 // One position a line after the header: latitude, longitude and the time in the service's
-// zone ("yyyy/MM/dd hh:mm:ss"); stored in the user's zone in the store's own date layout, all in
-// one transaction.
+// zone ("yyyy/MM/dd hh:mm:ss"); stored in the user's zone in the store's own date layout, in
+// slices that leave the event loop free (gravacaoPosicoes); the map is told once all are in.
 void comandos::carregarPosicoes(const QByteArray& dados)
 {
-    const QString formatoBanco = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    const QStringList linhas = QString::fromLatin1(dados).split(QLatin1Char('\n'));
-    m_conf->limparRelatorioPosicoes();
-    m_conf->openSqliteTransaction();
-    for (int i = 1; i < linhas.size(); ++i) {
-        if (linhas.at(i).simplified().isEmpty())
-            continue;
-        const QStringList campos = linhas.at(i).split(QLatin1Char(';'));
-        if (campos.size() < 3) {
-            SLOG(LOG_ERRO, " linha de posição incompleta: %s", SL1(linhas.at(i)));
-            continue;
-        }
-        // The service's layout differs from the store's only in its date separators.
-        QString quando = campos.at(2).trimmed();
-        if (quando.size() == 19 && quando.at(4) == QLatin1Char('/') && quando.at(7) == QLatin1Char('/')) {
-            quando[4] = QLatin1Char('-');
-            quando[7] = QLatin1Char('-');
-        }
-        m_conf->insRelatorioPosicoes(m_conf->deHorarioServidor(quando, formatoBanco), 0, 0, 0, 0,
-                                     campos.at(0).toDouble(), campos.at(1).toDouble(), QString(), QString(), QString(),
-                                     QString(), 0, 0, 0, 0, 0, QString(), 0, QString(), QString(), QString(), QString(),
-                                     QString());
+    if (!m_gravacaoPosicoes) {
+        m_gravacaoPosicoes = new gravacaoPosicoes(this, m_conf);
+        connect(m_gravacaoPosicoes, &gravacaoPosicoes::concluida, this, &comandos::carregarRelatorioPosicoes);
     }
-    m_conf->commitSqliteTransaction();
-    emit carregarRelatorioPosicoes();
+    m_gravacaoPosicoes->iniciar(dados);
 }

@@ -225,6 +225,30 @@ QHash<uint32_t, dadosVeiculo_posicao> dados::getVeiculos_posicao()
     return posicoes;
 }
 
+QList<dadosVeiculo> dados::getVeiculosDepois(uint32_t depoisDe, int n)
+{
+    QList<dadosVeiculo> veiculos;
+    leituraBd r = ler(QStringLiteral("select ") + COLUNAS_VEICULO
+                          + QStringLiteral(" from veiculo where veioid > :de order by veioid limit :n"),
+                      {depoisDe, n}, ERRO_VEICULO);
+    while (r.next())
+        veiculos << veiculoDaLinha(r, true, 0);
+    return veiculos;
+}
+
+QHash<uint32_t, dadosVeiculo_posicao> dados::getVeiculos_posicaoFaixa(uint32_t de, uint32_t ate)
+{
+    QHash<uint32_t, dadosVeiculo_posicao> posicoes;
+    leituraBd r = ler(QStringLiteral("SELECT ") + COLUNAS_POSICAO
+                          + QStringLiteral(" FROM veiculo_posicao WHERE veipveioid > :de AND veipveioid <= :ate"),
+                      {de, ate}, ERRO_POSICAO);
+    while (r.next()) {
+        const uint32_t veioid = r.valor(0).toUInt();
+        posicoes.insert(veioid, posicaoDaLinha(r, veioid));
+    }
+    return posicoes;
+}
+
 // The ignition of every stored last position, in one read (filters over the whole fleet).
 QHash<uint32_t, uint8_t> dados::getIgnicoes()
 {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSet>
+#include <QTimer>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -80,7 +81,13 @@ frmSelecionarVeiculos::~frmSelecionarVeiculos()
 
 void frmSelecionarVeiculos::show()
 {
-    reiniciarSelecao();
+    // The store changes only between turns of the event loop: lists filled in this very turn
+    // (by the constructor just before) and untouched since are already the store's, and the
+    // fleet is not read twice.
+    if (m_listaDestaVolta)
+        limparFiltros();
+    else
+        reiniciarSelecao();
     QDialog::show();
 }
 
@@ -90,15 +97,22 @@ void frmSelecionarVeiculos::habilitarBotoes(bool habilitar)
     ui->btnDesembarcar->setEnabled(habilitar);
 }
 
-void frmSelecionarVeiculos::reiniciarSelecao()
+void frmSelecionarVeiculos::limparFiltros()
 {
     ui->cmbIgnicao->setCurrentIndex(0);
     for (QLineEdit* e : {ui->ledtCliente, ui->ledtFrota, ui->ledtGrupo, ui->ledtModelo, ui->ledtPlaca})
         e->clear();
+}
+
+void frmSelecionarVeiculos::reiniciarSelecao()
+{
+    limparFiltros();
     ui->lstwVeiculosSelecionados->clear();
     m_escolhidos.clear();
     m_oferecidos.clear();
     carregarVeiculos();
+    m_listaDestaVolta = true;
+    QTimer::singleShot(0, this, [this] { m_listaDestaVolta = false; });
 }
 
 // A second constructor without models and an unknown family offer nothing.
@@ -162,6 +176,7 @@ void frmSelecionarVeiculos::preencher(QListWidget* lista, const QList<const dado
 // fleet, not per vehicle.
 void frmSelecionarVeiculos::on_btnFiltrar_clicked()
 {
+    m_listaDestaVolta = false;
     const QString placa = ui->ledtPlaca->text().simplified();
     const QString cliente = ui->ledtCliente->text().simplified();
     const QString frota = ui->ledtFrota->text().simplified();
@@ -195,6 +210,7 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
 
 void frmSelecionarVeiculos::on_btnLimpar_clicked()
 {
+    m_listaDestaVolta = false;
     ui->cmbIgnicao->setCurrentIndex(0);
     for (QLineEdit* e : {ui->ledtCliente, ui->ledtFrota, ui->ledtGrupo, ui->ledtModelo, ui->ledtPlaca})
         e->clear();
@@ -203,6 +219,7 @@ void frmSelecionarVeiculos::on_btnLimpar_clicked()
 
 void frmSelecionarVeiculos::on_btnSelecionar_clicked()
 {
+    m_listaDestaVolta = false;
     const QList<QListWidgetItem*> itens = itensLista::tirar(ui->lstwVeiculos, ui->lstwVeiculos->selectedItems());
     QList<QListWidgetItem*> novos;
     for (QListWidgetItem* it : itens) {
@@ -219,6 +236,7 @@ void frmSelecionarVeiculos::on_btnSelecionar_clicked()
 
 void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
 {
+    m_listaDestaVolta = false;
     const QList<QListWidgetItem*> itens =
         itensLista::tirar(ui->lstwVeiculosSelecionados, ui->lstwVeiculosSelecionados->selectedItems());
     QSet<uint32_t> oferecidos;

@@ -67,6 +67,7 @@ private slots:
 private:
     frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& sufixoTitulo);
     void reiniciarSelecao();
+    void limparFiltros();
     void carregarVeiculos();
     bool oferecido(const dadosVeiculo& v) const;
     void preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos);
@@ -80,4 +81,5 @@ private:
     int32_t m_familia = -1;
     uint16_t m_filtroAcessorio = 0;
     QString m_sufixoTitulo;
+    bool m_listaDestaVolta = false;  // lists filled in this turn of the event loop, untouched since
 };

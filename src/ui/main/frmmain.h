@@ -288,6 +288,7 @@ private:
     void encerrarConexoes();
     void limparSessao();
     void criarServidorKml();
+    bool gravarLinkKml(const QString& arquivo);  // false after the box
     QString textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao, uint32_t pesoFechada,
                             uint32_t pesoNaoEncontrado, uint32_t pesoRecusada);
     QString textoFusoHorario() const;

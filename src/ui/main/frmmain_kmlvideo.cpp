@@ -27,14 +27,8 @@ void frmMain::chamarGoogleEarth()
         return;
     }
     const QString arquivo = QDir::current().absoluteFilePath(QLatin1String(arquivoLinkKml::kNome));
-    QString erro;
-    if (!arquivoLinkKml::gravar(arquivo, servidorKml->getPorta(), servidorKml->caminho(),
-                                arquivoLinkKml::segundos(janConfig->getTempoUpdateGoogle()), &erro)) {
-        conf->getApresentador().critico(this, tr("Erro"),
-                                        tr("Não foi possível gravar o arquivo %1: %2")
-                                            .arg(QDir::toNativeSeparators(arquivo), erro));
+    if (!gravarLinkKml(arquivo))
         return;
-    }
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
     // With no program for ".kml" files the operator hears it, as the chat does for its page.
     conf->getAreaTrabalho().abrirUrlAvisando(QUrl::fromLocalFile(arquivo), this, [this, arquivo] {
@@ -43,6 +37,18 @@ void frmMain::chamarGoogleEarth()
                                       tr("Não foi possível abrir o arquivo: %1")
                                           .arg(QDir::toNativeSeparators(arquivo)));
     });
+}
+
+bool frmMain::gravarLinkKml(const QString& arquivo)
+{
+    QString erro;
+    if (arquivoLinkKml::gravar(arquivo, servidorKml->getPorta(), servidorKml->caminho(),
+                               arquivoLinkKml::segundos(janConfig->getTempoUpdateGoogle()), &erro))
+        return true;
+    conf->getApresentador().critico(this, tr("Erro"),
+                                    tr("Não foi possível gravar o arquivo %1: %2")
+                                        .arg(QDir::toNativeSeparators(arquivo), erro));
+    return false;
 }
 
 // The central's reference points on the docked map after a login: at most 600, by name,

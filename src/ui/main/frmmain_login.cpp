@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/map/frmlocalizarendereco.h"
+#include "ui/map/arquivolinkkml.h"
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
 #include "ui/onboard/frmareaavd.h"
@@ -193,9 +196,20 @@ QPixmap frmMain::figuraMarca() const
 
 void frmMain::criarServidorKml()
 {
-    // The previous login's server stops listening before the new one starts.
+    // The previous login's server stops listening before the new one starts; the new one keeps
+    // its path (and its free port when it can), so a viewer opened earlier in the run still
+    // finds the feed. A link file already written is brought up to date.
+    QString caminho;
+    uint16_t porta = 0;
+    if (servidorKml) {
+        caminho = servidorKml->caminho();
+        porta = servidorKml->getPorta();
+    }
     delete servidorKml;
-    servidorKml = new miniServidor(this, conf);
+    servidorKml = new miniServidor(this, conf, caminho, porta);
+    const QString link = QDir::current().absoluteFilePath(QLatin1String(arquivoLinkKml::kNome));
+    if (!caminho.isEmpty() && servidorKml->escutando() && QFile::exists(link))
+        gravarLinkKml(link);
 }
 
 void frmMain::loginRecusado(const QString& mensagem)

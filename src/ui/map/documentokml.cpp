@@ -104,20 +104,46 @@ QString documentoKml::descricao(const dadosVeiculo& vei, const QString& cliente,
     return texto;
 }
 
+QString documentoKml::inicio(const QString& pasta)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
+                          "<Document>\n"
+                          "<Style id=\"estilo1\">\n"
+                          "<IconStyle>\n"
+                          "<Icon>\n"
+                          "<href>")
+           + esc(pasta) + QLatin1Char('/') + QLatin1String(kIcone)
+           + QStringLiteral("</href>\n</Icon>\n</IconStyle>\n</Style>\n");
+}
+
+void documentoKml::acrescentarPlacemark(QString& kml, const dadosVeiculo& vei, const QString& cliente,
+                                        const dadosVeiculo_posicao& pos, int ocorrencias,
+                                        const QMap<uint32_t, QString>& nomesPontos)
+{
+    kml.append(QLatin1String("<Placemark>\n<description> <![CDATA["))
+        .append(descricao(vei, cliente, pos, ocorrencias, nomesPontos))
+        .append(QLatin1String("<br/>]]> </description>\n"
+                              "<name></name>\n"
+                              "<visibility>1</visibility>\n"
+                              "<styleUrl>#estilo1</styleUrl>\n"
+                              "<Point>\n"
+                              "<altitudeMode>clampToGround</altitudeMode><coordinates>"))
+        .append(QString::number(pos.getVeiplongitude(), 'g', 6))
+        .append(QLatin1Char(','))
+        .append(QString::number(pos.getVeiplatitude(), 'g', 6))
+        .append(QLatin1String("</coordinates>\n</Point>\n</Placemark>\n"));
+}
+
+QString documentoKml::fim()
+{
+    return QStringLiteral("</Document>\n</kml>\n");
+}
+
 QString documentoKml::montar(cliConf* conf, const QString& pasta)
 {
     SLOG(LOG_TESTE, " %s\n", "FUNCTION montaKml()");
-    QString kml = QStringLiteral(
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
-                      "<Document>\n"
-                      "<Style id=\"estilo1\">\n"
-                      "<IconStyle>\n"
-                      "<Icon>\n"
-                      "<href>")
-                  + esc(pasta) + QLatin1Char('/') + QLatin1String(kIcone)
-                  + QStringLiteral("</href>\n</Icon>\n</IconStyle>\n</Style>\n");
-
+    QString kml = inicio(pasta);
     QHash<uint32_t, QString> clientes;
     for (const dadosCliente& c : conf->getClientes())
         clientes.insert(c.getClioid(), c.getClinome());
@@ -126,20 +152,10 @@ QString documentoKml::montar(cliConf* conf, const QString& pasta)
     const dadosVeiculo_posicao semPosicao;
     for (const dadosVeiculo& vei : conf->getVeiculos()) {
         const auto p = posicoes.constFind(vei.getVeioid());
-        const dadosVeiculo_posicao& pos = p == posicoes.constEnd() ? semPosicao : *p;
-        kml += QStringLiteral("<Placemark>\n<description> <![CDATA[")
-               + descricao(vei, clientes.value(vei.getVeiclioid()), pos,
-                           ocorrencias.value(vei.getVeioid()), conf->nomesPontosReferencia)
-               + QStringLiteral("<br/>]]> </description>\n"
-                                "<name></name>\n"
-                                "<visibility>1</visibility>\n"
-                                "<styleUrl>#estilo1</styleUrl>\n"
-                                "<Point>\n"
-                                "<altitudeMode>clampToGround</altitudeMode><coordinates>")
-               + QString::number(pos.getVeiplongitude(), 'g', 6) + QLatin1Char(',')
-               + QString::number(pos.getVeiplatitude(), 'g', 6)
-               + QStringLiteral("</coordinates>\n</Point>\n</Placemark>\n");
+        acrescentarPlacemark(kml, vei, clientes.value(vei.getVeiclioid()),
+                             p == posicoes.constEnd() ? semPosicao : *p,
+                             ocorrencias.value(vei.getVeioid()), conf->nomesPontosReferencia);
     }
-    kml += QStringLiteral("</Document>\n</kml>\n");
+    kml += fim();
     return kml;
 }

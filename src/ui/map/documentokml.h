@@ -20,6 +20,12 @@ public:
 
     // The whole document; the placemarks' icon is `pasta` + "/" + kIcone.
     static QString montar(cliConf* conf, const QString& pasta);
+    // The parts of the document, for a build from rows read beforehand.
+    static QString inicio(const QString& pasta);
+    static void acrescentarPlacemark(QString& kml, const dadosVeiculo& vei, const QString& cliente,
+                                     const dadosVeiculo_posicao& pos, int ocorrencias,
+                                     const QMap<uint32_t, QString>& nomesPontos);
+    static QString fim();
     // One vehicle's balloon text (without the trailing "<br/>" of the placemark).
     static QString descricao(const dadosVeiculo& vei, const QString& cliente,
                              const dadosVeiculo_posicao& pos, int ocorrencias,

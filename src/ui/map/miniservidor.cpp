@@ -16,6 +16,7 @@
 #include "platform/apresentador.h"
 #include "platform/arquivoprivado.h"
 #include "ui/map/documentokml.h"
+#include "ui/map/montadorkml.h"
 
 namespace {
 
@@ -60,12 +61,22 @@ QString novoCaminho()
 
 }  // namespace
 
-miniServidor::miniServidor(QObject* parent, cliConf* conf)
-    : QObject(parent), conf(conf), servidor(new QTcpServer(this)), m_caminho(novoCaminho())
+miniServidor::miniServidor(QObject* parent, cliConf* conf, const QString& caminho,
+                           uint16_t portaPreferida)
+    : QObject(parent), conf(conf), servidor(new QTcpServer(this)),
+      m_caminho(caminho.isEmpty() ? novoCaminho() : caminho)
 {
+    montador = new montadorKml(this, conf);
     SLOG(LOG_TESTE, " %s\n", "Criando objeto miniServer()");
-    const uint16_t fixa = conf->getTipoPortaGoogle() == 1 ? conf->getVlrPortaPadraoGoogle() : 0;
-    if (servidor->listen(QHostAddress::LocalHost, fixa)) {
+    const bool fixa = conf->getTipoPortaGoogle() == 1;
+    bool escuta = false;
+    if (fixa)
+        escuta = servidor->listen(QHostAddress::LocalHost, conf->getVlrPortaPadraoGoogle());
+    else
+        escuta = (portaPreferida && servidor->listen(QHostAddress::LocalHost, portaPreferida))
+                 || servidor->listen(QHostAddress::LocalHost, 0);
+    connect(montador, &montadorKml::pronto, this, &miniServidor::entregar);
+    if (escuta) {
         SLOG(LOG_ES, " %s\n", "MiniServidor está escutando!!!!");
         porta = servidor->serverPort();
     } else {
@@ -134,13 +145,39 @@ void miniServidor::responder(QTcpSocket* s, const QByteArray& pedido)
 {
     const int fim = pedido.indexOf('\n');
     const QString caminho = caminhoPedido(pedido.left(fim < 0 ? pedido.size() : fim));
-    QByteArray resposta;
     if (!caminho.isEmpty() && caminho == m_caminho) {
-        const QByteArray corpo = montarKml().toUtf8();
-        resposta = cabecalho("200 OK", corpo.size(), "Keep-Alive", "text/kml") + corpo;
-    } else {
-        resposta = cabecalho("404 Not Found", 0, "close", nullptr);
+        if (auto* prazo = s->findChild<QTimer*>(QStringLiteral("prazo")))
+            prazo->start(kPrazoEntregaMs);
+        // A build already under way read part of the fleet before this request.
+        (montador->montando() ? seguintes : aguardando) << QPointer<QTcpSocket>(s);
+        if (!montador->montando()) {
+            const QString pasta = QDir::current().absolutePath();
+            salvarIconeKml(pasta);
+            montador->montar(pasta);
+        }
+        return;
     }
+    enviar(s, cabecalho("404 Not Found", 0, "close", nullptr));
+}
+
+// The document of one build to every request waiting for it; later requests get the next.
+void miniServidor::entregar(const QByteArray& corpo)
+{
+    const QByteArray resposta = cabecalho("200 OK", corpo.size(), "Keep-Alive", "text/kml") + corpo;
+    for (const QPointer<QTcpSocket>& s : qAsConst(aguardando))
+        if (s && s->state() == QAbstractSocket::ConnectedState)
+            enviar(s, resposta);
+    aguardando = seguintes;
+    seguintes.clear();
+    if (!aguardando.isEmpty()) {
+        const QString pasta = QDir::current().absolutePath();
+        salvarIconeKml(pasta);
+        montador->montar(pasta);
+    }
+}
+
+void miniServidor::enviar(QTcpSocket* s, const QByteArray& resposta)
+{
     if (s->write(resposta) < 0)
         conf->getApresentador().critico(
             qobject_cast<QWidget*>(parent()), tr("Erro"),

@@ -5,8 +5,12 @@
 // request gets 404. Each answer is the document of every vehicle built afresh from the store
 // (documentoKml), UTF-8 with its length in bytes, and also rewrites "veiculos.kml" and the
 // icon in the working directory. A request line is read within 5 s and 8 KB, or the
-// connection is dropped unanswered; nothing blocks the event loop.
+// connection is dropped unanswered; the document is read in slices and written on a worker
+// (montadorKml), so nothing blocks the event loop. The path may be handed in, so a link
+// written for an earlier server of the run keeps working.
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -14,12 +18,16 @@ class QTcpServer;
 class QTcpSocket;
 class QWidget;
 class cliConf;
+class montadorKml;
 
 class miniServidor : public QObject
 {
     Q_OBJECT
 public:
-    miniServidor(QObject* parent, cliConf* conf);
+    // `caminho` empty: a new random path. `portaPreferida`: the free port tried first when
+    // no fixed port is set (the earlier server's), any free port when it is taken.
+    miniServidor(QObject* parent, cliConf* conf, const QString& caminho = QString(),
+                 uint16_t portaPreferida = 0);
 
     bool escutando() const;
     // The box of a server that could not listen ("MINI SERVER").
@@ -36,6 +44,12 @@ private:
     void lerPedido(QTcpSocket* s);
     void responder(QTcpSocket* s, const QByteArray& pedido);
     void salvarIconeKml(const QString& pasta);
+    void entregar(const QByteArray& corpo);
+    void enviar(QTcpSocket* s, const QByteArray& resposta);
+
+    montadorKml* montador;
+    QList<QPointer<QTcpSocket>> aguardando;  // served by the build under way
+    QList<QPointer<QTcpSocket>> seguintes;   // asked for after it started
 
     uint16_t porta = 0;
     cliConf* conf;

@@ -1,0 +1,72 @@
+#pragma once
+// Builds the globe viewer's document without holding the event loop: the fleet is read from
+// the store in slices of a few hundred vehicles, one per turn of the event loop; each slice's
+// placemarks are written by a worker while the next is read, and a last worker puts them in
+// plate order and writes the feed file "veiculos.kml". pronto() gives the document once it is
+// whole; a build asked for while one runs is ignored (the caller waits for pronto()).
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QVector>
+#include <cstdint>
+#include <memory>
+
+#include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
+
+class QThread;
+class QTimer;
+class cliConf;
+
+class montadorKml : public QObject
+{
+    Q_OBJECT
+public:
+    montadorKml(QObject* parent, cliConf* conf, int porFatia = 500);
+    ~montadorKml() override;
+
+    // Starts a build with the icon of the placemarks in `pasta` (no-op while one runs).
+    void montar(const QString& pasta);
+    bool montando() const { return ativo; }
+
+signals:
+    void pronto(const QByteArray& documentoUtf8);
+
+private:
+    // What the document shows of one vehicle, read on the GUI thread.
+    struct linha {
+        dadosVeiculo vei;
+        dadosVeiculo_posicao pos;
+        int ocorrencias = 0;
+    };
+
+    // One vehicle's placemark with the key that puts it in plate order.
+    struct placemark {
+        QByteArray placa;
+        uint32_t id = 0;
+        QString texto;
+    };
+    using fatia = QVector<placemark>;
+
+    static fatia placemarks(const QVector<linha>& linhas, const QHash<uint32_t, QString>& clientes,
+                            const QMap<uint32_t, QString>& nomesPontos);
+    static QString juntar(const QVector<std::shared_ptr<fatia>>& fatias, const QString& pasta);
+    void lerFatia();
+    void compor();
+    void terminar();
+
+    cliConf* conf;
+    const int porFatia;
+    QTimer* proximaFatia;
+    QThread* trabalhador = nullptr;
+    bool ativo = false;
+    uint32_t ultimoId = 0;
+    QString pasta;
+    QThreadPool escritores;  // declared before the worker that waits for it
+    QVector<std::shared_ptr<fatia>> fatias;
+    QHash<uint32_t, QString> clientes;
+    QMap<uint32_t, QString> nomesPontos;
+    QByteArray resultado;
+};
