@@ -17,6 +17,7 @@
 #include "platform/protecaosenha.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/ajustadorjanelas.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/map/smapa.h"
@@ -41,8 +42,11 @@ void tamanhoEPosicao(grupoConfiguracao& g, QWidget* w, const QSize& padrao)
     g.chave(QStringLiteral("size"), padrao,
             [w, padrao](const QVariant& v) {
                 const QSize t = v.toSize();
-                if (t.isValid())
-                    w->resize(t == padrao ? tamanhoInicial(w, t) : t);
+                if (!t.isValid())
+                    return;
+                w->resize(t == padrao ? tamanhoInicial(w, t) : t);
+                if (t != padrao)
+                    ajustadorJanelas::marcarTamanhoSalvo(w);
             },
             [w] { return QVariant(w->size()); });
     g.chave(QStringLiteral("pos"), QVariant(), {}, [w] { return QVariant(w->pos()); });
@@ -240,7 +244,8 @@ const QList<configuracoesPrincipal::janelaLembrada>& configuracoesPrincipal::jan
         {"janAssociarMotGrupos", 300, 200}, {"janCadLogin", 300, 200},
         {"janCadAcaoEmbarcada", 300, 200}, {"janCadLayoutMacro", 300, 200},
         {"janCancelarComando", 300, 200}, {"janCadLayoutAvl", 300, 200}, {"execComando", 0, 0},
-        {"janRelUltimosComandos", 300, 200}, {"janRelLoginOnline", 300, 200},
+        // Invalid by default: until the user sizes them, the report boxes open at their own size.
+        {"janRelUltimosComandos", -1, -1}, {"janRelLoginOnline", -1, -1},
         {"janCadGrupoComando", 300, 200}, {"janCadMacroTd50", 300, 200},
         {"janCadTipoMacroTd50", 300, 200}, {"janCadGrupoFeriado", 640, 480},
         {"janRotinasAgendadas", 640, 480}, {"janRelatoriosTDgerados", 897, 352},
