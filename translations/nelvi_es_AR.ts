@@ -9751,8 +9751,8 @@ El cambio será válido solo para nuevos embarques
         <translation> Sucursal:</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Tiempo de Contratación:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Tempo de Contratação:</source>
+        <translation>Tiempo de Contratación:</translation>
     </message>
     <message>
         <source>Tipo de Motorista:</source>

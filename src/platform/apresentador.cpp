@@ -1,5 +1,8 @@
 #include "platform/apresentador.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QPixmap>
@@ -8,6 +11,25 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
+
+namespace {
+
+// Room beside the title for the window's icon and buttons.
+constexpr int kMargemTitulo = 110;
+
+// The box is at least as wide as its title needs: a short text would leave it cut.
+int executar(QMessageBox& caixa)
+{
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout())) {
+        const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+        const int largura = fm.horizontalAdvance(caixa.windowTitle()) + kMargemTitulo;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0,
+                       1, grade->columnCount());
+    }
+    return caixa.exec();
+}
+
+}  // namespace
 
 // A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
 // escape button, so Escape and the close button leave the question open until it is answered.
@@ -19,7 +41,7 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
     if (botoes != (QMessageBox::Yes | QMessageBox::No)) {
         QMessageBox caixa(icone, titulo, texto, botoes, pai);
         caixa.setDefaultButton(padrao);
-        return static_cast<QMessageBox::StandardButton>(caixa.exec());
+        return static_cast<QMessageBox::StandardButton>(executar(caixa));
     }
     QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
     QPushButton* sim = caixa.addButton(QCoreApplication::translate("apresentador", "&Sim"),
@@ -27,7 +49,7 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
     QPushButton* nao = caixa.addButton(QCoreApplication::translate("apresentador", "&Não"),
                                        QMessageBox::ActionRole);
     caixa.setDefaultButton(padrao == QMessageBox::No ? nao : sim);
-    caixa.exec();
+    executar(caixa);
     return caixa.clickedButton() == sim ? QMessageBox::Yes : QMessageBox::No;
 }
 
@@ -48,7 +70,7 @@ bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const Q
         opcao = new QCheckBox(marca, &caixa);
         caixa.setCheckBox(opcao);
     }
-    caixa.exec();
+    executar(caixa);
     return opcao && opcao->isChecked();
 }
 
@@ -60,13 +82,17 @@ bool apresentador::escolher(QWidget* pai, const QString& titulo, const QString& 
     QPushButton* nao = caixa.addButton(segundo, QMessageBox::RejectRole);
     caixa.setDefaultButton(sim);
     caixa.setEscapeButton(nao);
-    caixa.exec();
+    executar(caixa);
     return caixa.clickedButton() == sim;
 }
 
 void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
-    QMessageBox::about(pai, titulo, texto);
+    // QMessageBox::about, with room for the title.
+    QMessageBox caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, pai);
+    const QIcon icone = caixa.windowIcon();
+    caixa.setIconPixmap(icone.pixmap(icone.actualSize(QSize(64, 64))));
+    executar(caixa);
 }
 
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,

@@ -1,7 +1,7 @@
 #include "platform/geometriatela.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/areatela.h"
+
 #include <QVariant>
 
 QSize tamanhoNaTela(const QVariant& valor)
@@ -13,6 +13,6 @@ QSize tamanhoNaTela(const QSize& tamanho)
 {
     if (tamanho.width() <= 0 || tamanho.height() <= 0)
         return QSize();
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    return tela ? tamanho.boundedTo(tela->availableSize()) : tamanho;
+    const QSize tela = areaTela::disponivel().size();
+    return tela.isEmpty() ? tamanho : tamanho.boundedTo(tela);
 }

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "ui/main/arearolavel.h"
+
 namespace {
 
 enum class tipoCampo { combo, spin, decimal, hora, check, radio, texto, busca };
@@ -142,6 +144,7 @@ void montarPagina(QTabWidget* abas, const pagina& p)
         ultima = std::max(ultima, b.linha);
     }
     grade->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), ultima + 1, 0);
+    areaRolavel::envolver(aba);  // the groups scroll on a screen narrower than both pages
     abas->addTab(aba, abasRegraAvd::tr(p.titulo));
 }
 

@@ -157,7 +157,8 @@ void frmLog::mostrar(QAction* act)
         emit getAcaoEmbarcadaMTC600(this);
 
     setWindowTitle(r ? tr(r->titulo) : QString());
-    setMinimumWidth(770);
+    // Never narrower than the fields need: the date-time boxes read whole.
+    setMinimumWidth(qMax(770, layout()->totalMinimumSize().width()));
     adjustSize();
     show();
 }

@@ -77,6 +77,8 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
 
 frmCadEventoBase::~frmCadEventoBase() = default;
 
+QSize frmCadEventoBase::sizeHint() const { return QDialog::sizeHint().expandedTo(QSize(940, 640)); }
+
 // ---- window
 
 QScrollArea* frmCadEventoBase::novoPainel(QVBoxLayout** linhas)

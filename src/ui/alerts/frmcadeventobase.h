@@ -45,6 +45,8 @@ class frmCadEventoBase : public QDialog
 public:
     frmCadEventoBase(QWidget* parent, cliConf* conf, const politicaAlerta& politica);
     ~frmCadEventoBase() override;
+    // Room for the rule texts and the "placa - cliente" rows on a first start.
+    QSize sizeHint() const override;
 
     QString montarDescricaoEvento() const;
     // (true when a minimum was violated, the string); each violation shows its own box.

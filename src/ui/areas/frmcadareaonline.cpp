@@ -185,11 +185,7 @@ void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
     }
     listaAreas->setUpdatesEnabled(true);
     listaAreas->setSortingEnabled(true);
-    listaAreas->resizeColumnToContents(colNome);
     listaAreas->sortByColumn(colClasse, Qt::DescendingOrder);
-    const int larguras[] = {330, 80, 100, 150};
-    for (int c = colNome; c <= colRegra; ++c)
-        listaAreas->setColumnWidth(c, larguras[c - colNome]);
     emit getAreaCircular(this);
 }
 
@@ -205,6 +201,11 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
                          a.getData_alteracao());
     listaAreas->setUpdatesEnabled(true);
     listaAreas->setSortingEnabled(true);
+    // Every kind is in: each column as wide as its texts, never narrower than its default.
+    const int larguras[] = {330, 80, 100, 150};
+    listaAreas->resizeColumnsToContents();
+    for (int c = colNome; c <= colRegra; ++c)
+        listaAreas->setColumnWidth(c, qMax(listaAreas->columnWidth(c), larguras[c - colNome]));
     fimCarga();
 }
 

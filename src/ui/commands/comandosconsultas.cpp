@@ -139,7 +139,9 @@ void comandosGrade::verMapa(tabelaMonitor& grade, cliConf* conf)
         return;
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
     emit grade.verMapa(pos.getVeiplatitude(), pos.getVeiplongitude(), true);
-    grade.filtrar(conf->getVeiculo(veioid).getVeiplaca());
+    const QString placa = conf->getVeiculo(veioid).getVeiplaca();
+    grade.filtrar(placa);
+    emit grade.filtroDefinido(placa);
 }
 
 void comandosGrade::consulta(tabelaMonitor& grade, cliConf* conf, consultaVeiculo tipo)

@@ -82,8 +82,9 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     direita->addWidget(btnAplicar);
     topo->addLayout(esquerda);
     topo->addLayout(direita);
-    principal->addLayout(topo);
-    principal->addWidget(fraGrupoComando);
+    // The configuration rows get the larger share: several read at once.
+    principal->addLayout(topo, 1);
+    principal->addWidget(fraGrupoComando, 2);
 
     auto* editor = new QVBoxLayout(fraGrupoComando);
     auto* nome = new QHBoxLayout;
@@ -99,7 +100,8 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     layoutLinhas = new QVBoxLayout(interno);
     layoutLinhas->setAlignment(Qt::AlignTop);
     area->setWidget(interno);
-    editor->addWidget(area);
+    area->setMinimumHeight(180);
+    editor->addWidget(area, 1);
 
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAdicionar_clicked);

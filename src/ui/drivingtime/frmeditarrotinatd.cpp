@@ -19,6 +19,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
+#include "ui/main/arearolavel.h"
 
 namespace {
 constexpr int kColTotal = stRotinaAgendada::kDias;
@@ -134,8 +135,12 @@ void frmEditarRotinaTD::montarFormulario()
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/tempoDirecao_agendar.png")));
     auto* coluna = new QVBoxLayout(this);
     tabWidget = criar<QTabWidget>(this, "tabWidget");
-    tabWidget->addTab(abaAgendados(), tr("Relatórios Agendados"));
+    // Both pages scroll where the screen is narrower than their rows.
+    QWidget* agendados = abaAgendados();
+    areaRolavel::envolver(agendados);
+    tabWidget->addTab(agendados, tr("Relatórios Agendados"));
     tabAnalitico = abaAnalitico();
+    areaRolavel::envolver(tabAnalitico);
     tabWidget->addTab(tabAnalitico, tr("Relatório de Jornada"));
     coluna->addWidget(tabWidget);
     auto* botoes = new QHBoxLayout;

@@ -145,6 +145,8 @@ void frmRelatoriosTDgerados::preencherTabela(const QList<stRelatoriosGerados>& l
             t->setItem(i, colCliente, celula(tx.cliente, false));
     }
     t->setColumnHidden(colCliente, !gerenciadora);
+    // Dates, periods and names read whole; the table scrolls sideways when they are long.
+    t->resizeColumnsToContents();
 }
 
 void frmRelatoriosTDgerados::celulaAtivada(const QModelIndex& indice)

@@ -170,8 +170,12 @@ void tabelaMonitor::setLoginFinalizado(bool b)
 
 void tabelaMonitor::ajustarTamanhos()
 {
-    if (ajusteColunas && flagLoginFinalizado)
+    // The first load of the run is shown with its columns fitted once, even when the setting
+    // does not fit them on every change: the default width cuts dates, plates and names.
+    if (flagLoginFinalizado && (ajusteColunas || (!colunasIniciais && rowCount() > 0))) {
         resizeColumnsToContents();
+        colunasIniciais = true;
+    }
     if (ajusteLinhas && flagLoginFinalizado)
         resizeRowsToContents();
 }

@@ -285,6 +285,8 @@ signals:
     void setVeiculoHidden(uint32_t veioid, bool hide);
     // Shows a position on the docked map (the grid's show-on-map command).
     void verMapa(double latitude, double longitude, bool mostrarJanela);
+    // A command filtered the grid by this text: the filter field shows it.
+    void filtroDefinido(const QString& texto);
     void getPontoReferencia(QObject* solicitante, uint32_t poreoid);
     void getMensagemAudioAvd(QObject* solicitante);
     void getEventosEntidadeMTC600(QObject* solicitante);
@@ -426,6 +428,7 @@ private:
     void encerrarInicioOperacao(inicioOperacao* inicio);
     bool flagLoginFinalizado = false;
     bool ajusteColunas = false;
+    bool colunasIniciais = false;  // the first load's columns were fitted
     bool ajusteLinhas = false;
 
     // Filters.

@@ -15,6 +15,7 @@
 #include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
+#include "ui/main/arearolavel.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x4;
@@ -64,8 +65,10 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
                            kDireito, false)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
-    corpo->addWidget(montarEditor());
-    setMinimumWidth(760);  // the preset texts read whole
+    // The editor scrolls on a short screen; it opens whole where there is room.
+    auto* rolagem = new areaRolavel(this);
+    rolagem->setWidget(montarEditor());
+    corpo->addWidget(rolagem, 1);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutTeclado::adicionar);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutTeclado::excluir);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutTeclado::salvar);
@@ -99,6 +102,9 @@ QWidget* frmCadLayoutTeclado::montarEditor()
         figura->setPixmap(QPixmap(QStringLiteral(":/main/imagens/") + QLatin1String(kPreConfiguradasPadrao[i].figura)));
         QLineEdit* e = campo(pre, QStringLiteral("ledtPreConfigurada%1").arg(i + 1), false);
         e->setReadOnly(true);
+        // The preset texts read whole.
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString::fromLatin1(kPreConfiguradasPadrao[i].texto))
+                           + 3 * e->fontMetrics().averageCharWidth());
         preConfiguradas << e;
         g->addWidget(figura, i + 1, 0);
         g->addWidget(e, i + 1, 1);

@@ -16,11 +16,13 @@
 #include "base/sdebug.h"
 #include "base/stidioma.h"
 #include "platform/apresentador.h"
+#include "platform/areatela.h"
 #include "platform/configuracoes.h"
 #include "platform/geometriatela.h"
 #include "platform/protecaosenha.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/ajustadorjanelas.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/map/smapa.h"
@@ -31,10 +33,7 @@ const QSize kTamanhoPadrao(300, 200);
 
 QSize tamanhoInicial(const QWidget* w, const QSize& padrao)
 {
-    QSize t = padrao.expandedTo(w->sizeHint());
-    if (const QScreen* tela = QGuiApplication::primaryScreen())
-        t = t.boundedTo(tela->availableSize());
-    return t;
+    return padrao.expandedTo(w->sizeHint()).boundedTo(areaTela::disponivel(w).size());
 }
 
 // "size" restored and saved, "pos" only saved, as every remembered window keeps them. The
@@ -44,8 +43,14 @@ void tamanhoEPosicao(grupoConfiguracao& g, QWidget* w, const QSize& padrao)
 {
     g.chave(QStringLiteral("size"), padrao,
             [w, padrao](const QVariant& v) {
+                // Clamped to the screen; an unusable value counts as missing and the window is
+                // fitted when first shown.
                 const QSize t = tamanhoNaTela(v);
-                w->resize(!t.isValid() || t == padrao ? tamanhoInicial(w, padrao) : t);
+                if (!t.isValid())
+                    return;
+                w->resize(t == padrao ? tamanhoInicial(w, t) : t);
+                if (t != padrao)
+                    ajustadorJanelas::marcarTamanhoSalvo(w);
             },
             [w] { return QVariant(w->size()); });
     g.chave(QStringLiteral("pos"), QVariant(), {}, [w] { return QVariant(w->pos()); });
@@ -268,7 +273,8 @@ const QList<configuracoesPrincipal::janelaLembrada>& configuracoesPrincipal::jan
         {"janAssociarMotGrupos", 300, 200}, {"janCadLogin", 300, 200},
         {"janCadAcaoEmbarcada", 300, 200}, {"janCadLayoutMacro", 300, 200},
         {"janCancelarComando", 300, 200}, {"janCadLayoutAvl", 300, 200}, {"execComando", 0, 0},
-        {"janRelUltimosComandos", 300, 200}, {"janRelLoginOnline", 300, 200},
+        // Invalid by default: until the user sizes them, the report boxes open at their own size.
+        {"janRelUltimosComandos", -1, -1}, {"janRelLoginOnline", -1, -1},
         {"janCadGrupoComando", 300, 200}, {"janCadMacroTd50", 300, 200},
         {"janCadTipoMacroTd50", 300, 200}, {"janCadGrupoFeriado", 640, 480},
         {"janRotinasAgendadas", 640, 480}, {"janRelatoriosTDgerados", 897, 352},

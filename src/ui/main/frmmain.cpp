@@ -26,6 +26,8 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "platform/areatela.h"
+#include "platform/configuracoes.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/frmnotificacaotavrin.h"
 #include "ui/areas/frmcadarea.h"
@@ -34,6 +36,7 @@
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
+#include "ui/main/ajustadorjanelas.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
@@ -62,6 +65,7 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
 {
     SLOG(LOG_TESTE, " %s\n", "Criando objeto");
     versao = QStringList{QString::number(4), QString::number(32), QString::number(0)}.join(QLatin1Char('.'));
+    new ajustadorJanelas(this);
     fraMonitor = new QFrame(this);
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);
@@ -104,12 +108,17 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     ligarObjetos();
     timerPopup->start(kPopupMs);
 
+    const bool primeiroInicio = !abrirConfiguracoes()->contains(QStringLiteral("janMain/state"));
     readSettings(true);
 
     mapa->setEnabled(false);
     for (QAction* a : {actJanelaMapa, actGoogleEarth, actVinculoMotoristasGrupo, actLogins, actAlterarSenha})
         habilitar(a, false);
+    // The whole free area of the screen, also where nothing maximises (no window manager).
+    setGeometry(areaTela::disponivel(this));
     showMaximized();
+    if (primeiroInicio)
+        QTimer::singleShot(0, this, &frmMain::repartirDocas);
     logar();
     enderecoLocal = tcpClientPrincipal->localAddress().toString();
     menuRelatoriosJornada = nullptr;
@@ -233,6 +242,16 @@ void frmMain::criarDockWindows()
     resizeDocks({dockColunas, dockMapa}, {180, 260}, Qt::Horizontal);
 }
 
+// Until a saved state says otherwise: the grid on top, and below it docks tall enough for the
+// map to show the fleet's area.
+void frmMain::repartirDocas()
+{
+    const int alto = height() * 2 / 5, baixo = alto / 2;
+    resizeDocks({dockColunas, dockMapa, dockAlertas, dockMensagensSistema, dockMensagens, dockMacros},
+                {alto, alto, baixo, alto - baixo, baixo, alto - baixo}, Qt::Vertical);
+    resizeDocks({dockColunas, dockMapa}, {180, width() * 2 / 5}, Qt::Horizontal);
+}
+
 void frmMain::criarActions()
 {
     SLOG(LOG_TESTE, " %s\n", "criarActions ()");
@@ -335,7 +354,9 @@ void frmMain::criarToolBars()
     auto* layFiltro = new QHBoxLayout(fraFiltro);
     layFiltro->setContentsMargins(1, 1, 1, 1);
     edtFiltro = new QLineEdit(fraFiltro);
-    edtFiltro->setMinimumSize(1000, 0);
+    // Wide, yet never wider than a laptop screen leaves beside the other tool bars.
+    edtFiltro->setMinimumWidth(300);
+    edtFiltro->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     btnFiltrar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/filtrar.png")), QString(), fraFiltro);
     btnFiltrar->setToolTip(tr("Filtrar"));
     btnMostrarTudo = new QPushButton(QIcon(QStringLiteral(":/main/imagens/filtrar_limpar.png")), QString(), fraFiltro);
@@ -407,6 +428,15 @@ void frmMain::processarFiltros()
         pilhaFiltro->setCurrentIndex(1);
     if (!colunas)
         filtroColunas->limparFiltros();
+}
+
+void frmMain::mostrarFiltro(const QString& texto)
+{
+    edtFiltro->setText(texto);
+    if (!actBarraFiltro->isChecked()) {
+        actBarraFiltro->setChecked(true);
+        processarFiltros();
+    }
 }
 
 void frmMain::colunaAlterado(sCheckColuna* item, int state)

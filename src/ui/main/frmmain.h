@@ -129,6 +129,8 @@ public slots:
     void mensagemNova(const QString& texto, bool negrito = false);
     void publicarMensagens();  // the lines still waiting for the next display frame, now
     void processarFiltros();
+    // A filter an action set: its text in the filter field, the field shown.
+    void mostrarFiltro(const QString& texto);
     void colunaAlterado(sCheckColuna* item, int state);
 
     // Command outcomes, server events and pop-ups (frmmain_resultados.cpp).
@@ -246,6 +248,7 @@ private:
     void criarMenus();
     void criarToolBars();
     void criarStatusBar();
+    void repartirDocas();
     QAction* novaAcao(const QString& texto, const QString& icone, const QString& atalho,
                       const QString& dica);
     void habilitar(QAction* acao, bool on);
@@ -417,4 +420,5 @@ private:
     friend class TestAreas;
     friend class TestMenus;
     friend class TestSuporte;
+    friend class TestJanelas;
 };

@@ -55,6 +55,7 @@ const ligacao kLigacoes[] = {
     {"frmConfig", SIGNAL(repintarTabela()), "tabelaMonitor", SLOT(repintarTabela())},
     {"frmConfig", SIGNAL(ajustarTamColunas(bool)), "tabelaMonitor", SLOT(ajustarTamColunas(bool))},
     {"frmConfig", SIGNAL(ajustarTamLinhas(bool)), "tabelaMonitor", SLOT(ajustarTamLinhas(bool))},
+    {"tabelaMonitor", SIGNAL(filtroDefinido(const QString&)), "frmMain", SLOT(mostrarFiltro(const QString&))},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(selectAll())},
     {"atalhoFiltro", SIGNAL(activated()), "edtFiltro", SLOT(setFocus())},
     {"tabelaMonitor", SIGNAL(videoSolicitado(const QString&)), "videoGrade", SLOT(abrir(const QString&))},

@@ -43,6 +43,9 @@ frmLocalizarEndereco::frmLocalizarEndereco(QWidget* parent, cliConf* conf) : QDi
     tbwResultado->setSelectionBehavior(QAbstractItemView::SelectRows);
     tbwResultado->setSelectionMode(QAbstractItemView::SingleSelection);
     tbwResultado->setSortingEnabled(true);
+    // Room for a city, a street and both coordinates side by side.
+    tbwResultado->setMinimumSize(640, 200);
+    tbwResultado->horizontalHeader()->setStretchLastSection(true);
 
     layout = new QGridLayout(this);
     layout->addWidget(lblUf, 0, 0, 1, 1);

@@ -49,6 +49,15 @@ graphicsViewMapa::~graphicsViewMapa()
     delete menuAreaAvd;
 }
 
+// A view smaller than the picture shows its middle, where the map is centred, rather than its
+// top edge.
+void graphicsViewMapa::resizeEvent(QResizeEvent* e)
+{
+    QGraphicsView::resizeEvent(e);
+    for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()})
+        barra->setValue((barra->minimum() + barra->maximum()) / 2);
+}
+
 QSize graphicsViewMapa::sizeHint() const
 {
     const int lado = geometriaMapa::kLado + 2 * frameWidth();

@@ -57,9 +57,6 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget* parent, cliConf* conf)
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/layout_areas_avd.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     resize(580, 389);
-    QFont fonte = font();
-    fonte.setPointSize(7);
-    setFont(fonte);
 
     edtNome = new QLineEdit;
     edtNome->setObjectName(QStringLiteral("edtNome"));

@@ -3,6 +3,7 @@
 #include "ui/vehicle/frmveiculo.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -11,9 +12,11 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/coordenadas.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "ui/vehicle/sframeevento.h"
+#include "ui/main/arearolavel.h"
 #include "ui_frmveiculo.h"
 
 namespace {
@@ -46,6 +49,7 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new
     ui->ledtSenha600->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(kSenhaCompleta)), ui->ledtSenha600));
     criarPaineis();
+    ajustarTamanhos();
     tituloAbaSeguranca = ui->tabWidget->tabText(ui->tabWidget->indexOf(ui->tabSegurancaAtuacao));
 }
 
@@ -53,6 +57,23 @@ frmVeiculo::~frmVeiculo()
 {
     SLOG(LOG_ES, "> Destruindo objeto");
     delete ui;
+}
+
+// The form was drawn for a large screen: the data tabs scroll where the screen is smaller, and
+// the coordinate boxes take a whole coordinate.
+void frmVeiculo::ajustarTamanhos()
+{
+    // The security groups share the width instead of leaving it to the trailing spacer.
+    ui->gridLayout_2->setColumnStretch(0, 2);
+    ui->gridLayout_2->setColumnStretch(1, 1);
+    ui->gridLayout_8->setColumnStretch(0, 1);
+    ui->gridLayout_8->setColumnStretch(1, 1);
+    for (QWidget* aba : {ui->tabDados, ui->tabImagem, ui->tabSegurancaAtuacao, ui->tabSegurancaTavmdt})
+        areaRolavel::envolver(aba);
+    const int largura = ui->ledtLatitude->fontMetrics().horizontalAdvance(formatarLongitudeGms(-179.999999))
+        + 4 * ui->ledtLatitude->fontMetrics().averageCharWidth();
+    for (QLineEdit* caixa : {ui->ledtLatitude, ui->ledtLongitude, ui->ledtLatitudeTAVMDT, ui->ledtLongitudeTAVMDT})
+        caixa->setMinimumWidth(largura);
 }
 
 // The three occurrence panels and, under the free-text panel, the composer.

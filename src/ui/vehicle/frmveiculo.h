@@ -154,6 +154,7 @@ signals:
 private:
     // Construction.
     void criarPaineis();
+    void ajustarTamanhos();
     void configurarCorEdit();
     void trocarCorFundoLineEdit(QWidget* edit);
     QList<QWidget*> widgetsPosicao() const;  // the 39 position and status widgets

@@ -1,0 +1,388 @@
+// Every window on a laptop screen (1366x768) with fresh settings: its minimum fits the free
+// area, it opens at least at the size its layout asks for and wide enough for its title, and
+// on screen. Windows are checked as they show, whatever opened them.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "areatrabalhogravador.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "paginagravadora.h"
+#include "platform/apresentador.h"
+#include "platform/areatela.h"
+#include "simfrota.h"
+#include "simservidor.h"
+#include "store/dadosveiculo.h"
+#include "ui/commands/smenudefuncoes.h"
+#include "ui/grid/modelomonitor.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/drivingtime/frmrotinasagendadas.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/sdockwidget.h"
+#include "ui/main/stoolbar.h"
+#include "ui/reports/frmrelatorio.h"
+#include "ui/main/frmmain.h"
+#include "ui/vehicle/frmveiculo.h"
+
+namespace {
+
+const QRect kTela(0, 0, 1366, 768);
+
+QString nome(const QWidget* w)
+{
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    return w->objectName().isEmpty() || w->objectName() == classe ? classe : classe + '/' + w->objectName();
+}
+
+// What keeps a shown window from fitting the screen; empty when it fits.
+QStringList faltas(const QWidget* w)
+{
+    QStringList f;
+    const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
+    if (minimo.width() > kTela.width() || minimo.height() > kTela.height())
+        f << QStringLiteral("minimum %1x%2").arg(minimo.width()).arg(minimo.height());
+    const QSize moldura = w->frameGeometry().size() - w->size();
+    const QSize desejo = w->sizeHint().boundedTo(kTela.size() - moldura);
+    if (!w->isMaximized() && (w->width() < desejo.width() || w->height() < desejo.height()))
+        f << QStringLiteral("opens %1x%2 under its hint %3x%4")
+                 .arg(w->width()).arg(w->height()).arg(desejo.width()).arg(desejo.height());
+    if (!kTela.contains(w->frameGeometry()))
+        f << QStringLiteral("off screen at %1,%2 %3x%4")
+                 .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    // The title with room for the window's icon and buttons.
+    const int titulo = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(w->windowTitle());
+    if (!w->windowTitle().isEmpty() && w->width() < qMin(titulo + 90, kTela.width()))
+        f << QStringLiteral("title \"%1\" cut at %2 px").arg(w->windowTitle()).arg(w->width());
+    return f;
+}
+
+// Checks every window as it shows (after the show has settled) and closes the modal ones, so
+// a dialog run with exec() returns.
+class vigia : public QObject
+{
+public:
+    vigia() { qApp->installEventFilter(this); }
+
+    QMap<QString, QStringList> achados;
+    QStringList vistas;
+    QHash<QString, QRect> aoMostrar;  // each class's geometry as it was shown, before any maximising
+    bool fecharModais = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        const Qt::WindowType tipo = w->windowType();
+        if (!w->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog))
+            return false;
+        aoMostrar.insert(QString::fromLatin1(w->metaObject()->className()), w->geometry());
+        QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] {
+            if (!p || !p->isVisible())
+                return;
+            const QString n = nome(p), classe = QString::fromLatin1(p->metaObject()->className());
+            if (!vistas.contains(classe))
+                vistas << classe;
+            const QStringList f = faltas(p);
+            if (!f.isEmpty())
+                achados[n] = f;
+            if (fecharModais && p->isModal()) {
+                if (auto* d = qobject_cast<QDialog*>(p.data()))
+                    d->reject();
+                else
+                    p->close();
+            }
+        });
+        return false;
+    }
+};
+
+QString relatorioAchados(const QMap<QString, QStringList>& a)
+{
+    QStringList r;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        r << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; "));
+    return r.join('\n');
+}
+
+}  // namespace
+
+class TestJanelas : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<simServidor> m_sim;
+    std::unique_ptr<cliConf> m_conf;
+    std::unique_ptr<frmMain> m_janela;
+    apresentadorGravador* m_caixas = nullptr;
+    std::unique_ptr<vigia> m_vigia;
+    QMap<QString, QStringList> m_achadosLogin;
+
+    // Every window the main window built, by its name.
+    QList<QWidget*> janelasFilhas() const
+    {
+        QList<QWidget*> r;
+        for (QWidget* w : m_janela->findChildren<QWidget*>()) {
+            const Qt::WindowType tipo = w->windowType();
+            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
+                r << w;
+        }
+        return r;
+    }
+
+    void mostrar(QWidget* w)
+    {
+        // The login's own windows were seen during the login: closing them would end it.
+        if (w->isVisible() || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
+            return;
+        w->show();
+        const QString classe = QString::fromLatin1(w->metaObject()->className());
+        QTest::qWaitFor([&] { return m_vigia->vistas.contains(classe); }, 2000);
+        w->close();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        areaTela::fixar(kTela);
+        paginaGravadora::usar();
+        QApplication::setQuitOnLastWindowClosed(false);
+        m_vigia = std::make_unique<vigia>();
+        simConfig cfg;
+        cfg.veiculos = 20;
+        m_sim = std::make_unique<simServidor>(cfg);
+        QVERIFY(m_sim->escutar(0));
+        ambienteTeste::apontarPara(m_sim->porta());
+        m_conf = std::make_unique<cliConf>();
+        auto caixas = std::make_unique<apresentadorGravador>();
+        m_caixas = caixas.get();
+        m_caixas->respostas << QMessageBox::Ok;
+        m_conf->setApresentador(std::move(caixas));
+        m_conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
+        // The login dialog runs inside the main window's constructor.
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<frmLogin*>(w);
+                if (!d || !d->isVisible())
+                    continue;
+                QTimer::singleShot(0, d, [d] {
+                    d->ledtUsuario->setText(QStringLiteral("teste"));
+                    d->ledtLogin->setText(QStringLiteral("teste"));
+                    d->ledtSenha->setText(QStringLiteral("teste"));
+                    d->btnOk->click();
+                });
+            }
+        });
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QVERIFY(QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, 20000));
+        m_caixas->caixas.clear();
+        m_vigia->fecharModais = true;
+        m_achadosLogin = m_vigia->achados;
+    }
+
+    void cleanupTestCase()
+    {
+        m_janela.reset();
+        paginaGravadora::parar();
+        areaTela::fixar(QRect());
+    }
+
+    // The main window takes the whole free area and the map dock a usable share of it.
+    void janelaPrincipal()
+    {
+        QVERIFY(m_janela->isVisible());
+        const QSize minimo = m_janela->minimumSizeHint().expandedTo(m_janela->minimumSize());
+        QVERIFY2(minimo.width() <= kTela.width() && minimo.height() <= kTela.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(minimo.width()).arg(minimo.height())));
+        // Maximised, and the size it keeps where nothing maximises (no window manager) is the
+        // screen's free area too.
+        QVERIFY(kTela.contains(m_janela->frameGeometry()));
+        const QRect normal = m_vigia->aoMostrar.value(QStringLiteral("frmMain"));
+        QVERIFY2(kTela.contains(normal) && normal.width() >= kTela.width() * 9 / 10
+                     && normal.height() >= kTela.height() * 8 / 10,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(normal.x()).arg(normal.y()).arg(normal.width()).arg(normal.height())));
+        QVERIFY2(m_janela->dockMapa->height() >= 200 && m_janela->dockMapa->width() >= 300,
+                 qPrintable(QStringLiteral("%1x%2").arg(m_janela->dockMapa->width()).arg(m_janela->dockMapa->height())));
+    }
+
+    // The login dialog and the progress box of the login.
+    void janelasDoLogin()
+    {
+        QVERIFY(m_vigia->vistas.contains(QStringLiteral("frmLogin")));
+        QVERIFY(m_vigia->vistas.contains(QStringLiteral("frmProgresso")));
+        QVERIFY2(m_achadosLogin.isEmpty(), qPrintable(relatorioAchados(m_achadosLogin)));
+    }
+
+    // The report boxes' remembered sizes start invalid, so they open at their own size.
+    void tamanhosDosRelatorios()
+    {
+        QVERIFY(!m_conf->getTamJanRelUltimosComandos().isValid());
+        QVERIFY(!m_conf->getTamJanRelLoginOnline().isValid());
+    }
+
+    // The grid's data columns are sized to their content on a first start.
+    void colunasDaGrade()
+    {
+        tabelaMonitor* grade = m_janela->monitor;
+        QVERIFY(grade->model()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(grade->isVisible(), 5000);
+        QStringList cortadas;
+        for (int c = 0; c < grade->model()->columnCount(); ++c) {
+            if (grade->isColumnHidden(c) || grade->horizontalHeader()->sectionSize(c) == 0)
+                continue;
+            const int precisa = qMax(static_cast<QAbstractItemView*>(grade)->sizeHintForColumn(c),
+                                     grade->horizontalHeader()->sectionSizeHint(c));
+            if (grade->columnWidth(c) < precisa)
+                cortadas << QStringLiteral("%1 (%2 < %3)")
+                                .arg(grade->model()->headerData(c, Qt::Horizontal).toString())
+                                .arg(grade->columnWidth(c)).arg(precisa);
+        }
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral(", "))));
+    }
+
+    // "Ver posição no mapa" filters the grid to one vehicle: the filter field shows it.
+    void filtroDoMapaVisivel()
+    {
+        tabelaMonitor* grade = m_janela->monitor;
+        m_janela->actBarraFiltro->setChecked(false);
+        m_janela->processarFiltros();
+        QVERIFY(!m_janela->toolBarFiltro->isVisible());
+        grade->setCurrentIndex(grade->model()->index(0, colunaMonitor::Placa));
+        const QString placa = m_conf->getVeiculo(grade->getVeioidSelecionado()).getVeiplaca();
+        QVERIFY(!placa.isEmpty());
+        const int todas = grade->model()->rowCount();
+        QVERIFY(QMetaObject::invokeMethod(grade, "cmdVerMapa"));
+        QVERIFY(grade->model()->rowCount() < todas);
+        QCOMPARE(m_janela->edtFiltro->text(), placa);
+        QVERIFY(m_janela->toolBarFiltro->isVisible());
+        QVERIFY(m_janela->edtFiltro->isVisible());
+        m_janela->btnMostrarTudo->click();
+        QCOMPARE(grade->model()->rowCount(), todas);
+    }
+
+    // The vehicle window with a vehicle of the fleet.
+    void janelaDoVeiculo()
+    {
+        m_vigia->achados.clear();
+        m_vigia->vistas.removeAll(QStringLiteral("frmVeiculo"));
+        const uint32_t veioid = m_sim->frota().veiculos().first().id;
+        m_janela->mostrarVeiculo(veioid);
+        QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmVeiculo")), 10000);
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+        m_janela->janVeiculo->close();
+    }
+
+    // The parameter dialogs of the function menu, for a vehicle of each kind of terminal.
+    void dialogosDoMenuDeFuncoes()
+    {
+        m_vigia->achados.clear();
+        tabelaMonitor* grade = m_janela->monitor;
+        QSet<QPair<int, int>> tipos;
+        int menus = 0;
+        for (int r = 0; r < grade->model()->rowCount() && menus < 4; ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            const uint32_t veioid = grade->getVeioidSelecionado();
+            const dadosVeiculo v = m_conf->getVeiculo(veioid);
+            const QPair<int, int> tipo(v.getVeiEquipModelo(), v.getVeiEquipClasse());
+            if (veioid == 0 || tipos.contains(tipo))
+                continue;
+            tipos << tipo;
+            ++menus;
+            std::unique_ptr<sMenuDeFuncoes> menu(sMenuDeFuncoes::montar(grade, m_conf.get(), v));
+            QList<QAction*> acoes = menu->actions();
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                if (a->menu()) {
+                    acoes << a->menu()->actions();
+                    continue;
+                }
+                if (a->isSeparator() || !a->isEnabled())
+                    continue;
+                a->trigger();
+                QTest::qWait(0);
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w != m_janela.get() && w->windowType() == Qt::Dialog && !w->isModal())
+                        w->close();
+            }
+        }
+        QVERIFY(menus > 0);
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+    }
+
+    // Every window the main window keeps, as the menus open them.
+    void janelasDosMenus()
+    {
+        m_vigia->achados.clear();
+        for (QMenu* menu : {m_janela->menuCadastro, m_janela->menuFerramentas, m_janela->menuLogs}) {
+            QList<QAction*> acoes = menu->actions();
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                if (a->menu()) {
+                    acoes << a->menu()->actions();
+                    continue;
+                }
+                if (a->isSeparator() || !a->isEnabled() || a == m_janela->actGoogleEarth)
+                    continue;
+                a->trigger();
+                QTest::qWait(0);
+            }
+        }
+        for (QWidget* w : janelasFilhas())
+            mostrar(w);
+        // The routine editor, from "Agendamento Mensal".
+        QVERIFY(QMetaObject::invokeMethod(m_janela->janRotinasAgendadas, "on_btnAdicionar_clicked"));
+        QVERIFY(m_vigia->vistas.contains(QStringLiteral("frmEditarRotinaTD")));
+        QTest::qWait(50);
+        for (QWidget* w : janelasFilhas())
+            if (w->isVisible() && w != m_janela.get())
+                w->close();
+        QVERIFY2(m_vigia->vistas.size() >= 60, qPrintable(m_vigia->vistas.join(' ')));
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+    }
+
+    // The paged report viewer opens centred on the main window.
+    void visorDeRelatorio()
+    {
+        m_vigia->achados.clear();
+        // As the dispatcher opens a report: over the main window, at the remembered size.
+        const QByteArray pagina("<html><body>x</body></html>", 28);
+        auto* visor = new frmRelatorio(pagina, pagina.size(), m_janela.get(), m_conf.get(), 1);
+        visor->setAttribute(Qt::WA_DeleteOnClose);
+        if (m_conf->getJanRelatorioSize().isValid())
+            visor->resize(m_conf->getJanRelatorioSize());
+        visor->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmRelatorio")), 5000);
+        QVERIFY(qAbs(visor->frameGeometry().center().x() - m_janela->frameGeometry().center().x()) < 20);
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+        visor->close();
+    }
+
+    // Titled boxes the presenter shows for real: the title is not cut.
+    void caixasComTitulo()
+    {
+        m_vigia->achados.clear();
+        apresentador real;
+        real.sobre(m_janela.get(), QStringLiteral("Sobre o NELVI"), QStringLiteral("<h3>NELVI</h3>Versão 4.32.0"));
+        real.informacao(m_janela.get(), QStringLiteral("Relatório de ação embarcada AVD"), QStringLiteral("Ok."));
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+    }
+};
+
+QTEST_MAIN(TestJanelas)
+#include "test_janelas.moc"
