@@ -128,6 +128,7 @@ int main(int argc, char** argv)
     for (const QString& f : p.value(QStringLiteral("families")).split(QLatin1Char(','), Qt::SkipEmptyParts))
         cfg.familias << f.trimmed();
     cfg.teclados = !p.isSet(QStringLiteral("no-keyboards"));
+    cfg.rotogramaGrande = true;
     // A real service sends its message only when it has something to say.
     cfg.mensagemLogin = p.value(QStringLiteral("welcome"));
     const uint porta = numeroOpcao(p, QStringLiteral("port"), 65535);

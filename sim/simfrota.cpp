@@ -24,7 +24,7 @@ const familia familias[] = {
     {18, 107, "Mirabeck Light"}, {10, 116, "Tavrin Caminhoneiro"},
     // Kinds of function menu the families above leave out.
     {0, 24, "MTC"},      {14, 179, "RVS GSM"},      {24, 0, "MSC530"},
-    {10, 113, "N2L"},    {1, 107, "Mirabeck Light"},
+    {10, 113, "N2L"},    {8, 108, "Mirabeck Light"},
 };
 
 // The devices a vehicle's terminal may carry: outputs and sensors that commands address.
@@ -47,7 +47,8 @@ const itemCatalogo catalogo[] = {
     {10, "Porta do motorista", 'S', 7}, {11, "Porta do baú", 'S', 7},
     {12, "Engate da carreta", 'S', 7},  {13, "Botão de pânico", 'S', 7},
     {14, "Ignição", 'S', 7},
-    {56, "Macro", 'E', 7},             {57, "Mensagem livre", 'E', 7},
+    // The multi-sensor entries of the AVD terminals: three sensors each, compared by value.
+    {56, "Temperatura", '2', 2},       {57, "Umidade", '2', 2},
     {100, "Velocidade", 'O', 7},       {101, "Entrada em área", 'O', 3},
     {196, "Desengate bitrem", 'S', 3},  {197, "Bloqueio master", 'A', 3},
     {206, "Tampa de combustível", 'S', 3}, {207, "Janelas", 'S', 3},

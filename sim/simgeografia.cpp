@@ -1,5 +1,7 @@
 #include "simgeografia.h"
 
+#include <cmath>
+
 #include <QDateTime>
 #include <QtEndian>
 #include <cstring>
@@ -113,6 +115,21 @@ simGeografia::simGeografia(simServidor& servidor) : simModulo(servidor)
     areas.insert(10, verticesArea(10));
     areas.insert(11, verticesArea(11));
     areas.insert(12, {{{}, 0, -23.58, -46.66}, {{}, 0, -23.58, -46.65}, {{}, 0, -23.59, -46.655}});
+    if (srv.config().rotogramaGrande) {
+        // Stretches of the road down the coastal range, each traced in fine detail.
+        for (int i = 0; i < kAreasGrandes; ++i) {
+            const uint32_t id = kAreaGrande + uint32_t(i);
+            listaAreas.append({id, QStringLiteral("Serra do Mar %1").arg(i + 1), QStringLiteral("Trecho de serra"),
+                               QStringLiteral("teste"), QStringLiteral("2025-03-01 10:00:00"), i == 0, 0});
+            QList<simPontoGeo> contorno;
+            const double latCentro = -23.80 - 0.03 * i, lonCentro = -46.50;
+            for (int v = 0; v < kVerticesAreaGrande; ++v) {
+                const double a = 2 * M_PI * v / kVerticesAreaGrande;
+                contorno.append({{}, 0, latCentro + 0.01 * std::sin(a), lonCentro + 0.01 * std::cos(a)});
+            }
+            areas.insert(id, contorno);
+        }
+    }
     areasCirculares = {{701, QStringLiteral("Raio do depósito"), QStringLiteral("Depósito de Osasco"), -23.5329,
                         -46.7917, 350, false, 0},
                        {702, QStringLiteral("Cliente Barueri"), QString(), -23.5057, -46.8761, 150.7, true, 1}};

@@ -57,6 +57,11 @@ class simGeografia : public simModulo
 public:
     explicit simGeografia(simServidor& servidor);
 
+    // The large polygon areas seeded with simConfig::rotogramaGrande: ids from kAreaGrande,
+    // each of kVerticesAreaGrande vertices (a vertex block still fits one answer).
+    static constexpr uint32_t kAreaGrande = 13;
+    static constexpr int kAreasGrandes = 3, kVerticesAreaGrande = 3700;
+
     uint32_t areaMinima = 10000;  // square metres
     // What was saved, by the id the service gave (routes: points in the order received).
     QHash<uint32_t, QList<simPontoGeo>> rotas;

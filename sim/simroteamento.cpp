@@ -107,7 +107,9 @@ void simRoteamento::tratar(QTcpSocket* s, const pedido& p)
 {
     for (auto r = regras.constBegin(); r != regras.constEnd(); ++r)
         if (p.caminho.startsWith(r.key())) {
-            if (r.value() != 0)
+            if (r.value() < 0)
+                s->abort();  // cut: no answer at all
+            else if (r.value() != 0)
                 responder(s, r.value(), "text/plain", "recusado");
             return;  // 0: stalls
         }

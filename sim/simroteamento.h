@@ -32,7 +32,7 @@ public:
     QList<pedido> pedidos;
     QHash<QString, QString> caminhos;  // token -> the saved path (JSON text)
     // Rules by path prefix ("/security", "/router", "/oauth2"): an HTTP status to answer
-    // instead, or 0 to stall without answering.
+    // instead, 0 to stall without answering, or -1 to cut the connection.
     QHash<QByteArray, int> regras;
     QString ultimoToken;
 

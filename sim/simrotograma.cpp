@@ -4,6 +4,7 @@
 
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simgeografia.h"
 #include "simquadro.h"
 #include "simservidor.h"
 
@@ -26,8 +27,9 @@ void aceitar(simServidor& srv, const simQuadro& q) { srv.responder(q.conexao, q.
 }  // namespace
 
 // Layout 1 has an ordinary and a rule group with points and areas of the fleet; layout 3 holds
-// the 28 groups a layout may have.
-simRotograma::conta simRotograma::inicial()
+// the 28 groups a layout may have; with `grande`, layout 4 holds the large areas, past the
+// vertices a layout may have.
+simRotograma::conta simRotograma::inicial(bool grande)
 {
     conta c;
     c.layouts = {{1, QStringLiteral("Rodovia Anhanguera")}, {2, QStringLiteral("Centro")},
@@ -60,6 +62,16 @@ simRotograma::conta simRotograma::inicial()
                  {11, 10, 'A', QStringLiteral("AREA")}, {11, 702, 'A', QStringLiteral("CIRCULAR")},
                  {11, 502, 'A', QStringLiteral("avd")},
                  {999, 9, 'P', QString()}};
+    if (grande) {
+        c.layouts.insert(kLayoutGrande, QStringLiteral("Serra do Mar"));
+        grupo s;
+        s.id = 300;
+        s.layout = kLayoutGrande;
+        s.nome = QStringLiteral("Descida da serra");
+        c.grupos.insert(s.id, s);
+        for (int i = 0; i < simGeografia::kAreasGrandes; ++i)
+            c.membros.append({s.id, simGeografia::kAreaGrande + uint32_t(i), 'A', QStringLiteral("AREA")});
+    }
     return c;
 }
 
@@ -123,7 +135,7 @@ bool simRotograma::layoutDoCliente(const conta& c, uint32_t layout, uint32_t cli
 
 simRotograma::conta& simRotograma::contaSessao()
 {
-    return daConta(m_contas, [this] { return inicial(); });
+    return daConta(m_contas, [this] { return inicial(srv.config().rotogramaGrande); });
 }
 
 void simRotograma::responderGrupos(const simQuadro& q)

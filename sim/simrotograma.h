@@ -45,8 +45,10 @@ public:
         QString texto;
     };
 
+    static constexpr uint32_t kLayoutGrande = 4;  // seeded with simConfig::rotogramaGrande
+
     explicit simRotograma(simServidor& servidor);
-    static conta inicial();
+    static conta inicial(bool grande = false);
     static QList<mensagem> mensagens();
 
 private:

@@ -49,6 +49,9 @@ struct simConfig {
     bool gravarRecebidos = true;
     // Of every ten events of the stream, how many are new occurrences (the rest positions).
     int ocorrenciasPorDez = 1;
+    // A route-guide layout past the 11,000-vertex limit, over three large polygon areas
+    // (simGeografia::kAreasGrandes). The program seeds it; tests that look at it ask for it.
+    bool rotogramaGrande = false;
 };
 
 class simServidor : public QObject

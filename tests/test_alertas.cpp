@@ -973,6 +973,27 @@ private slots:
         QTRY_COMPARE(pedidos(), (QList<int>{17, 21, 22}));
     }
 
+    // A value field left empty is refused on save, naming its entry; nothing is sent.
+    void salvarValorVazio()
+    {
+        frmCadEvento* f = aberto();
+        QVERIFY(f);
+        f->btnAdicionar->click();
+        sFrameEventoItemAbstract* c = f->linhasEvento().at(0);
+        escolher(c, 102);
+        c->edtValor->setText(QStringLiteral("  "));
+        escolher(f->linhasAcao().at(0), 0);
+        m_sim->limparRecebidos();
+        m_caixas->caixas.clear();
+        f->btnSalvar->click();
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("Informe o valor de \"Velocidade máxima\"."));
+        c->edtValor->setText(QStringLiteral("40"));
+        f->btnSalvar->click();
+        QTRY_COMPARE(pedidos(), (QList<int>{17, 21, 22}));
+        QCOMPARE(simcodec::latin1(m_sim->recebidos().at(0).elementos.value(0)), QStringLiteral("102 > 40"));
+    }
+
     // An edit goes out as 19 for the chosen alert; a refused insert changes nothing.
     void editarERecusa()
     {

@@ -202,9 +202,6 @@ private slots:
     void avdAbrirENovo()
     {
         QVERIFY(m_j->entrar());
-        baseTeste::executar(QStringLiteral("delete from atuador where atuoid in (56, 57)"));
-        m_j->conf->insAtuador(dadosAtuador(56, QStringLiteral("Temperatura"), '2', 2));
-        m_j->conf->insAtuador(dadosAtuador(57, QStringLiteral("Umidade"), '2', 2));
         auto* f = abrir<frmCadEventoMTC600>();
         QVERIFY(f);
         QCOMPARE(m_abertura, (QList<int>{153, 410, 41, 219, 129, 175, 151, 152}));
@@ -258,6 +255,33 @@ private slots:
         QCOMPARE(simcodec::latin1(insercao.elementos.value(1)), QStringLiteral("538 i 0,1,5,1,1,1 515 I 120"));
         QTRY_COMPARE(f->lstEventos->count(), 4);
         QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 2")).toInt(), 4);
+    }
+
+    // A temperature the row's validator lets stand only while one types (99 for -40 to 40) is
+    // refused on save with the entry named, and the row keeps it.
+    void avdTemperaturaForaDaFaixa()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = abrir<frmCadEventoMTC600>();
+        QVERIFY(f);
+        f->btnAdicionar->click();
+        sFrameEventoItemAbstract* c = f->linhasEvento().at(0);
+        escolher(c, 221);
+        c->edtValor->setText(QStringLiteral("99"));
+        escolher(f->linhasAcao().at(0), 515);
+        f->linhasAcao().at(0)->edtValor->setText(QStringLiteral("120"));
+        m_j->sim->limparRecebidos();
+        m_j->caixas->caixas.clear();
+        f->btnSalvar->click();
+        QCOMPARE(m_j->caixas->caixas.size(), 1);
+        QCOMPARE(m_j->caixas->caixas.first().texto,
+                 QStringLiteral("Valor inválido para \"%1\": 99").arg(c->cboEvento->currentText()));
+        QCOMPARE(c->edtValor->text(), QStringLiteral("99"));
+        c->edtValor->setText(QStringLiteral("-40"));
+        f->btnSalvar->click();
+        QTRY_VERIFY(!m_j->pedidos().isEmpty());
+        QCOMPARE(m_j->pedidos().first(), 147);
+        QCOMPARE(simcodec::latin1(m_j->sim->recebidos().at(0).elementos.value(0)), QStringLiteral("221 > -40"));
     }
 
     // A stored camera action comes back as its entries; the update is stored as an AVD alert;

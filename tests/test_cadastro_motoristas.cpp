@@ -343,6 +343,7 @@ private slots:
     void editorFoto()
     {
         QTemporaryDir dir;
+        r.fotoRecebida = QByteArrayLiteral("the service's photo");  // replaced by the one loaded
         editor e = abrir();
         auto* carregar = e.w<QPushButton>("btnLoadImagem");
         s->caixas->arquivos << jpeg(dir, QStringLiteral("grande.jpg"), 321, 200)
@@ -469,7 +470,7 @@ private slots:
         QCOMPARE(simcodec::numero(salvo.elementos[0]), quint64(original.id));
         QCOMPARE(simcodec::latin1(salvo.elementos[1]), QStringLiteral("Nome Trocado"));
         QCOMPARE(simcodec::numero(salvo.elementos[15]), quint64(salvo.elementos[16].size()));
-        QVERIFY(QImage::fromData(salvo.elementos[16], "JPG").size() == QSize(160, 120));  // the photo went back
+        QCOMPARE(salvo.elementos[16], original.foto);  // the unchanged photo went back as it came
         QVERIFY(QTest::qWaitFor([&] { return !lista->findItems(QStringLiteral("Nome Trocado"), Qt::MatchExactly).isEmpty(); }, 3000));
 
         // Duplicate: no id and no branch; a branch of another client is chosen and it is new.

@@ -31,6 +31,7 @@
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/alerts/sframeeventoitem.h"
+#include "ui/areas/frmpontoreferencia.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/commands/frmcancelarcomando.h"
 #include "ui/commands/ligacoescomandos.h"
@@ -64,14 +65,15 @@ struct equipamento {
 };
 
 // The last position `idade` seconds before now, at `velocidade` km/h.
-dadosVeiculo_posicao posicao(uint32_t id, uint8_t velocidade, qint64 idade, uint8_t ignicao = 1)
+dadosVeiculo_posicao posicao(uint32_t id, uint8_t velocidade, qint64 idade, uint8_t ignicao = 1,
+                             double latitude = -23.55, double longitude = -46.63)
 {
     const QString data = QDateTime::currentDateTimeUtc()
                              .addSecs(-idade)
                              .toTimeZone(QTimeZone("America/Sao_Paulo"))
                              .toString(QString::fromLatin1(kFormato));
     const QString t;
-    return dadosVeiculo_posicao(id, data, velocidade, ignicao, 0, 1, -23.55, -46.63, t, t, t, t, t, 0, 1,
+    return dadosVeiculo_posicao(id, data, velocidade, ignicao, 0, 1, latitude, longitude, t, t, t, t, t, 0, 1,
                                 0, t, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, t,
                                 0, t, t, t, t, 0, 0, 0, 0, t, t, 0, 0, 0, 0, 0, 0);
 }
@@ -949,7 +951,7 @@ private slots:
     }
 
     // Unblock asks without looking at the position; the gradual block shows the time as stored
-    // and needs no right.
+    // and needs the block's right.
     void desbloqueioEBloqueioGradual()
     {
         bancada b(true);
@@ -957,8 +959,13 @@ private slots:
         b.conf->setTimeZone(QTimeZone("UTC"));
         const dadosVeiculo_posicao p = posicao(kVeiculo, 70, 10, 0);
         b.conf->insVeiculo_posicao(p);
+        b.conf->setPermComando(~0ull & ~1ull);
+        b.executar("cmdBloqueioGradualOn");
+        QCOMPARE(b.caixas->caixas.size(), 1);
+        QCOMPARE(b.caixas->caixas.takeFirst().texto, QStringLiteral("Permissão negada!"));
+        QVERIFY(b.enviados().isEmpty());
+        b.conf->setPermComando(~0ull);
         b.executar("cmdBloqueioOff");
-        b.conf->setPermComando(0);
         b.executar("cmdBloqueioGradualOn");
         QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Envio de comando"));
         QCOMPARE(b.caixas->caixas[0].texto, "Tem certeza que deseja desbloquear este veí" + SH + "culo?");
@@ -1358,6 +1365,68 @@ private slots:
         QCOMPARE(hexPedido(f[0]), QStringLiteral("43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 ff ff ff ff"));
     }
 
+    // A point made at a vehicle less than one degree south or west of zero keeps its sign.
+    void pontoPertoDoEquador()
+    {
+        bancada b;
+        b.pronto();
+        b.conf->insVeiculo_posicao(posicao(kVeiculo, 0, 30, 1, -0.5, -0.25));
+        QStringList graus;
+        double lat = 0, lon = 0;
+        const auto guarda = quandoAbrir<frmPontoReferencia>([&](frmPontoReferencia* e) {
+            for (const char* nome : {"ledtLatCentralGrau", "ledtLongCentralGrau"})
+                graus << e->findChild<QLineEdit*>(QLatin1String(nome))->text();
+            lat = (e->getLatSupEsq() + e->getLatInfDir()) / 2;
+            lon = e->getLongSupEsq();
+            e->reject();
+        });
+        b.executar("cmdCriarPontoReferencia");
+        QCOMPARE(graus, QStringList({"-0", "-0"}));
+        QVERIFY(std::abs(lat + 0.5) < 1e-5);
+        QVERIFY(lon < 0);
+    }
+
+    // A masked odometer field counts only when every digit place is filled: cleared, partly
+    // typed or with a minus sign, it is refused like the bare field and nothing goes out.
+    // (On the tenths models the field's validator already keeps the mask whole while typing.)
+    void odometroMascaradoIncompleto_data()
+    {
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<QString>("completo");
+        QTest::addColumn<QString>("quadro");
+        QTest::newRow("modelo 0") << 0 << "000042" << "43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 2a 00 00 00";
+    }
+    void odometroMascaradoIncompleto()
+    {
+        QFETCH(int, modelo);
+        QFETCH(QString, completo);
+        QFETCH(QString, quadro);
+        bancada b(true);
+        equipamento e;
+        e.modelo = uint8_t(modelo);
+        b.pronto(e);
+        int recusas = 0;
+        const auto guarda = noDialogo([&](QDialog* d) {
+            auto* campo = d->findChild<QLineEdit*>(QStringLiteral("valor"));
+            for (const QString& t : {QString(), QStringLiteral("12345"), QStringLiteral("-5"), completo}) {
+                campo->selectAll();  // as the user clears it
+                QTest::keyClick(campo, Qt::Key_Backspace);
+                campo->setCursorPosition(0);
+                teclar(campo, t);
+                clicar(d, "ok");
+                recusas += d->isVisible() ? 1 : 0;
+            }
+        });
+        b.executar("cmdAjusteHodometro");
+        QCOMPARE(recusas, 3);
+        QCOMPARE(b.caixas->caixas.size(), 3);
+        for (const caixaGravada& c : b.caixas->caixas)
+            QCOMPARE(c.texto, QStringLiteral("Valor de odômetro inválido."));
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(hexPedido(f[0]), quadro);
+    }
+
     // Queries and camera requests of the selected vehicle; what only some vehicles send.
     void consultas_data()
     {
@@ -1546,7 +1615,7 @@ private slots:
         QTRY_VERIFY(janela.isEnabled());
         QCOMPARE(lista->count(), 2);
         botao("btnSalvar");
-        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("Não há nenhuma ação!"));
+        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));
 
         // "*novo" loads the configuration of a new group: its first row is "Desembarcar".
         for (const bool desembarcar : {true, false}) {
@@ -1588,6 +1657,20 @@ private slots:
         QCOMPARE(f.size(), 1);
         QCOMPARE(hexPedido(f[0]), QStringLiteral("43 82 00 tt tt 02 00 04 00 31 03 00 00 01 04 00 %1 00 00 00")
                                       .arg(hex8(lista->item(0)->data(Qt::UserRole).toInt())));
+
+        // Items the rows do not offer (530 of the new group's configuration) show by their
+        // code and are saved back as they came.
+        botao("btnAdicionar");
+        QTRY_COMPARE(linhas().size(), 8);
+        QStringList codigos530;
+        for (sFrameEventoItem* l : linhas())
+            if (l->cboEvento->currentData().toString() == QLatin1String("530"))
+                codigos530 << l->cboEvento->currentText();
+        QCOMPARE(codigos530, QStringList{"530"});
+        botao("btnSalvar");
+        const QList<simQuadro> g = b.enviados();
+        QCOMPARE(g.value(0).codigo, 127);
+        QCOMPARE(elementoTexto(g[0], 2), QString(frmCadGrupoComando::kConfiguracaoNova).replace("536 T 0", "536 84 0"));
     }
 };
 

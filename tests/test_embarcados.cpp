@@ -808,13 +808,29 @@ private slots:
             QVERIFY(m.RetAssociaMapa());
         }
         {
-            // An HTTP error at the check: one box.
+            // An HTTP error at the check: the status box, then the reason's.
             c.caixas->caixas.clear();
             rotas.regras.insert("/router", 500);
             frmCadRotaEmbarcadaMapa m(nullptr, d, 2, &c.cliente.conf);
             m.close();
-            QCOMPARE(c.caixas->caixas.size(), 1);
-            QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Erro(500), ao associar o Mapa!"));
+            QCOMPARE(c.caixas->caixas.size(), 2);
+            QCOMPARE(c.caixas->caixas.at(0).texto, QStringLiteral("Erro(500), ao associar o Mapa!"));
+            QVERIFY(c.caixas->caixas.at(1).texto.startsWith(QStringLiteral("Erro ao associar Mapa! - ")));
+            QVERIFY(!m.RetAssociaMapa());
+            rotas.regras.remove("/router");
+        }
+        {
+            // The connection cut at the check: no status (0), then the reason.
+            c.caixas->caixas.clear();
+            rotas.regras.insert("/router", -1);
+            frmCadRotaEmbarcadaMapa m(nullptr, d, 2, &c.cliente.conf);
+            m.close();
+            QCOMPARE(c.caixas->caixas.size(), 2);
+            QCOMPARE(c.caixas->caixas.at(0).titulo + c.caixas->caixas.at(0).texto,
+                     QStringLiteral("Rotas EmbarcadasErro(0), ao associar o Mapa!"));
+            QVERIFY(c.caixas->caixas.at(1).texto.startsWith(QStringLiteral("Erro ao associar Mapa! - ")));
+            QVERIFY(c.caixas->caixas.at(1).texto.size() > 25);
+            rotas.regras.remove("/router");
         }
         {
             // The service down: the token's one box, and no route check.

@@ -684,6 +684,29 @@ private slots:
         QVERIFY(w<QLineEdit>("edtLatitudePosicao")->text().isEmpty());
     }
 
+    // A decoded day and time are placed in this month or the one before; a day that month
+    // lacks or a time that is none make no instant, so they are shown as they came.
+    void instanteSenha_data()
+    {
+        QTest::addColumn<int>("dia");
+        QTest::addColumn<QString>("hora");
+        QTest::addColumn<QString>("instante");  // empty: none
+        QTest::newRow("este mês") << 3 << "17:05" << "2026-07-03 17:05";
+        QTest::newRow("mês anterior") << 20 << "08:00" << "2026-06-20 08:00";
+        QTest::newRow("dia 31 de junho") << 31 << "08:00" << "";
+        QTest::newRow("hora inválida") << 3 << "25:99" << "";
+        QTest::newRow("dia 32") << 32 << "08:00" << "";
+    }
+    void instanteSenha()
+    {
+        QFETCH(int, dia);
+        QFETCH(QString, hora);
+        QFETCH(QString, instante);
+        const QDateTime agora(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC);
+        const QDateTime q = frmVeiculo::instanteSenha(uint8_t(dia), hora, agora);
+        QCOMPARE(q.isValid() ? q.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString(), instante);
+    }
+
     // The TMS3 keyboard on the N2L decodes with 360, whose answer carries the counter-password.
     void senhaTms3()
     {

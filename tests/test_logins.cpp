@@ -635,6 +635,40 @@ private slots:
         delete c.cliente.cmds->getJanelaRelatorio();
     }
 
+    // OK before the logins' or the actions' list arrived: the filter goes as "%" (all), as
+    // "Todos" does, never empty.
+    void logsAntesDasListas_data()
+    {
+        QTest::addColumn<int>("relatorio");
+        QTest::newRow("27 sem logins") << 27;
+        QTest::newRow("28 sem ações") << 28;
+    }
+    void logsAntesDasListas()
+    {
+        QFETCH(int, relatorio);
+        sessaoSim c;
+        QVERIFY(c.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        c.sim.roteiroRecusar(62, QStringLiteral("Sem logins"));
+        c.sim.roteiroRecusar(168, QStringLiteral("Sem ações"));
+        c.sim.limparRecebidos();
+        frmLog j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        QObject::connect(&j, &frmLog::report, &j, [&](QObject* quem) {
+            auto* t = new tcpClient(c.cliente.raiz.get(), &c.cliente.conf, c.cliente.cmds, tcpClient::temporaria, nullptr);
+            t->setServPorta(QStringLiteral("127.0.0.1"), c.sim.porta());
+            QVERIFY(t->conectar());
+            t->report(quem);
+        });
+        QAction act(nullptr);
+        act.setData(relatorio);
+        j.mostrar(&act);
+        botao(&j, "btnOk")->click();
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
+        QCOMPARE(pedidos(c.sim, 124).value(0).elementos.value(6), QByteArray("%"));
+        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 5000));
+        delete c.cliente.cmds->getJanelaRelatorio();
+    }
+
     // IPv4 addresses of a profile: four octets without leading zeros, first and last not 0.
     void enderecosIp_data()
     {

@@ -1131,20 +1131,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("buffer");
         QTest::addColumn<QStringList>("textos");
-        QTest::newRow("duas") << QByteArray("A\0B\0", 4) << QStringList{"A>", "B>"};
-        QTest::newRow("vazia no meio") << QByteArray("A\0\0B\0", 5) << QStringList{"A>", "", "B>"};
-        QTest::newRow("vazia no inicio") << QByteArray("\0A\0", 3) << QStringList{"", "A>"};
+        QTest::newRow("duas") << QByteArray("A\0B\0", 4) << QStringList{"A", "B"};
+        QTest::newRow("vazia no meio") << QByteArray("A\0\0B\0", 5) << QStringList{"A", "", "B"};
+        QTest::newRow("vazia no inicio") << QByteArray("\0A\0", 3) << QStringList{"", "A"};
         QTest::newRow("sem paginas") << QByteArray("A", 1) << QStringList{};
         QTest::newRow("aspas e quebras") << QByteArray("<p class=\"x\">a\r\nb</p>") + QByteArray(1, '\0')
-                                         << QStringList{"<p class='x'>ab</p>>"};
+                                         << QStringList{"<p class='x'>ab</p>"};
         QTest::newRow("celula vazia")
             << QByteArray("<td style=\"border-top-style: hidden; border-left-style: hidden;\"></td>") + QByteArray(1, '\0')
             << QStringList{"<td width = '10%' style='border-top-style: hidden; border-left-style: hidden;'>"
-                           "<div style='min-width:120px;min-height:30px'></div></td>>"};
+                           "<div style='min-width:120px;min-height:30px'></div></td>"};
     }
 
-    // Pages are the texts between NULs, each shown with ">" after it; moving past either end
-    // does nothing.
+    // Pages are the texts between NULs, shown as they are (nothing after the markup); moving
+    // past either end does nothing.
     void paginas()
     {
         QFETCH(QByteArray, buffer);

@@ -349,6 +349,7 @@ private slots:
         QCOMPARE(tabela(f)->item(0, 2)->text(), QStringLiteral("Trava de carga; "));
         QCOMPARE(m_j->conf->nomesPontosReferencia.value(987654), QStringLiteral("Posto Central"));
         QCOMPARE(m_j->conf->getPontoReferencia(987654).getPorenome(), QStringLiteral("Posto Central"));
+        QCOMPARE(contar(112), 1);
         // Clicked again, the row now fetches its picture.
         emit f->signalCellClicked(0, 0);
         QVERIFY(sim().esperarQuadro([](const simQuadro& q) { return q.codigo == 144; }));
@@ -368,16 +369,17 @@ private slots:
         buscar(f);
         QVERIFY(sim().esperarQuadro([](const simQuadro& q) { return q.codigo == 112; }));
         tabela(f)->setCurrentCell(1, 0);
-        // Selecting the first row asks twice (the current cell, then the click the answer sends).
-        QTRY_COMPARE(contar(112), 3);
+        // Selecting the first row asks once, though it is both made current and clicked.
+        QTRY_COMPARE(contar(112), 2);
         const QTextEdit* detalhe = filho<QTextEdit>(f, "tedtInformacao");
         // The second row's answer first, then the late one of the first row.
         QList<simQuadro> pedidos;
         for (const simQuadro& q : sim().recebidos())
             if (q.codigo == 112)
                 pedidos << q;
-        QCOMPARE(pedidos.at(2).elementos, QList<QByteArray>{simcodec::u32(700002)});
-        sim().responder(sim().conexaoPrincipal(), 112, pedidos.at(2).ticket, construtor().texto("Ponto B").bytes());
+        QCOMPARE(pedidos.at(0).elementos, QList<QByteArray>{simcodec::u32(700001)});
+        QCOMPARE(pedidos.at(1).elementos, QList<QByteArray>{simcodec::u32(700002)});
+        sim().responder(sim().conexaoPrincipal(), 112, pedidos.at(1).ticket, construtor().texto("Ponto B").bytes());
         QTRY_VERIFY(detalhe->toPlainText().contains(QStringLiteral("de Ponto B")));
         sim().responder(sim().conexaoPrincipal(), 112, pedidos.at(0).ticket, construtor().texto("Ponto A").bytes());
         QTRY_COMPARE(m_j->conf->nomesPontosReferencia.value(700001), QStringLiteral("Ponto A"));

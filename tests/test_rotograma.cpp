@@ -33,6 +33,7 @@
 #include "tocadorlistagravador.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/areas/frmcadareaonline.h"
 #include "ui/main/frmmain.h"
 #include "ui/routeguide/frmeditargruporotograma.h"
 #include "ui/routeguide/frmitensanaliserotograma.h"
@@ -776,6 +777,30 @@ private slots:
         w->close();
     }
 
+    // The simulator's own layout past the limit: three stretches of 3,700 vertices.
+    void janelaLayoutGrandeSemeado()
+    {
+        simConfig cfg;
+        cfg.rotogramaGrande = true;
+        janelaSim j(cfg);
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        auto* lista = filho<QListWidget>(w, "lstwLayouts");
+        const QList<QListWidgetItem*> serra = lista->findItems(QStringLiteral("Serra do Mar"), Qt::MatchExactly);
+        QCOMPARE(serra.size(), 1);
+        lista->setCurrentItem(serra.first());
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+        QCOMPARE(tb->count(), 1);
+        QCOMPARE(tb->itemText(0), QStringLiteral("Descida da serra (11100 vértices)"));
+        auto* rotulo = filho<QLabel>(w, "lblMensagemErro");
+        QVERIFY(rotulo->isVisible());
+        QCOMPARE(rotulo->text(), QStringLiteral("Limite de vértices atingido. Favor reduzir 100 vértices do Layout"));
+        QVERIFY(!filho<QPushButton>(w, "btnEmbarcarLayout")->isEnabled());
+        w->close();
+    }
+
     // Without the window's right nothing is asked; a missing answer ends the load with a box.
     void janelaDireitoEEspera()
     {
@@ -1004,13 +1029,27 @@ private slots:
         QCOMPARE(linhas(disp), QStringList({"Area 1", "Area 3"}));
     }
 
+    // The online-area list takes the groups the route guide reports, as that signal carries.
+    void assinaturaGruposAreaOnline()
+    {
+        QVERIFY(FrmCadAreaOnline::staticMetaObject.indexOfSlot(
+                    QMetaObject::normalizedSignature("atualizaAreaGrupos(GruposRotograma&)").constData()) >= 0);
+    }
+
     // The warning after an embark: its text by the number of groups, both lists sorted.
     void avisoEmbarque()
     {
-        frmMsgPopup um(nullptr, 1, {QStringLiteral("B")}, {QStringLiteral("ZZZ1111")});
+        cliConf conf;
+        frmRotogramaFalado layouts(nullptr, &conf);
+        layouts.gruposNaoEmbarcados = QStringList{QStringLiteral("B")};
+        layouts.veiculosNaoEmbarcados = QStringList{QStringLiteral("ZZZ1111")};
+        frmMsgPopup um(&layouts, 1);
         QVERIFY(filho<QPlainTextEdit>(&um, "pltAviso")->toPlainText().startsWith(QStringLiteral("O grupo não foi embarcado")));
-        frmMsgPopup doze(nullptr, 12, {QStringLiteral("Curvas"), QStringLiteral("Acesso")},
-                         {QStringLiteral("XYZ9999"), QStringLiteral("ABC1234")});
+        QCOMPARE(filho<QListWidget>(&um, "lstwVeiculos")->item(0)->text(), QStringLiteral("ZZZ1111"));
+        // The lists are read from the parent: filled in any order, shown sorted.
+        layouts.gruposNaoEmbarcados = QStringList{QStringLiteral("Curvas"), QStringLiteral("Acesso")};
+        layouts.veiculosNaoEmbarcados = QStringList{QStringLiteral("XYZ9999"), QStringLiteral("ABC1234")};
+        frmMsgPopup doze(&layouts, 12);
         QVERIFY(filho<QPlainTextEdit>(&doze, "pltAviso")->toPlainText().startsWith(QStringLiteral("O layout possui no total 12 grupos, porém")));
         QCOMPARE(filho<QListWidget>(&doze, "lstwGrupos")->item(0)->text(), QStringLiteral("Acesso"));
         QCOMPARE(filho<QListWidget>(&doze, "lstwVeiculos")->item(0)->text(), QStringLiteral("ABC1234"));

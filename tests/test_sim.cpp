@@ -127,6 +127,7 @@ private slots:
     void envioFatiadoChegaInteiro();
     void geradorDeterministico();
     void frotaCobreOsComandos();
+    void cargaLeveListavel();
     void cadeiaDeLogin_data();
     void cadeiaDeLogin();
     void respostasVaziasPorCodigo();
@@ -523,6 +524,22 @@ void TestSim::frotaCobreOsComandos()
         esperados << QStringLiteral("sensor %1").arg(s);
     for (const QString& e : esperados)
         QVERIFY2(visto.contains(e), qPrintable(e));
+}
+
+// The light-cargo alert menu shows for any vehicle of class 107 or 108, while its form lists
+// only those of the models 15, 18, 13, 22 and 8: the default fleet has such vehicles and no
+// vehicle of those classes that the form would leave out.
+void TestSim::cargaLeveListavel()
+{
+    const simFrota f(simConfig().veiculos, simConfig().semente, 0, QDateTime(QDate(2026, 12, 11), QTime(8, 0), Qt::UTC));
+    int listaveis = 0;
+    for (const simVeiculo& v : f.veiculos()) {
+        if (v.equipClasse != 107 && v.equipClasse != 108)
+            continue;
+        QVERIFY2(QList<uint8_t>({15, 18, 13, 22, 8}).contains(v.equipModelo), qPrintable(QString::number(v.equipModelo)));
+        ++listaveis;
+    }
+    QVERIFY(listaveis > 0);
 }
 
 void TestSim::cadeiaDeLogin_data()

@@ -57,20 +57,28 @@ private slots:
         QVERIFY(b->getErro().isEmpty());
     }
 
-    // Lowest index first; coordinates as texts that read back to the same double.
+    // Lowest index first; coordinates as the double's exact decimal value with 102 digits after
+    // the point, which reads back to the same double. Route points the same.
     void verticesDaArea()
     {
         baseTeste b;
         b->insPontosArea(3, -23.5, -46.6);
         b->insPontosArea(1, -23.123456789012345, -46.625);
-        b->insPontosArea(2, 0.1, 0.2);
+        b->insPontosArea(2, 0.1, 0);
         const QList<QStringList> v = b->getPontosArea();
         QCOMPARE(v.size(), 3);
         QCOMPARE(v.at(0).value(0), QStringLiteral("1"));
         QCOMPARE(v.at(0).value(1).toDouble(), -23.123456789012345);
-        QCOMPARE(v.at(1), (QStringList{QStringLiteral("2"), QStringLiteral("0.10000000000000001"),
-                                       QStringLiteral("0.20000000000000001")}));
+        QCOMPARE(v.at(1).value(1), QStringLiteral("0.1000000000000000055511151231257827021181583404541015625")
+                                       + QString(102 - 55, QLatin1Char('0')));
+        QCOMPARE(v.at(1).value(2), QStringLiteral("0.") + QString(102, QLatin1Char('0')));
         QCOMPARE(v.at(2).value(0), QStringLiteral("3"));
+        QCOMPARE(v.at(2).value(1), QStringLiteral("-23.5") + QString(101, QLatin1Char('0')));
+
+        b->insPontosRota(1, QStringLiteral("Saída"), 50, -23.5, -46.625);
+        QCOMPARE(b->getPontosRota().value(0).mid(3),
+                 (QStringList{QStringLiteral("-23.5") + QString(101, QLatin1Char('0')),
+                              QStringLiteral("-46.625") + QString(99, QLatin1Char('0'))}));
     }
 
     // The layout and its links go; another layout's links and the actions stay.

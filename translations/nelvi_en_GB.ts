@@ -6426,6 +6426,14 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Quantidade de ações superior a %1.</source>
         <translation>More than %1 actions.</translation>
     </message>
+    <message>
+        <source>Informe o valor de "%1".</source>
+        <translation>Enter the value of "%1".</translation>
+    </message>
+    <message>
+        <source>Valor inválido para "%1": %2</source>
+        <translation>Invalid value for "%1": %2</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>

@@ -6426,6 +6426,14 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Quantidade de ações superior a %1.</source>
         <translation>Cantidad de acciones superior a %1.</translation>
     </message>
+    <message>
+        <source>Informe o valor de "%1".</source>
+        <translation>Ingrese el valor de "%1".</translation>
+    </message>
+    <message>
+        <source>Valor inválido para "%1": %2</source>
+        <translation>Valor inválido para "%1": %2</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>

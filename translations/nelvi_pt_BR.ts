@@ -6426,6 +6426,14 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Quantidade de ações superior a %1.</source>
         <translation>Quantidade de ações superior a %1.</translation>
     </message>
+    <message>
+        <source>Informe o valor de "%1".</source>
+        <translation>Informe o valor de "%1".</translation>
+    </message>
+    <message>
+        <source>Valor inválido para "%1": %2</source>
+        <translation>Valor inválido para "%1": %2</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>

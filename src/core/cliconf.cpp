@@ -120,6 +120,17 @@ void cliConf::setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString
     m_imagens->porVeiculo.insert(veioid, qMakePair(imagem, data));
 }
 
+void cliConf::setFotoMotoristaRecebida(uint16_t ticket, const QByteArray& bytes)
+{
+    m_ticketFotoMotorista = ticket;
+    m_fotoMotorista = bytes;
+}
+
+QByteArray cliConf::getFotoMotoristaRecebida(uint16_t ticket) const
+{
+    return ticket == m_ticketFotoMotorista ? m_fotoMotorista : QByteArray();
+}
+
 void cliConf::limparImagensVeiculos()
 {
     m_imagens->porVeiculo.clear();

@@ -92,6 +92,11 @@ public:
     // The service refused the token request: sigTokenVideoRecusado.
     void recusarTokenVideo(const QString& texto);
 
+    // The file bytes of the photo of the driver last detailed, under its answer's ticket: an
+    // unchanged photo goes back as it came rather than encoded again (emptied with the store).
+    void setFotoMotoristaRecebida(uint16_t ticket, const QByteArray& bytes);
+    QByteArray getFotoMotoristaRecebida(uint16_t ticket) const;
+
     // The last camera image of each vehicle with the date text that came with it, for the
     // vehicle window; a session's images go with its store.
     void setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString& data);  // replaces
@@ -665,6 +670,8 @@ private:
     uint32_t m_expiraTokenVideo = 0;
     uint32_t m_recebidoTokenVideo = 0;  // seconds since 1970 when it was stored
     QString m_endpointVideo;
+    uint16_t m_ticketFotoMotorista = 0;
+    QByteArray m_fotoMotorista;
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;
     std::unique_ptr<tocadorSom> m_tocador;

@@ -95,6 +95,7 @@ void cliConf::finalizarBd()
     m_expiraTokenVideo = 0;
     m_recebidoTokenVideo = 0;
     m_endpointVideo.clear();
+    m_fotoMotorista.clear();
     limparImagensVeiculos();
 }
 

@@ -4,6 +4,10 @@
 
 void stMotorista::fotoJpg(QByteArray& bytes) const
 {
+    if (!fotoRecebida.isEmpty()) {
+        bytes = fotoRecebida;
+        return;
+    }
     if (pixImg.isNull())
         return;
     QBuffer buffer(&bytes);

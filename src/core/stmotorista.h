@@ -23,11 +23,14 @@ struct stMotorista {
     uint32_t motologin = 0;    // 999999 for the generic driver
     uint32_t motosenha = 0;    // 0 to 65535; a secret: never logged
     QPixmap pixImg;
+    QByteArray fotoRecebida;   // the photo's file as the service sent it, while it is not replaced
     uint8_t motoGenerico = 0;
     uint32_t motopaisid = 0;   // 1 Brasil, 2 Argentina
     QString data_invalidacao;  // empty while the driver is active
     uint32_t invalidacao = 0;  // to send: 0 nothing, 1 inactivate, 2 reactivate
 
-    // The photo as a JPEG file image, written into `bytes`; nothing for a null photo.
+    // The photo as a file image, written into `bytes`: the bytes received when the photo was
+    // not replaced (encoding it again loses quality at every save), else JPEG; nothing for a
+    // null photo.
     void fotoJpg(QByteArray& bytes) const;
 };

@@ -53,8 +53,8 @@ int comandos::ack_getDetalheMotorista(tcpClient* conexao, uint16_t, uint16_t nrT
         return 1;
     }
     QPixmap foto;
+    QByteArray bytes;
     if (tamanhoFoto != 0) {
-        QByteArray bytes;
         if (!conexao->lerBloco(bytes, tamanhoFoto, kMaxFotoMotorista)) {
             SLOG(LOG_ERRO, " foto de %u bytes descartada", tamanhoFoto);
             return 1;
@@ -65,6 +65,7 @@ int comandos::ack_getDetalheMotorista(tcpClient* conexao, uint16_t, uint16_t nrT
             return 0;
         }
     }
+    m_conf->setFotoMotoristaRecebida(nrTicket, bytes);
     const auto t = [&](int i) { return QString::fromLatin1(textos[i]); };
     emit getDetalheMotoristaOk(nrTicket, t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7), t(8), filioid,
                                mogroid, chaveiro, login, senha, foto, generico == 1, paisid,

@@ -1,4 +1,7 @@
 // What the map reads of the central's routes, areas and AVD areas, and the AVD-area write.
+#include <cmath>
+#include <cstdio>
+
 #include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
@@ -25,6 +28,24 @@ QStringList dados::getRota(uint32_t rotoid)
     return l;
 }
 
+namespace {
+
+// A route or area vertex's coordinate: the double's exact decimal value with 102 digits after
+// the point, which reads back to the very same double.
+QString coordenadaFixa(double v)
+{
+    char texto[512];
+    const int n = std::snprintf(texto, sizeof texto, "%.102f", v);
+    if (n <= 0 || n >= int(sizeof texto) || !std::isfinite(v))
+        return QString::number(v, 'g', 17);
+    for (int i = 0; i < n; ++i)
+        if (texto[i] != '-' && (texto[i] < '0' || texto[i] > '9'))
+            texto[i] = '.';  // the C locale's decimal mark may be a comma
+    return QString::fromLatin1(texto, n);
+}
+
+}  // namespace
+
 QList<QStringList> dados::getPontosRota()
 {
     leituraBd r = ler(QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, ponlongitude "
@@ -32,10 +53,8 @@ QList<QStringList> dados::getPontosRota()
                       {}, QT_TR_NOOP("Erro ao obter dados da tabela pontos_rota.\nDetalhes: "));
     QList<QStringList> linhas;
     while (r.next()) {
-        // Coordinates as texts that read back to the very same double.
         linhas << QStringList{r.valor(0).toString(), r.valor(1).toString(), r.valor(2).toString(),
-                              QString::number(r.valor(3).toDouble(), 'g', 17),
-                              QString::number(r.valor(4).toDouble(), 'g', 17)};
+                              coordenadaFixa(r.valor(3).toDouble()), coordenadaFixa(r.valor(4).toDouble())};
     }
     return linhas;
 }
@@ -46,8 +65,8 @@ QList<QStringList> dados::getPontosArea()
                       {}, QT_TR_NOOP("Erro ao obter dados da tabela pontos_area.\nDetalhes: "));
     QList<QStringList> linhas;
     while (r.next())
-        linhas << QStringList{r.valor(0).toString(), QString::number(r.valor(1).toDouble(), 'g', 17),
-                              QString::number(r.valor(2).toDouble(), 'g', 17)};
+        linhas << QStringList{r.valor(0).toString(), coordenadaFixa(r.valor(1).toDouble()),
+                              coordenadaFixa(r.valor(2).toDouble())};
     return linhas;
 }
 

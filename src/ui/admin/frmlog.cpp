@@ -56,8 +56,9 @@ W* novo(QWidget* pai, const char* nome)
 
 QComboBox* comTodos(QWidget* pai, const char* nome)
 {
+    // "Todos" means "%" from the start: OK may come before the list arrives.
     auto* c = novo<QComboBox>(pai, nome);
-    c->addItem(frmLog::tr("Todos"));
+    c->addItem(frmLog::tr("Todos"), QStringLiteral("%"));
     return c;
 }
 

@@ -9,9 +9,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QValidator>
 #include <QScrollArea>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -556,6 +558,31 @@ bool frmCadEventoBase::validarTamanhoEvento() const
     return montarDescricaoEvento().size() < textoAlerta::kLimiteCondicao;
 }
 
+// A value field a row shows must hold a value its validator accepts whole: the validator lets
+// an empty or half-typed text (an intermediate state) stand while one types, not on save.
+bool frmCadEventoBase::valoresCompletos()
+{
+    QList<sFrameEventoItemAbstract*> todas = linhasEvento();
+    todas += linhasAcao();
+    for (const sFrameEventoItemAbstract* l : qAsConst(todas)) {
+        if (l->codigo() == QLatin1String("-1") || !l->valorVisivel())
+            continue;
+        QString texto = l->textoValor();
+        const QString campo = l->cboEvento->currentText();
+        if (texto.trimmed().isEmpty()) {
+            mensagem(tr("Informe o valor de \"%1\".").arg(campo), true);
+            return false;
+        }
+        int pos = 0;
+        const QValidator* v = l->edtValor->validator();
+        if (v && v->validate(texto, pos) != QValidator::Acceptable) {
+            mensagem(tr("Valor inválido para \"%1\": %2").arg(campo, l->textoValor()), true);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool frmCadEventoBase::condicoesValidas()
 {
     if (politica.maxCondicoes > 0) {
@@ -602,6 +629,8 @@ void frmCadEventoBase::salvar()
                  true);
         return;
     }
+    if (!valoresCompletos())
+        return;
     const QByteArray sufixo(familia.sufixo);
     if (editando)
         QMetaObject::invokeMethod(this, ("atualizarEvento" + sufixo).constData(), Qt::DirectConnection,

@@ -105,6 +105,7 @@ protected:
     virtual sFrameEventoItemAbstract* criarLinha(QWidget* pai, int tipoLinha);
     // Whether the rows may be saved; shows its own box when not.
     virtual bool condicoesValidas();
+    bool valoresCompletos();
 
     // The family's association list has been stored: reload, select, empty, show, stop waiting.
     void associacaoRecebida();

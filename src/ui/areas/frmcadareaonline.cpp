@@ -248,7 +248,7 @@ void FrmCadAreaOnline::fimCarga()
     emit updateDadosRotograma();
 }
 
-void FrmCadAreaOnline::atualizaAreaGrupos() { fecharAguarde(); }
+void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma&) { fecharAguarde(); }
 
 // A refused list ends the load; a refused authentication lets "Adicionar" ask again.
 void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, const QString&)

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/ponto.h"
+#include "core/rotograma.h"
 #include "store/dadosareaavd.h"
 #include "store/dadosareacircular.h"
 #include "ui/areas/frmcadareaonlinewebframe.h"
@@ -69,7 +70,7 @@ public slots:
     void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
     void comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro);
     // The route guide reported its groups: its data is current.
-    void atualizaAreaGrupos();
+    void atualizaAreaGrupos(GruposRotograma& grupos);  // the guide reloaded: the wait is over
     void on_btnAdicionar_clicked();
     void on_btnEditar_clicked();
     void on_btnCopiar_clicked();

@@ -90,7 +90,7 @@ void comandosGrade::desbloquear(tabelaMonitor& grade, cliConf* conf)
 void comandosGrade::bloquearGradual(tabelaMonitor& grade, cliConf* conf)
 {
     const quadroComando q(grade, conf);
-    if (q.veioid() == 0)  // no right of its own: the logins' command rights hold no bit for it
+    if (!q.autorizado(kDireitoBloqueio) || q.veioid() == 0)
         return;
     const dadosVeiculo vei = conf->getVeiculo(q.veioid());
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(q.veioid());

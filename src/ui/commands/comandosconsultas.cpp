@@ -247,7 +247,9 @@ void comandosGrade::criarPontoReferencia(tabelaMonitor& grade, cliConf* conf)
         const float f = float(a - graus) * 60.0f;
         const int minutos = int(f);
         const float segundos = (f - float(minutos)) * 60.0f;
-        return QStringList{QString::number(v < 0 ? -graus : graus), QString::number(minutos),
+        // The sign lives in the degrees' text, so -0.5 gives "-0" and stays in its hemisphere.
+        const QString g = (v < 0 ? QStringLiteral("-") : QString()) + QString::number(graus);
+        return QStringList{g, QString::number(minutos),
                            QString::number(double(segundos), 'f', 2)};
     };
     const QStringList lat = partes(posicao.getVeiplatitude());

@@ -80,17 +80,25 @@ void comandosGrade::horimetro(tabelaMonitor& grade, cliConf* conf)
         emit grade.setHorimetro(&grade, q.veioid(), uint32_t(caixa->value()));
 }
 
-// The odometer as typed, dots and commas dropped. A masked field holds digits only and is 0
-// while untouched; a bare field that is not a whole number of at most 32 bits is refused and
-// the dialog stays open on it.
-bool comandosGrade::lerOdometro(const QString& texto, bool mascarado, uint32_t* valor)
+// The odometer as typed, dots and commas dropped. A masked field counts only when every digit
+// place is filled (a blank place would shift the value by a power of ten); a bare field must be
+// a whole number of at most 32 bits. Anything else is refused and the dialog stays open on it.
+bool comandosGrade::lerOdometro(const QString& texto, const QString& mascara, uint32_t* valor)
 {
+    if (!mascara.isEmpty()) {
+        // The field's text drops the blanks of unfilled places and keeps the separators.
+        if (texto.size() != mascara.size())
+            return false;
+        for (int i = 0; i < texto.size(); ++i) {
+            const QChar c = texto.at(i);
+            const bool ok = mascara.at(i) == QLatin1Char('0') ? c >= QLatin1Char('0') && c <= QLatin1Char('9')
+                                                              : c == mascara.at(i);
+            if (!ok)
+                return false;
+        }
+    }
     QString digitos = texto;
     digitos.remove(QLatin1Char('.')).remove(QLatin1Char(','));
-    if (mascarado && digitos.isEmpty()) {
-        *valor = 0;
-        return true;
-    }
     static const QRegularExpression kInteiro(QStringLiteral("^[0-9]{1,10}$"));
     if (!kInteiro.match(digitos).hasMatch())
         return false;
@@ -118,7 +126,6 @@ void comandosGrade::hodometro(tabelaMonitor& grade, cliConf* conf)
     auto* campo = new QLineEdit(&d);
     campo->setObjectName(QStringLiteral("valor"));
     QString rotulo;
-    bool mascarado = true;
     if (modelo == 0) {
         campo->setInputMask(QStringLiteral("000.000"));
         rotulo = tabelaMonitor::tr("Odômetro (Máx. 100.000 km):");
@@ -129,13 +136,12 @@ void comandosGrade::hodometro(tabelaMonitor& grade, cliConf* conf)
         campo->setCursorPosition(0);
         campo->setFixedSize(70, 20);
         rotulo = tabelaMonitor::tr("Odômetro (Máx. 999.999,9 km):");
-    } else {
-        mascarado = false;
     }
+    const QString mascara = campo->inputMask().section(QLatin1Char(';'), 0, 0);
     uint32_t valor = 0;
     QObject::disconnect(d.ok, &QPushButton::clicked, &d, &QDialog::accept);
     QObject::connect(d.ok, &QPushButton::clicked, &d, [&] {
-        if (lerOdometro(campo->text(), mascarado, &valor))
+        if (lerOdometro(campo->text(), mascara, &valor))
             d.accept();
         else
             conf->getApresentador().informacao(&d, d.windowTitle(), tabelaMonitor::tr("Valor de odômetro inválido."));

@@ -45,8 +45,8 @@ void fusoHorario(tabelaMonitor& grade, cliConf* conf, bool tms3);
 void horimetro(tabelaMonitor& grade, cliConf* conf);
 void hodometro(tabelaMonitor& grade, cliConf* conf);
 // The odometer's typed text as a number: false when a bare field holds no whole number of at
-// most 32 bits; a masked field with no digit is 0.
-bool lerOdometro(const QString& texto, bool mascarado, uint32_t* valor);
+// most 32 bits, or a masked field (`mascara` not empty) has a digit place unfilled.
+bool lerOdometro(const QString& texto, const QString& mascara, uint32_t* valor);
 void resetAlarme(tabelaMonitor& grade, cliConf* conf, bool limparPerfil);
 
 // Register fields 0 to 5 (notes, descriptions, fleet, group), the latest notes, and the list

@@ -26,6 +26,8 @@ namespace {
 constexpr uint64_t kDireitoJanela = 0x800;
 constexpr int kLinhaGrupo = 8;
 const QString kNenhuma = QStringLiteral("-1");
+// The item a row keeps as it came, its code not being in the catalogue.
+const char* const kItemMantido = "itemMantido";
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone)
 {
@@ -244,9 +246,29 @@ void frmCadGrupoComando::adicionarItemAcao(QString eveacao)
     if (eveacao.isEmpty()) {
         l->cboEvento->setCurrentIndex(0);
         l->cboEventoAtivado(0, QString(), QString());
-    } else {
+    } else if (!manterItem(l, eveacao)) {
         l->carregar(eveacao);
     }
+}
+
+// An item whose code the catalogue does not offer would load as "Nenhuma" and be lost at the
+// next save: the row shows it by its code and the save writes it back as it came.
+bool frmCadGrupoComando::manterItem(sFrameEventoItem* l, const QString& eveacao)
+{
+    const QStringList pecas = eveacao.split(QLatin1Char(' '));
+    if (pecas.size() < 3)
+        return false;
+    bool numero = false;
+    const int codigo = pecas.at(0).toInt(&numero);
+    for (int i = 0; numero && i < l->cboEvento->count(); ++i)
+        if (l->cboEvento->itemData(i).toString().toInt() == codigo)
+            return false;
+    l->cboEvento->setCurrentIndex(0);
+    l->cboEventoAtivado(0, QString(), QString());
+    l->cboEvento->addItem(pecas.at(0), pecas.at(0));
+    l->cboEvento->setCurrentIndex(l->cboEvento->count() - 1);
+    l->setProperty(kItemMantido, eveacao);
+    return true;
 }
 
 void frmCadGrupoComando::removerItemAcao(QWidget* w)
@@ -267,19 +289,24 @@ void frmCadGrupoComando::descartar(QWidget* linha)
 QString frmCadGrupoComando::configuracao() const
 {
     return QStringLiteral("533 y ") + (chkInicioOperacao->isChecked() ? QStringLiteral("1 ") : QStringLiteral("0 "))
-           + itensAcao::juntar(linhas(), itensAcao::itemGrupo);
+           + itensAcao::juntar(linhas(), [](const sFrameEventoItem& l) {
+                 const QString mantido = l.property(kItemMantido).toString();
+                 if (!mantido.isEmpty() && l.codigo() == mantido.section(QLatin1Char(' '), 0, 0))
+                     return mantido;
+                 return itensAcao::itemGrupo(l);
+             });
 }
 
 // The edited group goes as it is: the service keeps what it is sent.
 void frmCadGrupoComando::btnSalvar_clicked()
 {
-    if (layoutLinhas->count() == 0) {
-        conf->getApresentador().critico(this, windowTitle(), tr("Não há nenhuma ação!"));
-        return;
-    }
     QListWidgetItem* atual = lstwGrupoComando->currentItem();
     if (!atual) {
         informar(tr("é necessario selecionar um grupo de comandos!"));
+        return;
+    }
+    if (layoutLinhas->count() == 0) {
+        conf->getApresentador().critico(this, windowTitle(), tr("Não há nenhuma ação!"));
         return;
     }
     emit inserirGrupoComando(this, atual->data(Qt::UserRole).toUInt(), edtNome->text().simplified(), configuracao());

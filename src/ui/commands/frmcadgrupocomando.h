@@ -60,6 +60,7 @@ signals:
 private:
     void removerLinhas();
     void descartar(QWidget* linha);
+    bool manterItem(sFrameEventoItem* linha, const QString& eveacao);
     QList<QStringList> catalogo() const;  // what a row's item combo offers: text, data
     bool perguntar(const QString& texto);
     void informar(const QString& texto);

@@ -164,6 +164,8 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
     r.motologin = motologin;
     r.motosenha = motosenha;
     r.pixImg = pixImg;
+    if (!pixImg.isNull())
+        r.fotoRecebida = conf->getFotoMotoristaRecebida(nrTicket);
     r.motoGenerico = motoGenerico ? 1 : 0;
     r.motopaisid = motopaisid;
     r.data_invalidacao = data_invalidacao;

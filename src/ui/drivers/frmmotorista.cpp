@@ -327,6 +327,7 @@ void frmMotorista::on_btnLoadImagem_clicked()
         return;
     }
     ui->lblImagem->setPixmap(QPixmap::fromImage(foto));
+    m_fotoTrocada = true;
 }
 
 // Hiding ends the editor's run as rejected: nothing typed is kept.
@@ -490,8 +491,10 @@ void frmMotorista::on_btnSalvar_clicked()
     r.motologin = ui->ledtLogin->text().toUInt();
     r.motosenha = ui->ledtSenha->text().toUInt();
     const QPixmap foto = ui->lblImagem->pixmap(Qt::ReturnByValue);
-    if (!foto.isNull())
+    if (!foto.isNull() && m_fotoTrocada) {
         r.pixImg = foto;
+        r.fotoRecebida.clear();
+    }
     r.motopaisid = generico ? idBrasil : dadoNumero(ui->cmbPais);
     if (r.motopaisid == idBrasil) {
         if (!validarDocumentoBr(generico))

@@ -69,6 +69,7 @@ private:
     std::unique_ptr<Ui::dlgMotorista> ui;
     cliConf* conf;
     stMotorista* registro;
+    bool m_fotoTrocada = false;  // a photo was loaded from a file
     const uint32_t idBrasil = 1;
     const uint32_t idArgentina = 2;
 };

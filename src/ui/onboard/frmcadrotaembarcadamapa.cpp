@@ -166,18 +166,24 @@ void frmCadRotaEmbarcadaMapa::verificarRota()
     pedido.setRawHeader("Authorization", QStringLiteral("token %1 language %2").arg(m_token, language()).toUtf8());
     QNetworkReply* reply = m_rede->get(pedido);
     const bool chegou = esperar(reply);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = chegou ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    const bool falhou = !chegou || reply->error() != QNetworkReply::NoError;
     const QString erro = chegou ? reply->errorString() : tr("Tempo esgotado aguardando o serviço de rotas.");
     reply->deleteLater();
-    if (chegou && status == 200) {
-        m_associado = true;
-    } else if (chegou && status == 204) {
+    apresentador& caixas = conf->getApresentador();
+    // Any status but 200 and 204 (none at all reads 0) gets its box; a failed reply, an HTTP
+    // error status included, gets the reason's box after it.
+    if (status == 200) {
+        m_associado = !falhou;
+    } else if (status == 204) {
         if (m_dados.rtedisponivel == 0)
-            conf->getApresentador().informacao(this, tr("Aviso"), tr("Nenhum trajeto foi associado!"));
-    } else if (status != 0) {
-        conf->getApresentador().informacao(this, tr("Rotas Embarcadas"), tr("Erro(%1), ao associar o Mapa!").arg(status));
+            caixas.informacao(this, tr("Aviso"), tr("Nenhum trajeto foi associado!"));
     } else {
-        conf->getApresentador().informacao(this, tr("Rotas Embarcadas"), tr("Erro ao associar Mapa! - %1").arg(erro));
+        caixas.informacao(this, tr("Rotas Embarcadas"), tr("Erro(%1), ao associar o Mapa!").arg(status));
+    }
+    if (falhou) {
+        m_associado = false;
+        caixas.informacao(this, tr("Rotas Embarcadas"), tr("Erro ao associar Mapa! - %1").arg(erro));
     }
 }
 

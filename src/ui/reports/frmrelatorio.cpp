@@ -165,7 +165,7 @@ QString frmRelatorio::textoPagina(int32_t pagina) const
     const int tamanho = nul ? int(nul - inicio) : fim;
     if (tamanho == 0)
         return QString();
-    QString t = QString::fromLatin1(inicio, tamanho) + QLatin1Char('>');
+    QString t = QString::fromLatin1(inicio, tamanho);
     t.remove(QLatin1Char('\n'));
     t.remove(QLatin1Char('\r'));
     t.replace(QLatin1Char('"'), QLatin1Char('\''));

@@ -151,6 +151,7 @@ void frmRelatorioImagens::on_btnBuscar_clicked()
         return;
     listaAtual.clear();
     listaFiltrada.clear();
+    pontosPedidos.clear();
     filtroAplicado = false;
     habilitarFiltros(false);
     ui->tblwArquivos->setRowCount(0);
@@ -201,8 +202,12 @@ void frmRelatorioImagens::tblwArquivos_clicked(int row, int)
     const SInformacoesImagens* r = listaAtual.at(row);
     const uint32_t ponto = r->getPontoReferencia();
     if (!conf->nomesPontosReferencia.contains(ponto)) {
+        // Selecting the first row also reports it clicked: the name is asked for once.
         linhaPendente = uint16_t(row);
-        emit getPontoReferencia(this, ponto);
+        if (!pontosPedidos.contains(ponto)) {
+            pontosPedidos.insert(ponto);
+            emit getPontoReferencia(this, ponto);
+        }
         return;
     }
     montarHtml(r->getEntradas(), r->getSaidas(), r->getInformacoes(),

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -92,5 +93,6 @@ private:
     QList<SInformacoesImagens*> listaFiltrada;
     bool filtroAplicado = false;
     uint16_t linhaPendente = 0;
+    QSet<uint32_t> pontosPedidos;  // names asked for and not answered yet: asked once
     int32_t qtdeRegistros = 0;
 };

@@ -133,6 +133,7 @@ void frmRelatorioImagens::getPontoReferenciaOk(uint16_t nrTicket, const QString&
     if (c.solicitante != this)
         return;
     const uint32_t id = c.dados.toUInt();
+    pontosPedidos.remove(id);
     conf->insPontoReferencia(dadosPontoReferencia(id, 0, porenome, QString(), 0, 0, 0, 0, QString(), 0, QString(), 0));
     if (!conf->nomesPontosReferencia.contains(id))
         conf->nomesPontosReferencia.insert(id, porenome);

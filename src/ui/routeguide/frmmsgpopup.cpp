@@ -1,8 +1,9 @@
 #include "ui/routeguide/frmmsgpopup.h"
 
+#include "ui/routeguide/frmrotogramafalado.h"
 #include "ui_frmmsgpopup.h"
 
-frmMsgPopup::frmMsgPopup(QWidget* parent, int totalGrupos, const QStringList& grupos, const QStringList& veiculos)
+frmMsgPopup::frmMsgPopup(QWidget* parent, int totalGrupos)
     : QDialog(parent), ui(new Ui::frmMsgPopup)
 {
     const QString texto =
@@ -14,8 +15,11 @@ frmMsgPopup::frmMsgPopup(QWidget* parent, int totalGrupos, const QStringList& gr
                        "configurações não são compatíveis com os equipamentos instalados.");
     ui->setupUi(this);
     ui->pltAviso->insertPlainText(texto);
-    ui->lstwGrupos->addItems(grupos);
-    ui->lstwVeiculos->addItems(veiculos);
+    // Any other parent has no lists: the warning then lists nothing.
+    if (const auto* layouts = qobject_cast<const frmRotogramaFalado*>(parent)) {
+        ui->lstwGrupos->addItems(layouts->gruposNaoEmbarcados);
+        ui->lstwVeiculos->addItems(layouts->veiculosNaoEmbarcados);
+    }
 }
 
 frmMsgPopup::~frmMsgPopup() { delete ui; }

@@ -1,8 +1,8 @@
 #pragma once
 // The warning after an embark: rule groups of the layout that did not go to vehicles whose
-// terminals cannot take them, and the plates of those vehicles.
+// terminals cannot take them, and the plates of those vehicles, both read from the layout
+// window that is its parent.
 #include <QDialog>
-#include <QStringList>
 
 namespace Ui {
 class frmMsgPopup;
@@ -12,7 +12,7 @@ class frmMsgPopup : public QDialog
 {
     Q_OBJECT
 public:
-    frmMsgPopup(QWidget* parent, int totalGrupos, const QStringList& grupos, const QStringList& veiculos);
+    frmMsgPopup(QWidget* parent, int totalGrupos);
     ~frmMsgPopup() override;
 
 private slots:

@@ -38,6 +38,10 @@ public:
 
     bool isAdicionandoGrupo() const { return adicionandoGrupo; }
 
+    // What the embark warning (frmMsgPopup) reads from this window, filled by the embark's
+    // acceptance: the rule groups not embarked and the plates that cannot take them.
+    QStringList gruposNaoEmbarcados, veiculosNaoEmbarcados;
+
 public slots:
     void exibir();
     void limpar();  // the session ended: a load in course stops
@@ -140,7 +144,6 @@ private:
     QMap<QString, membroGrupoRotograma> areasPorNome;
     int32_t totalVertices = 0;
     QPointer<frmSelecionarVeiculos> seletorVeiculos;
-    QStringList gruposNaoEmbarcados, veiculosNaoEmbarcados;
     // The arrow road: the answers only count while this window waits for them.
     enum class esperaSetas { nenhuma, credenciais, setas };
     esperaSetas aguardandoSetas = esperaSetas::nenhuma;

@@ -136,7 +136,7 @@ void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
                 veiculosNaoEmbarcados << d.getVeiplaca();
         }
     if (!gruposNaoEmbarcados.isEmpty() && !veiculosNaoEmbarcados.isEmpty()) {
-        frmMsgPopup aviso(this, ui->tbGrupos->count(), gruposNaoEmbarcados, veiculosNaoEmbarcados);
+        frmMsgPopup aviso(this, ui->tbGrupos->count());
         aviso.exec();
         return;
     }

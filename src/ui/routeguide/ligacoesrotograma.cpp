@@ -25,7 +25,7 @@ const ligacao kLinhas[] = {
 
     // The online-area list asks for the groups' areas after its own load.
     {"FrmCadAreaOnline", SIGNAL(updateDadosRotograma()), "frmRotogramaFalado", SLOT(updateDadosDeRotograma())},
-    {"frmRotogramaFalado", SIGNAL(atualizaAreasGrupos(GruposRotograma&)), "FrmCadAreaOnline", SLOT(atualizaAreaGrupos())},
+    {"frmRotogramaFalado", SIGNAL(atualizaAreasGrupos(GruposRotograma&)), "FrmCadAreaOnline", SLOT(atualizaAreaGrupos(GruposRotograma&))},
 
     // Layouts, groups and their members.
     {"frmRotogramaFalado", SIGNAL(iuLayoutRotograma(QObject*, uint16_t, uint32_t, QString)), "tcpClientPrincipal", SLOT(iuLayoutRotograma(QObject*, uint16_t, uint32_t, QString))},

@@ -8,6 +8,7 @@
 // Answers act only on this window's own tickets, and the password, driver and map answers only
 // while the vehicle they were asked for is the one shown. Live positions and occurrences act
 // only for the shown vehicle while the window is visible.
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -37,6 +38,11 @@ class frmVeiculo : public QDialog
 public:
     frmVeiculo(QWidget* parent, cliConf* conf);
     ~frmVeiculo() override;
+
+    // The UTC instant of a decoded password's day of the month and "hh:mm" time: in the month
+    // of `agoraUtc`, or the month before when that lies an hour or more ahead. Invalid when the
+    // day or time makes no date there: such values are shown as they came.
+    static QDateTime instanteSenha(uint8_t dia, const QString& hora, const QDateTime& agoraUtc);
 
     // The page the next display opens on; each display clears all four.
     void setAbrirImagem(bool b) { abrirImagem = b; }

@@ -145,19 +145,29 @@ void frmVeiculo::escreverPosicaoSenha(double latitude, double longitude)
     longitudeSenha = longitude;
 }
 
-// The password's day of the month and UTC time, placed in this month (the last one when that
-// lies an hour or more ahead) and shown in the user's zone. A day or time that makes no date
-// is shown as it came.
+QDateTime frmVeiculo::instanteSenha(uint8_t dia, const QString& hora, const QDateTime& agoraUtc)
+{
+    // A time that is none would be taken as midnight, and a day the month lacks would move to
+    // the month's last.
+    const QTime horario = QTime::fromString(hora, QStringLiteral("hh:mm"));
+    QDate data(agoraUtc.date().year(), agoraUtc.date().month(), dia);
+    if (!horario.isValid() || !data.isValid())
+        return QDateTime();
+    if (QDateTime(data, horario, Qt::UTC) >= agoraUtc.addSecs(3600)) {
+        data = data.addMonths(-1);
+        if (data.day() != dia)
+            return QDateTime();
+    }
+    return QDateTime(data, horario, Qt::UTC);
+}
+
+// The password's day and time shown in the user's zone, or as they came when they make no date.
 QString frmVeiculo::textoDiaHora(uint8_t dia, const QString& hora)
 {
     const QDateTime relogio = conf->paraUtc(conf->dataHoraAtual());
-    const QDateTime agora(relogio.date(), relogio.time(), Qt::UTC);
-    QDateTime quando(QDate(agora.date().year(), agora.date().month(), dia),
-                     QTime::fromString(hora, QStringLiteral("hh:mm")), Qt::UTC);
+    const QDateTime quando = instanteSenha(dia, hora, QDateTime(relogio.date(), relogio.time(), Qt::UTC));
     if (!quando.isValid())
         return QStringLiteral("Dia: ") + QString::number(dia) + QStringLiteral(", Hora: ") + hora;
-    if (quando >= agora.addSecs(3600))
-        quando = quando.addMonths(-1);
     const QDateTime local = conf->deUtc(quando);
     return QStringLiteral("Dia: ") + QString::number(local.date().day()) + QStringLiteral(", Hora: ")
            + local.toString(QStringLiteral("hh:mm")) + QStringLiteral(" (") + conf->textoOffsetUtcEm(quando)
