@@ -14,7 +14,8 @@ if ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends xdotool imagemagick
 fi
-bash "$top/scripts/build.sh"
+# NELVI_NO_BUILD=1 takes the binaries already in the build folder.
+[ -n "${NELVI_NO_BUILD:-}" ] || bash "$top/scripts/build.sh"
 
 tmp=$(mktemp -d)
 pids=()
