@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -758,7 +759,7 @@ private slots:
         m_sim->roteiroRecusar(125, QStringLiteral("Sem acesso à configuração"));
         acionarConfigurar(*j);
         QTRY_VERIFY(j->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Sem acesso à configuração")));
-        QTest::qWait(20);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
         QVERIFY(!dialogoDe(*j)->isVisible());
     }
 
