@@ -45,6 +45,9 @@ if [ -x "$build/sim/nelvi-sim" ]; then
   sim_pid=$!
   trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true' EXIT
   sleep 1
+  # The dialog's fields come pre-filled with the words "usuario" and "login" (later with the
+  # last ones typed): say what goes there.
+  echo "Log in to the simulator with user \"teste\", login \"teste\", password \"teste\"."
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   xvfb-run -a -s "-screen 0 1600x1000x24" "$build/src/nelvi" -p "$port" "$@"

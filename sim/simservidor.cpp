@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <sys/ioctl.h>
 
 #include "simcodec.h"
 #include "simfrota.h"
@@ -145,6 +146,22 @@ bool simServidor::esperarQuadro(const std::function<bool(const simQuadro&)>& pre
     laco.exec();
     disconnect(ligacao);
     return achou;
+}
+
+bool simServidor::ocioso() const
+{
+    if (m_atrasosPendentes > 0)
+        return false;
+    for (const conexao& c : m_conexoes) {
+        if (!c.socket || c.funcao == papel::eventos || c.socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        int noSistema = 0;
+        if (c.socket->socketDescriptor() >= 0 && ::ioctl(int(c.socket->socketDescriptor()), FIONREAD, &noSistema) != 0)
+            noSistema = 0;
+        if (!c.entrada.isEmpty() || c.socket->bytesAvailable() > 0 || c.socket->bytesToWrite() > 0 || noSistema > 0)
+            return false;
+    }
+    return true;
 }
 
 int simServidor::conexaoPrincipal() const { return m_principal; }
@@ -284,7 +301,11 @@ bool simServidor::aplicarRegra(const simQuadro& q)
     case regra::silenciar:
         break;
     case regra::atrasar:
-        QTimer::singleShot(it->atrasoMs, this, [this, q] { responderEmbutido(q); });
+        ++m_atrasosPendentes;
+        QTimer::singleShot(it->atrasoMs, this, [this, q] {
+            --m_atrasosPendentes;
+            responderEmbutido(q);
+        });
         break;
     }
     return true;

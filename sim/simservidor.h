@@ -70,6 +70,10 @@ public:
     // Runs the event loop until a received frame matches (frames already recorded are
     // looked at first), or the time runs out.
     bool esperarQuadro(const std::function<bool(const simQuadro&)>& pred, int ms = 5000);
+    // Nothing in flight on the request connections (main and temporary): nothing unread here
+    // or in the system, nothing waiting to be written, no late answer due. The events stream
+    // is left out. Tests wait on it together with the client's side (tests/support/ocioso.h).
+    bool ocioso() const;
 
     // Connections.
     int conexaoPrincipal() const;             // the connection whose login came first (-1 none)
@@ -197,4 +201,5 @@ private:
     qint64 m_ultimoTique = 0;
     uint16_t m_ticketEvento = 0;
     int m_eventosEnviados = 0;
+    int m_atrasosPendentes = 0;  // late answers (standing rule) not sent yet
 };

@@ -20,6 +20,7 @@
 #include "ambienteteste.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
+#include "ocioso.h"
 #include "sessaosim.h"
 #include "simacoes.h"
 #include "simembarcados.h"
@@ -66,7 +67,7 @@ class TestAcoes : public QObject
         QVERIFY(QTest::qWaitFor([&] { return lista->isVisible() && lstw()->count() > 0; }, 5000));
         // the last lookup answered too
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 210; }));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
     }
     QList<int> pedidos() const
     {
@@ -115,7 +116,7 @@ class TestAcoes : public QObject
         mostrarLista();
         selecionar(5);
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 169; }));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         s->sim.limparRecebidos();
         comEditor([&] { clicar(lista.get(), "btnEditar"); }, noEditor);
     }
@@ -186,7 +187,7 @@ private slots:
     {
         abrir(~0ull & ~0x8000ull);
         lista->show();
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QCOMPARE(caixas(), QStringList{QStringLiteral("Restrição: Permissão negada!")});
         QVERIFY(pedidos().isEmpty());
         QVERIFY(!lista->isVisible());
@@ -237,7 +238,7 @@ private slots:
         mostrarLista();
         selecionar(id);
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 169; }));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         s->sim.limparRecebidos();
         comEditor([&] { clicar(lista.get(), "btnEditar"); }, [&] {
             QCOMPARE(editor->windowTitle(), QStringLiteral("Cadastro de Ações Embarcadas - AVD ") + guardada.nome);
@@ -314,7 +315,7 @@ private slots:
             QVERIFY(editor->isVisible());
         });
         QVERIFY(caixas().last().endsWith(mensagem));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(!pedidos().contains(166));
     }
 
@@ -353,7 +354,7 @@ private slots:
         nomes = nomes.left(nomes.lastIndexOf(QStringLiteral("@|@")));
         mostrarLista();
         selecionar(5);
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         comEditor([&] { clicar(lista.get(), "btnEditar"); }, [&] {
             QCOMPARE(linhas("tabModulos").first()->cboEvento->currentData().toString(), QStringLiteral("47"));
         });
@@ -538,7 +539,7 @@ private slots:
         clicar(layouts.get(), "btnEmbarcar");
         QVERIFY(QTest::qWaitFor([&] { return caixas().contains(QStringLiteral(
             "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, 3000));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(!pedidos().contains(172));
 
         const uint32_t v = veiculos->itemData(semAcessorio).toUInt();
@@ -674,7 +675,7 @@ private slots:
         const int antes = acoesClassicas()->count();
         clicar(classica.get(), "btnExcluir");
         QCOMPARE(acoesClassicas()->count(), antes - 1);
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(!pedidos().contains(87) && !pedidos().contains(92) && !pedidos().contains(91));
     }
 

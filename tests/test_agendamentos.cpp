@@ -16,6 +16,7 @@
 #include "apresentadorgravador.h"
 #include "areatrabalhogravador.h"
 #include "conexaosim.h"
+#include "ocioso.h"
 #include "core/cliconf.h"
 #include "base/stidioma.h"
 #include "dispatch/comandos.h"
@@ -290,7 +291,7 @@ private slots:
         j.show();
         QVERIFY(s.esperar(348, 1));
         QTRY_COMPARE(s.conf()->getGruposFeriado().size(), 3);
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(s.c.sim, s.c.cliente.raiz.get()));
         QCOMPARE(t->rowCount(), 0);
         s.c.sim.roteiroLimpar(348);
         j.show();
@@ -351,7 +352,7 @@ private slots:
         t->setCurrentCell(0, 0);
         filho<QPushButton>(&j, "btnExcluir")->click();
         QVERIFY(s.esperar(349, 3));
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(s.c.sim, s.c.cliente.raiz.get()));
         QCOMPARE(s.c.caixas->caixas.size(), caixas + 1);  // the question only
         QCOMPARE(s.pedidos(348).size(), 2);
     }

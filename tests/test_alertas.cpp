@@ -23,6 +23,7 @@
 #include "apresentadorgravador.h"
 #include "baseteste.h"
 #include "janelasim.h"
+#include "ocioso.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -786,7 +787,7 @@ private slots:
                                      .texto(QStringLiteral("a")).texto(QString()).bytes();
         QVERIFY(ss.resposta(21, simcodec::respostaArrays({comId, semId}),
                             [] { return baseTeste::contar(QStringLiteral("evento")) > 0; }));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(ss.sim, ss.cliente.raiz.get()));
         QCOMPARE(baseTeste::linhas(QStringLiteral("select eveoid, eveevento, evetpequipamento from evento")),
                  QStringList{"70|102 > 1|1"});
     }
@@ -842,7 +843,7 @@ private slots:
         m_sim->limparRecebidos();
         m_caixas->caixas.clear();
         f->show();
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->caixas.first().titulo, QStringLiteral("Restrição"));
         QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("Permissão negada!"));
@@ -964,7 +965,7 @@ private slots:
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->caixas.first().texto,
                  QStringLiteral("Identificamos um número elevado de ações.Remova uma ou mais ações e tente salvar novamente"));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QVERIFY(pedidos().isEmpty());
         QVERIFY(!f->scrollEventos->isHidden());
 
@@ -1091,7 +1092,7 @@ private slots:
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->caixas.first().texto,
                  QStringLiteral("A requisição é grande demais para ser enviada ao servidor e foi cancelada."));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QVERIFY(pedidos().isEmpty());
         QCOMPARE(f->veiculosDentro->rowCount(), agora);
     }

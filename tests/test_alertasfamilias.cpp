@@ -18,6 +18,7 @@
 #include "dispatch/comandos.h"
 #include "janelasim.h"
 #include "net/tcpclient.h"
+#include "ocioso.h"
 #include "sessaosim.h"
 #include "simcodec.h"
 #include "store/dadosatuador.h"
@@ -559,7 +560,7 @@ private slots:
         for (tcpClient* t : m_j->janela->findChildren<tcpClient*>())
             if (t->getTipo() == tcpClient::principal)
                 t->getLayoutTMS3(m_j->janela.get());
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QCOMPARE(m_j->pedidos(), QList<int>{353});
     }
 
@@ -604,7 +605,7 @@ private:
         m_j->sim->limparRecebidos();
         f->show();
         QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
-        QTest::qWait(50);
+        esperarOcioso(*m_j->sim, m_j->janela.get());
         m_abertura = m_j->pedidos();
         m_quadros.clear();
         for (const simQuadro& q : m_j->sim->recebidos())

@@ -27,6 +27,7 @@
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
+#include "ocioso.h"
 #include "net/tcpclient.h"
 #include "simareasonline.h"
 #include "simcodec.h"
@@ -359,7 +360,7 @@ private slots:
         QVERIFY(std::abs((real(q, 2) + real(q, 4)) / 2 - p.getVeiplatitude()) < 1e-5);
         QVERIFY(std::abs((real(q, 3) + real(q, 5)) / 2 - p.getVeiplongitude()) < 1e-5);
         QVERIFY(std::abs(real(q, 2) - real(q, 4) - 60 / 111212.37993707867) < 1e-6);
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         mapa()->cadPontoReferencia->close();
     }
 
@@ -560,7 +561,7 @@ private slots:
         // A bad coordinate in any folder: nothing sent.
         caixas().caixas.clear();
         importar(kml(kmlPasta("C", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("D", "x,-25.1\n-49,-25")));
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         QCOMPARE(pedidos(268).size(), antes + 2);
         QCOMPARE(textos(caixas().caixas),
                  QStringList({"Falha ao converter a coordenada: x, -25.1", "Rota D sem nenhuma coordenada."}));
@@ -644,13 +645,13 @@ private slots:
         const int antes = pedidos(413).size();
         o->on_btnAdicionar_clicked();
         QVERIFY(esperar(413, antes + 1));
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         // The refusal lets "Adicionar" ask again; an answered request would open the page.
         sim().roteiroSilenciar(413);
         o->on_btnAdicionar_clicked();
         o->on_btnAdicionar_clicked();
         QVERIFY(esperar(413, antes + 2));
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         QCOMPARE(pedidos(413).size(), antes + 2);
     }
 

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "baseteste.h"
 #include "base/sdebug.h"
@@ -118,7 +119,7 @@ private slots:
         QCOMPARE(td40[0][1].toStringList(), (QStringList{"A", "", "B"}));
         // No list at all: nothing to pass on, and not a failure.
         QVERIFY(s.resposta(79, QByteArray(1, '\0'), [] { return true; }));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(s.sim, s.cliente.raiz.get()));
         QCOMPARE(td40.count(), 1);
     }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -1576,7 +1577,7 @@ private slots:
         const auto nenhum = quandoAparecer([](QDialog* d) { d->reject(); }, &visto);
         b.executar("cmdIniOperacao");
         QTRY_COMPARE(codigos(b.sessao->sim.recebidos()).count(261), 1);
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(b.sessao->sim, b.sessao->cliente.raiz.get()));
         QVERIFY(!visto);
     }
 

@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -787,7 +788,9 @@ private slots:
             QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         m_sim->limparRecebidos();
         clicarOk(*d);
-        QVERIFY(!m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 126; }, 300));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        for (const simQuadro& q : m_sim->recebidos())
+            QVERIFY(q.codigo != 126);
 
         // Answered again, the page is back.
         m_sim->roteiroLimpar(125);

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
@@ -138,10 +139,10 @@ class TestEmbarcados : public QObject
                 r << q.codigo;
         return r;
     }
-    bool nada(uint16_t codigo, int ms = 300)
+    // Nothing of that code once everything asked was answered and read.
+    bool nada(uint16_t codigo)
     {
-        QTest::qWait(ms);
-        return !codigos().contains(codigo);
+        return esperarOcioso(s->sim, s->cliente.raiz.get()) && !codigos().contains(codigo);
     }
     QString ultimaCaixa() const { return caixas->caixas.isEmpty() ? QString() : caixas->caixas.last().texto; }
     simEmbarcados* emb() { return s->sim.modulo<simEmbarcados>(); }
@@ -348,7 +349,7 @@ private slots:
         s->sim.roteiroRecusar(190, QStringLiteral("Indisponível"));
         j.show();
         QTRY_VERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 190; }));
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(!j.isEnabled());
         QCOMPARE(lista->count(), total);
         QCOMPARE(s->cliente.conf.getAreasAvd().size(), total);
@@ -721,7 +722,7 @@ private slots:
         filho<QLineEdit>(&j, "lineEditTolerancia")->setText(QStringLiteral("0250"));
         clicar(&j, "btnSalvar");
         QCOMPARE(simcodec::numero(pedido(462).elementos.value(2)), 250ull);
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(filho<QPushButton>(&j, "btnSalvar")->isEnabled());
         QVERIFY(mapas.isEmpty());
 

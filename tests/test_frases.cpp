@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
@@ -279,7 +280,7 @@ private slots:
         j.conf->setPermVisualizacao(todos & ~kBitFrases);
         j.sim->limparRecebidos();
         w->mostra_janela();
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
         QVERIFY(!w->isVisible());
         QCOMPARE(j.caixas->caixas.last().titulo, QStringLiteral("Restrição de acesso"));
         QCOMPARE(j.caixas->caixas.last().texto, QStringLiteral("Permissão negada!"));
@@ -408,7 +409,7 @@ private slots:
         filho<QPushButton>(w, "btnExcluir")->click();
         QCOMPARE(j.caixas->caixas.last().titulo, QStringLiteral("Excluir Frase"));
         QCOMPARE(j.caixas->caixas.last().texto, QStringLiteral("Deseja realmente excluir a frase, \"Pedágio\"?"));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
         QVERIFY(pedidos(*j.sim, {446, 448}).isEmpty());
         filho<QPushButton>(w, "btnExcluir")->click();
         QTRY_COMPARE((pedidos(*j.sim, {446, 448}).size()), 2);
@@ -426,7 +427,7 @@ private slots:
         QCOMPARE(j.caixas->caixas.last().texto, QStringLiteral("Favor selecionar uma frase"));
         filho<QPushButton>(w, "btnExcluir")->click();
         QCOMPARE(j.caixas->caixas.last().titulo, QStringLiteral("Excluir Frase"));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
         QVERIFY(pedidos(*j.sim, {446, 447, 448}).isEmpty());
         w->close();
     }

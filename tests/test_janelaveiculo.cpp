@@ -23,6 +23,7 @@
 #include <functional>
 #include <QtTest>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
@@ -678,7 +679,7 @@ private slots:
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(201, 2));
         QVERIFY(abrir(novo(e)));
-        QTest::qWait(700);
+        QVERIFY(esperarOcioso(*sim, janela.get()));
         sim->roteiroLimpar(201);
         QVERIFY(w<QLineEdit>("edtDataPosicao")->text().isEmpty());
         QVERIFY(w<QLineEdit>("edtLatitudePosicao")->text().isEmpty());
@@ -814,7 +815,7 @@ private slots:
         QCOMPARE(vei->painelAlertas()->raiz()->child(0)->childCount(), 3);
         // One "V" for the alert group (its newest) and one for the macro of id 1.
         QVERIFY(esperarPedido(37, 2));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*sim, janela.get()));
         QList<uint64_t> vistos;
         for (const simQuadro& q : pedidos(37)) {
             QCOMPARE(numero(q, 3), uint64_t('V'));
@@ -934,7 +935,7 @@ private slots:
         vei->reject();
         sim->limparRecebidos();
         conf->insVeiculo_posicao(posicao(id, l));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*sim, janela.get()));
         QVERIFY(pedidos(131).isEmpty());
     }
 
@@ -1185,7 +1186,7 @@ private slots:
                     p << q;
                 return p.size() == 3;
             }, 5000);
-            QTest::qWait(100);
+            esperarOcioso(c.sim, c.cliente.raiz.get());
             return p;
         };
 
@@ -1208,7 +1209,7 @@ private slots:
                 c.sim.recusar(con, 346, p[1].ticket, QStringLiteral("Tente mais tarde"));
             else
                 c.sim.responder(con, 346, p[1].ticket, resposta(p[1]));
-            QTest::qWait(200);
+            QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));
             QCOMPARE(lista.size(), 0);
             c.sim.responder(con, 346, p[0].ticket, resposta(p[0]));
             if (recusada) {

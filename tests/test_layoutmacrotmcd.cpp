@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
@@ -545,7 +546,7 @@ private slots:
         QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Permissão negada!"});
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Restrição"));
         QVERIFY(!f->isVisible());
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QVERIFY(!m_j->pedidos().contains(99));
     }
 

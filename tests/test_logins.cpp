@@ -22,6 +22,7 @@
 #include "areatrabalhogravador.h"
 #include "conexaosim.h"
 #include "ligacaonome.h"
+#include "ocioso.h"
 #include "sessaoteste.h"
 #include "simadmin.h"
 #include "simcodec.h"
@@ -74,14 +75,6 @@ QList<uint32_t> idsDoArray(const simQuadro& q, int tag)
     return r;
 }
 
-// Waits until the client has stopped asking.
-bool quieto(conexaoSim& c)
-{
-    for (int i = 0; i < 30; ++i)
-        if (c.silencio(150))
-            return true;
-    return false;
-}
 
 QStringList codigos(const simServidor& sim)
 {
@@ -103,6 +96,9 @@ struct janelaLogins {
         c.cliente.conf.setLogin(sessao);
         ligarJanela(&j, c.cliente);
     }
+    // Waits until every list load the window asked for has been answered and read, stale
+    // ones included: a load still running would send more requests.
+    bool carregado() { return esperarOcioso(c.sim, c.cliente.raiz.get()); }
     simAdmin* admin() { return c.sim.modulo<simAdmin>(); }
     QListWidget* logins() { return w<QListWidget>(&j, "lstwLogins"); }
     QListWidget* nao() { return w<QListWidget>(&j, "lstwVeicNaoPerm"); }
@@ -114,8 +110,8 @@ struct janelaLogins {
     {
         j.show();
         return QTest::qWaitFor([this] { return logins()->count() > 0 && logins()->isEnabled() && nao()->count() > 0; },
-                               5000)
-               && c.silencio(100);
+                               15000)
+               && carregado();
     }
     int linhaDoLogin(const QString& login)
     {
@@ -481,7 +477,7 @@ private slots:
         t.c.sim.limparRecebidos();
         t.logins()->setCurrentRow(a);
         t.logins()->setCurrentRow(b);
-        QVERIFY(quieto(t.c));
+        QVERIFY(t.carregado());
         QCOMPARE(pedidos(t.c.sim, 404).size(), grupos.size());
         QVERIFY(t.logins()->isEnabled());
         QCOMPARE(t.gruposSim()->topLevelItemCount(), 1);
@@ -555,13 +551,13 @@ private slots:
         QCOMPARE(t.logins()->currentRow(), 0);
 
         t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("*suporte")));
-        QVERIFY(quieto(t.c));
+        QVERIFY(t.carregado());
         t.c.sim.limparRecebidos();
         botao(&t.j, "btnExcluir")->click();
         QVERIFY(t.c.silencio());
         QVERIFY(t.c.caixas->caixas.isEmpty());
         t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("oper1")));
-        QVERIFY(quieto(t.c));
+        QVERIFY(t.carregado());
         t.c.caixas->respostas << QMessageBox::Yes;
         botao(&t.j, "btnExcluir")->click();
         QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) < 0 && t.logins()->count() > 0; }, 5000));
@@ -744,10 +740,10 @@ private slots:
         QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 2));
         QVERIFY(QTest::qWaitFor([&] { return pedidos(c.sim, 371).size() == 2; }, 3000));
         QVERIFY(c.silencio(200));
-        QTest::qWait(50);
-        linhas = d.findChildren<FrameIpRestricao*>();
-        QCOMPARE(linhas.size(), 1);
-        QCOMPARE(linhas[0]->campo()->text(), QStringLiteral("172.16.4.20"));
+        // Answers are read in order: once profile 2's row shows, profile 1's answer was read too.
+        QTRY_VERIFY_WITH_TIMEOUT((linhas = d.findChildren<FrameIpRestricao*>()).size() == 1
+                                     && linhas[0]->campo()->text() == QStringLiteral("172.16.4.20"),
+                                 15000);
         auto* grade = d.findChild<QTableWidget*>(QStringLiteral("tblLoginsRestricao"));
         QVERIFY(grade->rowCount() > 0);
         QVERIFY(grade->selectionModel()->selectedRows().isEmpty());  // nobody bound to profile 2

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
@@ -564,10 +565,12 @@ private slots:
         }
         QVERIFY(comMotorista > 0 && semExigencia > 0);
         veiculos->setCurrentIndex(comMotorista);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));  // the window's loads are over
         m_j->caixas->caixas.clear();
         m_j->sim->limparRecebidos();
         filho<QPushButton>(f, "btnEmbarcar")->click();
-        QTRY_COMPARE(textos(m_j->caixas->caixas), QStringList{"Para Embarque de Layout de Macros é necessário embarcar motorista."});
+        QTRY_COMPARE_WITH_TIMEOUT(textos(m_j->caixas->caixas),
+                                  QStringList{"Para Embarque de Layout de Macros é necessário embarcar motorista."}, 15000);
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Atenção"));
         QVERIFY(!m_j->pedidos().contains(140));
 

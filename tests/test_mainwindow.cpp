@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "areatrabalhogravador.h"
 #include "baseteste.h"
@@ -189,7 +190,7 @@ private slots:
                            j->actAlterarSenha})
             QVERIFY(!frmMain::acaoHabilitada(a));
         QVERIFY(j->enderecoLocal.isEmpty());
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
         QVERIFY(m_sim->recebidos().isEmpty());
         QVERIFY(j->windowTitle().endsWith(QStringLiteral(" - 4.32.0")));
         QVERIFY(log(*j).contains(QStringLiteral("Entrada no sistema")));
@@ -295,7 +296,7 @@ private slots:
         for (const bool principal : {true, false}) {
             // Nothing in flight: the last answer of the login has been read.
             QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
-            QTest::qWait(100);
+            QVERIFY(esperarOcioso(*m_sim, j.get()));
             tcpClient* conexao = principal ? j->tcpClientPrincipal : j->tcpClientEventos;
             conexao->setEsperaMaximaLeitura(200);
             const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
@@ -406,7 +407,7 @@ private slots:
         connect(j->comandosServidor, &comandos::novoEvento, this, guardar);
         QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
         QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
         disconnect(j->tcpClientPrincipal, nullptr, this, nullptr);
         disconnect(j->comandosServidor, nullptr, this, nullptr);
         const QList<int> ordem = {26, 41, 410, 125, 129, 88, 79, 113, 363, 317, 450};
@@ -490,7 +491,7 @@ private slots:
 
             // The last request of the login has been answered: nothing is in flight.
             QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
-            QTest::qWait(100);
+            QVERIFY(esperarOcioso(*m_sim, j.get()));
             m_sim->limparRecebidos();
             m_caixas->respostas << QMessageBox::Yes;
             j->logar();

@@ -21,6 +21,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -1082,7 +1083,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             j->mapa->deslocarL();
         QVERIFY(recebeuImagem(j->mapa));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
         const QList<simQuadro> rajada = pedidosImagem();
         QCOMPARE(rajada.size(), 1);
         QCOMPARE(simcodec::real(rajada.last().elementos.at(1)), j->mapa->servidorAtual->longitude);
@@ -1097,7 +1098,7 @@ private slots:
         j->mapa->deslocarN();
         QTRY_COMPARE(pedidosImagem().size(), 2);
         QTRY_COMPARE(imagens.size(), 1);
-        QTest::qWait(400);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
         QCOMPARE(imagens.size(), 1);
     }
 
@@ -1308,7 +1309,7 @@ private slots:
             mapa->insPontoArea(p);
         mapa->actSalvar->trigger();
         QTRY_COMPARE(pedidos(32).size(), 2);
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
         QVERIFY(mapa->actDesenharArea->isChecked() && mapa->itemArea);
     }
 
@@ -1329,7 +1330,7 @@ private slots:
         QVERIFY(mapa->actVisAreas->isEnabled());
         mapa->exibirArea({10});
         QTRY_COMPARE(pedidos(36).size(), 3);
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
         QCOMPARE(mapa->areas.size(), 2);
         mapa->removerArea({10, 99});
         QCOMPARE(mapa->areas.size(), 1);

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "platform/configuracoes.h"
 #include "ui/main/frmlogin.h"
@@ -1100,7 +1101,7 @@ private slots:
         QCOMPARE(pedido.elementos.size(), 8);
         QTRY_VERIFY(janela.findChild<frmRelatorio*>());
         QVERIFY(janela.findChild<frmRelatorio*>()->isVisible());
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(sim, &janela));
         bool registrado = false;
         for (const simQuadro& q : sim.recebidos())
             if (q.codigo == 449) {

@@ -15,6 +15,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "baseteste.h"
@@ -224,7 +225,7 @@ private slots:
         sim().limparRecebidos();
         emit grade()->getLayoutGruposPontoAtual(&outro, veioid);
         QVERIFY(sim().esperarQuadro([](const simQuadro& q) { return q.codigo == 218; }));
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         QCOMPARE(grade()->findChildren<frmRelatorioGrupoPontosAtual*>().size(), 2);
 
         auto* f = grade()->findChildren<frmRelatorioGrupoPontosAtual*>().first();
@@ -316,7 +317,7 @@ private slots:
         sim().responder(sim().conexaoPrincipal(), 144, ultimo(144).ticket,
                         respostaImagem("01/05/2024 10:00:00", jpeg(Qt::red)));
         QTRY_VERIFY(f->registros().at(0)->getCarregada());
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         const QLabel* imagem = filho<QLabel>(f, "lblImagem");
         QVERIFY(imagem->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(imagem->text().contains(QStringLiteral("Imagem não disponível no servidor!")));
@@ -439,7 +440,7 @@ private slots:
         buscar(f);
         QCOMPARE(caixas().caixas.size(), 1);
         QCOMPARE(caixas().caixas.at(0).texto, QStringLiteral("A data final não pode ser menor ou igual a inicial.\nTente novamente!"));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         QCOMPARE(contar(163), 0);
 
         ini->setDateTime(ini->dateTime().addDays(-1));

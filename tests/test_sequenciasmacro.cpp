@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <functional>
 
+#include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
@@ -343,7 +344,7 @@ private slots:
         m_j->sim->roteiroRecusar(220, QStringLiteral("Arquivo de sequência inválido"));
         emit f->uploadSequenciaMacroTd50(f, {}, QByteArray("XYZ"));
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 220 && q.bruto == "XYZ"; }));
-        QTest::qWait(200);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QCOMPARE(lista->count(), 3);
 
         lista->setCurrentRow(2);

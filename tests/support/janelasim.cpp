@@ -13,6 +13,7 @@
 #include "platform/configuracoes.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
+#include "ocioso.h"
 
 janelaSim::janelaSim(const simConfig& cfg) : sim(std::make_unique<simServidor>(cfg)), conf(std::make_unique<cliConf>())
 {
@@ -52,12 +53,10 @@ bool janelaSim::entrar()
     // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
     janela = std::make_unique<frmMain>(conf.get(), qApp);
     const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, 30000);
-    // The requests the end of the login sends, and their answers, are over.
-    int vistos = -1;
-    for (int i = 0; i < 30 && vistos != sim->recebidos().size(); ++i) {
-        vistos = sim->recebidos().size();
-        QTest::qWait(150);
-    }
+    // The requests the end of the login sends, and their answers, are over (a late answer a
+    // test scripted may still be due: then this gives up and the test waits for it itself).
+    if (logado)
+        esperarOcioso(*sim, janela.get());
     caixas->caixas.clear();
     caixas->respostas.clear();
     return logado;

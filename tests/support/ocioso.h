@@ -1,0 +1,50 @@
+#pragma once
+// Waits until the client and the simulator have nothing in flight on the request connections:
+// every request read and answered, every answer read and handled, and whatever those answers
+// asked for in turn. A condition, not a time window, so a loaded machine only makes it slower.
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QTest>
+#include <sys/ioctl.h>
+
+#include "net/tcpclient.h"
+#include "simservidor.h"
+
+namespace ocioso {
+
+// Nothing unread or unwritten on the client's request connections (events left out).
+inline bool clienteParado(const QObject* raiz)
+{
+    for (const tcpClient* t : raiz->findChildren<tcpClient*>()) {
+        if (t->getTipo() == tcpClient::eventos || t->state() != QAbstractSocket::ConnectedState)
+            continue;
+        int noSistema = 0;
+        if (::ioctl(int(t->socketDescriptor()), FIONREAD, &noSistema) != 0)
+            noSistema = 0;
+        if (t->bytesAvailable() > 0 || t->bytesToWrite() > 0 || noSistema > 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace ocioso
+
+// `raiz` owns the client's connections (the main window, or the headless client's root).
+// True once both sides stayed still over a few turns of the event loop, false after `ms`.
+inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = 20000)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    int seguidos = 0;
+    while (relogio.elapsed() < ms) {
+        QTest::qWait(10);
+        if (sim.ocioso() && ocioso::clienteParado(raiz))
+            ++seguidos;
+        else
+            seguidos = 0;
+        if (seguidos >= 3)
+            return true;
+    }
+    return false;
+}
