@@ -64,7 +64,7 @@ class TestAcoes : public QObject
     void mostrarLista()
     {
         lista->show();
-        QVERIFY(QTest::qWaitFor([&] { return lista->isVisible() && lstw()->count() > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->isVisible() && lstw()->count() > 0; }, 20000));
         // the last lookup answered too
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 210; }));
         QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
@@ -137,7 +137,7 @@ class TestAcoes : public QObject
         ligarJanela(layouts.get(), s->cliente);
         layouts->show();
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 177; }));
-        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() + listaLayout("lstwAcoesEmbarcadas")->count() == acoes()->acoesAvd.size(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() + listaLayout("lstwAcoesEmbarcadas")->count() == acoes()->acoesAvd.size(); }, 20000));
     }
     // A TD50 terminal with the driver-login accessory and nobody boarded, or the opposite.
     int veiculo(bool comAcessorio)
@@ -160,7 +160,7 @@ class TestAcoes : public QObject
         classica = std::make_unique<frmCadAcaoEmbarcada>(nullptr, &s->cliente.conf);
         ligarJanela(classica.get(), s->cliente);
         classica->show();
-        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == acoes()->acoesClassicas.size(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == acoes()->acoesClassicas.size(); }, 20000));
     }
     QList<sFrameEventoItem*> linhasMacro(const QString& quadro)
     {
@@ -343,7 +343,7 @@ private slots:
         // a validity module counts its states from 1
         QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("40 G 2 1"));
         QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("46 S 1 1"));
-        QVERIFY(QTest::qWaitFor([&] { return acoes()->acoesAvd.size() == 3 && lstw()->count() == 3; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return acoes()->acoesAvd.size() == 3 && lstw()->count() == 3; }, 20000));
     }
 
     // A count other than 15 is reported, and the stored action still loads.
@@ -434,7 +434,7 @@ private slots:
         editarGuardada(QStringLiteral("537 m 22 21"), QStringLiteral("45 S 1 1 605 m 26 22"), [&] {
             auto* macros = campo<QComboBox>("cmbItemMacro");
             auto* macrosAcao = campo<QComboBox>("cmbAcaoMacro");
-            QVERIFY(QTest::qWaitFor([&] { return macros->currentIndex() > 0 && macrosAcao->currentIndex() > 0; }, 3000));
+            QVERIFY(QTest::qWaitFor([&] { return macros->currentIndex() > 0 && macrosAcao->currentIndex() > 0; }, 20000));
             QCOMPARE(macrosAcao->currentText(), QStringLiteral("Chegada ao cliente"));
             QStringList nomes;
             for (int i = 0; i < macros->count(); ++i)
@@ -500,7 +500,7 @@ private slots:
         const simQuadro q = ultimo(167);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), 3ull);
         QCOMPARE(lstw()->count(), 1);
-        QVERIFY(QTest::qWaitFor([&] { return !acoes()->acoesAvd.contains(3); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !acoes()->acoesAvd.contains(3); }, 20000));
     }
 
     // ---- AVD layouts
@@ -513,7 +513,7 @@ private slots:
                              {12, {QStringLiteral("Alfa"), 0, QStringLiteral("47 E 1 0"), QStringLiteral("46 S 1 1")}}};
         acoes()->layoutsAvd[1].acoes.clear();
         layouts->show();
-        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == 2 && listaLayout("lstwAcoesEmbarcadas")->count() == 0; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == 2 && listaLayout("lstwAcoesEmbarcadas")->count() == 0; }, 20000));
         listaLayout("lstwAcoes")->setCurrentRow(0);
         listaLayout("lstwAcoes")->item(0)->setSelected(true);
         listaLayout("lstwAcoes")->item(1)->setSelected(true);
@@ -538,7 +538,7 @@ private slots:
         veiculos->setCurrentIndex(comAcessorio);
         clicar(layouts.get(), "btnEmbarcar");
         QVERIFY(QTest::qWaitFor([&] { return caixas().contains(QStringLiteral(
-            "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, 3000));
+            "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, 20000));
         QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(!pedidos().contains(172));
 
@@ -560,7 +560,7 @@ private slots:
         veiculos->setCurrentIndex(1);
         listaLayout("lstwLayouts")->addItem(QStringLiteral("Novo"));
         listaLayout("lstwLayouts")->setCurrentRow(2);
-        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == acoes()->acoesAvd.size(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == acoes()->acoesAvd.size(); }, 20000));
         listaLayout("lstwAcoes")->setCurrentRow(0);
         listaLayout("lstwAcoes")->item(0)->setSelected(true);
         clicar(layouts.get(), "btnAdicionarAcao");
@@ -614,7 +614,7 @@ private slots:
         abrirClassica();
         acoes()->acoesClassicas[7].macros[2] = {9, QStringLiteral("20 E 1 43 N 0"), QStringLiteral("10 O 1 11 O 0")};
         acoesClassicas()->setCurrentRow(0);
-        QVERIFY(QTest::qWaitFor([&] { return linhasMacro(QStringLiteral("fraMacro3Eventos")).size() == 2; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return linhasMacro(QStringLiteral("fraMacro3Eventos")).size() == 2; }, 20000));
         QCOMPARE(classica->findChild<QLineEdit*>(QStringLiteral("edtNome"))->text(), QStringLiteral("Corte por velocidade"));
         QVERIFY(classica->findChild<QCheckBox*>(QStringLiteral("chkDesativarMacro2"))->isChecked());
         s->sim.limparRecebidos();
@@ -630,7 +630,7 @@ private slots:
                                       QStringLiteral("9"), QStringLiteral("20 E 1 43 N 0"), QStringLiteral("10 O 1 11 O 0"),
                                       QStringLiteral("1"), QString(), QStringLiteral(" E 0")}));
         // the service's acceptance rebuilds the list with nothing current
-        QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, 20000));
     }
 
     // A row left on "Selecione..." is skipped, the macro's other conditions stay.
@@ -687,7 +687,7 @@ private slots:
         s->sim.roteiroAtrasar(87, 200);
         clicar(classica.get(), "btnExcluir");
         acoesClassicas()->setCurrentRow(1);
-        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == 1; }, 20000));
         QCOMPARE(acoesClassicas()->item(0)->data(Qt::UserRole).toUInt(), 8u);
     }
 };

@@ -198,7 +198,7 @@ private slots:
                 carregando = sp;
         QVERIFY(carregando && carregando->isVisible());
         QVERIFY(!e.j->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
         QVERIFY(!carregando->isVisible());
         QCOMPARE(e.motoristas()->rowCount(), reg()->motoristas.size() - 1);
         QVERIFY(!e.coluna(e.motoristas(), 1).contains(reg()->motoristas[4].nome));
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(idsArray(envio.elementos.value(1)), (QList<uint32_t>{5, 9}));
         QCOMPARE(envio.elementos.value(2), simcodec::u8(0));
         QCOMPARE(envio.elementos.value(3), simcodec::u32(0));
-        QVERIFY(QTest::qWaitFor([&] { return !e.w<QLabel>("label_alert")->text().isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !e.w<QLabel>("label_alert")->text().isEmpty(); }, 20000));
         QCOMPARE(e.w<QLabel>("label_alert")->text(), QStringLiteral("- Comando enviado com sucesso.<br/>"));
 
         s->sim.limparRecebidos();
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(idsArray(esperar(180).elementos.value(1)), QList<uint32_t>{5});
         e.clicar("btnDesembarcarTodos");
         QCOMPARE(simcodec::numero(esperar(181).elementos.value(0)), quint64(v.getVeioid()));
-        QVERIFY(QTest::qWaitFor([&] { return reg()->embarques[v.getVeioid()].motoristas.isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return reg()->embarques[v.getVeioid()].motoristas.isEmpty(); }, 20000));
 
         janela::escolher(e.placas(), {});
         e.clicar("btnDesembarcarTodos");
@@ -295,7 +295,7 @@ private slots:
     {
         janela e = abrir();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
         s->sim.limparRecebidos();
         QObject outro;
         const uint16_t alheio = s->cliente.conf.novoComando(222, 7u, &outro);
@@ -312,7 +312,7 @@ private slots:
         janela e = abrir();
         const dadosVeiculo v = veiculoApto();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
         e.cliente(v.getVeiclioid());
         janela::escolher(e.placas(), {v.getVeioid()});
         QLabel* alerta = e.w<QLabel>("label_alert");

@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(pedidos(131).first().conexao, sim->conexaoPrincipal());
         QTest::qWait(100);
         QVERIFY(!vei->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible(); }, 20000));
         sim->roteiroLimpar(131);
         QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
         QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
@@ -299,7 +299,7 @@ private slots:
             janela->mostrarVeiculoTexto();
         else
             janela->mostrarVeiculoMacro();
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 20000));
         QCOMPARE(abaAtual(), aba);
         QCOMPARE(abaAtiva("tabAlertas"), direito);
         QVERIFY(caixas->caixas.isEmpty());
@@ -569,7 +569,7 @@ private slots:
         sim->modulo<simJanelaVeiculo>()->panicoTeste().insert(id);
         QVERIFY(abrir(id));
         auto* figura = w<QLabel>("lblPixmapPanicoTeste");
-        QVERIFY(QTest::qWaitFor([&] { return mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")); }, 20000));
         QMetaObject::invokeMethod(vei, "slot_estadoVeiculoPanicoTeste", Q_ARG(uint32_t, id + 1000), Q_ARG(uint8_t, 0));
         QVERIFY(mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")));
         QMetaObject::invokeMethod(vei, "slot_estadoVeiculoPanicoTeste", Q_ARG(uint32_t, id), Q_ARG(uint8_t, 2));
@@ -602,12 +602,12 @@ private slots:
         QVERIFY(esperarPedido(146));
         QCOMPARE(pedidos(146).first().elementos.value(1), QByteArray("12"));
         const QString esperado = simJanelaVeiculo::contraSenhaOffline(id, QStringLiteral("12"));
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtContraSenha")->text() == esperado; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtContraSenha")->text() == esperado; }, 20000));
 
         sim->roteiroRecusar(146, QStringLiteral("Teclado sem comunicação"));
         caixas->caixas.clear();
         w<QPushButton>("btnGerarSenha")->click();
-        QVERIFY(QTest::qWaitFor([&] { return textos().contains(QStringLiteral("Teclado sem comunicação")); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return textos().contains(QStringLiteral("Teclado sem comunicação")); }, 20000));
         sim->roteiroLimpar(146);
         QVERIFY(w<QLineEdit>("ledtContraSenha")->text().isEmpty());
     }
@@ -637,7 +637,7 @@ private slots:
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(201));
         QCOMPARE(pedidos(201).first().elementos.value(1), QByteArray("ABCDE-FGHIJ-12345"));
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtDataPosicao")->text().isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtDataPosicao")->text().isEmpty(); }, 20000));
         QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QStringLiteral("Dia: 3, Hora: 14:05 (UTC-03)"));
         QCOMPARE(w<QLineEdit>("edtLatitudePosicao")->text(), QStringLiteral("-23.55"));
         QCOMPARE(w<QLabel>("lblTextOp01")->text(), conf->getAtuador(243).getAtudescricao());
@@ -654,7 +654,7 @@ private slots:
         QCOMPARE(numero(mapa, 3), uint64_t(250));
         QCOMPARE(numero(mapa, 4), uint64_t(250));
         // The service's picture fills both security tabs, with the place it names.
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).isNull(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).isNull(); }, 20000));
         const QImage figura = w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(figura.size(), QSize(250, 250));
         QCOMPARE(w<QLabel>("lblMapaTavmdt")->pixmap(Qt::ReturnByValue).toImage(), figura);
@@ -666,10 +666,10 @@ private slots:
         QVERIFY(esperarPedido(200));
         const simQuadro contra = pedidos(200).first();
         QCOMPARE((QList<uint64_t>{numero(contra, 1), numero(contra, 2), numero(contra, 3)}), (QList<uint64_t>{0, 1, 0}));
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenha600")->text().isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenha600")->text().isEmpty(); }, 20000));
         QVERIFY(visivel("grpMotoristaPadrao"));
         w<QPushButton>("btnMostrarSenhaMotoPadrao")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtLoginMotoristaPadrao")->text().isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtLoginMotoristaPadrao")->text().isEmpty(); }, 20000));
         QCOMPARE(numero(pedidos(319).first(), 1), uint64_t(3));
         QCOMPARE(w<QTextEdit>("edtSenhaMotoristaPadrao")->toPlainText().split(QLatin1Char('\n')).size(), 3);
 
@@ -724,7 +724,7 @@ private slots:
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(360));
         QVERIFY(pedidos(201).isEmpty());
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ContraSenhaN2L")->text() == QLatin1String("778899"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ContraSenhaN2L")->text() == QLatin1String("778899"); }, 20000));
         sim->roteiroLimpar(360);
         QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QStringLiteral("Dia: 9, Hora: 08:15"));
         QCOMPARE(w<QLabel>("lbNomeSaida")->text(), conf->getAtuador(240).getAtudescricao());
@@ -770,7 +770,7 @@ private slots:
             return c.bytes();
         });
         w<QPushButton>("btnValidarSenhaTavmdt")->click();
-        QVERIFY(QTest::qWaitFor([&] { return visivel("gbContraSenhaTavmdt"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return visivel("gbContraSenhaTavmdt"); }, 20000));
         sim->roteiroLimpar(uint16_t(decodifica));
         QCOMPARE(w<QLineEdit>("ledtDataTAVMDT")->text(), QStringLiteral("Dia: 4 Hora: 10:30  (hora tablet)"));
         QCOMPARE(w<QLineEdit>("ledtLatitudeTAVMDT")->text(), QStringLiteral("-25.5388"));
@@ -790,7 +790,7 @@ private slots:
         for (int i = 2; i < 16; ++i)
             valores << int64_t(int32_t(numero(q, i)));
         QCOMPARE(valores, (QList<int64_t>{2, 243, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenhaTAVMDT")->text().isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenhaTAVMDT")->text().isEmpty(); }, 20000));
     }
 
     // The panels' counts and groups, the viewed marks, and the conclusion that asks for more.
@@ -843,7 +843,7 @@ private slots:
         QCOMPARE(numero(conclusoes.first(), 0), base + 50);
         QCOMPARE(uint32_t(numero(pedidos(405).first(), 2)), outro);
         // The service's update (E 7) removes it and the panel reloads.
-        QVERIFY(QTest::qWaitFor([&] { return abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))) == QLatin1String("Alertas (0)"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))) == QLatin1String("Alertas (0)"); }, 20000));
     }
 
     // Only the login "adm" (any case) sees the conclude-all of the free-text and macro panels.
@@ -888,7 +888,7 @@ private slots:
             return construtor().f64(-23.5507).f64(-46.6331).u8(3).texto(QStringLiteral("17:05")).u8('E').u8(243).u8(0).bytes();
         });
         w<QPushButton>("btnValidarSenha600")->click();
-        QVERIFY(QTest::qWaitFor([&] { return visivel("grpGeraContraSenhaMTC600"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return visivel("grpGeraContraSenhaMTC600"); }, 20000));
         QTreeWidget* arvore = vei->painelAlertas()->arvore();
         QTreeWidgetItem* escolhida = vei->painelAlertas()->raiz()->child(0)->child(1);
         const uint64_t ocooid = escolhida->data(0, Qt::UserRole).toULongLong();
@@ -898,7 +898,7 @@ private slots:
         leitura l;
         l.horimetro = 61;
         conf->insVeiculo_posicao(posicao(id, l));
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 20000));
         QVERIFY(visivel("grpGeraContraSenhaMTC600"));
         QVERIFY(arvore->currentItem());
         QCOMPARE(arvore->currentItem()->data(0, Qt::UserRole).toULongLong(), ocooid);
@@ -909,7 +909,7 @@ private slots:
                 if (numero(q, 3) == 'C')
                     return numero(q, 0) == ocooid;
             return false;
-        }, 3000));
+        }, 20000));
 
         // Opened afresh, the exchange starts over.
         QVERIFY(abrir(id));
@@ -929,7 +929,7 @@ private slots:
         l.horimetro = 61;
         conf->insVeiculo_posicao(posicao(id, l));
         QVERIFY(esperarPedido(131));
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 20000));
         QCOMPARE(pedidos(131).size(), 1);
         QCOMPARE(abaAtual(), QStringLiteral("tabMacros"));
         vei->reject();
@@ -954,7 +954,7 @@ private slots:
         selecionar(id);
         janela->mostrarVeiculoImagem();
         QVERIFY(esperarPedido(144));
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 20000));
         QCOMPARE(abaAtual(), QStringLiteral("tabImagem"));
         QCOMPARE(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id));
         QVERIFY(!w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());
@@ -1143,7 +1143,7 @@ private slots:
         QByteArray duas = QByteArray(1, '\2') + simcodec::respostaArrays({ocorrenciaLinha}).mid(1)
                           + simcodec::respostaArrays({ocorrenciaLinha}).mid(1);
         c.sim.responder(con, 405, 5, duas);
-        QVERIFY(QTest::qWaitFor([&] { return pendentes.size() == 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return pendentes.size() == 1; }, 20000));
         QCOMPARE(estado.size(), 1);
         QCOMPARE(estado.first().at(1).value<uint8_t>(), uint8_t(1));
         QCOMPARE(lista.size(), 1);

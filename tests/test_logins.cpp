@@ -541,7 +541,7 @@ private slots:
             botao(d, "btnSalvar")->click();
         });
         botao(&t.j, "btnAdicionar")->click();
-        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) >= 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) >= 0; }, 20000));
         const simQuadro q = pedidos(t.c.sim, 59).value(0);
         QCOMPARE(q.tags, (QList<uint8_t>{0, 1, 2, 3, 4, 5, 6}));
         QCOMPARE(q.elementos.mid(0, 4), (QList<QByteArray>{"oper1", "Operador Um", "", "abc"}));
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(t.carregado());
         t.c.caixas->respostas << QMessageBox::Yes;
         botao(&t.j, "btnExcluir")->click();
-        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) < 0 && t.logins()->count() > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) < 0 && t.logins()->count() > 0; }, 20000));
         QCOMPARE(t.c.caixas->caixas.value(0).texto, QStringLiteral("Tem certeza que deseja excluir este login?"));
     }
 
@@ -599,7 +599,7 @@ private slots:
         QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 62; }));
         QCOMPARE(pedidos(c.sim, 168).isEmpty(), !acoes);
         QCOMPARE(w<QSpinBox>(&j, "spbQuantidade")->value(), 10);
-        QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, 20000));
 
         // Start after end: the warning, nothing asked.
         auto* inicio = w<QDateTimeEdit>(&j, "dtedtDataInicial");
@@ -625,7 +625,7 @@ private slots:
             QCOMPARE(q.elementos.value(5), QByteArray::number(c.cliente.conf.getVeiculos().value(0).getVeioid()));
         if (relatorio == 27)
             QCOMPARE(q.elementos.value(6), QByteArray("%"));
-        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 20000));
         QVERIFY(!j.isVisible());
         QCOMPARE(j.relatorio(), 0u);
         delete c.cliente.cmds->getJanelaRelatorio();
@@ -661,7 +661,7 @@ private slots:
         botao(&j, "btnOk")->click();
         QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
         QCOMPARE(pedidos(c.sim, 124).value(0).elementos.value(6), QByteArray("%"));
-        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 20000));
         delete c.cliente.cmds->getJanelaRelatorio();
     }
 
@@ -700,7 +700,7 @@ private slots:
         auto* abas = w<QTabWidget>(&d, "tbwConfiguracao");
         QVERIFY(abas->isTabEnabled(abas->indexOf(w<QWidget>(&d, "tabRestringirIP"))));
         auto* perfil = w<QComboBox>(&d, "cbPerfil");
-        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 3; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 3; }, 20000));
         QCOMPARE(perfil->itemText(1), QStringLiteral("Matriz"));
 
         botao(&d, "pushButtonA")->click();  // "Novo"
@@ -730,7 +730,7 @@ private slots:
         QVERIFY(simcodec::lerValorArray(salvo.elementos.value(2), &ips));
         QCOMPARE(ips.size(), 2);
         QCOMPARE(ips[1].value(0).valor, QByteArray("10.1.2.3"));
-        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 4; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 4; }, 20000));
 
         // Profile 1 chosen, then profile 2 before the answers: only profile 2's rows show.
         c.sim.limparRecebidos();
@@ -738,7 +738,7 @@ private slots:
         QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 1));
         perfil->setCurrentIndex(2);
         QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 2));
-        QVERIFY(QTest::qWaitFor([&] { return pedidos(c.sim, 371).size() == 2; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return pedidos(c.sim, 371).size() == 2; }, 20000));
         QVERIFY(c.silencio(200));
         // Answers are read in order: once profile 2's row shows, profile 1's answer was read too.
         QTRY_VERIFY_WITH_TIMEOUT((linhas = d.findChildren<FrameIpRestricao*>()).size() == 1

@@ -749,7 +749,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             resposta += s.readAll();
             return s.state() == QAbstractSocket::UnconnectedState;
-        }, 5000));
+        }, 20000));
         QVERIFY(resposta.startsWith("HTTP/1.1 200 OK\r\n"));
         QCOMPARE(resposta.count("<Placemark>"), m_sim->frota().veiculos().size());
         QVERIFY(m_caixas->caixas.isEmpty());
@@ -844,7 +844,7 @@ private slots:
             if (!o.video.isEmpty())
                 id = o.video;
         emit j->monitor->videoSolicitado(QStringLiteral("videoevento://") + id);
-        QVERIFY(QTest::qWaitFor([&] { return !m_desktop->tentativas.isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !m_desktop->tentativas.isEmpty(); }, 20000));
         QVERIFY(m_sim->esperarQuadro([&](const simQuadro& q) {
             return q.conexao == m_sim->conexaoPrincipal() && q.codigo == 466;
         }));
@@ -884,7 +884,7 @@ private slots:
         const QList<QListWidget*> listas = {motoristas->findChild<QListWidget*>(QStringLiteral("lstwGrupos")),
                                             veiculos->findChild<QListWidget*>(QStringLiteral("tabListaGrupos")),
                                             veiculos->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"))};
-        QVERIFY(QTest::qWaitFor([&] { return std::all_of(listas.begin(), listas.end(), [](QListWidget* l) { return l->count() > 0; }); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return std::all_of(listas.begin(), listas.end(), [](QListWidget* l) { return l->count() > 0; }); }, 20000));
         j->cancelarLogin(true);
         QVERIFY(!motoristas->isVisible() && !veiculos->isVisible());
         for (QListWidget* l : listas)

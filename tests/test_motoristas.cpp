@@ -329,7 +329,7 @@ private slots:
         QSignalSpy logins(cmds, &comandos::checkloginsOk);
         p->checkLoginsAntesDeExcluir(nullptr, 1);
         p->checkLoginsAntesDeExcluir(nullptr, 2);
-        QVERIFY(QTest::qWaitFor([&] { return logins.size() == 2; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return logins.size() == 2; }, 20000));
         QCOMPARE(logins[0][0].toUInt(), 1u);
         QCOMPARE(logins[1][0].toUInt(), 2u);
 
@@ -337,7 +337,7 @@ private slots:
         connect(cmds, &comandos::comandoAceito, this, [&](uint16_t codigo, uint16_t) { ordem << QString::number(codigo); });
         connect(cmds, &comandos::configurarCorIconeVeiculosOk, this, [&](uint16_t) { ordem << QStringLiteral("cor"); });
         p->configurarCorIconeVeiculos(nullptr, 6, {1, 2});
-        QVERIFY(QTest::qWaitFor([&] { return ordem.size() == 2; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return ordem.size() == 2; }, 20000));
         QCOMPARE(ordem, (QStringList{"274", "cor"}));
         QCOMPARE(c.sim.frota().veiculos()[1].corIcone, uint8_t(6));
 

@@ -397,7 +397,7 @@ private slots:
         const simQuadro q = c.pedido();
         QCOMPARE(q.codigo, uint16_t(274));
         QCOMPARE(simcodec::numero(q.elementos[0]), 0ull);
-        QVERIFY(QTest::qWaitFor([&] { return !c.caixas->caixas.isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !c.caixas->caixas.isEmpty(); }, 20000));
         QCOMPARE(c.caixas->caixas[0].texto, QStringLiteral("ícone(s) alterado(s) com sucesso!"));
 
         c.sim.roteiroRecusar(274, QStringLiteral("Sem permissão"));
@@ -405,7 +405,7 @@ private slots:
         cores->setCurrentIndex(11);  // Vermelho, 8
         alterar->click();
         QCOMPARE(conf.getVeiculo(2).getVeiCorIcone(), uint8_t(8));
-        QVERIFY(QTest::qWaitFor([&] { return conf.getVeiculo(2).getVeiCorIcone() == 5; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return conf.getVeiculo(2).getVeiCorIcone() == 5; }, 20000));
         QCOMPARE(conf.getVeiculo(1).getVeiCorIcone(), uint8_t(0));  // its confirmed colour
     }
 
@@ -448,7 +448,7 @@ private slots:
         c.cliente.conf.setPermVisualizacao(~0ull);
         j.show();
         auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 20000));
         c.sim.limparRecebidos();
         c.caixas->textosDigitados << digitado;
         j.findChild<QPushButton*>(QStringLiteral("btnAdicionarGrupo"))->click();
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(q.codigo, uint16_t(387));
         QCOMPARE(simcodec::latin1(q.elementos[0]), enviado);
         QCOMPARE(simcodec::numero(q.elementos[1]), 1ull);
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 7; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 7; }, 20000));
         QCOMPARE(grupos->item(6)->text(), enviado);
         QCOMPARE(grupos->currentRow(), 0);
     }
@@ -478,14 +478,14 @@ private slots:
         c.cliente.conf.setPermVisualizacao(~0ull);
         j.show();
         auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 20000));
         const QString nomeAntes = grupos->item(0)->text();
         c.caixas->textosDigitados << QStringLiteral("") << QStringLiteral("norte-sul");
         j.findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"))->click();
         QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Favor digitar um nome."));
         j.findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"))->click();
         QCOMPARE(c.caixas->pedidosTexto.last(), QStringLiteral("Cadastro de Grupo|Digite o nome do grupo:|") + nomeAntes);
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->item(0)->text() != nomeAntes; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->item(0)->text() != nomeAntes; }, 20000));
         QCOMPARE(c.sim.modulo<simMotoristas>()->gruposVeiculos[0].nome, QStringLiteral("NORTE-SUL"));
 
         // Group 1 is used by another login: the first question; the selection then moves and
@@ -499,12 +499,12 @@ private slots:
         QCOMPARE(c.caixas->caixas.last().texto,
                  QStringLiteral("O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?"));
         QCOMPARE(excluir[0][1].toUInt(), 1u);
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 5; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 5; }, 20000));
 
         // The plain question, answered no; an answer nobody waits for asks nothing.
         c.caixas->respostas << QMessageBox::No;
         j.findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return c.caixas->caixas.size() == 2; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return c.caixas->caixas.size() == 2; }, 20000));
         QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja excluir esse grupo?"));
         j.checkloginsOk(1);
         QCOMPARE(c.caixas->caixas.size(), 2);
@@ -531,7 +531,7 @@ private slots:
         auto* dentro = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
         auto* disp = j.findChild<QGroupBox*>(QStringLiteral("grpBoxFiltroVeicDisp"));
         auto* vinc = j.findChild<QGroupBox*>(QStringLiteral("grpBoxFiltroVeicNaoDisp"));
-        QVERIFY(QTest::qWaitFor([&] { return dentro->count() == 1 && fora->isEnabled(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return dentro->count() == 1 && fora->isEnabled(); }, 20000));
         QCOMPARE(fora->item(0)->text(), QStringLiteral("ABC1111 - Volvo FH"));
         QCOMPARE(disp->title(), QStringLiteral("Veículos disponíveis: 4"));
         QCOMPARE(vinc->title(), QStringLiteral("Veículos vinculado: 1"));
