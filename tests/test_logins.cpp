@@ -451,14 +451,14 @@ private slots:
 
         t.c.sim.roteiroLimpar(404);
         t.logins()->setCurrentRow(b);
-        QVERIFY(quieto(t.c));
+        QVERIFY(t.carregado());
         QVERIFY(t.logins()->isEnabled() && botao(&t.j, "btnAtualizar")->isEnabled());
         QVERIFY(t.gruposNao()->topLevelItemCount() > 0);
         QVERIFY(t.gruposNao()->topLevelItem(0)->childCount() > 0);
 
         t.c.sim.roteiroRecusar(404, QStringLiteral("Indisponível"));
         t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("ana.souza")));
-        QVERIFY(quieto(t.c));
+        QVERIFY(t.carregado());
         QVERIFY(t.logins()->isEnabled());
         QVERIFY(!t.j.aguardo()->ativa());
     }

@@ -190,7 +190,7 @@ private slots:
         } else {
             QVERIFY(p.login->width() >= 300 && p.login->height() >= 200);
             QCOMPARE(p.conf.getJanRelatorioSize(), QSize(640, 480));
-            QCOMPARE(p.conf.getTamJanRelLoginOnline(), QSize(300, 200));
+            QCOMPARE(p.conf.getTamJanRelLoginOnline(), QSize());  // as missing: "invalid size"
         }
     }
 

@@ -43,9 +43,9 @@ void tamanhoEPosicao(grupoConfiguracao& g, QWidget* w, const QSize& padrao)
 {
     g.chave(QStringLiteral("size"), padrao,
             [w, padrao](const QVariant& v) {
-                // Clamped to the screen; an unusable value counts as missing and the window is
-                // fitted when first shown.
-                const QSize t = tamanhoNaTela(v);
+                // Clamped to the screen; an unusable value counts as missing.
+                const QSize lido = tamanhoNaTela(v);
+                const QSize t = lido.isValid() ? lido : padrao;
                 if (!t.isValid())
                     return;
                 w->resize(t == padrao ? tamanhoInicial(w, t) : t);
