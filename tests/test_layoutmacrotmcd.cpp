@@ -25,6 +25,7 @@
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
+#include "listaperdida.h"
 #include "net/tcpclient.h"
 #include "simcodec.h"
 #include "simlayoutstmcd.h"
@@ -365,23 +366,7 @@ private slots:
     void janelaRecusaOuSilencio()
     {
         QFETCH(bool, recusa);
-        QVERIFY(m_j->entrar());
-        auto* f = m_j->janela->findChild<frmCadLayoutMacro*>();
-        QVERIFY(f);
-        f->findChild<esperaResposta*>()->setLimiteMs(1000);
-        if (recusa)
-            m_j->sim->roteiroRecusar(99, QStringLiteral("Indisponível"));
-        else
-            m_j->sim->roteiroSilenciar(99);
-        m_j->caixas->caixas.clear();
-        f->show();
-        QVERIFY(!f->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(f->isEnabled(), 5000);
-        QVERIFY(f->isVisible());
-        QCOMPARE(m_j->caixas->caixas.size(), 1);
-        QCOMPARE(m_j->caixas->caixas.first().texto,
-                 recusa ? QStringLiteral("Indisponível") : QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
-        f->close();
+        verificarListaRecusadaOuPerdida<frmCadLayoutMacro>(*m_j, 99, recusa);
     }
 
     // Disabled until the list comes (a slow answer keeps it so); a layout shows exactly its own

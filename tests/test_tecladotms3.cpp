@@ -19,6 +19,7 @@
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
+#include "listaperdida.h"
 #include "net/tcpclient.h"
 #include "simcodec.h"
 #include "simservidor.h"
@@ -178,23 +179,7 @@ private slots:
     void listaRecusadaOuPerdida()
     {
         QFETCH(bool, recusa);
-        QVERIFY(m_j->entrar());
-        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
-        QVERIFY(f);
-        f->findChild<esperaResposta*>()->setLimiteMs(1000);
-        if (recusa)
-            m_j->sim->roteiroRecusar(353, QStringLiteral("Indisponível"));
-        else
-            m_j->sim->roteiroSilenciar(353);
-        m_j->caixas->caixas.clear();
-        f->show();
-        QVERIFY(!f->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(f->isEnabled(), 5000);
-        QVERIFY(f->isVisible());
-        QCOMPARE(m_j->caixas->caixas.size(), 1);
-        QCOMPARE(m_j->caixas->caixas.first().texto,
-                 recusa ? QStringLiteral("Indisponível") : QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
-        f->close();
+        verificarListaRecusadaOuPerdida<frmCadTecladoTMS3>(*m_j, 353, recusa);
     }
 
     // Disabled until the list arrives (a slow answer keeps it so); a selection fills the name
