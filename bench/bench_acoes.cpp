@@ -24,6 +24,7 @@
 #include "medidas.h"
 #include "simrelatorios.h"
 #include "simservidor.h"
+#include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/map/miniservidor.h"
 
@@ -198,6 +199,16 @@ int main(int argc, char** argv)
             delete seletor;
         });
         linha("vehicle picker open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    {
+        // The icon colours window reads the fleet when it is opened (its list is filled before
+        // the dialog runs); closed again on the first turn of its own loop.
+        const medida m = melhor([&] {
+            frmConfigurarIconeVeiculo janela(nullptr, &cliente.conf);
+            QTimer::singleShot(0, &janela, &QDialog::reject);
+            janela.exec();
+        });
+        linha("vehicle icon colours open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
     }
     {
         QObject eu;

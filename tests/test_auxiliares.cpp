@@ -87,6 +87,38 @@ private slots:
         QVERIFY(qAbs(india.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) < 5000);
     }
 
+    // The converter that keeps each zone's offset span gives what the one-off conversion
+    // gives, minute by minute across daylight-saving changes of either zone, back and forth.
+    void conversorIgualAoAvulso()
+    {
+        const QList<QPair<const char*, const char*>> pares = {
+            {"America/Sao_Paulo", "Europe/Lisbon"},   // Sao Paulo still had summer time in 2018
+            {"America/New_York", "America/Sao_Paulo"},
+            {"America/Sao_Paulo", "Australia/Lord_Howe"},  // a half-hour change
+            {"UTC", "America/Sao_Paulo"}};
+        const QList<QDateTime> inicios = {QDateTime(QDate(2018, 11, 3), QTime(20, 0), Qt::UTC),
+                                          QDateTime(QDate(2019, 2, 16), QTime(20, 0), Qt::UTC),
+                                          QDateTime(QDate(2024, 3, 9), QTime(20, 0), Qt::UTC),
+                                          QDateTime(QDate(2024, 3, 30), QTime(20, 0), Qt::UTC),
+                                          QDateTime(QDate(2024, 11, 2), QTime(20, 0), Qt::UTC),
+                                          QDateTime(QDate(2024, 10, 5), QTime(10, 0), Qt::UTC)};
+        for (const auto& par : pares) {
+            conversorFusoHorario conversor;
+            const QTimeZone de = zona(par.first), para = zona(par.second);
+            for (const QDateTime& inicio : inicios) {
+                for (int sentido : {1, -1}) {
+                    for (int m = 0; m < 20 * 60; m += 7) {
+                        const QString t = inicio.addSecs(sentido * m * 60 + 13).toString(F);
+                        QCOMPARE(conversor.converter(t, F, de, para), converterFusoHorario(t, F, de, para));
+                    }
+                }
+            }
+            QCOMPARE(conversor.converter(QStringLiteral("15/01/2024"), F, de, para), QString());
+            QCOMPARE(conversor.converter(QStringLiteral("15/01/2024 10:00:00"), QStringLiteral("dd/MM/yyyy hh:mm:ss"), de, para),
+                     converterFusoHorario(QStringLiteral("15/01/2024 10:00:00"), QStringLiteral("dd/MM/yyyy hh:mm:ss"), de, para));
+        }
+    }
+
     void direcao_data()
     {
         QTest::addColumn<uint>("graus");

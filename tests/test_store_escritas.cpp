@@ -118,6 +118,31 @@ private slots:
         QCOMPARE(b->getErro(), QString());
     }
 
+    // A report's positions stored many at once make the very rows, types included, of the
+    // one-row insert given only time and place.
+    void posicoesEmLoteComoUmaAUma()
+    {
+        baseTeste b;
+        const QString colunas = QStringLiteral(
+            "select data, velocidade, ignicao, bloqueio, bateria, latitude, longitude, estado, municipio, rua, "
+            "bairro, numero, satelite, memoria, gps, rpm, ponto_referencia, hodometro, temperatura1, "
+            "temperatura2, bateria2, gps2, temperatura3, typeof(data), typeof(velocidade), typeof(estado), "
+            "typeof(latitude), typeof(temperatura1), typeof(hodometro) from relatorio_posicoes order by rowid");
+        b->insRelatorioPosicoes(dadosRelatorioPosicoes(DATA, 0, 0, 0, 0, -23.123456789, -46.5, QString(), QString(),
+                                                       QString(), QString(), 0, 0, 0, 0, 0, QString(), 0,
+                                                       QString(), QString(), QString(), QString(), QString()));
+        b->insRelatorioPosicoes(dadosRelatorioPosicoes(QString(), 0, 0, 0, 0, 1, 2, QString(), QString(), QString(),
+                                                       QString(), 0, 0, 0, 0, 0, QString(), 0, QString(),
+                                                       QString(), QString(), QString(), QString()));
+        const QStringList umaAUma = baseTeste::linhas(colunas);
+        b->limparRelatorioPosicoes();
+        QVERIFY(b->insPosicoesRelatorio({{DATA, -23.123456789, -46.5}, {QString(), 1, 2}}));
+        QCOMPARE(baseTeste::linhas(colunas), umaAUma);
+        QCOMPARE(umaAUma.size(), 2);
+        QVERIFY(b->insPosicoesRelatorio({}));
+        QCOMPARE(b->getErro(), QString());
+    }
+
     void mascarasDeLogin()
     {
         baseTeste b;

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
+#include <QVector>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,7 @@ class tocadorSom;
 class dados;
 class dadosAtuador;
 class dadosEvento;
+struct posicaoParaMapa;
 class dadosCliente;
 class dadosLogin;
 class dadosPontoReferencia;
@@ -354,6 +356,8 @@ public:
                               const QString& temperatura1, const QString& temperatura2,
                               const QString& bateria2, const QString& gps2,
                               const QString& temperatura3);
+    // A slice of a report's positions for the map, in one statement prepared once.
+    void insRelatorioPosicoes(const QVector<posicaoParaMapa>& posicoes);
     void insEvento(uint32_t eveoid, const QString& eveevento, const QString& eveacao,
                    const QString& evelogin, uint8_t evetpequipamento, const QString& evetimezone);
     void insEvento_veiculo(uint32_t evveveoid, uint32_t evvveioid);

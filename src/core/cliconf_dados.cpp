@@ -330,6 +330,11 @@ void cliConf::insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint
                               gps2, temperatura3));
 }
 
+void cliConf::insRelatorioPosicoes(const QVector<posicaoParaMapa>& posicoes)
+{
+    bd(ERRO, &dados::insPosicoesRelatorio, posicoes);
+}
+
 void cliConf::insEvento(uint32_t eveoid, const QString& eveevento, const QString& eveacao,
                         const QString& evelogin, uint8_t evetpequipamento,
                         const QString& evetimezone)

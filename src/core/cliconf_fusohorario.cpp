@@ -25,7 +25,7 @@ public:
         }
         auto it = m_textos.constFind(texto);
         if (it == m_textos.constEnd())
-            it = m_textos.insert(texto, converterFusoHorario(texto, formato, de, para));
+            it = m_textos.insert(texto, m_conversor.converter(texto, formato, de, para));
         return it.value();
     }
 
@@ -34,6 +34,7 @@ private:
     QByteArray m_zona;
     QString m_formato;
     QHash<QString, QString> m_textos;
+    conversorFusoHorario m_conversor;  // a report's texts are all new, but close in time
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "core/fusohorario.h"
 
+#include <limits>
+
 namespace {
 
 // The wall clock taken as UTC, moved back by the zone's offset; a second look corrects the
@@ -97,6 +99,52 @@ QString converterFusoHorario(const QString& texto, const QString& formato, const
         return QString();
     const QDateTime u = paraUtc(lido, de);
     return u.addSecs(para.offsetFromUtc(u)).toString(formato);
+}
+
+int conversorFusoHorario::faixa::em(const QTimeZone& fuso, qint64 segundos)
+{
+    const QByteArray id = fuso.id();
+    if (valida && id == zona && segundos >= inicio && segundos < fim)
+        return offset;
+    const QDateTime instante = QDateTime::fromSecsSinceEpoch(segundos, Qt::UTC);
+    zona = id;
+    offset = fuso.offsetFromUtc(instante);
+    inicio = std::numeric_limits<qint64>::min();
+    fim = std::numeric_limits<qint64>::max();
+    if (fuso.hasTransitions()) {
+        const QTimeZone::OffsetData antes = fuso.previousTransition(instante.addSecs(1));
+        const QTimeZone::OffsetData depois = fuso.nextTransition(instante);
+        if (antes.atUtc.isValid())
+            inicio = antes.atUtc.toSecsSinceEpoch();
+        if (depois.atUtc.isValid())
+            fim = depois.atUtc.toSecsSinceEpoch();
+        // Only a span the zone's own data vouches for is kept.
+        if ((antes.atUtc.isValid() && antes.offsetFromUtc != offset) || inicio > segundos || fim <= segundos) {
+            inicio = segundos;
+            fim = segundos + 1;
+        }
+    }
+    valida = true;
+    return offset;
+}
+
+QString conversorFusoHorario::converter(const QString& texto, const QString& formato,
+                                        const QTimeZone& de, const QTimeZone& para)
+{
+    QDateTime lido;
+    if (!layoutDoBanco(formato) || !lerLayoutDoBanco(texto, &lido))
+        return converterFusoHorario(texto, formato, de, para);
+    // As paraUtc: the wall clock moved back by the zone's offset, corrected once.
+    const qint64 parede = lido.toSecsSinceEpoch();
+    const int o1 = m_de.em(de, parede);
+    qint64 u = parede - o1;
+    const int o2 = m_de.em(de, u);
+    if (o2 != o1)
+        u += o1 - o2;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(u + m_para.em(para, u), Qt::UTC);
+    if (local.date().year() < 1000 || local.date().year() > 9999)
+        return converterFusoHorario(texto, formato, de, para);
+    return escreverLayoutDoBanco(local);
 }
 
 QDateTime dataHoraAtualNoFuso(const QTimeZone& fuso)

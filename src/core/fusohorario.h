@@ -17,6 +17,25 @@ QString textoOffsetUtcEm(const QDateTime& em, const QTimeZone& fuso);
 // written with `formato` (also the format `texto` is read with); empty when it does not parse.
 QString converterFusoHorario(const QString& texto, const QString& formato, const QTimeZone& de,
                              const QTimeZone& para);
+// The same conversion for many texts in a row: each zone's offset is kept with the span of
+// instants it holds for (up to the zone's next change), so texts near one another skip the
+// zone lookups.
+class conversorFusoHorario
+{
+public:
+    QString converter(const QString& texto, const QString& formato, const QTimeZone& de,
+                      const QTimeZone& para);
+
+private:
+    struct faixa {
+        QByteArray zona;
+        bool valida = false;
+        qint64 inicio = 0, fim = 0;  // [inicio, fim) in seconds since 1970 UTC
+        int offset = 0;
+        int em(const QTimeZone& fuso, qint64 segundos);
+    };
+    faixa m_de, m_para;
+};
 // The zone's wall clock now, tagged with the zone; the system's zone for a zone without id.
 QDateTime dataHoraAtualNoFuso(const QTimeZone& fuso);
 // The instant, in milliseconds since 1970-01-01 UTC, when zone `fuso`'s wall clock shows

@@ -1,15 +1,18 @@
 #include "dispatch/gravacaoposicoes.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QPointer>
 #include <QTimer>
 
 #include "base/sdebug.h"
 #include "core/cliconf.h"
+#include "store/dadosrelatorioposicoes.h"
 
 namespace {
 
 constexpr qint64 kFatiaNs = 20 * 1000 * 1000;  // well under the 50 ms the operator would feel
+constexpr int kPorInsercao = 512;              // rows parsed, then stored through one statement
 const QString kFormatoBanco = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 }  // namespace
@@ -41,33 +44,37 @@ void gravacaoPosicoes::gravarFatia()
     QElapsedTimer relogio;
     relogio.start();
     const QPointer<QObject> lote = m_conf->abrirLoteBd();
-    int feitas = 0;
-    while (m_posicao < m_texto.size()) {
-        int fim = m_texto.indexOf('\n', m_posicao);
-        if (fim < 0)
-            fim = m_texto.size();
-        const QString linha = QString::fromLatin1(m_texto.constData() + m_posicao, fim - m_posicao);
-        m_posicao = fim + 1;
-        if (!linha.simplified().isEmpty()) {
-            const QStringList campos = linha.split(QLatin1Char(';'));
+    QVector<posicaoParaMapa> posicoes;
+    posicoes.reserve(kPorInsercao);
+    do {
+        posicoes.clear();
+        while (m_posicao < m_texto.size() && posicoes.size() < kPorInsercao) {
+            int fim = m_texto.indexOf('\n', m_posicao);
+            if (fim < 0)
+                fim = m_texto.size();
+            const char* inicio = m_texto.constData() + m_posicao;
+            const int tamanho = fim - m_posicao;
+            m_posicao = fim + 1;
+            if (std::all_of(inicio, inicio + tamanho, [](char c) { return QChar::fromLatin1(c).isSpace(); }))
+                continue;
+            const QString linha = QString::fromLatin1(inicio, tamanho);
+            const QVector<QStringRef> campos = linha.splitRef(QLatin1Char(';'));
             if (campos.size() < 3) {
                 SLOG(LOG_ERRO, " linha de posição incompleta: %s", SL1(linha));
-            } else {
-                // The service's layout differs from the store's only in its date separators.
-                QString quando = campos.at(2).trimmed();
-                if (quando.size() == 19 && quando.at(4) == QLatin1Char('/') && quando.at(7) == QLatin1Char('/')) {
-                    quando[4] = QLatin1Char('-');
-                    quando[7] = QLatin1Char('-');
-                }
-                m_conf->insRelatorioPosicoes(m_conf->deHorarioServidor(quando, kFormatoBanco), 0, 0, 0, 0,
-                                             campos.at(0).toDouble(), campos.at(1).toDouble(), QString(),
-                                             QString(), QString(), QString(), 0, 0, 0, 0, 0, QString(), 0,
-                                             QString(), QString(), QString(), QString(), QString());
+                continue;
             }
+            // The service's layout differs from the store's only in its date separators.
+            QString quando = campos.at(2).trimmed().toString();
+            if (quando.size() == 19 && quando.at(4) == QLatin1Char('/') && quando.at(7) == QLatin1Char('/')) {
+                quando[4] = QLatin1Char('-');
+                quando[7] = QLatin1Char('-');
+            }
+            posicoes.append({m_conf->deHorarioServidor(quando, kFormatoBanco), campos.at(0).toDouble(),
+                             campos.at(1).toDouble()});
         }
-        if ((++feitas & 63) == 0 && relogio.nsecsElapsed() > kFatiaNs)
-            break;
-    }
+        if (!posicoes.isEmpty())
+            m_conf->insRelatorioPosicoes(posicoes);
+    } while (m_posicao < m_texto.size() && relogio.nsecsElapsed() < kFatiaNs);
     m_conf->concluirLoteBd(lote);
     if (m_posicao < m_texto.size()) {
         m_proxima->start();

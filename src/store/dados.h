@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
+#include <QVector>
 #include <cstdint>
 #include <functional>
 #include <functional>
@@ -32,6 +33,7 @@ class dadosLogin;
 class dadosOcorrencia;
 class dadosPontoReferencia;
 class dadosRelatorioPosicoes;
+struct posicaoParaMapa;
 class dadosSequenciaMacroTd50;
 class dadosMacroTd50;
 class dadosLayoutTd50;
@@ -109,6 +111,8 @@ public:
     // Configuration lists (dados_listas.cpp).
     void insAtuador(const dadosAtuador& atu);  // the key replaces
     void insRelatorioPosicoes(const dadosRelatorioPosicoes& rel);
+    // Many rows through one prepared statement; false at the first that fails.
+    bool insPosicoesRelatorio(const QVector<posicaoParaMapa>& posicoes);
     void insEvento(const dadosEvento& eve);    // a stored alert is updated
     void insEvento_veiculo(uint32_t evveveoid, uint32_t evvveioid);
     void insRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio,

@@ -43,6 +43,33 @@ void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes& r)
              QT_TR_NOOP("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "));
 }
 
+bool dados::insPosicoesRelatorio(const QVector<posicaoParaMapa>& posicoes)
+{
+    // The same row as the one-row insert with every column but time and place empty.
+    const char* erro = QT_TR_NOOP("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: ");
+    QSqlQuery* q = preparada(
+        QStringLiteral("insert into relatorio_posicoes (data, velocidade, ignicao, bloqueio, bateria, "
+                       "latitude, longitude, estado, municipio, rua, bairro, numero, satelite, "
+                       "memoria, gps, rpm, ponto_referencia, hodometro, temperatura1, temperatura2, "
+                       "bateria2, gps2, temperatura3) values (:data, 0, 0, 0, 0, :latitude, "
+                       ":longitude, '', '', '', '', 0, 0, 0, 0, 0, '', 0, '', '', '', '', '')"),
+        erro);
+    if (!q)
+        return false;
+    for (const posicaoParaMapa& p : posicoes) {
+        q->bindValue(0, texto(p.data));
+        q->bindValue(1, p.latitude);
+        q->bindValue(2, p.longitude);
+        if (!q->exec()) {
+            falha(erro, q->lastError());
+            q->finish();
+            return false;
+        }
+    }
+    q->finish();
+    return true;
+}
+
 // One row per alert id: a stored alert is updated. Id 0 is never looked up, so it is
 // inserted every time.
 void dados::insEvento(const dadosEvento& eve)

@@ -51,3 +51,11 @@ public:
     DADOS_CAMPO(QString, gps2, getGps2)
     DADOS_CAMPO(QString, temperatura3, getTemperatura3)
 };
+
+// A position of a report for the map: only its time (the store's layout) and place; the row's
+// other columns are stored empty.
+struct posicaoParaMapa {
+    QString data;
+    double latitude = 0;
+    double longitude = 0;
+};
