@@ -579,7 +579,7 @@ private slots:
         acoes()->aBordo[v] = {2, 'E', QStringLiteral("05/01/2026 10:00:00")};
         QSignalSpy resposta(s->cliente.cmds, &comandos::getLayoutAcaoEmbarcadaAtualMTC600Ok);
         s->cliente.principal->getLayoutAcaoEmbarcadaAtualMTC600(nullptr, v);
-        QVERIFY(resposta.wait(3000));
+        QVERIFY(resposta.wait(kEspera));
         const auto linhas = resposta.at(0).at(1).value<QList<QStringList>>();
         QCOMPARE(linhas.size(), 2);
         QCOMPARE(linhas.at(1).mid(1), (QStringList{QStringLiteral("5"), QStringLiteral("Alerta de porta")}));

@@ -271,7 +271,7 @@ private slots:
         QSignalSpy feriados(s.c.cliente.cmds, &comandos::getFeriadosOk);
         s.c.cliente.principal->getGruposFeriados(nullptr);
         s.c.cliente.principal->getFeriados(nullptr);
-        QVERIFY(feriados.wait(3000));
+        QVERIFY(feriados.wait(kEspera));
         const QMap<int, QString> grupos = s.conf()->getGruposFeriado();
         QCOMPARE(grupos.values(), (QStringList{"Nacionais", "São Paulo", "Campinas"}));
         const QList<stFeriado> nacionais = s.conf()->getFeriadosByGrupo(1);

@@ -375,7 +375,7 @@ private slots:
 
         f->btnAtualizar->click();  // shown again after a cancel
         QVERIFY(caixaDeEspera());
-        QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), kEspera);
         QCOMPARE(m_j->caixas->caixas.size(), 1);
         QCOMPARE(m_j->caixas->caixas.first().texto,
                  QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));

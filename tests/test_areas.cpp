@@ -951,14 +951,14 @@ private slots:
                                                  .texto(QStringLiteral("2024-01-01 00:00:00")).u32(7).u32(1).bytes()});
         });
         c.cliente.principal->getAreaCircular(nullptr);
-        QVERIFY(circulos.wait(3000));
+        QVERIFY(circulos.wait(kEspera));
         const QList<dadosAreaCircular> l = c.cliente.conf.getAreasCircular();
         QCOMPARE(l.size(), 1);
         QCOMPARE(l[0].getRaio(), 0.0);
         QCOMPARE(l[0].getLongitude(), -49.25);
         QSignalSpy credenciais(c.cliente.cmds, &comandos::autenticacaoAreaOnlineOk);
         c.cliente.principal->autenticacaoAreaOnline(nullptr);
-        QVERIFY(credenciais.wait(3000));
+        QVERIFY(credenciais.wait(kEspera));
         auto* online = c.sim.modulo<simAreasOnline>();
         QCOMPARE(credenciais.at(0).at(1).toUInt(), simAreasOnline::kLogin);
         QCOMPARE(credenciais.at(0).at(2).toString(), online->ultimaChave);

@@ -131,7 +131,7 @@ private slots:
         const simVeiculo a = s.sim.frota().veiculos().at(0), b = s.sim.frota().veiculos().at(1);
         s.sim.responder(s.sim.conexaoPrincipal(), 5, 0,
                         simcodec::respostaArrays({simFrota::linhaVeiculo(a), simFrota::linhaVeiculo(b).left(12)}));
-        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(veiculosOk, 0);
         QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 0);

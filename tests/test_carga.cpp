@@ -103,7 +103,7 @@ private slots:
                                         Q_ARG(QVariant, s.cliente.conf.getGrupoComandoUltimo()))
             : QMetaObject::invokeMethod(s.cliente.principal, pedido.constData(), Q_ARG(QObject*, solicitante));
         QVERIFY(enviado);
-        QVERIFY(resposta.wait(5000));
+        QVERIFY(resposta.wait(kEspera));
         QCOMPARE(baseTeste::linhas(consulta), esperado);
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
@@ -165,21 +165,21 @@ private slots:
         s.sim.enviarBruto(s.sim.conexaoPrincipal(), quadro);
         if (fechar) {
             s.sim.fecharConexao(s.sim.conexaoPrincipal());
-            QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), kEspera);
             QTRY_VERIFY(!s.cliente.principal->ocupado());  // the cut frame's handler has returned
         } else if (perdida) {
             s.sim.responder(s.sim.conexaoPrincipal(), 125, 0, construtor().u32(60).u32(120).u8(0).bytes());
-            QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), kEspera);
             QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
             QCOMPARE(s.cliente.principal->state(), QAbstractSocket::UnconnectedState);
             QTRY_VERIFY(!s.cliente.principal->ocupado());
         } else {
             // The next answer arrives whole: the bad one was read to its end.
             s.sim.responder(s.sim.conexaoPrincipal(), 125, 0, construtor().u32(60).u32(120).u8(0).bytes());
-            QVERIFY(tempos.wait(5000));
+            QVERIFY(tempos.wait(kEspera));
         }
         if (inesperada) {
-            QTRY_VERIFY_WITH_TIMEOUT(!eventos.isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!eventos.isEmpty(), kEspera);
             QCOMPARE(eventos[0][0].value<uint16_t>(), uint16_t(8));
             QCOMPARE(eventos[0][1].toList().value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
         } else {

@@ -1262,7 +1262,7 @@ private slots:
         b.sessao->sim.roteiroRecusar(9, QStringLiteral("Veículo sem sirene"));
         QSignalSpy recusas(b.sessao->cliente.cmds, SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)));
         b.executar("cmdSireneOn");
-        QVERIFY(recusas.wait(3000));
+        QVERIFY(recusas.wait(kEspera));
         QCOMPARE(recusas[0][0].value<uint16_t>(), uint16_t(9));
         QCOMPARE(recusas[0][2].toString(), QStringLiteral("Veículo sem sirene"));
     }
@@ -1519,7 +1519,7 @@ private slots:
         tabela->setCurrentCell(linha, 0);
         QSignalSpy aceitos(cmds, SIGNAL(comandoAceito(uint16_t, uint16_t)));
         janela.findChild<QPushButton*>(QStringLiteral("btnCancelar"))->click();
-        QVERIFY(aceitos.wait(3000));
+        QVERIFY(aceitos.wait(kEspera));
         QCOMPARE(tabela->rowCount(), 1);
         QCOMPARE(tabela->item(0, 1)->data(Qt::UserRole).toULongLong(), 4294967299ull);
         const QList<simQuadro> f = b.enviados();

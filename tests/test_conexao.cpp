@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(q.bytes.toHex(' '), (hex("4b 00 00") + QByteArray(1, char(antes)) + hex("00 01 00 00 00")).toHex(' '));
 
         b.sim.enviarBruto(b.id, hex("4b 00 00 07 00 ff | 41 02 00 09 00 00"));
-        QVERIFY(aceitos.wait(3000));
+        QVERIFY(aceitos.wait(kEspera));
         QCOMPARE(aceitos.count(), 1);
         QCOMPARE(aceitos[0][0].value<uint16_t>(), uint16_t(2));
         QCOMPARE(aceitos[0][1].value<uint16_t>(), uint16_t(9));
@@ -177,7 +177,7 @@ private slots:
         connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
         relogio.start(5);
         b.sim.enviarFatiado(b.id, hex("4e 02 00 05 00 01 00 0a 00") + "sem sinal.", 3, 20);
-        QVERIFY(recusados.wait(3000));
+        QVERIFY(recusados.wait(kEspera));
         QCOMPARE(recusados[0][2].toString(), QStringLiteral("sem sinal."));
         QVERIFY(tiques > 3);
     }
@@ -223,7 +223,7 @@ private slots:
         // It connects and reads again.
         QVERIFY(b.conectar());
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
-        QVERIFY(aceitos.wait(3000));
+        QVERIFY(aceitos.wait(kEspera));
     }
 
     void tratadorQueFalhaAvisa()
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(b.conectar());
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
         b.sim.enviarBruto(b.id, hex("41 23 00 01 00"));  // 35: no handler of its own
-        QVERIFY(eventos.wait(3000));
+        QVERIFY(eventos.wait(kEspera));
         QCOMPARE(eventos[0][0].value<uint16_t>(), uint16_t(8));
         const QVariantList textos = eventos[0][1].toList();
         QCOMPARE(textos.size(), 2);
@@ -241,7 +241,7 @@ private slots:
                                                       "<br>Resposta de comando não definida"));
         // A refusal without its text fails too; a failure on code 0 is only logged.
         b.sim.enviarBruto(b.id, hex("4e 02 00 01 00 00 | 41 00 00 02 00"));
-        QVERIFY(eventos.wait(3000));
+        QVERIFY(eventos.wait(kEspera));
         QTest::qWait(50);
         QCOMPARE(eventos.count(), 2);
         QCOMPARE(eventos[1][1].toList()[1].toString(),
@@ -271,7 +271,7 @@ private slots:
         // Still usable: it connects and reads again.
         QVERIFY(b.conectar());
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
-        QVERIFY(aceitos.wait(3000));
+        QVERIFY(aceitos.wait(kEspera));
     }
 
     // A frame that stops arriving (the service stays silent, the connection open) is not
@@ -288,7 +288,7 @@ private slots:
         QElapsedTimer relogio;
         relogio.start();
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
-        QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, kEspera);
         QVERIFY(relogio.elapsed() < 4000);
         // Reported as the service closing the connection, and only so.
         QTRY_COMPARE(erros.count(), 1);
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(aceitos.count(), 0);
         QVERIFY(b.conectar());
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
-        QVERIFY(aceitos.wait(3000));
+        QVERIFY(aceitos.wait(kEspera));
     }
 
     void aceitoERecusadoComDescricao()
@@ -321,13 +321,13 @@ private slots:
         QCOMPARE(q.bytes.toHex(' '), (hex("43 02 00") + QByteArray(1, char(ticket)) + hex("00 01 00 04 00 d2 04 00 00")).toHex(' '));
         QCOMPARE(b.conf.getComando(q.ticket).comando, 2);
         QCOMPARE(b.conf.getComando(q.ticket).solicitante, &eu);
-        QVERIFY(aceitos.wait(3000));  // the simulator's generic acceptance
+        QVERIFY(aceitos.wait(kEspera));  // the simulator's generic acceptance
         QCOMPARE(aceitos[0][0].value<uint16_t>(), uint16_t(2));
         QCOMPARE(int(aceitos[0][1].value<uint16_t>()), ticket);
 
         const QString longo(600, QLatin1Char('r'));
         b.sim.recusar(b.id, 3, 77, longo);
-        QVERIFY(recusados.wait(3000));
+        QVERIFY(recusados.wait(kEspera));
         QCOMPARE(recusados[0][0].value<uint16_t>(), uint16_t(3));
         QCOMPARE(recusados[0][1].value<uint16_t>(), uint16_t(77));
         QCOMPARE(recusados[0][2].toString(), longo.left(511));
@@ -416,7 +416,7 @@ private slots:
             QSignalSpy recusado(&b.cmds, &comandos::loginRecusado);
             b.sim.recusar(b.id, 1, 3, QString::fromUtf8("A versão corrente do software não é mais aceita. "
                                                         "Por favor atualize para a versão 4.33.0"));
-            QVERIFY(recusado.wait(3000));
+            QVERIFY(recusado.wait(kEspera));
             QCOMPARE(recusado[0][0].toString(),
                      QCoreApplication::translate("comandos", "A versao corrente do software nao e mais aceita. "
                                                              "Por favor atualize para a versao ")
@@ -462,7 +462,7 @@ private slots:
         });
         vigia.start();
         b.sim.enviarFatiado(b.id, hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb"), 4, 30);
-        QVERIFY(aceitos.wait(3000));
+        QVERIFY(aceitos.wait(kEspera));
         QTRY_VERIFY(conexao.isNull());
         b.conexao = nullptr;
     }

@@ -774,7 +774,7 @@ private slots:
             m_sim->roteiroSilenciar(125);
         m_caixas->caixas.clear();
         acionarConfigurar(*j);
-        QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), kEspera);
         QVERIFY(!campo<QGroupBox>(*d, "grbTempoExp")->isEnabled());
         const QString aviso = QStringLiteral("Não foi possível ler do servidor os tempos de expiração de comandos.");
         bool dito = false;

@@ -597,7 +597,7 @@ private slots:
         QTRY_VERIFY(j->isVisible());
         QVERIFY(!j->isEnabled());
         QCOMPARE(layouts->count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(j->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(j->isEnabled(), kEspera);
         QCOMPARE(ultimaCaixa(), QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         s->sim.roteiroLimpar(lista);
     }

@@ -231,7 +231,7 @@ private slots:
         // Unknown ids are refused; an answer without its array count delivers nothing.
         QSignalSpy recusas(c.cliente.cmds, &comandos::comandoRecusado);
         p->apagaFrases(nullptr, 999);
-        QVERIFY(recusas.wait(5000));
+        QVERIFY(recusas.wait(kEspera));
         QCOMPARE(recusas.last().at(0).value<uint16_t>(), uint16_t(448));
         c.sim.roteiroResponder(446, [](const simQuadro&) { return QByteArray(); });
         const int antes = listas.size();
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(filho<QLineEdit>(w, "lndFiltro")->text(), QStringLiteral("zz"));
         QSignalSpy listas(j.conf.get(), &cliConf::getFraseOk);
         emit j.conf->carregaFrases(nullptr, QStringLiteral("A"));
-        QVERIFY(listas.wait(5000));
+        QVERIFY(listas.wait(kEspera));
         QCOMPARE(textos(lista), (QStringList{"Neblina", "Obras na pista"}));
         w->close();
     }

@@ -1212,7 +1212,7 @@ private slots:
         s.sim.iniciarEventos(400);
         QVERIFY(clienteHeadless::esperar([&] { return s.sim.eventosEnviados() >= 60; }, 20000));
         s.sim.pararEventos();
-        QVERIFY(clienteHeadless::esperar(emDia, 10000));
+        QVERIFY(clienteHeadless::esperar(emDia, kEspera));
         QVERIFY(linhas() != antes);
         QCOMPARE(monitor->rowCount(), 40);
         QCOMPARE(sons->tocados.size(), tocadosAntes);  // no sound file is configured

@@ -241,7 +241,7 @@ private slots:
     {
         tabelaMonitor* grade = m_janela->monitor;
         QVERIFY(grade->model()->rowCount() > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(grade->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(grade->isVisible(), kEspera);
         QStringList cortadas;
         for (int c = 0; c < grade->model()->columnCount(); ++c) {
             if (grade->isColumnHidden(c) || grade->horizontalHeader()->sectionSize(c) == 0)
@@ -283,7 +283,7 @@ private slots:
         m_vigia->vistas.removeAll(QStringLiteral("frmVeiculo"));
         const uint32_t veioid = m_sim->frota().veiculos().first().id;
         m_janela->mostrarVeiculo(veioid);
-        QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmVeiculo")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmVeiculo")), kEspera);
         QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
         m_janela->janVeiculo->close();
     }
@@ -367,7 +367,7 @@ private slots:
         if (m_conf->getJanRelatorioSize().isValid())
             visor->resize(m_conf->getJanRelatorioSize());
         visor->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmRelatorio")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmRelatorio")), kEspera);
         QVERIFY(qAbs(visor->frameGeometry().center().x() - m_janela->frameGeometry().center().x()) < 20);
         QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
         visor->close();

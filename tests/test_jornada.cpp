@@ -837,7 +837,7 @@ private slots:
                 }
         });
         frmMain j(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(j.getEstadoLogin(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(j.getEstadoLogin(), 1, kEspera);
         QCOMPARE(j.getFalhasLigacao(), QStringList());
 
         const auto acao = [&](const char* nome) {

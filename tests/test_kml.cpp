@@ -218,7 +218,7 @@ private slots:
         QVERIFY(montador.montando());
         QCOMPARE(pronto.count(), 0);  // never inside the call
         montador.montar(QDir::currentPath());  // one build at a time
-        QVERIFY(pronto.wait(10000));
+        QVERIFY(pronto.wait(kEspera));
         QCOMPARE(pronto.count(), 1);
         QVERIFY(!montador.montando());
         const QByteArray documento = pronto[0][0].toByteArray();

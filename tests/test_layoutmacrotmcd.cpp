@@ -307,7 +307,7 @@ private slots:
         QSignalSpy atual(cmds, &comandos::getLayoutTMCDAtualOk);
 
         c.cliente.principal->insLayoutMacro(&dono, 0, QStringLiteral("Novo"), QStringLiteral("{ }"));
-        QVERIFY(salvo.wait(3000));
+        QVERIFY(salvo.wait(kEspera));
         QCOMPARE(salvo.first().at(1).toUInt(), 200u);
         QCOMPARE(aceito.first().at(0).toUInt(), 97u);
         const simQuadro ins = c.pedido(97);
@@ -318,7 +318,7 @@ private slots:
         const QString longo = QStringLiteral("{ ") + QString(65531, QLatin1Char('x')) + QStringLiteral(" }");
         c.sim.roteiroResponder(100, [longo](const simQuadro&) { return simcodec::construtor().texto(longo).bytes(); });
         c.cliente.principal->getDetalhesLayoutMacro(&dono, 21, QStringLiteral("Entregas"));
-        QVERIFY(detalhe.wait(3000));
+        QVERIFY(detalhe.wait(kEspera));
         QCOMPARE(detalhe.first().at(1).toString().size(), 65535);
         const simQuadro det = c.pedido(100);
         QCOMPARE(det.tags.size(), 1);
@@ -332,7 +332,7 @@ private slots:
 
         // A vehicle without a layout: id 0; an answer short of a value is no answer.
         c.cliente.principal->getLayoutTMCDAtual(&dono, 999999);
-        QVERIFY(atual.wait(3000));
+        QVERIFY(atual.wait(kEspera));
         QCOMPARE(atual.first().at(1).toUInt(), 0u);
         c.sim.roteiroResponder(103, [](const simQuadro&) { return simcodec::construtor().u32(5).texto("X").bytes(); });
         c.cliente.principal->getLayoutTMCDAtual(&dono, 1);
@@ -489,7 +489,7 @@ private slots:
         filho<QPushButton>(f, "btnAdicionar")->click();
         combo->setCurrentIndex(1);
         filho<QPushButton>(f, "btnEmbarcar")->click();
-        QVERIFY(recusa.wait(3000));
+        QVERIFY(recusa.wait(kEspera));
         QCOMPARE(recusa.first().at(0).toUInt(), 101u);
         QCOMPARE(itens(lista).last(), QStringLiteral("*novo"));
 

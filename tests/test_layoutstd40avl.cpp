@@ -134,7 +134,7 @@ private slots:
 
         c.sim.roteiroResponder(52, [](const simQuadro&) { return construtor().u32(77).bytes(); });
         p->atualizarLayoutTeclado(&dono, 0, QStringLiteral("N"), {}, {}, {});
-        QVERIFY(salvo.wait(3000));
+        QVERIFY(salvo.wait(kEspera));
         QCOMPARE(salvo.first().at(1).toUInt(), 77u);
         QCOMPARE(aceito.size(), 1);
         QCOMPARE(aceito.first().at(0).toUInt(), 52u);
@@ -146,7 +146,7 @@ private slots:
             return construtor().texto(QStringLiteral("Nome")).u32(uint32_t(bloco(t).size() + 2)).bytes() + bloco(t) + "zz";
         });
         p->getDetalhesLayoutTeclado(&dono, 3);
-        QVERIFY(detalhe.wait(3000));
+        QVERIFY(detalhe.wait(kEspera));
         QCOMPARE(detalhe.first().at(1).toString(), QStringLiteral("Nome"));
         QCOMPARE(detalhe.first().at(2).toStringList(), t.mid(0, 15));
         QCOMPARE(detalhe.first().at(3).toStringList(), t.mid(15, 15));
@@ -158,7 +158,7 @@ private slots:
             return construtor().texto(QStringLiteral("Nome")).u32(uint32_t(b.size())).bytes() + b;
         });
         p->getDetalhesLayoutTeclado(&dono, 3);
-        QVERIFY(inesperada.wait(3000));
+        QVERIFY(inesperada.wait(kEspera));
         QCOMPARE(inesperada.first().at(1).toList().value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
         QCOMPARE(detalhe.size(), 1);
 
@@ -168,19 +168,19 @@ private slots:
             return construtor().u32(0).texto(QStringLiteral("Av")).u32(uint32_t(b.size())).bytes() + b;
         });
         p->getDetalheLayoutAvl(&dono, 31);
-        QVERIFY(detalheAvl.wait(3000));
+        QVERIFY(detalheAvl.wait(kEspera));
         QCOMPARE(detalheAvl.first().at(2).toStringList(), numerados(QStringLiteral("l"), 70));
 
         // The AVL layout on board with two values only: the pop-up, no layout.
         c.sim.roteiroResponder(121, [](const simQuadro&) { return construtor().u32(5).texto(QStringLiteral("X")).bytes(); });
         p->getLayoutAtualAvl(&dono, 5);
-        QVERIFY(evento.wait(3000));
+        QVERIFY(evento.wait(kEspera));
         QCOMPARE(evento.first().at(1).toList().value(1).toString(), QStringLiteral("Nenhum layout AVL embarcado."));
         QCOMPARE(atualAvl.size(), 0);
 
         // The simulator's own list: id, name, login in its order.
         p->getLayoutAvl(&dono);
-        QVERIFY(lista.wait(3000));
+        QVERIFY(lista.wait(kEspera));
         QCOMPARE(lista.first().at(1).value<QList<uint32_t>>(), (QList<uint32_t>{31, 32}));
         QCOMPARE(lista.first().at(3).toStringList(), (QStringList{"teste", "admin"}));
     }

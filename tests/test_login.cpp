@@ -298,7 +298,7 @@ private slots:
         QByteArray lixo("\x7f\x01\x02\x03\x04\x05\x06", 7);
         lixo += quadroEvento(5, 25, simFrota::linhaPosicao(p));
         s.sim.enviarBruto(s.sim.conexaoEventos(), lixo);
-        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QTRY_VERIFY(!s.cliente.eventos->ocupado());
         for (const simQuadro& q : s.sim.recebidos())
@@ -328,7 +328,7 @@ private slots:
         s.sim.enviarBruto(s.sim.conexaoEventos(), fluxo);
         QVERIFY(s.confirmado(5, 30, 'N'));
         QVERIFY(s.sim.recebidos().last().bytes.contains("Erro no tamanho do parametro 55"));
-        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
         QTRY_VERIFY(!s.cliente.eventos->ocupado());
         for (const simQuadro& q : s.sim.recebidos())
             QVERIFY(q.conexao != s.sim.conexaoEventos() || q.ticket < 31);

@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(simcodec::numero(q67.elementos.value(0)), quint64(logoid));
         QCOMPARE(idsDoArray(q67, 1).size(), vistos + 2);
         QCOMPARE(t.admin()->veiculosDoLogin.value(logoid).size(), vistos + 2);
-        QTRY_COMPARE_WITH_TIMEOUT(botao(&t.j, "btnAtualizar")->text(), QStringLiteral("Atualizar"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(botao(&t.j, "btnAtualizar")->text(), QStringLiteral("Atualizar"), kEspera);
         QVERIFY(botao(&t.j, "btnAtualizar")->isEnabled());
         // Clearing the filter brings every permitted vehicle back.
         botao(&t.j, "btnFiltroLimparVeicPerm")->click();
@@ -443,7 +443,7 @@ private slots:
         t.logins()->setCurrentRow(b);
         QTRY_VERIFY(!t.logins()->isEnabled());
         QVERIFY(t.j.isVisible() && botao(&t.j, "btnFechar")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), kEspera);
         QCOMPARE(t.c.caixas->caixas.size(), 1);
         QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         QCOMPARE(t.logins()->currentRow(), -1);
@@ -742,8 +742,7 @@ private slots:
         QVERIFY(c.silencio(200));
         // Answers are read in order: once profile 2's row shows, profile 1's answer was read too.
         QTRY_VERIFY_WITH_TIMEOUT((linhas = d.findChildren<FrameIpRestricao*>()).size() == 1
-                                     && linhas[0]->campo()->text() == QStringLiteral("172.16.4.20"),
-                                 15000);
+                                     && linhas[0]->campo()->text() == QStringLiteral("172.16.4.20"), kEspera);
         auto* grade = d.findChild<QTableWidget*>(QStringLiteral("tblLoginsRestricao"));
         QVERIFY(grade->rowCount() > 0);
         QVERIFY(grade->selectionModel()->selectedRows().isEmpty());  // nobody bound to profile 2

@@ -570,7 +570,7 @@ private slots:
         m_j->sim->limparRecebidos();
         filho<QPushButton>(f, "btnEmbarcar")->click();
         QTRY_COMPARE_WITH_TIMEOUT(textos(m_j->caixas->caixas),
-                                  QStringList{"Para Embarque de Layout de Macros é necessário embarcar motorista."}, 15000);
+                                  QStringList{"Para Embarque de Layout de Macros é necessário embarcar motorista."}, kEspera);
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Atenção"));
         QVERIFY(!m_j->pedidos().contains(140));
 
@@ -627,7 +627,7 @@ private slots:
         };
         QTimer::singleShot(0, aoAbrir);
         emit grade->getLayoutAtualTd50(grade, v.getVeioid());
-        QTRY_COMPARE_WITH_TIMEOUT(rodadas, 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rodadas, 2, kEspera);
         QCOMPARE(status, QStringLiteral("<font color='green'>Executado em 10/12/26 14:30</font>"));
         QCOMPARE(entradas.size(), 3);
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 143; }));

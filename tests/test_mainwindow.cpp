@@ -301,7 +301,7 @@ private slots:
             conexao->setEsperaMaximaLeitura(200);
             const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
             m_sim->enviarBruto(id, QByteArray::fromHex(principal ? "41 7d 00 00 00 01" : "45 05 00 01 00 01 00"));
-            QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, kEspera);
             QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
             // The lost connection is all that is said: the half-read frame is no unexpected answer.
             j->mostrarPopup();
@@ -405,7 +405,7 @@ private slots:
         auto guardar = [&](uint16_t, const QVariantList& v) { eventos << v; };
         connect(j->tcpClientPrincipal, &tcpClient::novoEvento, this, guardar);
         connect(j->comandosServidor, &comandos::novoEvento, this, guardar);
-        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
         QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
         QVERIFY(esperarOcioso(*m_sim, j.get()));
         disconnect(j->tcpClientPrincipal, nullptr, this, nullptr);
@@ -460,7 +460,7 @@ private slots:
     {
         respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
         QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Aviso"));
         QCOMPARE(m_caixas->caixas.at(1).texto, QStringLiteral("Bem-vindo, teste"));

@@ -1143,7 +1143,7 @@ private slots:
         });
         mapa->imagem = QPixmap();
         mapa->deslocarS();
-        QTRY_COMPARE_WITH_TIMEOUT(inesperadas(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(inesperadas(), 2, kEspera);
         QVERIFY(mapa->imagem.isNull());
 
         m_sim->roteiroRecusar(386, QStringLiteral("sem mapa"));

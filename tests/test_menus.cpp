@@ -482,7 +482,7 @@ private slots:
     {
         novoSimulador({QStringLiteral("Motos"), QStringLiteral("MTC600")});
         auto j = janela(true);
-        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
         QStringList menu = todas(j->menuCadastro);
         QVERIFY(menu.contains(QStringLiteral("&Alertas Motos")));
         QVERIFY(menu.contains(QStringLiteral("&Alertas AVD")));
@@ -499,7 +499,7 @@ private slots:
         novoSimulador({QStringLiteral("Rondavelia")});
         responderLogin(*j);
         j->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
         menu = todas(j->menuCadastro);
         QVERIFY(menu.contains(QStringLiteral("&Alertas Rondavelia")));
         QVERIFY(!menu.contains(QStringLiteral("&Alertas Motos")));
@@ -513,7 +513,7 @@ private slots:
     {
         novoSimulador({QStringLiteral("MTC")});
         auto j = janela(true);
-        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
         m_conf->setGerarPopUp(true);
         m_caixas->caixas.clear();
         simOcorrencia o;

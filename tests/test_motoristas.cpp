@@ -157,14 +157,14 @@ private slots:
 
         QSignalSpy lista(cmds, &comandos::getListaMotoristasOk);
         p->getListaMotoristas(nullptr);
-        QVERIFY(lista.wait());
+        QVERIFY(lista.wait(kEspera));
         const auto linhas = lista[0][0].value<QList<QStringList>>();
         QCOMPARE(linhas.size(), reg->motoristas.size());
         QCOMPARE(linhas[4], (QStringList{"5", reg->motoristas[4].nome, "2023-05-10", "0"}));
 
         QSignalSpy detalhe(cmds, &comandos::getDetalheMotoristaOk);
         p->getDetalheMotorista(nullptr, 1);
-        QVERIFY(detalhe.wait());
+        QVERIFY(detalhe.wait(kEspera));
         const simMotoristas::motorista& m = reg->motoristas[0];
         QCOMPARE(detalhe[0][1].toString(), m.nome);
         QCOMPARE(detalhe[0][2].toString(), QStringLiteral("F"));
@@ -179,7 +179,7 @@ private slots:
         p->inserirAtualizarMotorista(nullptr, 0, QStringLiteral("Novo Motorista"), 'A', QStringLiteral("2024-01-01"), 'R',
                                      QStringLiteral("778899"), QString(), QStringLiteral("2024-01-01"), QString(),
                                      QString(), 11, 0, 0, 777001, 123, 0, QByteArray(), 0, 1, 0);
-        QVERIFY(aceito.wait());
+        QVERIFY(aceito.wait(kEspera));
         QCOMPARE(salvo.size(), 1);
         QCOMPARE(salvo[0][0].toUInt(), reg->motoristas.last().id);
         QCOMPARE(reg->motoristas.last().nome, QStringLiteral("Novo Motorista"));
@@ -189,7 +189,7 @@ private slots:
         aceito.clear();
         p->getFiliais(nullptr);
         p->getGrupoMotoristas(nullptr);
-        QVERIFY(grupos.wait());
+        QVERIFY(grupos.wait(kEspera));
         QCOMPARE(aceito.size(), 2);
         QCOMPARE(aceito[1][0].toUInt(), 207u);
         QCOMPARE(baseTeste::contar(QStringLiteral("filial")), reg->filiais.size());
@@ -202,7 +202,7 @@ private slots:
         aceito.clear();
         p->inserirAtualizarMotorista(nullptr, 9, QStringLiteral("x"), 'A', QString(), 'R', QString(), QString(),
                                      QString(), QString(), QString(), 11, 0, 0, 1, 1, 0, QByteArray(), 0, 1, 0);
-        QVERIFY(aceito.wait());
+        QVERIFY(aceito.wait(kEspera));
         QCOMPARE(salvo.size(), 0);
     }
 
@@ -229,7 +229,7 @@ private slots:
         c.sim.roteiroResponder(222, [corpo](const simQuadro&) { return corpo; });
         QSignalSpy r(c.cliente.cmds, &comandos::getMotoristasEmbarcadosOk);
         c.cliente.principal->getMotoristasEmbarcados(nullptr, 3);
-        QVERIFY(r.wait());
+        QVERIFY(r.wait(kEspera));
         QCOMPARE(QString(QLatin1Char(r[0][6].value<char>())) + QLatin1Char(' ') + r[0][7].toString(), estado);
         QCOMPARE(r[0][2].toStringList(), nomes);
         QCOMPARE(r[0][1].value<QList<uint32_t>>().size(), nomes.size());
@@ -293,7 +293,7 @@ private slots:
         c.sim.roteiroLimpar(uint16_t(codigo));
         QSignalSpy lista(c.cliente.cmds, &comandos::getListaMotoristasOk);
         p->getListaMotoristas(nullptr);
-        QVERIFY(lista.wait());
+        QVERIFY(lista.wait(kEspera));
     }
 
     // The smaller answers: verdicts, filters, moves, the group check without a ticket, the
@@ -307,7 +307,7 @@ private slots:
 
         QSignalSpy veredito(cmds, &comandos::comandoAceitoEmbarqueMotoristaMultiplo);
         p->associarMotoristasVeiculo(nullptr, reg->veiculoLoginEmUso, {1});
-        QVERIFY(veredito.wait());
+        QVERIFY(veredito.wait(kEspera));
         QCOMPARE(veredito[0][0].toUInt(), 180u);
         QCOMPARE(veredito[0][2].toUInt(), 2u);
 
@@ -316,13 +316,13 @@ private slots:
         });
         QSignalSpy filtros(cmds, &comandos::getFiltrosMotoristaOk);
         p->getFiltrosMotorista(nullptr);
-        QVERIFY(filtros.wait());
+        QVERIFY(filtros.wait(kEspera));
         QCOMPARE(filtros[0][1].toStringList(), (QStringList{"Agregado", "", "Terceiro"}));
         QCOMPARE(filtros[0][2].toStringList(), QStringList{"Chaveiro"});
 
         QSignalSpy movido(cmds, &comandos::setGrupoMotoristaOk);
         p->setGrupoMotorista(nullptr, 2, reg->motoristas[1].grupo, 0);
-        QVERIFY(movido.wait());
+        QVERIFY(movido.wait(kEspera));
         QCOMPARE(movido[0][1].toUInt(), 2u);
         QCOMPARE(movido[0][2].toUInt(), 0u);
 
@@ -347,7 +347,7 @@ private slots:
         });
         QSignalSpy fora(cmds, &comandos::carregarVeiculosGruposVeiculosOk);
         p->carregarVeiculosGruposVeiculos(nullptr, 1);
-        QVERIFY(fora.wait());
+        QVERIFY(fora.wait(kEspera));
         QCOMPARE(fora[0][1].value<QList<QStringList>>(),
                  (QList<QStringList>{{"7", "ABC1D23", QStringLiteral("Caminhão Baú")}}));
     }

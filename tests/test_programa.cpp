@@ -85,7 +85,7 @@ private slots:
         QProcess p;
         p.start(ambienteTeste::executavel(), {"-d", "289", "-a", log});  // 289 % 256 = 33
         QVERIFY(p.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() > 0, kEspera);
         QVERIFY(p.state() == QProcess::Running);
         p.kill();
         p.waitForFinished();

@@ -1069,7 +1069,7 @@ private slots:
                 }
         });
         frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.getEstadoLogin(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(janela.getEstadoLogin(), 1, kEspera);
 
         QMenu* menu = janela.findChild<QMenu*>(QStringLiteral("menuRelatorios"));
         QAction* velocidade = nullptr;

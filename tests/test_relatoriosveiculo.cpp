@@ -181,7 +181,7 @@ private slots:
         const uint32_t veioid = grade()->getVeioidSelecionado();
         emit atalho->activated();
         auto* f = janela()->findChild<frmRelatorioPosicoes*>();
-        QTRY_VERIFY_WITH_TIMEOUT(f->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f->isVisible(), kEspera);
         QCOMPARE(ultimo(15).elementos.value(0), simcodec::u32(veioid));
         const QString html = f->html();
         QVERIFY(html.startsWith(QStringLiteral("<html><font size=\"1\"><table border='0'>")));
@@ -510,7 +510,7 @@ private slots:
                                    .replace(QStringLiteral("<imagens>"), QStringLiteral("<imagens><!--") + QString(70000, 'x') + QStringLiteral("-->"));
         sim().roteiroResponder(163, [&](const simQuadro&) { return respostaLista(enorme); });
         buscar(f);
-        QTRY_COMPARE_WITH_TIMEOUT(caixasDe(QStringLiteral("Resposta inesperada do servidor")).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(caixasDe(QStringLiteral("Resposta inesperada do servidor")).size(), 1, kEspera);
         QCOMPARE(tabela(f)->rowCount(), 0);
 
         sim().roteiroLimpar(163);

@@ -429,7 +429,7 @@ private slots:
         QVERIFY(j.entrar());
         frmRotogramaFalado* w = janela(j);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
         const QList<int> esperados{394, 399, 395, 41, 190, 410, 411, 414};
         const QList<int> pedidos = j.pedidos();
         QList<int> vistos;
@@ -505,7 +505,7 @@ private slots:
         });
         frmRotogramaFalado* w = janela(j);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
         auto* tb = filho<QToolBox>(w, "tbGrupos");
         QCOMPARE(tb->count(), casos.size());
         for (int i = 0; i < casos.size(); ++i) {
@@ -699,7 +699,7 @@ private slots:
         estados.clear();
         t.tocar({ruim.fileName()});
         QTRY_VERIFY_WITH_TIMEOUT(!estados.isEmpty() && estados.last()[0].value<QMediaPlayer::State>()
-                                                           == QMediaPlayer::StoppedState, 10000);
+                                                           == QMediaPlayer::StoppedState, kEspera);
     }
 
     // "Editar Ações" on a plain group: "Salvar" updates the trees and sends 396; "Cancelar"
@@ -710,7 +710,7 @@ private slots:
         QVERIFY(j.entrar());
         frmRotogramaFalado* w = janela(j);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
         auto* editar = filho<QPushButton>(w, "btnEditarAcoes");
         QVERIFY(editar->isVisible() && editar->isEnabled());
 
@@ -768,7 +768,7 @@ private slots:
         });
         frmRotogramaFalado* w = janela(j);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
         auto* rotulo = filho<QLabel>(w, "lblMensagemErro");
         QCOMPARE(rotulo->isVisible(), aviso);
         QCOMPARE(filho<QPushButton>(w, "btnEmbarcarLayout")->isEnabled(), !aviso);
@@ -786,7 +786,7 @@ private slots:
         QVERIFY(j.entrar());
         frmRotogramaFalado* w = janela(j);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
         auto* lista = filho<QListWidget>(w, "lstwLayouts");
         const QList<QListWidgetItem*> serra = lista->findItems(QStringLiteral("Serra do Mar"), Qt::MatchExactly);
         QCOMPARE(serra.size(), 1);
@@ -819,7 +819,7 @@ private slots:
         j.sim->roteiroSilenciar(395);
         w->findChild<QTimer*>(QStringLiteral("esperaCarga"))->setInterval(300);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty() && j.caixas->caixas.last().titulo == QStringLiteral("Rotograma Falado"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty() && j.caixas->caixas.last().titulo == QStringLiteral("Rotograma Falado"), kEspera);
         QCOMPARE(j.caixas->caixas.last().texto,
                  QStringLiteral("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));
         QTRY_VERIFY(!w->isVisible());
@@ -834,7 +834,7 @@ private slots:
         QVERIFY(j.entrar());
         frmRotogramaFalado* w = janela(j);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
         auto* lista = filho<QListWidget>(w, "lstwLayouts");
         auto* tb = filho<QToolBox>(w, "tbGrupos");
         lista->setCurrentRow(0);
@@ -873,7 +873,7 @@ private slots:
         QVERIFY(j.entrar());
         frmRotogramaFalado* w = janela(j);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
         auto* lista = filho<QListWidget>(w, "lstwLayouts");
         auto* tb = filho<QToolBox>(w, "tbGrupos");
 

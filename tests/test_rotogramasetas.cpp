@@ -504,7 +504,7 @@ private slots:
         QVERIFY(w);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && !w->findChild<EmbarqueAguarde*>()->isVisible()
-                                     && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0, 10000);
+                                     && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0, kEspera);
         auto* botao = filho<QPushButton>(w, "btnVelocidadeAreaGrupo");
         QVERIFY(botao->isVisible());
         auto* tb = filho<QToolBox>(w, "tbGrupos");
@@ -567,7 +567,7 @@ private slots:
         auto* w = j.janela->findChild<frmRotogramaFalado*>();
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && !w->findChild<EmbarqueAguarde*>()->isVisible()
-                                     && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0, 10000);
+                                     && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0, kEspera);
         j.sim->roteiroResponder(455, [](const simQuadro&) {
             return simcodec::construtor().u32(5).texto("a+b&login=1#x").texto("http://127.0.0.1:9/setas").bytes();
         });

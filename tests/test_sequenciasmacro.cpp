@@ -231,7 +231,7 @@ private slots:
         arquivo = QByteArray(524289 - arquivo.size(), ' ') + arquivo;
         QSignalSpy enviado(c.cliente.cmds, &comandos::uploadSequenciaMacroTd50Ok);
         c.cliente.principal->uploadSequenciaMacroTd50(&dono, {}, arquivo);
-        QVERIFY(enviado.wait(5000));
+        QVERIFY(enviado.wait(kEspera));
         const simQuadro q = c.pedido(220);
         QCOMPARE(simcodec::numero(simParametros::valor(q, 0)), 524289ull);
         QCOMPARE(simParametros::valor(q, 1), QByteArray::fromHex("010002000000"));
@@ -244,7 +244,7 @@ private slots:
             return simcodec::construtor().u32(9).texto(QStringLiteral("Desc")).u32(bloco.size()).bytes() + bloco + "7";
         });
         c.cliente.principal->getDetalheSequenciaMacroTd50(&dono, 9);
-        QVERIFY(detalhe.wait(3000));
+        QVERIFY(detalhe.wait(kEspera));
         QCOMPARE(detalhe.first().at(1).toUInt(), 9u);
         QCOMPARE(detalhe.first().at(2).toString(), QStringLiteral("Desc"));
         QCOMPARE(detalhe.first().at(3).value<QList<uint32_t>>(), (QList<uint32_t>{12, 0, 40}));

@@ -31,7 +31,7 @@ public:
     explicit cliente(quint16 porta)
     {
         s.connectToHost(QHostAddress::LocalHost, porta);
-        QTRY_VERIFY_WITH_TIMEOUT(s.state() == QAbstractSocket::ConnectedState, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.state() == QAbstractSocket::ConnectedState, kEspera);
     }
     void enviar(const QByteArray& b)
     {

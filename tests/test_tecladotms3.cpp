@@ -122,7 +122,7 @@ private slots:
 
         c.sim.roteiroResponder(352, [](const simQuadro&) { return simcodec::construtor().u32(77).bytes(); });
         c.cliente.principal->atualizarTecladoTMS3(&dono, 0, QStringLiteral("Novo"), QStringLiteral("1 1 a"));
-        QVERIFY(salvo.wait(3000));
+        QVERIFY(salvo.wait(kEspera));
         QCOMPARE(salvo.first().at(0).toUInt(), 77u);
         const simQuadro pedido = c.pedido(352);
         QCOMPARE(textoTag(pedido, 1), QStringLiteral("Novo"));
@@ -133,7 +133,7 @@ private slots:
                                              simcodec::construtor().u32(6).texto(QStringLiteral("BBB2222")).bytes()});
         });
         c.cliente.principal->buscarVeiculosEmbarcadosTMS3(&dono, 12);
-        QVERIFY(veiculos.wait(3000));
+        QVERIFY(veiculos.wait(kEspera));
         QCOMPARE(veiculos.first().at(0).value<QList<uint32_t>>(), (QList<uint32_t>{5, 6}));
         QCOMPARE(veiculos.first().at(1).toStringList(), (QStringList{"AAA1111", "BBB2222"}));
 
@@ -142,7 +142,7 @@ private slots:
             return simcodec::construtor().texto(QStringLiteral("Meu^layout\r\n1 1 Bom^dia\r\n2\r\n5 4 Fim\r\n")).bytes();
         });
         c.cliente.principal->getLayoutAtualTMS3(&dono, 3);
-        QVERIFY(atual.wait(3000));
+        QVERIFY(atual.wait(kEspera));
         QCOMPARE(atual.first().at(1).toString(), QStringLiteral("Meu layout"));
         QCOMPARE(atual.first().at(2).value<QList<uint32_t>>(), (QList<uint32_t>{1, 5}));
         QCOMPARE(atual.first().at(3).value<QList<uint32_t>>(), (QList<uint32_t>{1, 4}));
@@ -151,7 +151,7 @@ private slots:
         // A name alone is no layout: the operator is told, no viewer data goes out.
         c.sim.roteiroResponder(361, [](const simQuadro&) { return simcodec::construtor().texto(QStringLiteral("Só nome")).bytes(); });
         c.cliente.principal->getLayoutAtualTMS3(&dono, 3);
-        QVERIFY(evento.wait(3000));
+        QVERIFY(evento.wait(kEspera));
         QCOMPARE(evento.first().at(0).toUInt(), 8u);
         QCOMPARE(evento.first().at(1).toList().value(1).toString(), QStringLiteral("Nenhum layout de teclado embarcado."));
         QCOMPARE(atual.size(), 1);

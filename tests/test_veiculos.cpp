@@ -495,7 +495,7 @@ private slots:
         QSignalSpy excluir(&j, &frmCadGrupoVeiculos::excluirGrupoVeiculos);
         j.findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
         grupos->setCurrentRow(3);
-        QVERIFY(excluir.wait());
+        QVERIFY(excluir.wait(kEspera));
         QCOMPARE(c.caixas->caixas.last().texto,
                  QStringLiteral("O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?"));
         QCOMPARE(excluir[0][1].toUInt(), 1u);

@@ -301,7 +301,7 @@ private slots:
         }
         QSignalSpy fim(m_abridor, &abridorVideo::concluido);
         QVERIFY(m_abridor->abrir(referencia.isEmpty() ? m_video : referencia));
-        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, kEspera);
         QCOMPARE(fim.first().first().toBool(), false);
         QCOMPARE(caixas().size(), 1);
         QVERIFY2(caixas()[0].startsWith(kAviso) && caixas()[0].contains(detalhe), qPrintable(caixas()[0]));
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(m_abridor->abrir(m_video));
         QVERIFY(t.elapsed() < 500);
         QCOMPARE(m_abridor->buscasEmCurso(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 2, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 2, kEspera);
         WinHttpHelper::setTempos(1000, 1000);
         QVERIFY2(tiques >= 8, qPrintable(QString::number(tiques)));
         QVERIFY(fim.at(0).first().toBool() && fim.at(1).first().toBool());

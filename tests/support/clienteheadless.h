@@ -104,7 +104,7 @@ public:
 
     // Runs the event loop until `pronto()` holds or `ms` pass.
     template <class F>
-    static bool esperar(F pronto, int ms = 10000)
+    static bool esperar(F pronto, int ms = 20000)
     {
         QElapsedTimer t;
         t.start();

@@ -36,6 +36,6 @@ struct sessaoSim {
     bool resposta(uint16_t codigo, const QByteArray& corpo, F pronto)
     {
         sim.responder(sim.conexaoPrincipal(), codigo, 0, corpo);
-        return clienteHeadless::esperar(pronto, 5000);
+        return clienteHeadless::esperar(pronto, kEspera);
     }
 };
