@@ -160,17 +160,29 @@ bool pedirRelatorio(clienteHeadless& c, QObject& eu, uint8_t formato)
     return ok;
 }
 
-// A vehicle's own pending occurrences, of every panel of its window: grouped alerts, alerts
-// by their text, free texts and macros.
-QList<dadosOcorrencia> ocorrenciasDoVeiculo(uint32_t veioid, int n)
+// A vehicle's own pending occurrences: copies of the simulator's (their texts, actions and
+// videos), every third a free text or a macro so that each panel of its window fills.
+QList<dadosOcorrencia> ocorrenciasDoVeiculo(cliConf& conf, uint32_t veioid, int n)
 {
-    static const uint32_t tipos[] = {4, 7, 7, 2, 3, 1};
+    QList<dadosOcorrencia> modelos;
+    const QList<dadosVeiculo> frota = conf.getVeiculos();
+    for (int v = 0; v < frota.size() && modelos.size() < 60; ++v)
+        modelos += conf.getOcorrencias(frota.at(v).getVeioid());
+    static const uint32_t outros[] = {2, 3, 1};
     QList<dadosOcorrencia> l;
     for (int i = 0; i < n; ++i) {
-        const QString evento = QStringLiteral("Evento %1").arg(i % 40);
-        l << dadosOcorrencia(900000000ull + uint64_t(i), veioid, evento, evento, QString(),
-                             QDateTime(QDate(2025, 3, 1), QTime(0, 0)).addSecs(i * 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                             QString(), QString(), tipos[i % 6], QString(), QString(), 0);
+        const QString quando = QDateTime(QDate(2025, 3, 1), QTime(0, 0)).addSecs(i * 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const uint64_t id = 900000000ull + uint64_t(i);
+        if (i % 3 == 0 || modelos.isEmpty()) {
+            const QString texto = QStringLiteral("Mensagem %1").arg(i % 40);
+            l << dadosOcorrencia(id, veioid, texto, texto, QString(), quando, QString(), QString(), outros[i % 9 / 3],
+                                 QString(), QString(), 0);
+            continue;
+        }
+        const dadosOcorrencia& m = modelos.at(i % modelos.size());
+        l << dadosOcorrencia(id, veioid, m.getOcoeventoconf(), m.getOcoevento(), m.getOcoacao(), quando, QString(),
+                             QString(), m.getOcoeveoid(), m.getOcotextomacro(), m.getOcovideoid(),
+                             m.getOcovideostatus());
     }
     return l;
 }
@@ -250,7 +262,7 @@ int main(int argc, char** argv)
     {
         const int n = tamanho("OCORRENCIAS_VEICULO", 2000);
         const uint32_t veioid = cliente.conf.getVeiculos().value(0).getVeioid();
-        cliente.conf.insOcorrenciasCargaInicial(ocorrenciasDoVeiculo(veioid, n));
+        cliente.conf.insOcorrenciasCargaInicial(ocorrenciasDoVeiculo(cliente.conf, veioid, n));
         frmVeiculo janela(nullptr, &cliente.conf);
         const medida m = melhor([&] {
             janela.mostrarVeiculo(veioid, {}, true);

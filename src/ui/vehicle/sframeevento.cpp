@@ -154,12 +154,33 @@ void sFrameEvento::inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias)
 {
     if (ocorrencias.isEmpty())
         return;
-    for (const dadosOcorrencia& o : ocorrencias)
-        inserirSemOrdenar(o);
+    // Rows are built under the root taken out of the tree, so the view takes them in one step
+    // instead of one layout per row; the root, every group that grew and the row the operator
+    // was on come back as they were.
+    QTreeWidgetItem* atual = treeEvento->currentItem();
+    bool atualNaRaiz = false;
+    for (QTreeWidgetItem* i = atual; i && !atualNaRaiz; i = i->parent())
+        atualNaRaiz = i == itemRaiz;
+    const bool atualSelecionado = atual && atual->isSelected();
+    const int indice = treeEvento->indexOfTopLevelItem(itemRaiz);
+    treeEvento->takeTopLevelItem(indice);
+    QList<QTreeWidgetItem*> cresceram;
+    for (const dadosOcorrencia& o : ocorrencias) {
+        QTreeWidgetItem* pai = inserirSemOrdenar(o);
+        if (!cresceram.contains(pai))
+            cresceram << pai;
+    }
+    treeEvento->insertTopLevelItem(indice, itemRaiz);
+    itemRaiz->setExpanded(true);
+    for (QTreeWidgetItem* pai : qAsConst(cresceram))
+        pai->setExpanded(true);
+    if (atualNaRaiz)
+        treeEvento->setCurrentItem(atual, 0,
+                                   atualSelecionado ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     ordenar();
 }
 
-void sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco)
+QTreeWidgetItem* sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco)
 {
     QTreeWidgetItem* pai = grupoDe(oco);
     if (!pai) {
@@ -190,6 +211,7 @@ void sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco)
     escreverTotal(itemRaiz, ++totalOcorrencias);
     itemRaiz->setExpanded(true);
     pai->setExpanded(true);
+    return pai;
 }
 
 // The link is kept whatever the status: a click asks for the video all the same.

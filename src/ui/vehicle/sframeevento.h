@@ -73,7 +73,7 @@ private slots:
     void treeEvento_itemClicked(QTreeWidgetItem* item, int column);
 
 private:
-    void inserirSemOrdenar(const dadosOcorrencia& oco);
+    QTreeWidgetItem* inserirSemOrdenar(const dadosOcorrencia& oco);  // the row's parent
     void ordenar();
     QTreeWidgetItem* grupoDe(const dadosOcorrencia& oco) const;
     void escreverVideo(QTreeWidgetItem* linha, const dadosOcorrencia& oco);
