@@ -144,6 +144,12 @@ QTreeWidgetItem* sFrameEvento::grupoDe(const dadosOcorrencia& oco) const
     return nullptr;
 }
 
+sFrameEvento::chaveGrupo sFrameEvento::chaveDe(const dadosOcorrencia& oco) const
+{
+    const uint32_t id = oco.getOcoeveoid();
+    return chaveGrupo(id, id == 4 ? QString() : legivel(oco.getOcoeventoconf()));
+}
+
 void sFrameEvento::inserirOcorrencia(dadosOcorrencia oco)
 {
     inserirSemOrdenar(oco);
@@ -164,9 +170,19 @@ void sFrameEvento::inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias)
     const bool atualSelecionado = atual && atual->isSelected();
     const int indice = treeEvento->indexOfTopLevelItem(itemRaiz);
     treeEvento->takeTopLevelItem(indice);
+    indiceGrupos grupos;  // the first group of each key, as the search finds it
+    for (int i = 0; i < itemRaiz->childCount(); ++i) {
+        QTreeWidgetItem* filho = itemRaiz->child(i);
+        const QVariant id = filho->data(0, kPapelEvento);
+        if (!id.isValid())
+            continue;
+        const chaveGrupo chave(id.toUInt(), id.toUInt() == 4 ? QString() : filho->text(0));
+        if (!grupos.contains(chave))
+            grupos.insert(chave, filho);
+    }
     QList<QTreeWidgetItem*> cresceram;
     for (const dadosOcorrencia& o : ocorrencias) {
-        QTreeWidgetItem* pai = inserirSemOrdenar(o);
+        QTreeWidgetItem* pai = inserirSemOrdenar(o, &grupos);
         if (!cresceram.contains(pai))
             cresceram << pai;
     }
@@ -180,15 +196,26 @@ void sFrameEvento::inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias)
     ordenar();
 }
 
-QTreeWidgetItem* sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco)
+QTreeWidgetItem* sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco, indiceGrupos* grupos)
 {
-    QTreeWidgetItem* pai = grupoDe(oco);
+    QTreeWidgetItem* pai = nullptr;
+    chaveGrupo chave;
+    if (!grupos) {
+        pai = grupoDe(oco);
+    } else if (semGrupo(oco.getOcoeveoid())) {
+        pai = itemRaiz;
+    } else {
+        chave = chaveDe(oco);
+        pai = grupos->value(chave);
+    }
     if (!pai) {
         pai = new QTreeWidgetItem(itemRaiz);
         pai->setText(0, legivel(oco.getOcoeventoconf()));
         pai->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(oco.getOcooid())));
         pai->setData(0, kPapelEvento, oco.getOcoeveoid());
         pai->setData(0, kPapelTextoEvento, oco.getOcoevento());
+        if (grupos)
+            grupos->insert(chave, pai);
     }
     QString texto;
     switch (oco.getOcoeveoid()) {
