@@ -24,9 +24,16 @@
 #include "medidas.h"
 #include "simrelatorios.h"
 #include "simservidor.h"
+#include "store/dadospontoreferencia.h"
+#include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadpontoreferencia.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/drivers/frmcadmotorista.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/grid/resumoocorrencias.h"
 #include "ui/map/miniservidor.h"
+#include "ui/vehicle/frmveiculo.h"
 
 namespace {
 
@@ -153,6 +160,33 @@ bool pedirRelatorio(clienteHeadless& c, QObject& eu, uint8_t formato)
     return ok;
 }
 
+// A vehicle's own pending occurrences: copies of the simulator's (their texts, actions and
+// videos), every third a free text or a macro so that each panel of its window fills.
+QList<dadosOcorrencia> ocorrenciasDoVeiculo(cliConf& conf, uint32_t veioid, int n)
+{
+    QList<dadosOcorrencia> modelos;
+    const QList<dadosVeiculo> frota = conf.getVeiculos();
+    for (int v = 0; v < frota.size() && modelos.size() < 60; ++v)
+        modelos += conf.getOcorrencias(frota.at(v).getVeioid());
+    static const uint32_t outros[] = {2, 3, 1};
+    QList<dadosOcorrencia> l;
+    for (int i = 0; i < n; ++i) {
+        const QString quando = QDateTime(QDate(2025, 3, 1), QTime(0, 0)).addSecs(i * 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const uint64_t id = 900000000ull + uint64_t(i);
+        if (i % 3 == 0 || modelos.isEmpty()) {
+            const QString texto = QStringLiteral("Mensagem %1").arg(i % 40);
+            l << dadosOcorrencia(id, veioid, texto, texto, QString(), quando, QString(), QString(), outros[i % 9 / 3],
+                                 QString(), QString(), 0);
+            continue;
+        }
+        const dadosOcorrencia& m = modelos.at(i % modelos.size());
+        l << dadosOcorrencia(id, veioid, m.getOcoeventoconf(), m.getOcoevento(), m.getOcoacao(), quando, QString(),
+                             QString(), m.getOcoeveoid(), m.getOcotextomacro(), m.getOcovideoid(),
+                             m.getOcovideostatus());
+    }
+    return l;
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -223,6 +257,102 @@ int main(int argc, char** argv)
                 clienteHeadless::esperar([&] { return carregadas; }, 600000);
         });
         linha("positions report stored (request)", m, "plain prepared inserts", melhorBase([&] { insercoesSimples(texto); }));
+    }
+    // The vehicle window and the occurrence summaries.
+    {
+        const int n = tamanho("OCORRENCIAS_VEICULO", 2000);
+        const uint32_t veioid = cliente.conf.getVeiculos().value(0).getVeioid();
+        cliente.conf.insOcorrenciasCargaInicial(ocorrenciasDoVeiculo(cliente.conf, veioid, n));
+        frmVeiculo janela(nullptr, &cliente.conf);
+        const medida m = melhor([&] {
+            janela.mostrarVeiculo(veioid, {}, true);
+            QApplication::processEvents();
+            janela.hide();
+        });
+        const QByteArray acao = QStringLiteral("vehicle window (%1 occurrences)").arg(cliente.conf.getOcorrencias(veioid).size()).toLatin1();
+        linha(acao.constData(), m, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+    }
+    {
+        QListWidget alertas, mensagens, macros;
+        for (QListWidget* l : {&alertas, &mensagens, &macros})
+            l->show();
+        const medida m = melhor([&] {
+            resumoOcorrencias::preencher(&cliente.conf, &alertas, &mensagens, &macros);
+            QApplication::processEvents();
+        });
+        linha("occurrence summaries filled", m, "getOcorrenciasResumo",
+              melhorBase([&] { cliente.conf.getOcorrenciasResumo(); }));
+    }
+    // The map's central lists (areas, reference points, routes) filled from the store as each
+    // answer arrives.
+    {
+        const int n = tamanho("OBJETOS", 5000);
+        cliente.conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i) {
+            const double d = i * 0.0001;
+            cliente.conf.insPontoReferencia(dadosPontoReferencia(uint32_t(500000 + i), 0, QStringLiteral("Ponto %1").arg(i),
+                                                                 QString(), -23 - d, -46 - d, -23.01 - d, -46.01 - d,
+                                                                 QString(), 0, QStringLiteral("teste"), 0));
+            cliente.conf.insArea(uint32_t(500000 + i), QStringLiteral("Área %1").arg(i), 6, QStringLiteral("teste"),
+                                 QStringLiteral("2024-05-01 10:00:00"), 0, 0);
+            cliente.conf.insRota(500000 + i, QStringLiteral("Rota %1").arg(i), 100, 0, 4, QStringLiteral("teste"));
+        }
+        cliente.conf.commitSqliteTransaction();
+        frmCadArea areas(nullptr, &cliente.conf);
+        frmCadPontoReferencia pontos(nullptr, &cliente.conf);
+        frmCadRota rotas(nullptr, &cliente.conf);
+        for (QDialog* d : {static_cast<QDialog*>(&areas), static_cast<QDialog*>(&pontos), static_cast<QDialog*>(&rotas)})
+            d->QDialog::show();
+        QApplication::processEvents();
+        const medida a = melhor([&] {
+            areas.carregaAreas();
+            QApplication::processEvents();
+        });
+        linha("areas list filled", a, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
+        const medida p = melhor([&] {
+            pontos.carregaPontosReferencia();
+            QApplication::processEvents();
+        });
+        linha("reference points list filled", p, "getPontosReferencia",
+              melhorBase([&] { cliente.conf.getPontosReferencia(false, false); }));
+        const medida r = melhor([&] {
+            rotas.carregaRotas();
+            QApplication::processEvents();
+        });
+        linha("routes list filled", r, "getRotas", melhorBase([&] { cliente.conf.getRotas(); }));
+    }
+    // The drivers register: its three requests, opened on the list's answer (the simulator
+    // serves at most 200 drivers).
+    {
+        frmCadMotorista janela(nullptr, &cliente.conf);
+        using j = frmCadMotorista;
+        QObject::connect(&janela, &j::getFiliais, cliente.principal, &tcpClient::getFiliais);
+        QObject::connect(&janela, &j::getGrupoMotoristas, cliente.principal, &tcpClient::getGrupoMotoristas);
+        QObject::connect(&janela, &j::getListaMotoristas, cliente.principal, &tcpClient::getListaMotoristas);
+        QObject::connect(&janela, &j::getMotoristas, cliente.principal, &tcpClient::getMotoristas);
+        QObject::connect(cliente.cmds, &comandos::getListaMotoristasOk, &janela, &j::getListaMotoristasOk);
+        auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+        QStringList nomes;
+        bool aberta = true;
+        const medida m = melhor([&] {
+            janela.show();
+            aberta = aberta && clienteHeadless::esperar([&] { return janela.isVisible() && lista->count() > 0; }, 30000);
+            QApplication::processEvents();
+            nomes.clear();
+            for (int i = 0; i < lista->count(); ++i)
+                nomes << lista->item(i)->text();
+            janela.hide();
+        });
+        if (!aberta)
+            std::printf("drivers register: not opened (%s)\n", qPrintable(cliente.caixas->textos.join('\n')));
+        const QByteArray acao = QStringLiteral("drivers register open (%1)").arg(nomes.size()).toLatin1();
+        linha(acao.constData(), m, "plain sorted list of the names", melhorBase([&] {
+                  QListWidget l;
+                  for (const QString& n : nomes)
+                      l.addItem(n);
+                  l.sortItems();
+              }));
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <QGraphicsView>
 #include <QTimeZone>
 #include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -291,8 +292,9 @@ figuras rodarMapa(cliConf& conf, figurasObjetos* objetos)
 }
 
 // The same item work on a plain scene and view (no index, repainting the rectangle around
-// what changed, as the map's): pixmap icons moved with setPos, polygons and rectangles set
-// again, visibility switched, one repaint.
+// what changed, as the map's; Qt's default render hints): pixmap icons moved with setPos,
+// polygons and rectangles of the map's sizes, pens and pattern brushes set again, visibility
+// switched, one repaint.
 figuras rodarPlano()
 {
     figuras f;
@@ -330,12 +332,15 @@ figuras rodarPlano()
         QPolygonF pol;
         for (int v = 0; v < 6; ++v)
             pol << QPointF(pixelX(longitudeDe(a, v) + v * 0.3), pixelY(latitudeDe(a, v) + (v % 2) * 0.3));
-        poligonos.emplace_back(cena.addPolygon(pol), pol);
+        poligonos.emplace_back(cena.addPolygon(pol, QPen(), QBrush(Qt::red, Qt::DiagCrossPattern)), pol);
     }
+    // The map's rectangles: corner 1 and the size between its two corners.
     std::vector<std::pair<QGraphicsRectItem*, QRectF>> retangulos;
     for (int p = 0; p < PONTOS; ++p) {
-        const QRectF r(pixelX(longitudeDe(p, 3)), pixelY(latitudeDe(p, 3)), 10, 10);
-        retangulos.emplace_back(cena.addRect(r), r);
+        const double lat = latitudeDe(p, 3), lon = longitudeDe(p, 3);
+        const int x1 = pixelX(lon), y1 = pixelY(lat);
+        const QRectF r(x1, y1, std::abs(x1 - pixelX(lon + 0.2)), std::abs(y1 - pixelY(lat - 0.2)));
+        retangulos.emplace_back(cena.addRect(r, QPen(), QBrush(Qt::blue, Qt::Dense4Pattern)), r);
     }
     QApplication::processEvents();
     f.reposicionar = f.repintar = 1e9;

@@ -978,6 +978,13 @@ private slots:
         QVERIFY(alertas.selectedItems().isEmpty());
         resumoOcorrencias::selecionar(&g.conf, alertas.item(0), g.monitor, {&alertas, &mensagens, &macros});
         QCOMPARE(g.visiveis(), (QStringList{"AAA0001", "AAA0002"}));
+
+        // An unseen occurrence of the same text under another kind marks the seen line too.
+        ocorrenciaNoBanco(10, 4, QStringLiteral("10 E 1"), 6);
+        resumoOcorrencias::preencher(&g.conf, &alertas, &mensagens, &macros);
+        QCOMPARE(alertas.item(0)->text(), QStringLiteral("Panico ATIVADO (5)"));
+        QCOMPARE(alertas.item(0)->background().color(), QColor(0xff0000));
+        QCOMPARE(macros.item(0)->background().color(), QColor(0xff0000));
     }
 
     void descricaoDeParametros()

@@ -1001,6 +1001,10 @@ private slots:
         std::sort(grupos.begin(), grupos.end());
         QCOMPARE(grupos, (QStringList{"0:0", "4:2", "7:2", "9:1"}));  // the macro of id 3 hangs under the root
         QCOMPARE(raiz->text(1), QStringLiteral("Total=6"));
+        // A whole load leaves the root and every group open, as row-by-row inserts do.
+        QVERIFY(raiz->isExpanded());
+        for (int i = 0; i < raiz->childCount(); ++i)
+            QVERIFY(raiz->child(i)->childCount() == 0 || raiz->child(i)->isExpanded());
         p.limpar();
         QCOMPARE(raiz->childCount(), 0);
         QCOMPARE(raiz->text(1), QStringLiteral("Total=0"));

@@ -1,6 +1,7 @@
 #include "ui/grid/resumoocorrencias.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QRegularExpression>
 
@@ -58,6 +59,12 @@ resumoOcorrencias::contagens resumoOcorrencias::preencher(cliConf* conf, QListWi
     contas[mensagens] = &c.mensagens;
     contas[macros] = &c.macros;
     const QList<QStringList> linhas = conf->getOcorrenciasResumo();
+    // A line is marked while any occurrence of its text, of whatever kind, is unseen: the
+    // summary counts them already, so no read per line.
+    QHash<QString, qulonglong> novas;
+    for (const QStringList& linha : linhas)
+        if (linha.size() >= 4)
+            novas[linha.at(0)] += linha.at(3).toULongLong();
     for (QListWidget* l : listas)
         l->clear();
     const QBrush corAlerta(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
@@ -78,7 +85,7 @@ resumoOcorrencias::contagens resumoOcorrencias::preencher(cliConf* conf, QListWi
         *contas[t.destino] += linha.at(1).toUInt();
         item->setToolTip(QCoreApplication::translate("frmMain", t.dica));
         item->setData(Qt::UserRole, chave);
-        if (!conf->isOcorrenciaVisualizada(chave))
+        if (novas.value(chave) > 0)
             item->setBackground(corAlerta);
     }
     return c;

@@ -2,6 +2,10 @@
 // The central's objects drawn on the map: an area's polygon, and the rectangles of a
 // reference point and of an AVD area, each keeping the record it draws; a rectangle is drawn
 // from corner 1 as top-left with the absolute width and height of its two corners.
+//
+// Their pattern fill is drawn without antialiasing (a pattern brush is aligned to the pixel
+// grid anyway, and the outline drawn over it with antialiasing covers the edge pixels): an
+// antialiased pattern fill costs the map's repaint more than everything else in it.
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QList>
@@ -23,6 +27,7 @@ public:
     // Not added to the scene: its creator adds it.
     graphicsImagemPontoReferencia(QGraphicsScene* cena, graphicsViewMapa* mapa);
     int type() const override { return Type; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void ajustarPosicao(double centroLongitude, double centroLatitude, uint64_t zoom);
 
     graphicsViewMapa* mapa;
@@ -35,6 +40,7 @@ public:
     enum { Type = UserType + 5 };
     graphicsImagemArea(QGraphicsScene* cena, graphicsViewMapa* mapa);
     int type() const override { return Type; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // The polygon again from `pontos`.
     void ajustarPosicao(double centroLongitude, double centroLatitude, uint64_t zoom);
 
@@ -51,6 +57,7 @@ public:
     enum { Type = UserType + 12 };
     graphicsImagemAreaAvd(QGraphicsScene* cena, graphicsViewMapa* mapa);
     int type() const override { return Type; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void ajustarPosicao(double centroLongitude, double centroLatitude, uint64_t zoom);
 
     graphicsViewMapa* mapa;

@@ -144,6 +144,12 @@ QTreeWidgetItem* sFrameEvento::grupoDe(const dadosOcorrencia& oco) const
     return nullptr;
 }
 
+sFrameEvento::chaveGrupo sFrameEvento::chaveDe(const dadosOcorrencia& oco) const
+{
+    const uint32_t id = oco.getOcoeveoid();
+    return chaveGrupo(id, id == 4 ? QString() : legivel(oco.getOcoeventoconf()));
+}
+
 void sFrameEvento::inserirOcorrencia(dadosOcorrencia oco)
 {
     inserirSemOrdenar(oco);
@@ -154,20 +160,62 @@ void sFrameEvento::inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias)
 {
     if (ocorrencias.isEmpty())
         return;
-    for (const dadosOcorrencia& o : ocorrencias)
-        inserirSemOrdenar(o);
+    // Rows are built under the root taken out of the tree, so the view takes them in one step
+    // instead of one layout per row; the root, every group that grew and the row the operator
+    // was on come back as they were.
+    QTreeWidgetItem* atual = treeEvento->currentItem();
+    bool atualNaRaiz = false;
+    for (QTreeWidgetItem* i = atual; i && !atualNaRaiz; i = i->parent())
+        atualNaRaiz = i == itemRaiz;
+    const bool atualSelecionado = atual && atual->isSelected();
+    const int indice = treeEvento->indexOfTopLevelItem(itemRaiz);
+    treeEvento->takeTopLevelItem(indice);
+    indiceGrupos grupos;  // the first group of each key, as the search finds it
+    for (int i = 0; i < itemRaiz->childCount(); ++i) {
+        QTreeWidgetItem* filho = itemRaiz->child(i);
+        const QVariant id = filho->data(0, kPapelEvento);
+        if (!id.isValid())
+            continue;
+        const chaveGrupo chave(id.toUInt(), id.toUInt() == 4 ? QString() : filho->text(0));
+        if (!grupos.contains(chave))
+            grupos.insert(chave, filho);
+    }
+    QList<QTreeWidgetItem*> cresceram;
+    for (const dadosOcorrencia& o : ocorrencias) {
+        QTreeWidgetItem* pai = inserirSemOrdenar(o, &grupos);
+        if (!cresceram.contains(pai))
+            cresceram << pai;
+    }
+    treeEvento->insertTopLevelItem(indice, itemRaiz);
+    itemRaiz->setExpanded(true);
+    for (QTreeWidgetItem* pai : qAsConst(cresceram))
+        pai->setExpanded(true);
+    if (atualNaRaiz)
+        treeEvento->setCurrentItem(atual, 0,
+                                   atualSelecionado ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     ordenar();
 }
 
-void sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco)
+QTreeWidgetItem* sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco, indiceGrupos* grupos)
 {
-    QTreeWidgetItem* pai = grupoDe(oco);
+    QTreeWidgetItem* pai = nullptr;
+    chaveGrupo chave;
+    if (!grupos) {
+        pai = grupoDe(oco);
+    } else if (semGrupo(oco.getOcoeveoid())) {
+        pai = itemRaiz;
+    } else {
+        chave = chaveDe(oco);
+        pai = grupos->value(chave);
+    }
     if (!pai) {
         pai = new QTreeWidgetItem(itemRaiz);
         pai->setText(0, legivel(oco.getOcoeventoconf()));
         pai->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(oco.getOcooid())));
         pai->setData(0, kPapelEvento, oco.getOcoeveoid());
         pai->setData(0, kPapelTextoEvento, oco.getOcoevento());
+        if (grupos)
+            grupos->insert(chave, pai);
     }
     QString texto;
     switch (oco.getOcoeveoid()) {
@@ -190,6 +238,7 @@ void sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco)
     escreverTotal(itemRaiz, ++totalOcorrencias);
     itemRaiz->setExpanded(true);
     pai->setExpanded(true);
+    return pai;
 }
 
 // The link is kept whatever the status: a click asks for the video all the same.

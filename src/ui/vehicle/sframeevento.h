@@ -6,6 +6,8 @@
 // leave it as signals with the stored occurrence and a status letter; the alert panel's
 // video cells open the video through the window's video opener.
 #include <QFrame>
+#include <QHash>
+#include <QPair>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -73,9 +75,14 @@ private slots:
     void treeEvento_itemClicked(QTreeWidgetItem* item, int column);
 
 private:
-    void inserirSemOrdenar(const dadosOcorrencia& oco);
+    // A group's event id and readable text (none for id 4, one group whatever the text).
+    using chaveGrupo = QPair<uint32_t, QString>;
+    using indiceGrupos = QHash<chaveGrupo, QTreeWidgetItem*>;
+    // The row's parent; a whole load passes the groups by key instead of a search per row.
+    QTreeWidgetItem* inserirSemOrdenar(const dadosOcorrencia& oco, indiceGrupos* grupos = nullptr);
     void ordenar();
     QTreeWidgetItem* grupoDe(const dadosOcorrencia& oco) const;
+    chaveGrupo chaveDe(const dadosOcorrencia& oco) const;
     void escreverVideo(QTreeWidgetItem* linha, const dadosOcorrencia& oco);
     void escreverTotal(QTreeWidgetItem* item, int total);
     QString legivel(const QString& texto) const;  // a condition string as words
