@@ -192,20 +192,21 @@ int main(int argc, char** argv)
         linha("globe viewer poll (HTTP)", m, "plain SQL join of the rows", melhorBase(juncaoKml));
     }
     {
+        // Open until its list is shown: the fleet is read in slices between turns.
         const medida m = melhor([&] {
             auto* seletor = new frmSelecionarVeiculos(nullptr, &cliente.conf, QStringLiteral("bench"), 0, 0);
             seletor->show();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !seletor->carregando(); }, 600000);
             delete seletor;
         });
         linha("vehicle picker open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
     }
     {
-        // The icon colours window reads the fleet when it is opened (its list is filled before
-        // the dialog runs); closed again on the first turn of its own loop.
+        // The icon colours window, closed again once its list is shown.
         const medida m = melhor([&] {
             frmConfigurarIconeVeiculo janela(nullptr, &cliente.conf);
-            QTimer::singleShot(0, &janela, &QDialog::reject);
+            QObject::connect(&janela, &frmConfigurarIconeVeiculo::veiculosCarregados, &janela, &QDialog::reject,
+                             Qt::QueuedConnection);
             janela.exec();
         });
         linha("vehicle icon colours open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));

@@ -4,8 +4,12 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
@@ -37,10 +41,12 @@ const corIcone kCores[] = {
 }  // namespace
 
 frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(std::make_unique<Ui::dlgConfigurarIconeVeiculo>()), conf(conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgConfigurarIconeVeiculo>()), conf(conf),
+      leitor(new leitorFrota(this, conf))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(leitor, &leitorFrota::pronto, this, &frmConfigurarIconeVeiculo::aplicarVeiculos);
     carregarIcones();
 }
 
@@ -75,9 +81,27 @@ void frmConfigurarIconeVeiculo::limparCampos()
     ui->cmbIcone->setCurrentIndex(0);
 }
 
-// The clients are read once for the whole list; an icon is shared by every vehicle of a colour.
+bool frmConfigurarIconeVeiculo::carregando() const
+{
+    return leitor->lendo();
+}
+
 void frmConfigurarIconeVeiculo::carregarVeiculos()
 {
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ui->btnAlterarIcone, ui->tbtnFiltrar,
+                                                                       ui->tbtnFiltroLimpar})
+        b->setEnabled(false);
+    ui->lstwVeiculos->setCursor(Qt::BusyCursor);
+    leitor->ler();
+}
+
+// The whole list in one step, with the clients read once and an icon shared by every vehicle
+// of a colour; vehicles chosen in the list shown meanwhile stay chosen.
+void frmConfigurarIconeVeiculo::aplicarVeiculos()
+{
+    QSet<uint32_t> escolhidos;
+    for (const QListWidgetItem* it : ui->lstwVeiculos->selectedItems())
+        escolhidos.insert(it->data(Qt::UserRole).toUInt());
     QHash<uint32_t, QString> clientes;
     for (const dadosCliente& c : conf->getClientes())
         clientes.insert(c.getClioid(), c.getClinome());
@@ -85,7 +109,7 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
     for (int i = 0; i <= 10; ++i)
         icones[i] = QIcon(figuraCor(i));
     QList<QListWidgetItem*> itens;
-    for (const dadosVeiculo& v : conf->getVeiculos()) {
+    for (const dadosVeiculo& v : leitor->tomar()) {
         auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + clientes.value(v.getVeiclioid())
                                          + QStringLiteral(" - ") + v.getVeicor());
         if (v.getVeiCorIcone() <= 10)
@@ -95,6 +119,15 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
     }
     ui->lstwVeiculos->clear();
     itensLista::adicionar(ui->lstwVeiculos, itens);
+    if (!escolhidos.isEmpty())
+        for (QListWidgetItem* it : qAsConst(itens))
+            if (escolhidos.contains(it->data(Qt::UserRole).toUInt()))
+                it->setSelected(true);
+    ui->lstwVeiculos->unsetCursor();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ui->btnAlterarIcone, ui->tbtnFiltrar,
+                                                                       ui->tbtnFiltroLimpar})
+        b->setEnabled(true);
+    emit veiculosCarregados();
 }
 
 // Narrows what the list shows; removed vehicles come back only with a new load.

@@ -10,6 +10,7 @@
 #include <memory>
 
 class cliConf;
+class leitorFrota;
 namespace Ui { class dlgConfigurarIconeVeiculo; }
 
 class frmConfigurarIconeVeiculo : public QDialog
@@ -21,6 +22,9 @@ public:
 
     // The picture of a colour code; empty outside 0 to 10.
     static QString figuraCor(int cor);
+    // The fleet is read in slices: until veiculosCarregados() the list shows what it had (empty
+    // when opened) and the change and the filter are disabled.
+    bool carregando() const;
 
 public slots:
     // Every run starts from an empty filter, no colour and the vehicles read again.
@@ -31,6 +35,7 @@ public slots:
 
 signals:
     void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, const QList<uint32_t>& lstVeioid);
+    void veiculosCarregados();
 
 private slots:
     void on_tbtnFiltrar_clicked();
@@ -40,6 +45,7 @@ private slots:
 private:
     void carregarIcones();
     void carregarVeiculos();
+    void aplicarVeiculos();
     void limparCampos();
     // The vehicle ids of one of this window's tickets; empty when the ticket is another's.
     QList<uint32_t> veiculosDoTicket(uint16_t ticket);
@@ -53,5 +59,6 @@ private:
 
     std::unique_ptr<Ui::dlgConfigurarIconeVeiculo> ui;
     cliConf* conf;
+    leitorFrota* leitor;
     QHash<uint32_t, pendente> m_pendentes;
 };

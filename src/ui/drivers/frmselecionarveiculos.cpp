@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
@@ -49,10 +50,11 @@ bool contem(const QString& campo, const QString& filtro)
 
 frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& sufixoTitulo)
     : QDialog(parent), ui(std::make_unique<Ui::dlgSelecionarVeiculos>()), conf(conf),
-      m_sufixoTitulo(sufixoTitulo)
+      leitor(new leitorFrota(this, conf)), m_sufixoTitulo(sufixoTitulo)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(leitor, &leitorFrota::pronto, this, &frmSelecionarVeiculos::aplicarVeiculos);
     setWindowTitle(tr("Embarque de ") + sufixoTitulo);
     setModal(true);
 }
@@ -132,12 +134,27 @@ bool frmSelecionarVeiculos::oferecido(const dadosVeiculo& v) const
     }
 }
 
+bool frmSelecionarVeiculos::carregando() const
+{
+    return leitor->lendo();
+}
+
+// The list waits for the whole fleet and is filled in one step; meanwhile what works on it is off.
 void frmSelecionarVeiculos::carregarVeiculos()
 {
     ui->lstwVeiculos->clear();
     m_oferecidos.clear();
-    const QList<dadosVeiculo> todos = conf->getVeiculos();
-    for (const dadosVeiculo& v : todos) {
+    for (QPushButton* b : {ui->btnFiltrar, ui->btnLimpar, ui->btnSelecionar, ui->btnDeselecionar})
+        b->setEnabled(false);
+    ui->lstwVeiculos->setCursor(Qt::BusyCursor);
+    leitor->ler();
+}
+
+void frmSelecionarVeiculos::aplicarVeiculos()
+{
+    QVector<dadosVeiculo> todos = leitor->tomar();
+    m_oferecidos.reserve(todos.size());
+    for (dadosVeiculo& v : todos) {
         if (m_familia >= 0) {
             SLOG(LOG_ES, "VEICULO PLACA  %s", SL1(v.getVeiplaca()));
             SLOG(LOG_ES, "VEICULO MODELO %d", v.getVeiEquipModelo());
@@ -153,13 +170,17 @@ void frmSelecionarVeiculos::carregarVeiculos()
             if (!tem)
                 continue;
         }
-        m_oferecidos << v;
+        m_oferecidos.append(std::move(v));
     }
     QList<const dadosVeiculo*> lista;
     lista.reserve(m_oferecidos.size());
     for (const dadosVeiculo& v : qAsConst(m_oferecidos))
         lista << &v;
     preencher(ui->lstwVeiculos, lista);
+    ui->lstwVeiculos->unsetCursor();
+    for (QPushButton* b : {ui->btnFiltrar, ui->btnLimpar, ui->btnSelecionar, ui->btnDeselecionar})
+        b->setEnabled(true);
+    emit veiculosCarregados();
 }
 
 void frmSelecionarVeiculos::preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos)

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QVector>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,7 @@
 class QListWidget;
 class QListWidgetItem;
 class cliConf;
+class leitorFrota;
 namespace Ui { class dlgSelecionarVeiculos; }
 
 class frmSelecionarVeiculos : public QDialog
@@ -47,6 +49,9 @@ public:
     void ocultarFiltroIgnicao();
     // A regular-expression validator and a maximum length on the five filter texts.
     void configurarValidadores(int tamanhoMaximo, const QString& padrao);
+    // The fleet is read in slices: until veiculosCarregados() the offered list is empty and
+    // the buttons that work on it are disabled.
+    bool carregando() const;
 
 public slots:
     // Empties the filters and the choice, reads the store again, then shows the (modal) dialog.
@@ -55,6 +60,7 @@ public slots:
 signals:
     void embarcar();
     void desembarcar();
+    void veiculosCarregados();
 
 private slots:
     void on_btnEmbarcar_clicked();
@@ -69,13 +75,15 @@ private:
     void reiniciarSelecao();
     void limparFiltros();
     void carregarVeiculos();
+    void aplicarVeiculos();
     bool oferecido(const dadosVeiculo& v) const;
     void preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos);
     QString perguntaEmbarque() const;
 
     std::unique_ptr<Ui::dlgSelecionarVeiculos> ui;
     cliConf* conf;
-    QList<dadosVeiculo> m_oferecidos;
+    leitorFrota* leitor;
+    QVector<dadosVeiculo> m_oferecidos;
     QList<uint32_t> m_escolhidos;
     QList<uint32_t> m_modelosPermitidos;
     int32_t m_familia = -1;
