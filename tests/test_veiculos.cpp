@@ -102,14 +102,15 @@ class TestVeiculos : public QObject
             s->conf.insVeiculo(registro(v));
     }
 
-    // More vehicles than one slice, plates out of id order; every fifth of model 0, which
+    // More vehicles than one slice, and than the icon colours window makes on the GUI thread,
+    // plates out of id order; every fifth of model 0, which
     // family 1 does not offer. Returns family 1's plates in plate order.
     QStringList frotaGrande()
     {
         QStringList placas;
         s->conf.openSqliteTransaction();
-        for (uint32_t id = 1; id <= 1200; ++id) {
-            const QString placa = QStringLiteral("P%1").arg((id * 7919) % 1200, 4, 10, QLatin1Char('0'));
+        for (uint32_t id = 1; id <= 2400; ++id) {
+            const QString placa = QStringLiteral("P%1").arg((id * 7919) % 2400, 4, 10, QLatin1Char('0'));
             const uint8_t modelo = id % 5 ? 1 : 0;
             s->conf.insVeiculo(registro({id, placa, modelo, 0}));
             if (modelo)
@@ -452,7 +453,7 @@ private slots:
         QCOMPARE(lista->count(), 0);
     }
 
-    // Opened on a fleet of more than one slice, the list comes between turns; reloaded, the
+    // Opened on a large fleet, the list comes between turns, in its own sorted order; reloaded, the
     // list shown stays meanwhile and what the user chose in it, before or during the read, stays
     // chosen; the change and the filter wait for the list.
     void iconeCarregaEmFatias()
@@ -471,15 +472,19 @@ private slots:
         j.exec();
         QVERIFY(lendo && desligado);
         QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
-        QCOMPARE(lista->count(), 1200);
+        QCOMPARE(lista->count(), 2400);
         QCOMPARE(textos(lista).mid(0, 2), (QStringList{"P0000", "P0001"}));
         QVERIFY(alterar->isEnabled());
+        QVERIFY(lista->isSortingEnabled());
+        const QStringList carregada = textos(lista);
+        lista->sortItems();  // already in the list's own order
+        QCOMPARE(textos(lista), carregada);
 
         selecionar(lista, {"P0007"});
         limpar->click();
         QVERIFY(j.carregando());
         QVERIFY(!alterar->isEnabled() && !limpar->isEnabled());
-        QCOMPARE(lista->count(), 1200);
+        QCOMPARE(lista->count(), 2400);
         lista->item(9)->setSelected(true);  // P0009
         QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
         QStringList escolhidas;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+class QListWidgetItem;
+class QThread;
 class cliConf;
 class leitorFrota;
 namespace Ui { class dlgConfigurarIconeVeiculo; }
@@ -22,8 +24,9 @@ public:
 
     // The picture of a colour code; empty outside 0 to 10.
     static QString figuraCor(int cor);
-    // The fleet is read in slices: until veiculosCarregados() the list shows what it had (empty
-    // when opened) and the change and the filter are disabled.
+    // The fleet is read in slices and its items made and sorted on a worker: until
+    // veiculosCarregados() the list shows what it had (empty when opened) and the change and the
+    // filter are disabled.
     bool carregando() const;
 
 public slots:
@@ -45,7 +48,8 @@ private slots:
 private:
     void carregarIcones();
     void carregarVeiculos();
-    void aplicarVeiculos();
+    void montarItens();
+    void aplicarItens(int geracao);
     void limparCampos();
     // The vehicle ids of one of this window's tickets; empty when the ticket is another's.
     QList<uint32_t> veiculosDoTicket(uint16_t ticket);
@@ -60,5 +64,13 @@ private:
     std::unique_ptr<Ui::dlgConfigurarIconeVeiculo> ui;
     cliConf* conf;
     leitorFrota* leitor;
+    // A worker making one load's items; a load started again leaves an older one's unused.
+    struct montagem {
+        QThread* trabalhador;
+        std::shared_ptr<QList<QListWidgetItem*>> itens;
+        int geracao;
+    };
+    QList<montagem> m_montagens;
+    int m_geracao = 0;
     QHash<uint32_t, pendente> m_pendentes;
 };
