@@ -2,12 +2,10 @@
 
 #include <QComboBox>
 #include <QIcon>
-#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
-#include <QThread>
 #include <QToolButton>
 
 #include "core/cliconf.h"
@@ -17,11 +15,11 @@
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/itenslista.h"
+#include "ui/drivers/montadoritens.h"
 #include "ui_frmconfigurariconeveiculo.h"
 
 namespace {
 constexpr uint16_t kComando = 274;
-constexpr int kItensNaVolta = 2000;  // made and sorted on the GUI thread well within a turn
 
 struct corIcone {
     const char* nome;
@@ -45,23 +43,16 @@ const corIcone kCores[] = {
 
 frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::dlgConfigurarIconeVeiculo>()), conf(conf),
-      leitor(new leitorFrota(this, conf))
+      leitor(new leitorFrota(this, conf)), montador(new montadorItens(this))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     connect(leitor, &leitorFrota::pronto, this, &frmConfigurarIconeVeiculo::montarItens);
+    connect(montador, &montadorItens::pronta, this, &frmConfigurarIconeVeiculo::aplicarItens);
     carregarIcones();
 }
 
-// A worker still running only touches its own items; it is waited for and they go with it.
-frmConfigurarIconeVeiculo::~frmConfigurarIconeVeiculo()
-{
-    for (const montagem& m : qAsConst(m_montagens)) {
-        m.trabalhador->wait();
-        delete m.trabalhador;
-        qDeleteAll(*m.itens);
-    }
-}
+frmConfigurarIconeVeiculo::~frmConfigurarIconeVeiculo() = default;
 
 QString frmConfigurarIconeVeiculo::figuraCor(int cor)
 {
@@ -94,23 +85,21 @@ void frmConfigurarIconeVeiculo::limparCampos()
 
 bool frmConfigurarIconeVeiculo::carregando() const
 {
-    return leitor->lendo()
-           || std::any_of(m_montagens.cbegin(), m_montagens.cend(),
-                          [this](const montagem& m) { return m.geracao == m_geracao; });
+    return leitor->lendo() || montador->montando();
 }
 
 void frmConfigurarIconeVeiculo::carregarVeiculos()
 {
-    ++m_geracao;
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ui->btnAlterarIcone, ui->tbtnFiltrar,
                                                                        ui->tbtnFiltroLimpar})
         b->setEnabled(false);
     ui->lstwVeiculos->setCursor(Qt::BusyCursor);
+    montador->cancelar();
     leitor->ler();
 }
 
 // The clients are read here, once for the whole list; the items, with an icon shared by every
-// vehicle of a colour, are made and put in the list's own order on a worker.
+// vehicle of a colour, may be made on a worker.
 void frmConfigurarIconeVeiculo::montarItens()
 {
     QHash<uint32_t, QString> clientes;
@@ -119,70 +108,35 @@ void frmConfigurarIconeVeiculo::montarItens()
     QVector<QIcon> icones;
     for (int i = 0; i <= 10; ++i)
         icones << QIcon(figuraCor(i));
-    auto itens = std::make_shared<QList<QListWidgetItem*>>();
-    const int geracao = m_geracao;
     const QVector<dadosVeiculo> veiculos = leitor->tomar();
-    const bool aqui = veiculos.size() <= kItensNaVolta;
-    auto trabalho = [itens, veiculos, clientes = std::move(clientes), icones = std::move(icones)] {
-        itens->reserve(veiculos.size());
+    montador->montar(veiculos.size(), [veiculos, clientes = std::move(clientes), icones = std::move(icones)] {
+        QList<QListWidgetItem*> itens;
+        itens.reserve(veiculos.size());
         for (const dadosVeiculo& v : veiculos) {
             auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + clientes.value(v.getVeiclioid())
                                              + QStringLiteral(" - ") + v.getVeicor());
             if (v.getVeiCorIcone() <= 10)
                 item->setIcon(icones[v.getVeiCorIcone()]);
             item->setData(Qt::UserRole, v.getVeioid());
-            *itens << item;
+            itens << item;
         }
-        // The comparison and the stable order of the list's own sort.
-        std::stable_sort(itens->begin(), itens->end(),
-                         [](const QListWidgetItem* a, const QListWidgetItem* b) { return *a < *b; });
-    };
-    if (aqui) {
-        trabalho();
-        m_montagens << montagem{nullptr, itens, geracao};
-        aplicarItens(geracao);
-        return;
-    }
-    QThread* trabalhador = QThread::create(std::move(trabalho));
-    m_montagens << montagem{trabalhador, itens, geracao};
-    connect(trabalhador, &QThread::finished, this, [this, geracao] { aplicarItens(geracao); });
-    trabalhador->start();
+        return itens;
+    });
 }
 
 // The whole list in one step; vehicles chosen in the list shown meanwhile stay chosen.
-void frmConfigurarIconeVeiculo::aplicarItens(int geracao)
+void frmConfigurarIconeVeiculo::aplicarItens()
 {
-    QList<QListWidgetItem*> itens;
-    for (int i = 0; i < m_montagens.size(); ++i) {
-        if (m_montagens[i].geracao != geracao)
-            continue;
-        const montagem m = m_montagens.takeAt(i);
-        if (m.trabalhador) {
-            m.trabalhador->wait();
-            delete m.trabalhador;
-        }
-        itens = std::move(*m.itens);
-        break;
-    }
-    if (geracao != m_geracao) {
-        qDeleteAll(itens);
-        return;
-    }
     QSet<uint32_t> escolhidos;
     for (const QListWidgetItem* it : ui->lstwVeiculos->selectedItems())
         escolhidos.insert(it->data(Qt::UserRole).toUInt());
-    QListWidget* lista = ui->lstwVeiculos;
-    lista->setUpdatesEnabled(false);
-    lista->clear();
-    lista->setSortingEnabled(false);  // already in its order
-    for (QListWidgetItem* it : qAsConst(itens)) {
-        lista->addItem(it);
-        if (!escolhidos.isEmpty() && escolhidos.contains(it->data(Qt::UserRole).toUInt()))
-            it->setSelected(true);
-    }
-    lista->setSortingEnabled(true);
-    lista->setUpdatesEnabled(true);
-    lista->unsetCursor();
+    const QList<QListWidgetItem*> itens = montador->tomar();
+    montadorItens::trocar(ui->lstwVeiculos, itens);
+    if (!escolhidos.isEmpty())
+        for (QListWidgetItem* it : itens)
+            if (escolhidos.contains(it->data(Qt::UserRole).toUInt()))
+                it->setSelected(true);
+    ui->lstwVeiculos->unsetCursor();
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ui->btnAlterarIcone, ui->tbtnFiltrar,
                                                                        ui->tbtnFiltroLimpar})
         b->setEnabled(true);

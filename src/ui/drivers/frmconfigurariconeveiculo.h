@@ -9,10 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-class QListWidgetItem;
-class QThread;
 class cliConf;
 class leitorFrota;
+class montadorItens;
 namespace Ui { class dlgConfigurarIconeVeiculo; }
 
 class frmConfigurarIconeVeiculo : public QDialog
@@ -49,7 +48,7 @@ private:
     void carregarIcones();
     void carregarVeiculos();
     void montarItens();
-    void aplicarItens(int geracao);
+    void aplicarItens();
     void limparCampos();
     // The vehicle ids of one of this window's tickets; empty when the ticket is another's.
     QList<uint32_t> veiculosDoTicket(uint16_t ticket);
@@ -64,13 +63,6 @@ private:
     std::unique_ptr<Ui::dlgConfigurarIconeVeiculo> ui;
     cliConf* conf;
     leitorFrota* leitor;
-    // A worker making one load's items; a load started again leaves an older one's unused.
-    struct montagem {
-        QThread* trabalhador;
-        std::shared_ptr<QList<QListWidgetItem*>> itens;
-        int geracao;
-    };
-    QList<montagem> m_montagens;
-    int m_geracao = 0;
+    montadorItens* montador;
     QHash<uint32_t, pendente> m_pendentes;
 };

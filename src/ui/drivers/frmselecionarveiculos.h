@@ -26,6 +26,7 @@ class QListWidget;
 class QListWidgetItem;
 class cliConf;
 class leitorFrota;
+class montadorItens;
 namespace Ui { class dlgSelecionarVeiculos; }
 
 class frmSelecionarVeiculos : public QDialog
@@ -49,8 +50,9 @@ public:
     void ocultarFiltroIgnicao();
     // A regular-expression validator and a maximum length on the five filter texts.
     void configurarValidadores(int tamanhoMaximo, const QString& padrao);
-    // The fleet is read in slices: until veiculosCarregados() the offered list is empty and
-    // the buttons that work on it are disabled.
+    // The fleet is read in slices and a long list made on a worker: until veiculosCarregados()
+    // the offered list is empty and the buttons that work on it are disabled. A filter of many
+    // vehicles is made the same way and signals again.
     bool carregando() const;
 
 public slots:
@@ -76,13 +78,16 @@ private:
     void limparFiltros();
     void carregarVeiculos();
     void aplicarVeiculos();
+    void aplicarItens();
+    void ocupar();
     bool oferecido(const dadosVeiculo& v) const;
-    void preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos);
+    void preencher(QVector<int> indices);  // of m_oferecidos, into the offered list
     QString perguntaEmbarque() const;
 
     std::unique_ptr<Ui::dlgSelecionarVeiculos> ui;
     cliConf* conf;
     leitorFrota* leitor;
+    montadorItens* montador;
     QVector<dadosVeiculo> m_oferecidos;
     QList<uint32_t> m_escolhidos;
     QList<uint32_t> m_modelosPermitidos;
