@@ -11,7 +11,7 @@
 
 namespace {
 // Slices read in one turn of the event loop while it has taken less than this.
-constexpr qint64 kTurnoNs = 12 * 1000 * 1000;
+constexpr qint64 kTurnoNs = 10 * 1000 * 1000;
 }  // namespace
 
 leitorFrota::leitorFrota(QObject* parent, cliConf* conf, int porFatia)
@@ -25,6 +25,7 @@ leitorFrota::leitorFrota(QObject* parent, cliConf* conf, int porFatia)
 void leitorFrota::ler()
 {
     proxima->stop();
+    ++leitura;
     m_lendo = true;
     ultimoId = 0;
     lidos.clear();
@@ -44,8 +45,11 @@ void leitorFrota::lerFatias()
     while (resta && turno.nsecsElapsed() < kTurnoNs);
     if (resta)
         proxima->start();
-    else
-        terminar();
+    else  // the sort and what the window makes of it, in a turn of their own
+        QTimer::singleShot(0, this, [this, esta = leitura] {
+            if (esta == leitura)
+                terminar();
+        });
 }
 
 // By id, so a vehicle added or removed between slices neither stops the walk nor comes twice.

@@ -36,5 +36,6 @@ private:
     QTimer* proxima;
     bool m_lendo = false;
     uint32_t ultimoId = 0;
+    int leitura = 0;  // a read started again drops the end of an older one
     QVector<dadosVeiculo> lidos;
 };
