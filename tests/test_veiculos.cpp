@@ -26,6 +26,7 @@
 #include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/onboard/frmembarquerota.h"
 
 namespace {
 
@@ -402,6 +403,35 @@ private slots:
         QCOMPARE(lidos, esperados);
         QCOMPARE(lidos, (QList<uint32_t>{5, 2, 3, 4, 1, 7}));
         QVERIFY(l.tomar().isEmpty());
+    }
+
+    // The route's embark window on a fleet of more than one slice: its list, off until then,
+    // comes with the eligible vehicles only, under the plate filter typed while they were read.
+    void embarqueRotaEmFatias()
+    {
+        QStringList esperadas;
+        s->conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1500; ++id) {
+            const QString placa = QStringLiteral("R%1").arg(1500 - id, 4, 10, QLatin1Char('0'));
+            const bool elegivel = id % 3 == 0;
+            s->conf.insVeiculo(registro({id, placa, uint8_t(elegivel ? 18 : 1), uint8_t(elegivel ? 135 : 0)}));
+            if (elegivel && placa.startsWith(QLatin1String("R1")))
+                esperadas << placa;
+        }
+        s->conf.commitSqliteTransaction();
+        esperadas.sort();
+        frmEmbarqueRota j(nullptr, &s->conf, 7, QStringLiteral("Dutra"), QStringLiteral("100"), false, false, false,
+                          false);
+        auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+        QVERIFY(j.carregando());
+        QCOMPARE(lista->count(), 0);
+        QVERIFY(!j.findChild<QAbstractButton*>(QStringLiteral("btnSelecionar"))->isEnabled());
+        auto* placa = j.findChild<QLineEdit*>(QStringLiteral("ledtPlaca"));
+        placa->setText(QStringLiteral("r1"));
+        QMetaObject::invokeMethod(placa, "returnPressed");
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QCOMPARE(textos(lista), esperadas);
+        QVERIFY(j.findChild<QAbstractButton*>(QStringLiteral("btnSelecionar"))->isEnabled());
     }
 
     // The colour list in its order, each colour with its code and picture.
