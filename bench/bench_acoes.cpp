@@ -29,6 +29,7 @@
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/map/miniservidor.h"
+#include "ui/onboard/frmembarquerota.h"
 
 namespace {
 
@@ -315,6 +316,15 @@ int main(int argc, char** argv)
         const medida m = melhorPreparada([&] { ticket = cliente.conf.novoComando(389, 1u, &janela); },
                                          [&] { janela.carregarVeiculosGruposVeiculosOk(ticket, linhas); });
         linha("vehicle groups list (answer)", m, "plain QListWidget fill", encherSimples(textos));
+    }
+    {
+        // The route's embark window, open until its list is shown.
+        const medida m = melhor([&] {
+            frmEmbarqueRota janela(nullptr, &cliente.conf, 1, QStringLiteral("bench"), QStringLiteral("100"), false,
+                                   false, false, false);
+            clienteHeadless::esperar([&] { return !janela.carregando(); }, 600000);
+        });
+        linha("route embark window open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
     }
     return 0;
 }
