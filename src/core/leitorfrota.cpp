@@ -59,7 +59,6 @@ bool leitorFrota::lerFatia()
     if (fatia.isEmpty())
         return false;
     ultimoId = fatia.last().getVeioid();
-    lidos.reserve(lidos.size() + fatia.size());
     for (dadosVeiculo& v : fatia)
         lidos.append(std::move(v));
     return fatia.size() == porFatia;
