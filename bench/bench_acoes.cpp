@@ -25,14 +25,17 @@
 #include "simrelatorios.h"
 #include "simservidor.h"
 #include "store/dadospontoreferencia.h"
+#include "ui/admin/frmcadlogin.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"
+#include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmcadmotorista.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/map/miniservidor.h"
+#include "ui/onboard/frmembarquerota.h"
 #include "ui/vehicle/frmveiculo.h"
 
 namespace {
@@ -185,6 +188,34 @@ QList<dadosOcorrencia> ocorrenciasDoVeiculo(cliConf& conf, uint32_t veioid, int 
                              m.getOcovideostatus());
     }
     return l;
+// Best of three of an action that needs fresh set-up each time (not timed).
+medida melhorPreparada(const std::function<void()>& preparar, const std::function<void()>& acao)
+{
+    medida m;
+    vigiaTravamento vigia;
+    for (int i = 0; i < kRodadas; ++i) {
+        preparar();
+        QElapsedTimer t;
+        vigia.iniciar();
+        t.start();
+        acao();
+        QApplication::processEvents();
+        m.tempo = std::min(m.tempo, ms(t));
+        m.travamento = std::min(m.travamento, vigia.parar());
+    }
+    return m;
+}
+
+// The same items filled into a plain shown list, one by one.
+double encherSimples(const QStringList& textos)
+{
+    return melhorBase([&] {
+        QListWidget lista;
+        lista.show();
+        for (const QString& t : textos)
+            lista.addItem(t);
+        QApplication::processEvents();
+    });
 }
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
@@ -226,20 +257,21 @@ int main(int argc, char** argv)
         linha("globe viewer poll (HTTP)", m, "plain SQL join of the rows", melhorBase(juncaoKml));
     }
     {
+        // Open until its list is shown: the fleet is read in slices between turns.
         const medida m = melhor([&] {
             auto* seletor = new frmSelecionarVeiculos(nullptr, &cliente.conf, QStringLiteral("bench"), 0, 0);
             seletor->show();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !seletor->carregando(); }, 600000);
             delete seletor;
         });
         linha("vehicle picker open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
     }
     {
-        // The icon colours window reads the fleet when it is opened (its list is filled before
-        // the dialog runs); closed again on the first turn of its own loop.
+        // The icon colours window, closed again once its list is shown.
         const medida m = melhor([&] {
             frmConfigurarIconeVeiculo janela(nullptr, &cliente.conf);
-            QTimer::singleShot(0, &janela, &QDialog::reject);
+            QObject::connect(&janela, &frmConfigurarIconeVeiculo::veiculosCarregados, &janela, &QDialog::reject,
+                             Qt::QueuedConnection);
             janela.exec();
         });
         linha("vehicle icon colours open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
@@ -353,6 +385,73 @@ int main(int argc, char** argv)
                       l.addItem(n);
                   l.sortItems();
               }));
+    // Windows listing the fleet from the service's answers or their own tables.
+    {
+        // The logins window: every vehicle of the managing company, half visible to the login.
+        const uint32_t login = 42;
+        cliente.conf.insLogin(login, QStringLiteral("oper"), QStringLiteral("Operador"), QString(),
+                              QStringLiteral("x"), 0, 0, 0);
+        QStringList textos;
+        cliente.conf.openSqliteTransaction();
+        for (int v = 1; v <= VEICULOS; ++v) {
+            const QString placa = QStringLiteral("ABC%1").arg(v, 5, 10, QLatin1Char('0'));
+            const QString nome = QStringLiteral("Transportes %1 Ltda").arg(v % 100);
+            cliente.conf.insVeiculoGerenciadora(uint32_t(v), placa, nome);
+            textos << placa + QStringLiteral(" - ") + nome;
+        }
+        cliente.conf.commitSqliteTransaction();
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
+            q.exec(QStringLiteral("begin"));
+            q.prepare(QStringLiteral("insert into login_veiculo values (?, ?)"));
+            for (int v = 1; v <= VEICULOS; v += 2) {
+                q.addBindValue(login);
+                q.addBindValue(v);
+                q.exec();
+            }
+            q.exec(QStringLiteral("commit"));
+        }
+        const uint64_t perm = cliente.conf.perm_visualizacao;
+        cliente.conf.setPermVisualizacao(0x1FFFFFFFFull);
+        frmCadLogin janela(nullptr, &cliente.conf);
+        janela.QDialog::show();
+        auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstwVeicPerm"));
+        uint16_t ticket = 0;
+        const medida m = melhorPreparada(
+            [&] {
+                janela.getLoginsOk(cliente.conf.novoComando(62, QVariant(), &janela));
+                ticket = cliente.conf.novoComando(68, QVariantList{login}, &janela);
+            },
+            [&] { janela.getAssociacaoLoginVeiculoOk(ticket, login); });
+        if (lista->count() != VEICULOS / 2)
+            std::printf("logins window: %d vehicles listed\n", lista->count());
+        linha("logins window vehicle lists", m, "plain QListWidget fill", encherSimples(textos));
+        cliente.conf.limparVeiculoGerenciadora();
+        cliente.conf.setPermVisualizacao(perm);
+    }
+    {
+        // The vehicle groups window: the whole fleet outside the group, as the service sends it.
+        frmCadGrupoVeiculos janela(nullptr, &cliente.conf);
+        QList<QStringList> linhas;
+        QStringList textos;
+        for (int i = 1; i <= VEICULOS; ++i) {
+            linhas << QStringList{QString::number(i), QStringLiteral("ABC%1").arg(i, 5, 10, QLatin1Char('0')),
+                                  QStringLiteral("Marca Modelo %1").arg(i % 30)};
+            textos << linhas.last().at(1) + QStringLiteral(" - ") + linhas.last().at(2);
+        }
+        uint16_t ticket = 0;
+        const medida m = melhorPreparada([&] { ticket = cliente.conf.novoComando(389, 1u, &janela); },
+                                         [&] { janela.carregarVeiculosGruposVeiculosOk(ticket, linhas); });
+        linha("vehicle groups list (answer)", m, "plain QListWidget fill", encherSimples(textos));
+    }
+    {
+        // The route's embark window, open until its list is shown.
+        const medida m = melhor([&] {
+            frmEmbarqueRota janela(nullptr, &cliente.conf, 1, QStringLiteral("bench"), QStringLiteral("100"), false,
+                                   false, false, false);
+            clienteHeadless::esperar([&] { return !janela.carregando(); }, 600000);
+        });
+        linha("route embark window open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
     }
     return 0;
 }

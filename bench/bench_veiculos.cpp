@@ -55,6 +55,14 @@ double ms(const std::function<void()>& f)
     return t.nsecsElapsed() / 1e6;
 }
 
+// Turns of the event loop until the window's list is there.
+template <class J>
+void carregada(J* janela)
+{
+    while (janela->carregando())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void linha(const char* o_que, double medido, double base)
 {
     std::printf("  %-34s %8.1f ms   getVeiculos %7.1f ms   ratio %.2f\n", o_que, medido, base, medido / base);
@@ -86,17 +94,24 @@ int main(int argc, char** argv)
     const double abrir = ms([&] {
         seletor = new frmSelecionarVeiculos(nullptr, &conf, QStringLiteral("bench"), 1, 0);
         seletor->show();
+        carregada(seletor);
     });
     auto* placa = seletor->findChild<QLineEdit*>(QStringLiteral("ledtPlaca"));
     auto* cliente = seletor->findChild<QLineEdit*>(QStringLiteral("ledtCliente"));
     auto* ignicao = seletor->findChild<QComboBox*>(QStringLiteral("cmbIgnicao"));
     auto* filtrar = seletor->findChild<QPushButton*>(QStringLiteral("btnFiltrar"));
     placa->setText(QStringLiteral("abc1"));
-    const double porPlaca = ms([&] { filtrar->click(); });
+    const double porPlaca = ms([&] {
+        filtrar->click();
+        carregada(seletor);
+    });
     placa->clear();
     cliente->setText(QStringLiteral("cliente 1"));
     ignicao->setCurrentIndex(1);
-    const double porClienteIgnicao = ms([&] { filtrar->click(); });
+    const double porClienteIgnicao = ms([&] {
+        filtrar->click();
+        carregada(seletor);
+    });
     const int restantes = seletor->findChild<QListWidget*>(QStringLiteral("lstwVeiculos"))->count();
     linha("picker: open (offered list)", abrir, base);
     linha("picker: filter by plate", porPlaca, base);
@@ -106,7 +121,8 @@ int main(int argc, char** argv)
 
     frmConfigurarIconeVeiculo icones(nullptr, &conf);
     const double abrirIcones = ms([&] {
-        QTimer::singleShot(0, &icones, &QDialog::reject);
+        QObject::connect(&icones, &frmConfigurarIconeVeiculo::veiculosCarregados, &icones, &QDialog::reject,
+                         Qt::QueuedConnection);
         icones.exec();
     });
     icones.findChild<QLineEdit*>(QStringLiteral("ledtTexto"))->setText(QStringLiteral("cliente 1"));

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -18,12 +19,14 @@
 #include "simcodec.h"
 #include "simfrota.h"
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "sessaoteste.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/onboard/frmembarquerota.h"
 
 namespace {
 
@@ -98,6 +101,25 @@ class TestVeiculos : public QObject
     {
         for (const veiculoTeste& v : vs)
             s->conf.insVeiculo(registro(v));
+    }
+
+    // More vehicles than one slice, and than the icon colours window makes on the GUI thread,
+    // plates out of id order; every fifth of model 0, which
+    // family 1 does not offer. Returns family 1's plates in plate order.
+    QStringList frotaGrande()
+    {
+        QStringList placas;
+        s->conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 2400; ++id) {
+            const QString placa = QStringLiteral("P%1").arg((id * 7919) % 2400, 4, 10, QLatin1Char('0'));
+            const uint8_t modelo = id % 5 ? 1 : 0;
+            s->conf.insVeiculo(registro({id, placa, modelo, 0}));
+            if (modelo)
+                placas << placa;
+        }
+        s->conf.commitSqliteTransaction();
+        placas.sort();
+        return placas;
     }
 
 private slots:
@@ -306,6 +328,112 @@ private slots:
         QCOMPARE(placa->text(), QStringLiteral("AB-1 x12345678901234"));
     }
 
+    // A fleet of more than one slice is read between turns: the list comes whole, filtered and in
+    // plate order, with a vehicle stored meanwhile; until then it is empty and its buttons are
+    // off. Clearing the filters reads it again and keeps the choice.
+    void seletorCarregaEmFatias()
+    {
+        QStringList placas = frotaGrande();
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        seletor p{&j};
+        QSignalSpy carregados(&j, &frmSelecionarVeiculos::veiculosCarregados);
+        QVERIFY(j.carregando());
+        QCOMPARE(p.oferecidos()->count(), 0);
+        for (const char* b : {"btnFiltrar", "btnLimpar", "btnSelecionar", "btnDeselecionar"})
+            QVERIFY2(!p.w<QPushButton>(b)->isEnabled(), b);
+        s->conf.insVeiculo(registro({5000, QStringLiteral("P0500A"), 1, 0}));
+        placas << QStringLiteral("P0500A");
+        placas.sort();
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QCOMPARE(carregados.count(), 1);
+        QCOMPARE(textos(p.oferecidos()), placas);
+        for (const char* b : {"btnFiltrar", "btnLimpar", "btnSelecionar", "btnDeselecionar"})
+            QVERIFY2(p.w<QPushButton>(b)->isEnabled(), b);
+
+        selecionar(p.oferecidos(), {"P0002", "P0001"});
+        p.clicar("btnSelecionar");
+        p.clicar("btnLimpar");
+        QVERIFY(j.carregando());
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QCOMPARE(p.oferecidos()->count(), placas.size());
+        QCOMPARE(textos(p.escolhidos()), (QStringList{"P0001", "P0002"}));
+        QCOMPARE(j.getVeiculosSelecionados().size(), 2);
+    }
+
+    // Windows closed or deleted while the fleet is read are left alone by the read.
+    void fechadaDuranteCarga()
+    {
+        const QStringList placas = frotaGrande();
+        auto* apagada = new frmSelecionarVeiculos(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        QVERIFY(apagada->carregando());
+        delete apagada;
+        QPointer<frmConfigurarIconeVeiculo> icone = new frmConfigurarIconeVeiculo(nullptr, &s->conf);
+        bool lendo = false;
+        QTimer::singleShot(0, icone, [&] {  // the first turn of its loop, before the next slice
+            lendo = icone->carregando();
+            icone->reject();
+            icone->deleteLater();
+        });
+        icone->exec();
+        QVERIFY(lendo);
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QVERIFY(icone.isNull());
+        QCOMPARE(textos(seletor{&j}.oferecidos()), placas);
+    }
+
+    // A read started again drops the one under way: one answer, each vehicle once, in the
+    // store's plate order.
+    void leitorRecomeca()
+    {
+        frota({{7, "GGG", 1, 0}, {2, "BBB", 1, 0}, {5, "AAA", 1, 0}, {1, "FFF", 1, 0}, {3, "CCC", 1, 0}});
+        leitorFrota l(nullptr, &s->conf, 2);
+        QSignalSpy pronto(&l, &leitorFrota::pronto);
+        l.ler();
+        QVERIFY(l.lendo());
+        s->conf.insVeiculo(registro({4, QStringLiteral("DDD"), 1, 0}));
+        l.ler();
+        QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), 20000);
+        QCOMPARE(pronto.count(), 1);
+        QList<uint32_t> lidos, esperados;
+        for (const dadosVeiculo& v : l.tomar())
+            lidos << v.getVeioid();
+        for (const dadosVeiculo& v : s->conf.getVeiculos())
+            esperados << v.getVeioid();
+        QCOMPARE(lidos, esperados);
+        QCOMPARE(lidos, (QList<uint32_t>{5, 2, 3, 4, 1, 7}));
+        QVERIFY(l.tomar().isEmpty());
+    }
+
+    // The route's embark window on a fleet of more than one slice: its list, off until then,
+    // comes with the eligible vehicles only, under the plate filter typed while they were read.
+    void embarqueRotaEmFatias()
+    {
+        QStringList esperadas;
+        s->conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1500; ++id) {
+            const QString placa = QStringLiteral("R%1").arg(1500 - id, 4, 10, QLatin1Char('0'));
+            const bool elegivel = id % 3 == 0;
+            s->conf.insVeiculo(registro({id, placa, uint8_t(elegivel ? 18 : 1), uint8_t(elegivel ? 135 : 0)}));
+            if (elegivel && placa.startsWith(QLatin1String("R1")))
+                esperadas << placa;
+        }
+        s->conf.commitSqliteTransaction();
+        esperadas.sort();
+        frmEmbarqueRota j(nullptr, &s->conf, 7, QStringLiteral("Dutra"), QStringLiteral("100"), false, false, false,
+                          false);
+        auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+        QVERIFY(j.carregando());
+        QCOMPARE(lista->count(), 0);
+        QVERIFY(!j.findChild<QAbstractButton*>(QStringLiteral("btnSelecionar"))->isEnabled());
+        auto* placa = j.findChild<QLineEdit*>(QStringLiteral("ledtPlaca"));
+        placa->setText(QStringLiteral("r1"));
+        QMetaObject::invokeMethod(placa, "returnPressed");
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QCOMPARE(textos(lista), esperadas);
+        QVERIFY(j.findChild<QAbstractButton*>(QStringLiteral("btnSelecionar"))->isEnabled());
+    }
+
     // The colour list in its order, each colour with its code and picture.
     void coresDoIcone()
     {
@@ -353,6 +481,48 @@ private slots:
         texto->setText(QStringLiteral("prata "));  // every "Prata" ends its text
         j.findChild<QToolButton*>(QStringLiteral("tbtnFiltrar"))->click();
         QCOMPARE(lista->count(), 0);
+    }
+
+    // Opened on a large fleet, the list comes between turns, in its own sorted order; reloaded, the
+    // list shown stays meanwhile and what the user chose in it, before or during the read, stays
+    // chosen; the change and the filter wait for the list.
+    void iconeCarregaEmFatias()
+    {
+        frotaGrande();
+        frmConfigurarIconeVeiculo j(nullptr, &s->conf);
+        auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+        auto* alterar = j.findChild<QPushButton*>(QStringLiteral("btnAlterarIcone"));
+        auto* limpar = j.findChild<QToolButton*>(QStringLiteral("tbtnFiltroLimpar"));
+        bool lendo = false, desligado = false;
+        QTimer::singleShot(0, &j, [&] {  // the first turn of its loop, before the next slice
+            lendo = j.carregando();
+            desligado = !alterar->isEnabled() && lista->count() == 0;
+            j.reject();
+        });
+        j.exec();
+        QVERIFY(lendo && desligado);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QCOMPARE(lista->count(), 2400);
+        QCOMPARE(textos(lista).mid(0, 2), (QStringList{"P0000", "P0001"}));
+        QVERIFY(alterar->isEnabled());
+        QVERIFY(lista->isSortingEnabled());
+        const QStringList carregada = textos(lista);
+        lista->sortItems();  // already in the list's own order
+        QCOMPARE(textos(lista), carregada);
+
+        selecionar(lista, {"P0007"});
+        limpar->click();
+        QVERIFY(j.carregando());
+        QVERIFY(!alterar->isEnabled() && !limpar->isEnabled());
+        QCOMPARE(lista->count(), 2400);
+        lista->item(9)->setSelected(true);  // P0009
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QStringList escolhidas;
+        for (const QListWidgetItem* it : lista->selectedItems())
+            escolhidas << it->text().section(QStringLiteral(" - "), 0, 0);
+        escolhidas.sort();
+        QCOMPARE(escolhidas, (QStringList{"P0007", "P0009"}));
+        QVERIFY(alterar->isEnabled());
     }
 
     // Against the simulator: a change is written and drawn at once and sent; its acceptance is

@@ -4,13 +4,18 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/itenslista.h"
+#include "ui/drivers/montadoritens.h"
 #include "ui_frmconfigurariconeveiculo.h"
 
 namespace {
@@ -37,10 +42,13 @@ const corIcone kCores[] = {
 }  // namespace
 
 frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(std::make_unique<Ui::dlgConfigurarIconeVeiculo>()), conf(conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgConfigurarIconeVeiculo>()), conf(conf),
+      leitor(new leitorFrota(this, conf)), montador(new montadorItens(this))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(leitor, &leitorFrota::pronto, this, &frmConfigurarIconeVeiculo::montarItens);
+    connect(montador, &montadorItens::pronta, this, &frmConfigurarIconeVeiculo::aplicarItens);
     carregarIcones();
 }
 
@@ -75,26 +83,64 @@ void frmConfigurarIconeVeiculo::limparCampos()
     ui->cmbIcone->setCurrentIndex(0);
 }
 
-// The clients are read once for the whole list; an icon is shared by every vehicle of a colour.
+bool frmConfigurarIconeVeiculo::carregando() const
+{
+    return leitor->lendo() || montador->montando();
+}
+
 void frmConfigurarIconeVeiculo::carregarVeiculos()
+{
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ui->btnAlterarIcone, ui->tbtnFiltrar,
+                                                                       ui->tbtnFiltroLimpar})
+        b->setEnabled(false);
+    ui->lstwVeiculos->setCursor(Qt::BusyCursor);
+    montador->cancelar();
+    leitor->ler();
+}
+
+// The clients are read here, once for the whole list; the items, with an icon shared by every
+// vehicle of a colour, may be made on a worker.
+void frmConfigurarIconeVeiculo::montarItens()
 {
     QHash<uint32_t, QString> clientes;
     for (const dadosCliente& c : conf->getClientes())
         clientes.insert(c.getClioid(), c.getClinome());
-    QIcon icones[11];
+    QVector<QIcon> icones;
     for (int i = 0; i <= 10; ++i)
-        icones[i] = QIcon(figuraCor(i));
-    QList<QListWidgetItem*> itens;
-    for (const dadosVeiculo& v : conf->getVeiculos()) {
-        auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + clientes.value(v.getVeiclioid())
-                                         + QStringLiteral(" - ") + v.getVeicor());
-        if (v.getVeiCorIcone() <= 10)
-            item->setIcon(icones[v.getVeiCorIcone()]);
-        item->setData(Qt::UserRole, v.getVeioid());
-        itens << item;
-    }
-    ui->lstwVeiculos->clear();
-    itensLista::adicionar(ui->lstwVeiculos, itens);
+        icones << QIcon(figuraCor(i));
+    const QVector<dadosVeiculo> veiculos = leitor->tomar();
+    montador->montar(veiculos.size(), [veiculos, clientes = std::move(clientes), icones = std::move(icones)] {
+        QList<QListWidgetItem*> itens;
+        itens.reserve(veiculos.size());
+        for (const dadosVeiculo& v : veiculos) {
+            auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + clientes.value(v.getVeiclioid())
+                                             + QStringLiteral(" - ") + v.getVeicor());
+            if (v.getVeiCorIcone() <= 10)
+                item->setIcon(icones[v.getVeiCorIcone()]);
+            item->setData(Qt::UserRole, v.getVeioid());
+            itens << item;
+        }
+        return itens;
+    });
+}
+
+// The whole list in one step; vehicles chosen in the list shown meanwhile stay chosen.
+void frmConfigurarIconeVeiculo::aplicarItens()
+{
+    QSet<uint32_t> escolhidos;
+    for (const QListWidgetItem* it : ui->lstwVeiculos->selectedItems())
+        escolhidos.insert(it->data(Qt::UserRole).toUInt());
+    const QList<QListWidgetItem*> itens = montador->tomar();
+    montadorItens::trocar(ui->lstwVeiculos, itens);
+    if (!escolhidos.isEmpty())
+        for (QListWidgetItem* it : itens)
+            if (escolhidos.contains(it->data(Qt::UserRole).toUInt()))
+                it->setSelected(true);
+    ui->lstwVeiculos->unsetCursor();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{ui->btnAlterarIcone, ui->tbtnFiltrar,
+                                                                       ui->tbtnFiltroLimpar})
+        b->setEnabled(true);
+    emit veiculosCarregados();
 }
 
 // Narrows what the list shows; removed vehicles come back only with a new load.

@@ -10,6 +10,8 @@
 #include <memory>
 
 class cliConf;
+class leitorFrota;
+class montadorItens;
 namespace Ui { class dlgConfigurarIconeVeiculo; }
 
 class frmConfigurarIconeVeiculo : public QDialog
@@ -21,6 +23,10 @@ public:
 
     // The picture of a colour code; empty outside 0 to 10.
     static QString figuraCor(int cor);
+    // The fleet is read in slices and its items made and sorted on a worker: until
+    // veiculosCarregados() the list shows what it had (empty when opened) and the change and the
+    // filter are disabled.
+    bool carregando() const;
 
 public slots:
     // Every run starts from an empty filter, no colour and the vehicles read again.
@@ -31,6 +37,7 @@ public slots:
 
 signals:
     void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, const QList<uint32_t>& lstVeioid);
+    void veiculosCarregados();
 
 private slots:
     void on_tbtnFiltrar_clicked();
@@ -40,6 +47,8 @@ private slots:
 private:
     void carregarIcones();
     void carregarVeiculos();
+    void montarItens();
+    void aplicarItens();
     void limparCampos();
     // The vehicle ids of one of this window's tickets; empty when the ticket is another's.
     QList<uint32_t> veiculosDoTicket(uint16_t ticket);
@@ -53,5 +62,7 @@ private:
 
     std::unique_ptr<Ui::dlgConfigurarIconeVeiculo> ui;
     cliConf* conf;
+    leitorFrota* leitor;
+    montadorItens* montador;
     QHash<uint32_t, pendente> m_pendentes;
 };

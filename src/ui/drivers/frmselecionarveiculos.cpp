@@ -10,12 +10,15 @@
 #include <QRegularExpressionValidator>
 #include <QSet>
 #include <QTimer>
+#include <numeric>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui/drivers/itenslista.h"
+#include "ui/drivers/montadoritens.h"
 #include "ui_frmselecionarveiculos.h"
 
 namespace {
@@ -49,10 +52,12 @@ bool contem(const QString& campo, const QString& filtro)
 
 frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& sufixoTitulo)
     : QDialog(parent), ui(std::make_unique<Ui::dlgSelecionarVeiculos>()), conf(conf),
-      m_sufixoTitulo(sufixoTitulo)
+      leitor(new leitorFrota(this, conf)), montador(new montadorItens(this)), m_sufixoTitulo(sufixoTitulo)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(leitor, &leitorFrota::pronto, this, &frmSelecionarVeiculos::aplicarVeiculos);
+    connect(montador, &montadorItens::pronta, this, &frmSelecionarVeiculos::aplicarItens);
     setWindowTitle(tr("Embarque de ") + sufixoTitulo);
     setModal(true);
 }
@@ -132,12 +137,33 @@ bool frmSelecionarVeiculos::oferecido(const dadosVeiculo& v) const
     }
 }
 
+bool frmSelecionarVeiculos::carregando() const
+{
+    return leitor->lendo() || montador->montando();
+}
+
+void frmSelecionarVeiculos::ocupar()
+{
+    for (QPushButton* b : {ui->btnFiltrar, ui->btnLimpar, ui->btnSelecionar, ui->btnDeselecionar})
+        b->setEnabled(false);
+    ui->lstwVeiculos->setCursor(Qt::BusyCursor);
+}
+
+// The list waits for the whole fleet and is filled in one step; meanwhile what works on it is off.
 void frmSelecionarVeiculos::carregarVeiculos()
 {
+    montador->cancelar();
     ui->lstwVeiculos->clear();
     m_oferecidos.clear();
-    const QList<dadosVeiculo> todos = conf->getVeiculos();
-    for (const dadosVeiculo& v : todos) {
+    ocupar();
+    leitor->ler();
+}
+
+void frmSelecionarVeiculos::aplicarVeiculos()
+{
+    QVector<dadosVeiculo> todos = leitor->tomar();
+    m_oferecidos.reserve(todos.size());
+    for (dadosVeiculo& v : todos) {
         if (m_familia >= 0) {
             SLOG(LOG_ES, "VEICULO PLACA  %s", SL1(v.getVeiplaca()));
             SLOG(LOG_ES, "VEICULO MODELO %d", v.getVeiEquipModelo());
@@ -153,23 +179,34 @@ void frmSelecionarVeiculos::carregarVeiculos()
             if (!tem)
                 continue;
         }
-        m_oferecidos << v;
+        m_oferecidos.append(std::move(v));
     }
-    QList<const dadosVeiculo*> lista;
-    lista.reserve(m_oferecidos.size());
-    for (const dadosVeiculo& v : qAsConst(m_oferecidos))
-        lista << &v;
-    preencher(ui->lstwVeiculos, lista);
+    QVector<int> todosOferecidos(m_oferecidos.size());
+    std::iota(todosOferecidos.begin(), todosOferecidos.end(), 0);
+    preencher(std::move(todosOferecidos));
 }
 
-void frmSelecionarVeiculos::preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos)
+// The worker gets its own (shared) copy of the offered vehicles: the window may read again meanwhile.
+void frmSelecionarVeiculos::preencher(QVector<int> indices)
 {
-    lista->clear();
-    QList<QListWidgetItem*> itens;
-    itens.reserve(veiculos.size());
-    for (const dadosVeiculo* v : veiculos)
-        itens << itemVeiculo(*v);
-    itensLista::adicionar(lista, itens);
+    ocupar();
+    const int quantos = indices.size();
+    montador->montar(quantos, [veiculos = m_oferecidos, indices = std::move(indices)] {
+        QList<QListWidgetItem*> itens;
+        itens.reserve(indices.size());
+        for (int i : indices)
+            itens << itemVeiculo(veiculos[i]);
+        return itens;
+    });
+}
+
+void frmSelecionarVeiculos::aplicarItens()
+{
+    montadorItens::trocar(ui->lstwVeiculos, montador->tomar());
+    ui->lstwVeiculos->unsetCursor();
+    for (QPushButton* b : {ui->btnFiltrar, ui->btnLimpar, ui->btnSelecionar, ui->btnDeselecionar})
+        b->setEnabled(true);
+    emit veiculosCarregados();
 }
 
 // Works on the offered list; the ignition and the client names are read once for the whole
@@ -191,8 +228,9 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
         for (const dadosCliente& c : conf->getClientes())
             clientes.insert(c.getClioid(), c.getClinome());
 
-    QList<const dadosVeiculo*> passam;
-    for (const dadosVeiculo& v : qAsConst(m_oferecidos)) {
+    QVector<int> passam;
+    for (int i = 0; i < m_oferecidos.size(); ++i) {
+        const dadosVeiculo& v = m_oferecidos.at(i);
         if (!contem(v.getVeiplaca(), placa))
             continue;
         const uint8_t ign = ignicoes.value(v.getVeioid(), 0);
@@ -203,9 +241,9 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
         if (!contem(v.getVeifrota(), frota) || !contem(v.getVeigrupo(), grupo)
             || !contem(v.getVeimodelo_marca(), modelo))
             continue;
-        passam << &v;
+        passam << i;
     }
-    preencher(ui->lstwVeiculos, passam);
+    preencher(std::move(passam));
 }
 
 void frmSelecionarVeiculos::on_btnLimpar_clicked()

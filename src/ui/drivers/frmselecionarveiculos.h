@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QVector>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,8 @@
 class QListWidget;
 class QListWidgetItem;
 class cliConf;
+class leitorFrota;
+class montadorItens;
 namespace Ui { class dlgSelecionarVeiculos; }
 
 class frmSelecionarVeiculos : public QDialog
@@ -47,6 +50,10 @@ public:
     void ocultarFiltroIgnicao();
     // A regular-expression validator and a maximum length on the five filter texts.
     void configurarValidadores(int tamanhoMaximo, const QString& padrao);
+    // The fleet is read in slices and a long list made on a worker: until veiculosCarregados()
+    // the offered list is empty and the buttons that work on it are disabled. A filter of many
+    // vehicles is made the same way and signals again.
+    bool carregando() const;
 
 public slots:
     // Empties the filters and the choice, reads the store again, then shows the (modal) dialog.
@@ -55,6 +62,7 @@ public slots:
 signals:
     void embarcar();
     void desembarcar();
+    void veiculosCarregados();
 
 private slots:
     void on_btnEmbarcar_clicked();
@@ -69,13 +77,18 @@ private:
     void reiniciarSelecao();
     void limparFiltros();
     void carregarVeiculos();
+    void aplicarVeiculos();
+    void aplicarItens();
+    void ocupar();
     bool oferecido(const dadosVeiculo& v) const;
-    void preencher(QListWidget* lista, const QList<const dadosVeiculo*>& veiculos);
+    void preencher(QVector<int> indices);  // of m_oferecidos, into the offered list
     QString perguntaEmbarque() const;
 
     std::unique_ptr<Ui::dlgSelecionarVeiculos> ui;
     cliConf* conf;
-    QList<dadosVeiculo> m_oferecidos;
+    leitorFrota* leitor;
+    montadorItens* montador;
+    QVector<dadosVeiculo> m_oferecidos;
     QList<uint32_t> m_escolhidos;
     QList<uint32_t> m_modelosPermitidos;
     int32_t m_familia = -1;

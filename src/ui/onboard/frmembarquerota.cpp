@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "store/dadoscliente.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 
@@ -33,8 +34,9 @@ QString textoVeiculo(const dadosVeiculo& v)
 
 frmEmbarqueRota::frmEmbarqueRota(QWidget* parent, cliConf* conf, uint32_t idRota, const QString& nome,
                                  const QString& tolerancia, bool bloqueio, bool sirene, bool buzzer, bool alerta)
-    : QDialog(parent), conf(conf), m_idRota(idRota)
+    : QDialog(parent), conf(conf), leitor(new leitorFrota(this, conf)), m_idRota(idRota)
 {
+    connect(leitor, &leitorFrota::pronto, this, &frmEmbarqueRota::aplicarVeiculos);
     setObjectName(QStringLiteral("frmEmbarqueRota"));
     setWindowTitle(tr("Embarque/Desembarque de Rota"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -139,17 +141,39 @@ void frmEmbarqueRota::on_btnLimpar_clicked()
     depoisDeEscolher();
 }
 
+bool frmEmbarqueRota::carregando() const
+{
+    return leitor->lendo();
+}
+
+void frmEmbarqueRota::habilitarLista(bool habilitar)
+{
+    for (const char* nome : {"btnFiltrar", "btnLimpar", "btnSelecionar"})
+        if (auto* b = findChild<QAbstractButton*>(QLatin1String(nome)))
+            b->setEnabled(habilitar);
+    if (habilitar)
+        lstwVeiculos->unsetCursor();
+    else
+        lstwVeiculos->setCursor(Qt::BusyCursor);
+}
+
 void frmEmbarqueRota::carregarVeiculos()
 {
     m_candidatos.clear();
-    for (const dadosVeiculo& v : conf->getVeiculos())
+    lstwVeiculos->clear();
+    habilitarLista(false);
+    leitor->ler();
+}
+
+// The eligible vehicles, under whatever filter was typed while they were read.
+void frmEmbarqueRota::aplicarVeiculos()
+{
+    for (const dadosVeiculo& v : leitor->tomar())
         if (v.getVeiEquipModelo() == 18 || v.getVeiEquipModelo() == 22)
             m_candidatos << v;
-    QList<dadosVeiculo> elegiveis;
-    for (const dadosVeiculo& v : qAsConst(m_candidatos))
-        if (kClassesElegiveis.contains(v.getVeiEquipClasse()))
-            elegiveis << v;
-    listar(elegiveis);
+    habilitarLista(true);
+    on_btnFiltrar_clicked();
+    emit veiculosCarregados();
 }
 
 void frmEmbarqueRota::listar(const QList<dadosVeiculo>& veiculos)
@@ -164,6 +188,8 @@ void frmEmbarqueRota::listar(const QList<dadosVeiculo>& veiculos)
 // Filtering narrows the eligible vehicles; a terminal that cannot carry a route is never offered.
 void frmEmbarqueRota::on_btnFiltrar_clicked()
 {
+    if (carregando())
+        return;  // the list, when it comes, is filtered
     const QString placa = ledtPlaca->text().simplified(), cliente = ledtCliente->text().simplified(),
                   frota = ledtFrota->text().simplified(), grupo = ledtGrupo->text().simplified(),
                   modelo = ledtModelo->text().simplified();

@@ -11,6 +11,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class cliConf;
+class leitorFrota;
 
 class frmEmbarqueRota : public QDialog
 {
@@ -19,6 +20,9 @@ public:
     static const QList<int> kClassesElegiveis;
     frmEmbarqueRota(QWidget* parent, cliConf* conf, uint32_t idRota, const QString& nome, const QString& tolerancia,
                     bool bloqueio, bool sirene, bool buzzer, bool alerta);
+    // The fleet is read in slices: until veiculosCarregados() the list is empty and its
+    // buttons are off; filter texts typed meanwhile apply to it when it comes.
+    bool carregando() const;
 
 public slots:
     void retornoEmbarque();
@@ -35,14 +39,18 @@ public slots:
 signals:
     void embarcar(QObject* solicitante, uint32_t idRota, const QList<uint32_t>& lstVeioid);
     void desembarcar(QObject* solicitante, uint32_t idRota, const QList<uint32_t>& lstVeioid);
+    void veiculosCarregados();
 
 private:
     void carregarVeiculos();
+    void aplicarVeiculos();
+    void habilitarLista(bool habilitar);
     void listar(const QList<dadosVeiculo>& veiculos);
     void depoisDeEscolher();
     void enviar(QPushButton* botao, bool embarque);
 
     cliConf* conf;
+    leitorFrota* leitor;
     uint32_t m_idRota;
     QList<dadosVeiculo> m_candidatos;
     QList<uint32_t> m_escolhidos;
