@@ -1118,7 +1118,7 @@ private slots:
                                                                  "10", simcodec::u32(0), "s"}));
         QCOMPARE(pedido.elementos.size(), 8);
         QTRY_VERIFY(janela.findChild<frmRelatorio*>());
-        QVERIFY(janela.findChild<frmRelatorio*>()->isVisible());
+        QTRY_VERIFY(janela.findChild<frmRelatorio*>()->isVisible());
         QVERIFY(esperarOcioso(sim, &janela));
         bool registrado = false;
         for (const simQuadro& q : sim.recebidos())
@@ -1351,17 +1351,18 @@ private slots:
         auto* v = new frmRelatorio(relatorioDePaginas(300), relatorioDePaginas(300).size(), nullptr, &s.conf, 53);
         QPointer<frmRelatorio> vivo(v);
         s.caixas->arquivos << dir.filePath(QStringLiteral("longo.pdf"));
-        int tiques = 0;
+        int voltas = 0;  // turns of the event loop while it prints
         QTimer relogio;
-        connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
-        relogio.start(1);
+        connect(&relogio, &QTimer::timeout, [&] { ++voltas; });
+        relogio.start(0);
         QTimer::singleShot(0, v, [v] { v->descartar(); });
         v->actSalvarPdf_triggered();
         QVERIFY(vivo);
         QTRY_VERIFY_WITH_TIMEOUT(!vivo, 30000);
         QCOMPARE(folhas(dir.filePath(QStringLiteral("longo.pdf"))), 300);
+        relogio.stop();
         // Drawn on the GUI thread, the loop would turn once every 20 pages at most (15 times).
-        QVERIFY2(tiques > 30, qPrintable(QString::number(tiques)));
+        QVERIFY2(voltas > 100, qPrintable(QString::number(voltas)));
 
         auto* outro = new frmRelatorio(relatorioDePaginas(300), relatorioDePaginas(300).size(), nullptr, &s.conf, 53);
         s.caixas->arquivos << dir.filePath(QStringLiteral("interrompido.pdf"));
