@@ -373,7 +373,7 @@ int main(int argc, char** argv)
             o.processarArquivoImportacao(novas, QStringLiteral("areas.txt"));
             clienteHeadless::esperar([&] { return aceitos >= AREAS && carregada(); }, 600000);
         });
-        std::snprintf(nome, sizeof nome, "area import (%d), sent + reloaded", AREAS);
+        std::snprintf(nome, sizeof nome, "area import %d: sent, reloaded", AREAS);
         linha(nome, importar, "plain split of the file", divisao);
     }
     {

@@ -127,6 +127,7 @@ private:
     bool autenticando = false;
     QList<stAreaImportacao> areasImportadas;
     bool cancelarRecarga = false;
+    bool lendoImportacao = false;  // a file is being read on a worker
     int32_t progresso = 0;
     QString nomeCopia;
     cliConf* conf;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/trabalhoparalelo.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -38,15 +39,28 @@ void FrmCadAreaOnline::on_btnImportarArea_clicked()
     processarArquivoImportacao(arquivo.readAll(), nome);
 }
 
+// The file is read and each record checked on a worker (5,000 records hold the loop for a
+// good part of a second); the stored names, which come from the store, are looked up here.
 void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo)
 {
-    areasImportacao = importacaoAreas::ler(conteudo);
+    if (lendoImportacao)
+        return;
+    lendoImportacao = true;
+    QList<stAreaImportacao> lista;
+    trabalhoParalelo::executar([&lista, conteudo] {
+        lista = importacaoAreas::ler(conteudo);
+        if (lista.size() <= importacaoAreas::kLimiteAreas)
+            importacaoAreas::verificarRegistros(lista);
+    });
+    lendoImportacao = false;
+    areasImportacao = lista;
     if (areasImportacao.size() > importacaoAreas::kLimiteAreas) {
         areasImportacao.clear();
         conf->getApresentador().critico(this, windowTitle(), tr("O arquivo excede o limite de 5000 áreas."));
         return;
     }
-    if (!verificarAreasImportacao(areasImportacao)) {
+    areasArmazenadas armazenadas(conf);
+    if (!importacaoAreas::verificarNomes(areasImportacao, armazenadas)) {
         salvarAreas(areasImportacao);
         return;
     }
