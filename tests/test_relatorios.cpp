@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(primeiro->getReloid(), 2u);
         QCOMPARE(primeiro->getQuantidadePaginas(), d.arquivo(2, 1, valores).count('\0'));
         QVERIFY(primeiro->getQuantidadePaginas() >= 2);
-        QVERIFY(primeiro->isVisible());
+        QTRY_VERIFY(primeiro->isVisible());  // shown a turn after it is built
         QCOMPARE(primeiro->size(), QSize(710, 510));
         QVERIFY(primeiro->pagina()->toPlainText().contains(d.s.sim.frota().veiculos().first().placa));
         QVERIFY(primeiro->textoPagina(0).contains(QStringLiteral("nelvicameras://v?videoid=7")));
