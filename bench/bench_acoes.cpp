@@ -9,6 +9,13 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+#include <QFile>
+#include <QDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,11 +29,15 @@
 #include "../tests/support/clienteheadless.h"
 #include "base/sdebug.h"
 #include "medidas.h"
+#include "relatoriobench.h"
 #include "simrelatorios.h"
 #include "simservidor.h"
+#include "simgeografia.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/admin/frmcadlogin.h"
+#include "ui/alerts/embarqueaguarde.h"
 #include "ui/areas/frmcadarea.h"
+#include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"
@@ -36,6 +47,7 @@
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/map/miniservidor.h"
 #include "ui/onboard/frmembarquerota.h"
+#include "ui/reports/frmrelatorio.h"
 #include "ui/vehicle/frmveiculo.h"
 
 namespace {
@@ -43,6 +55,10 @@ namespace {
 const int VEICULOS = tamanho("VEICULOS", 20000);
 const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
 const int POSICOES = tamanho("POSICOES", 100000);
+const int LINHAS_RELATORIO = tamanho("LINHAS", 100000);
+const int PAGINAS_PDF = tamanho("PAGINAS_PDF", 20);
+const int AREAS = tamanho("AREAS", 5000);
+const int ROTAS_KML = tamanho("ROTAS_KML", 20);
 constexpr int kRodadas = 3;
 
 struct medida {
@@ -108,59 +124,88 @@ void sondar(quint16 porta, const QString& caminho)
     }, 60000);
 }
 
-QByteArray posicoes()
-{
-    QByteArray t = "latitude;longitude;data\n";
-    const QDateTime inicio(QDate(2025, 3, 1), QTime(0, 0));
-    for (int i = 0; i < POSICOES; ++i)
-        t += QStringLiteral("%1;%2;%3\n")
-                 .arg(-23.5 - i * 1e-5, 0, 'f', 6)
-                 .arg(-46.6 + i * 1e-5, 0, 'f', 6)
-                 .arg(inicio.addSecs(i * 30).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))
-                 .toLatin1();
-    return t;
-}
+// Answers the file dialogs with `arquivo`; every box with its default button.
+struct apresentadorArquivo : apresentadorMudo {
+    QString arquivo;
+    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return arquivo; }
+    QString salvarArquivo(QWidget*, const QString&, const QString&, const QString&) override { return arquivo; }
+};
 
-void insercoesSimples(const QByteArray& texto)
+// The pages of a report drawn plainly into a PDF: each page's document laid out at the
+// sheet's width and drawn once.
+void pdfSimples(const QByteArray& arquivo, const QString& destino)
 {
-    const QList<QByteArray> linhas = texto.split('\n');
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("base"));
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("create table p (data text, latitude real, longitude real)"));
-        db.transaction();
-        q.prepare(QStringLiteral("insert into p values (?, ?, ?)"));
-        for (int i = 1; i < linhas.size(); ++i) {
-            const QList<QByteArray> c = linhas.at(i).split(';');
-            if (c.size() < 3)
-                continue;
-            q.bindValue(0, QString::fromLatin1(c.at(2)));
-            q.bindValue(1, c.at(0).toDouble());
-            q.bindValue(2, c.at(1).toDouble());
-            q.exec();
-        }
-        db.commit();
+    QPdfWriter pdf(destino);
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    QPainter pintor(&pdf);
+    const QRectF area(0, 0, pdf.width(), pdf.height());
+    bool primeira = true;
+    for (const QByteArray& pagina : arquivo.split('\0')) {
+        if (pagina.isEmpty())
+            continue;
+        if (!primeira)
+            pdf.newPage();
+        primeira = false;
+        QTextDocument doc;
+        doc.setHtml(QString::fromLatin1(pagina));
+        doc.setTextWidth(area.width());
+        doc.drawContents(&pintor, area);
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("base"));
 }
 
-// A report through a temporary connection of the client's, answered by `resposta`.
-bool pedirRelatorio(clienteHeadless& c, QObject& eu, uint8_t formato)
+// Stored areas of each kind in the simulator for the import checks to look names up in.
+void areasArmazenadasSim(simGeografia& g, int n)
 {
-    auto* t = new tcpClient(c.raiz.get(), &c.conf, c.cmds, tcpClient::temporaria, nullptr);
-    t->setServPorta(c.conf.getServidor(), c.conf.getPorta());
-    if (!t->conectar())
-        return false;
-    bool pronta = false;
-    auto ligacao = QObject::connect(c.cmds, &comandos::reportOk, [&] { pronta = true; });
-    t->report(&eu);
-    const bool ok = clienteHeadless::esperar([&] { return pronta; });
-    QObject::disconnect(ligacao);
-    if (ok)
-        t->getRelatorio2(&eu, 1, 0, QString(), {}, formato);
-    return ok;
+    for (int i = 0; i < n; ++i) {
+        const double d = i * 0.0001;
+        g.listaAreas << simAreaPoligono{uint32_t(100000 + i), QStringLiteral("Poligono %1").arg(i), QString(),
+                                        QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), i % 7 == 0,
+                                        uint32_t(i % 2)};
+        g.areasAvd << simAreaAvd{uint32_t(200000 + i), QStringLiteral("Retangulo %1").arg(i), QString(), -23 - d,
+                                 -46 - d, -23.01 - d, -46.01 - d, false, uint32_t(i % 2)};
+        g.areasCirculares << simAreaCircular{uint32_t(300000 + i), QStringLiteral("Circulo %1").arg(i), QString(),
+                                             -22 - d, -45 - d, double(100 + i % 500), false, uint32_t(i % 2)};
+    }
+}
+
+// An area import file of `n` new areas, the three kinds in turn, named after `lote` so that
+// none has a stored name.
+QByteArray arquivoAreas(int n, int lote)
+{
+    QByteArray a;
+    const QByteArray novo = "Novo" + QByteArray::number(lote) + " ";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray d = QByteArray::number(i % 1000 + 1000);
+        switch (i % 3) {
+        case 0:
+            a += "\"CIR\";\"" + novo + "C" + QByteArray::number(i) + "\";\"circulo\";150;-25." + d + ",-49." + d + "\r\n";
+            break;
+        case 1:
+            a += "\"AVD\";\"" + novo + "A" + QByteArray::number(i) + "\";\"retangulo\";-25." + d + ",-49." + d + ";-26." + d
+                 + ",-50." + d + "\r\n";
+            break;
+        default:
+            a += "\"POL\";\"" + novo + "P" + QByteArray::number(i) + "\";\"poligono\";-25." + d + ",-49." + d + ";-25.5" + d
+                 + ",-49.1" + d + ";-25.2" + d + ",-49.9" + d + ";-25.7" + d + ",-49.4" + d + "\r\n";
+        }
+    }
+    return a;
+}
+
+// A Google My Maps export: `rotas` folders, each one line string of `pontos` points.
+QByteArray kmlRotas(int rotas, int pontos)
+{
+    QByteArray k = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
+                   "<Document><name>Rotas</name>\n";
+    for (int r = 0; r < rotas; ++r) {
+        k += "<Folder><name>Rota " + QByteArray::number(r) + "</name><Placemark><name>Linha</name><LineString>"
+             "<tessellate>1</tessellate><coordinates>\n";
+        for (int i = 0; i < pontos; ++i)
+            k += "            " + QByteArray::number(-46.6 + r * 0.01 + i * 1e-4, 'f', 7) + ","
+                 + QByteArray::number(-23.5 - i * 1e-4, 'f', 7) + ",0\n";
+        k += "          </coordinates></LineString></Placemark></Folder>\n";
+    }
+    return k + "</Document></kml>\n";
 }
 
 // A vehicle's own pending occurrences: copies of the simulator's (their texts, actions and
@@ -278,7 +323,7 @@ int main(int argc, char** argv)
     }
     {
         QObject eu;
-        const QByteArray texto = posicoes();
+        const QByteArray texto = posicoesRelatorio(POSICOES);
         const QByteArray resposta = simRelatorios::respostaDownload(texto);
         sim.roteiroResponder(124, [&](const simQuadro&) { return resposta; });
         bool carregadas = false;
@@ -385,6 +430,7 @@ int main(int argc, char** argv)
                       l.addItem(n);
                   l.sortItems();
               }));
+    }
     // Windows listing the fleet from the service's answers or their own tables.
     {
         // The logins window: every vehicle of the managing company, half visible to the login.
@@ -452,6 +498,148 @@ int main(int argc, char** argv)
             clienteHeadless::esperar([&] { return !janela.carregando(); }, 600000);
         });
         linha("route embark window open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    // Reports and imports: the HTML report shown and paged, its PDF export, the area and route imports.
+    auto* caixasArquivo = new apresentadorArquivo;
+    cliente.conf.setApresentador(std::unique_ptr<apresentador>(caixasArquivo));
+    cliente.caixas = caixasArquivo;
+    {
+        QObject eu;
+        const QByteArray arquivo = relatorioHtml(LINHAS_RELATORIO, 500);
+        const QByteArray resposta = simRelatorios::respostaDownload(arquivo);
+        sim.roteiroResponder(124, [&](const simQuadro&) { return resposta; });
+        const medida m = melhor([&] {
+            const frmRelatorio* anterior = cliente.cmds->getJanelaRelatorio();
+            if (pedirRelatorio(cliente, eu, 1))
+                clienteHeadless::esperar([&] {
+                    return cliente.cmds->getJanelaRelatorio() != anterior && primeiraPaginaExibida(cliente);
+                }, 600000);
+        });
+        linha("HTML report: first page shown", m, "plain uncompress + NUL count",
+              melhorBase([&] { descompactarSimples(resposta, uint32_t(arquivo.size())); }));
+        frmRelatorio* visor = cliente.cmds->getJanelaRelatorio();
+        const QByteArray segunda = arquivo.split('\0').value(1);
+        const medida p = melhor([&] {
+            visor->actPgProx_triggered();
+            QApplication::processEvents();
+            visor->actPgAnt_triggered();
+            QApplication::processEvents();
+        });
+        linha("HTML report: next + previous page", p, "2 plain documents laid out", melhorBase([&] {
+                  for (int i = 0; i < 2; ++i) {
+                      QTextDocument doc;
+                      doc.setHtml(QString::fromLatin1(segunda));
+                      doc.setTextWidth(visor->pagina()->viewport()->width());
+                      doc.size();
+                  }
+              }));
+        delete visor;
+    }
+    {
+        QObject eu;
+        QTemporaryDir saida;
+        const QByteArray arquivo = relatorioHtml(PAGINAS_PDF * 500, 500);
+        const QByteArray resposta = simRelatorios::respostaDownload(arquivo);
+        sim.roteiroResponder(124, [&](const simQuadro&) { return resposta; });
+        if (pedirRelatorio(cliente, eu, 1, 53))
+            clienteHeadless::esperar([&] { return primeiraPaginaExibida(cliente); }, 600000);
+        frmRelatorio* visor = cliente.cmds->getJanelaRelatorio();
+        caixasArquivo->arquivo = saida.filePath(QStringLiteral("relatorio.pdf"));
+        bool salvo = false;
+        QObject::connect(visor, &frmRelatorio::novoEvento, [&] { salvo = true; });
+        const medida m = melhor([&] {
+            salvo = false;
+            visor->actSalvarPdf_triggered();
+            clienteHeadless::esperar([&] { return salvo && !visor->exportando(); }, 600000);
+        });
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "report PDF export (%d pages)", PAGINAS_PDF);
+        linha(nome, m, "plain documents drawn to PDF",
+              melhorBase([&] { pdfSimples(arquivo, saida.filePath(QStringLiteral("simples.pdf"))); }));
+        delete visor;
+    }
+    {
+        areasArmazenadasSim(*sim.modulo<simGeografia>(), AREAS);
+        FrmCadAreaOnline o(nullptr, &cliente.conf);
+        tcpClient* t = cliente.principal;
+        QObject::connect(&o, &FrmCadAreaOnline::getAreasAvd, t, &tcpClient::getAreasAvd);
+        QObject::connect(&o, &FrmCadAreaOnline::getAreas, t, &tcpClient::getAreas);
+        QObject::connect(&o, &FrmCadAreaOnline::getAreaCircular, t, &tcpClient::getAreaCircular);
+        QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, t, &tcpClient::inserirAtualizarAreaCircular);
+        QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaAvd, t, &tcpClient::inserirAtualizarAreaAvd);
+        QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaComDescricao, t,
+                         &tcpClient::inserirAtualizarAreaComDescricao);
+        QObject::connect(cliente.cmds, &comandos::getAreasAvdOk, &o, &FrmCadAreaOnline::getAreasAvdOk);
+        QObject::connect(cliente.cmds, &comandos::getAreasOk, &o, &FrmCadAreaOnline::getAreasOk);
+        QObject::connect(cliente.cmds, &comandos::getAreaCircularOk, &o, &FrmCadAreaOnline::getAreaCircularOk);
+        int aceitos = 0;
+        QObject::connect(cliente.cmds, &comandos::comandoAceito, &o, [&](uint16_t codigo, uint16_t) {
+            if (codigo == 416 || codigo == 417 || codigo == 191)
+                ++aceitos;
+        });
+        int linhas = 0;
+        const auto carregada = [&] { return !o.aguarde->isVisible() && o.listaAreas->rowCount() >= linhas; };
+        linhas = 3 * AREAS;
+        const medida abrir = melhor([&] {
+            o.exibir();
+            clienteHeadless::esperar(carregada, 600000);
+        });
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "online areas list (%d rows)", 3 * AREAS);
+        linha(nome, abrir, "", 0);
+        const QByteArray conteudo = arquivoAreas(AREAS, 0);
+        int lote = 0;
+        const double divisao = melhorBase([&] {
+            int campos = 0;
+            for (const QByteArray& l : conteudo.split('\n'))
+                campos += QString::fromLatin1(l).split(QLatin1Char(';')).size();
+        });
+        // Each round imports new names.
+        const medida importar = melhor([&] {
+            const QByteArray novas = arquivoAreas(AREAS, ++lote);
+            aceitos = 0;
+            linhas = o.listaAreas->rowCount() + AREAS;
+            o.processarArquivoImportacao(novas, QStringLiteral("areas.txt"));
+            clienteHeadless::esperar([&] { return aceitos >= AREAS && carregada(); }, 600000);
+        });
+        std::snprintf(nome, sizeof nome, "area import %d: sent, reloaded", AREAS);
+        linha(nome, importar, "plain split of the file", divisao);
+    }
+    {
+        QTemporaryDir pastaKml;
+        const QString caminho = pastaKml.filePath(QStringLiteral("rotas.kml"));
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(kmlRotas(ROTAS_KML, 2000));
+        f.close();
+        caixasArquivo->arquivo = caminho;
+        frmCadRota rotas(nullptr, &cliente.conf);
+        int enviadas = 0;
+        QObject::connect(&rotas, &frmCadRota::inserirRota, [&] { ++enviadas; });
+        const medida m = melhor([&] {
+            // The radius dialog is answered on its first turn.
+            QTimer::singleShot(0, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->accept();
+            });
+            rotas.importarVarias();
+        });
+        QByteArray conteudo;
+        {
+            QFile l(caminho);
+            l.open(QIODevice::ReadOnly);
+            conteudo = l.readAll();
+        }
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "KML routes import (%d x 2,000 pts)", ROTAS_KML);
+        linha(nome, m, "plain XML read of the file", melhorBase([&] {
+                  QXmlStreamReader x(conteudo);
+                  int n = 0;
+                  while (!x.atEnd())
+                      n += x.readNext() == QXmlStreamReader::Characters;
+              }));
+        if (enviadas != 3 * ROTAS_KML)
+            std::printf("routes sent: %d\n", enviadas);
     }
     return 0;
 }

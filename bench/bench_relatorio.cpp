@@ -8,145 +8,41 @@
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVariant>
 #include <cstdio>
-#include <zlib.h>
 
 #include "../tests/support/clienteheadless.h"
 #include "base/sdebug.h"
 #include "platform/infoprocesso.h"
+#include "medidas.h"
+#include "relatoriobench.h"
 #include "simrelatorios.h"
 #include "simservidor.h"
 #include "ui/reports/frmrelatorio.h"
 
 namespace {
 
-int tamanho(const char* nome, int padrao)
-{
-    const int n = qEnvironmentVariableIntValue(nome);
-    return n > 0 ? n : padrao;
-}
-
 const int LINHAS = tamanho("LINHAS", 100000);
 const int POSICOES = tamanho("POSICOES", 100000);
 constexpr int kLinhasPorPagina = 500;
 
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
-
 int64_t memoriaKb() { return infoProcesso::ler().privadoKb; }
-
-QByteArray relatorioGrande()
-{
-    QStringList paginas;
-    QString pagina;
-    for (int i = 0; i < LINHAS; ++i) {
-        if (i % kLinhasPorPagina == 0)
-            pagina = QStringLiteral("<html><body><table border='1'><tr><th>Placa</th><th>Data</th>"
-                                    "<th>Velocidade</th><th>Endereço</th></tr>");
-        pagina += QStringLiteral("<tr><td>ABC%1</td><td>01/03/2025 10:%2:00</td><td>%3 km/h</td>"
-                                 "<td>Avenida Paulista, %4 - Bela Vista</td></tr>")
-                      .arg(i % 10000, 4, 10, QLatin1Char('0'))
-                      .arg(i % 60, 2, 10, QLatin1Char('0'))
-                      .arg(i % 120)
-                      .arg(i);
-        if (i % kLinhasPorPagina == kLinhasPorPagina - 1 || i == LINHAS - 1)
-            paginas << pagina + QStringLiteral("</table></body></html>");
-    }
-    return simRelatorios::paginasHtml(paginas);
-}
-
-QByteArray posicoes()
-{
-    QByteArray t = "latitude;longitude;data\n";
-    const QDateTime inicio(QDate(2025, 3, 1), QTime(0, 0));
-    for (int i = 0; i < POSICOES; ++i)
-        t += QStringLiteral("%1;%2;%3\n")
-                 .arg(-23.5 - i * 1e-5, 0, 'f', 6)
-                 .arg(-46.6 + i * 1e-5, 0, 'f', 6)
-                 .arg(inicio.addSecs(i * 30).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")))
-                 .toLatin1();
-    return t;
-}
-
-// The longest gap between two turns of the event loop while it runs.
-struct vigiaLaco {
-    QTimer tique;
-    QElapsedTimer desde;
-    double maior = 0;
-    vigiaLaco()
-    {
-        tique.setInterval(1);
-        QObject::connect(&tique, &QTimer::timeout, [this] {
-            maior = std::max(maior, ms(desde));
-            desde.start();
-        });
-    }
-    void iniciar()
-    {
-        maior = 0;
-        desde.start();
-        tique.start();
-    }
-    void parar() { tique.stop(); }
-};
-
-// A temporary connection of the client's, with the answer the simulator will give.
-bool pedir(clienteHeadless& c, QObject& eu, uint8_t formato)
-{
-    auto* t = new tcpClient(c.raiz.get(), &c.conf, c.cmds, tcpClient::temporaria, nullptr);
-    t->setServPorta(c.conf.getServidor(), c.conf.getPorta());
-    if (!t->conectar())
-        return false;
-    bool pronta = false;
-    auto ligacao = QObject::connect(c.cmds, &comandos::reportOk, [&] { pronta = true; });
-    t->report(&eu);
-    const bool ok = clienteHeadless::esperar([&] { return pronta; });
-    QObject::disconnect(ligacao);
-    if (ok)
-        t->getRelatorio2(&eu, 1, 0, QString(), {}, formato);
-    return ok;
-}
 
 double baseDescompactar(const QByteArray& resposta, uint32_t tamanhoArquivo)
 {
-    const QByteArray bloco = resposta.mid(simRelatorios::cabecalhoDownload(0, 0).size());
     QElapsedTimer t;
     t.start();
-    QByteArray saida(int(tamanhoArquivo), Qt::Uninitialized);
-    uLongf n = tamanhoArquivo;
-    uncompress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(bloco.constData()),
-               uLong(bloco.size()));
-    volatile int nuls = saida.count('\0');
-    (void)nuls;
+    descompactarSimples(resposta, tamanhoArquivo);
     return ms(t);
 }
 
 double baseInsercoes(const QByteArray& texto)
 {
-    const QList<QByteArray> linhas = texto.split('\n');
     QElapsedTimer t;
     t.start();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("base"));
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("create table p (data text, latitude real, longitude real)"));
-        db.transaction();
-        q.prepare(QStringLiteral("insert into p values (?, ?, ?)"));
-        for (int i = 1; i < linhas.size(); ++i) {
-            const QList<QByteArray> c = linhas.at(i).split(';');
-            if (c.size() < 3)
-                continue;
-            q.bindValue(0, QString::fromLatin1(c.at(2)));
-            q.bindValue(1, c.at(0).toDouble());
-            q.bindValue(2, c.at(1).toDouble());
-            q.exec();
-        }
-        db.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("base"));
+    insercoesSimples(texto);
     return ms(t);
 }
 
@@ -170,11 +66,11 @@ int main(int argc, char** argv)
         return 0;
     }
     QObject eu;
-    vigiaLaco vigia;
+    vigiaTravamento vigia;
 
     // The HTML report: built and compressed before the clock starts (the simulator runs in
     // this thread).
-    const QByteArray arquivo = relatorioGrande();
+    const QByteArray arquivo = relatorioHtml(LINHAS, kLinhasPorPagina);
     const QByteArray resposta = simRelatorios::respostaDownload(arquivo);
     sim.roteiroResponder(124, [&](const simQuadro&) { return resposta; });
     std::printf("HTML report: %d rows, %d pages, %.1f MiB (%.1f MiB compressed)\n", LINHAS,
@@ -187,7 +83,7 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     t.start();
     vigia.iniciar();
-    if (!pedir(cliente, eu, 1) || !clienteHeadless::esperar([&] { return cliente.cmds->getJanelaRelatorio(); }, 600000)) {
+    if (!pedirRelatorio(cliente, eu, 1) || !clienteHeadless::esperar([&] { return primeiraPaginaExibida(cliente); }, 600000)) {
         std::printf("the report did not arrive\n");
         return 0;
     }
@@ -210,14 +106,14 @@ int main(int argc, char** argv)
     delete cliente.cmds->getJanelaRelatorio();
 
     // Positions for the map.
-    const QByteArray texto = posicoes();
+    const QByteArray texto = posicoesRelatorio(POSICOES);
     const QByteArray respostaPosicoes = simRelatorios::respostaDownload(texto);
     sim.roteiroResponder(124, [&](const simQuadro&) { return respostaPosicoes; });
     bool carregadas = false;
     QObject::connect(cliente.cmds, &comandos::carregarRelatorioPosicoes, [&] { carregadas = true; });
     t.start();
     vigia.iniciar();
-    if (!pedir(cliente, eu, 16) || !clienteHeadless::esperar([&] { return carregadas; }, 600000)) {
+    if (!pedirRelatorio(cliente, eu, 16) || !clienteHeadless::esperar([&] { return carregadas; }, 600000)) {
         std::printf("the positions did not arrive\n");
         return 0;
     }

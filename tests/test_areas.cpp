@@ -853,6 +853,48 @@ private slots:
         o->close();
     }
 
+    // A long import goes out in slices, in file order, with the event loop turning between
+    // them; the list is asked for again only after the last save, and a logoff drops the rest.
+    void importacaoEmLotes()
+    {
+        FrmCadAreaOnline o(nullptr, conf());
+        QStringList ordem;
+        connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, &o,
+                [&](QObject*, uint32_t, const QString& nome) { ordem << nome; });
+        connect(&o, &FrmCadAreaOnline::getAreasAvd, &o, [&] { ordem << QStringLiteral("recarga"); });
+        const auto lista = [] {
+            QList<stAreaImportacao> l;
+            for (int i = 0; i < 1000; ++i) {
+                stAreaImportacao r;
+                r.tipo = TipoAreaCircular;
+                r.nome = QStringLiteral("\"C%1\"").arg(i);
+                r.descricao = QStringLiteral("\"d\"");
+                r.raio = 10;
+                r.coordenadas << QStringLiteral("-25.1,-49.1");
+                l << r;
+            }
+            return l;
+        };
+        QList<stAreaImportacao> areas = lista();
+        o.salvarAreas(areas);
+        QVERIFY(areas.isEmpty());
+        QVERIFY2(ordem.size() <= 200, qPrintable(QString::number(ordem.size())));
+        QTRY_COMPARE(ordem.size(), 1001);
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(ordem.at(i), QStringLiteral("C%1").arg(i));
+        QCOMPARE(ordem.last(), QStringLiteral("recarga"));
+
+        ordem.clear();
+        areas = lista();
+        o.salvarAreas(areas);
+        o.limpar();
+        const int enviadas = ordem.size();
+        for (int i = 0; i < 3; ++i)  // the next slice's zero timer is due at once
+            QCoreApplication::processEvents();
+        QCOMPARE(ordem.size(), enviadas);
+        QVERIFY(enviadas < 1000);
+    }
+
     void importacaoAcimaDoLimite()
     {
         QByteArray arquivo;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -88,6 +89,23 @@ QByteArray relatorioDePaginas(int n, const QString& modelo = QStringLiteral("<p>
         p << modelo.arg(i);
     return simRelatorios::paginasHtml(p);
 }
+
+// Calls `acao` for each event of one type its object receives.
+class filtroEventos : public QObject
+{
+public:
+    filtroEventos(QEvent::Type tipo, std::function<void()> acao) : m_tipo(tipo), m_acao(std::move(acao)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_tipo)
+            m_acao();
+        return false;
+    }
+
+private:
+    QEvent::Type m_tipo;
+    std::function<void()> m_acao;
+};
 
 // PDF sheets, by the page objects the writer puts out.
 int folhas(const QString& caminho)
@@ -400,7 +418,7 @@ private slots:
         QCOMPARE(primeiro->getReloid(), 2u);
         QCOMPARE(primeiro->getQuantidadePaginas(), d.arquivo(2, 1, valores).count('\0'));
         QVERIFY(primeiro->getQuantidadePaginas() >= 2);
-        QVERIFY(primeiro->isVisible());
+        QTRY_VERIFY(primeiro->isVisible());  // shown a turn after it is built
         QCOMPARE(primeiro->size(), QSize(710, 510));
         QVERIFY(primeiro->pagina()->toPlainText().contains(d.s.sim.frota().veiculos().first().placa));
         QVERIFY(primeiro->textoPagina(0).contains(QStringLiteral("nelvicameras://v?videoid=7")));
@@ -1100,7 +1118,7 @@ private slots:
                                                                  "10", simcodec::u32(0), "s"}));
         QCOMPARE(pedido.elementos.size(), 8);
         QTRY_VERIFY(janela.findChild<frmRelatorio*>());
-        QVERIFY(janela.findChild<frmRelatorio*>()->isVisible());
+        QTRY_VERIFY(janela.findChild<frmRelatorio*>()->isVisible());
         QVERIFY(esperarOcioso(sim, &janela));
         bool registrado = false;
         for (const simQuadro& q : sim.recebidos())
@@ -1199,6 +1217,31 @@ private slots:
         QCOMPARE(s.conf.getJanRelatorioMaximizado(), false);
     }
 
+    // The scroll bar held on while a page is laid out is let go once the window has its size:
+    // a long page keeps it, a short one shows none, as before.
+    void barraDeRolagemComoAntes()
+    {
+        sessaoTeste s;
+        QString longa;
+        for (int i = 0; i < 300; ++i)
+            longa += QStringLiteral("<p>linha %1</p>").arg(i);
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml({longa, QStringLiteral("<p>curta</p>")}));
+        int redimensionamentos = 0;
+        filtroEventos contador(QEvent::Resize, [&] { ++redimensionamentos; });
+        v->pagina()->viewport()->installEventFilter(&contador);
+        v->resize(700, 500);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QTRY_COMPARE(v->pagina()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCoreApplication::processEvents();
+        QVERIFY(v->pagina()->verticalScrollBar()->isVisible());
+        QCOMPARE(redimensionamentos, 1);
+        v->actPgProx_triggered();
+        QCOMPARE(v->pagina()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QTRY_VERIFY(!v->pagina()->verticalScrollBar()->isVisible());
+        QVERIFY(v->pagina()->toPlainText().contains(QStringLiteral("curta")));
+    }
+
     // A report link opens the video named by its "videoid" (digits only), whatever the case of
     // the scheme; any other link does nothing and the page stays.
     void linksDeVideo()
@@ -1252,7 +1295,8 @@ private slots:
     }
 
     // The export writes one sheet per page that has text, keeps a ".PDF" the user typed, and
-    // announces the file with a link that survives blanks and "#" in the name.
+    // announces the file with a link that survives blanks and "#" in the name. The sheets are
+    // drawn on a worker: the action returns at once and the announcement comes at the end.
     void exportarPdf()
     {
         sessaoTeste s;
@@ -1263,6 +1307,11 @@ private slots:
         const QString caminho = dir.filePath(QStringLiteral("meu relatório #1.PDF"));
         s.caixas->arquivos << caminho;
         v->actSalvarPdf_triggered();
+        QVERIFY(v->exportando());
+        QCOMPARE(eventos.size(), 0);
+        v->actSalvarPdf_triggered();  // ignored while one runs: no second dialog
+        QCOMPARE(s.caixas->arquivos.size(), 0);
+        QTRY_VERIFY(!v->exportando());
         QVERIFY(conteudo(caminho).startsWith("%PDF"));
         QCOMPARE(folhas(caminho), 3);
         QCOMPARE(eventos.size(), 1);
@@ -1276,12 +1325,15 @@ private slots:
         // No extension: ".pdf" is added; cancelled: nothing.
         s.caixas->arquivos << dir.filePath(QStringLiteral("sem"));
         v->actSalvarPdf_triggered();
+        QTRY_VERIFY(!v->exportando());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("sem.pdf"))));
         v->actSalvarPdf_triggered();
+        QVERIFY(!v->exportando());
         QCOMPARE(eventos.size(), 2);
         // A folder that does not exist: the warning, no pop-up.
         s.caixas->arquivos << dir.filePath(QStringLiteral("nao/existe.pdf"));
         v->actSalvarPdf_triggered();
+        QTRY_VERIFY(!v->exportando());
         QCOMPARE(s.caixas->caixas.last().texto, QStringLiteral("Não foi possível gerar o PDF no local selecionado."));
         QCOMPARE(eventos.size(), 2);
         // A report without pages has nothing to print.
@@ -1290,7 +1342,8 @@ private slots:
         QCOMPARE(s.caixas->caixas.last().texto, QStringLiteral("Relatório sem conteúdo para impressão."));
     }
 
-    // A long report prints at 150 dpi; a viewer released while it prints goes only afterwards.
+    // A long report prints at 150 dpi with the event loop free; a viewer released while it
+    // prints goes only afterwards, and one destroyed meanwhile leaves no file behind.
     void exportarPdfLongoDescartado()
     {
         sessaoTeste s;
@@ -1298,12 +1351,25 @@ private slots:
         auto* v = new frmRelatorio(relatorioDePaginas(300), relatorioDePaginas(300).size(), nullptr, &s.conf, 53);
         QPointer<frmRelatorio> vivo(v);
         s.caixas->arquivos << dir.filePath(QStringLiteral("longo.pdf"));
+        int voltas = 0;  // turns of the event loop while it prints
+        QTimer relogio;
+        connect(&relogio, &QTimer::timeout, [&] { ++voltas; });
+        relogio.start(0);
         QTimer::singleShot(0, v, [v] { v->descartar(); });
         v->actSalvarPdf_triggered();
         QVERIFY(vivo);
+        QTRY_VERIFY_WITH_TIMEOUT(!vivo, 30000);
         QCOMPARE(folhas(dir.filePath(QStringLiteral("longo.pdf"))), 300);
-        QVERIFY(!v->isVisible());
-        QTRY_VERIFY(!vivo);
+        relogio.stop();
+        // Drawn on the GUI thread, the loop would turn once every 20 pages at most (15 times).
+        QVERIFY2(voltas > 100, qPrintable(QString::number(voltas)));
+
+        auto* outro = new frmRelatorio(relatorioDePaginas(300), relatorioDePaginas(300).size(), nullptr, &s.conf, 53);
+        s.caixas->arquivos << dir.filePath(QStringLiteral("interrompido.pdf"));
+        outro->actSalvarPdf_triggered();
+        QVERIFY(outro->exportando());
+        delete outro;
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("interrompido.pdf"))));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <new>
 #include <zlib.h>
@@ -143,10 +144,21 @@ void comandos::abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid)
     const QSize tamanhoJanela = tamanhoNaTela(m_conf->getJanRelatorioSize());
     if (tamanhoJanela.isValid())
         janela->resize(tamanhoJanela);
-    if (m_conf->getJanRelatorioMaximizado())
-        janela->showMaximized();
-    else
-        janela->show();
+    // Shown on a later turn of the event loop, after the timers due meanwhile (a zero timer, not
+    // a posted call, which would run first): building the window with its first page read, and
+    // laying that page out at the window's width, are each tens of milliseconds on a long report.
+    auto* exibir = new QTimer(janela);
+    exibir->setSingleShot(true);
+    connect(exibir, &QTimer::timeout, janela, [this, janela, exibir] {
+        exibir->deleteLater();
+        if (janelaRelatorio != janela)
+            return;
+        if (m_conf->getJanRelatorioMaximizado())
+            janela->showMaximized();
+        else
+            janela->show();
+    });
+    exibir->start(0);
 }
 
 bool comandos::gravarArquivo(const QString& caminho, const QByteArray& dados, bool* aberto)

@@ -499,6 +499,9 @@ void FrmCadAreaOnline::avancarProgresso()
 
 void FrmCadAreaOnline::limpar()
 {
+    envioImportacao.clear();  // logged off: the saves not yet sent are dropped
+    proximoEnvio = 0;
+    ++loteEnvio;
     if (janelaWeb) {
         cancelarRecarga = true;
         janelaWeb->close();

@@ -127,6 +127,12 @@ private:
     bool autenticando = false;
     QList<stAreaImportacao> areasImportadas;
     bool cancelarRecarga = false;
+    bool lendoImportacao = false;  // a file is being read on a worker
+    QList<stAreaImportacao> envioImportacao;  // saves still to send, from proximoEnvio on
+    int proximoEnvio = 0;
+    int loteEnvio = 0;  // which import the pending slice belongs to
+    void enviarLoteImportacao();
+    void enviarAreaImportada(const stAreaImportacao& r);
     int32_t progresso = 0;
     QString nomeCopia;
     cliConf* conf;

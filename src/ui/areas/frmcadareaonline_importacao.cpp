@@ -2,8 +2,11 @@
 // either saved at once or handed to the inconsistencies dialog; the save sends one request a
 // record (417, 191 or 416, rule off, class 0) and reloads.
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 
+#include "base/trabalhoparalelo.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -38,15 +41,28 @@ void FrmCadAreaOnline::on_btnImportarArea_clicked()
     processarArquivoImportacao(arquivo.readAll(), nome);
 }
 
+// The file is read and each record checked on a worker (5,000 records hold the loop for a
+// good part of a second); the stored names, which come from the store, are looked up here.
 void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo)
 {
-    areasImportacao = importacaoAreas::ler(conteudo);
+    if (lendoImportacao || !envioImportacao.isEmpty())
+        return;
+    lendoImportacao = true;
+    QList<stAreaImportacao> lista;
+    trabalhoParalelo::executar([&lista, conteudo] {
+        lista = importacaoAreas::ler(conteudo);
+        if (lista.size() <= importacaoAreas::kLimiteAreas)
+            importacaoAreas::verificarRegistros(lista);
+    });
+    lendoImportacao = false;
+    areasImportacao = lista;
     if (areasImportacao.size() > importacaoAreas::kLimiteAreas) {
         areasImportacao.clear();
         conf->getApresentador().critico(this, windowTitle(), tr("O arquivo excede o limite de 5000 áreas."));
         return;
     }
-    if (!verificarAreasImportacao(areasImportacao)) {
+    areasArmazenadas armazenadas(conf);
+    if (!importacaoAreas::verificarNomes(areasImportacao, armazenadas)) {
         salvarAreas(areasImportacao);
         return;
     }
@@ -62,33 +78,65 @@ bool FrmCadAreaOnline::verificarAreasImportacao(QList<stAreaImportacao>& lista)
     return importacaoAreas::verificar(lista, armazenadas);
 }
 
+// The saves go out in slices of a few milliseconds, in file order, so that 5,000 requests
+// never hold the event loop; the list is reloaded after the last one, as before.
 void FrmCadAreaOnline::salvarAreas(QList<stAreaImportacao>& lArea)
 {
     abrirAguarde();
     aguarde->setBarraProgressoVisivel(true);
     aguarde->setProgresso(0);
     aguarde->setProgressoMaximo(lArea.size());
-    for (const stAreaImportacao& r : lArea) {
-        const QString nome = importacaoAreas::tirarAspas(r.nome);
-        const QString descricao = importacaoAreas::tirarAspas(r.descricao);
-        double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
-        importacaoAreas::coordenada(r.coordenadas.value(0), &lat1, &lon1);
-        if (r.tipo == TipoAreaCircular) {
-            atualizarAreaCircular(this, r.id, nome, descricao, lat1, lon1, r.raio, false, 0);
-        } else if (r.tipo == TipoAreaAvd) {
-            importacaoAreas::coordenada(r.coordenadas.value(1), &lat2, &lon2);
-            atualizarAreaAvd(this, r.id, nome, descricao, lat1, lon1, lat2, lon2, false, 0);
-        } else if (r.tipo == TipoAreaPoligono) {
-            QList<ponto> pontos;
-            for (const QString& c : r.coordenadas) {
-                double lat = 0, lon = 0;
-                importacaoAreas::coordenada(c, &lat, &lon);
-                pontos << ponto(lon, lat);
-            }
-            atualizarAreaComDescricao(this, r.id, nome, descricao, pontos, false, 0);
-        }
-    }
+    envioImportacao = lArea;
+    proximoEnvio = 0;
+    ++loteEnvio;
     areasImportadas = lArea;
     lArea.clear();
+    enviarLoteImportacao();
+}
+
+void FrmCadAreaOnline::enviarLoteImportacao()
+{
+    constexpr int kPorLote = 200;
+    constexpr qint64 kMsPorLote = 10;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int n = 0; proximoEnvio < envioImportacao.size() && n < kPorLote && relogio.elapsed() < kMsPorLote; ++n)
+        enviarAreaImportada(envioImportacao.at(proximoEnvio++));
+    if (proximoEnvio < envioImportacao.size()) {
+        // A timer, not a posted call: the timers due meanwhile run between two slices.
+        auto* seguinte = new QTimer(this);
+        seguinte->setSingleShot(true);
+        connect(seguinte, &QTimer::timeout, this, [this, seguinte, lote = loteEnvio] {
+            seguinte->deleteLater();
+            if (lote == loteEnvio && !envioImportacao.isEmpty())
+                enviarLoteImportacao();
+        });
+        seguinte->start(0);
+        return;
+    }
+    envioImportacao.clear();
+    proximoEnvio = 0;
     exibir();
+}
+
+void FrmCadAreaOnline::enviarAreaImportada(const stAreaImportacao& r)
+{
+    const QString nome = importacaoAreas::tirarAspas(r.nome);
+    const QString descricao = importacaoAreas::tirarAspas(r.descricao);
+    double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+    importacaoAreas::coordenada(r.coordenadas.value(0), &lat1, &lon1);
+    if (r.tipo == TipoAreaCircular) {
+        atualizarAreaCircular(this, r.id, nome, descricao, lat1, lon1, r.raio, false, 0);
+    } else if (r.tipo == TipoAreaAvd) {
+        importacaoAreas::coordenada(r.coordenadas.value(1), &lat2, &lon2);
+        atualizarAreaAvd(this, r.id, nome, descricao, lat1, lon1, lat2, lon2, false, 0);
+    } else if (r.tipo == TipoAreaPoligono) {
+        QList<ponto> pontos;
+        for (const QString& c : r.coordenadas) {
+            double lat = 0, lon = 0;
+            importacaoAreas::coordenada(c, &lat, &lon);
+            pontos << ponto(lon, lat);
+        }
+        atualizarAreaComDescricao(this, r.id, nome, descricao, pontos, false, 0);
+    }
 }

@@ -217,17 +217,25 @@ void importacaoAreas::verificarRegistro(stAreaImportacao& r)
     r.inconsistencias = f;
 }
 
-bool importacaoAreas::verificar(QList<stAreaImportacao>& lista, areasArmazenadas& armazenadas)
+void importacaoAreas::verificarRegistros(QList<stAreaImportacao>& lista)
+{
+    for (stAreaImportacao& r : lista)
+        if (r.inconsistencias != foraPadrao)
+            verificarRegistro(r);
+}
+
+bool importacaoAreas::verificarNomes(const QList<stAreaImportacao>& lista, areasArmazenadas& armazenadas)
 {
     bool algum = false;
-    for (stAreaImportacao& r : lista) {
-        if (r.inconsistencias == foraPadrao) {
-            algum = true;
-            continue;
-        }
-        verificarRegistro(r);
+    for (const stAreaImportacao& r : lista) {
         if (r.inconsistencias != 0 || armazenadas.nomes(r.tipo).contains(tirarAspas(r.nome)))
             algum = true;
     }
     return algum;
+}
+
+bool importacaoAreas::verificar(QList<stAreaImportacao>& lista, areasArmazenadas& armazenadas)
+{
+    verificarRegistros(lista);
+    return verificarNomes(lista, armazenadas);
 }

@@ -60,6 +60,10 @@ public:
     static QList<stAreaImportacao> ler(const QByteArray& conteudo);
     // Sets each record's flags; true when some record has a flag or a name already stored.
     static bool verificar(QList<stAreaImportacao>& lista, areasArmazenadas& armazenadas);
+    // The two halves of verificar: the flags (no store, so a worker may run it), then the
+    // stored names.
+    static void verificarRegistros(QList<stAreaImportacao>& lista);
+    static bool verificarNomes(const QList<stAreaImportacao>& lista, areasArmazenadas& armazenadas);
     static void verificarRegistro(stAreaImportacao& r);
     static QString textoInconsistencias(uint16_t flags);
     static QString tipoTexto(int32_t tipo);     // "CIR", "AVD", "POL" or empty

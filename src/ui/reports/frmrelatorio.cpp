@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QUrlQuery>
@@ -116,6 +118,11 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
 
 frmRelatorio::~frmRelatorio()
 {
+    if (m_trabalhoPdf) {
+        m_cancelarPdf = true;
+        m_trabalhoPdf->wait();
+        delete m_trabalhoPdf;
+    }
     SLOG(LOG_ES, "~frmRelatorio()");
     SLOG(LOG_ES, "limpando paginacao");
     SLOG(LOG_ES, "limpando buffer");
@@ -155,17 +162,18 @@ void frmRelatorio::processaPaginas()
     actPgIni_triggered();
 }
 
-QString frmRelatorio::textoPagina(int32_t pagina) const
+QString textoDaPagina(const QByteArray& buffer, int32_t tamanho, const std::vector<int32_t>& paginas,
+                      int32_t quantidade, int32_t pagina)
 {
-    if (pagina < 0 || pagina >= m_quantidadePaginas || size_t(pagina) >= m_paginas.size())
+    if (pagina < 0 || pagina >= quantidade || size_t(pagina) >= paginas.size())
         return QString();
-    const char* inicio = m_buffer.constData() + m_paginas[size_t(pagina)];
-    const int32_t fim = m_tamanho - m_paginas[size_t(pagina)];
+    const char* inicio = buffer.constData() + paginas[size_t(pagina)];
+    const int32_t fim = tamanho - paginas[size_t(pagina)];
     const char* nul = static_cast<const char*>(std::memchr(inicio, 0, size_t(fim)));
-    const int tamanho = nul ? int(nul - inicio) : fim;
-    if (tamanho == 0)
+    const int n = nul ? int(nul - inicio) : fim;
+    if (n == 0)
         return QString();
-    QString t = QString::fromLatin1(inicio, tamanho);
+    QString t = QString::fromLatin1(inicio, n);
     t.remove(QLatin1Char('\n'));
     t.remove(QLatin1Char('\r'));
     t.replace(QLatin1Char('"'), QLatin1Char('\''));
@@ -173,9 +181,27 @@ QString frmRelatorio::textoPagina(int32_t pagina) const
     return t;
 }
 
+QString frmRelatorio::textoPagina(int32_t pagina) const
+{
+    return textoDaPagina(m_buffer, m_tamanho, m_paginas, m_quantidadePaginas, pagina);
+}
+
+// A long page is laid out once, at the width it is shown at: with the bar only as needed it
+// would be laid out at the whole width and again when the bar appears, and a page of
+// hundreds of table rows costs tens of milliseconds a layout. Before the first show the bar
+// stays on until the window has its size (showEvent).
 void frmRelatorio::exibirPaginaAtual()
 {
+    m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pagina->setHtml(textoPagina(m_paginaAtual));
+    if (isVisible())
+        m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void frmRelatorio::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    QTimer::singleShot(0, m_pagina, [p = m_pagina] { p->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); });
 }
 
 void frmRelatorio::irPara(int32_t pagina)

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTextBrowser>
 #include <QVariant>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 class QAction;
 class QFrame;
 class QPrinter;
+class QThread;
 class QUrl;
 class cliConf;
 class tabelaMonitor;
@@ -50,7 +52,8 @@ public:
     QString textoPagina(int32_t pagina) const;
     void exibirPaginaAtual();
     bool permiteSalvarPdf() const;
-    void renderizarPaginas(QPrinter* printer);
+    // True while a PDF export runs on its worker thread.
+    bool exportando() const { return m_exportando; }
 
     uint32_t getReloid() const { return m_reloid; }
     int32_t getPaginaAtual() const { return m_paginaAtual; }
@@ -78,9 +81,11 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void irPara(int32_t pagina);
+    void pdfConcluido(const QString& arquivo);
 
     cliConf* m_conf;
     const QString nomeClasse = QStringLiteral("frmRelatorio");
@@ -101,7 +106,17 @@ private:
     int32_t m_quantidadePaginas = 0;
     bool m_exportando = false;
     bool m_descartar = false;
+    QThread* m_trabalhoPdf = nullptr;
+    std::atomic<bool> m_cancelarPdf{false};
 };
+
+// The shown text of page `pagina` of a report buffer (`paginas`: where each page starts):
+// line breaks dropped, double quotes made single, empty header cells widened.
+QString textoDaPagina(const QByteArray& buffer, int32_t tamanho, const std::vector<int32_t>& paginas,
+                      int32_t quantidade, int32_t pagina);
+// Every page with text on a sheet of its own, scaled so the pages fit the sheet; stops early
+// when `cancelar` is set. Uses no widget, so it runs on a worker thread.
+void renderizarPaginas(QPrinter* printer, const QStringList& textos, const std::atomic<bool>& cancelar);
 
 // The printer of a PDF export: landscape, and 150 dpi from 300 pages on.
 void prepararImpressoraPdf(QPrinter& printer, int32_t paginas);

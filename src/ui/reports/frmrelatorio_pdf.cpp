@@ -1,13 +1,13 @@
 // The report viewer's PDF export: every page of the report on a sheet of its own, scaled so
 // that the pages fit the sheet.
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPointer>
 #include <QPrinter>
+#include <QThread>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
@@ -31,12 +31,6 @@ bool medir(int32_t i, int32_t paginas)
     if (paginas <= kPaginasAmostradas)
         return true;
     return i <= 4 || i >= paginas - 5 || i % std::max(10, paginas / 24) == 0;
-}
-
-void processarEventosACada20(int32_t i)
-{
-    if (i >= 1 && i % 20 == 0)
-        QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -72,6 +66,8 @@ QString linkArquivoSalvo(const QString& texto, const QString& caminho)
         .arg(texto, QString::fromLatin1(QUrl::fromLocalFile(caminho).toEncoded()), caminho.toHtmlEscaped());
 }
 
+// The sheets are drawn on a worker thread with its own copy of the report (the buffer is
+// shared, never written while the viewer lives): a long report takes seconds to lay out.
 void frmRelatorio::actSalvarPdf_triggered()
 {
     SLOG(LOG_ES, "actSalvarPdf_triggered()");
@@ -92,31 +88,46 @@ void frmRelatorio::actSalvarPdf_triggered()
     if (!arquivo.toLower().endsWith(QLatin1String(".pdf")))
         arquivo += QStringLiteral(".pdf");
 
-    QPrinter printer(QPrinter::HighResolution);
-    prepararImpressoraPdf(printer, m_quantidadePaginas);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(arquivo);
-    const QPointer<frmRelatorio> vivo(this);
     m_exportando = true;
-    renderizarPaginas(&printer);
-    if (!vivo)
-        return;
-    m_exportando = false;
+    m_cancelarPdf = false;
+    delete m_trabalhoPdf;
+    const QByteArray buffer = m_buffer;
+    const int32_t tamanho = m_tamanho;
+    const std::vector<int32_t> paginas = m_paginas;
+    const int32_t quantidade = m_quantidadePaginas;
+    m_trabalhoPdf = QThread::create([this, buffer, tamanho, paginas, quantidade, arquivo] {
+        QStringList textos;
+        textos.reserve(quantidade);
+        for (int32_t i = 0; i < quantidade; ++i)
+            textos << textoDaPagina(buffer, tamanho, paginas, quantidade, i);
+        QPrinter printer(QPrinter::HighResolution);
+        prepararImpressoraPdf(printer, quantidade);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(arquivo);
+        renderizarPaginas(&printer, textos, m_cancelarPdf);
+    });
+    connect(m_trabalhoPdf, &QThread::finished, this, [this, arquivo] { pdfConcluido(arquivo); });
+    m_trabalhoPdf->start();
+}
 
+void frmRelatorio::pdfConcluido(const QString& arquivo)
+{
+    m_exportando = false;
     const QFileInfo gerado(arquivo);
     if (gerado.exists() && gerado.size() > 0) {
         SLOG(LOG_ES, "PDF gerado com sucesso em: %s", SL1(arquivo));
         emit novoEvento(8, {tr("Salvar relatório em PDF"), linkArquivoSalvo(tr("Arquivo salvo em "), arquivo)});
     } else {
-        caixas.aviso(this, tr("Imprimir"), tr("Não foi possível gerar o PDF no local selecionado."));
+        m_conf->getApresentador().aviso(this, tr("Imprimir"), tr("Não foi possível gerar o PDF no local selecionado."));
     }
     if (m_descartar)
         deleteLater();
 }
 
-void frmRelatorio::renderizarPaginas(QPrinter* printer)
+void renderizarPaginas(QPrinter* printer, const QStringList& textos, const std::atomic<bool>& cancelar)
 {
-    if (!printer || m_paginas.empty() || m_quantidadePaginas <= 0)
+    const int32_t quantidade = int32_t(textos.size());
+    if (!printer || quantidade <= 0)
         return;
     QRectF area = printer->pageLayout().paintRectPixels(std::max(1, printer->resolution()));
     if (area.width() <= 0 || area.height() <= 0)
@@ -130,15 +141,9 @@ void frmRelatorio::renderizarPaginas(QPrinter* printer)
     const qreal altura = area.height() / escalaBase;
     const qreal alturaUtil = std::max<qreal>(1, altura - 2);
 
-    QStringList textos;
-    textos.reserve(m_quantidadePaginas);
-    for (int32_t i = 0; i < m_quantidadePaginas; ++i)
-        textos << textoPagina(i);
-
-    const QPointer<frmRelatorio> vivo(this);
     qreal escala = 1.0;
-    for (int32_t i = 0; i < m_quantidadePaginas; ++i) {
-        if (!medir(i, m_quantidadePaginas) || textos.at(i).isEmpty())
+    for (int32_t i = 0; i < quantidade; ++i) {
+        if (!medir(i, quantidade) || textos.at(i).isEmpty())
             continue;
         QTextDocument doc;
         doc.setDocumentMargin(kMargem);
@@ -151,8 +156,7 @@ void frmRelatorio::renderizarPaginas(QPrinter* printer)
                 ajuste = 1;
             escala = std::min(escala, ajuste);
         }
-        processarEventosACada20(i);
-        if (!vivo)
+        if (cancelar)
             return;
     }
 
@@ -160,7 +164,7 @@ void frmRelatorio::renderizarPaginas(QPrinter* printer)
     if (!pintor.begin(printer))
         return;
     bool primeira = true;
-    for (int32_t i = 0; i < m_quantidadePaginas; ++i) {
+    for (int32_t i = 0; i < quantidade; ++i) {
         if (textos.at(i).isEmpty())
             continue;
         if (!primeira)
@@ -193,9 +197,12 @@ void frmRelatorio::renderizarPaginas(QPrinter* printer)
         pintor.setClipRect(recorte, Qt::ReplaceClip);
         doc.drawContents(&pintor, recorte);
         pintor.restore();
-        processarEventosACada20(i);
-        if (!vivo)
+        if (cancelar) {
+            // The viewer is going away: no half-written file is left behind as if saved.
+            pintor.end();
+            QFile::remove(printer->outputFileName());
             return;
+        }
     }
     pintor.end();
 }
