@@ -10,6 +10,7 @@
 
 #include "ambienteteste.h"
 #include "core/cliconf.h"
+#include "platform/arquivoprivado.h"
 #include "posicaoteste.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -270,6 +271,28 @@ private slots:
         QFile feed(QStringLiteral("veiculos.kml"));
         QVERIFY(feed.open(QIODevice::ReadOnly));
         QCOMPARE(feed.readAll(), documento);
+    }
+
+    // The feed file written from its pieces in order, small ones gathered and large ones
+    // alone, is their concatenation.
+    void arquivoEmPartes()
+    {
+        QByteArray esperado;
+        QVector<QByteArray> pecas;
+        for (int tamanho : {10, 300000, 700000, 48576, 1, 1500000, 0, 999999, 2, 1048576, 7})
+            pecas << QByteArray(tamanho, char('a' + pecas.size()));
+        QVector<QPair<const char*, int>> partes;
+        for (const QByteArray& p : qAsConst(pecas)) {
+            partes << qMakePair(p.constData(), p.size());
+            esperado += p;
+        }
+        const QString arquivo = QDir::current().filePath(QStringLiteral("partes.kml"));
+        QString erro;
+        QVERIFY(arquivoPrivado::gravar(arquivo, partes, arquivoPrivado::modo::substituir, &erro));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), esperado);
+        QCOMPARE(f.permissions(), soDoUsuario());
     }
 
     // Requests that come while a build runs are all answered; a builder that goes away in the

@@ -66,10 +66,17 @@ void montadorKml::compor()
     const QString destino = QDir(pasta).filePath(QStringLiteral("veiculos.kml"));
     trabalhador = QThread::create([this, destino, partes = std::move(fatias), pasta = pasta]() {
         escritores.waitForDone();
-        resultado = juntar(partes, pasta);
+        const QByteArray inicio = documentoKml::inicio(pasta).toUtf8();
+        const QByteArray fim = documentoKml::fim().toUtf8();
+        const QVector<QPair<const char*, int>> ordem = emOrdem(partes, inicio, fim);
+        // The answer's copy is joined on the pool while the feed file is written from the pieces.
+        QByteArray documento;
+        escritores.start([&documento, &ordem] { documento = juntar(ordem); });
         QString erro;
-        if (!arquivoPrivado::gravar(destino, resultado, arquivoPrivado::modo::substituir, &erro))
+        if (!arquivoPrivado::gravar(destino, ordem, arquivoPrivado::modo::substituir, &erro))
             SLOG(LOG_ERRO, " veiculos.kml: %s\n", SL1(erro));
+        escritores.waitForDone();
+        resultado = std::move(documento);
     });
     fatias = {};
     nomesPontos.clear();
@@ -105,31 +112,36 @@ montadorKml::fatia montadorKml::placemarks(const QVector<linhaKml>& linhas,
     return saida;
 }
 
-// The store sorts plates as UTF-8 bytes; the id keeps equal plates in a steady order.
-QByteArray montadorKml::juntar(const QVector<std::shared_ptr<fatia>>& fatias, const QString& pasta)
+// The document's pieces in order: the head, the placemarks by plate, the end. The store sorts
+// plates as UTF-8 bytes; the id keeps equal plates in a steady order.
+QVector<QPair<const char*, int>> montadorKml::emOrdem(const QVector<std::shared_ptr<fatia>>& fatias,
+                                                      const QByteArray& inicio, const QByteArray& fim)
 {
-    struct parte {
-        const placemark* p;
-        const char* texto;
-    };
-    QVector<parte> ordem;
-    qsizetype tamanho = 0;
-    for (const auto& f : fatias) {
+    QVector<std::pair<const placemark*, const char*>> marcas;
+    for (const auto& f : fatias)
         for (const placemark& p : f->marcas)
-            ordem.append({&p, f->texto.constData() + p.inicio});
-        tamanho += f->texto.size();
-    }
-    std::sort(ordem.begin(), ordem.end(), [](const parte& a, const parte& b) {
-        const int c = qstrcmp(a.p->placa, b.p->placa);
-        return c != 0 ? c < 0 : a.p->id < b.p->id;
+            marcas.append({&p, f->texto.constData() + p.inicio});
+    std::sort(marcas.begin(), marcas.end(), [](const auto& a, const auto& b) {
+        const int c = qstrcmp(a.first->placa, b.first->placa);
+        return c != 0 ? c < 0 : a.first->id < b.first->id;
     });
-    const QByteArray inicio = documentoKml::inicio(pasta).toUtf8();
-    const QByteArray fim = documentoKml::fim().toUtf8();
+    QVector<QPair<const char*, int>> ordem;
+    ordem.reserve(marcas.size() + 2);
+    ordem.append(qMakePair(inicio.constData(), inicio.size()));
+    for (const auto& m : qAsConst(marcas))
+        ordem.append(qMakePair(m.second, m.first->tamanho));
+    ordem.append(qMakePair(fim.constData(), fim.size()));
+    return ordem;
+}
+
+QByteArray montadorKml::juntar(const QVector<QPair<const char*, int>>& ordem)
+{
+    qsizetype tamanho = 0;
+    for (const auto& p : ordem)
+        tamanho += p.second;
     QByteArray kml;
-    kml.reserve(int(inicio.size() + tamanho + fim.size()));
-    kml += inicio;
-    for (const parte& p : qAsConst(ordem))
-        kml.append(p.texto, p.p->tamanho);
-    kml += fim;
+    kml.reserve(int(tamanho));
+    for (const auto& p : ordem)
+        kml.append(p.first, p.second);
     return kml;
 }

@@ -7,6 +7,7 @@
 // runs is ignored (the caller waits for pronto()).
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QThreadPool>
 #include <QVector>
@@ -48,7 +49,9 @@ private:
     };
 
     static fatia placemarks(const QVector<linhaKml>& linhas, const QMap<uint32_t, QString>& nomesPontos);
-    static QByteArray juntar(const QVector<std::shared_ptr<fatia>>& fatias, const QString& pasta);
+    static QVector<QPair<const char*, int>> emOrdem(const QVector<std::shared_ptr<fatia>>& fatias,
+                                                    const QByteArray& inicio, const QByteArray& fim);
+    static QByteArray juntar(const QVector<QPair<const char*, int>>& ordem);
     void lerFatia();
     void compor();
     void terminar();
