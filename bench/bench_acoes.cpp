@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,8 +17,6 @@
 #include <QDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <cstdio>
@@ -28,6 +25,7 @@
 
 #include "../tests/support/clienteheadless.h"
 #include "base/sdebug.h"
+#include "kmlbench.h"
 #include "medidas.h"
 #include "relatoriobench.h"
 #include "simrelatorios.h"
@@ -92,36 +90,6 @@ double melhorBase(const std::function<void()>& base)
         m = std::min(m, ms(t));
     }
     return m;
-}
-
-// Every column of the rows the globe viewer's document shows, read in one statement.
-void juncaoKml()
-{
-    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().value(0)));
-    q.setForwardOnly(true);
-    q.exec(QStringLiteral(
-        "SELECT v.*, p.*, c.clinome, COALESCE(o.n, 0) FROM veiculo v "
-        "LEFT JOIN veiculo_posicao p ON p.veipveioid = v.veioid "
-        "LEFT JOIN cliente c ON c.clioid = v.veiclioid "
-        "LEFT JOIN (SELECT ocoveioid, COUNT(*) AS n FROM ocorrencia GROUP BY ocoveioid) o "
-        "ON o.ocoveioid = v.veioid ORDER BY v.veiplaca"));
-    qint64 valores = 0;
-    while (q.next())
-        for (int c = 0, n = q.record().count(); c < n; ++c)
-            valores += q.value(c).isValid();
-}
-
-// A viewer's poll: the request, then the answer until the server closes.
-void sondar(quint16 porta, const QString& caminho)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, porta);
-    clienteHeadless::esperar([&] { return s.state() == QAbstractSocket::ConnectedState; }, 5000);
-    s.write("GET " + caminho.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    clienteHeadless::esperar([&] {
-        s.readAll();
-        return s.state() == QAbstractSocket::UnconnectedState;
-    }, 60000);
 }
 
 // Answers the file dialogs with `arquivo`; every box with its default button.
@@ -299,7 +267,7 @@ int main(int argc, char** argv)
     {
         miniServidor servidor(nullptr, &cliente.conf);
         const medida m = melhor([&] { sondar(servidor.getPorta(), servidor.caminho()); });
-        linha("globe viewer poll (HTTP)", m, "plain SQL join of the rows", melhorBase(juncaoKml));
+        linha("globe viewer poll (HTTP)", m, "plain SQL join of the rows", melhorBase([] { juncaoKml(); }));
     }
     {
         // Open until its list is shown: the fleet is read in slices between turns.

@@ -7,17 +7,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHostAddress>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QVariant>
 #include <algorithm>
 #include <cstdio>
 
 #include "../tests/support/clienteheadless.h"
+#include "kmlbench.h"
 #include "medidas.h"
 #include "base/sdebug.h"
 #include "simservidor.h"
@@ -42,39 +37,6 @@ double melhor(F f)
         m = std::min(m, ms(t));
     }
     return m;
-}
-
-// Every column of the rows the document shows, read in one statement.
-qint64 juncaoSimples()
-{
-    QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().value(0)));
-    q.setForwardOnly(true);
-    q.exec(QStringLiteral(
-        "SELECT v.*, p.*, c.clinome, COALESCE(o.n, 0) FROM veiculo v "
-        "LEFT JOIN veiculo_posicao p ON p.veipveioid = v.veioid "
-        "LEFT JOIN cliente c ON c.clioid = v.veiclioid "
-        "LEFT JOIN (SELECT ocoveioid, COUNT(*) AS n FROM ocorrencia GROUP BY ocoveioid) o "
-        "ON o.ocoveioid = v.veioid ORDER BY v.veiplaca"));
-    qint64 valores = 0;
-    while (q.next())
-        for (int c = 0, n = q.record().count(); c < n; ++c)
-            valores += q.value(c).isValid();
-    return valores;
-}
-
-// A viewer's poll: request, then the whole answer until the server closes.
-qint64 sondar(quint16 porta, const QString& caminho)
-{
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, porta);
-    s.waitForConnected(5000);
-    s.write("GET " + caminho.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    qint64 bytes = 0;
-    clienteHeadless::esperar([&] {
-        bytes += s.readAll().size();
-        return s.state() == QAbstractSocket::UnconnectedState;
-    }, 60000);
-    return bytes + s.readAll().size();
 }
 
 }  // namespace
@@ -114,18 +76,25 @@ int main(int argc, char** argv)
         clienteHeadless::esperar([&] { return !feito.isEmpty(); }, 60000);
         travamento = std::min(travamento, vigia.parar());
     });
+    // The document as served is the one read whole, byte for byte.
+    const bool igual = feito == documentoKml::montar(&cliente.conf, pasta.path()).toUtf8();
     miniServidor servidor(nullptr, &cliente.conf);
     qint64 bytes = 0;
-    const double sondagem = melhor([&] { bytes = sondar(servidor.getPorta(), servidor.caminho()); });
+    double travamentoSondagem = 1e12;
+    const double sondagem = melhor([&] {
+        vigia.iniciar();
+        bytes = sondar(servidor.getPorta(), servidor.caminho());
+        travamentoSondagem = std::min(travamentoSondagem, vigia.parar());
+    });
     qint64 valores = 0;
-    const double juncao = melhor([&] { valores = juncaoSimples(); });
+    const double juncao = melhor([&] { valores = juncaoKml(); });
 
     std::printf("KML document as served (slices, worker), best of %d: %9.1f ms, %d bytes, longest stall %.1f ms\n",
                 RODADAS, fatias, int(feito.size()), travamento);
-    std::printf("KML document read whole (set reads and text), best of %d: %9.1f ms, %d characters\n", RODADAS,
-                documento, tamanhoKml);
-    std::printf("HTTP poll of the local server, best of %d:    %9.1f ms, %lld bytes\n", RODADAS,
-                sondagem, static_cast<long long>(bytes));
+    std::printf("KML document read whole (set reads and text), best of %d: %9.1f ms, %d characters, %s\n",
+                RODADAS, documento, tamanhoKml, igual ? "the same bytes as served" : "DIFFERENT from the one served");
+    std::printf("HTTP poll of the local server, best of %d:    %9.1f ms, %lld bytes, longest stall %.1f ms\n",
+                RODADAS, sondagem, static_cast<long long>(bytes), travamentoSondagem);
     std::printf("plain SQL join of the same rows, best of %d:  %9.1f ms, %lld values\n", RODADAS,
                 juncao, static_cast<long long>(valores));
     std::printf("served document / join = %.2f, whole document / join = %.2f, poll / join = %.2f\n",

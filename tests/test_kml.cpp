@@ -10,6 +10,7 @@
 
 #include "ambienteteste.h"
 #include "core/cliconf.h"
+#include "platform/arquivoprivado.h"
 #include "posicaoteste.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -140,8 +141,8 @@ private slots:
         QFETCH(QStringList, presentes);
         QFETCH(QStringList, ausentes);
         const QMap<uint32_t, QString> nomes{{7, QStringLiteral("B&B")}};
-        const QString d = documentoKml::descricao(registrosTeste::veiculo(1, placa), QStringLiteral("O'Neil"),
-                                                  pos, 3, nomes);
+        const QString d = documentoKml::descricao(
+            documentoKml::linha(registrosTeste::veiculo(1, placa), QStringLiteral("O'Neil"), pos, 3), nomes);
         for (const QString& t : presentes)
             QVERIFY2(d.contains(t), qPrintable(d));
         for (const QString& t : ausentes)
@@ -182,13 +183,16 @@ private slots:
         QCOMPARE(kml.count(QStringLiteral("Cliente: Transportes São João<br/>")), 2);
     }
 
-    // The document read in slices and written on a worker is the one read whole: every
-    // vehicle once, by plate, with its position, customer and alerts, whatever the slice size.
+    // The document read in slices (only the shown fields, joined) and written on a worker is,
+    // byte for byte, the one built from whole records: every vehicle once, by plate, with its
+    // position, customer, nearest point and alerts, whatever the slice size, with texts that
+    // need escaping or are not Latin-1 in every field the placemark shows.
     void documentoEmFatias_data()
     {
         QTest::addColumn<int>("porFatia");
         QTest::newRow("uma por vez") << 1;
         QTest::newRow("fatia exata") << 3;
+        QTest::newRow("fatia incompleta") << 4;
         QTest::newRow("fatia maior que a frota") << 500;
     }
 
@@ -197,20 +201,53 @@ private slots:
         QFETCH(int, porFatia);
         sessaoTeste s;
         s.conf.insCliente(1, QStringLiteral("Transportes São João"), QString(), QString());
+        s.conf.insCliente(2, QStringLiteral("A&B <Cargas> ]]> \"Ltda\" \U0001F69A"), QString(), QString());
+        s.conf.nomesPontosReferencia = {{7, QStringLiteral("Posto <7> & Cia")}};
         const QStringList placas{QStringLiteral("ZZZ9999"), QStringLiteral("AAA0001"), QStringLiteral("Ção1"),
-                                 QStringLiteral("MMM5555"), QStringLiteral("AAA0001"), QStringLiteral("b00")};
+                                 QStringLiteral("MMM5555"), QStringLiteral("AAA0001"), QStringLiteral("b00"),
+                                 QStringLiteral("<b>]]>&amp;"), QStringLiteral("Ñandú \U0001F69A"), QString()};
         for (int i = 0; i < placas.size(); ++i) {
-            s.conf.insVeiculo(registrosTeste::veiculo(uint32_t(10 + i), placas[i]));
-            if (i % 2 == 0)
-                continue;
+            const uint32_t id = uint32_t(10 + i);
+            // Customers 1, 2 and one never stored; one vehicle in operation with odd texts.
+            s.conf.insVeiculo(i == 6 ? dadosVeiculo(id, 2, placas[i], QStringLiteral("Modelo <X>"),
+                                                    QStringLiteral("Cor & cor"), QStringLiteral("Desc ]]>"), 0, 0,
+                                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                    0, 0, 0, 1, QStringLiteral("rota <r>"),
+                                                    QStringLiteral("nota & 1"), QStringLiteral("nota 2 ]]>"),
+                                                    QStringLiteral("descr' 1"), QStringLiteral("descr\" 2"),
+                                                    QStringLiteral("frota ç"), QStringLiteral("grupo \U0001F69A"),
+                                                    0, 0, 0, 0, 0, QString(), 0, 0)
+                                     : registrosTeste::veiculo(id, placas[i], 1, 0, uint32_t(1 + i % 3)));
             posicaoTeste p;
-            p.veioid = uint32_t(10 + i);
+            p.veioid = id;
             p.latitude = -20 - i, p.longitude = -40 - i;
+            switch (i) {
+            case 1:
+                break;
+            case 3:  // the nearest point named, by the code's absolute value
+                s.conf.insVeiculo_posicao(registrosTeste::posicao(id));
+                continue;
+            case 5:
+                p.satelite = 2, p.bateria = QStringLiteral("n/d"), p.gps = QStringLiteral("n/d");
+                break;
+            case 6:
+                p.municipio = QStringLiteral("São <i>&"), p.pontoCod = 8, p.pontoDist = 10;
+                break;
+            case 7:
+                p.pontoCod = 7, p.pontoDist = 1250, p.pontoGraus = 45, p.satelite = 0;
+                p.gps = QStringLiteral("0");
+                break;
+            default:
+                continue;  // no position
+            }
             s.conf.insVeiculo_posicao(p.registro());
-            s.conf.insOcorrencia(dadosOcorrencia(uint64_t(100 + i), uint32_t(10 + i), QStringLiteral("1"),
-                                                 QString(), QString(), QStringLiteral("2024-01-15 10:00:00"),
-                                                 QString(), QString(), 5, QString(), QString(), 0));
         }
+        uint64_t ocooid = 100;
+        for (uint32_t v : {11, 13, 13, 13, 15, 17})
+            s.conf.insOcorrencia(dadosOcorrencia(ocooid++, v,
+                                                 QStringLiteral("1"), QString(), QString(),
+                                                 QStringLiteral("2024-01-15 10:00:00"), QString(), QString(), 5,
+                                                 QString(), QString(), 0));
         QFile::remove(QStringLiteral("veiculos.kml"));
         montadorKml montador(nullptr, &s.conf, porFatia);
         QSignalSpy pronto(&montador, &montadorKml::pronto);
@@ -224,9 +261,38 @@ private slots:
         const QByteArray documento = pronto[0][0].toByteArray();
         QCOMPARE(documento, documentoKml::montar(&s.conf, QDir::currentPath()).toUtf8());
         QCOMPARE(documento.count("<Placemark>"), placas.size());
+        // The fixture reaches what it means to: customers, points, alerts, escaped texts.
+        for (const char* t : {"Cliente: A&amp;B &lt;Cargas&gt; ]]&gt; &quot;Ltda&quot; \xf0\x9f\x9a\x9a<br/>",
+                              "Cliente: Transportes S\xc3\xa3o Jo\xc3\xa3o<br/>", "Cliente: <br/>",
+                              "ao NE de Posto &lt;7&gt; &amp; Cia<br/>", "<br/>Alertas: 3<br/>",
+                              "Opera\xc3\xa7\xc3\xa3o: Sim<br/>Rota: rota &lt;r&gt;<br/>",
+                              "Equipamento: &lt;b&gt;]]&gt;&amp;amp;</b>", "Sat\xc3\xa9lite: Sim - TEXTOLIVRE"})
+            QVERIFY2(documento.contains(t), t);
         QFile feed(QStringLiteral("veiculos.kml"));
         QVERIFY(feed.open(QIODevice::ReadOnly));
         QCOMPARE(feed.readAll(), documento);
+    }
+
+    // The feed file written from its pieces in order, small ones gathered and large ones
+    // alone, is their concatenation.
+    void arquivoEmPartes()
+    {
+        QByteArray esperado;
+        QVector<QByteArray> pecas;
+        for (int tamanho : {10, 300000, 700000, 48576, 1, 1500000, 0, 999999, 2, 1048576, 7})
+            pecas << QByteArray(tamanho, char('a' + pecas.size()));
+        QVector<QPair<const char*, int>> partes;
+        for (const QByteArray& p : qAsConst(pecas)) {
+            partes << qMakePair(p.constData(), p.size());
+            esperado += p;
+        }
+        const QString arquivo = QDir::current().filePath(QStringLiteral("partes.kml"));
+        QString erro;
+        QVERIFY(arquivoPrivado::gravar(arquivo, partes, arquivoPrivado::modo::substituir, &erro));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), esperado);
+        QCOMPARE(f.permissions(), soDoUsuario());
     }
 
     // Requests that come while a build runs are all answered; a builder that goes away in the

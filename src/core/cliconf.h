@@ -47,6 +47,7 @@ class dadosVeiculo_posicao;
 class dadosOcorrencia;
 class dadosAreaAvd;
 class dadosAreaCircular;
+struct linhaKml;
 
 // A plain value with an inline getter and setter.
 #define CLICONF_VALOR(Tipo, membro, inicial, Get, Set)                                     \
@@ -530,8 +531,8 @@ public:
     QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();
     QHash<uint32_t, int> getContagemOcorrencias();
     QList<dadosVeiculo> getVeiculosDepois(uint32_t depoisDe, int n);
-    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicaoFaixa(uint32_t de, uint32_t ate);
-    QHash<uint32_t, int> getContagemOcorrenciasFaixa(uint32_t de, uint32_t ate);
+    // The globe viewer's rows of a slice of the fleet, by id (dados::getLinhasKml).
+    QVector<linhaKml> getLinhasKml(uint32_t depoisDe, int n);
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards
     // ---- Time zones (cliconf_fusohorario.cpp): the service's "America/Sao_Paulo" and the
     // user's configured zone.

@@ -25,6 +25,7 @@
 #include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/linhakml.h"
 
 namespace {
 const char* const ERRO = QT_TRANSLATE_NOOP("cliConf", "Erro");
@@ -634,8 +635,7 @@ QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco() 
 QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicao() { return bd(ERRO, &dados::getVeiculos_posicao); }
 QHash<uint32_t, int> cliConf::getContagemOcorrencias() { return bd(ERRO, &dados::getContagemOcorrencias); }
 QList<dadosVeiculo> cliConf::getVeiculosDepois(uint32_t depoisDe, int n) { return bd(ERRO, &dados::getVeiculosDepois, depoisDe, n); }
-QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicaoFaixa(uint32_t de, uint32_t ate) { return bd(ERRO, &dados::getVeiculos_posicaoFaixa, de, ate); }
-QHash<uint32_t, int> cliConf::getContagemOcorrenciasFaixa(uint32_t de, uint32_t ate) { return bd(ERRO, &dados::getContagemOcorrenciasFaixa, de, ate); }
+QVector<linhaKml> cliConf::getLinhasKml(uint32_t depoisDe, int n) { return bd(ERRO, &dados::getLinhasKml, depoisDe, n); }
 QString cliConf::getUltimoVideoEventoRisco(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRisco, static_cast<int32_t>(veioid)); }
 bool cliConf::isMTC() { SLOG(LOG_TESTE, " %s\n", "isMTC()"); return bd(SO_REPASSA, &dados::isMTC); }
 bool cliConf::isMTC600() { SLOG(LOG_TESTE, " %s\n", "isMTC600()"); return bd(SO_REPASSA, &dados::isMTC600); }

@@ -2,7 +2,9 @@
 // Files that only the user may read (mode 0600): pages and feeds written where other users
 // can look, such as the shared temporary folder or a working directory.
 #include <QByteArray>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 namespace arquivoPrivado {
 enum class modo {
@@ -12,4 +14,7 @@ enum class modo {
 // Writes `conteudo` whole; false with the system's reason in `erro` (a failed write removes
 // a new file). A symbolic link in place of the file is refused.
 bool gravar(const QString& caminho, const QByteArray& conteudo, modo m, QString* erro);
+// The same for a content made of pieces (start, length), written in order without being
+// joined first.
+bool gravar(const QString& caminho, const QVector<QPair<const char*, int>>& partes, modo m, QString* erro);
 }  // namespace arquivoPrivado

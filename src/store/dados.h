@@ -41,6 +41,7 @@ class dadosLayoutTd50Menu;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
 class stIdioma;
+struct linhaKml;
 
 class dados : public QObject
 {
@@ -223,12 +224,12 @@ public:
     dadosVeiculo_posicao getVeiculo_posicao(uint32_t veipveioid);
     QList<dadosVeiculo> getVeiculos();         // by plate
     QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();  // every stored position
-    // A slice of the fleet by id, for reads spread over several turns of the event loop: at
-    // most `n` vehicles with an id above `depoisDe`, by id; then the positions and occurrence
-    // counts of the ids in (de, ate].
+    // Slices of the fleet by id, for reads spread over several turns of the event loop: at
+    // most `n` vehicles with an id above `depoisDe`, by id. The globe viewer's rows hold only
+    // what its placemarks show, with the last position, customer name and occurrence count
+    // joined in the same statement.
     QList<dadosVeiculo> getVeiculosDepois(uint32_t depoisDe, int n);
-    QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicaoFaixa(uint32_t de, uint32_t ate);
-    QHash<uint32_t, int> getContagemOcorrenciasFaixa(uint32_t de, uint32_t ate);
+    QVector<linhaKml> getLinhasKml(uint32_t depoisDe, int n);
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18
     // Keyboard and macro terminals by serial accessory: TD40 as records by plate; TMCD, TMS3

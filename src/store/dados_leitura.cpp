@@ -9,6 +9,7 @@
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/linhakml.h"
 
 namespace {
 
@@ -236,17 +237,61 @@ QList<dadosVeiculo> dados::getVeiculosDepois(uint32_t depoisDe, int n)
     return veiculos;
 }
 
-QHash<uint32_t, dadosVeiculo_posicao> dados::getVeiculos_posicaoFaixa(uint32_t de, uint32_t ate)
+// Only the placemark's fields; the customer table holds one row per customer. A vehicle
+// without a position has NULLs there and gets an empty record, as a separate read would give.
+QVector<linhaKml> dados::getLinhasKml(uint32_t depoisDe, int n)
 {
-    QHash<uint32_t, dadosVeiculo_posicao> posicoes;
-    leituraBd r = ler(QStringLiteral("SELECT ") + COLUNAS_POSICAO
-                          + QStringLiteral(" FROM veiculo_posicao WHERE veipveioid > :de AND veipveioid <= :ate"),
-                      {de, ate}, ERRO_POSICAO);
+    static const QString sql = QStringLiteral(
+        "SELECT v.veioid, v.veiplaca, v.veimodelo_marca, v.veicor, v.veidescricao, v.veioperacao, "
+        " v.veirota, v.veinota1, v.veinota2, v.veidescr1, v.veidescr2, v.veifrota, "
+        "v.veigrupo, c.clinome, "
+        "(SELECT COUNT(*) FROM ocorrencia o WHERE o.ocoveioid = v.veioid), "
+        "p.veipveioid, p.veipdata, p.veipvelocidade, p.veipignicao, p.veipbloqueio, "
+        "p.veipbateria, p.veiplatitude, p.veiplongitude, p.veipestado, p.veipmunicipio, "
+        "p.veiprua, p.veipbairro, p.veipnumero, p.veipsatelite, p.veipmemoria, p.veipporenome, "
+        "p.veiphodometro, p.veiphorimetro, p.veiprpm, p.veiptemperatura1, p.veiptemperatura2, "
+        "p.veiptemperatura3, p.veippontoreferencia_cod, p.veippontoreferencia_dist, "
+        "p.veippontoreferencia_graus, p.veipGps2, p.veipBateria2 "
+        "FROM veiculo v LEFT JOIN veiculo_posicao p ON p.veipveioid = v.veioid "
+        "LEFT JOIN cliente c ON c.clioid = v.veiclioid "
+        "WHERE v.veioid > :de ORDER BY v.veioid LIMIT :n");
+    QVector<linhaKml> linhas;
+    leituraBd r = ler(sql, {depoisDe, n}, ERRO_VEICULO);
     while (r.next()) {
-        const uint32_t veioid = r.valor(0).toUInt();
-        posicoes.insert(veioid, posicaoDaLinha(r, veioid));
+        linha l{r};
+        linhaKml k;
+        k.veioid = l.u32();
+        k.placa = l.txt(), k.modelo = l.txt(), k.cor = l.txt(), k.descricao = l.txt();
+        k.operacao = l.u8();
+        k.rota = l.txt(), k.nota1 = l.txt(), k.nota2 = l.txt(), k.descr1 = l.txt();
+        k.descr2 = l.txt(), k.frota = l.txt(), k.grupo = l.txt();
+        k.cliente = l.txt();
+        k.ocorrencias = l.proximo().toInt();
+        if (!l.proximo().isNull()) {
+            const QString data = l.txt();
+            const uint8_t vel = l.u8(), ign = l.u8(), bloq = l.u8(), bat = l.u8();
+            const double lat = l.f64(), lon = l.f64();
+            QString end[4];  // state, town, street, district
+            for (QString& x : end)
+                x = l.txt();
+            const uint16_t numero = l.u16();
+            const uint8_t sat = l.u8(), mem = l.u8();
+            const QString porenome = l.txt(), hodometro = l.txt();
+            const uint32_t horimetro = l.u32();
+            const QString rpm = l.txt(), t1 = l.txt(), t2 = l.txt(), t3 = l.txt();
+            const int32_t cod = l.i32();
+            const uint32_t dist = l.u32();
+            const uint16_t graus = l.u16();
+            const QString gps2 = l.txt(), bat2 = l.txt();
+            k.pos = dadosVeiculo_posicao(k.veioid, data, vel, ign, bloq, bat, lat, lon, QString(),
+                                         end[0], end[1], end[2], end[3], numero, sat, mem, porenome,
+                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                         0, hodometro, horimetro, rpm, t1, t2, t3, cod, dist, graus,
+                                         0, gps2, bat2, 0, 0, 0, 0, 0, 0);
+        }
+        linhas.append(std::move(k));
     }
-    return posicoes;
+    return linhas;
 }
 
 // The ignition of every stored last position, in one read (filters over the whole fleet).

@@ -217,17 +217,6 @@ QHash<uint32_t, int> dados::getContagemOcorrencias()
     return contagem;
 }
 
-QHash<uint32_t, int> dados::getContagemOcorrenciasFaixa(uint32_t de, uint32_t ate)
-{
-    QHash<uint32_t, int> contagem;
-    leituraBd r = ler(QStringLiteral("SELECT ocoveioid, COUNT(*) FROM ocorrencia "
-                                     "WHERE ocoveioid > :de AND ocoveioid <= :ate GROUP BY ocoveioid"),
-                      {de, ate}, QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "));
-    while (r.next())
-        contagem.insert(r.valor(0).toUInt(), r.valor(1).toInt());
-    return contagem;
-}
-
 QString dados::getUltimoVideoEventoRisco(int32_t veioid)
 {
     return getUltimoVideoEventoRiscoInfo(veioid).first;

@@ -9,6 +9,7 @@
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/linhakml.h"
 
 namespace {
 
@@ -25,10 +26,24 @@ QString horimetro(uint32_t minutos)
 
 }  // namespace
 
-QString documentoKml::descricao(const dadosVeiculo& vei, const QString& cliente,
-                                const dadosVeiculo_posicao& pos, int ocorrencias,
-                                const QMap<uint32_t, QString>& nomesPontos)
+linhaKml documentoKml::linha(const dadosVeiculo& vei, const QString& cliente, const dadosVeiculo_posicao& pos,
+                             int ocorrencias)
 {
+    linhaKml l;
+    l.veioid = vei.getVeioid();
+    l.placa = vei.getVeiplaca(), l.descricao = vei.getVeidescricao(), l.modelo = vei.getVeimodelo_marca();
+    l.cor = vei.getVeicor(), l.rota = vei.getVeirota(), l.nota1 = vei.getVeinota1(), l.nota2 = vei.getVeinota2();
+    l.descr1 = vei.getVeidescr1(), l.descr2 = vei.getVeidescr2(), l.frota = vei.getVeifrota();
+    l.grupo = vei.getVeigrupo(), l.operacao = vei.getVeioperacao();
+    l.cliente = cliente;
+    l.pos = pos;
+    l.ocorrencias = ocorrencias;
+    return l;
+}
+
+QString documentoKml::descricao(const linhaKml& l, const QMap<uint32_t, QString>& nomesPontos)
+{
+    const dadosVeiculo_posicao& pos = l.pos;
     const uint8_t sat = pos.getVeipsatelite();
     const bool livre = sat == 2;
     const QString semValor = tr("- -");
@@ -58,11 +73,11 @@ QString documentoKml::descricao(const dadosVeiculo& vei, const QString& cliente,
     }
 
     const QPair<QString, QString> linhas[] = {
-        {QStringLiteral("<body><b>Equipamento: "), esc(vei.getVeiplaca())},
-        {QStringLiteral("</b><br/><br/>Cliente: "), esc(cliente)},
-        {QStringLiteral("<br/>Descrição: "), esc(vei.getVeidescricao())},
-        {QStringLiteral("<br/>Modelo: "), esc(vei.getVeimodelo_marca())},
-        {QStringLiteral("<br/>Cor: "), esc(vei.getVeicor())},
+        {QStringLiteral("<body><b>Equipamento: "), esc(l.placa)},
+        {QStringLiteral("</b><br/><br/>Cliente: "), esc(l.cliente)},
+        {QStringLiteral("<br/>Descrição: "), esc(l.descricao)},
+        {QStringLiteral("<br/>Modelo: "), esc(l.modelo)},
+        {QStringLiteral("<br/>Cor: "), esc(l.cor)},
         {QStringLiteral("<br/>Data Posição: "), esc(pos.getVeipdata())},
         {QStringLiteral("<br/>Velocidade: "),
          seLivre(QString::number(pos.getVeipvelocidade()) + QStringLiteral(" Km/h"))},
@@ -78,12 +93,12 @@ QString documentoKml::descricao(const dadosVeiculo& vei, const QString& cliente,
         {QStringLiteral("<br/>Número: "), QString::number(pos.getVeipnumero())},
         {QStringLiteral("<br/>Satélite: "), satelite},
         {QStringLiteral("<br/>Memória: "), seLivre(simNao(pos.getVeipmemoria() != 0))},
-        {QStringLiteral("<br/>Operação: "), seLivre(simNao(vei.getVeioperacao() != 0))},
-        {QStringLiteral("<br/>Rota: "), esc(vei.getVeirota())},
-        {QStringLiteral("<br/>Nota1: "), esc(vei.getVeinota1())},
+        {QStringLiteral("<br/>Operação: "), seLivre(simNao(l.operacao != 0))},
+        {QStringLiteral("<br/>Rota: "), esc(l.rota)},
+        {QStringLiteral("<br/>Nota1: "), esc(l.nota1)},
         {QStringLiteral("<br/>Ponto Referência: "), esc(pos.getVeipporenome())},
         {QStringLiteral("<br/>GPS: "), gps},
-        {QStringLiteral("<br/>Alertas: "), QString::number(ocorrencias)},
+        {QStringLiteral("<br/>Alertas: "), QString::number(l.ocorrencias)},
         {QStringLiteral("<br/>Odômetro: "), seLivre(esc(pos.getVeiphodometro()) + QStringLiteral(" Km"))},
         {QStringLiteral("<br/>Horí\u00ADmetro: "), seLivre(horimetro(pos.getVeiphorimetro()))},
         {QStringLiteral("<br/>RPM: "), esc(pos.getVeiprpm())},
@@ -91,11 +106,11 @@ QString documentoKml::descricao(const dadosVeiculo& vei, const QString& cliente,
         {QStringLiteral("<br/>Temperatura2: "), seLivre(esc(pos.getVeiptemperatura2()))},
         {QStringLiteral("<br/>Temperatura3: "), seLivre(esc(pos.getVeiptemperatura3()))},
         {pontoProximo, QString()},
-        {QStringLiteral("<br/>Nota2: "), esc(vei.getVeinota2())},
-        {QStringLiteral("<br/>Descrição1: "), esc(vei.getVeidescr1())},
-        {QStringLiteral("<br/>Descrição2: "), esc(vei.getVeidescr2())},
-        {QStringLiteral("<br/>Frota: "), esc(vei.getVeifrota())},
-        {QStringLiteral("<br/>Grupo: "), esc(vei.getVeigrupo())},
+        {QStringLiteral("<br/>Nota2: "), esc(l.nota2)},
+        {QStringLiteral("<br/>Descrição1: "), esc(l.descr1)},
+        {QStringLiteral("<br/>Descrição2: "), esc(l.descr2)},
+        {QStringLiteral("<br/>Frota: "), esc(l.frota)},
+        {QStringLiteral("<br/>Grupo: "), esc(l.grupo)},
     };
     QString texto;
     texto.reserve(1536);
@@ -117,21 +132,19 @@ QString documentoKml::inicio(const QString& pasta)
            + QStringLiteral("</href>\n</Icon>\n</IconStyle>\n</Style>\n");
 }
 
-void documentoKml::acrescentarPlacemark(QString& kml, const dadosVeiculo& vei, const QString& cliente,
-                                        const dadosVeiculo_posicao& pos, int ocorrencias,
-                                        const QMap<uint32_t, QString>& nomesPontos)
+void documentoKml::acrescentarPlacemark(QString& kml, const linhaKml& l, const QMap<uint32_t, QString>& nomesPontos)
 {
     kml.append(QLatin1String("<Placemark>\n<description> <![CDATA["))
-        .append(descricao(vei, cliente, pos, ocorrencias, nomesPontos))
+        .append(descricao(l, nomesPontos))
         .append(QLatin1String("<br/>]]> </description>\n"
                               "<name></name>\n"
                               "<visibility>1</visibility>\n"
                               "<styleUrl>#estilo1</styleUrl>\n"
                               "<Point>\n"
                               "<altitudeMode>clampToGround</altitudeMode><coordinates>"))
-        .append(QString::number(pos.getVeiplongitude(), 'g', 6))
+        .append(QString::number(l.pos.getVeiplongitude(), 'g', 6))
         .append(QLatin1Char(','))
-        .append(QString::number(pos.getVeiplatitude(), 'g', 6))
+        .append(QString::number(l.pos.getVeiplatitude(), 'g', 6))
         .append(QLatin1String("</coordinates>\n</Point>\n</Placemark>\n"));
 }
 
@@ -152,9 +165,10 @@ QString documentoKml::montar(cliConf* conf, const QString& pasta)
     const dadosVeiculo_posicao semPosicao;
     for (const dadosVeiculo& vei : conf->getVeiculos()) {
         const auto p = posicoes.constFind(vei.getVeioid());
-        acrescentarPlacemark(kml, vei, clientes.value(vei.getVeiclioid()),
-                             p == posicoes.constEnd() ? semPosicao : *p,
-                             ocorrencias.value(vei.getVeioid()), conf->nomesPontosReferencia);
+        acrescentarPlacemark(kml,
+                             linha(vei, clientes.value(vei.getVeiclioid()), p == posicoes.constEnd() ? semPosicao : *p,
+                                   ocorrencias.value(vei.getVeioid())),
+                             conf->nomesPontosReferencia);
     }
     kml += fim();
     return kml;

@@ -11,6 +11,7 @@
 class cliConf;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
+struct linhaKml;
 
 class documentoKml
 {
@@ -20,14 +21,13 @@ public:
 
     // The whole document; the placemarks' icon is `pasta` + "/" + kIcone.
     static QString montar(cliConf* conf, const QString& pasta);
+    // What the document shows of one vehicle, from its whole records.
+    static linhaKml linha(const dadosVeiculo& vei, const QString& cliente, const dadosVeiculo_posicao& pos,
+                          int ocorrencias);
     // The parts of the document, for a build from rows read beforehand.
     static QString inicio(const QString& pasta);
-    static void acrescentarPlacemark(QString& kml, const dadosVeiculo& vei, const QString& cliente,
-                                     const dadosVeiculo_posicao& pos, int ocorrencias,
-                                     const QMap<uint32_t, QString>& nomesPontos);
+    static void acrescentarPlacemark(QString& kml, const linhaKml& l, const QMap<uint32_t, QString>& nomesPontos);
     static QString fim();
     // One vehicle's balloon text (without the trailing "<br/>" of the placemark).
-    static QString descricao(const dadosVeiculo& vei, const QString& cliente,
-                             const dadosVeiculo_posicao& pos, int ocorrencias,
-                             const QMap<uint32_t, QString>& nomesPontos);
+    static QString descricao(const linhaKml& l, const QMap<uint32_t, QString>& nomesPontos);
 };

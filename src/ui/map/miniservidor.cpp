@@ -163,10 +163,10 @@ void miniServidor::responder(QTcpSocket* s, const QByteArray& pedido)
 // The document of one build to every request waiting for it; later requests get the next.
 void miniServidor::entregar(const QByteArray& corpo)
 {
-    const QByteArray resposta = cabecalho("200 OK", corpo.size(), "Keep-Alive", "text/kml") + corpo;
+    const QByteArray cabeca = cabecalho("200 OK", corpo.size(), "Keep-Alive", "text/kml");
     for (const QPointer<QTcpSocket>& s : qAsConst(aguardando))
         if (s && s->state() == QAbstractSocket::ConnectedState)
-            enviar(s, resposta);
+            enviar(s, cabeca, corpo);
     aguardando = seguintes;
     seguintes.clear();
     if (!aguardando.isEmpty()) {
@@ -176,9 +176,11 @@ void miniServidor::entregar(const QByteArray& corpo)
     }
 }
 
-void miniServidor::enviar(QTcpSocket* s, const QByteArray& resposta)
+// Head and body written apart: the socket keeps the document shared rather than a copy of
+// it made on the event loop's thread.
+void miniServidor::enviar(QTcpSocket* s, const QByteArray& cabeca, const QByteArray& corpo)
 {
-    if (s->write(resposta) < 0)
+    if (s->write(cabeca) < 0 || (!corpo.isEmpty() && s->write(corpo) < 0))
         conf->getApresentador().critico(
             qobject_cast<QWidget*>(parent()), tr("Erro"),
             tr("Não foi possí\u00ADvel escrever resposta exata para o Google Earth"));

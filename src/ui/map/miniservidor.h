@@ -45,7 +45,7 @@ private:
     void responder(QTcpSocket* s, const QByteArray& pedido);
     void salvarIconeKml(const QString& pasta);
     void entregar(const QByteArray& corpo);
-    void enviar(QTcpSocket* s, const QByteArray& resposta);
+    void enviar(QTcpSocket* s, const QByteArray& cabeca, const QByteArray& corpo = QByteArray());
 
     montadorKml* montador;
     QList<QPointer<QTcpSocket>> aguardando;  // served by the build under way

@@ -8,7 +8,6 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/arquivoprivado.h"
-#include "store/dadoscliente.h"
 #include "ui/map/documentokml.h"
 
 montadorKml::montadorKml(QObject* parent, cliConf* conf, int porFatia)
@@ -37,39 +36,29 @@ void montadorKml::montar(const QString& pastaIcone)
     pasta = pastaIcone;
     ultimoId = 0;
     fatias.clear();
-    clientes.clear();
-    for (const dadosCliente& c : conf->getClientes())
-        clientes.insert(c.getClioid(), c.getClinome());
     nomesPontos = conf->nomesPontosReferencia;
     lerFatia();
 }
 
-// One slice of vehicles with their positions and occurrence counts, read by id so a vehicle
-// added or removed between slices neither stops the walk nor comes twice; its placemarks are
-// written on the pool while the next slice is read.
+// One slice of vehicles with their positions, customers and occurrence counts, read by id so
+// a vehicle added or removed between slices neither stops the walk nor comes twice; its
+// placemarks are written on the pool while the next slice is read.
 void montadorKml::lerFatia()
 {
-    const QList<dadosVeiculo> veiculos = conf->getVeiculosDepois(ultimoId, porFatia);
-    if (!veiculos.isEmpty()) {
-        const uint32_t de = ultimoId;
-        const uint32_t ate = veiculos.last().getVeioid();
-        const QHash<uint32_t, dadosVeiculo_posicao> posicoes = conf->getVeiculos_posicaoFaixa(de, ate);
-        const QHash<uint32_t, int> contagem = conf->getContagemOcorrenciasFaixa(de, ate);
-        QVector<linha> linhas;
-        linhas.reserve(veiculos.size());
-        for (const dadosVeiculo& v : veiculos)
-            linhas.append({v, posicoes.value(v.getVeioid()), contagem.value(v.getVeioid())});
-        ultimoId = ate;
+    QVector<linhaKml> linhas = conf->getLinhasKml(ultimoId, porFatia);
+    const bool ultima = linhas.size() < porFatia;
+    if (!linhas.isEmpty()) {
+        ultimoId = linhas.constLast().veioid;
         auto saida = std::make_shared<fatia>();
         fatias.append(saida);
-        escritores.start([saida, linhas = std::move(linhas), clientes = clientes, nomes = nomesPontos] {
-            *saida = placemarks(linhas, clientes, nomes);
+        escritores.start([saida, linhas = std::move(linhas), nomes = nomesPontos] {
+            *saida = placemarks(linhas, nomes);
         });
     }
-    if (veiculos.size() == porFatia)
-        proximaFatia->start();
-    else
+    if (ultima)
         compor();
+    else
+        proximaFatia->start();
 }
 
 void montadorKml::compor()
@@ -77,13 +66,19 @@ void montadorKml::compor()
     const QString destino = QDir(pasta).filePath(QStringLiteral("veiculos.kml"));
     trabalhador = QThread::create([this, destino, partes = std::move(fatias), pasta = pasta]() {
         escritores.waitForDone();
-        resultado = juntar(partes, pasta).toUtf8();
+        const QByteArray inicio = documentoKml::inicio(pasta).toUtf8();
+        const QByteArray fim = documentoKml::fim().toUtf8();
+        const QVector<QPair<const char*, int>> ordem = emOrdem(partes, inicio, fim);
+        // The answer's copy is joined on the pool while the feed file is written from the pieces.
+        QByteArray documento;
+        escritores.start([&documento, &ordem] { documento = juntar(ordem); });
         QString erro;
-        if (!arquivoPrivado::gravar(destino, resultado, arquivoPrivado::modo::substituir, &erro))
+        if (!arquivoPrivado::gravar(destino, ordem, arquivoPrivado::modo::substituir, &erro))
             SLOG(LOG_ERRO, " veiculos.kml: %s\n", SL1(erro));
+        escritores.waitForDone();
+        resultado = std::move(documento);
     });
     fatias = {};
-    clientes.clear();
     nomesPontos.clear();
     connect(trabalhador, &QThread::finished, this, &montadorKml::terminar);
     trabalhador->start();
@@ -100,39 +95,53 @@ void montadorKml::terminar()
     emit pronto(documento);
 }
 
-montadorKml::fatia montadorKml::placemarks(const QVector<linha>& linhas, const QHash<uint32_t, QString>& clientes,
+montadorKml::fatia montadorKml::placemarks(const QVector<linhaKml>& linhas,
                                            const QMap<uint32_t, QString>& nomesPontos)
 {
     fatia saida;
-    saida.reserve(linhas.size());
-    for (const linha& l : linhas) {
-        placemark p{l.vei.getVeiplaca().toUtf8(), l.vei.getVeioid(), QString()};
-        p.texto.reserve(1900);
-        documentoKml::acrescentarPlacemark(p.texto, l.vei, clientes.value(l.vei.getVeiclioid()), l.pos,
-                                           l.ocorrencias, nomesPontos);
-        saida.append(std::move(p));
+    saida.marcas.reserve(linhas.size());
+    saida.texto.reserve(linhas.size() * 1100);
+    QString texto;
+    for (const linhaKml& l : linhas) {
+        texto.resize(0);  // keeps its room for the next placemark
+        documentoKml::acrescentarPlacemark(texto, l, nomesPontos);
+        const QByteArray utf8 = texto.toUtf8();
+        saida.marcas.append({l.placa.toUtf8(), l.veioid, saida.texto.size(), utf8.size()});
+        saida.texto += utf8;
     }
     return saida;
 }
 
-// The store sorts plates as UTF-8 bytes; the id keeps equal plates in a steady order.
-QString montadorKml::juntar(const QVector<std::shared_ptr<fatia>>& fatias, const QString& pasta)
+// The document's pieces in order: the head, the placemarks by plate, the end. The store sorts
+// plates as UTF-8 bytes; the id keeps equal plates in a steady order.
+QVector<QPair<const char*, int>> montadorKml::emOrdem(const QVector<std::shared_ptr<fatia>>& fatias,
+                                                      const QByteArray& inicio, const QByteArray& fim)
 {
-    QVector<const placemark*> ordem;
-    int tamanho = 0;
+    QVector<std::pair<const placemark*, const char*>> marcas;
     for (const auto& f : fatias)
-        for (const placemark& p : *f) {
-            ordem.append(&p);
-            tamanho += p.texto.size();
-        }
-    std::sort(ordem.begin(), ordem.end(), [](const placemark* a, const placemark* b) {
-        const int c = qstrcmp(a->placa, b->placa);
-        return c != 0 ? c < 0 : a->id < b->id;
+        for (const placemark& p : f->marcas)
+            marcas.append({&p, f->texto.constData() + p.inicio});
+    std::sort(marcas.begin(), marcas.end(), [](const auto& a, const auto& b) {
+        const int c = qstrcmp(a.first->placa, b.first->placa);
+        return c != 0 ? c < 0 : a.first->id < b.first->id;
     });
-    QString kml = documentoKml::inicio(pasta);
-    kml.reserve(kml.size() + tamanho + 32);
-    for (const placemark* p : qAsConst(ordem))
-        kml += p->texto;
-    kml += documentoKml::fim();
+    QVector<QPair<const char*, int>> ordem;
+    ordem.reserve(marcas.size() + 2);
+    ordem.append(qMakePair(inicio.constData(), inicio.size()));
+    for (const auto& m : qAsConst(marcas))
+        ordem.append(qMakePair(m.second, m.first->tamanho));
+    ordem.append(qMakePair(fim.constData(), fim.size()));
+    return ordem;
+}
+
+QByteArray montadorKml::juntar(const QVector<QPair<const char*, int>>& ordem)
+{
+    qsizetype tamanho = 0;
+    for (const auto& p : ordem)
+        tamanho += p.second;
+    QByteArray kml;
+    kml.reserve(int(tamanho));
+    for (const auto& p : ordem)
+        kml.append(p.first, p.second);
     return kml;
 }

@@ -1,20 +1,20 @@
 #pragma once
 // Builds the globe viewer's document without holding the event loop: the fleet is read from
-// the store in slices of a few hundred vehicles, one per turn of the event loop; each slice's
-// placemarks are written by a worker while the next is read, and a last worker puts them in
-// plate order and writes the feed file "veiculos.kml". pronto() gives the document once it is
-// whole; a build asked for while one runs is ignored (the caller waits for pronto()).
-#include <QHash>
+// the store in slices of a few hundred vehicles, one joined read of only the shown fields per
+// turn of the event loop; each slice's placemarks are written (as UTF-8) by a worker while the
+// next is read, and a last worker puts them in plate order and writes the feed file
+// "veiculos.kml". pronto() gives the document once it is whole; a build asked for while one
+// runs is ignored (the caller waits for pronto()).
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QThreadPool>
 #include <QVector>
 #include <cstdint>
 #include <memory>
 
-#include "store/dadosveiculo.h"
-#include "store/dadosveiculo_posicao.h"
+#include "store/linhakml.h"
 
 class QThread;
 class QTimer;
@@ -35,24 +35,23 @@ signals:
     void pronto(const QByteArray& documentoUtf8);
 
 private:
-    // What the document shows of one vehicle, read on the GUI thread.
-    struct linha {
-        dadosVeiculo vei;
-        dadosVeiculo_posicao pos;
-        int ocorrencias = 0;
-    };
-
-    // One vehicle's placemark with the key that puts it in plate order.
+    // One vehicle's placemark in its slice's UTF-8 text, with the key that puts it in plate
+    // order.
     struct placemark {
         QByteArray placa;
         uint32_t id = 0;
-        QString texto;
+        int inicio = 0;
+        int tamanho = 0;
     };
-    using fatia = QVector<placemark>;
+    struct fatia {
+        QByteArray texto;
+        QVector<placemark> marcas;
+    };
 
-    static fatia placemarks(const QVector<linha>& linhas, const QHash<uint32_t, QString>& clientes,
-                            const QMap<uint32_t, QString>& nomesPontos);
-    static QString juntar(const QVector<std::shared_ptr<fatia>>& fatias, const QString& pasta);
+    static fatia placemarks(const QVector<linhaKml>& linhas, const QMap<uint32_t, QString>& nomesPontos);
+    static QVector<QPair<const char*, int>> emOrdem(const QVector<std::shared_ptr<fatia>>& fatias,
+                                                    const QByteArray& inicio, const QByteArray& fim);
+    static QByteArray juntar(const QVector<QPair<const char*, int>>& ordem);
     void lerFatia();
     void compor();
     void terminar();
@@ -66,7 +65,6 @@ private:
     QString pasta;
     QThreadPool escritores;  // declared before the worker that waits for it
     QVector<std::shared_ptr<fatia>> fatias;
-    QHash<uint32_t, QString> clientes;
     QMap<uint32_t, QString> nomesPontos;
     QByteArray resultado;
 };
