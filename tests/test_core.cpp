@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <ctime>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -17,6 +18,7 @@
 #include "base/sdebug.h"
 #include "base/stidioma.h"
 #include "platform/configuracoes.h"
+#include "platform/fusoprocesso.h"
 
 class TestCore : public QObject
 {
@@ -311,6 +313,35 @@ private slots:
         s->sync();
         QVERIFY(flagsProxyWebEngine().isEmpty());
         s->remove("janProxy");
+    }
+
+    // The zone the process fixes at start is the system's own: the same offsets, summer and
+    // winter; a TZ the user set, even empty (UTC), is kept.
+    void fusoDoProcesso()
+    {
+        const QByteArray antes = qgetenv("TZ");
+        const bool havia = qEnvironmentVariableIsSet("TZ");
+        const auto offsets = [] {
+            return QList<int>{QDateTime(QDate(2025, 1, 15), QTime(12, 0)).offsetFromUtc(),
+                              QDateTime(QDate(2025, 7, 15), QTime(12, 0)).offsetFromUtc()};
+        };
+        qunsetenv("TZ");
+        tzset();
+        const QList<int> doSistema = offsets();
+        fixarFusoDoProcesso();
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        QCOMPARE(offsets(), doSistema);
+        for (const QByteArray& proprio : {QByteArray("America/Manaus"), QByteArray()}) {
+            qputenv("TZ", proprio);
+            fixarFusoDoProcesso();
+            QVERIFY(qEnvironmentVariableIsSet("TZ"));
+            QCOMPARE(qgetenv("TZ"), proprio);
+        }
+        if (havia)
+            qputenv("TZ", antes);
+        else
+            qunsetenv("TZ");
+        tzset();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/configuracoes.h"
+#include "platform/fusoprocesso.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
     QCoreApplication::addLibraryPath(plugins);
     QCoreApplication::addLibraryPath(dirPrograma);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    fixarFusoDoProcesso();
 
     cliConf conf;
     const QByteArray flags = flagsProxyWebEngine();

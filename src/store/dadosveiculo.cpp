@@ -6,6 +6,8 @@ namespace {
 // any other shape goes through it and gets its answer.
 QDateTime lerDataHora(const QString& t)
 {
+    if (t.isEmpty())
+        return QDateTime();  // most vehicles have no date; the parser would say the same, slowly
     static const char forma[] = "9999-99-99 99:99:99";
     bool simples = t.size() == 19;
     for (int i = 0; simples && i < 19; ++i) {
