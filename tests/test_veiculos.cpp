@@ -34,6 +34,7 @@
 #include "ui/drivingtime/frmupdatesponto.h"
 #include "ui/onboard/frmcadgrupoareasavd.h"
 #include "ui/onboard/frmembarquerota.h"
+#include "ui/onboard/frmlayoutponto.h"
 #include "ui/routeguide/frmrelembarquerotograma.h"
 
 namespace {
@@ -158,6 +159,14 @@ const QList<janelaComFrota>& janelasComFrota()
          },
          "cbmVeiculos", {"btnEmbarcar", "btnDesembarcar"},
          [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8 || m == 13 || m == 22; }, nullptr, {}},
+        {"layoutPontos",
+         [](cliConf* c) {
+             auto* j = new frmLayoutPonto(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cbVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         [](uint8_t m, uint8_t classe, uint32_t) { return m != 0 && classe != 107 && classe != 108; }, nullptr, {}},
         {"updatesPonto",
          [](cliConf* c) {
              QMap<QString, QString> ausentes{{QStringLiteral("99999"), QStringLiteral("ZZZ9999")}};
@@ -562,6 +571,24 @@ private slots:
                 QCOMPARE(combo->currentData(), QVariant(QString::number(kVeiculoDoPonto)));
             QVERIFY(dado.toUInt() > 0);
         }
+    }
+
+    // A session ended while a layout window reads the fleet leaves its chooser empty, and its
+    // buttons on for the next session.
+    void layoutSemFrotaAposLogoff()
+    {
+        frotaGrande();
+        frmLayoutPonto j(nullptr, &s->conf);
+        j.show();
+        auto* combo = j.findChild<QComboBox*>(QStringLiteral("cbVeiculos"));
+        auto* leitor = combo->findChild<leitorFrota*>();
+        QVERIFY(leitor && leitor->lendo());
+        j.esvaziarSessao();
+        QTRY_VERIFY_WITH_TIMEOUT(!leitor->lendo(), 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(combo->count(), 0);
+        QVERIFY(combo->isEnabled());
+        QVERIFY(j.findChild<QPushButton*>(QStringLiteral("btnEmbarcar"))->isEnabled());
     }
 
     // The route's embark window on a fleet of more than one slice: its list, off until then,
