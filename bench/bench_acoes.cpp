@@ -240,14 +240,14 @@ double encherSimples(const QStringList& textos)
     });
 }
 
-// A window opened by `abrir` until its vehicle chooser `lista`, off while the fleet is read,
-// is on again; then closed.
+// A window opened by `abrir` until it is shown and its vehicle chooser `lista`, off while the
+// fleet is read, is on again; then closed.
 medida abertaAteFrota(const std::function<QWidget*()>& abrir, const char* lista)
 {
     return melhor([&] {
         std::unique_ptr<QWidget> janela(abrir());
         auto* l = janela->findChild<QWidget*>(QLatin1String(lista));
-        clienteHeadless::esperar([&] { return l && l->isEnabled(); }, 600000);
+        clienteHeadless::esperar([&] { return l && l->isEnabled() && janela->isVisible(); }, 600000);
     });
 }
 
@@ -650,7 +650,12 @@ int main(int argc, char** argv)
              }},
             {"multi-vehicle driver embark open", "cbPlaca",
              [&] {
+                 // Shown on the drivers' answer, here once the fleet is in its chooser.
                  auto* j = new frmEmbarqueMultiplosMotoristas(nullptr, conf);
+                 QObject::connect(
+                     j, &frmEmbarqueMultiplosMotoristas::veiculosCarregados, j,
+                     [j, conf] { j->getMotoristasOk(conf->novoComando(317, QVariant(), j), {}); },
+                     Qt::QueuedConnection);
                  j->show();
                  return static_cast<QWidget*>(j);
              }},
