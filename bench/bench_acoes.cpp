@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "../tests/support/clienteheadless.h"
@@ -42,6 +43,12 @@
 #include "ui/drivers/frmcadmotorista.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/actions/frmcadacaoembarcada.h"
+#include "ui/drivers/frmembarquemotorista.h"
+#include "ui/drivers/frmembarquemultiplosmotoristas.h"
+#include "ui/drivingtime/frmupdatesponto.h"
+#include "ui/onboard/frmcadgrupoareasavd.h"
+#include "ui/routeguide/frmrelembarquerotograma.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/map/miniservidor.h"
 #include "ui/onboard/frmembarquerota.h"
@@ -230,6 +237,17 @@ double encherSimples(const QStringList& textos)
         for (const QString& t : textos)
             lista.addItem(t);
         QApplication::processEvents();
+    });
+}
+
+// A window opened by `abrir` until it is shown and its vehicle chooser `lista`, off while the
+// fleet is read, is on again; then closed.
+medida abertaAteFrota(const std::function<QWidget*()>& abrir, const char* lista)
+{
+    return melhor([&] {
+        std::unique_ptr<QWidget> janela(abrir());
+        auto* l = janela->findChild<QWidget*>(QLatin1String(lista));
+        clienteHeadless::esperar([&] { return l && l->isEnabled() && janela->isVisible(); }, 600000);
     });
 }
 
@@ -610,6 +628,67 @@ int main(int argc, char** argv)
               }));
         if (enviadas != 3 * ROTAS_KML)
             std::printf("routes sent: %d\n", enviadas);
+    }
+    // Driver, onboard and action windows that offer the whole fleet at open.
+    {
+        const uint64_t direitos = cliente.conf.perm_visualizacao;
+        cliente.conf.setPermVisualizacao(~0ull);
+        cliConf* conf = &cliente.conf;
+        const double base = melhorBase([&] { cliente.conf.getVeiculos(); });
+        struct janelaFrota {
+            const char* acao;
+            const char* lista;
+            std::function<QWidget*()> abrir;
+        };
+        const janelaFrota janelas[] = {
+            {"driver embark window open", "cbVeiculos",
+             [&] {
+                 auto* j = new frmEmbarqueMotorista(nullptr, conf);
+                 j->show();
+                 j->getMotoristasOk(conf->novoComando(317, QVariant(), j), {});
+                 return static_cast<QWidget*>(j);
+             }},
+            {"multi-vehicle driver embark open", "cbPlaca",
+             [&] {
+                 // Shown on the drivers' answer, here once the fleet is in its chooser.
+                 auto* j = new frmEmbarqueMultiplosMotoristas(nullptr, conf);
+                 QObject::connect(
+                     j, &frmEmbarqueMultiplosMotoristas::veiculosCarregados, j,
+                     [j, conf] { j->getMotoristasOk(conf->novoComando(317, QVariant(), j), {}); },
+                     Qt::QueuedConnection);
+                 j->show();
+                 return static_cast<QWidget*>(j);
+             }},
+            {"onboard action window open", "cboVeiculos",
+             [&] {
+                 auto* j = new frmCadAcaoEmbarcada(nullptr, conf);
+                 j->show();
+                 return static_cast<QWidget*>(j);
+             }},
+            {"AVD area groups window open", "cbmVeiculos",
+             [&] {
+                 auto* j = new frmCadGrupoAreasAVD(nullptr, conf);
+                 j->show();
+                 return static_cast<QWidget*>(j);
+             }},
+            {"timekeeping mark editor open", "cbPlaca",
+             [&] {
+                 auto* j = new frmUpdatesPonto(nullptr, 1, 1, conf, QDateTime::currentDateTime(), 0, 0, QString(), 0,
+                                               QDateTime(), QDateTime(), nullptr, nullptr, nullptr);
+                 j->show();
+                 return static_cast<QWidget*>(j);
+             }},
+            {"route-guide embark report filter", "listWidget_veiculos",
+             [&] {
+                 auto* j = new frmRelEmbarqueRotograma(nullptr, conf);
+                 j->inicializar();
+                 j->show();
+                 return static_cast<QWidget*>(j);
+             }},
+        };
+        for (const janelaFrota& j : janelas)
+            linha(j.acao, abertaAteFrota(j.abrir, j.lista), "getVeiculos", base);
+        cliente.conf.setPermVisualizacao(direitos);
     }
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 #include "ambienteteste.h"
 #include "conexaosim.h"
@@ -23,10 +25,17 @@
 #include "sessaoteste.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/actions/frmcadacaoembarcada.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"
+#include "ui/drivers/frmembarquemotorista.h"
+#include "ui/drivers/frmembarquemultiplosmotoristas.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/drivingtime/frmupdatesponto.h"
+#include "ui/onboard/frmcadgrupoareasavd.h"
 #include "ui/onboard/frmembarquerota.h"
+#include "ui/onboard/frmlayoutponto.h"
+#include "ui/routeguide/frmrelembarquerotograma.h"
 
 namespace {
 
@@ -88,6 +97,106 @@ struct seletor {
     QLineEdit* edit(const char* nome) const { return w<QLineEdit>(nome); }
     void clicar(const char* nome) const { w<QPushButton>(nome)->click(); }
 };
+
+// The windows that offer vehicles of the whole fleet at open, each as the program opens it.
+struct janelaComFrota {
+    const char* nome;
+    std::function<QWidget*(cliConf*)> abrir;
+    const char* lista;  // a combo led by "Selecione..." or a list
+    QStringList dependentes;  // off until the fleet is there
+    std::function<bool(uint8_t modelo, uint8_t classe, uint32_t cliente)> oferece;
+    std::function<void(QWidget*)> enquanto;  // done while the fleet is read
+    QStringList depois;  // entries after the fleet's
+};
+
+const uint32_t kVeiculoDoPonto = 1494;  // plate R0006, model 0
+
+QWidget* comCliente(QWidget* j, const char* combo, const char* slot)
+{
+    auto* c = j->findChild<QComboBox*>(QLatin1String(combo));
+    c->setCurrentIndex(c->findData(2u));
+    if (slot)
+        QMetaObject::invokeMethod(j, slot, Q_ARG(int, c->currentIndex()));
+    return j;
+}
+
+const QList<janelaComFrota>& janelasComFrota()
+{
+    static const QList<janelaComFrota> casos = {
+        {"embarqueMotorista",
+         [](cliConf* c) {
+             auto* j = new frmEmbarqueMotorista(nullptr, c);
+             j->show();
+             j->getMotoristasOk(c->novoComando(317, QVariant(), j), {});
+             return static_cast<QWidget*>(j);
+         },
+         "cbVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8; }, nullptr, {}},
+        {"embarqueMultiplosMotoristas",
+         [](cliConf* c) {
+             auto* j = new frmEmbarqueMultiplosMotoristas(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cbPlaca",
+         {"tbwPlaca", "btnEmbarcarAdicionando", "btnEmbarcarSubistituindo", "btnDesembarcarMotoristaSel",
+          "btnDesembarcarTodos"},
+         [](uint8_t m, uint8_t, uint32_t cliente) { return m != 0 && cliente == 2; },
+         [](QWidget* j) { comCliente(j, "cbCliente", "on_cbCliente_activated"); }, {}},
+        {"acaoEmbarcada",
+         [](cliConf* c) {
+             auto* j = new frmCadAcaoEmbarcada(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cboVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         [](uint8_t m, uint8_t classe, uint32_t) { return m == 0 && classe != 24; }, nullptr, {}},
+        {"grupoAreasAvd",
+         [](cliConf* c) {
+             auto* j = new frmCadGrupoAreasAVD(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cbmVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8 || m == 13 || m == 22; }, nullptr, {}},
+        {"layoutPontos",
+         [](cliConf* c) {
+             auto* j = new frmLayoutPonto(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cbVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         [](uint8_t m, uint8_t classe, uint32_t) { return m != 0 && classe != 107 && classe != 108; }, nullptr, {}},
+        {"updatesPonto",
+         [](cliConf* c) {
+             QMap<QString, QString> ausentes{{QStringLiteral("99999"), QStringLiteral("ZZZ9999")}};
+             return static_cast<QWidget*>(new frmUpdatesPonto(nullptr, 2, 1, c, QDateTime::currentDateTime(), 1, 1,
+                                                              QString(), int(kVeiculoDoPonto), QDateTime(),
+                                                              QDateTime(), &ausentes, nullptr, nullptr));
+         },
+         "cbPlaca", {"btnSalvar"}, [](uint8_t, uint8_t, uint32_t) { return true; }, nullptr, {"ZZZ9999"}},
+        {"relEmbarqueRotograma",
+         [](cliConf* c) {
+             auto* j = new frmRelEmbarqueRotograma(nullptr, c);
+             j->inicializar();
+             return static_cast<QWidget*>(j);
+         },
+         "listWidget_veiculos", {}, [](uint8_t, uint8_t, uint32_t cliente) { return cliente == 2; },
+         [](QWidget* j) { comCliente(j, "comboBox_usuario", nullptr); }, {}},
+    };
+    return casos;
+}
+
+QStringList entradas(QWidget* lista)
+{
+    QStringList r;
+    if (auto* c = qobject_cast<QComboBox*>(lista))
+        for (int i = 1; i < c->count(); ++i)
+            r << c->itemText(i);
+    else
+        r = textos(qobject_cast<QListWidget*>(lista));
+    return r;
+}
 
 }  // namespace
 
@@ -403,6 +512,83 @@ private slots:
         QCOMPARE(lidos, esperados);
         QCOMPARE(lidos, (QList<uint32_t>{5, 2, 3, 4, 1, 7}));
         QVERIFY(l.tomar().isEmpty());
+    }
+
+    void janelasCarregamEmFatias_data()
+    {
+        QTest::addColumn<int>("caso");
+        for (int i = 0; i < janelasComFrota().size(); ++i)
+            QTest::newRow(janelasComFrota().at(i).nome) << i;
+    }
+
+    // Opened on a fleet of more than one slice, each window's vehicles come between turns: until
+    // then the chooser is empty and off with what needs it; a client chosen meanwhile narrows
+    // them, a preset vehicle stays chosen, and they come in plate order. Closed mid-read, the
+    // window is left alone.
+    void janelasCarregamEmFatias()
+    {
+        QFETCH(int, caso);
+        const janelaComFrota& c = janelasComFrota().at(caso);
+        s->conf.setPermVisualizacao(~0ull);
+        s->conf.insCliente(1, QStringLiteral("Abc Transportes"), QString(), QString());
+        s->conf.insCliente(2, QStringLiteral("Logística"), QString(), QString());
+        const uint8_t modelos[] = {0, 1, 8, 13, 18, 22};
+        QStringList esperadas;
+        s->conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1500; ++id) {
+            veiculoTeste v{id, QStringLiteral("R%1").arg(1500 - id, 4, 10, QLatin1Char('0')), modelos[id % 6],
+                           uint8_t(id % 7 ? 135 : 24)};
+            v.cliente = id % 2 ? 1 : 2;
+            s->conf.insVeiculo(registro(v));
+            if (c.oferece(v.modelo, v.classe, v.cliente))
+                esperadas << v.placa;
+        }
+        s->conf.commitSqliteTransaction();
+        esperadas.sort();
+        esperadas << c.depois;
+
+        delete c.abrir(&s->conf);
+        std::unique_ptr<QWidget> j(c.abrir(&s->conf));
+        auto* lista = j->findChild<QWidget*>(QLatin1String(c.lista));
+        QVERIFY(!lista->isEnabled());
+        QVERIFY(entradas(lista).isEmpty());
+        if (auto* combo = qobject_cast<QComboBox*>(lista))
+            QCOMPARE(combo->itemText(0), QStringLiteral("Selecione..."));
+        for (const QString& d : c.dependentes)
+            QVERIFY2(!j->findChild<QWidget*>(d)->isEnabled(), qPrintable(d));
+        if (c.enquanto)
+            c.enquanto(j.get());
+        QTRY_VERIFY_WITH_TIMEOUT(lista->isEnabled(), 20000);
+        QCOMPARE(entradas(lista), esperadas);
+        for (const QString& d : c.dependentes)
+            QVERIFY2(j->findChild<QWidget*>(d)->isEnabled(), qPrintable(d));
+        if (auto* combo = qobject_cast<QComboBox*>(lista)) {
+            QVERIFY(!combo->itemData(0).isValid());
+            const QVariant dado = combo->itemData(1);
+            if (c.depois.isEmpty())
+                QCOMPARE(combo->currentIndex(), 0);
+            else  // the vehicle of the edited mark, its id as text
+                QCOMPARE(combo->currentData(), QVariant(QString::number(kVeiculoDoPonto)));
+            QVERIFY(dado.toUInt() > 0);
+        }
+    }
+
+    // A session ended while a layout window reads the fleet leaves its chooser empty, and its
+    // buttons on for the next session.
+    void layoutSemFrotaAposLogoff()
+    {
+        frotaGrande();
+        frmLayoutPonto j(nullptr, &s->conf);
+        j.show();
+        auto* combo = j.findChild<QComboBox*>(QStringLiteral("cbVeiculos"));
+        auto* leitor = combo->findChild<leitorFrota*>();
+        QVERIFY(leitor && leitor->lendo());
+        j.esvaziarSessao();
+        QTRY_VERIFY_WITH_TIMEOUT(!leitor->lendo(), 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(combo->count(), 0);
+        QVERIFY(combo->isEnabled());
+        QVERIFY(j.findChild<QPushButton*>(QStringLiteral("btnEmbarcar"))->isEnabled());
     }
 
     // The route's embark window on a fleet of more than one slice: its list, off until then,

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/drivers/comboveiculos.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -187,11 +188,10 @@ void frmCadAcaoEmbarcada::show()
     btnDesembarcar->setVisible(embarca);
     limpar();
     emit getAcaoEmbarcada(this);
-    cboVeiculos->clear();
-    cboVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo& v : conf->getVeiculos())
-        if (v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24)
-            cboVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+    comboVeiculos::de(cboVeiculos, conf)
+        ->carregar(tr("Selecione..."),
+                   [](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24; },
+                   {btnEmbarcar, btnDesembarcar});
     QDialog::show();
 }
 

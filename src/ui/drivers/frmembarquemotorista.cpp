@@ -12,6 +12,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/drivers/filtromotoristas.h"
 #include "ui_frmembarquemotorista.h"
 
@@ -98,11 +99,10 @@ void frmEmbarqueMotorista::getMotoristasOk(uint16_t nrTicket, const QList<QStrin
     motoristasCarregados = infoMotoristas;
     motoristasDisponiveis = infoMotoristas;
     mostrar(motoristasCarregados);
-    ui->cbVeiculos->clear();
-    ui->cbVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo& v : conf->getVeiculos())
-        if (v.getVeiEquipModelo() == 1 || v.getVeiEquipModelo() == 8)
-            ui->cbVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+    comboVeiculos::de(ui->cbVeiculos, conf)
+        ->carregar(tr("Selecione..."),
+                   [](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 1 || v.getVeiEquipModelo() == 8; },
+                   {ui->btnEmbarcar, ui->btnDesembarcar});
 }
 
 void frmEmbarqueMotorista::mostrar(const QList<QStringList>& linhas)

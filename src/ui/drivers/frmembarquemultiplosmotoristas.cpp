@@ -15,6 +15,8 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "core/leitorfrota.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/drivers/filtromotoristas.h"
 #include "ui_frmembarquemultiplosmotoristas.h"
 
@@ -49,12 +51,14 @@ void preencherCombo(QComboBox* c, const QStringList& itens)
 
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::frmEmbarqueMultiplosMotoristas>()), conf(conf),
+      leitor(new leitorFrota(this, conf)),
       telaCarregamento(new QSplashScreen(QPixmap(QStringLiteral(":/main/imagens/loading.png"))))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(conf, &cliConf::closeLoadScreen, this, &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
+    connect(leitor, &leitorFrota::pronto, this, &frmEmbarqueMultiplosMotoristas::aplicarVeiculos);
 
     QTableWidget* m = ui->tbwMotoristas;
     m->setColumnCount(9);
@@ -104,14 +108,13 @@ void frmEmbarqueMultiplosMotoristas::show()
 {
     clientes = conf->getClientes();
     veiculos.clear();
-    for (const dadosVeiculo& v : conf->getVeiculos())
-        if (kModelos.contains(v.getVeiEquipModelo()))
-            veiculos << v;
     limpar();
     if (!(conf->perm_visualizacao & kBitJanela)) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    habilitarVeiculos(false);
+    leitor->ler();
     for (QWidget* w : {static_cast<QWidget*>(ui->groupBox_3), static_cast<QWidget*>(ui->tbwPlaca),
                        static_cast<QWidget*>(ui->btnEmbarcarAdicionando),
                        static_cast<QWidget*>(ui->btnEmbarcarSubistituindo),
@@ -138,6 +141,36 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t nrTicket, const QL
 void frmEmbarqueMultiplosMotoristas::closeLoadScreen()
 {
     telaCarregamento->close();
+}
+
+bool frmEmbarqueMultiplosMotoristas::carregando() const
+{
+    return leitor->lendo();
+}
+
+void frmEmbarqueMultiplosMotoristas::habilitarVeiculos(bool habilitar)
+{
+    for (QWidget* w : {static_cast<QWidget*>(ui->cbPlaca), static_cast<QWidget*>(ui->tbwPlaca),
+                       static_cast<QWidget*>(ui->btnEmbarcarAdicionando),
+                       static_cast<QWidget*>(ui->btnEmbarcarSubistituindo),
+                       static_cast<QWidget*>(ui->btnDesembarcarMotoristaSel),
+                       static_cast<QWidget*>(ui->btnDesembarcarTodos)})
+        w->setEnabled(habilitar);
+}
+
+// The client chosen while the fleet was read narrows it as a choice made now would.
+void frmEmbarqueMultiplosMotoristas::aplicarVeiculos()
+{
+    veiculos.clear();
+    for (const dadosVeiculo& v : leitor->tomar())
+        if (kModelos.contains(v.getVeiEquipModelo()))
+            veiculos << v;
+    habilitarVeiculos(true);
+    if (ui->cbCliente->currentIndex() > 0)
+        on_cbCliente_activated(ui->cbCliente->currentIndex());
+    else
+        preencherPlacas(veiculos);
+    emit veiculosCarregados();
 }
 
 void frmEmbarqueMultiplosMotoristas::limpar()
@@ -218,10 +251,11 @@ void frmEmbarqueMultiplosMotoristas::preencherMotoristas(const QList<QStringList
 
 void frmEmbarqueMultiplosMotoristas::preencherPlacas(const QList<dadosVeiculo>& lista)
 {
-    ui->cbPlaca->clear();
-    ui->cbPlaca->addItem(tr("Selecione..."));
+    comboVeiculos::entradas placas;
+    placas.reserve(lista.size());
     for (const dadosVeiculo& v : lista)
-        ui->cbPlaca->addItem(v.getVeiplaca(), v.getVeioid());
+        placas << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
+    comboVeiculos::encher(ui->cbPlaca, tr("Selecione..."), placas);
 }
 
 void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QList<dadosVeiculo>& lista)

@@ -17,6 +17,7 @@
 class QModelIndex;
 class QSplashScreen;
 class cliConf;
+class leitorFrota;
 namespace Ui { class frmEmbarqueMultiplosMotoristas; }
 
 class frmEmbarqueMultiplosMotoristas : public QDialog
@@ -41,8 +42,12 @@ public slots:
     void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t comando, uint16_t nrTicket, uint32_t tipo);
     void comandoRecusado(uint16_t comando, uint16_t nrTicket, const QString& erro);
     void closeLoadScreen();
+    // The fleet is read in slices at show(): until veiculosCarregados() the vehicle chooser,
+    // table and the four actions are off; a client chosen meanwhile applies when it comes.
+    bool carregando() const;
 
 signals:
+    void veiculosCarregados();
     void getMotoristas(QObject* solicitante);
     void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
     void associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid, const QList<uint32_t>& lstIds);
@@ -88,9 +93,12 @@ private:
     bool embarqueAutorizado(int modo, const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas);
     void pedirEmbarcados(const QList<uint32_t>& veiculos, const lote& l);
     void resetarMarcas();
+    void aplicarVeiculos();
+    void habilitarVeiculos(bool habilitar);
 
     std::unique_ptr<Ui::frmEmbarqueMultiplosMotoristas> ui;
     cliConf* conf;
+    leitorFrota* leitor;
     QList<QStringList> motoristas;
     QList<dadosCliente> clientes;
     QList<dadosVeiculo> veiculos;

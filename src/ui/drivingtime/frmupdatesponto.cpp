@@ -7,6 +7,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui_frmupdatesponto.h"
 
 namespace {
@@ -67,25 +68,22 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int modo, int motorista, cliCo
 frmUpdatesPonto::~frmUpdatesPonto() = default;
 
 // The store's vehicles by plate, then in red those the listed macros name but the store lacks.
+// The fleet comes in slices; saving waits for it.
 void frmUpdatesPonto::preencherPlacas(QMap<QString, QString>* veiculosAusentes, int veiculo)
 {
-    QList<QPair<QString, QString>> placas;
-    for (const dadosVeiculo& v : conf->getVeiculos())
-        placas << qMakePair(v.getVeiplaca(), QString::number(v.getVeioid()));
-    std::stable_sort(placas.begin(), placas.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    QComboBox* c = ui->cbPlaca;
-    c->addItem(tr("Selecione..."));
-    for (const auto& p : qAsConst(placas))
-        c->addItem(p.first, p.second);
-    if (veiculosAusentes)
-        for (auto it = veiculosAusentes->cbegin(); it != veiculosAusentes->cend(); ++it) {
+    const QMap<QString, QString> ausentes = veiculosAusentes ? *veiculosAusentes : QMap<QString, QString>();
+    auto* carga = comboVeiculos::de(ui->cbPlaca, conf);
+    connect(carga, &comboVeiculos::carregado, this, [this, ausentes, veiculo] {
+        QComboBox* c = ui->cbPlaca;
+        for (auto it = ausentes.cbegin(); it != ausentes.cend(); ++it) {
             c->addItem(it.value(), it.key());
             c->setItemData(c->count() - 1, QBrush(Qt::red, Qt::SolidPattern), Qt::BackgroundRole);
         }
-    c->setCurrentIndex(0);
-    if (veiculo != 0)
-        c->setCurrentIndex(c->findData(QString::number(veiculo)));
+        c->setCurrentIndex(0);
+        if (veiculo != 0)
+            c->setCurrentIndex(c->findData(QString::number(veiculo)));
+    });
+    carga->carregar(tr("Selecione..."), [](const dadosVeiculo&) { return true; }, {ui->btnSalvar}, true);
 }
 
 bool frmUpdatesPonto::obrigatorios()

@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 
 namespace embarcados {
 
@@ -25,13 +26,20 @@ bool permitido(cliConf* conf, uint64_t bit, const QString& titulo)
     return false;
 }
 
-void carregarVeiculos(QComboBox* combo, cliConf* conf, const QList<int>& modelos, const QList<int>& classesExcluidas)
+void carregarVeiculos(QComboBox* combo, cliConf* conf, const QList<int>& modelos, const QList<int>& classesExcluidas,
+                      const QList<QWidget*>& dependentes)
 {
-    combo->clear();
-    combo->addItem(QCoreApplication::translate("embarcados", "Selecione..."));
-    for (const dadosVeiculo& v : conf->getVeiculos())
-        if (modelos.contains(v.getVeiEquipModelo()) && !classesExcluidas.contains(v.getVeiEquipClasse()))
-            combo->addItem(v.getVeiplaca(), v.getVeioid());
+    comboVeiculos::de(combo, conf)->carregar(
+        QCoreApplication::translate("embarcados", "Selecione..."),
+        [modelos, classesExcluidas](const dadosVeiculo& v) {
+            return modelos.contains(v.getVeiEquipModelo()) && !classesExcluidas.contains(v.getVeiEquipClasse());
+        },
+        dependentes);
+}
+
+void pararVeiculos(QComboBox* combo, cliConf* conf)
+{
+    comboVeiculos::de(combo, conf)->cancelar();
 }
 
 uint32_t veiculoAtual(const QComboBox* combo)

@@ -18,9 +18,12 @@ void validarNome(QLineEdit* edit);
 // True when the login has the window right `bit`; otherwise the denial box titled `titulo`.
 bool permitido(cliConf* conf, uint64_t bit, const QString& titulo);
 // "Selecione..." with no data, then the plate and id of each vehicle of those equipment models
-// (all vehicles by plate) whose class is none of `classesExcluidas`.
+// (all vehicles by plate) whose class is none of `classesExcluidas`. The fleet is read in
+// slices: until it is there the combo and `dependentes` are off.
 void carregarVeiculos(QComboBox* combo, cliConf* conf, const QList<int>& modelos,
-                      const QList<int>& classesExcluidas = {});
+                      const QList<int>& classesExcluidas = {}, const QList<QWidget*>& dependentes = {});
+// Drops a read of carregarVeiculos() under way (the session ended).
+void pararVeiculos(QComboBox* combo, cliConf* conf);
 // The item data of the combo's current entry as a vehicle id; 0 on "Selecione...".
 uint32_t veiculoAtual(const QComboBox* combo);
 

@@ -113,7 +113,7 @@ void frmCadGrupoAreasAVD::show()
     limpar();
     emit getAreasAvd(this);
     emit getGrupoAreasAvd(this);
-    embarcados::carregarVeiculos(cbmVeiculos, conf, {1, 8, 13, 22});
+    embarcados::carregarVeiculos(cbmVeiculos, conf, {1, 8, 13, 22}, {}, {btnEmbarcar, btnDesembarcar});
     QDialog::show();
 }
 

@@ -186,6 +186,7 @@ void layoutGrupos::esvaziarSessao()
         const QSignalBlocker b(lstwLayouts);
         lstwLayouts->clear();
     }
+    embarcados::pararVeiculos(cmbVeiculos, conf);
     cmbVeiculos->clear();
     close();
 }
@@ -219,7 +220,7 @@ void layoutGrupos::abrir()
     const bool administrador = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{cmbVeiculos, btnEmbarcar, btnDesembarcar})
         w->setVisible(!administrador);
-    embarcados::carregarVeiculos(cmbVeiculos, conf, kModelos, m_tipo.classesExcluidas);
+    embarcados::carregarVeiculos(cmbVeiculos, conf, kModelos, m_tipo.classesExcluidas, {btnEmbarcar, btnDesembarcar});
     habilitarEdicao(false);
     emInclusao = emEdicao = false;
     pedirAbertura();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -188,6 +189,15 @@ QWidget* criarRotogramaEmbarque(janelaParametros& j, const itemParametro&)
     auto* f = new frmRelEmbarqueRotograma(j.dialogo(), j.conf());
     QObject::connect(f, &frmRelEmbarqueRotograma::getLayoutRotograma, j.grade(), &tabelaMonitor::cmdGetLayoutRotograma);
     QObject::connect(j.grade(), &tabelaMonitor::getLayoutRotogramaOK, f, &frmRelEmbarqueRotograma::getLayoutRotogramaOk);
+    // Confirming waits for the client's vehicles; the button is made after this widget.
+    QDialog* d = j.dialogo();
+    const auto acertarOk = [f, d] {
+        if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOk")))
+            ok->setEnabled(!f->carregando());
+    };
+    QObject::connect(f, &frmRelEmbarqueRotograma::carregandoVeiculos, f, acertarOk);
+    QObject::connect(f, &frmRelEmbarqueRotograma::veiculosCarregados, f, acertarOk);
+    QMetaObject::invokeMethod(f, acertarOk, Qt::QueuedConnection);
     f->inicializar();
     return f;
 }

@@ -3,6 +3,8 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
+#include "ui/drivers/montadoritens.h"
 #include "store/dadosveiculo.h"
 #include "ui/routeguide/escolhacliente.h"
 #include "ui_frmrelembarquerotograma.h"
@@ -21,8 +23,14 @@ QString selecionados(const QListWidget* lista, bool comoNumero)
 }  // namespace
 
 frmRelEmbarqueRotograma::frmRelEmbarqueRotograma(QWidget* parent, cliConf* conf)
-    : QWidget(parent), ui(new Ui::frmRelEmbarqueRotograma), conf(conf)
+    : QWidget(parent),
+      ui(new Ui::frmRelEmbarqueRotograma),
+      conf(conf),
+      leitor(new leitorFrota(this, conf)),
+      montador(new montadorItens(this))
 {
+    connect(leitor, &leitorFrota::pronto, this, &frmRelEmbarqueRotograma::aplicarFrota);
+    connect(montador, &montadorItens::pronta, this, &frmRelEmbarqueRotograma::aplicarItens);
 }
 
 frmRelEmbarqueRotograma::~frmRelEmbarqueRotograma() { delete ui; }
@@ -50,16 +58,48 @@ void frmRelEmbarqueRotograma::clienteEscolhido(int indice)
         emit getLayoutRotograma(this, 0, int32_t(clioid));
     else
         emit getLayoutRotograma(this, 1, 0);
-    QListWidget* lista = ui->listWidget_veiculos;
-    lista->setUpdatesEnabled(false);
-    lista->clear();
-    for (const dadosVeiculo& v : conf->getVeiculos()) {
-        if (dado.isValid() && v.getVeiclioid() != clioid)
-            continue;
-        auto* item = new QListWidgetItem(v.getVeiplaca(), lista);
-        item->setData(Qt::UserRole, QString::number(v.getVeioid()));
-    }
-    lista->setUpdatesEnabled(true);
+    montador->cancelar();
+    ui->listWidget_veiculos->clear();
+    ui->listWidget_veiculos->setEnabled(false);
+    emit carregandoVeiculos();
+    leitor->ler();
+}
+
+bool frmRelEmbarqueRotograma::carregando() const
+{
+    return leitor->lendo() || montador->montando();
+}
+
+// The current client decides when the fleet is there: it may have changed meanwhile.
+void frmRelEmbarqueRotograma::aplicarFrota()
+{
+    const QVector<dadosVeiculo> frota = leitor->tomar();
+    const QVariant dado = ui->comboBox_usuario->currentData();
+    const uint32_t clioid = dado.isValid() ? dado.toUInt() : 0;
+    QVector<QPair<QString, uint32_t>> placas;
+    for (const dadosVeiculo& v : frota)
+        if (!dado.isValid() || v.getVeiclioid() == clioid)
+            placas.append(qMakePair(v.getVeiplaca(), v.getVeioid()));
+    montador->montar(
+        placas.size(),
+        [placas] {
+            QList<QListWidgetItem*> itens;
+            itens.reserve(placas.size());
+            for (const auto& p : placas) {
+                auto* item = new QListWidgetItem(p.first);
+                item->setData(Qt::UserRole, QString::number(p.second));
+                itens << item;
+            }
+            return itens;
+        },
+        false);
+}
+
+void frmRelEmbarqueRotograma::aplicarItens()
+{
+    montadorItens::trocar(ui->listWidget_veiculos, montador->tomar());
+    ui->listWidget_veiculos->setEnabled(true);
+    emit veiculosCarregados();
 }
 
 void frmRelEmbarqueRotograma::getLayoutRotogramaOk(MapIntStr& list)

@@ -8,6 +8,8 @@
 #include "core/rotograma.h"
 
 class cliConf;
+class leitorFrota;
+class montadorItens;
 
 namespace Ui {
 class frmRelEmbarqueRotograma;
@@ -26,9 +28,14 @@ public:
     QString getUsuarioSelecionado() const;   // "0" while the first item is current
     QString getVeiculosSelecionados() const;  // ids joined by ";"
     QString getLayoutsSelecionados() const;   // ids joined by ";"
+    // The client's vehicles come from a fleet read in slices: until veiculosCarregados() the
+    // vehicle list is empty and off.
+    bool carregando() const;
 
 signals:
     void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente);
+    void carregandoVeiculos();
+    void veiculosCarregados();
 
 public slots:
     void getLayoutRotogramaOk(MapIntStr& list);  // any answer: it carries no ticket
@@ -37,7 +44,12 @@ private slots:
     void clienteEscolhido(int indice);
 
 private:
+    void aplicarFrota();
+    void aplicarItens();
+
     Ui::frmRelEmbarqueRotograma* ui;
     cliConf* conf;
+    leitorFrota* leitor;
+    montadorItens* montador;
     bool montado = false;
 };

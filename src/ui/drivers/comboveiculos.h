@@ -1,0 +1,57 @@
+#pragma once
+// A vehicle chooser filled from a fleet read in slices (leitorFrota): the first entry at once,
+// the chosen vehicles by plate in one step once the read is over. The chooser and the widgets
+// that need a vehicle stay off until then; a newer carregar() drops the older read.
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "store/dadosveiculo.h"
+
+class QComboBox;
+class QWidget;
+class cliConf;
+class leitorFrota;
+
+class comboVeiculos : public QObject
+{
+    Q_OBJECT
+public:
+    using escolha = std::function<bool(const dadosVeiculo&)>;
+    using entradas = QList<QPair<QString, QVariant>>;
+
+    // The loader of `combo`, made on first use; it lives as long as the combo.
+    static comboVeiculos* de(QComboBox* combo, cliConf* conf);
+
+    // `primeira` is the entry without data shown first; `dependentes` are off while reading.
+    // `idTexto` keeps each id as text in the item data instead of a number.
+    void carregar(const QString& primeira, escolha aceita, const QList<QWidget*>& dependentes = {},
+                  bool idTexto = false);
+    // Forgets a read under way: its fleet is not shown.
+    void cancelar();
+    bool carregando() const { return m_carregando; }
+
+    // Empties the combo and puts `primeira` and then every entry in one insertion.
+    static void encher(QComboBox* combo, const QString& primeira, const entradas& itens);
+
+signals:
+    // The combo holds the fleet; a window finishes its own entries here.
+    void carregado();
+
+private:
+    comboVeiculos(QComboBox* combo, cliConf* conf);
+    void aplicar();
+    void liberar();
+
+    QComboBox* combo;
+    leitorFrota* leitor;
+    QString m_primeira;
+    escolha m_aceita;
+    bool m_idTexto = false;
+    bool m_carregando = false;
+    QList<QPointer<QWidget>> desligados;
+};
