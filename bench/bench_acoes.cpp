@@ -201,6 +201,8 @@ QList<dadosOcorrencia> ocorrenciasDoVeiculo(cliConf& conf, uint32_t veioid, int 
                              m.getOcovideostatus());
     }
     return l;
+}
+
 // Best of three of an action that needs fresh set-up each time (not timed).
 medida melhorPreparada(const std::function<void()>& preparar, const std::function<void()>& acao)
 {
