@@ -86,6 +86,13 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf) : QDialog(parent), conf
     connect(cadLoginDetalhe, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
     gruposNaoPerm.arvore->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     gruposPerm.arvore->setHeaderLabel(tr("Grupos de veículos permitidos:"));
+    // A timer, not a posted call: the event loop's other timers get their turn in between.
+    m_segundaLista = new QTimer(this);
+    m_segundaLista->setSingleShot(true);
+    m_segundaLista->setInterval(0);
+    connect(m_segundaLista, &QTimer::timeout, this, [this] {
+        montarVeiculos(veiculosPerm, montadorSim, this->conf->getLoginVeiculosDentro(m_logoidMostrado), m_paresSim);
+    });
     montadorNao = new montadorItens(this);
     montadorSim = new montadorItens(this);
     for (montadorItens* m : {montadorNao, montadorSim})
@@ -421,34 +428,22 @@ void frmCadLogin::on_btnAddGrupo_clicked()
 // A load under way is dropped; the lists shown stay until the new ones are in.
 void frmCadLogin::travarVeiculos()
 {
-    ++m_cargaVeiculos;
+    m_segundaLista->stop();
     montadorNao->cancelar();
     montadorSim->cancelar();
-    m_linhasFora.clear();
     m_lendoVeiculos = true;
     habilitarDirecionamento();
 }
 
-// One store read per turn of the event loop: each is a good part of the time a turn may take.
+// One store read per turn of the event loop, each list's items made as soon as it is read.
 void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid)
 {
     if (!doLoginMostrado(ticket) || logoid != m_logoidMostrado)
         return;
     travarVeiculos();
-    m_linhasFora = conf->getLoginVeiculosFora(logoid);
-    QTimer::singleShot(0, this, [this, carga = m_cargaVeiculos, logoid] {
-        if (carga == m_cargaVeiculos)
-            lerVeiculosDentro(logoid);
-    });
-}
-
-void frmCadLogin::lerVeiculosDentro(uint32_t logoid)
-{
-    const QList<QStringList> dentro = conf->getLoginVeiculosDentro(logoid);
-    const QList<QStringList> fora = std::exchange(m_linhasFora, {});
     m_listasFaltando = 2;
-    montarVeiculos(veiculosNaoPerm, montadorNao, fora, m_paresNao);
-    montarVeiculos(veiculosPerm, montadorSim, dentro, m_paresSim);
+    montarVeiculos(veiculosNaoPerm, montadorNao, conf->getLoginVeiculosFora(logoid), m_paresNao);
+    m_segundaLista->start();
 }
 
 // The items are made from the pairs alone, so a worker may make them.

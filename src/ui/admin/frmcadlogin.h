@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class cliConf;
@@ -102,7 +103,6 @@ private:
     void bloquearControles();
     void liberarControles();
 
-    void lerVeiculosDentro(uint32_t logoid);
     void montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas, QList<par>& pares);
     void veiculosMontados();
     void travarVeiculos();
@@ -143,9 +143,8 @@ private:
     QSet<uint16_t> m_ticketsCarga;
     // The vehicle lists' load: a newer one (another login) drops the turns and items of an older.
     bool m_lendoVeiculos = false;
-    int m_cargaVeiculos = 0;
+    QTimer* m_segundaLista = nullptr;  // the permitted list's read, a turn after the other's
     int m_listasFaltando = 0;
-    QList<QStringList> m_linhasFora;
     montadorItens* montadorNao = nullptr;
     montadorItens* montadorSim = nullptr;
     QList<par> m_paresNao, m_paresSim;  // the lists' pairs, taken when both lists are in

@@ -16,6 +16,7 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget* parent, cliConf* conf, int32
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    ui->listWidget->setUniformItemSizes(true);  // plain rows: a whole fleet's layout in one measure
     ui->labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(m_maximo));
     connect(m_leitor, &leitorFrota::pronto, this, &FrmRelGruposVeiculos::veiculosLidos);
     connect(m_montador, &montadorItens::pronta, this, [this] {
