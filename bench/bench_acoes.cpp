@@ -3,7 +3,10 @@
 // event-loop stall while it runs (a 10 ms timer), beside a plain baseline of the same work
 // in the same run, best of 3. VEICULOS, OCORRENCIAS and POSICOES make a smaller run; never
 // fails.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +37,11 @@
 #include "simgeografia.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/admin/frmcadlogin.h"
+#include "ui/admin/frmlog.h"
+#include "ui/commands/frmcadgrupocomando.h"
+#include "ui/drivers/frmrelgruposveiculos.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/reports/janelaparametros.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareaonline.h"
@@ -456,7 +464,10 @@ int main(int argc, char** argv)
                 janela.getLoginsOk(cliente.conf.novoComando(62, QVariant(), &janela));
                 ticket = cliente.conf.novoComando(68, QVariantList{login}, &janela);
             },
-            [&] { janela.getAssociacaoLoginVeiculoOk(ticket, login); });
+            [&] {
+                janela.getAssociacaoLoginVeiculoOk(ticket, login);
+                clienteHeadless::esperar([&] { return !janela.carregandoVeiculos(); }, 600000);
+            });
         if (lista->count() != VEICULOS / 2)
             std::printf("logins window: %d vehicles listed\n", lista->count());
         linha("logins window vehicle lists", m, "plain QListWidget fill", encherSimples(textos));
@@ -689,6 +700,60 @@ int main(int argc, char** argv)
         for (const janelaFrota& j : janelas)
             linha(j.acao, abertaAteFrota(j.abrir, j.lista), "getVeiculos", base);
         cliente.conf.setPermVisualizacao(direitos);
+    }
+    // Report filters, audit logs and command groups: the fleet's vehicles in a combo or list.
+    {
+        // A report's parameter window with a vehicle combo, built until "Ok" may be pressed.
+        tabelaMonitor grade(nullptr, &cliente.conf, nullptr);
+        cliente.conf.insRelatorio(9040, QStringLiteral("bench"), QStringLiteral("070000005"), QStringLiteral("r.png"),
+                                  1, 0, 0, QString(), 0);
+        const QStringList definicao = cliente.conf.getRelatorio(9040);
+        int entradas = 0;
+        const medida m = melhor([&] {
+            janelaParametros janela(&grade, &cliente.conf, 9040, 0, definicao);
+            janela.montar();
+            auto* ok = janela.dialogo()->findChild<QPushButton*>(QStringLiteral("btnOk"));
+            clienteHeadless::esperar([&] { return ok->isEnabled(); }, 600000);
+            entradas = janela.dialogo()->findChild<QComboBox*>()->count();
+            janela.ler();
+        });
+        if (entradas != VEICULOS + 1)
+            std::printf("report vehicle combo: %d entries\n", entradas);
+        linha("report window, vehicle combo", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    {
+        // The report filter of logins, groups or vehicles, switched to vehicles until listed.
+        const medida m = melhor([&] {
+            FrmRelGruposVeiculos f(nullptr, &cliente.conf, 5);
+            f.show();
+            f.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+            clienteHeadless::esperar([&] { return !f.carregando(); }, 600000);
+        });
+        linha("report filter on vehicles", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    {
+        // The audit-log filter, opened until its vehicle combo is filled.
+        frmLog janela(nullptr, &cliente.conf);
+        QAction act(nullptr);
+        act.setData(27);
+        auto* ok = janela.findChild<QPushButton*>(QStringLiteral("btnOk"));
+        const medida m = melhor([&] {
+            janela.mostrar(&act);
+            clienteHeadless::esperar([&] { return ok->isEnabled(); }, 600000);
+            janela.reject();
+        });
+        linha("audit log window open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    {
+        // The command groups window's vehicle combo, filled again by "Adicionar".
+        frmCadGrupoComando janela(nullptr, &cliente.conf);
+        auto* aplicar = janela.findChild<QPushButton*>(QStringLiteral("btnAplicar"));
+        auto* adicionar = janela.findChild<QPushButton*>(QStringLiteral("btnAdicionar"));
+        const medida m = melhor([&] {
+            adicionar->click();
+            clienteHeadless::esperar([&] { return aplicar->isEnabled(); }, 600000);
+        });
+        linha("command groups vehicle combo", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
     }
     return 0;
 }

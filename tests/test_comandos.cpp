@@ -1581,6 +1581,41 @@ private slots:
         QVERIFY(!visto);
     }
 
+    // A big fleet fills the vehicle combo between turns: "Aplicar" waits, then only classic
+    // terminals but class 24 follow "Selecione...", in plate order.
+    void grupoDeComandosFrotaGrande()
+    {
+        bancada b;
+        QStringList placas;
+        b.conf->openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1500; ++id) {
+            equipamento e;
+            e.modelo = id % 3 == 0 ? 1 : 0;
+            e.classe = id % 7 == 0 ? 24 : 5;
+            const QString placa = QStringLiteral("Q%1").arg((id * 7919) % 1500, 4, 10, QLatin1Char('0'));
+            b.veiculo(id, e, placa);
+            if (e.modelo == 0 && e.classe != 24)
+                placas << placa;
+        }
+        b.conf->commitSqliteTransaction();
+        placas.sort();
+        frmCadGrupoComando janela(&b.janela, b.conf);
+        auto* aplicar = janela.findChild<QPushButton*>(QStringLiteral("btnAplicar"));
+        auto* veiculos = janela.findChild<QComboBox*>(QStringLiteral("cboVeiculos"));
+        janela.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        QVERIFY(!aplicar->isEnabled());
+        QVERIFY(!veiculos->isEnabled());
+        QCOMPARE(veiculos->count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(aplicar->isEnabled(), 20000);
+        QVERIFY(veiculos->isEnabled());
+        QStringList lidas;
+        for (int i = 1; i < veiculos->count(); ++i)
+            lidas << veiculos->itemText(i);
+        QCOMPARE(veiculos->itemText(0), QStringLiteral("Selecione..."));
+        QCOMPARE(lidas, placas);
+        QCOMPARE(b.conf->getVeiculo(veiculos->itemData(5).toUInt()).getVeiplaca(), placas.at(4));
+    }
+
     // The command groups: a new group with every row on "Nenhuma" keeps only the header; the
     // embedded-action row "Desembarcar" goes as "536 84 0"; a group never saved is deleted
     // without a request; applying sends the vehicle before the group.

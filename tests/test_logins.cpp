@@ -23,6 +23,7 @@
 #include "conexaosim.h"
 #include "ligacaonome.h"
 #include "ocioso.h"
+#include "registrosteste.h"
 #include "sessaoteste.h"
 #include "simadmin.h"
 #include "simcodec.h"
@@ -490,6 +491,118 @@ private slots:
         QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 403; }));
         QCOMPARE(simcodec::numero(pedidos(t.c.sim, 67).value(0).elementos.value(0)), quint64(idB));
         QCOMPARE(simcodec::numero(pedidos(t.c.sim, 403).value(0).elementos.value(0)), quint64(idB));
+    }
+
+    // A login's vehicle lists at fleet scale: read one per turn, both put in at once. From the
+    // choice of a login until its lists are in, "A&tualizar" and the moves wait, so the lists
+    // of the login shown before are never sent for it; a load overtaken by another login's is
+    // dropped.
+    void listasDeVeiculosEmFatias()
+    {
+        sessaoTeste s;
+        s.conf.setPermVisualizacao(kTudo);
+        s.conf.insLogin(41, QStringLiteral("ana"), QStringLiteral("Ana"), QString(), QStringLiteral("x"), 0, 0, 0);
+        s.conf.insLogin(42, QStringLiteral("bia"), QStringLiteral("Bia"), QString(), QStringLiteral("x"), 0, 0, 0);
+        constexpr int kVeiculos = 4200;  // each list past what is made without a worker
+        s.conf.openSqliteTransaction();
+        for (uint32_t v = 1; v <= kVeiculos; ++v) {
+            s.conf.insVeiculoGerenciadora(v, QStringLiteral("P%1").arg(v, 5, 10, QLatin1Char('0')),
+                                          QStringLiteral("Empresa %1").arg(v % 7));
+            if (v % 2)
+                s.conf.insLogin_veiculo(41, v);
+        }
+        s.conf.commitSqliteTransaction();
+        frmCadLogin j(nullptr, &s.conf);
+        QHash<uint32_t, uint16_t> tickets;
+        QObject::connect(&j, &frmCadLogin::getAssociacaoLoginVeiculo, &j, [&](QObject* quem, uint32_t logoid) {
+            tickets[logoid] = s.conf.novoComando(68, QVariantList{logoid}, quem);
+        });
+        QSignalSpy enviados(&j, &frmCadLogin::associarLoginVeiculos);
+        j.QDialog::show();
+        auto* logins = w<QListWidget>(&j, "lstwLogins");
+        auto* nao = w<QListWidget>(&j, "lstwVeicNaoPerm");
+        auto* sim = w<QListWidget>(&j, "lstwVeicPerm");
+        const auto livres = [&] {
+            QList<bool> r;
+            for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar"})
+                r << botao(&j, b)->isEnabled();
+            return r;
+        };
+        const QList<bool> nenhum{false, false, false};
+        const auto linha = [&](const QString& login) {
+            for (int i = 0; i < logins->count(); ++i)
+                if (logins->item(i)->text().startsWith(login + QStringLiteral(": ")))
+                    return i;
+            return -1;
+        };
+        j.getLoginsOk(s.conf.novoComando(62, QVariant(), &j));
+        logins->setCurrentRow(linha(QStringLiteral("ana")));
+        QCOMPARE(livres(), nenhum);
+        j.getAssociacaoLoginVeiculoOk(tickets.value(41), 41);
+        QVERIFY(j.carregandoVeiculos());
+        QCOMPARE(nao->count() + sim->count(), 0);
+        QCOMPARE(livres(), nenhum);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
+        QCOMPARE(sim->count(), kVeiculos / 2);
+        QCOMPARE(nao->count(), kVeiculos / 2);
+        QCOMPARE(j.veiculosPermitidos().size(), kVeiculos / 2);
+        QCOMPARE(livres(), (QList<bool>{true, true, true}));
+
+        // Bia chosen, her answer not in yet: ana's lists are shown but cannot be sent for her.
+        logins->setCurrentRow(linha(QStringLiteral("bia")));
+        QCOMPARE(livres(), nenhum);
+        botao(&j, "btnAtualizar")->click();
+        QVERIFY(enviados.isEmpty());
+
+        // Ana again, then bia before ana's lists are in: only bia's are put in.
+        logins->setCurrentRow(linha(QStringLiteral("ana")));
+        j.getAssociacaoLoginVeiculoOk(tickets.value(41), 41);
+        logins->setCurrentRow(linha(QStringLiteral("bia")));
+        j.getAssociacaoLoginVeiculoOk(tickets.value(42), 42);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
+        QCOMPARE(sim->count(), 0);
+        QCOMPARE(nao->count(), kVeiculos);
+        QVERIFY(j.veiculosPermitidos().isEmpty());
+        botao(&j, "btnAtualizar")->click();
+        QCOMPARE(enviados.size(), 1);
+        QCOMPARE(enviados.at(0).at(1).toUInt(), 42u);
+    }
+
+    // The audit logs' vehicle filter at fleet scale: OK waits while it fills, then "Todos" and
+    // every plate in plate order, and the chosen one is sent.
+    void logsComFrotaGrande()
+    {
+        sessaoTeste s;
+        QStringList placas;
+        s.conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1200; ++id) {
+            placas << QStringLiteral("L%1").arg((id * 7919) % 1200, 4, 10, QLatin1Char('0'));
+            s.conf.insVeiculo(registrosTeste::veiculo(id, placas.last()));
+        }
+        s.conf.commitSqliteTransaction();
+        placas.sort();
+        frmLog j(nullptr, &s.conf);
+        QSignalSpy pedidos(&j, &frmLog::report);
+        QAction act(nullptr);
+        act.setData(27);
+        j.mostrar(&act);
+        auto* ok = botao(&j, "btnOk");
+        auto* veiculos = w<QComboBox>(&j, "cmbVeiculo");
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!veiculos->isEnabled());
+        j.on_btnOk_clicked();
+        QVERIFY(pedidos.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QVERIFY(veiculos->isEnabled());
+        QStringList lidas;
+        for (int i = 1; i < veiculos->count(); ++i)
+            lidas << veiculos->itemText(i);
+        QCOMPARE(veiculos->itemText(0), QStringLiteral("Todos"));
+        QCOMPARE(lidas, placas);
+        veiculos->setCurrentIndex(3);
+        ok->click();
+        QCOMPARE(pedidos.size(), 1);
+        QCOMPARE(s.conf.getVeiculo(veiculos->currentData().toUInt()).getVeiplaca(), placas.at(2));
     }
 
     // The window's two bits: bit 24 alone sees only its own login and cannot add, edit or

@@ -47,6 +47,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/filtrocomandos.h"
 #include "ui/reports/frmrelatorio.h"
+#include "ui/reports/janelaparametros.h"
 #include "ui/reports/limitesrelatorio.h"
 #include "ui/reports/opcoesjornada.h"
 
@@ -224,6 +225,22 @@ QStringList repetir(int n, const QString& texto)
     for (int i = 0; i < n; ++i)
         r << texto;
     return r;
+}
+
+// `n` vehicles in one transaction, their plates in another order than their ids; the plates
+// sorted. More than one slice of the fleet read, and (at 2,400) items made on a worker.
+QStringList frotaGrande(cliConf& conf, int n)
+{
+    QStringList placas;
+    conf.openSqliteTransaction();
+    for (int id = 1; id <= n; ++id) {
+        const QString placa = QStringLiteral("P%1").arg((id * 7919) % n, 4, 10, QLatin1Char('0'));
+        conf.insVeiculo(registrosTeste::veiculo(uint32_t(id), placa));
+        placas << placa;
+    }
+    conf.commitSqliteTransaction();
+    placas.sort();
+    return placas;
 }
 
 QStringList entradasCombo(QComboBox* c)
@@ -722,6 +739,79 @@ private slots:
             confirmar(d);
         }});
         QCOMPARE(j.pedido().valores, (QStringList{"GS", "9"}));
+    }
+
+    // A vehicle combo of a big fleet: the window is built at once with the combo and "Ok"
+    // disabled, then gets "Todas" and every plate in plate order; the chosen vehicle is read.
+    // Without vehicles there is no "Todas" and nothing to wait for.
+    void comboDeVeiculosEmFatias()
+    {
+        sessaoJanela j;
+        const QStringList placas = frotaGrande(j.s.conf, 1200);
+        j.definir(40, QStringLiteral("070000005"));
+        janelaParametros janela(&j.grade, &j.s.conf, 40, 0, j.s.conf.getRelatorio(40));
+        QVERIFY(janela.montar());
+        auto* ok = janela.dialogo()->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        auto* veiculos = widget<QComboBox>(*janela.dialogo());
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!veiculos->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QVERIFY(veiculos->isEnabled());
+        const QStringList entradas = entradasCombo(veiculos);
+        QCOMPARE(entradas.size(), placas.size() + 1);
+        QCOMPARE(entradas.first(), QStringLiteral("Todas=0"));
+        QStringList lidas;
+        for (int i = 1; i < entradas.size(); ++i)
+            lidas << entradas.at(i).section(QLatin1Char('='), 0, 0);
+        QCOMPARE(lidas, placas);
+        veiculos->setCurrentIndex(2);
+        janela.ler();
+        QCOMPARE(janela.valores(), QStringList{entradas.at(2).section(QLatin1Char('='), 1)});
+
+        sessaoJanela vazia;
+        vazia.definir(40, QStringLiteral("070000005"));
+        vazia.abrir(40, {[&](QDialog& d) {
+            QVERIFY(d.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+            QCOMPARE(widget<QComboBox>(d)->count(), 0);
+            confirmar(d);
+        }});
+        QCOMPARE(vazia.pedido().valores, QStringList{QString()});
+    }
+
+    // The filter shown on vehicles while the fleet is read: busy, nothing listed and "Ok" held;
+    // then every vehicle in plate order, and one can be chosen. Back on groups it is not busy.
+    void filtroDeVeiculosEmFatias()
+    {
+        sessaoJanela j;
+        const QStringList placas = frotaGrande(j.s.conf, 2400);
+        j.definir(20, QStringLiteral("09000200|3"));
+        janelaParametros janela(&j.grade, &j.s.conf, 20, 0, j.s.conf.getRelatorio(20));
+        QVERIFY(janela.montar());
+        auto* ok = janela.dialogo()->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        auto* f = janela.dialogo()->findChild<FrmRelGruposVeiculos*>();
+        QList<bool> avisos;
+        QObject::connect(f, &FrmRelGruposVeiculos::ocupado, f, [&](bool sim) { avisos << sim; });
+        QVERIFY(ok->isEnabled());  // on groups nothing waits for the fleet
+        combo(*f)->setCurrentIndex(2);
+        QVERIFY(f->carregando());
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(lista(*f)->count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QCOMPARE(avisos, (QList<bool>{true, false}));
+        QCOMPARE(textos(lista(*f)), placas);
+
+        combo(*f)->setCurrentIndex(1);
+        combo(*f)->setCurrentIndex(2);  // the fleet is there: its items are made again
+        combo(*f)->setCurrentIndex(1);  // and left before they are in
+        QVERIFY(ok->isEnabled());
+        combo(*f)->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QCOMPARE(lista(*f)->count(), placas.size());
+        todos(*f)->setChecked(false);
+        lista(*f)->item(1)->setSelected(true);
+        janela.ler();
+        QCOMPARE(janela.valores().value(0), QStringLiteral("VS"));
+        QCOMPARE(j.s.conf.getVeiculo(janela.valores().value(1).toUInt()).getVeiplaca(), placas.at(1));
     }
 
     void formatos_data()

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
@@ -19,6 +20,7 @@
 #include "ui/admin/direitoslogin.h"
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/drivers/itenslista.h"
+#include "ui/drivers/montadoritens.h"
 
 namespace {
 
@@ -84,6 +86,17 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf) : QDialog(parent), conf
     connect(cadLoginDetalhe, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
     gruposNaoPerm.arvore->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     gruposPerm.arvore->setHeaderLabel(tr("Grupos de veículos permitidos:"));
+    // A timer, not a posted call: the event loop's other timers get their turn in between.
+    m_segundaLista = new QTimer(this);
+    m_segundaLista->setSingleShot(true);
+    m_segundaLista->setInterval(0);
+    connect(m_segundaLista, &QTimer::timeout, this, [this] {
+        montarVeiculos(veiculosPerm, montadorSim, this->conf->getLoginVeiculosDentro(m_logoidMostrado), m_paresSim);
+    });
+    montadorNao = new montadorItens(this);
+    montadorSim = new montadorItens(this);
+    for (montadorItens* m : {montadorNao, montadorSim})
+        connect(m, &montadorItens::pronta, this, &frmCadLogin::veiculosMontados);
     m_aguardo = new esperaResposta(this, conf);
     connect(m_aguardo, &esperaResposta::desistiu, this, &frmCadLogin::cargaInterrompida);
 }
@@ -275,10 +288,12 @@ void frmCadLogin::show()
     QDialog::show();
 }
 
+// Never while a load of the shown login is out: they would move or send another login's lists.
 void frmCadLogin::habilitarDirecionamento()
 {
+    const bool livre = direito(kBitDirecionamento) && !m_lendoVeiculos && !(m_aguardo && m_aguardo->ativa());
     for (QPushButton* b : {btnAtualizar, btnSelecionar, btnDesselecionar})
-        b->setEnabled(direito(kBitDirecionamento));
+        b->setEnabled(livre);
 }
 
 void frmCadLogin::limpar()
@@ -325,6 +340,7 @@ void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QLi
     const uint32_t logoid = current->data(Qt::UserRole).toUInt();
     m_logoidMostrado = logoid;
     m_temLogin = true;
+    travarVeiculos();
     m_ticketsCarga.clear();
     m_ticketsCarga.insert(conf->proximoTicket());
     emit getAssociacaoLoginVeiculo(this, logoid);
@@ -391,7 +407,7 @@ void frmCadLogin::on_btnAtualizar_clicked()
 void frmCadLogin::reenable_btnAtualizar()
 {
     btnAtualizar->setText(tr("Atualizar"));
-    btnAtualizar->setEnabled(true);
+    btnAtualizar->setEnabled(direito(kBitDirecionamento) && !m_lendoVeiculos && !m_aguardo->ativa());
 }
 
 void frmCadLogin::on_btnFechar_clicked()
@@ -409,27 +425,55 @@ void frmCadLogin::on_btnAddGrupo_clicked()
 
 // ---- the vehicles
 
+// A load under way is dropped; the lists shown stay until the new ones are in.
+void frmCadLogin::travarVeiculos()
+{
+    m_segundaLista->stop();
+    montadorNao->cancelar();
+    montadorSim->cancelar();
+    m_lendoVeiculos = true;
+    habilitarDirecionamento();
+}
+
+// One store read per turn of the event loop, each list's items made as soon as it is read.
 void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid)
 {
     if (!doLoginMostrado(ticket) || logoid != m_logoidMostrado)
         return;
-    preencher(veiculosNaoPerm, conf->getLoginVeiculosFora(logoid));
-    preencher(veiculosPerm, conf->getLoginVeiculosDentro(logoid));
+    travarVeiculos();
+    m_listasFaltando = 2;
+    montarVeiculos(veiculosNaoPerm, montadorNao, conf->getLoginVeiculosFora(logoid), m_paresNao);
+    m_segundaLista->start();
 }
 
-void frmCadLogin::preencher(listaVeiculos& l, const QList<QStringList>& linhas)
+// The items are made from the pairs alone, so a worker may make them.
+void frmCadLogin::montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas,
+                                 QList<par>& pares)
 {
-    l.lista->clear();
-    l.pares.clear();
-    l.pares.reserve(linhas.size());
-    QList<QListWidgetItem*> itens;
-    itens.reserve(linhas.size());
-    for (const QStringList& v : linhas) {
-        const QString texto = v.value(2) + QStringLiteral(" - ") + v.value(1);
-        itens << itemVeiculo(texto, v.value(0));
-        l.pares << par(v.value(0).toUInt(), texto);
-    }
-    itensLista::adicionar(l.lista, itens);
+    pares.clear();
+    pares.reserve(linhas.size());
+    for (const QStringList& v : linhas)
+        pares << par(v.value(0).toUInt(), v.value(2) + QStringLiteral(" - ") + v.value(1));
+    m->montar(pares.size(), [feitos = pares] {
+        QList<QListWidgetItem*> itens;
+        itens.reserve(feitos.size());
+        for (const par& p : feitos)
+            itens << itemVeiculo(p.second, p.first);
+        return itens;
+    }, l.lista->isSortingEnabled());
+}
+
+// Both lists go in in one step, once both are made.
+void frmCadLogin::veiculosMontados()
+{
+    if (--m_listasFaltando > 0)
+        return;
+    montadorItens::trocar(veiculosNaoPerm.lista, montadorNao->tomar());
+    montadorItens::trocar(veiculosPerm.lista, montadorSim->tomar());
+    veiculosNaoPerm.pares = std::exchange(m_paresNao, {});
+    veiculosPerm.pares = std::exchange(m_paresSim, {});
+    m_lendoVeiculos = false;
+    habilitarDirecionamento();
 }
 
 void frmCadLogin::moverVeiculos(listaVeiculos& de, listaVeiculos& para)
@@ -621,14 +665,16 @@ void frmCadLogin::refazerGrupos(arvoreGrupos& a)
 void frmCadLogin::cargaInterrompida()
 {
     m_ticketsCarga.clear();  // what comes late belongs to no load
+    travarVeiculos();
+    m_lendoVeiculos = false;
     liberarControles();
     lstwLogins->setCurrentRow(-1);
 }
 
-// A refused load of the shown login's groups frees the window as a lost one does.
+// A refused load of the shown login's lists frees the window as a lost one does.
 void frmCadLogin::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
 {
-    if (m_aguardo->ativa() && doLoginMostrado(nrTicket)) {
+    if ((m_aguardo->ativa() || m_lendoVeiculos) && doLoginMostrado(nrTicket)) {
         m_aguardo->terminar();
         cargaInterrompida();
     }

@@ -3,7 +3,8 @@
 // for the login chosen in the list the managing company's vehicles and the vehicle groups it
 // may see, moved between two lists and two trees and sent with "Atualizar". Answers of a load
 // asked for another login are dropped, and "Atualizar" sends for the login whose lists are
-// shown.
+// shown. A login's two vehicle lists are read from the store one per turn of the event loop,
+// their items made off it and both put in at once; until then "Atualizar" and the moves wait.
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -15,10 +16,12 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class cliConf;
 class frmCadLoginDetalhe;
+class montadorItens;
 class esperaResposta;
 
 class frmCadLogin : public QDialog
@@ -31,6 +34,8 @@ public:
     QList<uint32_t> veiculosPermitidos() const;
     QList<uint32_t> gruposPermitidos() const;
     esperaResposta* aguardo() const { return m_aguardo; }  // the group load's bound
+    // From the choice of a login until its two vehicle lists are in.
+    bool carregandoVeiculos() const { return m_lendoVeiculos; }
 
 public slots:
     void show();
@@ -98,7 +103,9 @@ private:
     void bloquearControles();
     void liberarControles();
 
-    void preencher(listaVeiculos& l, const QList<QStringList>& linhas);
+    void montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas, QList<par>& pares);
+    void veiculosMontados();
+    void travarVeiculos();
     void moverVeiculos(listaVeiculos& de, listaVeiculos& para);
     void filtrarVeiculos(listaVeiculos& l);
     void refazerVeiculos(listaVeiculos& l);
@@ -134,6 +141,13 @@ private:
     uint32_t m_logoidMostrado = 0;
     bool m_temLogin = false;
     QSet<uint16_t> m_ticketsCarga;
+    // The vehicle lists' load: a newer one (another login) drops the turns and items of an older.
+    bool m_lendoVeiculos = false;
+    QTimer* m_segundaLista = nullptr;  // the permitted list's read, a turn after the other's
+    int m_listasFaltando = 0;
+    montadorItens* montadorNao = nullptr;
+    montadorItens* montadorSim = nullptr;
+    QList<par> m_paresNao, m_paresSim;  // the lists' pairs, taken when both lists are in
     // The lists stay locked while a load of groups is out; a lost answer frees them after the
     // bound, with the login unselected so that choosing it again asks again.
     esperaResposta* m_aguardo = nullptr;

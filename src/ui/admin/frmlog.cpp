@@ -17,6 +17,7 @@
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/combofrota.h"
 
 namespace {
 
@@ -110,11 +111,13 @@ frmLog::frmLog(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
     grade->addWidget(rotulo("lblFormato", tr("Formato:")), 4, 0);
     grade->addWidget(cmbFormato, 4, 1, 1, 5);
 
-    auto* btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
+    m_frota = new comboFrota(cmbVeiculo, conf);
+    btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     auto* btnCancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     connect(btnOk, &QPushButton::clicked, this, &frmLog::on_btnOk_clicked);
+    connect(m_frota, &comboFrota::ocupado, btnOk, &QWidget::setDisabled);
     connect(btnCancelar, &QPushButton::clicked, this, &frmLog::reject);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -151,8 +154,7 @@ void frmLog::mostrar(QAction* act)
 
     cmbVeiculo->clear();
     cmbVeiculo->addItem(tr("Todos"), QStringLiteral("%"));
-    for (const dadosVeiculo& v : conf->getVeiculos())
-        cmbVeiculo->addItem(v.getVeiplaca(), v.getVeioid());
+    m_frota->carregar();
     emit getLogins(this);
     if (r && r->acao)
         emit getAcaoEmbarcadaMTC600(this);
@@ -195,6 +197,8 @@ void frmLog::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 
 void frmLog::on_btnOk_clicked()
 {
+    if (m_frota->carregando())
+        return;
     if (dtedtDataInicial->dateTime() > dtedtDataFinal->dateTime()) {
         conf->getApresentador().informacao(nullptr, tr("Aviso"), tr("A data inicial deverá ser inferior a data final!"));
         return;

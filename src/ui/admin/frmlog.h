@@ -1,7 +1,8 @@
 #pragma once
 // The filter of the service's five audit-log reports: a period, a quantity and, for some, a
 // vehicle or an AVD embedded action. The report is asked for on a temporary connection and
-// opens in the report viewer; the window closes once it is sent.
+// opens in the report viewer; the window closes once it is sent. The vehicles are read between
+// turns of the event loop, OK held until they are in.
 #include <QDialog>
 #include <QStringList>
 #include <cstdint>
@@ -10,8 +11,10 @@ class QAction;
 class QComboBox;
 class QDateTimeEdit;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class cliConf;
+class comboFrota;
 class tcpClient;
 
 class frmLog : public QDialog
@@ -54,4 +57,6 @@ private:
     QLabel* lblAcaoEmbarcadaAVD;
     QComboBox* cmbAcaoEmbarcadaAVD;
     QComboBox* cmbFormato;
+    QPushButton* btnOk;
+    comboFrota* m_frota;  // fills cmbVeiculo; OK waits for it
 };

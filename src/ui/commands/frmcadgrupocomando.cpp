@@ -20,6 +20,7 @@
 #include "store/dadosatuador.h"
 #include "store/dadosveiculo.h"
 #include "ui/alerts/sframeeventoitem.h"
+#include "ui/drivers/combofrota.h"
 #include "ui/commands/itensacao.h"
 
 namespace {
@@ -53,6 +54,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
       btnFechar(botao(this, "btnFechar", tr("&Fechar"), "fechar.png")),
       cboVeiculos(new QComboBox(this)),
       btnAplicar(botao(this, "btnAplicar", tr("&Aplicar"), nullptr)),
+      frotaVeiculos(new comboFrota(cboVeiculos, conf)),
       fraGrupoComando(new QFrame(this)),
       edtNome(new QLineEdit(fraGrupoComando)),
       chkInicioOperacao(new QCheckBox(tr("Executar o início de operação"), fraGrupoComando)),
@@ -108,6 +110,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAdicionar_clicked);
     connect(btnAplicar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAplicar_clicked);
+    connect(frotaVeiculos, &comboFrota::ocupado, btnAplicar, &QWidget::setDisabled);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoComando::btnSalvar_clicked);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadGrupoComando::btnExcluir_clicked);
     connect(lstwGrupoComando, &QListWidget::currentItemChanged, this, &frmCadGrupoComando::itemSelecionado);
@@ -154,9 +157,7 @@ void frmCadGrupoComando::limpar()
     edtNome->clear();
     cboVeiculos->clear();
     cboVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo& v : conf->getVeiculos())
-        if (v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24)
-            cboVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+    frotaVeiculos->carregar([](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24; });
     removerLinhas();
 }
 
@@ -326,6 +327,8 @@ void frmCadGrupoComando::btnExcluir_clicked()
 
 void frmCadGrupoComando::btnAplicar_clicked()
 {
+    if (frotaVeiculos->carregando())
+        return;
     QListWidgetItem* atual = lstwGrupoComando->currentItem();
     if (!atual) {
         informar(tr("é necessario selecionar um grupo de comandos!"));

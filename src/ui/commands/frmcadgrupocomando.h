@@ -19,6 +19,7 @@ class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
 class cliConf;
+class comboFrota;
 class sFrameEventoItem;
 
 class frmCadGrupoComando : public QDialog
@@ -74,6 +75,7 @@ private:
     QPushButton* btnFechar;
     QComboBox* cboVeiculos;
     QPushButton* btnAplicar;
+    comboFrota* frotaVeiculos;  // fills cboVeiculos between turns; "Aplicar" waits for it
     QFrame* fraGrupoComando;
     QLineEdit* edtNome;
     QCheckBox* chkInicioOperacao;

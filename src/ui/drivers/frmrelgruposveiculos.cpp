@@ -1,6 +1,8 @@
 #include "ui/drivers/frmrelgruposveiculos.h"
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
+#include "ui/drivers/montadoritens.h"
 #include "base/sdebug.h"
 #include "ui_frmrelgruposveiculos.h"
 
@@ -9,21 +11,45 @@ enum entrada { logins = 0, grupos = 1, veiculos = 2 };
 }
 
 FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget* parent, cliConf* conf, int32_t maximo)
-    : QWidget(parent), ui(new Ui::FrmRelGruposVeiculos), m_maximo(maximo), m_conf(conf)
+    : QWidget(parent), ui(new Ui::FrmRelGruposVeiculos), m_maximo(maximo), m_conf(conf),
+      m_leitor(new leitorFrota(this, conf)), m_montador(new montadorItens(this))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    ui->listWidget->setUniformItemSizes(true);  // plain rows: a whole fleet's layout in one measure
     ui->labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(m_maximo));
-    m_veiculos = m_conf->getVeiculos();
+    connect(m_leitor, &leitorFrota::pronto, this, &FrmRelGruposVeiculos::veiculosLidos);
+    connect(m_montador, &montadorItens::pronta, this, [this] {
+        montadorItens::trocar(ui->listWidget, m_montador->tomar());
+        avisar();
+    });
     lerLogins();
     ui->cbTodos->setChecked(true);
     ui->comboBox->addItem(tr("Logins"), logins);
     ui->comboBox->addItem(tr("Grupos"), grupos);
     ui->comboBox->addItem(tr("Veículos"), veiculos);
     ui->comboBox->setCurrentIndex(grupos);
+    m_leitor->ler();
 }
 
 FrmRelGruposVeiculos::~FrmRelGruposVeiculos() = default;
+
+void FrmRelGruposVeiculos::veiculosLidos()
+{
+    m_veiculos = m_leitor->tomar();
+    if (ui->comboBox->currentIndex() == veiculos)
+        on_comboBox_currentIndexChanged(veiculos);
+}
+
+// Busy while the vehicles are chosen to be shown and are not in the list yet.
+void FrmRelGruposVeiculos::avisar()
+{
+    const bool agora = ui->comboBox->currentIndex() == veiculos && (m_leitor->lendo() || m_montador->montando());
+    if (agora == m_carregando)
+        return;
+    m_carregando = agora;
+    emit ocupado(agora);
+}
 
 void FrmRelGruposVeiculos::lerLogins()
 {
@@ -57,6 +83,7 @@ QString FrmRelGruposVeiculos::getIdsSelecionados() const
 void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int index)
 {
     QListWidget* lista = ui->listWidget;
+    m_montador->cancelar();
     lista->clear();
     const auto adicionar = [lista](const QString& texto, const QVariant& id) {
         auto* item = new QListWidgetItem(texto, lista);
@@ -76,14 +103,24 @@ void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int index)
         }
         break;
     case veiculos:
-        for (const dadosVeiculo& v : qAsConst(m_veiculos)) {
-            if (v.getVeioid() != 0)
-                adicionar(v.getVeiplaca(), v.getVeioid());
-        }
+        if (!m_leitor->lendo())
+            m_montador->montar(m_veiculos.size(), [frota = m_veiculos] {
+                QList<QListWidgetItem*> itens;
+                itens.reserve(frota.size());
+                for (const dadosVeiculo& v : frota) {
+                    if (v.getVeioid() == 0)
+                        continue;
+                    auto* item = new QListWidgetItem(v.getVeiplaca());
+                    item->setData(Qt::UserRole, v.getVeioid());
+                    itens << item;
+                }
+                return itens;
+            }, false);
         break;
     default:
         break;
     }
+    avisar();
 }
 
 void FrmRelGruposVeiculos::on_cbTodos_toggled(bool marcado)

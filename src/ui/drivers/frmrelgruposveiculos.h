@@ -1,9 +1,12 @@
 #pragma once
 // The report filter of logins, vehicle groups or vehicles: the user picks the kind, then
 // either "Todos" or up to a maximum of items; the report window reads a two-letter selection
-// code and the chosen ids. Vehicles and logins come from the store when the widget is built;
-// the vehicle groups come from the service, and every answer of either list refreshes it.
+// code and the chosen ids. Logins come from the store when the widget is built and the
+// vehicles are read from it between turns of the event loop, their list items made off it;
+// ocupado(true) while the vehicles are shown but not yet in the list. The vehicle groups come
+// from the service, and every answer of either list refreshes it.
 #include <QList>
+#include <QVector>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -12,6 +15,8 @@
 #include "store/dadosveiculo.h"
 
 class cliConf;
+class leitorFrota;
+class montadorItens;
 namespace Ui {
 class FrmRelGruposVeiculos;
 }
@@ -27,6 +32,10 @@ public:
     QString getTipoSelecao() const;
     // The chosen ids joined by "," in the order they were chosen; empty with "Todos".
     QString getIdsSelecionados() const;
+    bool carregando() const { return m_carregando; }
+
+signals:
+    void ocupado(bool sim);
 
 public slots:
     void getLoginsOk(uint16_t nrTicket);
@@ -37,11 +46,16 @@ public slots:
 
 private:
     void lerLogins();
+    void veiculosLidos();
+    void avisar();
 
     std::unique_ptr<Ui::FrmRelGruposVeiculos> ui;
     int32_t m_maximo;
     cliConf* m_conf;
-    QList<dadosVeiculo> m_veiculos;
+    leitorFrota* m_leitor;
+    montadorItens* m_montador;
+    bool m_carregando = false;
+    QVector<dadosVeiculo> m_veiculos;
     QList<QStringList> m_logins;  // id, login, name: the password is never kept here
     QList<QStringList> m_grupos;  // id, name
 };

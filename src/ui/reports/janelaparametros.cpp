@@ -134,11 +134,23 @@ void janelaParametros::adicionarBotoes()
     auto* ok = new QPushButton(icone("ok.png"), tabelaMonitor::tr("&Ok"), m_dialogo.get());
     auto* cancelar = new QPushButton(icone("cancelar.png"), tabelaMonitor::tr("&Cancelar"), m_dialogo.get());
     ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setEnabled(m_ocupados.isEmpty());
+    m_ok = ok;
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     QObject::connect(ok, &QPushButton::clicked, m_dialogo.get(), &QDialog::accept);
     QObject::connect(cancelar, &QPushButton::clicked, m_dialogo.get(), &QDialog::reject);
     m_grade->addWidget(ok, m_ultimaLinha + 2, 2);
     m_grade->addWidget(cancelar, m_ultimaLinha + 2, 3);
+}
+
+void janelaParametros::ocupado(const QObject* quem, bool sim)
+{
+    if (sim)
+        m_ocupados.insert(quem);
+    else
+        m_ocupados.remove(quem);
+    if (m_ok)
+        m_ok->setEnabled(m_ocupados.isEmpty());
 }
 
 bool janelaParametros::executar()
@@ -166,5 +178,7 @@ void janelaParametros::ler()
     m_letras += QString(m_valores.size() - antes, QLatin1Char('s'));
     m_formato = m_formatos && m_formatos->count() > 0 ? static_cast<uint8_t>(m_formatos->currentData().toUInt()) : 0;
     m_opcoes.reset();
+    m_ok = nullptr;
+    m_ocupados.clear();
     m_dialogo.reset();
 }

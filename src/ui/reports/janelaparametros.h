@@ -4,6 +4,7 @@
 // allow, and the option groups a few reports add. Read once confirmed or not: every widget
 // gives its values as texts, in order, then goes.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -12,6 +13,8 @@
 class QComboBox;
 class QDialog;
 class QGridLayout;
+class QObject;
+class QPushButton;
 class QWidget;
 class cliConf;
 class opcoesJornada;
@@ -58,6 +61,9 @@ public:
     estadoRelatorios& estado() const;
     uint32_t reloid() const { return m_reloid; }
     int contadorDatas = 0;  // date fields built so far, for their starting dates
+    // A widget still filling itself holds "Ok" until it says it is done: a report is never
+    // asked for with a list that has not arrived.
+    void ocupado(const QObject* quem, bool sim);
 
 private:
     struct parametro {
@@ -80,6 +86,8 @@ private:
     QList<parametro> m_parametrosMontados;
     int m_ultimaLinha = 0;
     QComboBox* m_formatos = nullptr;
+    QPushButton* m_ok = nullptr;
+    QSet<const QObject*> m_ocupados;
     QComboBox* m_comandos = nullptr;  // report 15: the command filter
     std::unique_ptr<opcoesJornada> m_opcoes;
     QStringList m_valores;

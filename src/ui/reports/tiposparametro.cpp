@@ -16,6 +16,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/combofrota.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/scomboevento.h"
@@ -169,6 +170,7 @@ QWidget* criarFiltroGrupos(janelaParametros& j, const itemParametro& i)
 {
     const int maximo = numero(i.t2);
     auto* f = new FrmRelGruposVeiculos(j.dialogo(), j.conf(), maximo == 0 ? 5 : maximo);
+    QObject::connect(f, &FrmRelGruposVeiculos::ocupado, f, [&j, f](bool sim) { j.ocupado(f, sim); });
     QObject::connect(j.conf(), &cliConf::getLoginsOk, f, &FrmRelGruposVeiculos::getLoginsOk);
     QObject::connect(j.conf(), &cliConf::carregarGrupoVeiculosOk, f, &FrmRelGruposVeiculos::carregarGrupoVeiculosOk);
     j.conf()->solicitarLogins(j.grade());
@@ -305,14 +307,8 @@ QComboBox* novoCombo(janelaParametros& j, int tipo)
         estado.semMotoristaGenerico = false;
         break;
     }
-    case 5: {
-        const QList<dadosVeiculo> veiculos = conf->getVeiculos();
-        if (!veiculos.isEmpty())
-            entradas << qMakePair(tabelaMonitor::tr("Todas"), QVariant(0));
-        for (const dadosVeiculo& v : veiculos)
-            entradas << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
+    case 5:  // the fleet, read between turns of the event loop once the combo is there
         break;
-    }
     case 6: {
         entradas << qMakePair(tabelaMonitor::tr("Selecione um grupo de motoristas"), QVariant(0));
         const QList<QStringList> grupos = conf->getGrupoMotorista();
@@ -335,6 +331,11 @@ QComboBox* novoCombo(janelaParametros& j, int tipo)
     QObject::connect(combo, &QComboBox::currentTextChanged, combo, &sComboEvento::setToolTip);
     for (const auto& e : entradas)
         combo->addItem(e.first, e.second);
+    if (tipo == 5) {
+        auto* frota = new comboFrota(combo, conf);
+        QObject::connect(frota, &comboFrota::ocupado, combo, [&j, frota](bool sim) { j.ocupado(frota, sim); });
+        frota->carregar({}, {qMakePair(tabelaMonitor::tr("Todas"), QVariant(0))});
+    }
     return combo;
 }
 
