@@ -201,6 +201,8 @@ QList<dadosOcorrencia> ocorrenciasDoVeiculo(cliConf& conf, uint32_t veioid, int 
                              m.getOcovideostatus());
     }
     return l;
+}
+
 // Best of three of an action that needs fresh set-up each time (not timed).
 medida melhorPreparada(const std::function<void()>& preparar, const std::function<void()>& acao)
 {
@@ -546,7 +548,7 @@ int main(int argc, char** argv)
                 ++aceitos;
         });
         int linhas = 0;
-        const auto carregada = [&] { return !o.aguarde->isVisible() && o.listaAreas->rowCount() >= linhas; };
+        const auto carregada = [&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= linhas; };
         linhas = 3 * AREAS;
         const medida abrir = melhor([&] {
             o.exibir();
@@ -566,7 +568,7 @@ int main(int argc, char** argv)
         const medida importar = melhor([&] {
             const QByteArray novas = arquivoAreas(AREAS, ++lote);
             aceitos = 0;
-            linhas = o.listaAreas->rowCount() + AREAS;
+            linhas = o.modelo->rowCount() + AREAS;
             o.processarArquivoImportacao(novas, QStringLiteral("areas.txt"));
             clienteHeadless::esperar([&] { return aceitos >= AREAS && carregada(); }, 600000);
         });

@@ -1,0 +1,141 @@
+#include "ui/areas/modeloareasonline.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+
+QString modeloAreasOnline::textoData(const QString& valor, QDateTime* quando)
+{
+    *quando = QDateTime::fromString(valor, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return quando->isValid() ? QLocale::system().toString(*quando, QLocale::ShortFormat) : QString();
+}
+
+modeloAreasOnline::modeloAreasOnline(QObject* parent) : QAbstractTableModel(parent) {}
+
+int modeloAreasOnline::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : linhas.size(); }
+
+int modeloAreasOnline::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : kColunas; }
+
+QVariant modeloAreasOnline::data(const QModelIndex& indice, int papel) const
+{
+    if (!indice.isValid() || indice.row() >= linhas.size() || indice.column() >= kColunas)
+        return QVariant();
+    const linha& l = linhas.at(indice.row());
+    if (papel == Qt::DisplayRole)
+        return l.textos[indice.column()];
+    if (papel == Qt::UserRole && indice.column() == colTipo)
+        return int(l.id);
+    if (papel == Qt::UserRole && indice.column() == colData)
+        return l.data;
+    return QVariant();
+}
+
+QVariant modeloAreasOnline::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole && secao >= 0 && secao < cabecalhos.size())
+        return cabecalhos.at(secao);
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+void modeloAreasOnline::setCabecalhos(const QStringList& textos)
+{
+    cabecalhos = textos;
+    emit headerDataChanged(Qt::Horizontal, 0, kColunas - 1);
+}
+
+void modeloAreasOnline::limpar()
+{
+    beginResetModel();
+    linhas.clear();
+    postosPorColuna.clear();
+    endResetModel();
+}
+
+void modeloAreasOnline::acrescentar(const QVector<linha>& novas)
+{
+    if (novas.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), linhas.size(), linhas.size() + novas.size() - 1);
+    linhas += novas;
+    postosPorColuna.clear();
+    endInsertRows();
+}
+
+// Texts in the order localeAwareCompare gives (the same collator), each distinct text keyed
+// once; equal texts share a place so the sort below keeps their order.
+const QVector<int>& modeloAreasOnline::postos(int coluna)
+{
+    auto achado = postosPorColuna.constFind(coluna);
+    if (achado != postosPorColuna.constEnd())
+        return *achado;
+    QVector<int> r(linhas.size());
+    if (coluna == colData) {
+        QVector<int> ordem(linhas.size());
+        std::iota(ordem.begin(), ordem.end(), 0);
+        std::stable_sort(ordem.begin(), ordem.end(),
+                         [this](int a, int b) { return linhas.at(a).data < linhas.at(b).data; });
+        int posto = 0;
+        for (int i = 0; i < ordem.size(); ++i) {
+            if (i > 0 && linhas.at(ordem[i - 1]).data < linhas.at(ordem[i]).data)
+                ++posto;
+            r[ordem[i]] = posto;
+        }
+    } else {
+        QHash<QString, int> distintos;
+        for (const linha& l : linhas)
+            distintos.insert(l.textos[coluna], 0);
+        // localeAwareCompare's own collator: the system locale's.
+        const QCollator collator(QLocale::system().collation());
+        QVector<QPair<QCollatorSortKey, QString>> chaves;
+        chaves.reserve(distintos.size());
+        for (auto i = distintos.cbegin(); i != distintos.cend(); ++i)
+            chaves.append(qMakePair(collator.sortKey(i.key()), i.key()));
+        std::sort(chaves.begin(), chaves.end(),
+                  [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        int posto = 0;
+        for (int i = 0; i < chaves.size(); ++i) {
+            if (i > 0 && chaves[i - 1].first.compare(chaves[i].first) < 0)
+                ++posto;
+            distintos[chaves[i].second] = posto;
+        }
+        for (int i = 0; i < linhas.size(); ++i)
+            r[i] = distintos.value(linhas.at(i).textos[coluna]);
+    }
+    return *postosPorColuna.insert(coluna, r);
+}
+
+void modeloAreasOnline::sort(int coluna, Qt::SortOrder ordem)
+{
+    if (coluna < 0 || coluna >= kColunas || linhas.size() < 2)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QVector<int> p = postos(coluna);
+    QVector<int> ordemNova(linhas.size());
+    std::iota(ordemNova.begin(), ordemNova.end(), 0);
+    if (ordem == Qt::AscendingOrder)
+        std::stable_sort(ordemNova.begin(), ordemNova.end(), [&p](int a, int b) { return p[a] < p[b]; });
+    else
+        std::stable_sort(ordemNova.begin(), ordemNova.end(), [&p](int a, int b) { return p[b] < p[a]; });
+    QVector<linha> novas;
+    novas.reserve(linhas.size());
+    QVector<int> destino(linhas.size());
+    for (int i = 0; i < ordemNova.size(); ++i) {
+        novas.append(linhas.at(ordemNova[i]));
+        destino[ordemNova[i]] = i;
+    }
+    for (auto c = postosPorColuna.begin(); c != postosPorColuna.end(); ++c) {
+        QVector<int> reordenados(linhas.size());
+        for (int i = 0; i < ordemNova.size(); ++i)
+            reordenados[i] = c->at(ordemNova[i]);
+        *c = reordenados;
+    }
+    linhas = novas;
+    const QModelIndexList antes = persistentIndexList();
+    QModelIndexList depois;
+    depois.reserve(antes.size());
+    for (const QModelIndex& i : antes)
+        depois << index(destino.at(i.row()), i.column());
+    changePersistentIndexList(antes, depois);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
