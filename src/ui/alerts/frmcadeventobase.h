@@ -117,6 +117,8 @@ protected:
     EmbarqueAguarde* espera() const { return m_espera.get(); }
 public:
     esperaResposta* aguardo() const { return m_aguardo; }  // null for a family that does not wait
+    // The chosen alert's vehicle lists are being read; moving and saving wait for them.
+    bool carregandoVeiculos() const { return m_carregandoVeiculos; }
 
 protected:
 
@@ -156,6 +158,10 @@ private:
     void removerLinha(QVBoxLayout* painel, QWidget* w);
     void mensagem(const QString& texto, bool critica);
     uint32_t eveoidAtual() const;
+    // Empties both vehicle lists and drops a read under way.
+    void esvaziarVeiculos();
+    void lerSegundaLista(uint32_t eveoid, int leitura);
+    void veiculosProntos(bool prontos);
 
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out
@@ -163,4 +169,7 @@ private:
     QVBoxLayout* m_linhasAcao = nullptr;
     estado m_estado = estado::vista;
     bool m_listaVelha = false;  // the store changed while the list could not be reloaded
+    bool m_carregandoVeiculos = false;
+    int m_leituraVeiculos = 0;  // a newer choice drops the end of an older read
+    QList<QStringList> m_foraLido;  // the first list, until the second is read
 };
