@@ -597,6 +597,22 @@ private slots:
         QVERIFY(c.last().contains(QStringLiteral("https://mapa")));
     }
 
+    // The dates read by hand agree with QDateTime's own reading of the service's format.
+    void dataDaArea()
+    {
+        for (const char* v : {"2025-01-15 07:45:00", "2024-02-29 23:59:59", "2025-02-29 10:00:00", "2025-13-01 10:00:00",
+                              "2025-01-15 24:00:00", "2025-01-15 07:60:00", "15/01/2025", "2025-01-15T07:45:00",
+                              "2025-01-15 07:45", "2025-01-15 07:45:00 ", " 2025-01-15 07:45:0", "2025-1a-15 07:45:00",
+                              "0000-01-01 00:00:00", ""}) {
+            const QString valor = QString::fromLatin1(v);
+            const QDateTime esperado = QDateTime::fromString(valor, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            QDateTime quando;
+            const QString texto = modeloAreasOnline::textoData(valor, &quando);
+            QCOMPARE(quando, esperado);
+            QCOMPARE(texto, esperado.isValid() ? QLocale::system().toString(esperado, QLocale::ShortFormat) : QString());
+        }
+    }
+
     // The list sorts as a sorted table of items would: stable, texts by locale, dates by value;
     // a selected row stays selected wherever it moves.
     void modeloOrdenaComoTabela()

@@ -306,34 +306,40 @@ void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetIt
     SLOG(LOG_ES, "eventoSelecionado()");
     const uint32_t id = current->data(Qt::UserRole).toUInt();
     // Each read of a whole fleet takes a good part of a turn: one read a turn, both lists
-    // shown together, and nothing moved or saved before they are there.
+    // shown together a turn later, and nothing moved or saved before they are there.
     esvaziarVeiculos();
     veiculosProntos(false);
     m_foraLido = conf->getEventoVeiculosFora(id, politica.tipo);
-    auto* seguinte = new QTimer(this);
-    seguinte->setSingleShot(true);
-    connect(seguinte, &QTimer::timeout, this, [this, seguinte, id, leitura = m_leituraVeiculos] {
-        seguinte->deleteLater();
-        lerSegundaLista(id, leitura);
+    depois(m_leituraVeiculos, [this, id] {
+        m_dentroLido = conf->getEventoVeiculosDentro(id, politica.tipo);
+        depois(m_leituraVeiculos, [this] {
+            veiculosFora->definir(m_foraLido);
+            veiculosDentro->definir(m_dentroLido);
+            m_foraLido.clear();
+            m_dentroLido.clear();
+            veiculosProntos(true);
+        });
     });
-    seguinte->start(0);
 }
 
-void frmCadEventoBase::lerSegundaLista(uint32_t eveoid, int leitura)
+// A timer, not a posted call: the timers due meanwhile run first.
+void frmCadEventoBase::depois(int leitura, const std::function<void()>& passo)
 {
-    if (leitura != m_leituraVeiculos)
-        return;
-    const QList<QStringList> dentro = conf->getEventoVeiculosDentro(eveoid, politica.tipo);
-    veiculosFora->definir(m_foraLido);
-    veiculosDentro->definir(dentro);
-    m_foraLido.clear();
-    veiculosProntos(true);
+    auto* seguinte = new QTimer(this);
+    seguinte->setSingleShot(true);
+    connect(seguinte, &QTimer::timeout, this, [this, seguinte, leitura, passo] {
+        seguinte->deleteLater();
+        if (leitura == m_leituraVeiculos)
+            passo();
+    });
+    seguinte->start(0);
 }
 
 void frmCadEventoBase::esvaziarVeiculos()
 {
     ++m_leituraVeiculos;
     m_foraLido.clear();
+    m_dentroLido.clear();
     veiculosFora->limpar();
     veiculosDentro->limpar();
     veiculosProntos(true);

@@ -20,6 +20,7 @@
 #include <QPair>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ui/alerts/politicaalerta.h"
@@ -160,7 +161,8 @@ private:
     uint32_t eveoidAtual() const;
     // Empties both vehicle lists and drops a read under way.
     void esvaziarVeiculos();
-    void lerSegundaLista(uint32_t eveoid, int leitura);
+    // `passo` on a later turn, unless another read started meanwhile.
+    void depois(int leitura, const std::function<void()>& passo);
     void veiculosProntos(bool prontos);
 
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
@@ -171,5 +173,5 @@ private:
     bool m_listaVelha = false;  // the store changed while the list could not be reloaded
     bool m_carregandoVeiculos = false;
     int m_leituraVeiculos = 0;  // a newer choice drops the end of an older read
-    QList<QStringList> m_foraLido;  // the first list, until the second is read
+    QList<QStringList> m_foraLido, m_dentroLido;  // read, not shown yet
 };

@@ -5,10 +5,37 @@
 #include <algorithm>
 #include <numeric>
 
+// Read by hand: QDateTime::fromString with a format costs tens of microseconds a call, most
+// of the list's load at 15,000 areas. Only the exact "yyyy-MM-dd HH:mm:ss" form is a date.
 QString modeloAreasOnline::textoData(const QString& valor, QDateTime* quando)
 {
-    *quando = QDateTime::fromString(valor, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return quando->isValid() ? QLocale::system().toString(*quando, QLocale::ShortFormat) : QString();
+    *quando = QDateTime();
+    static const char forma[] = "dddd-dd-dd dd:dd:dd";
+    if (valor.size() != int(sizeof forma) - 1)
+        return QString();
+    int campos[6] = {0, 0, 0, 0, 0, 0};
+    int campo = 0;
+    for (int i = 0; i < valor.size(); ++i) {
+        const QChar c = valor.at(i);
+        if (forma[i] != 'd') {
+            if (c != QLatin1Char(forma[i]))
+                return QString();
+            ++campo;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            campos[campo] = campos[campo] * 10 + (c.unicode() - '0');
+        } else {
+            return QString();
+        }
+    }
+    const QDate dia(campos[0], campos[1], campos[2]);
+    const QTime hora(campos[3], campos[4], campos[5]);
+    if (!dia.isValid() || !hora.isValid())
+        return QString();
+    *quando = QDateTime(dia, hora);
+    if (!quando->isValid())
+        return QString();
+    static thread_local const QLocale sistema = QLocale::system();
+    return sistema.toString(*quando, QLocale::ShortFormat);
 }
 
 modeloAreasOnline::modeloAreasOnline(QObject* parent) : QAbstractTableModel(parent) {}
