@@ -644,6 +644,7 @@ private slots:
             return r;
         };
         // A chain of sorts, so that ties show the order the previous sort left.
+        QList<uint32_t> esperadoDesc;
         for (const Qt::SortOrder ordem : {Qt::DescendingOrder, Qt::AscendingOrder, Qt::DescendingOrder}) {
             m.sort(0, ordem);
             referencia.sortItems(0, ordem);
@@ -651,6 +652,7 @@ private slots:
             for (int i = 0; i < referencia.rowCount(); ++i)
                 esperado << referencia.item(i, 1)->text().toUInt();
             QCOMPARE(ids(), esperado);
+            esperadoDesc = esperado;
         }
         QList<uint32_t> porData = ids();
         std::stable_sort(porData.begin(), porData.end(), [&linhas](uint32_t a, uint32_t b) {
@@ -663,6 +665,23 @@ private slots:
         const QModelIndexList escolhidas = v.selectionModel()->selectedRows();
         QCOMPARE(escolhidas.size(), 1);
         QCOMPARE(m.id(escolhidas.first().row()), 6u);
+        // Filtered, the shown rows follow a sort and the selection follows its row; every
+        // row's text is still there for the copy's name check.
+        m.filtrar(QStringLiteral("rE"));
+        v.selectRow(0);
+        const uint32_t escolhida = m.id(0);
+        m.sort(0, Qt::DescendingOrder);
+        QList<uint32_t> mostradas;
+        for (const uint32_t id : esperadoDesc)
+            if (logins[int(id)].contains(QLatin1String("re"), Qt::CaseInsensitive))
+                mostradas << id;
+        QCOMPARE(ids(), mostradas);
+        QCOMPARE(v.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(m.id(v.selectionModel()->selectedRows().first().row()), escolhida);
+        QCOMPARE(mostradas.size(), 2);
+        QCOMPARE(m.textosDeTodas(0).size(), 7);
+        m.tirarFiltro();
+        QCOMPARE(m.rowCount(), logins.size());
     }
 
     void onlineCarregaAsTresListas()
@@ -685,16 +704,19 @@ private slots:
         QDateTime quando;
         QVERIFY(modeloAreasOnline::textoData(QStringLiteral("15/01/2025"), &quando).isEmpty());
         // The filter looks at the shown texts; "Selecionar Todos" shows every row again.
+        int avd = 0;
+        for (int i = 0; i < m->rowCount(); ++i)
+            avd += m->texto(i, FrmCadAreaOnline::colTipo) == QLatin1String("AREA AVD") ? 1 : 0;
+        QVERIFY(avd > 0);
+        const int larguraNome = t->columnWidth(FrmCadAreaOnline::colNome);
         o->lnFiltro->setText(QStringLiteral("avd"));
         o->on_btnFiltrar_clicked();
-        int visiveis = 0, avd = 0;
-        for (int i = 0; i < m->rowCount(); ++i) {
-            visiveis += t->isRowHidden(i) ? 0 : 1;
-            avd += m->texto(i, FrmCadAreaOnline::colTipo) == QLatin1String("AREA AVD") ? 1 : 0;
-        }
-        QVERIFY(avd > 0);
-        QCOMPARE(visiveis, avd);
+        QCOMPARE(m->rowCount(), avd);
+        for (int i = 0; i < m->rowCount(); ++i)
+            QCOMPARE(m->texto(i, FrmCadAreaOnline::colTipo), QStringLiteral("AREA AVD"));
+        QCOMPARE(t->columnWidth(FrmCadAreaOnline::colNome), larguraNome);
         o->on_btnSelecionarTudo_clicked();
+        QCOMPARE(m->rowCount(), 47);
         QCOMPARE(t->selectionModel()->selectedRows().size(), m->rowCount());
         // A refused list closes the wait box.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));

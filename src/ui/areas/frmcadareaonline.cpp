@@ -340,27 +340,18 @@ void FrmCadAreaOnline::on_btnExcluir_clicked()
 
 // ---- filter
 
+// The model shows only the matching rows: hiding thousands of rows one by one in the view
+// would hold the loop for most of a second.
 void FrmCadAreaOnline::on_btnFiltrar_clicked()
 {
     listaAreas->clearSelection();
-    listaAreas->setSortingEnabled(false);
-    const QString texto = lnFiltro->text();
-    for (int linha = 0; linha < modelo->rowCount(); ++linha) {
-        bool mostra = false;
-        for (int c = 0; c < modeloAreasOnline::kColunas && !mostra; ++c)
-            mostra = modelo->texto(linha, c).contains(texto, Qt::CaseInsensitive);
-        listaAreas->setRowHidden(linha, !mostra);
-    }
-    listaAreas->setSortingEnabled(true);
+    modelo->filtrar(lnFiltro->text());
 }
 
 void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
 {
     listaAreas->clearSelection();
-    listaAreas->setSortingEnabled(false);
-    for (int linha = 0; linha < modelo->rowCount(); ++linha)
-        listaAreas->setRowHidden(linha, false);
-    listaAreas->setSortingEnabled(true);
+    modelo->tirarFiltro();
     lnFiltro->clear();
 }
 
@@ -398,9 +389,7 @@ void FrmCadAreaOnline::on_btnCopiar_clicked()
             if (areasCentrais[i].value(0).toUInt() == area.id)
                 nome = areasCentrais[i].value(1);
     }
-    QSet<QString> existentes;
-    for (int linha = 0; linha < modelo->rowCount(); ++linha)
-        existentes.insert(modelo->texto(linha, colNome));
+    const QSet<QString> existentes = modelo->textosDeTodas(colNome);
     frmCopia->prepararCopia(area, nome, existentes);
     if (frmCopia->exec() != QDialog::Accepted)
         return;

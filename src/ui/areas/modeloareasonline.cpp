@@ -40,15 +40,18 @@ QString modeloAreasOnline::textoData(const QString& valor, QDateTime* quando)
 
 modeloAreasOnline::modeloAreasOnline(QObject* parent) : QAbstractTableModel(parent) {}
 
-int modeloAreasOnline::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : linhas.size(); }
+int modeloAreasOnline::rowCount(const QModelIndex& pai) const
+{
+    return pai.isValid() ? 0 : filtrado ? mostradas.size() : linhas.size();
+}
 
 int modeloAreasOnline::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : kColunas; }
 
 QVariant modeloAreasOnline::data(const QModelIndex& indice, int papel) const
 {
-    if (!indice.isValid() || indice.row() >= linhas.size() || indice.column() >= kColunas)
+    if (!indice.isValid() || indice.row() >= rowCount() || indice.column() >= kColunas)
         return QVariant();
-    const linha& l = linhas.at(indice.row());
+    const linha& l = linhas.at(real(indice.row()));
     if (papel == Qt::DisplayRole)
         return l.textos[indice.column()];
     if (papel == Qt::UserRole && indice.column() == colTipo)
@@ -76,13 +79,76 @@ void modeloAreasOnline::limpar()
     beginResetModel();
     linhas.clear();
     postosPorColuna.clear();
+    filtrado = false;
+    filtro.clear();
+    mostradas.clear();
     endResetModel();
+}
+
+bool modeloAreasOnline::passa(const linha& l) const
+{
+    for (const QString& t : l.textos)
+        if (t.contains(filtro, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QVector<int> modeloAreasOnline::filtradas() const
+{
+    QVector<int> r;
+    for (int i = 0; i < linhas.size(); ++i)
+        if (passa(linhas.at(i)))
+            r << i;
+    return r;
+}
+
+void modeloAreasOnline::trocarMostradas(bool filtrar, const QVector<int>& novas)
+{
+    if (rowCount() > 0) {
+        beginRemoveRows(QModelIndex(), 0, rowCount() - 1);
+        filtrado = true;
+        mostradas.clear();
+        endRemoveRows();
+    }
+    const int quantas = filtrar ? novas.size() : linhas.size();
+    if (quantas > 0)
+        beginInsertRows(QModelIndex(), 0, quantas - 1);
+    filtrado = filtrar;
+    mostradas = novas;
+    if (quantas > 0)
+        endInsertRows();
+}
+
+void modeloAreasOnline::filtrar(const QString& texto)
+{
+    filtro = texto;
+    trocarMostradas(true, filtradas());
+}
+
+void modeloAreasOnline::tirarFiltro()
+{
+    filtro.clear();
+    trocarMostradas(false, {});
+}
+
+QSet<QString> modeloAreasOnline::textosDeTodas(int coluna) const
+{
+    QSet<QString> r;
+    for (const linha& l : linhas)
+        r.insert(l.textos[coluna]);
+    return r;
 }
 
 void modeloAreasOnline::acrescentar(const QVector<linha>& novas)
 {
     if (novas.isEmpty())
         return;
+    if (filtrado) {
+        linhas += novas;
+        postosPorColuna.clear();
+        trocarMostradas(true, filtradas());
+        return;
+    }
     beginInsertRows(QModelIndex(), linhas.size(), linhas.size() + novas.size() - 1);
     linhas += novas;
     postosPorColuna.clear();
@@ -157,12 +223,31 @@ void modeloAreasOnline::sort(int coluna, Qt::SortOrder ordem)
             reordenados[i] = c->at(ordemNova[i]);
         *c = reordenados;
     }
+    // While filtered, the same rows stay shown, in the new order.
+    QVector<int> aposSort;  // shown row before -> shown row after
+    if (filtrado) {
+        QVector<bool> mostra(linhas.size(), false);
+        for (int r : mostradas)
+            mostra[destino.at(r)] = true;
+        QVector<int> posicao(linhas.size(), -1);  // list row after -> shown row after
+        QVector<int> novasMostradas;
+        novasMostradas.reserve(mostradas.size());
+        for (int i = 0; i < mostra.size(); ++i)
+            if (mostra.at(i)) {
+                posicao[i] = novasMostradas.size();
+                novasMostradas << i;
+            }
+        aposSort.reserve(mostradas.size());
+        for (int r : mostradas)
+            aposSort << posicao.at(destino.at(r));
+        mostradas = novasMostradas;
+    }
     linhas = novas;
     const QModelIndexList antes = persistentIndexList();
     QModelIndexList depois;
     depois.reserve(antes.size());
     for (const QModelIndex& i : antes)
-        depois << index(destino.at(i.row()), i.column());
+        depois << index(filtrado ? aposSort.at(i.row()) : destino.at(i.row()), i.column());
     changePersistentIndexList(antes, depois);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -36,13 +37,27 @@ public:
     void setCabecalhos(const QStringList& textos);
     void limpar();
     void acrescentar(const QVector<linha>& novas);
-    const QString& texto(int l, int coluna) const { return linhas.at(l).textos[coluna]; }
-    uint32_t id(int l) const { return linhas.at(l).id; }
+    // Only the rows with a text that holds `texto` (any case) are shown, until tirarFiltro().
+    void filtrar(const QString& texto);
+    void tirarFiltro();
+    // Of a shown row.
+    const QString& texto(int l, int coluna) const { return linhas.at(real(l)).textos[coluna]; }
+    uint32_t id(int l) const { return linhas.at(real(l)).id; }
+    // A column's texts over every row, shown or not.
+    QSet<QString> textosDeTodas(int coluna) const;
 
 private:
+    int real(int l) const { return filtrado ? mostradas.at(l) : l; }
+    bool passa(const linha& l) const;
+    QVector<int> filtradas() const;
+    // The shown rows replaced whole: removed and inserted, so the columns keep their widths.
+    void trocarMostradas(bool filtrar, const QVector<int>& novas);
     const QVector<int>& postos(int coluna);  // each row's place in the column's order
 
     QVector<linha> linhas;
     QStringList cabecalhos;
+    bool filtrado = false;
+    QString filtro;
+    QVector<int> mostradas;  // while filtered: the shown rows, in list order
     QHash<int, QVector<int>> postosPorColuna;  // dropped whenever the rows change
 };
