@@ -608,7 +608,9 @@ private slots:
             const QDateTime esperado = QDateTime::fromString(valor, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             QDateTime quando;
             const QString texto = modeloAreasOnline::textoData(valor, &quando);
-            QCOMPARE(quando, esperado);
+            QCOMPARE(quando.isValid(), esperado.isValid());
+            QCOMPARE(quando.date(), esperado.date());
+            QCOMPARE(quando.time(), esperado.time());
             QCOMPARE(texto, esperado.isValid() ? QLocale::system().toString(esperado, QLocale::ShortFormat) : QString());
         }
     }

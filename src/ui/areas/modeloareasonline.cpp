@@ -31,9 +31,9 @@ QString modeloAreasOnline::textoData(const QString& valor, QDateTime* quando)
     const QTime hora(campos[3], campos[4], campos[5]);
     if (!dia.isValid() || !hora.isValid())
         return QString();
-    *quando = QDateTime(dia, hora);
-    if (!quando->isValid())
-        return QString();
+    // Kept as the wall-clock value it is: a local-time QDateTime asks the zone of every row
+    // (most of the load when TZ is unset), and local times compare by these fields anyway.
+    *quando = QDateTime(dia, hora, Qt::UTC);
     static thread_local const QLocale sistema = QLocale::system();
     return sistema.toString(*quando, QLocale::ShortFormat);
 }

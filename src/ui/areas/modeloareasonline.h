@@ -21,7 +21,7 @@ public:
     struct linha {
         uint32_t id = 0;
         QString textos[kColunas];
-        QDateTime data;  // the last column sorts by it
+        QDateTime data;  // the last column sorts by it: the text's date and time, as UTC
     };
     // A "yyyy-MM-dd HH:mm:ss" value as the system's short date-time; empty when it isn't one.
     static QString textoData(const QString& valor, QDateTime* quando);
