@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTableView>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <memory>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
@@ -124,6 +126,7 @@ void FrmCadAreaOnline::fecharAguarde()
 void FrmCadAreaOnline::exibir()
 {
     cancelarRecarga = false;
+    ++cargaLinhas;
     modelo->limpar();
     lnFiltro->clear();
     show();
@@ -155,18 +158,51 @@ void FrmCadAreaOnline::acrescentarLinhas(const QVector<modeloAreasOnline::linha>
     listaAreas->setSortingEnabled(true);
 }
 
+// A kind's rows are made a few milliseconds at a time between turns of the loop (tens of
+// thousands after imports), then put in the list in one step; a new load drops them.
+void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
+                                    const std::function<void()>& depois)
+{
+    const int carga = cargaLinhas;
+    auto linhas = std::make_shared<QVector<modeloAreasOnline::linha>>();
+    linhas->reserve(total);
+    auto passo = std::make_shared<std::function<void()>>();
+    *passo = [this, carga, total, fazer, depois, linhas, passo] {
+        if (carga != cargaLinhas) {
+            *passo = nullptr;  // let the closure go
+            return;
+        }
+        QElapsedTimer relogio;
+        relogio.start();
+        while (linhas->size() < total && relogio.elapsed() < 8)
+            for (int n = 0; n < 200 && linhas->size() < total; ++n)
+                linhas->append(fazer(linhas->size()));
+        if (linhas->size() < total) {
+            QTimer::singleShot(0, this, *passo);
+            return;
+        }
+        acrescentarLinhas(*linhas);
+        const std::function<void()> fim = depois;
+        *passo = nullptr;
+        fim();
+    };
+    const std::function<void()> primeiro = *passo;  // a copy: the step may empty *passo
+    primeiro();
+}
+
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
 {
     if (!propria(ticket))
         return;
     areasAvd = conf->getAreasAvd();
-    QVector<modeloAreasOnline::linha> linhas;
-    linhas.reserve(areasAvd.size());
-    for (const dadosAreaAvd& a : areasAvd)
-        linhas << novaLinha(a.getAreavdoid(), kAreaAvd, a.getAreavdlogin(), a.getAreavdnome(), a.getAreavdclasse() == 1,
-                            a.getAreavdregra(), a.getAreavddt_alteracao());
-    acrescentarLinhas(linhas);
-    emit getAreas(this);
+    montarLinhas(
+        areasAvd.size(),
+        [this](int i) {
+            const dadosAreaAvd& a = areasAvd.at(i);
+            return novaLinha(a.getAreavdoid(), kAreaAvd, a.getAreavdlogin(), a.getAreavdnome(),
+                             a.getAreavdclasse() == 1, a.getAreavdregra(), a.getAreavddt_alteracao());
+        },
+        [this] { emit getAreas(this); });
 }
 
 void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
@@ -174,16 +210,17 @@ void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
     if (!propria(ticket))
         return;
     areasCentrais = conf->getAreas();
-    QVector<modeloAreasOnline::linha> linhas;
-    linhas.reserve(areasCentrais.size());
-    for (int i = 1; i < areasCentrais.size(); ++i) {
-        const QStringList& l = areasCentrais.at(i);
-        linhas << novaLinha(l.value(0).toUInt(), kArea, l.value(3), l.value(1), l.value(6) == QLatin1String("1"),
-                            l.value(5) == QLatin1String("1"), l.value(4));
-    }
-    acrescentarLinhas(linhas);
-    listaAreas->sortByColumn(colClasse, Qt::DescendingOrder);
-    emit getAreaCircular(this);
+    montarLinhas(
+        qMax(0, areasCentrais.size() - 1),
+        [this](int i) {
+            const QStringList& l = areasCentrais.at(i + 1);
+            return novaLinha(l.value(0).toUInt(), kArea, l.value(3), l.value(1), l.value(6) == QLatin1String("1"),
+                             l.value(5) == QLatin1String("1"), l.value(4));
+        },
+        [this] {
+            listaAreas->sortByColumn(colClasse, Qt::DescendingOrder);
+            emit getAreaCircular(this);
+        });
 }
 
 void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
@@ -191,12 +228,18 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
     if (!propria(ticket))
         return;
     areasCirculares = conf->getAreasCircular();
-    QVector<modeloAreasOnline::linha> linhas;
-    linhas.reserve(areasCirculares.size());
-    for (const dadosAreaCircular& a : areasCirculares)
-        linhas << novaLinha(a.getId_area(), kCircular, a.getLogin(), a.getNome(), a.getClasse() == 1, a.getRegra() != 0,
-                            a.getData_alteracao());
-    acrescentarLinhas(linhas);
+    montarLinhas(
+        areasCirculares.size(),
+        [this](int i) {
+            const dadosAreaCircular& a = areasCirculares.at(i);
+            return novaLinha(a.getId_area(), kCircular, a.getLogin(), a.getNome(), a.getClasse() == 1,
+                             a.getRegra() != 0, a.getData_alteracao());
+        },
+        [this] { circularesProntas(); });
+}
+
+void FrmCadAreaOnline::circularesProntas()
+{
     // Every kind is in: each column as wide as its texts, never narrower than its default.
     const int larguras[] = {330, 80, 100, 150};
     listaAreas->resizeColumnsToContents();
@@ -481,6 +524,7 @@ void FrmCadAreaOnline::avancarProgresso()
 
 void FrmCadAreaOnline::limpar()
 {
+    ++cargaLinhas;
     envioImportacao.clear();  // logged off: the saves not yet sent are dropped
     proximoEnvio = 0;
     ++loteEnvio;

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 
 #include "core/ponto.h"
 #include "core/rotograma.h"
@@ -109,6 +110,10 @@ private:
     modeloAreasOnline::linha novaLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome,
                                        bool classe1, bool regra, const QString& data) const;
     void acrescentarLinhas(const QVector<modeloAreasOnline::linha>& linhas);
+    void montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
+                      const std::function<void()>& depois);
+    void circularesProntas();
+    int cargaLinhas = 0;  // a new load drops the rows of an older one
     void fimCarga();
     void fecharAguarde();
     void abrirAguarde();

@@ -2,7 +2,8 @@
 // The rows of the online areas list as plain values behind a view: 15,000 areas cost the
 // event loop only their texts, not 90,000 table items. Sorting is stable and compares as the
 // table items did (texts by locale, dates by value); each column's order is worked out once
-// per distinct text, so a click on a header stays short at that size.
+// per distinct text, so a click on a header stays short at that size. A filter shows only the
+// matching rows through the model, not by hiding thousands of the view's rows one by one.
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QHash>
