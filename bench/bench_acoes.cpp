@@ -20,6 +20,9 @@
 #include <QDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <cstdio>
@@ -43,6 +46,8 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/janelaparametros.h"
 #include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/frmcadevento.h"
+#include "ui/alerts/modelolistaveiculos.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -257,6 +262,21 @@ medida abertaAteFrota(const std::function<QWidget*()>& abrir, const char* lista)
         auto* l = janela->findChild<QWidget*>(QLatin1String(lista));
         clienteHeadless::esperar([&] { return l && l->isEnabled() && janela->isVisible(); }, 600000);
     });
+}
+
+// Every row of a plain read through Qt's driver, each column as text.
+int lerTextos(const QString& sql)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
+    q.setForwardOnly(true);
+    q.exec(sql);
+    int n = 0;
+    while (q.next()) {
+        for (int c = 0; c < 3; ++c)
+            q.value(c).toString();
+        ++n;
+    }
+    return n;
 }
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
@@ -577,7 +597,7 @@ int main(int argc, char** argv)
                 ++aceitos;
         });
         int linhas = 0;
-        const auto carregada = [&] { return !o.aguarde->isVisible() && o.listaAreas->rowCount() >= linhas; };
+        const auto carregada = [&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= linhas; };
         linhas = 3 * AREAS;
         const medida abrir = melhor([&] {
             o.exibir();
@@ -597,7 +617,7 @@ int main(int argc, char** argv)
         const medida importar = melhor([&] {
             const QByteArray novas = arquivoAreas(AREAS, ++lote);
             aceitos = 0;
-            linhas = o.listaAreas->rowCount() + AREAS;
+            linhas = o.modelo->rowCount() + AREAS;
             o.processarArquivoImportacao(novas, QStringLiteral("areas.txt"));
             clienteHeadless::esperar([&] { return aceitos >= AREAS && carregada(); }, 600000);
         });
@@ -754,6 +774,81 @@ int main(int argc, char** argv)
             clienteHeadless::esperar([&] { return aplicar->isEnabled(); }, 600000);
         });
         linha("command groups vehicle combo", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    // The online areas list by model, and the alert form's vehicle lists
+    {
+        FrmCadAreaOnline o(nullptr, &cliente.conf);
+        tcpClient* t = cliente.principal;
+        QObject::connect(&o, &FrmCadAreaOnline::getAreasAvd, t, &tcpClient::getAreasAvd);
+        QObject::connect(&o, &FrmCadAreaOnline::getAreas, t, &tcpClient::getAreas);
+        QObject::connect(&o, &FrmCadAreaOnline::getAreaCircular, t, &tcpClient::getAreaCircular);
+        QObject::connect(cliente.cmds, &comandos::getAreasAvdOk, &o, &FrmCadAreaOnline::getAreasAvdOk);
+        QObject::connect(cliente.cmds, &comandos::getAreasOk, &o, &FrmCadAreaOnline::getAreasOk);
+        QObject::connect(cliente.cmds, &comandos::getAreaCircularOk, &o, &FrmCadAreaOnline::getAreaCircularOk);
+        o.exibir();
+        clienteHeadless::esperar([&] { return !o.aguarde->isVisible() && o.modelo->rowCount() > 0; }, 600000);
+        QHeaderView* cabecalho = o.listaAreas->horizontalHeader();
+        const medida ordenar = melhor([&] {
+            // A click on the name's header: new texts, then the other way round.
+            cabecalho->setSortIndicator(FrmCadAreaOnline::colNome, cabecalho->sortIndicatorOrder() == Qt::AscendingOrder
+                                                                       ? Qt::DescendingOrder
+                                                                       : Qt::AscendingOrder);
+            QApplication::processEvents();
+        });
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "areas list sorted by name (%d)", o.modelo->rowCount());
+        linha(nome, ordenar, "", 0);
+        const medida filtrar = melhor([&] {
+            o.lnFiltro->setText(QStringLiteral("Poligono 1"));
+            o.on_btnFiltrar_clicked();
+            QApplication::processEvents();
+            o.on_btnRemoverFiltro_clicked();
+            QApplication::processEvents();
+        });
+        std::snprintf(nome, sizeof nome, "areas list filtered, filter off");
+        linha(nome, filtrar, "", 0);
+    }
+    {
+        // Two classic alerts; the second holds every other vehicle of the fleet.
+        const QList<dadosVeiculo> frota = cliente.conf.getVeiculos();
+        cliente.conf.insEvento(900001, QStringLiteral("14 O 1"), QStringLiteral("1 I 1"), QStringLiteral("teste"), 1,
+                               QString());
+        cliente.conf.insEvento(900002, QStringLiteral("14 O 1"), QStringLiteral("1 I 1"), QStringLiteral("teste"), 1,
+                               QString());
+        for (int i = 0; i < frota.size(); i += 2)
+            cliente.conf.insEvento_veiculo(900002, frota.at(i).getVeioid());
+        frmCadEvento form(nullptr, &cliente.conf);
+        form.resize(1200, 800);
+        form.getAssociacaoEventoVeiculoOk(0);
+        clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
+        const int ultimo = form.lstEventos->count() - 1;
+        int primeira = -1;
+        for (int i = 0; i < form.lstEventos->count(); ++i)
+            if (form.lstEventos->item(i)->data(Qt::UserRole).toUInt() == 900002)
+                primeira = i;
+        const medida m = melhorPreparada(
+            [&] {
+                form.lstEventos->setCurrentRow(primeira == ultimo ? 0 : ultimo);
+                clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
+            },
+            [&] {
+                form.lstEventos->setCurrentRow(primeira);
+                clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
+            });
+        const double base = melhorBase([] {
+            lerTextos(QStringLiteral("select veioid, clinome, veiplaca from veiculo, cliente where veiclioid = "
+                                     "clioid and veioid not in (select evvveioid from evento_veiculo where "
+                                     "evveveoid = 900002) and veiEquipModelo = 0 and veiEquipClasse <> 24 "
+                                     "order by upper(clinome), veiplaca"));
+            lerTextos(QStringLiteral("select veioid, clinome, veiplaca from evento_veiculo, veiculo, cliente "
+                                     "where veiclioid = clioid and evvveioid = veioid and evveveoid = 900002 and "
+                                     "veiEquipModelo = 0 and veiEquipClasse <> 24 order by upper(clinome), "
+                                     "veiplaca"));
+        });
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "alert vehicle lists (%d+%d)", form.veiculosFora->rowCount(),
+                      form.veiculosDentro->rowCount());
+        linha(nome, m, "plain reads of both lists", base);
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "core/cliconf.h"
+#include "medidas.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
@@ -138,10 +139,19 @@ int main(int argc, char** argv)
         lerTudo(QStringLiteral("select eveoid, eveevento, eveacao, evelogin, evetimezone from evento "
                                "where evetpequipamento = 1 order by eveoid desc"));
     });
+    // Both lists are read one a turn: each choice runs until they are there.
+    const auto escolher = [&](int linha) {
+        form.lstEventos->setCurrentRow(linha);
+        while (form.carregandoVeiculos())
+            app.processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    vigiaTravamento vigia;
+    vigia.iniciar();
     const double veiculos = ms([&] {
-        form.lstEventos->setCurrentRow(1);
-        form.lstEventos->setCurrentRow(0);
+        escolher(1);
+        escolher(0);
     }) / 2;
+    const double travamento = vigia.parar();
     const double veiculosSql = ms([] {
         lerTudo(QStringLiteral("select veioid, clinome, veiplaca from veiculo, cliente where veiclioid = "
                                "clioid and veioid not in (select evvveioid from evento_veiculo where "
@@ -159,5 +169,6 @@ int main(int argc, char** argv)
     std::printf("  vehicle lists fill:   %8.1f ms   (%d without, %d with the alert)\n", veiculos,
                 form.veiculosFora->rowCount(), form.veiculosDentro->rowCount());
     std::printf("  plain SQLite read:    %8.1f ms   ratio %.1f\n", veiculosSql, veiculos / veiculosSql);
+    std::printf("  longest stall:        %8.1f ms   (10 ms timer, while choosing)\n", travamento);
     return 0;
 }

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         if (codigo == 416 || codigo == 417 || codigo == 191)
             ++aceitos;
     });
-    const auto carregado = [&] { return !o.aguarde->isVisible() && o.listaAreas->rowCount() >= 3 * n; };
+    const auto carregado = [&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= 3 * n; };
 
     QElapsedTimer relogio;
     relogio.start();
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     o.salvarAreas(lista);
     clienteHeadless::esperar([&] { return aceitos >= n; }, 120000);
     const double envio = ms(relogio);
-    clienteHeadless::esperar([&] { return !o.aguarde->isVisible() && o.listaAreas->rowCount() >= 3 * n + n; }, 120000);
+    clienteHeadless::esperar([&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= 3 * n + n; }, 120000);
     const double recarga = ms(relogio) - envio;
 
     std::printf("bench_areas: %d stored areas of each kind, a %d-record file (%d bytes, %d fields)\n", n, n,
@@ -121,6 +121,6 @@ int main(int argc, char** argv)
     std::printf("  read and check the file:                %9.1f ms  (%.1fx the plain split)%s\n", verificacao,
                 verificacao / std::max(divisao, 0.001), inconsistente ? "  [inconsistent!]" : "");
     std::printf("  send %d saves, all accepted:          %9.1f ms  (%d accepted)\n", n, envio, aceitos);
-    std::printf("  reload after the save (%d rows):        %9.1f ms\n", o.listaAreas->rowCount(), recarga);
+    std::printf("  reload after the save (%d rows):        %9.1f ms\n", o.modelo->rowCount(), recarga);
     return 0;
 }

@@ -886,6 +886,7 @@ private slots:
                  QStringLiteral("teste: Horário > 22:00 (%1) _E_ Ignição ATIVADO _>>_ Grupo de comandos Bloqueio noturno")
                      .arg(m_conf->textoOffsetUtc(m_conf->getTimeZone())));
         QCOMPARE(f->lstEventos->currentRow(), 0);
+        QTRY_VERIFY(!f->carregandoVeiculos());
         QVERIFY(f->veiculosDentro->rowCount() > 0);
         QVERIFY(f->veiculosFora->rowCount() > 0);
         QVERIFY(!f->btnSalvar->isEnabled());
@@ -1082,6 +1083,7 @@ private slots:
         baseTeste::executar(QStringLiteral("commit"));
         f->lstEventos->setCurrentRow(1);
         f->lstEventos->setCurrentRow(0);
+        QTRY_VERIFY(!f->carregandoVeiculos());
         QVERIFY(f->veiculosFora->rowCount() >= 9000);
         f->lstVeiculosFora->selectAll();
         f->btnFora2Dentro->click();
@@ -1095,6 +1097,43 @@ private slots:
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QVERIFY(pedidos().isEmpty());
         QCOMPARE(f->veiculosDentro->rowCount(), agora);
+    }
+
+    // Another alert chosen while the lists are read: nothing moves nor goes out meanwhile, and
+    // both lists arrive together with the last choice's vehicles, as the store gives them.
+    void veiculosEmLeitura()
+    {
+        frmCadEvento* f = aberto();
+        QVERIFY(f);
+        const auto alerta = [f](int linha) { return f->lstEventos->item(linha)->data(Qt::UserRole).toUInt(); };
+        const auto textos = [](const QList<QStringList>& linhas) {
+            QStringList r;
+            for (const QStringList& l : linhas)
+                r << l.value(2) + QStringLiteral(" - ") + l.value(1);
+            return r;
+        };
+        const auto mostrados = [](const modeloListaVeiculos* m) {
+            QStringList r;
+            for (int i = 0; i < m->rowCount(); ++i)
+                r << m->index(i).data().toString();
+            return r;
+        };
+        const QStringList dentroDoSegundo = textos(m_conf->getEventoVeiculosDentro(alerta(1), 1));
+        QVERIFY(dentroDoSegundo != textos(m_conf->getEventoVeiculosDentro(alerta(0), 1)));
+        m_sim->limparRecebidos();
+        f->lstEventos->setCurrentRow(0);
+        f->lstEventos->setCurrentRow(1);
+        QVERIFY(f->carregandoVeiculos());
+        QCOMPARE(f->veiculosFora->rowCount() + f->veiculosDentro->rowCount(), 0);
+        for (QPushButton* b : {f->btnAtualizar, f->btnFora2Dentro, f->btnDentro2Fora})
+            QVERIFY(!b->isEnabled());
+        QMetaObject::invokeMethod(f, "associarEvento_veiculos");
+        QTRY_VERIFY(!f->carregandoVeiculos());
+        QVERIFY(f->btnAtualizar->isEnabled() && f->btnFora2Dentro->isEnabled());
+        QCOMPARE(mostrados(f->veiculosDentro), dentroDoSegundo);
+        QCOMPARE(mostrados(f->veiculosFora), textos(m_conf->getEventoVeiculosFora(alerta(1), 1)));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QVERIFY(!pedidos().contains(20));
     }
 
 private:
@@ -1127,7 +1166,7 @@ private:
         if (!f)
             return nullptr;
         f->show();
-        QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
+        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, 5000);
         m_sim->limparRecebidos();
         return f->isVisible() ? f : nullptr;
     }

@@ -341,6 +341,7 @@ private slots:
         m_j->sim->responderEmbutido(m_j->sim->recebidos().last());
         QTRY_VERIFY(!caixaDeEspera());
         QCOMPARE(f->lstEventos->currentRow(), 0);
+        QTRY_VERIFY(!f->carregandoVeiculos());
         QVERIFY(f->veiculosDentro->ids().contains(veiculo));
 
         m_j->sim->roteiroRecusar(152, QStringLiteral("Indisponível"));
@@ -454,6 +455,7 @@ private slots:
         auto* f = abrir<frmCadEventoRvs>();
         QVERIFY(f);
         f->lstEventos->setCurrentRow(0);
+        QTRY_VERIFY(!f->carregandoVeiculos());
         m_j->sim->roteiroSilenciar(280);
         f->btnAtualizar->click();
         QVERIFY(caixaDeEspera());
@@ -604,7 +606,7 @@ private:
             return nullptr;
         m_j->sim->limparRecebidos();
         f->show();
-        QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
+        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, 5000);
         esperarOcioso(*m_j->sim, m_j->janela.get());
         m_abertura = m_j->pedidos();
         m_quadros.clear();

@@ -185,9 +185,9 @@ class TestAreas : public QObject
     }
     int linhaDe(const QString& nome)
     {
-        QTableWidget* t = online()->listaAreas;
-        for (int i = 0; i < t->rowCount(); ++i)
-            if (t->item(i, FrmCadAreaOnline::colNome)->text() == nome)
+        const modeloAreasOnline* m = online()->modelo;
+        for (int i = 0; i < m->rowCount(); ++i)
+            if (m->texto(i, FrmCadAreaOnline::colNome) == nome)
                 return i;
         return -1;
     }
@@ -597,6 +597,95 @@ private slots:
         QVERIFY(c.last().contains(QStringLiteral("https://mapa")));
     }
 
+    // The dates read by hand agree with QDateTime's own reading of the service's format.
+    void dataDaArea()
+    {
+        for (const char* v : {"2025-01-15 07:45:00", "2024-02-29 23:59:59", "2025-02-29 10:00:00", "2025-13-01 10:00:00",
+                              "2025-01-15 24:00:00", "2025-01-15 07:60:00", "15/01/2025", "2025-01-15T07:45:00",
+                              "2025-01-15 07:45", "2025-01-15 07:45:00 ", " 2025-01-15 07:45:0", "2025-1a-15 07:45:00",
+                              "0000-01-01 00:00:00", ""}) {
+            const QString valor = QString::fromLatin1(v);
+            const QDateTime esperado = QDateTime::fromString(valor, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            QDateTime quando;
+            const QString texto = modeloAreasOnline::textoData(valor, &quando);
+            QCOMPARE(quando.isValid(), esperado.isValid());
+            QCOMPARE(quando.date(), esperado.date());
+            QCOMPARE(quando.time(), esperado.time());
+            QCOMPARE(texto, esperado.isValid() ? QLocale::system().toString(esperado, QLocale::ShortFormat) : QString());
+        }
+    }
+
+    // The list sorts as a sorted table of items would: stable, texts by locale, dates by value;
+    // a selected row stays selected wherever it moves.
+    void modeloOrdenaComoTabela()
+    {
+        const QStringList logins = {"b", "Á", "a", "", "B", "a", "Área", "areia", "b", ""};
+        const QStringList datas = {"2025-03-02 08:00:00", "2025-01-15 07:45:00", "x", "2025-01-15 07:45:00",
+                                   "2024-12-31 23:59:59", "", "2025-03-02 08:00:00", "2026-01-01 00:00:00",
+                                   "x", "2025-01-15 07:45:00"};
+        modeloAreasOnline m(nullptr);
+        QTableWidget referencia(logins.size(), 2);
+        QVector<modeloAreasOnline::linha> linhas;
+        for (int i = 0; i < logins.size(); ++i) {
+            modeloAreasOnline::linha l;
+            l.id = uint32_t(i);
+            l.textos[0] = logins[i];
+            l.textos[modeloAreasOnline::colData] = modeloAreasOnline::textoData(datas[i], &l.data);
+            linhas << l;
+            referencia.setItem(i, 0, new QTableWidgetItem(logins[i]));
+            referencia.setItem(i, 1, new QTableWidgetItem(QString::number(i)));
+        }
+        m.acrescentar(linhas);
+        QTableView v;
+        v.setModel(&m);
+        v.selectRow(6);
+        const auto ids = [&m] {
+            QList<uint32_t> r;
+            for (int i = 0; i < m.rowCount(); ++i)
+                r << m.id(i);
+            return r;
+        };
+        // A chain of sorts, so that ties show the order the previous sort left.
+        QList<uint32_t> esperadoDesc;
+        for (const Qt::SortOrder ordem : {Qt::DescendingOrder, Qt::AscendingOrder, Qt::DescendingOrder}) {
+            m.sort(0, ordem);
+            referencia.sortItems(0, ordem);
+            QList<uint32_t> esperado;
+            for (int i = 0; i < referencia.rowCount(); ++i)
+                esperado << referencia.item(i, 1)->text().toUInt();
+            QCOMPARE(ids(), esperado);
+            esperadoDesc = esperado;
+        }
+        QList<uint32_t> porData = ids();
+        std::stable_sort(porData.begin(), porData.end(), [&linhas](uint32_t a, uint32_t b) {
+            return linhas[int(a)].data < linhas[int(b)].data;
+        });
+        m.sort(modeloAreasOnline::colData, Qt::AscendingOrder);
+        QCOMPARE(ids(), porData);
+        QCOMPARE(m.id(m.rowCount() - 1), 7u);
+        QVERIFY(m.texto(0, modeloAreasOnline::colData).isEmpty());  // not a date: first
+        const QModelIndexList escolhidas = v.selectionModel()->selectedRows();
+        QCOMPARE(escolhidas.size(), 1);
+        QCOMPARE(m.id(escolhidas.first().row()), 6u);
+        // Filtered, the shown rows follow a sort and the selection follows its row; every
+        // row's text is still there for the copy's name check.
+        m.filtrar(QStringLiteral("rE"));
+        v.selectRow(0);
+        const uint32_t escolhida = m.id(0);
+        m.sort(0, Qt::DescendingOrder);
+        QList<uint32_t> mostradas;
+        for (const uint32_t id : esperadoDesc)
+            if (logins[int(id)].contains(QLatin1String("re"), Qt::CaseInsensitive))
+                mostradas << id;
+        QCOMPARE(ids(), mostradas);
+        QCOMPARE(v.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(m.id(v.selectionModel()->selectedRows().first().row()), escolhida);
+        QCOMPARE(mostradas.size(), 2);
+        QCOMPARE(m.textosDeTodas(0).size(), 7);
+        m.tirarFiltro();
+        QCOMPARE(m.rowCount(), logins.size());
+    }
+
     void onlineCarregaAsTresListas()
     {
         FrmCadAreaOnline* o = online();
@@ -604,37 +693,39 @@ private slots:
         QVERIFY(carregarOnline());
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({190, 410, 411}));
-        QTableWidget* t = o->listaAreas;
-        QCOMPARE(t->rowCount(), 47);  // the simulator holds 43 AVD areas
+        QTableView* t = o->listaAreas;
+        const modeloAreasOnline* m = o->modelo;
+        QCOMPARE(m->rowCount(), 47);  // the simulator holds 43 AVD areas
         // By class, descending, whatever their kind.
-        for (int i = 0; i + 1 < t->rowCount(); ++i)
-            QVERIFY(QString::localeAwareCompare(t->item(i, FrmCadAreaOnline::colClasse)->text(),
-                                                t->item(i + 1, FrmCadAreaOnline::colClasse)->text()) >= 0);
+        for (int i = 0; i + 1 < m->rowCount(); ++i)
+            QVERIFY(QString::localeAwareCompare(m->texto(i, FrmCadAreaOnline::colClasse),
+                                                m->texto(i + 1, FrmCadAreaOnline::colClasse)) >= 0);
         const int lago = linhaDe(QStringLiteral("Lago_3"));
-        QCOMPARE(t->item(lago, FrmCadAreaOnline::colTipo)->text(), QStringLiteral("AREA"));
-        QCOMPARE(t->item(lago, FrmCadAreaOnline::colTipo)->data(Qt::UserRole).toInt(), 12);
-        // Dates sort by value.
-        auto a = ItemDataHora(QStringLiteral("2025-01-15 07:45:00")), b = ItemDataHora(QStringLiteral("2025-03-02 08:00:00"));
-        QVERIFY(a < b && !(b < a));
-        QVERIFY(ItemDataHora(QStringLiteral("15/01/2025")).text().isEmpty());
+        QCOMPARE(m->texto(lago, FrmCadAreaOnline::colTipo), QStringLiteral("AREA"));
+        QCOMPARE(m->index(lago, FrmCadAreaOnline::colTipo).data(Qt::UserRole).toInt(), 12);
+        QDateTime quando;
+        QVERIFY(modeloAreasOnline::textoData(QStringLiteral("15/01/2025"), &quando).isEmpty());
         // The filter looks at the shown texts; "Selecionar Todos" shows every row again.
+        int avd = 0;
+        for (int i = 0; i < m->rowCount(); ++i)
+            avd += m->texto(i, FrmCadAreaOnline::colTipo) == QLatin1String("AREA AVD") ? 1 : 0;
+        QVERIFY(avd > 0);
+        const int larguraNome = t->columnWidth(FrmCadAreaOnline::colNome);
         o->lnFiltro->setText(QStringLiteral("avd"));
         o->on_btnFiltrar_clicked();
-        int visiveis = 0, avd = 0;
-        for (int i = 0; i < t->rowCount(); ++i) {
-            visiveis += t->isRowHidden(i) ? 0 : 1;
-            avd += t->item(i, FrmCadAreaOnline::colTipo)->text() == QLatin1String("AREA AVD") ? 1 : 0;
-        }
-        QVERIFY(avd > 0);
-        QCOMPARE(visiveis, avd);
+        QCOMPARE(m->rowCount(), avd);
+        for (int i = 0; i < m->rowCount(); ++i)
+            QCOMPARE(m->texto(i, FrmCadAreaOnline::colTipo), QStringLiteral("AREA AVD"));
+        QCOMPARE(t->columnWidth(FrmCadAreaOnline::colNome), larguraNome);
         o->on_btnSelecionarTudo_clicked();
-        QCOMPARE(t->selectionModel()->selectedRows().size(), t->rowCount());
+        QCOMPARE(m->rowCount(), 47);
+        QCOMPARE(t->selectionModel()->selectedRows().size(), m->rowCount());
         // A refused list closes the wait box.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
         o->exibir();
         QVERIFY(o->aguarde->isVisible());
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 20000));
-        QCOMPARE(t->rowCount(), avd);  // the AVD areas came first
+        QCOMPARE(m->rowCount(), avd);  // the AVD areas came first
         o->close();
     }
 

@@ -16,6 +16,7 @@
 #include <QValidator>
 #include <QScrollArea>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
@@ -221,8 +222,7 @@ void frmCadEventoBase::associacaoRecebida()
 {
     SLOG(LOG_ES, "getAssociacaoEventoVeiculo%sOk( )", familia.sufixo);
     recarregarLista();
-    veiculosFora->limpar();
-    veiculosDentro->limpar();
+    esvaziarVeiculos();
     if (lstEventos->count() > 0) {
         {
             const QSignalBlocker bloqueio(lstEventos);
@@ -292,12 +292,10 @@ void frmCadEventoBase::recarregarLista()
         if (!atual.isEmpty() && e.value(0) == atual)
             manter = item;
     }
-    if (manter) {
+    if (manter)
         lstEventos->setCurrentItem(manter);
-    } else {
-        veiculosFora->limpar();
-        veiculosDentro->limpar();
-    }
+    else
+        esvaziarVeiculos();
     lstEventos->setUpdatesEnabled(true);
 }
 
@@ -307,8 +305,51 @@ void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetIt
         return;
     SLOG(LOG_ES, "eventoSelecionado()");
     const uint32_t id = current->data(Qt::UserRole).toUInt();
-    veiculosFora->definir(conf->getEventoVeiculosFora(id, politica.tipo));
-    veiculosDentro->definir(conf->getEventoVeiculosDentro(id, politica.tipo));
+    // Each read of a whole fleet takes a good part of a turn: one read a turn, both lists
+    // shown together a turn later, and nothing moved or saved before they are there.
+    esvaziarVeiculos();
+    veiculosProntos(false);
+    m_foraLido = conf->getEventoVeiculosFora(id, politica.tipo);
+    depois(m_leituraVeiculos, [this, id] {
+        m_dentroLido = conf->getEventoVeiculosDentro(id, politica.tipo);
+        depois(m_leituraVeiculos, [this] {
+            veiculosFora->definir(m_foraLido);
+            veiculosDentro->definir(m_dentroLido);
+            m_foraLido.clear();
+            m_dentroLido.clear();
+            veiculosProntos(true);
+        });
+    });
+}
+
+// A timer, not a posted call: the timers due meanwhile run first.
+void frmCadEventoBase::depois(int leitura, const std::function<void()>& passo)
+{
+    auto* seguinte = new QTimer(this);
+    seguinte->setSingleShot(true);
+    connect(seguinte, &QTimer::timeout, this, [this, seguinte, leitura, passo] {
+        seguinte->deleteLater();
+        if (leitura == m_leituraVeiculos)
+            passo();
+    });
+    seguinte->start(0);
+}
+
+void frmCadEventoBase::esvaziarVeiculos()
+{
+    ++m_leituraVeiculos;
+    m_foraLido.clear();
+    m_dentroLido.clear();
+    veiculosFora->limpar();
+    veiculosDentro->limpar();
+    veiculosProntos(true);
+}
+
+void frmCadEventoBase::veiculosProntos(bool prontos)
+{
+    m_carregandoVeiculos = !prontos;
+    for (QPushButton* b : {btnFora2Dentro, btnDentro2Fora, btnAtualizar})
+        b->setEnabled(prontos);
 }
 
 uint32_t frmCadEventoBase::eveoidAtual() const
@@ -695,8 +736,7 @@ void frmCadEventoBase::esvaziarSessao()
         const QSignalBlocker bloqueio(lstEventos);
         lstEventos->clear();
     }
-    veiculosFora->limpar();
-    veiculosDentro->limpar();
+    esvaziarVeiculos();
     close();
 }
 
@@ -705,6 +745,8 @@ void frmCadEventoBase::esvaziarSessao()
 void frmCadEventoBase::veiFora2dentro()
 {
     SLOG(LOG_ES, "veiFora2dentro()");
+    if (m_carregandoVeiculos)
+        return;
     const QModelIndexList escolhidos = lstVeiculosFora->selectionModel()->selectedIndexes();
     if (escolhidos.isEmpty()) {
         conf->getApresentador().critico(this, tr("Erro"), tr("Selecione ao menos um veículo."));
@@ -720,13 +762,15 @@ void frmCadEventoBase::veiFora2dentro()
 void frmCadEventoBase::veiDentro2fora()
 {
     SLOG(LOG_ES, "veiDentro2fora()");
+    if (m_carregandoVeiculos)
+        return;
     veiculosFora->acrescentar(veiculosDentro->retirar(lstVeiculosDentro->selectionModel()->selectedIndexes()));
 }
 
 void frmCadEventoBase::associarEvento_veiculos()
 {
     SLOG(LOG_ES, "associarEvento_veiculos()");
-    if (!lstEventos->currentItem())
+    if (!lstEventos->currentItem() || m_carregandoVeiculos)
         return;
     QMetaObject::invokeMethod(this, (QByteArray("associarEventoVeiculos") + familia.sufixo).constData(),
                               Qt::DirectConnection, Q_ARG(QObject*, this),

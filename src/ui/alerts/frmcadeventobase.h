@@ -20,6 +20,7 @@
 #include <QPair>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ui/alerts/politicaalerta.h"
@@ -117,6 +118,8 @@ protected:
     EmbarqueAguarde* espera() const { return m_espera.get(); }
 public:
     esperaResposta* aguardo() const { return m_aguardo; }  // null for a family that does not wait
+    // The chosen alert's vehicle lists are being read; moving and saving wait for them.
+    bool carregandoVeiculos() const { return m_carregandoVeiculos; }
 
 protected:
 
@@ -156,6 +159,11 @@ private:
     void removerLinha(QVBoxLayout* painel, QWidget* w);
     void mensagem(const QString& texto, bool critica);
     uint32_t eveoidAtual() const;
+    // Empties both vehicle lists and drops a read under way.
+    void esvaziarVeiculos();
+    // `passo` on a later turn, unless another read started meanwhile.
+    void depois(int leitura, const std::function<void()>& passo);
+    void veiculosProntos(bool prontos);
 
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out
@@ -163,4 +171,7 @@ private:
     QVBoxLayout* m_linhasAcao = nullptr;
     estado m_estado = estado::vista;
     bool m_listaVelha = false;  // the store changed while the list could not be reloaded
+    bool m_carregandoVeiculos = false;
+    int m_leituraVeiculos = 0;  // a newer choice drops the end of an older read
+    QList<QStringList> m_foraLido, m_dentroLido;  // read, not shown yet
 };

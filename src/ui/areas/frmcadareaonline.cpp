@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QPair>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <memory>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
@@ -31,23 +33,11 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const c
 }
 }  // namespace
 
-// ---- ItemDataHora
-
-ItemDataHora::ItemDataHora(const QString& texto) : QTableWidgetItem(0)
-{
-    const QDateTime quando = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    setText(quando.isValid() ? QLocale::system().toString(quando, QLocale::ShortFormat) : QString());
-    setData(Qt::UserRole, quando);
-}
-
-ItemDataHora::~ItemDataHora() = default;
-
-bool ItemDataHora::operator<(const QTableWidgetItem& outro) const
-{
-    return data(Qt::UserRole).toDateTime() < outro.data(Qt::UserRole).toDateTime();
-}
-
 // ---- the window
+
+static_assert(int(FrmCadAreaOnline::colTipo) == int(modeloAreasOnline::colTipo)
+                  && int(FrmCadAreaOnline::colData) == int(modeloAreasOnline::colData),
+              "the list's columns");
 
 FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
 {
@@ -90,10 +80,12 @@ void FrmCadAreaOnline::montar()
     vertical->addLayout(filtro);
     vertical->addWidget(new QLabel(tr("Lista de Áreas:"), this));
     auto* corpo = new QHBoxLayout;
-    listaAreas = new QTableWidget(0, 6, this);
+    listaAreas = new QTableView(this);
     listaAreas->setObjectName(QStringLiteral("listaAreas"));
-    listaAreas->setHorizontalHeaderLabels({tr("Login"), tr("Nome da Área"), tr("Tipo"), tr("Classe"), tr("Regra"),
-                                           tr("Data de Alteração")});
+    modelo = new modeloAreasOnline(listaAreas);
+    modelo->setCabecalhos({tr("Login"), tr("Nome da Área"), tr("Tipo"), tr("Classe"), tr("Regra"),
+                           tr("Data de Alteração")});
+    listaAreas->setModel(modelo);
     listaAreas->setSelectionBehavior(QAbstractItemView::SelectRows);
     listaAreas->setSelectionMode(QAbstractItemView::ExtendedSelection);
     listaAreas->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -134,73 +126,120 @@ void FrmCadAreaOnline::fecharAguarde()
 void FrmCadAreaOnline::exibir()
 {
     cancelarRecarga = false;
-    listaAreas->setRowCount(0);
+    ++cargaLinhas;
+    modelo->limpar();
     lnFiltro->clear();
     show();
     abrirAguarde();
     emit getAreasAvd(this);
 }
 
-void FrmCadAreaOnline::acrescentarLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome,
-                                        bool classe1, bool regra, const QString& data)
+modeloAreasOnline::linha FrmCadAreaOnline::novaLinha(uint32_t id, const QString& tipo, const QString& login,
+                                                     const QString& nome, bool classe1, bool regra,
+                                                     const QString& data) const
 {
-    const int linha = listaAreas->rowCount();
-    listaAreas->insertRow(linha);
-    auto* itemTipo = new QTableWidgetItem(tipo);
-    itemTipo->setData(Qt::UserRole, int(id));
-    QTableWidgetItem* itens[6] = {new QTableWidgetItem(login), new QTableWidgetItem(nome), itemTipo,
-                                  new QTableWidgetItem(classe1 ? tr("Pré-cerca") : tr("Área de Risco")),
-                                  new QTableWidgetItem(regra ? tr("(Sentido da Via)") : QString()),
-                                  new ItemDataHora(data)};
-    for (int c = 0; c < 6; ++c) {
-        itens[c]->setFlags(itens[c]->flags() & ~Qt::ItemIsEditable);
-        listaAreas->setItem(linha, c, itens[c]);
-    }
+    modeloAreasOnline::linha l;
+    l.id = id;
+    l.textos[colLogin] = login;
+    l.textos[colNome] = nome;
+    l.textos[colTipo] = tipo;
+    l.textos[colClasse] = classe1 ? tr("Pré-cerca") : tr("Área de Risco");
+    l.textos[colRegra] = regra ? tr("(Sentido da Via)") : QString();
+    l.textos[colData] = modeloAreasOnline::textoData(data, &l.data);
+    return l;
+}
+
+// Rows are added at the end with sorting off, then the whole list is sorted again, as a
+// sorted table does when its sorting is turned back on.
+void FrmCadAreaOnline::acrescentarLinhas(const QVector<modeloAreasOnline::linha>& linhas)
+{
+    listaAreas->setSortingEnabled(false);
+    modelo->acrescentar(linhas);
+    listaAreas->setSortingEnabled(true);
+}
+
+// A kind's rows are made a few milliseconds at a time between turns of the loop (tens of
+// thousands after imports), then put in the list in one step; a new load drops them.
+void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
+                                    const std::function<void()>& depois)
+{
+    const int carga = cargaLinhas;
+    auto linhas = std::make_shared<QVector<modeloAreasOnline::linha>>();
+    linhas->reserve(total);
+    auto passo = std::make_shared<std::function<void()>>();
+    *passo = [this, carga, total, fazer, depois, linhas, passo] {
+        if (carga != cargaLinhas) {
+            *passo = nullptr;  // let the closure go
+            return;
+        }
+        QElapsedTimer relogio;
+        relogio.start();
+        while (linhas->size() < total && relogio.elapsed() < 8)
+            for (int n = 0; n < 200 && linhas->size() < total; ++n)
+                linhas->append(fazer(linhas->size()));
+        if (linhas->size() < total) {
+            QTimer::singleShot(0, this, *passo);
+            return;
+        }
+        acrescentarLinhas(*linhas);
+        const std::function<void()> fim = depois;
+        *passo = nullptr;
+        fim();
+    };
+    const std::function<void()> primeiro = *passo;  // a copy: the step may empty *passo
+    primeiro();
 }
 
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
 {
     if (!propria(ticket))
         return;
-    listaAreas->setSortingEnabled(false);
     areasAvd = conf->getAreasAvd();
-    for (const dadosAreaAvd& a : areasAvd)
-        acrescentarLinha(a.getAreavdoid(), kAreaAvd, a.getAreavdlogin(), a.getAreavdnome(), a.getAreavdclasse() == 1,
-                         a.getAreavdregra(), a.getAreavddt_alteracao());
-    listaAreas->setSortingEnabled(true);
-    emit getAreas(this);
+    montarLinhas(
+        areasAvd.size(),
+        [this](int i) {
+            const dadosAreaAvd& a = areasAvd.at(i);
+            return novaLinha(a.getAreavdoid(), kAreaAvd, a.getAreavdlogin(), a.getAreavdnome(),
+                             a.getAreavdclasse() == 1, a.getAreavdregra(), a.getAreavddt_alteracao());
+        },
+        [this] { emit getAreas(this); });
 }
 
 void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
 {
     if (!propria(ticket))
         return;
-    listaAreas->setSortingEnabled(false);
-    listaAreas->setUpdatesEnabled(false);
     areasCentrais = conf->getAreas();
-    for (int i = 1; i < areasCentrais.size(); ++i) {
-        const QStringList& l = areasCentrais.at(i);
-        acrescentarLinha(l.value(0).toUInt(), kArea, l.value(3), l.value(1), l.value(6) == QLatin1String("1"),
-                         l.value(5) == QLatin1String("1"), l.value(4));
-    }
-    listaAreas->setUpdatesEnabled(true);
-    listaAreas->setSortingEnabled(true);
-    listaAreas->sortByColumn(colClasse, Qt::DescendingOrder);
-    emit getAreaCircular(this);
+    montarLinhas(
+        qMax(0, areasCentrais.size() - 1),
+        [this](int i) {
+            const QStringList& l = areasCentrais.at(i + 1);
+            return novaLinha(l.value(0).toUInt(), kArea, l.value(3), l.value(1), l.value(6) == QLatin1String("1"),
+                             l.value(5) == QLatin1String("1"), l.value(4));
+        },
+        [this] {
+            listaAreas->sortByColumn(colClasse, Qt::DescendingOrder);
+            emit getAreaCircular(this);
+        });
 }
 
 void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
 {
     if (!propria(ticket))
         return;
-    listaAreas->setSortingEnabled(false);
-    listaAreas->setUpdatesEnabled(false);
     areasCirculares = conf->getAreasCircular();
-    for (const dadosAreaCircular& a : areasCirculares)
-        acrescentarLinha(a.getId_area(), kCircular, a.getLogin(), a.getNome(), a.getClasse() == 1, a.getRegra() != 0,
-                         a.getData_alteracao());
-    listaAreas->setUpdatesEnabled(true);
-    listaAreas->setSortingEnabled(true);
+    montarLinhas(
+        areasCirculares.size(),
+        [this](int i) {
+            const dadosAreaCircular& a = areasCirculares.at(i);
+            return novaLinha(a.getId_area(), kCircular, a.getLogin(), a.getNome(), a.getClasse() == 1,
+                             a.getRegra() != 0, a.getData_alteracao());
+        },
+        [this] { circularesProntas(); });
+}
+
+void FrmCadAreaOnline::circularesProntas()
+{
     // Every kind is in: each column as wide as its texts, never narrower than its default.
     const int larguras[] = {330, 80, 100, 150};
     listaAreas->resizeColumnsToContents();
@@ -218,10 +257,10 @@ void FrmCadAreaOnline::fimCarga()
             QSet<QPair<int, QString>> importadas;
             for (const stAreaImportacao& r : areasImportadas)
                 importadas.insert(qMakePair(int(r.tipo), importacaoAreas::tirarAspas(r.nome)));
-            for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
+            for (int linha = 0; linha < modelo->rowCount(); ++linha) {
                 const frmCadAreaOnlineWebFrame::Areas a = areaDaLinha(linha);
                 const int tipo = a.tipo == kCircular ? 0 : a.tipo == kAreaAvd ? 1 : 2;
-                if (importadas.contains(qMakePair(tipo, listaAreas->item(linha, colNome)->text())))
+                if (importadas.contains(qMakePair(tipo, modelo->texto(linha, colNome))))
                     areasEditar << a;
             }
             areasImportadas.clear();
@@ -231,8 +270,8 @@ void FrmCadAreaOnline::fimCarga()
     }
     progresso = 0;
     if (!nomeCopia.isEmpty()) {
-        for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
-            if (listaAreas->item(linha, colNome)->text() == nomeCopia) {
+        for (int linha = 0; linha < modelo->rowCount(); ++linha)
+            if (modelo->texto(linha, colNome) == nomeCopia) {
                 areasEditar = {areaDaLinha(linha)};
                 emit autenticacaoAreaOnline(this);
                 break;
@@ -263,10 +302,9 @@ void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, const 
 
 frmCadAreaOnlineWebFrame::Areas FrmCadAreaOnline::areaDaLinha(int linha) const
 {
-    const QTableWidgetItem* tipo = listaAreas->item(linha, colTipo);
     frmCadAreaOnlineWebFrame::Areas a;
-    a.id = uint32_t(tipo->data(Qt::UserRole).toInt());
-    a.tipo = tipo->text();
+    a.id = modelo->id(linha);
+    a.tipo = modelo->texto(linha, colTipo);
     return a;
 }
 
@@ -313,7 +351,7 @@ void FrmCadAreaOnline::on_btnEditar_clicked()
     bool comRegra = false;
     for (int linha : linhas) {
         areasEditar << areaDaLinha(linha);
-        comRegra = comRegra || !listaAreas->item(linha, colRegra)->text().isEmpty();
+        comRegra = comRegra || !modelo->texto(linha, colRegra).isEmpty();
     }
     if (areasEditar.size() > 1 && comRegra) {
         conf->getApresentador().aviso(this, windowTitle(), tr("Só é permitido editar uma área com sentido da via por vez"));
@@ -345,29 +383,18 @@ void FrmCadAreaOnline::on_btnExcluir_clicked()
 
 // ---- filter
 
+// The model shows only the matching rows: hiding thousands of rows one by one in the view
+// would hold the loop for most of a second.
 void FrmCadAreaOnline::on_btnFiltrar_clicked()
 {
     listaAreas->clearSelection();
-    listaAreas->setSortingEnabled(false);
-    const QString texto = lnFiltro->text();
-    for (int linha = 0; linha < listaAreas->rowCount(); ++linha) {
-        bool mostra = false;
-        for (int c = 0; c < listaAreas->columnCount() && !mostra; ++c) {
-            const QTableWidgetItem* item = listaAreas->item(linha, c);
-            mostra = item && item->text().contains(texto, Qt::CaseInsensitive);
-        }
-        listaAreas->setRowHidden(linha, !mostra);
-    }
-    listaAreas->setSortingEnabled(true);
+    modelo->filtrar(lnFiltro->text());
 }
 
 void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
 {
     listaAreas->clearSelection();
-    listaAreas->setSortingEnabled(false);
-    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
-        listaAreas->setRowHidden(linha, false);
-    listaAreas->setSortingEnabled(true);
+    modelo->tirarFiltro();
     lnFiltro->clear();
 }
 
@@ -405,9 +432,7 @@ void FrmCadAreaOnline::on_btnCopiar_clicked()
             if (areasCentrais[i].value(0).toUInt() == area.id)
                 nome = areasCentrais[i].value(1);
     }
-    QSet<QString> existentes;
-    for (int linha = 0; linha < listaAreas->rowCount(); ++linha)
-        existentes.insert(listaAreas->item(linha, colNome)->text());
+    const QSet<QString> existentes = modelo->textosDeTodas(colNome);
     frmCopia->prepararCopia(area, nome, existentes);
     if (frmCopia->exec() != QDialog::Accepted)
         return;
@@ -499,6 +524,7 @@ void FrmCadAreaOnline::avancarProgresso()
 
 void FrmCadAreaOnline::limpar()
 {
+    ++cargaLinhas;
     envioImportacao.clear();  // logged off: the saves not yet sent are dropped
     proximoEnvio = 0;
     ++loteEnvio;

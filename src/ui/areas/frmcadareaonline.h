@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
-#include <QTableWidgetItem>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 
 #include "core/ponto.h"
 #include "core/rotograma.h"
@@ -19,6 +19,7 @@
 #include "store/dadosareacircular.h"
 #include "ui/areas/frmcadareaonlinewebframe.h"
 #include "ui/areas/importacaoareas.h"
+#include "ui/areas/modeloareasonline.h"
 
 class EmbarqueAguarde;
 class esperaResposta;
@@ -26,18 +27,9 @@ class FrmCadAreaJaEmbarcada;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTimer;
 class cliConf;
-
-// A cell that shows a date-time in the system's short format and sorts by its value.
-class ItemDataHora : public QTableWidgetItem
-{
-public:
-    explicit ItemDataHora(const QString& texto);
-    ~ItemDataHora() override;
-    bool operator<(const QTableWidgetItem& outro) const override;
-};
 
 class FrmCadAreaOnline : public QDialog
 {
@@ -53,7 +45,8 @@ public:
     // Reads, checks and saves (or hands to the inconsistencies dialog) an import file's bytes.
     void processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo);
 
-    QTableWidget* listaAreas;
+    QTableView* listaAreas;
+    modeloAreasOnline* modelo;
     QLineEdit* lnFiltro;
     EmbarqueAguarde* aguarde;
     esperaResposta* m_aguardo = nullptr;  // the box's bound and way out
@@ -114,8 +107,13 @@ signals:
 private:
     void montar();
     bool propria(uint16_t ticket) const;
-    void acrescentarLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome, bool classe1,
-                          bool regra, const QString& data);
+    modeloAreasOnline::linha novaLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome,
+                                       bool classe1, bool regra, const QString& data) const;
+    void acrescentarLinhas(const QVector<modeloAreasOnline::linha>& linhas);
+    void montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
+                      const std::function<void()>& depois);
+    void circularesProntas();
+    int cargaLinhas = 0;  // a new load drops the rows of an older one
     void fimCarga();
     void fecharAguarde();
     void abrirAguarde();
