@@ -33,6 +33,7 @@
 #include "../tests/support/clienteheadless.h"
 #include "base/sdebug.h"
 #include "kmlbench.h"
+#include "areasbench.h"
 #include "medidas.h"
 #include "relatoriobench.h"
 #include "simrelatorios.h"
@@ -580,17 +581,7 @@ int main(int argc, char** argv)
     {
         areasArmazenadasSim(*sim.modulo<simGeografia>(), AREAS);
         FrmCadAreaOnline o(nullptr, &cliente.conf);
-        tcpClient* t = cliente.principal;
-        QObject::connect(&o, &FrmCadAreaOnline::getAreasAvd, t, &tcpClient::getAreasAvd);
-        QObject::connect(&o, &FrmCadAreaOnline::getAreas, t, &tcpClient::getAreas);
-        QObject::connect(&o, &FrmCadAreaOnline::getAreaCircular, t, &tcpClient::getAreaCircular);
-        QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, t, &tcpClient::inserirAtualizarAreaCircular);
-        QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaAvd, t, &tcpClient::inserirAtualizarAreaAvd);
-        QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaComDescricao, t,
-                         &tcpClient::inserirAtualizarAreaComDescricao);
-        QObject::connect(cliente.cmds, &comandos::getAreasAvdOk, &o, &FrmCadAreaOnline::getAreasAvdOk);
-        QObject::connect(cliente.cmds, &comandos::getAreasOk, &o, &FrmCadAreaOnline::getAreasOk);
-        QObject::connect(cliente.cmds, &comandos::getAreaCircularOk, &o, &FrmCadAreaOnline::getAreaCircularOk);
+        ligarAreasOnline(o, cliente.principal, cliente.cmds);
         int aceitos = 0;
         QObject::connect(cliente.cmds, &comandos::comandoAceito, &o, [&](uint16_t codigo, uint16_t) {
             if (codigo == 416 || codigo == 417 || codigo == 191)
@@ -778,13 +769,7 @@ int main(int argc, char** argv)
     // The online areas list by model, and the alert form's vehicle lists
     {
         FrmCadAreaOnline o(nullptr, &cliente.conf);
-        tcpClient* t = cliente.principal;
-        QObject::connect(&o, &FrmCadAreaOnline::getAreasAvd, t, &tcpClient::getAreasAvd);
-        QObject::connect(&o, &FrmCadAreaOnline::getAreas, t, &tcpClient::getAreas);
-        QObject::connect(&o, &FrmCadAreaOnline::getAreaCircular, t, &tcpClient::getAreaCircular);
-        QObject::connect(cliente.cmds, &comandos::getAreasAvdOk, &o, &FrmCadAreaOnline::getAreasAvdOk);
-        QObject::connect(cliente.cmds, &comandos::getAreasOk, &o, &FrmCadAreaOnline::getAreasOk);
-        QObject::connect(cliente.cmds, &comandos::getAreaCircularOk, &o, &FrmCadAreaOnline::getAreaCircularOk);
+        ligarAreasOnline(o, cliente.principal, cliente.cmds);
         o.exibir();
         clienteHeadless::esperar([&] { return !o.aguarde->isVisible() && o.modelo->rowCount() > 0; }, 600000);
         QHeaderView* cabecalho = o.listaAreas->horizontalHeader();

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "../tests/support/clienteheadless.h"
+#include "areasbench.h"
 #include "medidas.h"
 #include "simgeografia.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -70,17 +71,7 @@ int main(int argc, char** argv)
         return 1;
     }
     FrmCadAreaOnline o(nullptr, &c.conf);
-    tcpClient* t = c.principal;
-    QObject::connect(&o, &FrmCadAreaOnline::getAreasAvd, t, &tcpClient::getAreasAvd);
-    QObject::connect(&o, &FrmCadAreaOnline::getAreas, t, &tcpClient::getAreas);
-    QObject::connect(&o, &FrmCadAreaOnline::getAreaCircular, t, &tcpClient::getAreaCircular);
-    QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, t, &tcpClient::inserirAtualizarAreaCircular);
-    QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaAvd, t, &tcpClient::inserirAtualizarAreaAvd);
-    QObject::connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaComDescricao, t,
-                     &tcpClient::inserirAtualizarAreaComDescricao);
-    QObject::connect(c.cmds, &comandos::getAreasAvdOk, &o, &FrmCadAreaOnline::getAreasAvdOk);
-    QObject::connect(c.cmds, &comandos::getAreasOk, &o, &FrmCadAreaOnline::getAreasOk);
-    QObject::connect(c.cmds, &comandos::getAreaCircularOk, &o, &FrmCadAreaOnline::getAreaCircularOk);
+    ligarAreasOnline(o, c.principal, c.cmds);
     int aceitos = 0;
     QObject::connect(c.cmds, &comandos::comandoAceito, &o, [&](uint16_t codigo, uint16_t) {
         if (codigo == 416 || codigo == 417 || codigo == 191)
