@@ -142,21 +142,6 @@ void pdfSimples(const QByteArray& arquivo, const QString& destino)
     }
 }
 
-// Stored areas of each kind in the simulator for the import checks to look names up in.
-void areasArmazenadasSim(simGeografia& g, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        const double d = i * 0.0001;
-        g.listaAreas << simAreaPoligono{uint32_t(100000 + i), QStringLiteral("Poligono %1").arg(i), QString(),
-                                        QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), i % 7 == 0,
-                                        uint32_t(i % 2)};
-        g.areasAvd << simAreaAvd{uint32_t(200000 + i), QStringLiteral("Retangulo %1").arg(i), QString(), -23 - d,
-                                 -46 - d, -23.01 - d, -46.01 - d, false, uint32_t(i % 2)};
-        g.areasCirculares << simAreaCircular{uint32_t(300000 + i), QStringLiteral("Circulo %1").arg(i), QString(),
-                                             -22 - d, -45 - d, double(100 + i % 500), false, uint32_t(i % 2)};
-    }
-}
-
 // An area import file of `n` new areas, the three kinds in turn, named after `lote` so that
 // none has a stored name.
 QByteArray arquivoAreas(int n, int lote)

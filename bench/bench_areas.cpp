@@ -17,20 +17,6 @@
 
 namespace {
 
-void preencher(simGeografia& g, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        const double d = i * 0.0001;
-        g.listaAreas << simAreaPoligono{uint32_t(100000 + i), QStringLiteral("Poligono %1").arg(i), QString(),
-                                        QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), i % 7 == 0,
-                                        uint32_t(i % 2)};
-        g.areasAvd << simAreaAvd{uint32_t(200000 + i), QStringLiteral("Retangulo %1").arg(i), QString(), -23 - d,
-                                 -46 - d, -23.01 - d, -46.01 - d, false, uint32_t(i % 2)};
-        g.areasCirculares << simAreaCircular{uint32_t(300000 + i), QStringLiteral("Circulo %1").arg(i), QString(),
-                                             -22 - d, -45 - d, double(100 + i % 500), false, uint32_t(i % 2)};
-    }
-}
-
 QByteArray arquivo(int n)
 {
     QByteArray a;
@@ -63,7 +49,7 @@ int main(int argc, char** argv)
     cfg.gravarRecebidos = false;
     simServidor sim(cfg);
     sim.escutar(0);
-    preencher(*sim.modulo<simGeografia>(), n);
+    areasArmazenadasSim(*sim.modulo<simGeografia>(), n);
     clienteHeadless c(sim.porta());
     c.principal->setServPorta(QStringLiteral("127.0.0.1"), sim.porta());
     if (!c.principal->conectar()) {

@@ -32,12 +32,14 @@ inline bool clienteParado(const QObject* raiz)
 
 // `raiz` owns the client's connections (the main window, or the headless client's root).
 // True once both sides stayed still over a few turns of the event loop, false after `ms`.
-inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = 20000)
+inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = kEspera)
 {
     QElapsedTimer relogio;
     relogio.start();
     int seguidos = 0;
     while (relogio.elapsed() < ms) {
+        // A poll step, not a window: the loop ends on the condition (three still polls in a
+        // row), so a slow machine only makes it take longer.
         QTest::qWait(10);
         if (sim.ocioso() && ocioso::clienteParado(raiz))
             ++seguidos;
