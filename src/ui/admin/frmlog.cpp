@@ -17,7 +17,7 @@
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
-#include "ui/drivers/combofrota.h"
+#include "ui/drivers/comboveiculos.h"
 
 namespace {
 
@@ -111,13 +111,13 @@ frmLog::frmLog(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
     grade->addWidget(rotulo("lblFormato", tr("Formato:")), 4, 0);
     grade->addWidget(cmbFormato, 4, 1, 1, 5);
 
-    m_frota = new comboFrota(cmbVeiculo, conf);
+    m_frota = comboVeiculos::de(cmbVeiculo, conf);
     btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     auto* btnCancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     connect(btnOk, &QPushButton::clicked, this, &frmLog::on_btnOk_clicked);
-    connect(m_frota, &comboFrota::ocupado, btnOk, &QWidget::setDisabled);
+    connect(m_frota, &comboVeiculos::ocupado, btnOk, &QWidget::setDisabled);
     connect(btnCancelar, &QPushButton::clicked, this, &frmLog::reject);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -154,7 +154,7 @@ void frmLog::mostrar(QAction* act)
 
     cmbVeiculo->clear();
     cmbVeiculo->addItem(tr("Todos"), QStringLiteral("%"));
-    m_frota->carregar();
+    m_frota->acrescentar({});
     emit getLogins(this);
     if (r && r->acao)
         emit getAcaoEmbarcadaMTC600(this);

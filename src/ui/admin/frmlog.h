@@ -14,7 +14,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class cliConf;
-class comboFrota;
+class comboVeiculos;
 class tcpClient;
 
 class frmLog : public QDialog
@@ -58,5 +58,5 @@ private:
     QComboBox* cmbAcaoEmbarcadaAVD;
     QComboBox* cmbFormato;
     QPushButton* btnOk;
-    comboFrota* m_frota;  // fills cmbVeiculo; OK waits for it
+    comboVeiculos* m_frota;  // fills cmbVeiculo; OK waits for it
 };

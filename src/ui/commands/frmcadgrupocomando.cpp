@@ -20,7 +20,7 @@
 #include "store/dadosatuador.h"
 #include "store/dadosveiculo.h"
 #include "ui/alerts/sframeeventoitem.h"
-#include "ui/drivers/combofrota.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/commands/itensacao.h"
 
 namespace {
@@ -54,7 +54,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
       btnFechar(botao(this, "btnFechar", tr("&Fechar"), "fechar.png")),
       cboVeiculos(new QComboBox(this)),
       btnAplicar(botao(this, "btnAplicar", tr("&Aplicar"), nullptr)),
-      frotaVeiculos(new comboFrota(cboVeiculos, conf)),
+      frotaVeiculos(comboVeiculos::de(cboVeiculos, conf)),
       fraGrupoComando(new QFrame(this)),
       edtNome(new QLineEdit(fraGrupoComando)),
       chkInicioOperacao(new QCheckBox(tr("Executar o início de operação"), fraGrupoComando)),
@@ -110,7 +110,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAdicionar_clicked);
     connect(btnAplicar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAplicar_clicked);
-    connect(frotaVeiculos, &comboFrota::ocupado, btnAplicar, &QWidget::setDisabled);
+    connect(frotaVeiculos, &comboVeiculos::ocupado, btnAplicar, &QWidget::setDisabled);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoComando::btnSalvar_clicked);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadGrupoComando::btnExcluir_clicked);
     connect(lstwGrupoComando, &QListWidget::currentItemChanged, this, &frmCadGrupoComando::itemSelecionado);
@@ -157,7 +157,7 @@ void frmCadGrupoComando::limpar()
     edtNome->clear();
     cboVeiculos->clear();
     cboVeiculos->addItem(tr("Selecione..."));
-    frotaVeiculos->carregar([](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24; });
+    frotaVeiculos->acrescentar([](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24; });
     removerLinhas();
 }
 

@@ -19,7 +19,7 @@ class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
 class cliConf;
-class comboFrota;
+class comboVeiculos;
 class sFrameEventoItem;
 
 class frmCadGrupoComando : public QDialog
@@ -75,7 +75,7 @@ private:
     QPushButton* btnFechar;
     QComboBox* cboVeiculos;
     QPushButton* btnAplicar;
-    comboFrota* frotaVeiculos;  // fills cboVeiculos between turns; "Aplicar" waits for it
+    comboVeiculos* frotaVeiculos;  // fills cboVeiculos between turns; "Aplicar" waits for it
     QFrame* fraGrupoComando;
     QLineEdit* edtNome;
     QCheckBox* chkInicioOperacao;

@@ -23,15 +23,31 @@ void comboVeiculos::carregar(const QString& primeira, escolha aceita, const QLis
 {
     liberar();
     m_primeira = primeira;
-    m_aceita = std::move(aceita);
     m_idTexto = idTexto;
+    m_acrescentar = false;
     encher(combo, primeira, {});
+    iniciar(std::move(aceita), dependentes);
+}
+
+void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
+{
+    liberar();
+    m_idTexto = false;
+    m_acrescentar = true;
+    m_seHouver = seHouver;
+    iniciar(std::move(aceita), {});
+}
+
+void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
+{
+    m_aceita = std::move(aceita);
     for (QWidget* w : dependentes + QList<QWidget*>{combo})
         if (w && w->isEnabled()) {
             w->setEnabled(false);
             desligados << w;
         }
     m_carregando = true;
+    emit ocupado(true);
     leitor->ler();  // a small fleet comes within this call
 }
 
@@ -43,11 +59,14 @@ void comboVeiculos::cancelar()
 
 void comboVeiculos::liberar()
 {
+    const bool ocupava = m_carregando;
     m_carregando = false;
     for (const QPointer<QWidget>& w : qAsConst(desligados))
         if (w)
             w->setEnabled(true);
     desligados.clear();
+    if (ocupava)
+        emit ocupado(false);
 }
 
 void comboVeiculos::aplicar()
@@ -58,19 +77,26 @@ void comboVeiculos::aplicar()
     entradas itens;
     itens.reserve(frota.size());
     for (const dadosVeiculo& v : frota)
-        if (m_aceita(v))
+        if (!m_aceita || m_aceita(v))
             itens << qMakePair(v.getVeiplaca(), m_idTexto ? QVariant(QString::number(v.getVeioid()))
                                                           : QVariant(v.getVeioid()));
-    encher(combo, m_primeira, itens);
+    if (!m_acrescentar)
+        encher(combo, m_primeira, itens);
+    else if (!itens.isEmpty())
+        inserir(combo, m_seHouver + itens);
     liberar();
     emit carregado();
 }
 
-// One insertion of all rows: adding 20,000 entries one by one makes the combo relayout each time.
 void comboVeiculos::encher(QComboBox* combo, const QString& primeira, const entradas& itens)
 {
     combo->clear();
     combo->addItem(primeira);
+    inserir(combo, itens);
+}
+
+void comboVeiculos::inserir(QComboBox* combo, const entradas& itens)
+{
     auto* modelo = qobject_cast<QStandardItemModel*>(combo->model());
     if (!modelo) {
         for (const auto& i : itens)

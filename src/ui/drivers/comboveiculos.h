@@ -1,7 +1,8 @@
 #pragma once
 // A vehicle chooser filled from a fleet read in slices (leitorFrota): the first entry at once,
 // the chosen vehicles by plate in one step once the read is over. The chooser and the widgets
-// that need a vehicle stay off until then; a newer carregar() drops the older read.
+// that need a vehicle stay off until then; a newer carregar() or acrescentar() drops the older
+// read. ocupado(true) when a read starts, ocupado(false) when it ends or is dropped.
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -31,6 +32,9 @@ public:
     // `idTexto` keeps each id as text in the item data instead of a number.
     void carregar(const QString& primeira, escolha aceita, const QList<QWidget*>& dependentes = {},
                   bool idTexto = false);
+    // The same after the entries the combo already holds, which stay; `seHouver` goes before
+    // the plates only when at least one is listed. No `aceita` takes every vehicle.
+    void acrescentar(escolha aceita, const entradas& seHouver = {});
     // Forgets a read under way: its fleet is not shown.
     void cancelar();
     bool carregando() const { return m_carregando; }
@@ -41,17 +45,23 @@ public:
 signals:
     // The combo holds the fleet; a window finishes its own entries here.
     void carregado();
+    void ocupado(bool sim);
 
 private:
     comboVeiculos(QComboBox* combo, cliConf* conf);
+    void iniciar(escolha aceita, const QList<QWidget*>& dependentes);
     void aplicar();
     void liberar();
+    // Appends every entry in one insertion: one at a time, 20,000 make the combo relayout each.
+    static void inserir(QComboBox* combo, const entradas& itens);
 
     QComboBox* combo;
     leitorFrota* leitor;
     QString m_primeira;
     escolha m_aceita;
     bool m_idTexto = false;
+    bool m_acrescentar = false;
+    entradas m_seHouver;
     bool m_carregando = false;
     QList<QPointer<QWidget>> desligados;
 };

@@ -16,7 +16,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
-#include "ui/drivers/combofrota.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/scomboevento.h"
@@ -332,9 +332,9 @@ QComboBox* novoCombo(janelaParametros& j, int tipo)
     for (const auto& e : entradas)
         combo->addItem(e.first, e.second);
     if (tipo == 5) {
-        auto* frota = new comboFrota(combo, conf);
-        QObject::connect(frota, &comboFrota::ocupado, combo, [&j, frota](bool sim) { j.ocupado(frota, sim); });
-        frota->carregar({}, {qMakePair(tabelaMonitor::tr("Todas"), QVariant(0))});
+        auto* frota = comboVeiculos::de(combo, conf);
+        QObject::connect(frota, &comboVeiculos::ocupado, combo, [&j, frota](bool sim) { j.ocupado(frota, sim); });
+        frota->acrescentar({}, {qMakePair(tabelaMonitor::tr("Todas"), QVariant(0))});
     }
     return combo;
 }
