@@ -21,6 +21,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextBrowser>
+#include <QTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -42,6 +44,8 @@
 #include "store/dadospontoreferencia.h"
 #include "ui/admin/frmcadlogin.h"
 #include "ui/admin/frmlog.h"
+#include "core/limitadorquadro.h"
+#include "ui/main/registromensagens.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "ui/grid/tabelamonitor.h"
@@ -49,6 +53,7 @@
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/frmcadevento.h"
 #include "ui/alerts/modelolistaveiculos.h"
+#include "ui/alerts/sframeeventoitemabstract.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -263,6 +268,37 @@ int lerTextos(const QString& sql)
         ++n;
     }
     return n;
+}
+
+// The system-messages log's text of a new occurrence, as the main window writes it.
+QString textoNovaOcorrencia(cliConf& conf, const QVariantList& v)
+{
+    const dadosOcorrencia o = conf.getOcorrencia(v.value(0).toULongLong());
+    const QString placa = o.getOcooid() ? conf.getVeiculo(o.getOcoveioid()).getVeiplaca() : QString();
+    return QStringLiteral("Nova Ocorrência: ") + placa + QStringLiteral("<br> Alerta:")
+           + conf.descricaoParametrosComando(v.value(3).toString(), false, false) + QStringLiteral("<br>Ação:")
+           + conf.descricaoParametrosComando(v.value(4).toString(), true, false);
+}
+
+// The classic alert form wired to the main connection the way the main window wires it.
+void ligarFormAlertas(frmCadEvento& form, tcpClient* principal, comandos* cmds)
+{
+    static const char* const pedidos[][2] = {
+        {SIGNAL(associarEventoVeiculos(QObject*, uint32_t, QList<uint32_t>)),
+         SLOT(associarEventoVeiculos(QObject*, uint32_t, QList<uint32_t>))},
+        {SIGNAL(getEventosEntidade(QObject*)), SLOT(getEventosEntidade(QObject*))},
+        {SIGNAL(getAssociacaoEventoVeiculo(QObject*)), SLOT(getAssociacaoEventoVeiculo(QObject*))},
+        {SIGNAL(getMensagensTD40(QObject*)), SLOT(getMensagensTD40(QObject*))},
+        {SIGNAL(getMensagensTMCD(QObject*)), SLOT(getMensagensTMCD(QObject*))},
+        {SIGNAL(getAreas(QObject*)), SLOT(getAreas(QObject*))},
+        {SIGNAL(getPontosReferencia(QObject*)), SLOT(getPontosReferencia(QObject*))},
+        {SIGNAL(getGrupoComando(QObject*, QVariant)), SLOT(getGrupoComando(QObject*, QVariant))},
+        {SIGNAL(getAcaoEmbarcada(QObject*)), SLOT(getAcaoEmbarcada(QObject*))},
+    };
+    for (const auto& p : pedidos)
+        QObject::connect(&form, p[0], principal, p[1]);
+    QObject::connect(cmds, SIGNAL(getAssociacaoEventoVeiculoOk(uint16_t)), &form,
+                     SLOT(getAssociacaoEventoVeiculoOk(uint16_t)));
 }
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
@@ -819,6 +855,131 @@ int main(int argc, char** argv)
         std::snprintf(nome, sizeof nome, "alert vehicle lists (%d+%d)", form.veiculosFora->rowCount(),
                       form.veiculosDentro->rowCount());
         linha(nome, m, "plain reads of both lists", base);
+    }
+    // Occurrences and alerts: the live stream into the summaries and the system-messages log,
+    // the classic alert form opened, its list reloaded, its vehicles moved and linked.
+    {
+        // Occurrences pushed by the service while the summaries and the log follow them the way
+        // the main window does: one rebuild a frame, the log a few times a second.
+        QListWidget alertas, mensagens, macros;
+        for (QListWidget* l : {&alertas, &mensagens, &macros})
+            l->show();
+        QTextBrowser log;
+        log.show();
+        registroMensagens registro;
+        limitadorQuadro resumos(nullptr, [&] {
+            resumoOcorrencias::preencher(&cliente.conf, &alertas, &mensagens, &macros);
+        });
+        limitadorQuadro publicacao(nullptr, [&] { registro.publicarEm(log.document()); }, 250);
+        int chegadas = 0;
+        QObject contexto;
+        QObject::connect(&cliente.conf, &cliConf::sigInsOcorrencia, &contexto, [&](const dadosOcorrencia&) {
+            ++chegadas;
+            resumos.agendar();
+        });
+        QObject::connect(cliente.cmds, &comandos::novoEvento, &contexto, [&](uint16_t codigo, const QVariantList& v) {
+            if (codigo != 6)
+                return;
+            const QString hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+            registro.nova(hora, textoNovaOcorrencia(cliente.conf, v), false);
+            registro.nova(hora, QStringLiteral("Novo Alerta:"), true);
+            publicacao.agendar();
+        });
+        const int n = tamanho("OCORRENCIAS_AO_VIVO", 1000);
+        sim.setOcorrenciasPorDez(10);
+        const medida m = melhor([&] {
+            const int alvo = chegadas + n;
+            sim.iniciarEventos(2000);
+            clienteHeadless::esperar([&] { return chegadas >= alvo; }, 600000);
+            sim.pararEventos();
+            clienteHeadless::esperar([&] { return !resumos.pendente() && !publicacao.pendente(); }, 600000);
+        });
+        sim.setOcorrenciasPorDez(1);
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "%d occurrences live: summaries, log", n);
+        linha(nome, m, "getOcorrenciasResumo", melhorBase([&] { cliente.conf.getOcorrenciasResumo(); }));
+    }
+    {
+        frmCadEvento form(nullptr, &cliente.conf);
+        form.resize(1200, 800);
+        ligarFormAlertas(form, cliente.principal, cliente.cmds);
+        // Opened from the menu: the catalogues, the alert list and the links asked for, shown with
+        // the first alert's vehicles.
+        const medida abrir = melhor([&] {
+            form.hide();
+            form.show();
+            clienteHeadless::esperar([&] { return form.isVisible() && !form.carregandoVeiculos(); }, 600000);
+        });
+        linha("alert form opened", abrir, "", 0);
+        // A long list: the service's alerts and 2,000 more, reloaded as a save or deletion does.
+        const int alertasExtras = tamanho("ALERTAS", 2000);
+        for (int a = 0; a < alertasExtras; ++a)
+            cliente.conf.insEvento(910000 + a, QStringLiteral("14 O 1 102 > %1").arg(60 + a % 60),
+                                   QStringLiteral("1 I 1 2 I 1"), QStringLiteral("teste"), 1,
+                                   QStringLiteral("America/Sao_Paulo"));
+        const medida recarga = melhor([&] {
+            emit cliente.conf.carregaEventos();
+            clienteHeadless::esperar([&] { return !form.carregandoLista(); }, 600000);
+        });
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "alert list reloaded (%d)", form.lstEventos->count());
+        linha(nome, recarga, "getEventos", melhorBase([&] { cliente.conf.getEventos(1); }));
+        // The service's alert with most vehicles left out: all of them moved in, then back out.
+        int melhorLinha = 0, maisFora = -1;
+        for (int i = 0; i < form.lstEventos->count(); ++i) {
+            if (form.lstEventos->item(i)->data(Qt::UserRole).toUInt() >= 900000)
+                continue;  // the store's own, unknown to the service
+            form.lstEventos->setCurrentRow(i);
+            clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
+            if (form.veiculosFora->rowCount() > maisFora) {
+                maisFora = form.veiculosFora->rowCount();
+                melhorLinha = i;
+            }
+        }
+        form.lstEventos->setCurrentRow(melhorLinha);
+        clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
+        const medida mover = melhor([&] {
+            form.lstVeiculosFora->selectAll();
+            form.btnFora2Dentro->click();
+            QApplication::processEvents();
+            form.lstVeiculosDentro->selectAll();
+            form.btnDentro2Fora->click();
+            QApplication::processEvents();
+        });
+        std::snprintf(nome, sizeof nome, "alert vehicles all in, all out (%d)", form.veiculosFora->rowCount());
+        linha(nome, mover, "", 0);
+        // A new alert on a central area: its condition row offers every stored area.
+        const medida area = melhor([&] {
+            form.btnAdicionar->click();
+            sFrameEventoItemAbstract* l = form.linhasEvento().value(0);
+            const int i = l ? l->cboEvento->findData(QStringLiteral("35")) : -1;
+            if (i >= 0) {
+                l->cboEvento->setCurrentIndex(i);
+                l->cboEventoAtivado(i);
+            }
+            QApplication::processEvents();
+            form.btnExcluir->click();  // "Cancelar"
+            QApplication::processEvents();
+        });
+        std::snprintf(nome, sizeof nome, "alert on a central area (%d areas)", cliente.conf.getAreas().size() - 1);
+        linha(nome, area, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
+        // "Atualizar" with every vehicle linked, until the service accepts it.
+        form.lstVeiculosFora->selectAll();
+        form.btnFora2Dentro->click();
+        int aceitos = 0;
+        QObject contexto;
+        QObject::connect(cliente.cmds, &comandos::comandoAceito, &contexto, [&](uint16_t c, uint16_t) {
+            if (c == 20)
+                ++aceitos;
+        });
+        const medida ligar = melhor([&] {
+            const int antes = aceitos;
+            form.btnAtualizar->click();
+            if (!clienteHeadless::esperar([&] { return aceitos > antes; }, 60000))
+                std::printf("alert link: no acceptance\n");
+        });
+        std::snprintf(nome, sizeof nome, "alert linked to %d vehicles", form.veiculosDentro->rowCount());
+        linha(nome, ligar, "", 0);
     }
     return 0;
 }

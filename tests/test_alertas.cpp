@@ -38,6 +38,7 @@
 #include "store/dadospontoreferencia.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/frmcadevento.h"
+#include "ui/alerts/leitorveiculosalerta.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/alerts/sframeeventoitemacaoavd.h"
@@ -649,6 +650,135 @@ private slots:
         QCOMPARE(c.getEvento(9).getEvetimezone(), QStringLiteral("UTC"));
         QCOMPARE(c.getEvento(4).getEveoid(), 0u);
         QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    // Both vehicle lists of an alert made from the fleet read in slices hold what the store's
+    // own reads give, in their order, for every family: mixed-case customers, a customer of the
+    // same upper-cased name, a non-ASCII name, a vehicle without a customer, a link stored twice.
+    void veiculosDoAlertaEmFatias_data()
+    {
+        QTest::addColumn<int>("familia");
+        for (int f : {1, 2, 4, 6, 7, 8, 9, 10})
+            QTest::newRow(qPrintable(QString::number(f))) << f;
+    }
+
+    void veiculosDoAlertaEmFatias()
+    {
+        QFETCH(int, familia);
+        sessaoTeste s;
+        cliConf& c = s.conf;
+        const char* const nomes[] = {"beta", "Alfa", "ALFA", "\xc3\xa1gua", "zeta", "Beta"};
+        for (int k = 0; k < 6; ++k)
+            c.insCliente(k + 1, QString::fromUtf8(nomes[k]), QString(), QString());
+        const int modelos[] = {0, 1, 3, 5, 6, 8, 9, 10, 12, 13, 14, 15};
+        const int classes[] = {0, 24, 34, 41, 47, 103, 106, 107, 108, 116, 117};
+        QSqlQuery q(baseTeste::conexao());
+        sql(QStringLiteral("begin"));
+        q.prepare(QStringLiteral("insert into veiculo (veioid, veiclioid, veiplaca, veiEquipModelo, veiEquipClasse) "
+                                 "values (?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= 1300; ++i) {
+            q.addBindValue(i);
+            q.addBindValue(i % 7 == 0 ? 99 : 1 + i % 6);  // 99: no such customer
+            q.addBindValue(QStringLiteral("P%1").arg((i * 7919) % 10007, 5, 10, QLatin1Char('0')));
+            q.addBindValue(modelos[i % 12]);
+            q.addBindValue(classes[(i / 12) % 11]);
+            QVERIFY(q.exec());
+        }
+        sql(QStringLiteral("commit"));
+        c.insEvento(7, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("teste"), uint8_t(familia), QString());
+        for (int i = 5; i <= 1300; i += 5)
+            c.insEvento_veiculo(7, i);
+        c.insEvento_veiculo(7, 60);
+        c.insEvento_veiculo(8, 13);  // another alert's link
+        leitorVeiculosAlerta leitor(nullptr, &c, familia);
+        QSignalSpy prontos(&leitor, &leitorVeiculosAlerta::pronto);
+        int tiques = 0;
+        QTimer tique;
+        connect(&tique, &QTimer::timeout, [&] { ++tiques; });
+        tique.start(0);
+        leitor.ler(7);
+        QVERIFY(leitor.lendo());  // more than a slice: not in the call
+        QTRY_COMPARE(prontos.count(), 1);
+        QVERIFY(tiques > 0);
+        const QList<QStringList> fora = leitor.tomarFora(), dentro = leitor.tomarDentro();
+        QCOMPARE(fora, c.getEventoVeiculosFora(7, uint8_t(familia)));
+        QCOMPARE(dentro, c.getEventoVeiculosDentro(7, uint8_t(familia)));
+        QVERIFY(!fora.isEmpty() && !dentro.isEmpty());
+        QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    // A long alert list is made a few ms per turn and put in place in one step: the old list
+    // stays meanwhile, a reload asked for meanwhile starts over and applies once, the chosen
+    // alert stays chosen, an alert begun meanwhile keeps its entry, and the logoff drops it.
+    void listaLongaEmFatias()
+    {
+        sessaoTeste s;
+        catalogo(s.conf);
+        s.conf.perm_visualizacao = ~0ull;
+        const QString condicao = QStringLiteral("14 O 1 102 > 80 35 r 10 516 > 22:00");
+        const QString acao = QStringLiteral("1 I 1 534 y 5 536 T 7");
+        s.conf.insEvento(1, condicao, acao, QStringLiteral("teste"), 1, QString());
+        frmCadEvento f(nullptr, &s.conf);
+        f.getAssociacaoEventoVeiculoOk(0);  // one alert: shown within the call
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.lstEventos->count(), 1);
+        const QString texto = f.lstEventos->item(0)->text();
+        QVERIFY(texto.startsWith(QStringLiteral("teste: Ignição")));
+        QSqlQuery q(baseTeste::conexao());
+        sql(QStringLiteral("begin"));
+        q.prepare(QStringLiteral("insert into evento values (?, ?, ?, 'teste', 1, '')"));
+        for (int a = 2; a <= 5000; ++a) {
+            q.addBindValue(a);
+            q.addBindValue(condicao);
+            q.addBindValue(acao);
+            QVERIFY(q.exec());
+        }
+        sql(QStringLiteral("commit"));
+        int tiques = 0;
+        QTimer tique;
+        connect(&tique, &QTimer::timeout, [&] { ++tiques; });
+        tique.start(0);
+        emit s.conf.carregaEventos();
+        QVERIFY(f.carregandoLista());
+        QCOMPARE(f.lstEventos->count(), 1);
+        emit s.conf.carregaEventos();
+        QTRY_VERIFY(!f.carregandoLista());
+        QVERIFY(tiques > 1);
+        QCOMPARE(f.lstEventos->count(), 5000);
+        const QList<QStringList> eventos = s.conf.getEventos(1).mid(1);
+        for (int i = 0; i < eventos.size(); ++i) {
+            QCOMPARE(f.lstEventos->item(i)->data(Qt::UserRole).toString(), eventos.at(i).value(0));
+            QCOMPARE(f.lstEventos->item(i)->text(), texto);
+        }
+        QCOMPARE(f.lstEventos->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("1"));
+
+        // "Adicionar" while the list is made: the new entry stays, the list follows the cancel.
+        emit s.conf.carregaEventos();
+        f.btnAdicionar->click();
+        QTRY_VERIFY(!f.carregandoLista());
+        QCOMPARE(f.lstEventos->count(), 5001);
+        QCOMPARE(f.lstEventos->currentItem()->text(), QStringLiteral("*novo"));
+        f.btnExcluir->click();  // "Cancelar"
+        QTRY_VERIFY(!f.carregandoLista());
+        QCOMPARE(f.lstEventos->count(), 5000);
+
+        // The logoff in the middle: nothing is put in place afterwards.
+        emit s.conf.carregaEventos();
+        QVERIFY(f.carregandoLista());
+        f.esvaziarSessao();
+        QVERIFY(!f.carregandoLista());
+        const int antes = tiques;
+        QTRY_VERIFY(tiques > antes + 2);
+        QCOMPARE(f.lstEventos->count(), 0);
+        QVERIFY(!f.isVisible());
+
+        // The association list with a long alert list: shown once the list is in place, on
+        // its first alert.
+        f.getAssociacaoEventoVeiculoOk(0);
+        QVERIFY(!f.isVisible());
+        QTRY_VERIFY(f.isVisible());
+        QCOMPARE(f.lstEventos->count(), 5000);
+        QCOMPARE(f.lstEventos->currentRow(), 0);
     }
 
     void catalogoPorLetraEMascara()

@@ -9,6 +9,7 @@
 #include "store/dados.h"
 #include "store/dados_interno.h"
 #include "store/dadosevento.h"
+#include "store/filtrofamilia.h"
 
 namespace {
 
@@ -18,40 +19,6 @@ const char* const ERRO_EXCLUIR_EVENTO =
     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir o evento.\nDetalhes: ");
 const char* const ERRO_EXCLUIR_EVENTO_VEICULO =
     QT_TRANSLATE_NOOP("dados", "Não foi possível excluir de evento_veiculo.\nDetalhes: ");
-
-// The vehicles a terminal family's alerts apply to. The AVD families (2 and 6) and the
-// generic rule ask for the terminal model family - 1, bound as :modelo.
-struct filtroFamilia {
-    const char* sql;
-    bool usaModelo;
-};
-
-filtroFamilia filtroVeiculos(int familia)
-{
-    switch (familia) {
-    case 2:
-    case 6:
-        return {"(veiEquipModelo = :modelo OR veiEquipModelo in (15, 18, 13, 22, 8)) "
-                "and veiEquipClasse not in (24, 108, 107)",
-                true};
-    case 4:
-        return {"veiEquipModelo in (3, 6, 14, 12) and veiEquipClasse in (41, 47, 34)", false};
-    case 7:
-        return {"veiEquipClasse = 103", false};
-    case 8:
-        return {"(veiEquipClasse = 106 or veiEquipClasse = 34)", false};
-    case 9:
-        return {"veiEquipModelo in (15, 18, 13, 22, 8) and (veiEquipClasse = 107 or "
-                "veiEquipClasse = 108)",
-                false};
-    case 10:
-        return {"((veiEquipModelo in (15, 18, 13, 22, 8) and (veiEquipClasse = 116 or "
-                "veiEquipClasse = 117)) or veiEquipModelo = 10)",
-                false};
-    default:
-        return {"veiEquipModelo = :modelo and veiEquipClasse <> 24", true};
-    }
-}
 
 }  // namespace
 
@@ -99,7 +66,7 @@ QStringList dados::getEvento_veiculo(uint32_t eveoid)
 // `consulta` is the read up to the family's filter, which the read's order follows.
 QList<QStringList> dados::veiculosDoEvento(const QString& consulta, uint32_t eveoid, uint8_t familia)
 {
-    const filtroFamilia f = filtroVeiculos(familia);
+    const filtroFamilia& f = filtroFamilia::de(familia);
     const QString sql = consulta + QLatin1String(f.sql) + QStringLiteral(" order by upper(clinome), veiplaca");
     if (f.usaModelo)
         return tabelaTexto({}, sql, {eveoid, int(familia) - 1}, 3, ERRO_VEICULOS);

@@ -1,10 +1,12 @@
 #include "ui/alerts/frmcadeventobase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QComboBox>
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include "store/dadosevento.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/leitorveiculosalerta.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/main/slinhahorizontal.h"
@@ -35,6 +38,7 @@ namespace {
 
 constexpr int kBytesAcao = 4096;  // the service gives an action string back in this buffer
 constexpr int kMensagensTD40 = 0, kMensagensTMCD = 1;
+constexpr qint64 kTurnoListaNs = 10 * 1000 * 1000;  // the alert list's texts made per turn
 
 QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
 {
@@ -52,6 +56,11 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
       conf(conf),
       tipo(QLatin1String(politica.nomeClasse))
 {
+    m_fatiaLista = new QTimer(this);
+    m_fatiaLista->setSingleShot(true);
+    connect(m_fatiaLista, &QTimer::timeout, this, [this] { montarTextosLista(false); });
+    m_leitorVeiculos = new leitorVeiculosAlerta(this, conf, politica.tipo);
+    connect(m_leitorVeiculos, &leitorVeiculosAlerta::pronto, this, &frmCadEventoBase::veiculosLidos);
     if (politica.espera) {
         m_espera = std::make_unique<EmbarqueAguarde>();
         m_aguardo = new esperaResposta(this, conf, m_espera.get());
@@ -221,18 +230,19 @@ void frmCadEventoBase::pedir(const char* base)
 void frmCadEventoBase::associacaoRecebida()
 {
     SLOG(LOG_ES, "getAssociacaoEventoVeiculo%sOk( )", familia.sufixo);
-    recarregarLista();
-    esvaziarVeiculos();
-    if (lstEventos->count() > 0) {
-        {
-            const QSignalBlocker bloqueio(lstEventos);
-            lstEventos->setCurrentRow(0);
+    recarregarLista([this] {
+        esvaziarVeiculos();
+        if (lstEventos->count() > 0) {
+            {
+                const QSignalBlocker bloqueio(lstEventos);
+                lstEventos->setCurrentRow(0);
+            }
+            eventoSelecionado(lstEventos->currentItem(), nullptr);
         }
-        eventoSelecionado(lstEventos->currentItem(), nullptr);
-    }
-    limpar();
-    QDialog::show();
-    fecharEspera();
+        limpar();
+        QDialog::show();
+        fecharEspera();
+    });
 }
 
 void frmCadEventoBase::abrirEspera()
@@ -265,38 +275,80 @@ void frmCadEventoBase::carregaEventos()
     recarregarLista();
 }
 
-void frmCadEventoBase::recarregarLista()
+// The texts of a long list take many ms: they are made a few ms per turn and the list is put
+// in place in one step (a short one within the call). Whatever waits on the list runs then.
+void frmCadEventoBase::recarregarLista(const std::function<void()>& depois)
 {
     SLOG(LOG_ES, "carregaEventos()");
     m_listaVelha = false;
-    const QList<QStringList> eventos = conf->getEventos(politica.tipo);
+    if (depois)
+        m_depoisLista << depois;
+    m_fatiaLista->stop();
+    ++m_geracaoLista;
+    m_eventosLidos = conf->getEventos(politica.tipo);
+    m_textosLista.clear();
+    m_textosLista.reserve(m_eventosLidos.size());
+    m_fusoLista = QString::fromLatin1(conf->getTimeZone().id());
+    montarTextosLista(true);
+}
+
+void frmCadEventoBase::montarTextosLista(bool primeiroTurno)
+{
+    QElapsedTimer turno;
+    turno.start();
+    while (m_textosLista.size() + 1 < m_eventosLidos.size()) {
+        const QStringList e = m_eventosLidos.at(m_textosLista.size() + 1);
+        const int esta = m_geracaoLista;
+        const QString texto = e.value(3) + QStringLiteral(": ")
+                              + conf->descricaoEventoAcaoFuso(e.value(1), false,
+                                                              e.value(4).isEmpty() ? m_fusoLista : e.value(4), false)
+                              + QStringLiteral(" _>>_ ") + conf->descricaoParametrosComando(e.value(2), true, false);
+        if (esta != m_geracaoLista)
+            return;  // a store error's box let a newer read start, which goes on by itself
+        m_textosLista << texto;
+        if (turno.nsecsElapsed() > kTurnoListaNs) {
+            m_fatiaLista->start();
+            return;
+        }
+    }
+    aplicarLista(primeiroTurno);
+}
+
+bool frmCadEventoBase::carregandoLista() const { return m_fatiaLista->isActive(); }
+
+void frmCadEventoBase::aplicarLista(bool primeiroTurno)
+{
+    const QList<QStringList> eventos = std::exchange(m_eventosLidos, {});
+    const QStringList textos = std::exchange(m_textosLista, {});
+    // An alert begun while the list was being made keeps its entry; the list follows later.
+    if (!primeiroTurno && m_estado != estado::vista && m_depoisLista.isEmpty()) {
+        m_listaVelha = true;
+        return;
+    }
     // The chosen alert stays chosen, and its vehicle lists keep what the user moved.
     const QString atual = lstEventos->currentItem()
                               ? lstEventos->currentItem()->data(Qt::UserRole).toString()
                               : QString();
-    const QString fusoConfigurado = QString::fromLatin1(conf->getTimeZone().id());
-    const QSignalBlocker bloqueio(lstEventos);
-    lstEventos->setUpdatesEnabled(false);
-    lstEventos->clear();
-    QListWidgetItem* manter = nullptr;
-    for (int i = 1; i < eventos.size(); ++i) {
-        const QStringList& e = eventos.at(i);
-        const QString texto = e.value(3) + QStringLiteral(": ")
-                              + conf->descricaoEventoAcaoFuso(
-                                  e.value(1), false, e.value(4).isEmpty() ? fusoConfigurado : e.value(4), false)
-                              + QStringLiteral(" _>>_ ")
-                              + conf->descricaoParametrosComando(e.value(2), true, false);
-        auto* item = new QListWidgetItem(texto);
-        item->setData(Qt::UserRole, e.value(0));
-        lstEventos->addItem(item);
-        if (!atual.isEmpty() && e.value(0) == atual)
-            manter = item;
+    {
+        const QSignalBlocker bloqueio(lstEventos);
+        lstEventos->setUpdatesEnabled(false);
+        lstEventos->clear();
+        QListWidgetItem* manter = nullptr;
+        for (int i = 1; i < eventos.size(); ++i) {
+            auto* item = new QListWidgetItem(textos.value(i - 1));
+            item->setData(Qt::UserRole, eventos.at(i).value(0));
+            lstEventos->addItem(item);
+            if (!atual.isEmpty() && eventos.at(i).value(0) == atual)
+                manter = item;
+        }
+        if (manter)
+            lstEventos->setCurrentItem(manter);
+        else
+            esvaziarVeiculos();
+        lstEventos->setUpdatesEnabled(true);
     }
-    if (manter)
-        lstEventos->setCurrentItem(manter);
-    else
-        esvaziarVeiculos();
-    lstEventos->setUpdatesEnabled(true);
+    for (const std::function<void()>& passo : std::exchange(m_depoisLista, {}))
+        passo();
 }
 
 void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetItem*)
@@ -304,21 +356,20 @@ void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetIt
     if (!current)
         return;
     SLOG(LOG_ES, "eventoSelecionado()");
-    const uint32_t id = current->data(Qt::UserRole).toUInt();
-    // Each read of a whole fleet takes a good part of a turn: one read a turn, both lists
-    // shown together a turn later, and nothing moved or saved before they are there.
+    // The fleet is read in slices between turns; both lists are shown together, and nothing is
+    // moved or saved before they are there.
     esvaziarVeiculos();
     veiculosProntos(false);
-    m_foraLido = conf->getEventoVeiculosFora(id, politica.tipo);
-    depois(m_leituraVeiculos, [this, id] {
-        m_dentroLido = conf->getEventoVeiculosDentro(id, politica.tipo);
-        depois(m_leituraVeiculos, [this] {
-            veiculosFora->definir(m_foraLido);
-            veiculosDentro->definir(m_dentroLido);
-            m_foraLido.clear();
-            m_dentroLido.clear();
-            veiculosProntos(true);
-        });
+    m_leitorVeiculos->ler(current->data(Qt::UserRole).toUInt());
+}
+
+// A turn after the read: the lists are put in place in one step.
+void frmCadEventoBase::veiculosLidos()
+{
+    depois(m_leituraVeiculos, [this] {
+        veiculosFora->definir(m_leitorVeiculos->tomarFora());
+        veiculosDentro->definir(m_leitorVeiculos->tomarDentro());
+        veiculosProntos(true);
     });
 }
 
@@ -338,8 +389,7 @@ void frmCadEventoBase::depois(int leitura, const std::function<void()>& passo)
 void frmCadEventoBase::esvaziarVeiculos()
 {
     ++m_leituraVeiculos;
-    m_foraLido.clear();
-    m_dentroLido.clear();
+    m_leitorVeiculos->cancelar();
     veiculosFora->limpar();
     veiculosDentro->limpar();
     veiculosProntos(true);
@@ -731,6 +781,11 @@ void frmCadEventoBase::limpar()
 
 void frmCadEventoBase::esvaziarSessao()
 {
+    m_fatiaLista->stop();
+    ++m_geracaoLista;
+    m_eventosLidos.clear();
+    m_textosLista.clear();
+    m_depoisLista.clear();
     limpar();
     {
         const QSignalBlocker bloqueio(lstEventos);

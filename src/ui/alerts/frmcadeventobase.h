@@ -19,6 +19,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,11 +33,13 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 class cliConf;
 class EmbarqueAguarde;
 class esperaResposta;
 struct familiaAlerta;
+class leitorVeiculosAlerta;
 class modeloListaVeiculos;
 class sFrameEventoItemAbstract;
 
@@ -120,6 +123,8 @@ public:
     esperaResposta* aguardo() const { return m_aguardo; }  // null for a family that does not wait
     // The chosen alert's vehicle lists are being read; moving and saving wait for them.
     bool carregandoVeiculos() const { return m_carregandoVeiculos; }
+    // A long alert list's texts are being made; the list shown is the one before.
+    bool carregandoLista() const;
 
 protected:
 
@@ -147,7 +152,9 @@ private:
     void montarJanela();
     QScrollArea* novoPainel(QVBoxLayout** linhas);
     void entrarEstado(estado e);
-    void recarregarLista();
+    void recarregarLista(const std::function<void()>& depois = {});
+    void montarTextosLista(bool primeiroTurno);
+    void aplicarLista(bool primeiroTurno);
     sFrameEventoItemAbstract* novaLinha(QVBoxLayout* painel, int tipoLinha, QList<QStringList> catalogo,
                                         const QVector<int>& excluidas, const QVector<int>& permitidas);
     void prepararLinha(sFrameEventoItemAbstract* linha, const QString& item);
@@ -164,6 +171,7 @@ private:
     // `passo` on a later turn, unless another read started meanwhile.
     void depois(int leitura, const std::function<void()>& passo);
     void veiculosProntos(bool prontos);
+    void veiculosLidos();
 
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out
@@ -173,5 +181,12 @@ private:
     bool m_listaVelha = false;  // the store changed while the list could not be reloaded
     bool m_carregandoVeiculos = false;
     int m_leituraVeiculos = 0;  // a newer choice drops the end of an older read
-    QList<QStringList> m_foraLido, m_dentroLido;  // read, not shown yet
+    leitorVeiculosAlerta* m_leitorVeiculos = nullptr;
+    // The alert list being made: the rows read (header first), their texts so far.
+    QTimer* m_fatiaLista = nullptr;
+    QList<QStringList> m_eventosLidos;
+    QStringList m_textosLista;
+    QString m_fusoLista;
+    int m_geracaoLista = 0;  // a newer read makes an older one's texts unused
+    QList<std::function<void()>> m_depoisLista;  // run once the list is in place
 };
