@@ -951,6 +951,7 @@ int main(int argc, char** argv)
         // A new alert on a central area: its condition row offers every stored area.
         const medida area = melhor([&] {
             form.btnAdicionar->click();
+            QApplication::processEvents();  // the operator's next click comes in a later turn
             sFrameEventoItemAbstract* l = form.linhasEvento().value(0);
             const int i = l ? l->cboEvento->findData(QStringLiteral("35")) : -1;
             if (i >= 0) {
@@ -964,6 +965,8 @@ int main(int argc, char** argv)
         std::snprintf(nome, sizeof nome, "alert on a central area (%d areas)", cliente.conf.getAreas().size() - 1);
         linha(nome, area, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
         // "Atualizar" with every vehicle linked, until the service accepts it.
+        form.lstEventos->setCurrentRow(melhorLinha);
+        clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
         form.lstVeiculosFora->selectAll();
         form.btnFora2Dentro->click();
         int aceitos = 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -33,15 +34,17 @@ leitorVeiculosAlerta::leitorVeiculosAlerta(QObject* parent, cliConf* conf, int f
 
 void leitorVeiculosAlerta::ler(uint32_t id)
 {
+    ++leitura;
     eveoid = id;
     m_lendo = true;
     fora.clear();
     dentro.clear();
-    frota->ler();  // a small fleet is there at once: pronto() may come from here
+    frota->ler();
 }
 
 void leitorVeiculosAlerta::cancelar()
 {
+    ++leitura;
     m_lendo = false;  // a fleet read under way ends unused
     fora.clear();
     dentro.clear();
@@ -50,9 +53,18 @@ void leitorVeiculosAlerta::cancelar()
 // The fleet comes by plate (ties by id): a stable sort by customer gives the store's order.
 void leitorVeiculosAlerta::montar()
 {
-    const QVector<dadosVeiculo> veiculos = frota->tomar();
+    QVector<dadosVeiculo> lidos = frota->tomar();
     if (!m_lendo)
         return;
+    // The fleet's sort took its own turn: the lists are made in the next one.
+    QTimer::singleShot(0, this, [this, esta = leitura, veiculos = std::move(lidos)] {
+        if (esta == leitura && m_lendo)
+            separar(veiculos);
+    });
+}
+
+void leitorVeiculosAlerta::separar(const QVector<dadosVeiculo>& veiculos)
+{
     struct cliente {
         QString nome;
         QByteArray chave;

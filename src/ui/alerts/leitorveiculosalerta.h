@@ -7,9 +7,11 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 
 class cliConf;
+class dadosVeiculo;
 class leitorFrota;
 
 class leitorVeiculosAlerta : public QObject
@@ -30,11 +32,13 @@ signals:
 
 private:
     void montar();
+    void separar(const QVector<dadosVeiculo>& veiculos);
 
     cliConf* conf;
     const int familia;
     leitorFrota* frota;
     uint32_t eveoid = 0;
     bool m_lendo = false;
+    int leitura = 0;  // a read started again drops the end of an older one
     QList<QStringList> fora, dentro;
 };
