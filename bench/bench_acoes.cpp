@@ -898,6 +898,14 @@ int main(int argc, char** argv)
         char nome[64];
         std::snprintf(nome, sizeof nome, "%d occurrences live: summaries, log", n);
         linha(nome, m, "getOcorrenciasResumo", melhorBase([&] { cliente.conf.getOcorrenciasResumo(); }));
+        // The largest summary line clicked: the vehicles the grid's filter is given.
+        if (alertas.count() > 0) {
+            const QString chave = alertas.item(0)->data(Qt::UserRole).toString();
+            int veiculos = 0;
+            const medida clique = melhor([&] { veiculos = cliente.conf.getOcorrenciasResumoFiltro(chave).size(); });
+            std::snprintf(nome, sizeof nome, "summary line clicked (%d vehicles)", veiculos);
+            linha(nome, clique, "", 0);
+        }
     }
     {
         frmCadEvento form(nullptr, &cliente.conf);
@@ -964,6 +972,26 @@ int main(int argc, char** argv)
         });
         std::snprintf(nome, sizeof nome, "alert on a central area (%d areas)", cliente.conf.getAreas().size() - 1);
         linha(nome, area, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
+        // An alert of six conditions, one of them a central area, opened for editing and left.
+        {
+            const QString area = cliente.conf.getAreas().value(1).value(0);
+            cliente.conf.insEvento(909999, QStringLiteral("14 O 1 102 > 80 35 r %1 102 > 90 14 O 0 516 > 22:00").arg(area),
+                                   QStringLiteral("1 I 1 2 I 1"), QStringLiteral("teste"), 1,
+                                   QStringLiteral("America/Sao_Paulo"));
+            emit cliente.conf.carregaEventos();
+            clienteHeadless::esperar([&] { return !form.carregandoLista(); }, 600000);
+            for (int i = 0; i < form.lstEventos->count(); ++i)
+                if (form.lstEventos->item(i)->data(Qt::UserRole).toUInt() == 909999)
+                    form.lstEventos->setCurrentRow(i);
+            clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
+            const medida editar = melhor([&] {
+                form.btnEditar->click();
+                QApplication::processEvents();
+                form.btnExcluir->click();  // "Cancelar"
+                clienteHeadless::esperar([&] { return !form.carregandoLista(); }, 600000);
+            });
+            linha("alert of 6 conditions edited, left", editar, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
+        }
         // "Atualizar" with every vehicle linked, until the service accepts it.
         form.lstEventos->setCurrentRow(melhorLinha);
         clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);

@@ -436,6 +436,10 @@ void frmCadEventoBase::editar()
     const QStringList acoes = politica.gramatica == textoAlerta::gramatica::avd
                                   ? textoAlerta::itensAcaoAvd(evento.getEveacao())
                                   : textoAlerta::itens(evento.getEveacao());
+    // Every row of the alert offers the same catalogues: read once (the central areas among
+    // them are a whole table).
+    m_catalogoCondicao = std::make_unique<QList<QStringList>>(catalogoCondicao());
+    m_catalogoAcao = std::make_unique<QList<QStringList>>(catalogoAcao());
     if (condicoes.isEmpty())
         adicionarItemEvento();
     for (const QString& c : condicoes)
@@ -444,6 +448,8 @@ void frmCadEventoBase::editar()
         adicionarItemAcao();
     for (const QString& a : acoes)
         adicionarItemAcao(a);
+    m_catalogoCondicao.reset();
+    m_catalogoAcao.reset();
     item->setText(QStringLiteral("*") + item->text());
     entrarEstado(estado::edicao);
 }
@@ -539,7 +545,9 @@ void frmCadEventoBase::adicionarItemEvento(const QString& eveevento)
             return;
         }
     }
-    sFrameEventoItemAbstract* linha = novaLinha(m_linhasEvento, 0, catalogoCondicao(), politica.excluidasCondicao,
+    sFrameEventoItemAbstract* linha = novaLinha(m_linhasEvento, 0,
+                                                m_catalogoCondicao ? *m_catalogoCondicao : catalogoCondicao(),
+                                                politica.excluidasCondicao,
                                                 politica.permitidasCondicao);
     if (politica.ordenarCondicoes)
         linha->cboEvento->model()->sort(0);
@@ -586,7 +594,7 @@ void frmCadEventoBase::adicionarItemAcao(const QString& eveacao)
     // Past the limit the user adds no row; a stored alert shows all of its own.
     if (eveacao.isEmpty() && politica.maxAcoes > 0 && linhasAcao().size() >= politica.maxAcoes)
         return;
-    sFrameEventoItemAbstract* linha = novaLinha(m_linhasAcao, 1, catalogoAcao(), politica.excluidasAcao,
+    sFrameEventoItemAbstract* linha = novaLinha(m_linhasAcao, 1, m_catalogoAcao ? *m_catalogoAcao : catalogoAcao(), politica.excluidasAcao,
                                                 politica.permitidasAcao);
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
     connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadEventoBase::removerItemAcao);

@@ -182,6 +182,8 @@ private:
     bool m_carregandoVeiculos = false;
     int m_leituraVeiculos = 0;  // a newer choice drops the end of an older read
     leitorVeiculosAlerta* m_leitorVeiculos = nullptr;
+    // The catalogues an edit's rows share while they are made.
+    std::unique_ptr<QList<QStringList>> m_catalogoCondicao, m_catalogoAcao;
     // The alert list being made: the rows read (header first), their texts so far.
     QTimer* m_fatiaLista = nullptr;
     QList<QStringList> m_eventosLidos;
