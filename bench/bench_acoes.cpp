@@ -946,6 +946,7 @@ int main(int argc, char** argv)
         }
         form.lstEventos->setCurrentRow(melhorLinha);
         clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
+        const uint32_t escolhido = form.lstEventos->item(melhorLinha)->data(Qt::UserRole).toUInt();
         const medida mover = melhor([&] {
             form.lstVeiculosFora->selectAll();
             form.btnFora2Dentro->click();
@@ -992,23 +993,31 @@ int main(int argc, char** argv)
             });
             linha("alert of 6 conditions edited, left", editar, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
         }
-        // "Atualizar" with every vehicle linked, until the service accepts it.
-        form.lstEventos->setCurrentRow(melhorLinha);
+        // "Atualizar" with every vehicle linked, until the service answers.
+        for (int i = 0; i < form.lstEventos->count(); ++i)
+            if (form.lstEventos->item(i)->data(Qt::UserRole).toUInt() == escolhido)
+                form.lstEventos->setCurrentRow(i);
         clienteHeadless::esperar([&] { return !form.carregandoVeiculos(); }, 600000);
         form.lstVeiculosFora->selectAll();
         form.btnFora2Dentro->click();
         int aceitos = 0;
         QObject contexto;
+        int recusados = 0;
         QObject::connect(cliente.cmds, &comandos::comandoAceito, &contexto, [&](uint16_t c, uint16_t) {
             if (c == 20)
                 ++aceitos;
         });
-        const medida ligar = melhor([&] {
-            const int antes = aceitos;
-            form.btnAtualizar->click();
-            if (!clienteHeadless::esperar([&] { return aceitos > antes; }, 60000))
-                std::printf("alert link: no acceptance\n");
+        QObject::connect(cliente.cmds, &comandos::comandoRecusado, &contexto, [&](uint16_t c, uint16_t, const QString&) {
+            if (c == 20)
+                ++recusados;
         });
+        const medida ligar = melhor([&] {
+            const int antes = aceitos + recusados;
+            form.btnAtualizar->click();
+            clienteHeadless::esperar([&] { return aceitos + recusados > antes; }, 60000);
+        });
+        if (recusados > 0 || aceitos == 0)
+            std::printf("alert link: %d accepted, %d refused\n", aceitos, recusados);
         std::snprintf(nome, sizeof nome, "alert linked to %d vehicles", form.veiculosDentro->rowCount());
         linha(nome, ligar, "", 0);
     }
