@@ -132,9 +132,18 @@ int main(int argc, char** argv)
     frmCadEvento form(nullptr, &conf);
     form.resize(1200, 800);
     form.getAssociacaoEventoVeiculoOk(0);  // loads the list, chooses the newest alert, shows
-    app.processEvents();
+    while (!form.isVisible() || form.carregandoLista() || form.carregandoVeiculos())
+        app.processEvents(QEventLoop::WaitForMoreEvents);
 
-    const double lista = ms([&] { emit conf.carregaEventos(); });
+    // A long list's texts are made a few ms per turn: until it is in place.
+    vigiaTravamento vigiaLista;
+    vigiaLista.iniciar();
+    const double lista = ms([&] {
+        emit conf.carregaEventos();
+        while (form.carregandoLista())
+            app.processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    const double travamentoLista = vigiaLista.parar();
     const double listaSql = ms([] {
         lerTudo(QStringLiteral("select eveoid, eveevento, eveacao, evelogin, evetimezone from evento "
                                "where evetpequipamento = 1 order by eveoid desc"));
@@ -166,6 +175,7 @@ int main(int argc, char** argv)
                 ALERTAS, VEICULOS, REPETICOES);
     std::printf("  alert list reload:    %8.1f ms   (%d entries)\n", lista, form.lstEventos->count());
     std::printf("  plain SQLite read:    %8.1f ms   ratio %.1f\n", listaSql, lista / listaSql);
+    std::printf("  longest stall:        %8.1f ms   (10 ms timer, while reloading)\n", travamentoLista);
     std::printf("  vehicle lists fill:   %8.1f ms   (%d without, %d with the alert)\n", veiculos,
                 form.veiculosFora->rowCount(), form.veiculosDentro->rowCount());
     std::printf("  plain SQLite read:    %8.1f ms   ratio %.1f\n", veiculosSql, veiculos / veiculosSql);
