@@ -705,6 +705,17 @@ private slots:
         QCOMPARE(dentro, c.getEventoVeiculosDentro(7, uint8_t(familia)));
         QVERIFY(!fora.isEmpty() && !dentro.isEmpty());
         QCOMPARE(s.caixas->caixas.size(), 0);
+
+        // A reader dropped in the middle of the fleet gives nothing; one destroyed, nothing runs.
+        leitor.ler(7);
+        leitor.cancelar();
+        auto* outro = new leitorVeiculosAlerta(nullptr, &c, familia);
+        outro->ler(7);
+        delete outro;
+        const int antes = tiques;
+        QTRY_VERIFY(tiques > antes + 5);
+        QCOMPARE(prontos.count(), 1);
+        QVERIFY(!leitor.lendo());
     }
 
     // A long alert list is made a few ms per turn and put in place in one step: the old list
@@ -779,6 +790,14 @@ private slots:
         QTRY_VERIFY(f.isVisible());
         QCOMPARE(f.lstEventos->count(), 5000);
         QCOMPARE(f.lstEventos->currentRow(), 0);
+
+        // A form closed for good while its list is made: nothing runs after it.
+        auto* g = new frmCadEvento(nullptr, &s.conf);
+        g->getAssociacaoEventoVeiculoOk(0);
+        QVERIFY(g->carregandoLista());
+        delete g;
+        const int depois = tiques;
+        QTRY_VERIFY(tiques > depois + 2);
     }
 
     void catalogoPorLetraEMascara()
