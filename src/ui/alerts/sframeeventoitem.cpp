@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -110,8 +111,21 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
         break;
     case 'r': {
         const QList<QStringList> areas = conf->getAreas();
-        for (int i = 1; i < areas.size(); ++i)
-            cboOperador->addItem(areas[i].value(1), QStringLiteral("r,") + areas[i].value(0));
+        // Thousands of areas: put in with one insertion, not a model signal and a new size each.
+        QList<QStandardItem*> itens;
+        itens.reserve(areas.size());
+        for (int i = 1; i < areas.size(); ++i) {
+            auto* item = new QStandardItem(areas[i].value(1));
+            item->setData(QStringLiteral("r,") + areas[i].value(0), Qt::UserRole);
+            itens << item;
+        }
+        if (auto* modelo = qobject_cast<QStandardItemModel*>(cboOperador->model()))
+            modelo->invisibleRootItem()->appendRows(itens);
+        else
+            for (QStandardItem* item : qAsConst(itens)) {
+                cboOperador->addItem(item->text(), item->data(Qt::UserRole));
+                delete item;
+            }
         dentroFora("r", "R");
         break;
     }
