@@ -346,6 +346,7 @@ int main(int argc, char** argv)
         const medida m = melhor([&] {
             janela.mostrarVeiculo(veioid, {}, true);
             QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
             janela.hide();
         });
         const QByteArray acao = QStringLiteral("vehicle window (%1 occurrences)").arg(cliente.conf.getOcorrencias(veioid).size()).toLatin1();
@@ -819,6 +820,32 @@ int main(int argc, char** argv)
         std::snprintf(nome, sizeof nome, "alert vehicle lists (%d+%d)", form.veiculosFora->rowCount(),
                       form.veiculosDentro->rowCount());
         linha(nome, m, "plain reads of both lists", base);
+    }
+    // The vehicle window with a long list open: a refresh on the service's update of one of its
+    // occurrences, and a new occurrence of the vehicle (its viewed marks).
+    {
+        const uint32_t veioid = cliente.conf.getVeiculos().value(0).getVeioid();
+        frmVeiculo janela(nullptr, &cliente.conf);
+        janela.mostrarVeiculo(veioid, {}, true);
+        clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        QList<dadosOcorrencia> todas = cliente.conf.getOcorrencias(veioid);
+        const medida m = melhor([&] {
+            dadosOcorrencia o = todas.takeLast();
+            cliente.conf.atuOcorrencia(o.getOcooid(), o.getOcoeventoconf(), QStringLiteral("bench"),
+                                       QStringLiteral("2025-03-02 10:00:00"), 'O');
+            janela.atualizarOcorrencia(o);
+            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        });
+        const QByteArray acao = QStringLiteral("vehicle window refresh (%1 listed)").arg(todas.size() + 1).toLatin1();
+        linha(acao.constData(), m, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+        const medida n = melhor([&] {
+            janela.insOcorrencia(todas.first());
+            QApplication::processEvents();
+        });
+        linha("vehicle window new occurrence", n, "getOcorrenciasNaoVisualizadas",
+              melhorBase([&] { cliente.conf.getOcorrenciasNaoVisualizadas(veioid); }));
     }
     return 0;
 }
