@@ -829,6 +829,7 @@ int main(int argc, char** argv)
         janela.mostrarVeiculo(veioid, {}, true);
         clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
         QList<dadosOcorrencia> todas = cliente.conf.getOcorrencias(veioid);
+        const QByteArray acao = QStringLiteral("vehicle window refresh (%1 listed)").arg(todas.size()).toLatin1();
         const medida m = melhor([&] {
             dadosOcorrencia o = todas.takeLast();
             cliente.conf.atuOcorrencia(o.getOcooid(), o.getOcoeventoconf(), QStringLiteral("bench"),
@@ -837,7 +838,6 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
         });
-        const QByteArray acao = QStringLiteral("vehicle window refresh (%1 listed)").arg(todas.size() + 1).toLatin1();
         linha(acao.constData(), m, "getOcorrencias of the vehicle",
               melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
         const medida n = melhor([&] {
