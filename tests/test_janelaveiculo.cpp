@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -999,6 +1000,49 @@ private slots:
         QVERIFY(abrir(id));
         QVERIFY(esperarCarga());
         compararComCargaInteira(id);
+    }
+
+    // Conclude-all of a long free-text panel (login "adm"): one "O" per row in the panel's
+    // order, a few per turn, then the request for more pending.
+    void concluirTodosEmPartes()
+    {
+        const uint32_t id = novo(equipamento());
+        QList<dadosOcorrencia> textos;
+        for (int i = 0; i < 4000; ++i)
+            textos << ocorrencia(5000000 + uint64_t(id) * 10000 + uint64_t(i), id, 2, QStringLiteral("59 M Texto %1").arg(i));
+        conf->openSqliteTransaction();
+        conf->insOcorrenciasCargaInicial(textos);
+        conf->commitSqliteTransaction();
+        conf->setLogin(QStringLiteral("adm"));
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        sFrameEvento* p = vei->painelTextoLivre();
+        QList<uint64_t> ordem;
+        for (int i = 0; i < p->raiz()->childCount(); ++i)
+            ordem << p->raiz()->child(i)->data(0, Qt::UserRole).toULongLong();
+        QCOMPARE(ordem.size(), textos.size());
+        QPushButton* todos = nullptr;
+        for (QPushButton* b : p->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Concluir &todos"))
+                todos = b;
+        QVERIFY(todos);
+        QVERIFY(esperarOcioso(*sim, janela.get()));
+        sim->limparRecebidos();
+        QSignalSpy enviadas(p, &sFrameEvento::atualizarOcorrenciaStatus);
+        caixas->respostas << QMessageBox::Yes;
+        todos->click();
+        QVERIFY(enviadas.size() < ordem.size());  // the rest in later turns
+        QVERIFY(esperarPedido(405));
+        QList<uint64_t> pedidas;
+        int depoisDoUltimo = 0;
+        for (const simQuadro& q : sim->recebidos()) {
+            if (q.tipo == 'C' && q.codigo == 37 && numero(q, 3) == 'O')
+                pedidas << numero(q, 0);
+            else if (q.tipo == 'C' && q.codigo == 405)
+                depoisDoUltimo = pedidas.size();
+        }
+        QCOMPARE(pedidas, ordem);
+        QCOMPARE(depoisDoUltimo, ordem.size());
     }
 
     // Only the login "adm" (any case) sees the conclude-all of the free-text and macro panels.
