@@ -988,6 +988,27 @@ private slots:
         QCOMPARE(alertas->arvore()->currentItem()->data(0, Qt::UserRole).toULongLong(), outraId);
     }
 
+    // Updates of the vehicle coming every turn, faster than its list is read, still let the
+    // panels show it: the read goes on and is made once more after.
+    void pedidaSemPararDuranteCarga()
+    {
+        const uint32_t id = veiculoComMuitas(3000);
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        dadosOcorrencia oco = conf->getOcorrencias(id).first();
+        QSignalSpy cargas(vei, &frmVeiculo::ocorrenciasCarregadas);
+        QTimer repetir;
+        repetir.setInterval(0);
+        connect(&repetir, &QTimer::timeout, [&] { vei->atualizarOcorrencia(oco); });
+        vei->atualizarOcorrencia(oco);
+        QVERIFY(vei->carregandoOcorrencias());
+        repetir.start();
+        QVERIFY(QTest::qWaitFor([&] { return !cargas.isEmpty(); }, 20000));
+        repetir.stop();
+        QVERIFY(esperarCarga());
+        compararComCargaInteira(id);
+    }
+
     // Closed while its list is read, the window drops the read; opened again, it is whole.
     void fechadaDuranteCarga()
     {

@@ -45,10 +45,16 @@ void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
 
 // The panels take the store's list of the vehicle in one step. A short list is read at once; a
 // long one a piece per turn, the panels showing what they had (nothing for another vehicle)
-// until it is whole. A newer load drops one under way.
+// until it is whole. Asked again for the same vehicle meanwhile (its positions and updates
+// can come faster than a long list is read), it reads once more after showing; another
+// vehicle drops the read under way.
 void frmVeiculo::carregarOcorrencias()
 {
     SLOG(LOG_ES, " > carregarOcorrencias()");
+    if (carregandoOcorrencias() && veioid == veioidOcorrencias) {
+        recarregarOcorrencias = true;
+        return;
+    }
     pararCarga();
     // A refresh of the same vehicle keeps the row the operator is on in each panel.
     if (veioid != veioidOcorrencias) {
@@ -230,16 +236,12 @@ void frmVeiculo::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias)
     }
 }
 
-// Changes that arrive while a long list is read make one more read once it is shown.
 void frmVeiculo::atualizarOcorrencia(dadosOcorrencia& oco)
 {
     if (oco.getOcoveioid() != veioid || !isVisible())
         return;
     SLOG(LOG_ES, " > atualizarOcorrencia()");
-    if (carregandoOcorrencias())
-        recarregarOcorrencias = true;
-    else
-        carregarOcorrencias();
+    carregarOcorrencias();
 }
 
 // The temporary connection lent for the thumbnail of a decoded position.
