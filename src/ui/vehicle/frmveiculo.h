@@ -56,6 +56,7 @@ public:
     sFrameEvento* painelAlertas() const { return frameAlertas; }
     sFrameEvento* painelTextoLivre() const { return frameTextoLivre; }
     sFrameEvento* painelMacros() const { return frameMacros; }
+    bool carregandoOcorrencias() const;  // a long list read over several turns, until shown
     QTextEdit* editorTextoLivre() const { return txtTextoLivre; }
     QPushButton* botaoEnviar() const { return btnEnviar; }
 
@@ -160,9 +161,6 @@ signals:
     // The panels hold the vehicle's occurrences as the store has them.
     void ocorrenciasCarregadas();
 
-public:
-    bool carregandoOcorrencias() const;
-
 private:
     // Construction.
     void criarPaineis();
@@ -202,7 +200,7 @@ private:
 
     // Occurrences (frmveiculo_ocorrencias.cpp).
     void enviarStatus(const dadosOcorrencia& oco, uint8_t status);
-    // A long list is read a piece per turn of the event loop and shown in one step.
+    // A long list is read a piece per turn of the event loop, then shown a panel per turn.
     void lerOcorrencias();
     bool lerParteOcorrencias();  // false once every id is read
     void terminarCarga();
