@@ -56,17 +56,23 @@ void frmVeiculo::carregarOcorrencias()
         return;
     }
     pararCarga();
-    // A refresh of the same vehicle keeps the row the operator is on in each panel.
+    // A refresh of the same vehicle keeps the row the operator is on in each panel; when the
+    // panels hold a long list, even its ids are read in a turn of their own.
+    const bool longa = veioid == veioidOcorrencias && qtdAlertas + qtdTextoLivre + qtdMacros > kOcorrenciasDeUmaVez;
     if (veioid != veioidOcorrencias) {
         limpar();
         qtdAlertas = qtdTextoLivre = qtdMacros = 0;
     }
     veioidOcorrencias = veioid;
-    idsOcorrencias = conf->getIdsOcorrencias(veioid);
-    proximaOcorrencia = 0;
+    idsOcorrencias.clear();
+    proximaOcorrencia = -1;
+    if (!longa) {
+        idsOcorrencias = conf->getIdsOcorrencias(veioid);
+        proximaOcorrencia = 0;
+    }
     for (sFrameEvento* p : {frameAlertas, frameTextoLivre, frameMacros})
         p->iniciarCarga();
-    if (idsOcorrencias.size() <= kOcorrenciasDeUmaVez) {
+    if (!longa && idsOcorrencias.size() <= kOcorrenciasDeUmaVez) {
         while (lerParteOcorrencias()) {
         }
         terminarCarga();
@@ -113,6 +119,11 @@ void frmVeiculo::lerOcorrencias()
             p->ajustarColunas();
         if (++etapaCarga == 6)
             terminarCarga();
+        return;
+    }
+    if (proximaOcorrencia < 0) {
+        idsOcorrencias = conf->getIdsOcorrencias(veioid);
+        proximaOcorrencia = 0;
         return;
     }
     QElapsedTimer t;
