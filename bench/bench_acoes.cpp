@@ -382,6 +382,7 @@ int main(int argc, char** argv)
         const medida m = melhor([&] {
             janela.mostrarVeiculo(veioid, {}, true);
             QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
             janela.hide();
         });
         const QByteArray acao = QStringLiteral("vehicle window (%1 occurrences)").arg(cliente.conf.getOcorrencias(veioid).size()).toLatin1();
@@ -1020,6 +1021,32 @@ int main(int argc, char** argv)
             std::printf("alert link: %d accepted, %d refused\n", aceitos, recusados);
         std::snprintf(nome, sizeof nome, "alert linked to %d vehicles", form.veiculosDentro->rowCount());
         linha(nome, ligar, "", 0);
+    }
+    // The vehicle window with a long list open: a refresh on the service's update of one of its
+    // occurrences, and a new occurrence of the vehicle (its viewed marks).
+    {
+        const uint32_t veioid = cliente.conf.getVeiculos().value(0).getVeioid();
+        frmVeiculo janela(nullptr, &cliente.conf);
+        janela.mostrarVeiculo(veioid, {}, true);
+        clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        QList<dadosOcorrencia> todas = cliente.conf.getOcorrencias(veioid);
+        const QByteArray acao = QStringLiteral("vehicle window refresh (%1 listed)").arg(todas.size()).toLatin1();
+        const medida m = melhor([&] {
+            dadosOcorrencia o = todas.takeLast();
+            cliente.conf.atuOcorrencia(o.getOcooid(), o.getOcoeventoconf(), QStringLiteral("bench"),
+                                       QStringLiteral("2025-03-02 10:00:00"), 'O');
+            janela.atualizarOcorrencia(o);
+            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        });
+        linha(acao.constData(), m, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+        const medida n = melhor([&] {
+            janela.insOcorrencia(todas.first());
+            QApplication::processEvents();
+        });
+        linha("vehicle window new occurrence", n, "getOcorrenciasNaoVisualizadas",
+              melhorBase([&] { cliente.conf.getOcorrenciasNaoVisualizadas(veioid); }));
     }
     return 0;
 }

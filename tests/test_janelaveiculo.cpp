@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -105,6 +106,54 @@ dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, uint32_t eveoid, const 
                            visto.isEmpty() ? QString() : QStringLiteral("teste"), visto, eveoid, QString(), QString(), 0);
 }
 
+// A vehicle's long list of every kind: alert groups of id 4, by text and an alarm with an
+// action and a video; free texts, viewed ones among them; macros under the root and grouped.
+// Times repeat, so the order of equal times shows too.
+QList<dadosOcorrencia> muitasOcorrencias(uint32_t veioid, uint64_t base, int n)
+{
+    QList<dadosOcorrencia> l;
+    for (int i = 0; i < n; ++i) {
+        const QString quando = QStringLiteral("2024-01-15 12:%1:%2").arg((i / 7) % 60, 2, 10, QLatin1Char('0')).arg(i % 3 * 20, 2, 10, QLatin1Char('0'));
+        const bool visto = i % 11 == 0;
+        QString conf, acao, video;
+        uint32_t eveoid = 0;
+        switch (i % 7) {
+        case 0: eveoid = 4; conf = i % 2 ? QStringLiteral("10 S 1") : QStringLiteral("11 S 1"); break;
+        case 1: eveoid = 7; conf = QStringLiteral("100 > 8%1").arg(i % 5); break;
+        case 2: eveoid = 6; conf = QStringLiteral("229 S 1"); acao = QStringLiteral("240 A 1"); video = QString::number(50 + i % 4); break;
+        case 3: eveoid = 2; conf = QStringLiteral("59 M Texto %1").arg(i % 50); break;
+        case 4: eveoid = i % 3 == 0 ? 3 : i % 3 == 1 ? 5 : 8; conf = QStringLiteral("56 M %1").arg(i % 9); break;
+        case 5: eveoid = 1; conf = QStringLiteral("56 M 1|Chegada %1").arg(i % 4); break;
+        default: eveoid = 9; conf = QStringLiteral("100 > 80"); break;
+        }
+        l << dadosOcorrencia(base + uint64_t(i), veioid, conf, conf, acao, quando, visto ? QStringLiteral("teste") : QString(),
+                             visto ? QStringLiteral("2024-01-15 13:00:00") : QString(), eveoid, QString(), video, i % 5);
+    }
+    return l;
+}
+
+// Everything a panel shows, row by row in the tree's order: texts and the values behind them,
+// fonts, colours, tips, check states and which rows are open.
+QStringList retrato(const sFrameEvento* p)
+{
+    QStringList r;
+    std::function<void(QTreeWidgetItem*, int)> visitar = [&](QTreeWidgetItem* i, int nivel) {
+        QString l = QString(nivel, QLatin1Char('>')) + (i->isExpanded() ? QStringLiteral("+") : QStringLiteral("-"));
+        for (int c = 0; c < p->arvore()->columnCount(); ++c)
+            l += QStringLiteral("|%1/%2/%3/%4/%5/%6%7/%8/%9")
+                     .arg(i->text(c), i->data(c, Qt::UserRole).toString(), i->data(c, Qt::UserRole + 1).toString(),
+                          i->data(c, Qt::UserRole + 2).toString(), i->font(c).toString(), i->foreground(c).color().name())
+                     .arg(int(i->foreground(c).style()))
+                     .arg(i->toolTip(c))
+                     .arg(i->data(c, Qt::CheckStateRole).toInt());
+        r << l;
+        for (int k = 0; k < i->childCount(); ++k)
+            visitar(i->child(k), nivel + 1);
+    };
+    visitar(p->raiz(), 0);
+    return r;
+}
+
 bool mesmaFigura(const QLabel* l, const QString& recurso)
 {
     const QPixmap p = l->pixmap(Qt::ReturnByValue);
@@ -191,6 +240,37 @@ class TestJanelaVeiculo : public QObject
             r << c.texto;
         return r;
     }
+
+    // Each panel as a whole load of the store's list shows it, the old way: rows one by one
+    // into a panel of its own.
+    void compararComCargaInteira(uint32_t id)
+    {
+        QList<dadosOcorrencia> alertas, textos, macros;
+        for (const dadosOcorrencia& o : conf->getOcorrencias(id)) {
+            const uint32_t e = o.getOcoeveoid();
+            (e == 2 ? textos : e == 1 || e == 3 || e == 5 || e == 8 ? macros : alertas) << o;
+        }
+        const QPair<sFrameEvento*, QList<dadosOcorrencia>*> casos[] = {
+            {vei->painelAlertas(), &alertas}, {vei->painelTextoLivre(), &textos}, {vei->painelMacros(), &macros}};
+        for (const auto& c : casos) {
+            sFrameEvento referencia(nullptr, c.first->getTipo(), conf.get());
+            referencia.inserirOcorrencias(*c.second);
+            QCOMPARE(retrato(c.first), retrato(&referencia));
+            QCOMPARE(c.first->getTotalOcorrencias(), c.second->size());
+        }
+        QCOMPARE(abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))), QStringLiteral("Alertas (%1)").arg(alertas.size()));
+        QCOMPARE(abas()->tabText(abas()->indexOf(w<QWidget>("tabMacros"))), QStringLiteral("Macros (%1)").arg(macros.size()));
+    }
+    uint32_t veiculoComMuitas(int n)
+    {
+        const uint32_t id = novo(equipamento());
+        conf->openSqliteTransaction();
+        conf->insOcorrenciasCargaInicial(muitasOcorrencias(id, 3000000 + uint64_t(id) * 10000, n));
+        conf->commitSqliteTransaction();
+        return id;
+    }
+    bool esperarCarga() { return QTest::qWaitFor([&] { return !vei->carregandoOcorrencias(); }, 20000); }
+
 
 private slots:
     void initTestCase()
@@ -844,6 +924,146 @@ private slots:
         QCOMPARE(uint32_t(numero(pedidos(405).first(), 2)), outro);
         // The service's update (E 7) removes it and the panel reloads.
         QVERIFY(QTest::qWaitFor([&] { return abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))) == QLatin1String("Alertas (0)"); }, 20000));
+    }
+
+    // A long list is read a piece per turn (a timer keeps ticking meanwhile) and shown as a
+    // whole load shows it.
+    void muitasOcorrenciasSemTravar()
+    {
+        const uint32_t id = veiculoComMuitas(3000);
+        int tiques = 0;
+        QTimer relogio;
+        relogio.setInterval(1);
+        connect(&relogio, &QTimer::timeout, [&] { tiques += vei->carregandoOcorrencias(); });
+        relogio.start();
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        QVERIFY(tiques > 0);
+        compararComCargaInteira(id);
+    }
+
+    // Changes while the list is read: the operator's decision on a row shown goes out, and the
+    // panels end up as the store is. A refresh keeps the chosen row.
+    void mudancaDuranteCarga()
+    {
+        const uint32_t id = veiculoComMuitas(3000);
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        sFrameEvento* alertas = vei->painelAlertas();
+        auto naoVista = [&](uint64_t fora) {
+            for (const dadosOcorrencia& o : conf->getOcorrencias(id))
+                if (o.getOcodt_visualizado().isEmpty() && o.getOcooid() != fora)
+                    return o;
+            return dadosOcorrencia();
+        };
+        QTreeWidgetItem* escolhida = alertas->raiz()->child(1)->child(2);
+        const uint64_t ocooid = escolhida->data(0, Qt::UserRole).toULongLong();
+        alertas->arvore()->setCurrentItem(escolhida);
+        const dadosOcorrencia vista = naoVista(ocooid);
+        const dadosOcorrencia apagada = naoVista(vista.getOcooid());
+        QVERIFY(apagada.getOcooid() != 0 && apagada.getOcooid() != ocooid);
+        sim->limparRecebidos();
+        QSignalSpy cargas(vei, &frmVeiculo::ocorrenciasCarregadas);
+        conf->atuOcorrencia(vista.getOcooid(), vista.getOcoeventoconf(), QStringLiteral("fulano"),
+                            QStringLiteral("2024-01-16 10:00:00"), 'O');
+        QVERIFY(vei->carregandoOcorrencias());
+        conf->remOcorrencia(apagada.getOcooid(), uint64_t(apagada.getOcoeveoid()), 'O');
+        QCOMPARE(alertas->arvore()->currentItem(), escolhida);
+        alertas->btnConcluir_clicked();
+        QVERIFY(esperarPedido(37));
+        QCOMPARE(numero(pedidos(37).first(), 0), ocooid);
+        QVERIFY(esperarOcioso(*sim, janela.get()));
+        QVERIFY(esperarCarga());
+        QVERIFY(cargas.size() >= 2);  // the change made while reading was read too
+        compararComCargaInteira(id);
+
+        QTreeWidgetItem* outra = alertas->raiz()->child(0)->child(1);
+        const uint64_t outraId = outra->data(0, Qt::UserRole).toULongLong();
+        alertas->arvore()->setCurrentItem(outra);
+        const dadosOcorrencia mais = naoVista(outraId);
+        conf->atuOcorrencia(mais.getOcooid(), mais.getOcoeventoconf(), QStringLiteral("fulano"),
+                            QStringLiteral("2024-01-16 10:00:00"), 'O');
+        QVERIFY(esperarCarga());
+        QVERIFY(alertas->arvore()->currentItem());
+        QCOMPARE(alertas->arvore()->currentItem()->data(0, Qt::UserRole).toULongLong(), outraId);
+    }
+
+    // Updates of the vehicle coming every turn, faster than its list is read, still let the
+    // panels show it: the read goes on and is made once more after.
+    void pedidaSemPararDuranteCarga()
+    {
+        const uint32_t id = veiculoComMuitas(3000);
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        dadosOcorrencia oco = conf->getOcorrencias(id).first();
+        QSignalSpy cargas(vei, &frmVeiculo::ocorrenciasCarregadas);
+        QTimer repetir;
+        repetir.setInterval(0);
+        connect(&repetir, &QTimer::timeout, [&] { vei->atualizarOcorrencia(oco); });
+        vei->atualizarOcorrencia(oco);
+        QVERIFY(vei->carregandoOcorrencias());
+        repetir.start();
+        QVERIFY(QTest::qWaitFor([&] { return !cargas.isEmpty(); }, 20000));
+        repetir.stop();
+        QVERIFY(esperarCarga());
+        compararComCargaInteira(id);
+    }
+
+    // Closed while its list is read, the window drops the read; opened again, it is whole.
+    void fechadaDuranteCarga()
+    {
+        const uint32_t id = veiculoComMuitas(3000);
+        vei->reject();
+        vei->mostrarVeiculo(id, {}, true);
+        QVERIFY(vei->carregandoOcorrencias());
+        vei->reject();
+        QVERIFY(esperarCarga());
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        compararComCargaInteira(id);
+    }
+
+    // Conclude-all of a long free-text panel (login "adm"): one "O" per row in the panel's
+    // order, a few per turn, then the request for more pending.
+    void concluirTodosEmPartes()
+    {
+        const uint32_t id = novo(equipamento());
+        QList<dadosOcorrencia> textos;
+        for (int i = 0; i < 4000; ++i)
+            textos << ocorrencia(5000000 + uint64_t(id) * 10000 + uint64_t(i), id, 2, QStringLiteral("59 M Texto %1").arg(i));
+        conf->openSqliteTransaction();
+        conf->insOcorrenciasCargaInicial(textos);
+        conf->commitSqliteTransaction();
+        conf->setLogin(QStringLiteral("adm"));
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        sFrameEvento* p = vei->painelTextoLivre();
+        QList<uint64_t> ordem;
+        for (int i = 0; i < p->raiz()->childCount(); ++i)
+            ordem << p->raiz()->child(i)->data(0, Qt::UserRole).toULongLong();
+        QCOMPARE(ordem.size(), textos.size());
+        QPushButton* todos = nullptr;
+        for (QPushButton* b : p->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Concluir &todos"))
+                todos = b;
+        QVERIFY(todos);
+        QVERIFY(esperarOcioso(*sim, janela.get()));
+        sim->limparRecebidos();
+        QSignalSpy enviadas(p, &sFrameEvento::atualizarOcorrenciaStatus);
+        caixas->respostas << QMessageBox::Yes;
+        todos->click();
+        QVERIFY(enviadas.size() < ordem.size());  // the rest in later turns
+        QVERIFY(esperarPedido(405));
+        QList<uint64_t> pedidas;
+        int depoisDoUltimo = 0;
+        for (const simQuadro& q : sim->recebidos()) {
+            if (q.tipo == 'C' && q.codigo == 37 && numero(q, 3) == 'O')
+                pedidas << numero(q, 0);
+            else if (q.tipo == 'C' && q.codigo == 405)
+                depoisDoUltimo = pedidas.size();
+        }
+        QCOMPARE(pedidas, ordem);
+        QCOMPARE(depoisDoUltimo, ordem.size());
     }
 
     // Only the login "adm" (any case) sees the conclude-all of the free-text and macro panels.

@@ -392,6 +392,42 @@ private slots:
         QCOMPARE(base->getErro(), QString());
     }
 
+    // The list read in pieces: its ids in its order, then rows by id in the ids' order (past
+    // one statement's worth), each as the whole read gives it; a removed id is left out and
+    // one asked twice listed once.
+    void ocorrenciasEmPartes()
+    {
+        cliConf conf;
+        baseTeste base(&conf);
+        conf.setTimeZone(QTimeZone("UTC"));
+        for (int i = 1; i <= 120; ++i)
+            ocorrencia(uint64_t(i), 1, QStringLiteral("C%1").arg(i % 7), 7,
+                       QStringLiteral("2024-01-15 12:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
+                       i % 5 ? QVariant(QStringLiteral("")) : QVariant(QStringLiteral("2024-01-15 13:00:00")));
+        ocorrencia(500, 2, QStringLiteral("C1"), 7, QStringLiteral("2024-01-15 12:00:00"));
+        const QList<dadosOcorrencia> inteira = base->getOcorrencias(1);
+        const QList<uint64_t> chaves = base->getIdsOcorrencias(1);
+        QStringList texto;
+        for (uint64_t c : chaves)
+            texto << QString::number(c);
+        QCOMPARE(texto, ids(inteira));
+        auto campos = [](const QList<dadosOcorrencia>& l) {
+            QStringList r;
+            for (const dadosOcorrencia& o : l)
+                r << QStringLiteral("%1|%2|%3|%4").arg(o.getOcooid()).arg(o.getOcoeventoconf(), o.getOcodt_ocorrencia(), o.getOcodt_visualizado());
+            return r;
+        };
+        QCOMPARE(campos(base->getOcorrenciasPorId(chaves)), campos(inteira));
+        baseTeste::executar(QStringLiteral("delete from ocorrencia where ocooid = %1").arg(chaves.at(60)));
+        QList<uint64_t> parte = chaves.mid(55, 10);
+        parte << chaves.at(56);
+        QList<dadosOcorrencia> esperadas = inteira.mid(55, 10);
+        esperadas.removeAt(5);
+        QCOMPARE(campos(base->getOcorrenciasPorId(parte)), campos(esperadas));
+        QVERIFY(base->getOcorrenciasPorId({}).isEmpty());
+        QCOMPARE(base->getErro(), QString());
+    }
+
     void resumosEVistos()
     {
         baseTeste base;

@@ -517,6 +517,10 @@ public:
                                 uint32_t motologin, uint32_t motoid, uint32_t filioid,
                                 bool* ok = nullptr);
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);  // times in the user's zone
+    // The same list read in pieces: its ids in its order, then the rows of some ids (in their
+    // order, a removed one left out).
+    QList<uint64_t> getIdsOcorrencias(uint64_t veioid);
+    QList<dadosOcorrencia> getOcorrenciasPorId(const QList<uint64_t>& ids);
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);
     QList<QStringList> getOcorrenciasResumo();

@@ -624,6 +624,8 @@ QStringList cliConf::getLogin_veiculo(uint32_t logoid) { return bd(ERRO, &dados:
 QString cliConf::getNomeMotorista(uint32_t motoid) { return bd(QT_TR_NOOP("Erro getNomeMotorista"), &dados::getNomeMotorista, static_cast<int32_t>(motoid)); }
 QString cliConf::getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos) { return bd(SO_REPASSA, &dados::getNomeGrupoMotorista, static_cast<int32_t>(mogroid), comExcluidos ? 1 : 0); }
 QList<dadosOcorrencia> cliConf::getOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::getOcorrencias, veioid); }
+QList<uint64_t> cliConf::getIdsOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::getIdsOcorrencias, veioid); }
+QList<dadosOcorrencia> cliConf::getOcorrenciasPorId(const QList<uint64_t>& ids) { return bd(ERRO, &dados::getOcorrenciasPorId, ids); }
 dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid) { return bd(ERRO, &dados::getOcorrencia, ocooid); }
 dadosOcorrencia cliConf::getUltimaMacro(uint32_t veioid) { return bd(ERRO, &dados::getUltimaMacro, veioid); }
 QList<QStringList> cliConf::getOcorrenciasResumo() { return bd(ERRO, &dados::getOcorrenciasResumo); }

@@ -1,5 +1,6 @@
 // The store's reads of occurrences. Times are stored as the service sends them, in its zone;
 // only the vehicle's occurrence list hands them out in the user's zone.
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -61,6 +62,64 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
                                  "Detalhes: "));
     while (r.next())
         lista << ocorrenciaDaLinha(r, paraUsuario);
+    return lista;
+}
+
+QList<uint64_t> dados::getIdsOcorrencias(uint64_t veioid)
+{
+    QList<uint64_t> ids;
+    leituraBd r = ler(QStringLiteral("SELECT ocooid FROM ocorrencia WHERE ocoveioid = :veioid "
+                                     "ORDER BY ocoeventoconf, ocooid DESC"),
+                      {id64(veioid)},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\n"
+                                 "Detalhes: "));
+    while (r.next())
+        ids << r.valor(0).toULongLong();
+    return ids;
+}
+
+// A few ids per statement: one prepared statement whatever the count, the last group padded
+// with ids already asked.
+QList<dadosOcorrencia> dados::getOcorrenciasPorId(const QList<uint64_t>& ids)
+{
+    constexpr int kPorConsulta = 50;
+    static const QString sql = [] {
+        QStringList marcas;
+        for (int i = 0; i < kPorConsulta; ++i)
+            marcas << QStringLiteral("?");
+        return SELECT_OCORRENCIA + QStringLiteral("WHERE ocooid IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+    }();
+    auto paraUsuario = [this](const QVariant& v) {
+        return m_paraUsuario ? m_paraUsuario(v.toString(), FORMATO) : v.toString();
+    };
+    const char* mensagem = QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: ");
+    QHash<uint64_t, dadosOcorrencia> lidas;
+    for (int i = 0; i < ids.size(); i += kPorConsulta) {
+        QSqlQuery* q = preparada(sql, mensagem);
+        if (!q)
+            return {};
+        for (int j = 0; j < kPorConsulta; ++j)
+            q->bindValue(j, id64(ids.at(qMin(i + j, ids.size() - 1))));
+        if (!q->exec()) {
+            falha(mensagem, q->lastError());
+            q->finish();
+            return {};
+        }
+        leituraBd r(q);
+        while (r.next()) {
+            const dadosOcorrencia o = ocorrenciaDaLinha(r, paraUsuario);
+            lidas.insert(o.getOcooid(), o);
+        }
+    }
+    QList<dadosOcorrencia> lista;
+    lista.reserve(lidas.size());
+    for (uint64_t id : ids) {
+        auto i = lidas.find(id);
+        if (i != lidas.end()) {
+            lista << *i;
+            lidas.erase(i);  // an id asked twice is listed once
+        }
+    }
     return lista;
 }
 

@@ -22,6 +22,7 @@
 
 class QLabel;
 class QTextEdit;
+class QTimer;
 class QPushButton;
 class QWidget;
 class cliConf;
@@ -55,6 +56,7 @@ public:
     sFrameEvento* painelAlertas() const { return frameAlertas; }
     sFrameEvento* painelTextoLivre() const { return frameTextoLivre; }
     sFrameEvento* painelMacros() const { return frameMacros; }
+    bool carregandoOcorrencias() const;  // a long list read over several turns, until shown
     QTextEdit* editorTextoLivre() const { return txtTextoLivre; }
     QPushButton* botaoEnviar() const { return btnEnviar; }
 
@@ -156,6 +158,8 @@ signals:
                                uint32_t porealtura, uint32_t porelargura);
     void textoLivreTeclado(QObject* solicitante, uint32_t veioid, const QString& text);
     void atuPanicoTeste(QObject* solicitante, uint32_t veioid);
+    // The panels hold the vehicle's occurrences as the store has them.
+    void ocorrenciasCarregadas();
 
 private:
     // Construction.
@@ -196,6 +200,11 @@ private:
 
     // Occurrences (frmveiculo_ocorrencias.cpp).
     void enviarStatus(const dadosOcorrencia& oco, uint8_t status);
+    // A long list is read a piece per turn of the event loop, then shown a panel per turn.
+    void lerOcorrencias();
+    bool lerParteOcorrencias();  // false once every id is read
+    void terminarCarga();
+    void pararCarga();
 
     Ui::dlgVeiculo* ui;
     cliConf* conf;
@@ -218,6 +227,11 @@ private:
     int32_t qtdAlertas = 0;
     int32_t qtdTextoLivre = 0;
     int32_t qtdMacros = 0;
+    QTimer* cargaOcorrencias = nullptr;
+    QList<uint64_t> idsOcorrencias;  // the load under way, in the store's order
+    int proximaOcorrencia = 0;
+    int etapaCarga = -1;  // once read: which panel takes its rows (even) or sizes its columns (odd)
+    bool recarregarOcorrencias = false;  // something changed while it was read
     QTextEdit* txtTextoLivre = nullptr;
     QLabel* lblCaracteres = nullptr;
     QPushButton* btnEnviar = nullptr;

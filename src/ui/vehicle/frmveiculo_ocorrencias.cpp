@@ -1,8 +1,10 @@
 // The vehicle window's occurrences: the load into the three panels, the viewed marks, the
 // panels' decisions as requests, the fetch of further pending occurrences, the map thumbnail
 // of a decoded password and the nearest reference point.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
@@ -19,6 +21,10 @@ constexpr int kLadoMapa = 250;
 const char kMarcador[] = ":/main/imagens/veiculo250px.png";
 
 bool eMacro(uint32_t eveoid) { return eveoid == 1 || eveoid == 3 || eveoid == 5 || eveoid == 8; }
+
+constexpr int kOcorrenciasDeUmaVez = 1000;
+constexpr int kOcorrenciasPorLeitura = 200;
+constexpr int kFatiaCargaMs = 8;
 
 }  // namespace
 
@@ -37,34 +43,124 @@ void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
     }
 }
 
+// The panels take the store's list of the vehicle in one step. A short list is read at once; a
+// long one a piece per turn, the panels showing what they had (nothing for another vehicle)
+// until it is whole. Asked again for the same vehicle meanwhile (its positions and updates
+// can come faster than a long list is read), it reads once more after showing; another
+// vehicle drops the read under way.
 void frmVeiculo::carregarOcorrencias()
 {
     SLOG(LOG_ES, " > carregarOcorrencias()");
-    // A refresh of the same vehicle keeps the row the operator chose in each panel.
-    const bool mesmo = veioid == veioidOcorrencias;
-    veioidOcorrencias = veioid;
-    const sFrameEvento::selecao antes[] = {mesmo ? frameAlertas->selecaoAtual() : sFrameEvento::selecao(),
-                                           mesmo ? frameTextoLivre->selecaoAtual() : sFrameEvento::selecao(),
-                                           mesmo ? frameMacros->selecaoAtual() : sFrameEvento::selecao()};
-    limpar();
-    QList<dadosOcorrencia> alertas, textos, macros;
-    for (const dadosOcorrencia& o : conf->getOcorrencias(veioid)) {
-        if (o.getOcoeveoid() == 2)
-            textos << o;
-        else if (eMacro(o.getOcoeveoid()))
-            macros << o;
-        else
-            alertas << o;
+    if (carregandoOcorrencias() && veioid == veioidOcorrencias) {
+        recarregarOcorrencias = true;
+        return;
     }
-    frameAlertas->inserirOcorrencias(alertas);
-    frameTextoLivre->inserirOcorrencias(textos);
-    frameMacros->inserirOcorrencias(macros);
-    frameAlertas->restaurarSelecao(antes[0]);
-    frameTextoLivre->restaurarSelecao(antes[1]);
-    frameMacros->restaurarSelecao(antes[2]);
-    qtdAlertas = alertas.size();
-    qtdTextoLivre = textos.size();
-    qtdMacros = macros.size();
+    pararCarga();
+    // A refresh of the same vehicle keeps the row the operator is on in each panel; when the
+    // panels hold a long list, even its ids are read in a turn of their own.
+    const bool longa = veioid == veioidOcorrencias && qtdAlertas + qtdTextoLivre + qtdMacros > kOcorrenciasDeUmaVez;
+    if (veioid != veioidOcorrencias) {
+        limpar();
+        qtdAlertas = qtdTextoLivre = qtdMacros = 0;
+    }
+    veioidOcorrencias = veioid;
+    idsOcorrencias.clear();
+    proximaOcorrencia = -1;
+    if (!longa) {
+        idsOcorrencias = conf->getIdsOcorrencias(veioid);
+        proximaOcorrencia = 0;
+    }
+    for (sFrameEvento* p : {frameAlertas, frameTextoLivre, frameMacros})
+        p->iniciarCarga();
+    if (!longa && idsOcorrencias.size() <= kOcorrenciasDeUmaVez) {
+        while (lerParteOcorrencias()) {
+        }
+        terminarCarga();
+        return;
+    }
+    if (!cargaOcorrencias) {
+        cargaOcorrencias = new QTimer(this);
+        cargaOcorrencias->setInterval(0);
+        connect(cargaOcorrencias, &QTimer::timeout, this, &frmVeiculo::lerOcorrencias);
+    }
+    cargaOcorrencias->start();
+}
+
+bool frmVeiculo::carregandoOcorrencias() const
+{
+    return cargaOcorrencias && cargaOcorrencias->isActive();
+}
+
+void frmVeiculo::pararCarga()
+{
+    if (cargaOcorrencias)
+        cargaOcorrencias->stop();
+    etapaCarga = -1;
+    recarregarOcorrencias = false;
+    for (sFrameEvento* p : {frameAlertas, frameTextoLivre, frameMacros})
+        p->descartarCarga();
+}
+
+// A closed window drops the read: the next display reads again. Once read, each panel takes
+// its rows in a turn of its own and sizes its columns in the next.
+void frmVeiculo::lerOcorrencias()
+{
+    if (!isVisible()) {
+        pararCarga();
+        veioidOcorrencias = 0;
+        return;
+    }
+    sFrameEvento* const paineis[] = {frameAlertas, frameTextoLivre, frameMacros};
+    if (etapaCarga >= 0) {
+        sFrameEvento* p = paineis[etapaCarga / 2];
+        if (etapaCarga % 2 == 0)
+            p->aplicarCarga(false);
+        else
+            p->ajustarColunas();
+        if (++etapaCarga == 6)
+            terminarCarga();
+        return;
+    }
+    if (proximaOcorrencia < 0) {
+        idsOcorrencias = conf->getIdsOcorrencias(veioid);
+        proximaOcorrencia = 0;
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    bool mais = true;
+    while (mais && t.elapsed() < kFatiaCargaMs)
+        mais = lerParteOcorrencias();
+    if (!mais)
+        etapaCarga = 0;
+}
+
+bool frmVeiculo::lerParteOcorrencias()
+{
+    const QList<uint64_t> parte = idsOcorrencias.mid(proximaOcorrencia, kOcorrenciasPorLeitura);
+    proximaOcorrencia += parte.size();
+    for (const dadosOcorrencia& o : conf->getOcorrenciasPorId(parte)) {
+        if (o.getOcoeveoid() == 2)
+            frameTextoLivre->acrescentar(o);
+        else if (eMacro(o.getOcoeveoid()))
+            frameMacros->acrescentar(o);
+        else
+            frameAlertas->acrescentar(o);
+    }
+    return proximaOcorrencia < idsOcorrencias.size();
+}
+
+void frmVeiculo::terminarCarga()
+{
+    if (cargaOcorrencias)
+        cargaOcorrencias->stop();
+    etapaCarga = -1;
+    idsOcorrencias.clear();
+    for (sFrameEvento* p : {frameAlertas, frameTextoLivre, frameMacros})
+        p->aplicarCarga(true);  // a short load's, in this one step
+    qtdAlertas = frameAlertas->getTotalOcorrencias();
+    qtdTextoLivre = frameTextoLivre->getTotalOcorrencias();
+    qtdMacros = frameMacros->getTotalOcorrencias();
     auto titulo = [this](QWidget* aba, const QString& nome, int n) {
         const int i = indiceAba(aba);
         if (i >= 0)
@@ -73,6 +169,11 @@ void frmVeiculo::carregarOcorrencias()
     titulo(ui->tabAlertas, tr("Alertas"), qtdAlertas);
     titulo(ui->tabTextoLivre, tr("Texto livre"), qtdTextoLivre);
     titulo(ui->tabMacros, tr("Macros"), qtdMacros);
+    emit ocorrenciasCarregadas();
+    if (recarregarOcorrencias) {
+        recarregarOcorrencias = false;
+        carregarOcorrencias();
+    }
 }
 
 void frmVeiculo::enviarStatus(const dadosOcorrencia& oco, uint8_t status)

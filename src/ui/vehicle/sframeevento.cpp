@@ -1,6 +1,7 @@
 #include "ui/vehicle/sframeevento.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,8 +11,11 @@
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -26,6 +30,8 @@ constexpr int kPapelEvento = Qt::UserRole + 1;
 constexpr int kPapelTextoEvento = Qt::UserRole + 2;
 constexpr int kColunaVideo = 2;
 constexpr int kPrefixoTextoLivre = 12;  // the date and time the service puts before a free text
+constexpr int kColunaHorario = 1;
+constexpr int kFatiaMs = 8;  // the work a turn of the event loop takes at most
 
 const char kNomePonto[] = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
 
@@ -47,7 +53,32 @@ apresentador& caixas(cliConf* conf)
     return conf ? conf->getApresentador() : proprio;
 }
 
+// The order sortItems(kColunaHorario, Qt::DescendingOrder) gives: stable, by the column's text
+// (QTreeWidgetItem::operator<), with each text read once.
+void ordenarComoArvore(QList<QTreeWidgetItem*>& itens)
+{
+    std::vector<std::pair<QString, QTreeWidgetItem*>> chaves;
+    chaves.reserve(size_t(itens.size()));
+    for (QTreeWidgetItem* i : qAsConst(itens))
+        chaves.emplace_back(i->text(kColunaHorario), i);
+    std::stable_sort(chaves.begin(), chaves.end(),
+                     [](const auto& a, const auto& b) { return b.first.compare(a.first) < 0; });
+    for (int i = 0; i < itens.size(); ++i)
+        itens[i] = chaves[size_t(i)].second;
+}
+
 }  // namespace
+
+// A load under way: its rows under a root of its own outside the tree, its groups by key, and
+// the readable texts already worked out (a vehicle's occurrences repeat a few conditions).
+struct sFrameEvento::carga {
+    QTreeWidgetItem raiz;
+    indiceGrupos grupos;
+    QList<QTreeWidgetItem*> grupoLista;
+    QHash<QString, QString> legiveis;
+    QHash<QString, QString> acoes;
+    int total = 0;
+};
 
 sFrameEvento::sFrameEvento(QWidget* parent, int tipo, cliConf* conf) : QFrame(parent), tipo(tipo), conf(conf)
 {
@@ -114,11 +145,19 @@ sFrameEvento::sFrameEvento(QWidget* parent, int tipo, cliConf* conf) : QFrame(pa
 sFrameEvento::~sFrameEvento()
 {
     SLOG(LOG_ES, "> Destruindo objeto");
+    qDeleteAll(m_descartados);
 }
 
 QString sFrameEvento::legivel(const QString& texto) const
 {
-    return conf ? conf->descricaoParametrosComando(texto, false, false) : texto;
+    if (!conf)
+        return texto;
+    if (!m_carga)
+        return conf->descricaoParametrosComando(texto, false, false);
+    auto i = m_carga->legiveis.constFind(texto);
+    if (i == m_carga->legiveis.constEnd())
+        i = m_carga->legiveis.insert(texto, conf->descricaoParametrosComando(texto, false, false));
+    return *i;
 }
 
 void sFrameEvento::escreverTotal(QTreeWidgetItem* item, int total)
@@ -209,23 +248,51 @@ QTreeWidgetItem* sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco, ind
         pai = grupos->value(chave);
     }
     if (!pai) {
-        pai = new QTreeWidgetItem(itemRaiz);
-        pai->setText(0, legivel(oco.getOcoeventoconf()));
-        pai->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(oco.getOcooid())));
-        pai->setData(0, kPapelEvento, oco.getOcoeveoid());
-        pai->setData(0, kPapelTextoEvento, oco.getOcoevento());
+        pai = novoGrupo(oco, itemRaiz);
         if (grupos)
             grupos->insert(chave, pai);
     }
+    novaLinha(oco, pai);
+    escreverTotal(pai, pai->childCount());
+    escreverTotal(itemRaiz, ++totalOcorrencias);
+    itemRaiz->setExpanded(true);
+    pai->setExpanded(true);
+    return pai;
+}
+
+QTreeWidgetItem* sFrameEvento::novoGrupo(const dadosOcorrencia& oco, QTreeWidgetItem* raiz)
+{
+    auto* grupo = new QTreeWidgetItem(raiz);
+    grupo->setText(0, legivel(oco.getOcoeventoconf()));
+    grupo->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(oco.getOcooid())));
+    grupo->setData(0, kPapelEvento, oco.getOcoeveoid());
+    grupo->setData(0, kPapelTextoEvento, oco.getOcoevento());
+    return grupo;
+}
+
+QTreeWidgetItem* sFrameEvento::novaLinha(const dadosOcorrencia& oco, QTreeWidgetItem* pai)
+{
     QString texto;
     switch (oco.getOcoeveoid()) {
     case 3: case 5: case 8: texto = legivel(oco.getOcoeventoconf()); break;
     case 6: texto = QStringLiteral("Alarme: ") + legivel(oco.getOcoevento()); break;
     default: texto = legivel(oco.getOcoevento()); break;
     }
-    if (!oco.getOcoacao().isEmpty())
-        texto += QStringLiteral("\n") + tr("Ação") + QStringLiteral(":")
-                 + (conf ? conf->descricaoParametrosComando(oco.getOcoacao(), false, true) : oco.getOcoacao());
+    const QString& acao = oco.getOcoacao();
+    if (!acao.isEmpty()) {
+        QString descrita;
+        if (!conf) {
+            descrita = acao;
+        } else if (m_carga) {
+            auto i = m_carga->acoes.constFind(acao);
+            if (i == m_carga->acoes.constEnd())
+                i = m_carga->acoes.insert(acao, conf->descricaoParametrosComando(acao, false, true));
+            descrita = *i;
+        } else {
+            descrita = conf->descricaoParametrosComando(acao, false, true);
+        }
+        texto += QStringLiteral("\n") + tr("Ação") + QStringLiteral(":") + descrita;
+    }
     QStringList textos{texto, oco.getOcodt_ocorrencia()};
     if (tipo == alerta)
         textos << QString();
@@ -234,11 +301,105 @@ QTreeWidgetItem* sFrameEvento::inserirSemOrdenar(const dadosOcorrencia& oco, ind
     linha->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(oco.getOcooid())));
     if (tipo == alerta)
         escreverVideo(linha, oco);
-    escreverTotal(pai, pai->childCount());
-    escreverTotal(itemRaiz, ++totalOcorrencias);
+    return linha;
+}
+
+void sFrameEvento::iniciarCarga()
+{
+    m_carga = std::make_unique<carga>();
+}
+
+void sFrameEvento::descartarCarga()
+{
+    if (m_carga)
+        descartar(m_carga->raiz.takeChildren());
+    m_carga.reset();
+}
+
+int sFrameEvento::totalCarga() const
+{
+    return m_carga ? m_carga->total : 0;
+}
+
+void sFrameEvento::acrescentar(const dadosOcorrencia& oco)
+{
+    if (!m_carga)
+        return;
+    QTreeWidgetItem* pai = &m_carga->raiz;
+    if (!semGrupo(oco.getOcoeveoid())) {
+        const chaveGrupo chave = chaveDe(oco);
+        pai = m_carga->grupos.value(chave);
+        if (!pai) {
+            pai = novoGrupo(oco, &m_carga->raiz);
+            m_carga->grupos.insert(chave, pai);
+            m_carga->grupoLista << pai;
+        }
+    }
+    novaLinha(oco, pai);
+    ++m_carga->total;
+}
+
+// The rows made apart take the place of the shown ones: sorted as the tree would sort them,
+// the root out of the tree while they change hands, every group open, the operator's row back.
+void sFrameEvento::aplicarCarga(bool colunas)
+{
+    if (!m_carga)
+        return;
+    const selecao s = selecaoAtual();
+    const std::unique_ptr<carga> c = std::move(m_carga);
+    for (QTreeWidgetItem* g : qAsConst(c->grupoLista)) {
+        QList<QTreeWidgetItem*> linhas = g->takeChildren();
+        ordenarComoArvore(linhas);
+        g->addChildren(linhas);
+        escreverTotal(g, linhas.size());
+    }
+    QList<QTreeWidgetItem*> topo = c->raiz.takeChildren();
+    ordenarComoArvore(topo);
+    const int indice = treeEvento->indexOfTopLevelItem(itemRaiz);
+    treeEvento->takeTopLevelItem(indice);
+    QList<QTreeWidgetItem*> velhos = itemRaiz->takeChildren();
+    itemRaiz->addChildren(topo);
+    totalOcorrencias = c->total;
+    escreverTotal(itemRaiz, totalOcorrencias);
+    treeEvento->insertTopLevelItem(indice, itemRaiz);
+    treeEvento->header()->setSortIndicator(kColunaHorario, Qt::DescendingOrder);
     itemRaiz->setExpanded(true);
-    pai->setExpanded(true);
-    return pai;
+    for (QTreeWidgetItem* g : qAsConst(c->grupoLista))
+        g->setExpanded(true);
+    if (colunas)
+        ajustarColunas();
+    restaurarSelecao(s);
+    descartar(std::move(velhos));
+}
+
+void sFrameEvento::descartar(QList<QTreeWidgetItem*> itens)
+{
+    if (itens.isEmpty())
+        return;
+    m_descartados += itens;
+    if (!m_descarte) {
+        m_descarte = new QTimer(this);
+        m_descarte->setInterval(0);
+        connect(m_descarte, &QTimer::timeout, this, &sFrameEvento::descartarFatia);
+    }
+    m_descarte->start();
+}
+
+// A group's rows are deleted on their own, so no one delete takes a whole group at once.
+void sFrameEvento::descartarFatia()
+{
+    QElapsedTimer t;
+    t.start();
+    while (!m_descartados.isEmpty() && t.elapsed() < kFatiaMs) {
+        for (int n = 0; n < 256 && !m_descartados.isEmpty(); ++n) {
+            QTreeWidgetItem* i = m_descartados.takeLast();
+            if (i->childCount() > 0)
+                m_descartados += i->takeChildren();
+            delete i;
+        }
+    }
+    if (m_descartados.isEmpty())
+        m_descarte->stop();
 }
 
 // The link is kept whatever the status: a click asks for the video all the same.
@@ -273,17 +434,22 @@ void sFrameEvento::escreverVideo(QTreeWidgetItem* linha, const dadosOcorrencia& 
 
 void sFrameEvento::ordenar()
 {
-    treeEvento->sortItems(1, Qt::DescendingOrder);
+    treeEvento->sortItems(kColunaHorario, Qt::DescendingOrder);
+    ajustarColunas();
+}
+
+void sFrameEvento::ajustarColunas()
+{
     for (int c = 0; c < treeEvento->columnCount(); ++c)
         treeEvento->resizeColumnToContents(c);
     treeEvento->setColumnWidth(0, kLarguraColuna0);
 }
 
+// All the rows leave the tree at once (one removal for the view, not one per row).
 void sFrameEvento::limpar()
 {
     SLOG(LOG_ES, " > limpar()");
-    while (itemRaiz->childCount() > 0)
-        delete itemRaiz->takeChild(0);
+    descartar(itemRaiz->takeChildren());
     totalOcorrencias = 0;
     escreverTotal(itemRaiz, 0);
     itemRaiz->setExpanded(true);
@@ -459,16 +625,36 @@ void sFrameEvento::concluirTodasOcorrenciasAutenticado()
     if (!caixas(conf).perguntar(this, tr("Concluir todas as ocorrências"),
                                 tr("Tem certeza que deseja concluir todas as ocorrências?")))
         return;
-    if (!loginAdm())
+    if (!loginAdm() || !m_aConcluir.isEmpty())
         return;
-    QList<QTreeWidgetItem*> filhos;
+    // Every free text or macro hangs under the root: each is read and sent a few per turn, in
+    // the panel's order, so the reloads their answers bring leave the list alone.
     for (int i = 0; i < itemRaiz->childCount(); ++i)
-        filhos << itemRaiz->child(i);
-    for (QTreeWidgetItem* f : filhos) {
-        dadosOcorrencia oco = ocorrenciaDe(f);
+        m_aConcluir << itemRaiz->child(i)->data(0, Qt::UserRole).toULongLong();
+    if (!m_conclusao) {
+        m_conclusao = new QTimer(this);
+        m_conclusao->setInterval(0);
+        connect(m_conclusao, &QTimer::timeout, this, &sFrameEvento::concluirFatia);
+    }
+    concluirFatia();
+    if (!m_aConcluir.isEmpty())
+        m_conclusao->start();
+}
+
+void sFrameEvento::concluirFatia()
+{
+    QElapsedTimer t;
+    t.start();
+    while (!m_aConcluir.isEmpty() && t.elapsed() < kFatiaMs) {
+        const uint64_t ocooid = m_aConcluir.takeFirst();
+        dadosOcorrencia oco = ocooid != 0 && conf ? conf->getOcorrencia(ocooid) : dadosOcorrencia();
         if (oco.getOcooid() != 0)
             emit atualizarOcorrenciaStatus(oco, 'O');
     }
+    if (!m_aConcluir.isEmpty())
+        return;
+    if (m_conclusao)
+        m_conclusao->stop();
     emit requestMorePending();
 }
 

@@ -11,12 +11,14 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "store/dadosocorrencia.h"
 
 class QHBoxLayout;
 class QPushButton;
 class QShowEvent;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
@@ -46,6 +48,16 @@ public:
     void restaurarSelecao(const selecao& s);
     // A whole load: the rows, then one sort and one resize (the order a row-by-row insert gives).
     void inserirOcorrencias(const QList<dadosOcorrencia>& ocorrencias);
+    // A load in steps that replaces the rows: they are made apart from the tree as they come
+    // and take the place of the shown ones in one step, in the order and state a whole load
+    // gives. Until then the panel keeps what it shows and the operator can act on it.
+    void iniciarCarga();
+    void acrescentar(const dadosOcorrencia& oco);
+    void aplicarCarga(bool colunas);  // the row the operator is on stays
+    void ajustarColunas();  // to the rows' contents; apart from aplicarCarga(false)
+    void descartarCarga();
+    bool carregando() const { return m_carga != nullptr; }
+    int totalCarga() const;
     // The video opener of the alert panel (null in the other kinds).
     abridorVideo* video() const { return m_video; }
 
@@ -70,6 +82,7 @@ protected:
 private slots:
     void concluirTodasOcorrencias();
     void concluirTodasOcorrenciasAutenticado();
+    void concluirFatia();
     void criarPontoReferencia();
     void treeEvento_itemDoubleClicked(QTreeWidgetItem* item, int column);
     void treeEvento_itemClicked(QTreeWidgetItem* item, int column);
@@ -80,6 +93,11 @@ private:
     using indiceGrupos = QHash<chaveGrupo, QTreeWidgetItem*>;
     // The row's parent; a whole load passes the groups by key instead of a search per row.
     QTreeWidgetItem* inserirSemOrdenar(const dadosOcorrencia& oco, indiceGrupos* grupos = nullptr);
+    QTreeWidgetItem* novoGrupo(const dadosOcorrencia& oco, QTreeWidgetItem* raiz);
+    QTreeWidgetItem* novaLinha(const dadosOcorrencia& oco, QTreeWidgetItem* pai);
+    // Rows taken out of the tree, deleted a few at a time between turns of the event loop.
+    void descartar(QList<QTreeWidgetItem*> itens);
+    void descartarFatia();
     void ordenar();
     QTreeWidgetItem* grupoDe(const dadosOcorrencia& oco) const;
     chaveGrupo chaveDe(const dadosOcorrencia& oco) const;
@@ -92,6 +110,14 @@ private:
     void confirmarVisualizacao(dadosOcorrencia& oco);
     void verMacroTMCD(dadosOcorrencia& oco);
     void verMensagemLivre(dadosOcorrencia& oco);
+
+    struct carga;
+    std::unique_ptr<carga> m_carga;
+    QList<QTreeWidgetItem*> m_descartados;
+    QTimer* m_descarte = nullptr;
+    // The rows of a conclude-all still to send, a few per turn.
+    QList<uint64_t> m_aConcluir;
+    QTimer* m_conclusao = nullptr;
 
     QTreeWidgetItem* itemRaiz = nullptr;
     int32_t totalOcorrencias = 0;
