@@ -34,6 +34,7 @@
 #include "base/sdebug.h"
 #include "kmlbench.h"
 #include "areasbench.h"
+#include "loginbench.h"
 #include "medidas.h"
 #include "relatoriobench.h"
 #include "simrelatorios.h"
@@ -819,6 +820,18 @@ int main(int argc, char** argv)
         std::snprintf(nome, sizeof nome, "alert vehicle lists (%d+%d)", form.veiculosFora->rowCount(),
                       form.veiculosDentro->rowCount());
         linha(nome, m, "plain reads of both lists", base);
+    }
+    // The login chain: a second session's login, the service in a thread of its own.
+    {
+        medida m;
+        bool ok = true;
+        for (int i = 0; i < kRodadas; ++i) {
+            const medidaLogin l = loginComServicoAParte(frotaDeBench(VEICULOS, OCORRENCIAS));
+            ok = ok && l.ok;
+            m.tempo = std::min(m.tempo, l.cadeia);
+            m.travamento = std::min(m.travamento, l.travamento);
+        }
+        linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
     return 0;
 }
