@@ -821,7 +821,8 @@ int main(int argc, char** argv)
                       form.veiculosDentro->rowCount());
         linha(nome, m, "plain reads of both lists", base);
     }
-    // The login chain: a second session's login, the service in a thread of its own.
+    // The login chain: a second session's login, the service in a thread of its own (last:
+    // that client's store takes the place of the first one's).
     {
         medida m;
         bool ok = true;
