@@ -926,8 +926,9 @@ private slots:
         auto* barra = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
         QVERIFY(barra);
         connect(barra, &QProgressBar::valueChanged, o, [&](int v) { maior = qMax(maior, v); });
+        const int recargas = pedidos(411).size();
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
-        QVERIFY(esperar(411, pedidos(411).size()));
+        QVERIFY(esperar(411, recargas + 1));  // the list asked for again after the saves
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 20000));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
