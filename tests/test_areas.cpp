@@ -987,6 +987,23 @@ private slots:
         QVERIFY(enviadas < 1000);
     }
 
+    // The stored names an import is checked against are read a kind a turn: a logoff
+    // meanwhile drops the import, and the next one goes out.
+    void importacaoLargadaNoLogoff()
+    {
+        FrmCadAreaOnline o(nullptr, conf());
+        int salvas = 0;
+        connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, &o, [&] { ++salvas; });
+        const QByteArray arquivo = "\"CIR\";\"Novo L\";\"d\";120;-25.4,-49.4\r\n";
+        o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        o.limpar();
+        for (int i = 0; i < 5; ++i)  // every step's zero timer is due at once
+            QCoreApplication::processEvents();
+        QCOMPARE(salvas, 0);
+        o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        QTRY_COMPARE(salvas, 1);
+    }
+
     void importacaoAcimaDoLimite()
     {
         QByteArray arquivo;
