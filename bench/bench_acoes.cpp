@@ -36,6 +36,7 @@
 #include "base/sdebug.h"
 #include "kmlbench.h"
 #include "areasbench.h"
+#include "loginbench.h"
 #include "medidas.h"
 #include "relatoriobench.h"
 #include "simrelatorios.h"
@@ -1047,6 +1048,19 @@ int main(int argc, char** argv)
         });
         linha("vehicle window new occurrence", n, "getOcorrenciasNaoVisualizadas",
               melhorBase([&] { cliente.conf.getOcorrenciasNaoVisualizadas(veioid); }));
+    }
+    // The login chain: a second session's login, the service in a thread of its own (last:
+    // that client's store takes the place of the first one's).
+    {
+        medida m;
+        bool ok = true;
+        for (int i = 0; i < kRodadas; ++i) {
+            const medidaLogin l = loginComServicoAParte(frotaDeBench(VEICULOS, OCORRENCIAS));
+            ok = ok && l.ok;
+            m.tempo = std::min(m.tempo, l.cadeia);
+            m.travamento = std::min(m.travamento, l.travamento);
+        }
+        linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "../tests/support/clienteheadless.h"
+#include "loginbench.h"
 #include "medidas.h"
 #include "base/sdebug.h"
 #include "simfrota.h"
@@ -146,5 +147,11 @@ int main(int argc, char** argv)
     std::printf("events: %d sent, %d acknowledged in %.2f s: %.0f acknowledged per second "
                 "(the simulator builds them in the same thread)\n",
                 enviados, confirmados, s, confirmados / s);
+    // Last: a second client's store takes the place of the first one's.
+    for (int i = 0; i < 3; ++i) {
+        const medidaLogin l = loginComServicoAParte(frotaDeBench(VEICULOS, OCORRENCIAS));
+        std::printf("service in its own thread, login %d: chain %9.1f ms, longest event-loop stall %7.1f ms%s\n",
+                    i + 1, l.cadeia, l.travamento, l.ok ? "" : " (login failed)");
+    }
     return 0;
 }

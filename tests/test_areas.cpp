@@ -926,8 +926,9 @@ private slots:
         auto* barra = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
         QVERIFY(barra);
         connect(barra, &QProgressBar::valueChanged, o, [&](int v) { maior = qMax(maior, v); });
+        const int recargas = pedidos(411).size();
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
-        QVERIFY(esperar(411, pedidos(411).size()));
+        QVERIFY(esperar(411, recargas + 1));  // the list asked for again after the saves
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 20000));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
@@ -984,6 +985,23 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(ordem.size(), enviadas);
         QVERIFY(enviadas < 1000);
+    }
+
+    // The stored names an import is checked against are read a kind a turn: a logoff
+    // meanwhile drops the import, and the next one goes out.
+    void importacaoLargadaNoLogoff()
+    {
+        FrmCadAreaOnline o(nullptr, conf());
+        int salvas = 0;
+        connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, &o, [&] { ++salvas; });
+        const QByteArray arquivo = "\"CIR\";\"Novo L\";\"d\";120;-25.4,-49.4\r\n";
+        o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        o.limpar();
+        for (int i = 0; i < 5; ++i)  // every step's zero timer is due at once
+            QCoreApplication::processEvents();
+        QCOMPARE(salvas, 0);
+        o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        QTRY_COMPARE(salvas, 1);
     }
 
     void importacaoAcimaDoLimite()

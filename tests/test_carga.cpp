@@ -11,10 +11,24 @@
 #include "sessaosim.h"
 #include "simcodec.h"
 #include "simfrota.h"
+#include "simgeografia.h"
 
 using simcodec::construtor;
 
 namespace {
+// `n` polygon areas in the simulator's list, in place of what it held: a long answer.
+void areasNoSimulador(sessaoSim& s, int n)
+{
+    QList<simAreaPoligono>& areas = s.sim.modulo<simGeografia>()->listaAreas;
+    areas.clear();
+    for (int i = 0; i < n; ++i)
+        areas << simAreaPoligono{uint32_t(1000 + i), QStringLiteral("Área %1").arg(i), QString(),
+                                 QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), i % 7 == 0,
+                                 uint32_t(i % 2)};
+}
+
+int areasGuardadas() { return baseTeste::contar(QStringLiteral("area")); }
+
 QByteArray cabecalho(uint16_t codigo) { return QByteArray("A") + simcodec::u16(codigo) + simcodec::u16(0); }
 // One array answer holding one element with this value (tag, length, value).
 QByteArray umArray(uint16_t codigo, const QByteArray& valor)
@@ -106,6 +120,98 @@ private slots:
         QVERIFY(resposta.wait(kEspera));
         QCOMPARE(baseTeste::linhas(consulta), esperado);
         QVERIFY(s.cliente.caixas->textos.isEmpty());
+    }
+
+    // A long list is stored array by array with the event loop let in between: a timer
+    // ticking meanwhile sees the rows arrive, and the store ends with the answer's rows in
+    // its order.
+    void listaLongaEntreArrays()
+    {
+        sessaoSim s;
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        areasNoSimulador(s, 20000);  // some 24 arrays
+        s.cliente.principal->setFatiaLeitura(0);
+        QSet<int> parciais;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            const int n = areasGuardadas();
+            if (n > 0 && n < 20000)
+                parciais << n;
+        });
+        tique.start();
+        QSignalSpy pronta(s.cliente.cmds, &comandos::getAreasOk);
+        QVERIFY(QMetaObject::invokeMethod(s.cliente.principal, "getAreas", Q_ARG(QObject*, s.cliente.raiz.get())));
+        QVERIFY(pronta.wait(kEspera));
+        tique.stop();
+        QVERIFY2(parciais.size() >= 15, qPrintable(QString::number(parciais.size())));
+        QStringList esperadas;
+        for (const simAreaPoligono& a : s.sim.modulo<simGeografia>()->listaAreas)
+            esperadas << QStringLiteral("%1|%2").arg(a.id).arg(a.nome);
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select areoid, arenome from area order by rowid")), esperadas);
+        QVERIFY(s.cliente.caixas->textos.isEmpty());
+    }
+
+    // Logoff, a lost connection or a new login while a long answer is being stored: the rest
+    // of it is dropped, nothing of it reaches the store the logoff left, no box is shown, and
+    // a new session's connection is read in step.
+    void sessaoEncerradaNoMeioDaResposta_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("logoff") << 0;
+        QTest::newRow("conexão perdida") << 1;
+        QTest::newRow("novo login") << 2;
+    }
+
+    void sessaoEncerradaNoMeioDaResposta()
+    {
+        QFETCH(int, modo);
+        sessaoSim s;
+        clienteHeadless& c = s.cliente;
+        QVERIFY(c.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        areasNoSimulador(s, 5000);
+        c.principal->setFatiaLeitura(0);
+        QSignalSpy pronta(c.cmds, &comandos::getAreasOk);
+        QSignalSpy eventos(c.principal, &tcpClient::novoEvento);
+        bool encerrada = false;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            if (encerrada || areasGuardadas() == 0)
+                return;
+            encerrada = true;
+            if (modo == 1) {
+                s.sim.fecharConexao(s.sim.conexaoPrincipal());
+                QVERIFY(clienteHeadless::esperar(
+                    [&] { return c.principal->state() == QAbstractSocket::UnconnectedState; }, kEspera));
+            } else {
+                c.principal->abort();
+            }
+            c.conf.finalizarBd();
+            c.conf.iniciarBd();
+            if (modo == 2) {
+                c.finalizado = false;
+                c.conf.setPid(0);  // a new session, as the main window starts one
+                c.conf.setOcorrenciasCarregadas(false);
+                QVERIFY(c.principal->conectar());
+                c.principal->login(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"),
+                                   c.conf.getTimeZone());
+            }
+        });
+        tique.start();
+        QVERIFY(QMetaObject::invokeMethod(c.principal, "getAreas", Q_ARG(QObject*, c.raiz.get())));
+        QTRY_VERIFY_WITH_TIMEOUT(encerrada, kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.principal->ocupado(), kEspera);
+        tique.stop();
+        if (modo == 2) {
+            QVERIFY(clienteHeadless::esperar([&] { return c.finalizado; }, kEspera));
+            QVERIFY2(!c.falhou, qPrintable(c.recusa + c.caixas->textos.join('\n')));
+            QCOMPARE(c.principal->state(), QAbstractSocket::ConnectedState);
+        }
+        QCOMPARE(areasGuardadas(), 0);
+        QCOMPARE(pronta.count(), 0);
+        QCOMPARE(eventos.count(), 0);
+        QVERIFY(c.caixas->textos.isEmpty());
     }
 
     // Keyboard texts end at each NUL; two in a row give an empty text, a tail without one is dropped.

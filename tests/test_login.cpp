@@ -124,6 +124,50 @@ private slots:
         QVERIFY(s.sim.conexaoEventos() > 0);
     }
 
+    // With the event loop let in before every array, the chain stores the same rows in the
+    // same order: a timer ticking meanwhile sees the vehicles and the occurrences arrive array
+    // by array, and the occurrences' listeners still hear of the whole list once.
+    void cadeiaComOLacoEntreArrays()
+    {
+        simConfig cfg;
+        cfg.veiculos = 2000;
+        cfg.ocorrenciasPendentes = 3000;
+        sessaoSim s(cfg);
+        s.cliente.principal->setFatiaLeitura(0);
+        const int veiculos = s.sim.frota().veiculos().size();
+        const int ocorrencias = s.sim.frota().ocorrencias().size();
+        QSet<int> veiculosVistos, ocorrenciasVistas;  // partial counts the timer saw
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            const int v = baseTeste::contar(QStringLiteral("veiculo"));
+            const int o = baseTeste::contar(QStringLiteral("ocorrencia"));
+            if (v > 0 && v < veiculos)
+                veiculosVistos << v;
+            if (o > 0 && o < ocorrencias)
+                ocorrenciasVistas << o;
+        });
+        QList<QList<dadosOcorrencia>> avisos;
+        connect(&s.cliente.conf, &cliConf::sigInsOcorrenciasCargaInicial,
+                [&](const QList<dadosOcorrencia>& l) { avisos << l; });
+        tique.start();
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        tique.stop();
+        QVERIFY2(veiculosVistos.size() >= 2, qPrintable(QString::number(veiculosVistos.size())));
+        QVERIFY2(ocorrenciasVistas.size() >= 2, qPrintable(QString::number(ocorrenciasVistas.size())));
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), veiculos);
+        QStringList esperadas;
+        for (const simOcorrencia& o : s.sim.frota().ocorrencias())
+            esperadas << QString::number(o.id);
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select ocooid from ocorrencia order by rowid")), esperadas);
+        QCOMPARE(avisos.size(), 1);
+        QStringList avisadas;
+        for (const dadosOcorrencia& o : avisos.first())
+            avisadas << QString::number(o.getOcooid());
+        QCOMPARE(avisadas, esperadas);
+        QVERIFY(s.cliente.caixas->textos.isEmpty());
+    }
+
     void variantesDoLogin_data()
     {
         QTest::addColumn<QString>("usuario");

@@ -111,7 +111,7 @@ int comandos::ack_getLayoutAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t
     linhaAcaoAvdAtual l;
     QList<QStringList> acoes;
     for (int a = 0; a < arrays; ++a) {
-        if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
+        if (!conexao->darVez() || conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
             SLOG(LOG_REDE, " Erro ao obter dados do array.");
             return 1;
         }

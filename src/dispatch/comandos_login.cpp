@@ -1,6 +1,7 @@
 // The login answer and the initial load chain: each answer stores what it received through
 // the session hub and emits the signal that starts the next request.
 #include <QElapsedTimer>
+#include <QSignalBlocker>
 #include <cstring>
 
 #include "core/cliconf.h"
@@ -246,33 +247,43 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t, uint16_t
         return 1;
     m_conf->limparOcorrencias();
     linhaOcorrencia l(true);
-    QList<dadosOcorrencia> lista;
-    qint64 leitura = 0;
+    QList<dadosOcorrencia> lista, doArray;
+    qint64 leitura = 0, gravacao = 0;
     for (int a = 0; a < arrays; ++a) {
         QElapsedTimer t;
         t.start();
         const bool ok = lerArray(conexao, l, [&] {
             if (carregar)
-                lista << l.registro();
+                doArray << l.registro();
         });
         if (!ok)
             return 1;
         leitura += t.elapsed();
+        if (doArray.isEmpty())
+            continue;
+        // Each array is stored once read, so the next one waits on no open transaction. The
+        // first load's listeners still hear of the whole list once, after the last array.
+        t.restart();
+        m_conf->openSqliteTransaction();
+        if (primeira) {
+            const QSignalBlocker mudo(m_conf);
+            m_conf->insOcorrenciasCargaInicial(doArray);
+        } else {
+            for (const dadosOcorrencia& o : qAsConst(doArray))
+                m_conf->insOcorrencia(o);
+        }
+        m_conf->commitSqliteTransaction();
+        gravacao += t.elapsed();
+        lista << doArray;
+        doArray.clear();
     }
     QElapsedTimer t;
     t.start();
-    if (!lista.isEmpty()) {
-        m_conf->openSqliteTransaction();
-        if (primeira)
-            m_conf->insOcorrenciasCargaInicial(lista);
-        else
-            for (const dadosOcorrencia& o : qAsConst(lista))
-                m_conf->insOcorrencia(o);
-        m_conf->commitSqliteTransaction();
-    }
+    if (primeira && !lista.isEmpty())
+        emit m_conf->sigInsOcorrenciasCargaInicial(lista);
     perfil("ack_getOcorrenciasPendentes.done",
            QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
-               .arg(arrays).arg(int(carregar)).arg(leitura).arg(t.elapsed()).arg(ms(relogio)),
+               .arg(arrays).arg(int(carregar)).arg(leitura).arg(gravacao + t.elapsed()).arg(ms(relogio)),
            lista.size());
     if (primeira) {
         m_conf->setOcorrenciasCarregadas(true);
@@ -341,15 +352,18 @@ int comandos::ack_getListaIdiomas(tcpClient* conexao, uint16_t, uint16_t)
     if (!lerQuantidadeArrays(conexao, &arrays))
         return 1;
     m_conf->apagarTabela(QStringLiteral("idioma"));
-    m_conf->openSqliteTransaction();
+    // Each array is written once read: no transaction stays open while the next one is awaited.
     linhaIdioma l;
+    QList<std::function<void()>> pendentes;
     for (int a = 0; a < arrays; ++a) {
-        if (!lerArray(conexao, l, [&] { m_conf->insIdioma(l.idioid, l.t(l.locale), l.t(l.nome)); })) {
-            m_conf->commitSqliteTransaction();  // what arrived before stays; never left open
+        if (!lerArray(conexao, l, [&] {
+                pendentes << [c = m_conf, id = l.idioid, locale = l.t(l.locale), nome = l.t(l.nome)] {
+                    c->insIdioma(id, locale, nome);
+                };
+            }))
             return 1;
-        }
+        gravarEmTransacao(m_conf, pendentes, [](const std::function<void()>& e) { e(); });
     }
-    m_conf->commitSqliteTransaction();
     return 0;
 }
 

@@ -183,7 +183,7 @@ int comandos::ack_getMotoristasEmbarcados(tcpClient* conexao, uint16_t, uint16_t
     QList<uint32_t> ids, logins;
     QStringList nomes, clientes, gerenciadoras;
     for (int a = 0; a < arrays; ++a) {
-        if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
+        if (!conexao->darVez() || conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
             SLOG(LOG_REDE, "Erro ao obter dados do array.");
             return 1;
         }

@@ -217,7 +217,7 @@ int comandos::ack_iuGrupoRotograma(tcpClient* conexao, uint16_t, uint16_t)
     if (!lerQuantidadeArrays(conexao, &arrays))
         return 1;
     for (int a = 0; a < arrays; ++a) {
-        if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
+        if (!conexao->darVez() || conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
             SLOG(LOG_REDE, " Erro ao obter dados do array.");
             return 1;
         }

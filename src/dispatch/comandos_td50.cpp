@@ -118,7 +118,7 @@ int comandos::ack_getLayoutAtualTd50(tcpClient* conexao, uint16_t nrComando, uin
     QString nome;
     QList<QPair<uint32_t, QString>> atuais;
     for (int a = 0; a < arrays; ++a) {
-        if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
+        if (!conexao->darVez() || conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
             SLOG(LOG_REDE, " Erro ao obter dados do array.");
             return 1;
         }

@@ -10,9 +10,13 @@
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"
 
+// Before each array the window may get its turn (tcpClient::darVez): a caller holds no
+// store transaction across it, and stops when it says the session ended.
 template <class F>
 bool comandos::lerArray(tcpClient* conexao, linhaServidor& linha, F porLinha)
 {
+    if (!conexao->darVez())
+        return false;
     if (conexao->parser_array() == 0xFF || conexao->leituraFalhou()) {
         SLOG(LOG_REDE, " Erro ao obter dados do array.");
         return false;

@@ -62,6 +62,7 @@ public:
     bool larguraErrada() const { return m_larguraErrada >= 0; }
     int tagLarguraErrada() const { return m_larguraErrada; }  // its tag, -1 when none
     void marcarForaDePasso() { m_foraDePasso = true; }
+    void marcarPerdido() { m_falhou = true; }
     void limparFalha()
     {
         m_falhou = m_foraDePasso = false;

@@ -41,10 +41,12 @@ private:
     int& m_n;
 };
 
+}  // namespace
+
 // The frames handled in one go write to the store in one transaction, opened by the first of
 // them. Each is acknowledged once its writes are in the in-memory store, where every read sees
 // them at once: the commit at the end of the slice changes nothing a reader sees.
-class loteLeitura
+class tcpClient::loteLeitura
 {
 public:
     explicit loteLeitura(cliConf* conf) : m_conf(conf) {}
@@ -68,8 +70,6 @@ private:
     QPointer<QObject> m_lote;
     bool m_aberto = false;
 };
-
-}  // namespace
 
 // The readers take their bytes from the socket, waiting inside the event loop.
 class tcpClient::fonteSocket : public fonteBytes
@@ -294,6 +294,9 @@ qint64 tcpClient::recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArr
 
 qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
 {
+    // Once the frame's connection is gone, what the socket holds is another connection's.
+    if (m_geracao != m_geracaoQuadro)
+        return 0;
     // What the buffer holds already is read without the waiting machinery below.
     if (bytesAvailable() >= tamanho)
         return read(destino, tamanho);
@@ -322,6 +325,11 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
             QCoreApplication::processEvents(r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
             if (!vivo)
                 return lidos;
+            m_fatia.start();
+            if (m_geracao != m_geracaoQuadro) {
+                TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
+                return lidos;
+            }
         }
     }
     return lidos;
@@ -438,17 +446,18 @@ void tcpClient::receberPacote()
         // to the event loop itself and goes on from a queued call. A header is read only once
         // it is whole: the rest of it comes with a later readyRead, so a few stray bytes never
         // hold the connection inside a wait.
-        QElapsedTimer fatia, turno;
-        fatia.start();
+        QElapsedTimer turno;
+        m_fatia.start();
         turno.start();
         loteLeitura lote(m_conf);
+        m_lote = &lote;
         while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
             TLOG(LOG_REDE, " inicio:");
             lote.abrir();
             lerQuadro();
             if (!vivo)
                 return;
-            if (fatia.elapsed() < kFatiaLeituraMs)
+            if (m_fatia.elapsed() < m_fatiaMs)
                 continue;
             lote.concluir();
             QCoreApplication::processEvents();
@@ -458,8 +467,9 @@ void tcpClient::receberPacote()
             // frames would hold them for two slices, the next turn's first one included.
             if (turno.elapsed() >= kTurnoLeituraMs)
                 break;
-            fatia.restart();
+            m_fatia.restart();
         }
+        m_lote = nullptr;
         lote.concluir();
         m_lendo = false;
         if (!m_excluirDepois && state() == QAbstractSocket::ConnectedState) {
@@ -488,6 +498,7 @@ void tcpClient::agendarContinuacao()
 void tcpClient::lerQuadro()
 {
     m_leitor->limparFalha();
+    m_geracaoQuadro = m_geracao;
     uint8_t cab[kCabecalho] = {0};
     uint8_t tipo = 0;
     uint16_t codigo = 0;
@@ -499,6 +510,28 @@ void tcpClient::lerQuadro()
     }
     despachar(tipo, codigo, ticket);
     TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
+}
+
+bool tcpClient::darVez()
+{
+    if (!m_fatia.isValid()) {
+        m_fatia.start();
+        return true;
+    }
+    if (m_fatia.elapsed() < m_fatiaMs)
+        return true;
+    if (m_lote)
+        m_lote->concluir();
+    QCoreApplication::processEvents();
+    m_fatia.start();
+    if (m_geracao != m_geracaoQuadro) {
+        TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
+        m_leitor->marcarPerdido();
+        return false;
+    }
+    if (m_lote)
+        m_lote->abrir();
+    return true;
 }
 
 void tcpClient::usarFonte(fonteBytes& fonte)
@@ -544,7 +577,7 @@ void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
     // hears of; a temporary one reports nothing, so there the unfinished frame is said.
     if (m_leitor->perdido()) {
         TLOG(LOG_REDE, " quadro %u interrompido: conexão perdida", codigo);
-        if (state() == QAbstractSocket::ConnectedState)
+        if (state() == QAbstractSocket::ConnectedState && m_geracao == m_geracaoQuadro)
             abortarComoPerdida();
         if (m_tipo == temporaria)
             erroComando(codigo);
@@ -627,6 +660,9 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
         "socketState=ClosingState",
     };
     TLOG(LOG_REDE, "status()");
+    if (m_tipo != temporaria || socketState == QAbstractSocket::HostLookupState
+        || socketState == QAbstractSocket::ConnectingState)
+        ++m_geracao;
     const int i = static_cast<int>(socketState);
     if (i >= 0 && i < static_cast<int>(sizeof kEstados / sizeof *kEstados))
         TLOG(LOG_REDE, "%s", kEstados[i]);

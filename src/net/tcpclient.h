@@ -6,6 +6,7 @@
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QTcpSocket>
@@ -102,6 +103,8 @@ public:
     // A frame whose rest does not arrive within this time (no byte at all) is taken as
     // malformed: the connection is aborted and reported instead of waiting for ever.
     void setEsperaMaximaLeitura(int ms) { m_esperaMaximaMs = ms; }
+    // The slice of reading after which the waiting events run (tests shorten it).
+    void setFatiaLeitura(int ms) { m_fatiaMs = ms; }
     // Whether the frame being read cannot be taken as it came: cut short by a closed or broken
     // connection, out of step with the frames, or with a number of the wrong width.
     bool leituraFalhou() const;
@@ -116,6 +119,11 @@ public:
     void usarFonte(fonteBytes& fonte);
     // Reads one frame's header and hands the frame to its handler.
     void lerQuadro();
+    // Between two arrays of a long answer: once the reading has kept the event loop waiting
+    // for a slice, the events waiting run now, with no store transaction open. False when the
+    // connection closed, broke or was opened again meanwhile: the rest of the frame belongs to
+    // no session any more, so it counts as cut short and nothing more of it is stored.
+    bool darVez();
 
     // Raw data after an answer's list (report downloads); owned by the handlers that use it.
     uint32_t bytesLivres = 0;
@@ -630,6 +638,7 @@ protected:
 
 private:
     class fonteSocket;
+    class loteLeitura;
     // A layout's rows: item id and group number, one "UU" row per position.
     void pedirLayout(const pedido& p, QObject* solicitante, uint32_t idLayout, const QString& nome,
                      const QList<uint32_t>& ids, const QList<uint16_t>& grupos);
@@ -685,4 +694,11 @@ private:
     bool m_continuacaoAgendada = false;
     bool m_excluirDepois = false;  // deleteLater() that arrived while busy
     int m_esperaMaximaMs = 30000;
+    int m_fatiaMs = kFatiaLeituraMs;
+    loteLeitura* m_lote = nullptr;  // the store batch of the frames being read, if any
+    QElapsedTimer m_fatia;          // since the reading last let the event loop run
+    // A session connection changes generation with every state change, a temporary one with
+    // every new connection; the frame being read belongs to one generation.
+    uint32_t m_geracao = 0;
+    uint32_t m_geracaoQuadro = 0;
 };

@@ -159,7 +159,9 @@ void FrmCadAreaOnline::acrescentarLinhas(const QVector<modeloAreasOnline::linha>
 }
 
 // A kind's rows are made a few milliseconds at a time between turns of the loop (tens of
-// thousands after imports), then put in the list in one step; a new load drops them.
+// thousands after imports), then put in the list in one step; a new load drops them. The
+// store read that gave them, putting them in the list and what follows (a sort, the column
+// widths) each take a turn of their own.
 void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
                                     const std::function<void()>& depois)
 {
@@ -184,10 +186,12 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
         acrescentarLinhas(*linhas);
         const std::function<void()> fim = depois;
         *passo = nullptr;
-        fim();
+        QTimer::singleShot(0, this, [this, carga, fim] {
+            if (carga == cargaLinhas)
+                fim();
+        });
     };
-    const std::function<void()> primeiro = *passo;  // a copy: the step may empty *passo
-    primeiro();
+    QTimer::singleShot(0, this, *passo);
 }
 
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "base/trabalhoparalelo.h"
 #include "core/cliconf.h"
@@ -42,7 +44,8 @@ void FrmCadAreaOnline::on_btnImportarArea_clicked()
 }
 
 // The file is read and each record checked on a worker (5,000 records hold the loop for a
-// good part of a second); the stored names, which come from the store, are looked up here.
+// good part of a second); the stored names, which come from the store, are read here, one
+// kind a turn (each is a read of thousands of rows), and looked up once all are in.
 void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo)
 {
     if (lendoImportacao || !envioImportacao.isEmpty())
@@ -61,15 +64,37 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
         conf->getApresentador().critico(this, windowTitle(), tr("O arquivo excede o limite de 5000 áreas."));
         return;
     }
-    areasArmazenadas armazenadas(conf);
-    if (!importacaoAreas::verificarNomes(areasImportacao, armazenadas)) {
-        salvarAreas(areasImportacao);
-        return;
-    }
-    auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &areasImportacao, arquivo);
-    connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
-    dialogo->exec();
-    delete dialogo;
+    auto tipos = std::make_shared<QList<int>>();  // the kinds whose names the check looks up
+    for (const stAreaImportacao& r : qAsConst(areasImportacao))
+        if (r.inconsistencias == 0 && r.tipo >= 0 && r.tipo <= 2 && !tipos->contains(r.tipo))
+            *tipos << r.tipo;
+    lendoImportacao = true;  // until the check is over
+    const int lote = loteEnvio;  // a logoff meanwhile drops the import
+    auto armazenadas = std::make_shared<areasArmazenadas>(conf);
+    auto passo = std::make_shared<std::function<void()>>();
+    *passo = [this, lote, armazenadas, tipos, passo, arquivo] {
+        if (lote != loteEnvio) {
+            lendoImportacao = false;
+            *passo = nullptr;
+            return;
+        }
+        if (!tipos->isEmpty()) {
+            armazenadas->nomes(tipos->takeFirst());
+            QTimer::singleShot(0, this, *passo);
+            return;
+        }
+        *passo = nullptr;
+        lendoImportacao = false;
+        if (!importacaoAreas::verificarNomes(areasImportacao, *armazenadas)) {
+            salvarAreas(areasImportacao);
+            return;
+        }
+        auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &areasImportacao, arquivo);
+        connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
+        dialogo->exec();
+        delete dialogo;
+    };
+    QTimer::singleShot(0, this, *passo);
 }
 
 bool FrmCadAreaOnline::verificarAreasImportacao(QList<stAreaImportacao>& lista)
