@@ -11,6 +11,7 @@
 class QListWidget;
 class QListWidgetItem;
 class QThread;
+class QThreadPool;
 
 class montadorItens : public QObject
 {
@@ -24,6 +25,11 @@ public:
     // `f` runs on a worker when `quantos` items are more than `ateAqui`: it must use only what it
     // holds. `ordenar` false keeps the order f gives.
     void montar(int quantos, fazer f, bool ordenar = true);
+    // The same made batch by batch while the source is still read: each batch on the worker as
+    // it comes, one after the other, the order once concluir() says no more will come.
+    void iniciarLotes();
+    void acrescentar(int quantos, fazer f);  // f runs on the worker past `ateAqui` items
+    void concluir(bool ordenar = true);
     bool montando() const;
     // Leaves the items of a build under way unused.
     void cancelar();
@@ -47,4 +53,8 @@ private:
     QList<montagem> montagens;
     int geracao = 0;
     QList<QListWidgetItem*> prontos;
+    QThreadPool* lotes;  // one thread: batches in the order they came
+    std::shared_ptr<QList<QListWidgetItem*>> lote;  // of the batches still coming
+    int geracaoLote = 0;
+    bool loteNoTrabalhador = false;
 };
