@@ -26,6 +26,7 @@
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/actions/frmcadacaoembarcada.h"
+#include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmembarquemotorista.h"
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
@@ -151,6 +152,14 @@ const QList<janelaComFrota>& janelasComFrota()
          },
          "cboVeiculos", {"btnEmbarcar", "btnDesembarcar"},
          [](uint8_t m, uint8_t classe, uint32_t) { return m == 0 && classe != 24; }, nullptr, {}},
+        {"layoutAcaoEmbarcadaAvd",
+         [](cliConf* c) {
+             auto* j = new frmCadLayoutAcaoEmbarcadaMTC600(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cmbVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8 || m == 13 || m == 22; }, nullptr, {}},
         {"grupoAreasAvd",
          [](cliConf* c) {
              auto* j = new frmCadGrupoAreasAVD(nullptr, c);
@@ -605,7 +614,7 @@ private slots:
         QVERIFY(!lista->isEnabled());
         QVERIFY(entradas(lista).isEmpty());
         if (auto* combo = qobject_cast<QComboBox*>(lista))
-            QCOMPARE(combo->itemText(0), QStringLiteral("Selecione..."));
+            QVERIFY(combo->itemText(0).startsWith(QLatin1String("Selecione")));  // "Selecione..." or "Selecione"
         for (const QString& d : c.dependentes)
             QVERIFY2(!j->findChild<QWidget*>(d)->isEnabled(), qPrintable(d));
         if (c.enquanto)
