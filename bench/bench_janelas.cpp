@@ -4,7 +4,8 @@
 // finished loading and the longest event-loop stall meanwhile (a 10 ms timer). "Finished" is a
 // condition, not a window of time: the simulator and the client have nothing in flight and the
 // process (GUI thread and workers) has used under half a CPU in each 5 ms for 40 ms; the time is taken
-// at the end of the last busy stretch. VEICULOS and OCORRENCIAS make a smaller run; never fails.
+// at the end of the last busy stretch. VEICULOS and OCORRENCIAS make a smaller run, SO_ESTAS
+// a part of the walk; never fails.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -243,7 +244,11 @@ int main(int argc, char** argv)
                 std::string(11, '-').c_str());
 
     medidor m(sim, &janela);
+    // SO_ESTAS=texto measures only the actions whose label holds it.
+    const QString soEstas = qEnvironmentVariable("SO_ESTAS");
     const auto abrir = [&](const QString& rotulo, const std::function<void()>& disparar) {
+        if (!soEstas.isEmpty() && !rotulo.contains(soEstas, Qt::CaseInsensitive))
+            return;
         mudo->textos.clear();
         m.iniciar(visiveis());
         // From a timer, so a window run with exec() is measured and closed from inside it.
