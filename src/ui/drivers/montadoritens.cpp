@@ -31,6 +31,39 @@ void ordenar(QList<QListWidgetItem*>& itens)
     itens = std::move(ordenados);
 }
 
+// A batch put in its place among the items already in order (kept with their texts): equal
+// texts keep the order they came in, as a stable sort of the whole would.
+void juntarEmOrdem(QList<QListWidgetItem*>& itens, std::vector<QString>& textos, const QList<QListWidgetItem*>& novos)
+{
+    std::vector<QString> textosNovos;
+    textosNovos.reserve(size_t(novos.size()));
+    for (const QListWidgetItem* it : novos)
+        textosNovos.push_back(it->text());
+    std::vector<int> ordem(textosNovos.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](int a, int b) { return textosNovos[size_t(a)] < textosNovos[size_t(b)]; });
+    QList<QListWidgetItem*> juntos;
+    juntos.reserve(itens.size() + novos.size());
+    std::vector<QString> textosJuntos;
+    textosJuntos.reserve(textos.size() + textosNovos.size());
+    size_t i = 0;
+    for (int n : ordem) {
+        while (i < textos.size() && !(textosNovos[size_t(n)] < textos[i])) {
+            juntos << itens.at(int(i));
+            textosJuntos.push_back(std::move(textos[i++]));
+        }
+        juntos << novos.at(n);
+        textosJuntos.push_back(std::move(textosNovos[size_t(n)]));
+    }
+    for (; i < textos.size(); ++i) {
+        juntos << itens.at(int(i));
+        textosJuntos.push_back(std::move(textos[i]));
+    }
+    itens = std::move(juntos);
+    textos = std::move(textosJuntos);
+}
+
 }  // namespace
 
 montadorItens::montadorItens(QObject* parent, int ateAqui)
@@ -58,7 +91,7 @@ montadorItens::~montadorItens()
 void montadorItens::montar(int quantos, fazer f, bool ordenar)
 {
     if (lote)
-        concluir(false);
+        concluir();
     qDeleteAll(prontos);
     prontos.clear();
     const int esta = ++geracao;
@@ -83,11 +116,12 @@ void montadorItens::montar(int quantos, fazer f, bool ordenar)
 void montadorItens::iniciarLotes()
 {
     if (lote)
-        concluir(false);
+        concluir();
     qDeleteAll(prontos);
     prontos.clear();
     geracaoLote = ++geracao;
     lote = std::make_shared<QList<QListWidgetItem*>>();
+    textosLote = std::make_shared<std::vector<QString>>();
     loteNoTrabalhador = false;
 }
 
@@ -97,29 +131,26 @@ void montadorItens::acrescentar(int quantos, fazer f)
     if (!lote)
         return;
     if (!loteNoTrabalhador && lote->size() + quantos <= ateAqui) {
-        *lote += f();
+        juntarEmOrdem(*lote, *textosLote, f());
         return;
     }
     loteNoTrabalhador = true;
-    lotes->start([itens = lote, f = std::move(f)] { *itens += f(); });
+    lotes->start([itens = lote, textos = textosLote, f = std::move(f)] { juntarEmOrdem(*itens, *textos, f()); });
 }
 
-// Its result comes back like a build's, by its generation.
-void montadorItens::concluir(bool ordenarItens)
+// The batches are already in order; the result comes back like a build's, by its generation.
+void montadorItens::concluir()
 {
     if (!lote)
         return;
     auto itens = std::exchange(lote, nullptr);
+    textosLote.reset();
     montagens << montagem{nullptr, itens, geracaoLote};
     if (!loteNoTrabalhador) {
-        if (ordenarItens)
-            ordenar(*itens);
         terminar(geracaoLote);
         return;
     }
-    lotes->start([this, itens, ordenarItens, esta = geracaoLote] {
-        if (ordenarItens)
-            ordenar(*itens);
+    lotes->start([this, esta = geracaoLote] {
         QMetaObject::invokeMethod(this, [this, esta] { terminar(esta); }, Qt::QueuedConnection);
     });
 }
@@ -127,7 +158,7 @@ void montadorItens::concluir(bool ordenarItens)
 void montadorItens::cancelar()
 {
     if (lote)
-        concluir(false);
+        concluir();
     ++geracao;
     qDeleteAll(prontos);
     prontos.clear();
