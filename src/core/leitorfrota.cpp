@@ -56,10 +56,10 @@ void leitorFrota::lerFatias()
         return;
     if (resta)
         proxima->start();
-    else  // the sort and what the window makes of it, in a turn of their own
+    else  // the sort, then what the window makes of it, each in a turn of its own
         QTimer::singleShot(0, this, [this, esta = leitura] {
             if (esta == leitura)
-                terminar();
+                terminar(false);
         });
 }
 
@@ -91,7 +91,7 @@ QVector<dadosVeiculo> leitorFrota::tomarLidos()
 }
 
 // The store's order of veiplaca (its bytes), ties by id.
-void leitorFrota::terminar()
+void leitorFrota::terminar(bool jaAgora)
 {
     prontos = tomarLidos();
     if (porPlaca) {
@@ -109,8 +109,17 @@ void leitorFrota::terminar()
             ordenados.append(std::move(prontos[i]));
         prontos = std::move(ordenados);
     }
-    m_lendo = false;
-    emit pronto();
+    if (jaAgora || !porPlaca) {
+        m_lendo = false;
+        emit pronto();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, esta = leitura] {
+        if (esta != leitura)
+            return;
+        m_lendo = false;
+        emit pronto();
+    });
 }
 
 QVector<dadosVeiculo> leitorFrota::tomar()

@@ -35,7 +35,7 @@ signals:
 private:
     void lerFatias();
     bool lerFatia();  // false once the store has no more
-    void terminar();
+    void terminar(bool jaAgora = true);  // jaAgora false: pronto() in the next turn
 
     cliConf* conf;
     const int porFatia;
