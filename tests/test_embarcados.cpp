@@ -30,6 +30,7 @@
 #include "base/sdebug.h"
 #include "base/stidioma.h"
 #include "ligacaonome.h"
+#include "registrosteste.h"
 #include "sessaosim.h"
 #include "simcodec.h"
 #include "simembarcados.h"
@@ -683,6 +684,48 @@ private slots:
         clicar(&j, "btnEmbarcar");
         QCOMPARE(ultimaCaixa(), QString::fromUtf8("Você deve selecionar um arquivo e um veí\u00adculo para embarcar a sequência de pontos!"));
         QVERIFY(nada(221));
+    }
+
+    // On a fleet of more than one slice the vehicle chooser comes between turns: the TD50 family
+    // by plate, then the TavMDT terminals by plate, as the store lists them; off with the embark
+    // button until then, and left off when "only upload" was ticked meanwhile. Closed mid-read,
+    // the window is left alone.
+    void sequenciaDePontosEmFatias()
+    {
+        entrar();
+        cliConf& conf = s->cliente.conf;
+        const uint8_t modelos[] = {1, 8, 13, 22, 15, 18, 0, 3};
+        conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1600; ++id)
+            conf.insVeiculo(registrosTeste::veiculo(
+                100000 + id, QStringLiteral("S%1").arg((id * 7919) % 1600, 4, 10, QLatin1Char('0')), modelos[id % 8]));
+        conf.commitSqliteTransaction();
+        QStringList esperadas{QStringLiteral("Selecione...")};
+        for (const QList<dadosVeiculo>& grupo : {conf.getVeiculosTd50(), conf.getVeiculosTavmdt()})
+            for (const dadosVeiculo& v : grupo)
+                esperadas << v.getVeiplaca() + QLatin1Char('=') + QString::number(v.getVeioid());
+
+        delete new frmCadSequenciaPontos(nullptr, &conf);
+        frmCadSequenciaPontos j(nullptr, &conf);
+        ligarJanela(&j, s->cliente);
+        j.show();
+        auto* veiculos = filho<QComboBox>(&j, "cmbVeiculoEmbarcar");
+        QVERIFY(j.carregando());
+        QCOMPARE(veiculos->count(), 1);
+        QVERIFY(!veiculos->isEnabled());
+        QVERIFY(!filho<QPushButton>(&j, "btnEmbarcar")->isEnabled());
+        filho<QCheckBox>(&j, "chbSomenteUpload")->click();
+        QVERIFY(!veiculos->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
+        QStringList lidas{veiculos->itemText(0)};
+        for (int i = 1; i < veiculos->count(); ++i)
+            lidas << veiculos->itemText(i) + QLatin1Char('=') + QString::number(veiculos->itemData(i).toUInt());
+        QCOMPARE(lidas, esperadas);
+        QVERIFY(!veiculos->isEnabled());
+        QVERIFY(filho<QPushButton>(&j, "btnEmbarcar")->isEnabled());
+        filho<QCheckBox>(&j, "chbSomenteUpload")->click();
+        QVERIFY(veiculos->isEnabled());
+        QCOMPARE(veiculos->currentIndex(), 0);
     }
 
     // ---- embeddable routes

@@ -637,6 +637,47 @@ private slots:
         QCOMPARE(t->columnCount(), 2);
     }
 
+    // Many groups: the choosers come between turns, "Salvar" off until each row has its chooser
+    // with every rule; then the same table and the same save. Deleted mid-way, nothing is left.
+    void gruposPorLinhaEmFatias()
+    {
+        jornadaSim s;
+        cliConf& conf = s.c.cliente.conf;
+        QStringList nomes;
+        for (int g = 0; g < 600; ++g) {
+            nomes << QStringLiteral("G%1").arg(g, 4, 10, QLatin1Char('0'));
+            conf.insGrupoMotorista(uint32_t(1000 + g), nomes.last(), 1, 0);
+        }
+        {
+            auto* apagada = new frmRegrasxMotoristas(nullptr, &conf);
+            s.ligar(apagada);
+            apagada->show();
+            QVERIFY(apagada->carregando());
+            delete apagada;
+        }
+        frmRegrasxMotoristas j(nullptr, &conf);
+        s.ligar(&j);
+        QTableWidget* t = filho<QTableWidget>(&j, "twRegras");
+        auto* salvar = filho<QPushButton>(&j, "btnSalvar");
+        j.show();
+        QVERIFY(j.carregando());
+        QVERIFY(!salvar->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando() && salvar->isEnabled(), kEspera);
+        QCOMPARE(linhasTabela(t), nomes);
+        const QStringList regras{"", "Padrão", "Lei 13.103", "Turno noturno", "Viagem longa", "Entregas urbanas"};
+        for (int i = 0; i < t->rowCount(); ++i) {
+            auto* escolha = qobject_cast<QComboBox*>(t->cellWidget(i, 1));
+            QVERIFY(escolha);
+            QCOMPARE(itens(escolha), regras);
+        }
+        qobject_cast<QComboBox*>(t->cellWidget(599, 1))->setCurrentIndex(4);
+        salvar->click();
+        QVERIFY(s.esperar(445, 1));
+        QVERIFY(s.c.silencio());
+        QCOMPARE(s.pedidos(445).size(), 1);
+        QCOMPARE(valor(s.pedidos(445).at(0), 1), 1599ull);
+    }
+
     // The TD50 macros with the type each marks: the refusal without right 12, the lists, a
     // save with its confirmation for its own acceptance only, and the row chosen again.
     void tiposDasMacros()

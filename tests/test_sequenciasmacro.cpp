@@ -20,6 +20,8 @@
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
+#include "registrosteste.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
 #include "net/tcpclient.h"
@@ -308,6 +310,37 @@ private slots:
         f->reject();
         QVERIFY(filho<QLineEdit>(f, "edtFiltro")->text().isEmpty());
         QCOMPARE(itens(lista, true).size(), 4);
+    }
+
+    // On a fleet of several slices the window opens before the fleet is read; a sequence's
+    // plates come once it is, TD50 by plate then TavMDT by plate, as the store lists them.
+    void veiculosDaSequenciaEmFatias()
+    {
+        QVERIFY(m_j->entrar());
+        const uint8_t modelos[] = {1, 15, 8, 18, 13, 22, 0};
+        QList<uint32_t> daSequencia;
+        m_j->conf->openSqliteTransaction();
+        for (uint32_t id = 1; id <= 2100; ++id) {
+            m_j->conf->insVeiculo(registrosTeste::veiculo(
+                200000 + id, QStringLiteral("T%1").arg((id * 7919) % 2100, 4, 10, QLatin1Char('0')), modelos[id % 7]));
+            if (id % 97 == 0)
+                daSequencia << 200000 + id;
+        }
+        m_j->conf->commitSqliteTransaction();
+        m_j->sim->modulo<simJornada>()->sequencias[0].veiculos = daSequencia;
+        QStringList esperadas;
+        for (const QList<dadosVeiculo>& grupo : {m_j->conf->getVeiculosTd50(), m_j->conf->getVeiculosTavmdt()})
+            for (const dadosVeiculo& v : grupo)
+                if (daSequencia.contains(v.getVeioid()))
+                    esperadas << v.getVeiplaca();
+        auto* f = m_j->janela->findChild<frmCadSequenciaMacroTd50*>();
+        f->show();
+        QVERIFY(f->findChild<leitorFrota*>()->lendo());
+        auto* lista = filho<QListWidget>(f, "lstwSequenciaMacroTd50");
+        QTRY_VERIFY(lista->count() > 1);
+        lista->setCurrentRow(1);
+        QTRY_COMPARE(itens(filho<QListWidget>(f, "lstwVeiculos")), esperadas);
+        f->reject();
     }
 
     // An upload through the dialog: the file after the request, then the list again with

@@ -17,6 +17,7 @@
 #include "consultasteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
+#include "store/dadosveiculo.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
 #include "listaperdida.h"
@@ -180,6 +181,40 @@ private slots:
     {
         QFETCH(bool, recusa);
         verificarListaRecusadaOuPerdida<frmCadTecladoTMS3>(*m_j, 353, recusa);
+    }
+
+    // On a fleet of several slices the keyboard vehicles come between turns, as the store lists
+    // them (by id); until then the chooser and the embark buttons are off.
+    void veiculosEmFatias()
+    {
+        QVERIFY(m_j->entrar());
+        cliConf* conf = m_j->conf.get();
+        conf->openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1500; ++id) {
+            const QString placa = QStringLiteral("K%1").arg((id * 7919) % 1500, 4, 10, QLatin1Char('0'));
+            conf->insVeiculo(dadosVeiculo(300000 + id, 1, placa, QString(), QString(), QString(), 0, 0,
+                                          uint8_t(id % 3 ? 0 : 203), uint8_t(id % 5 ? 0 : 203), 0, 0, 0, 0, 0, 0, 0,
+                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(),
+                                          QString(), QString(), QString(), QString(), QString(), 3, 0,
+                                          uint8_t(id % 7 ? 41 : 24), 0, 0, QString(), 0, 0));
+        }
+        conf->commitSqliteTransaction();
+        QStringList esperadas{QStringLiteral("Selecione...=")};
+        for (const QStringList& v : conf->getVeiculosTMS3())
+            esperadas << v.value(2) + QLatin1Char('=') + v.value(0);
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        f->show();
+        auto* combo = filho<QComboBox>(f, "comboBox");
+        QCOMPARE(combo->count(), 1);
+        for (const char* w : {"comboBox", "Embarcar", "Desembarcar"})
+            QVERIFY2(!filho<QWidget>(f, w)->isEnabled(), w);
+        QTRY_VERIFY(combo->isEnabled());
+        QStringList lidas;
+        for (int i = 0; i < combo->count(); ++i)
+            lidas << combo->itemText(i) + QLatin1Char('=') + combo->itemData(i).toString();
+        QCOMPARE(lidas, esperadas);
+        QVERIFY(filho<QPushButton>(f, "Embarcar")->isEnabled() && filho<QPushButton>(f, "Desembarcar")->isEnabled());
+        f->reject();
     }
 
     // Disabled until the list arrives (a slow answer keeps it so); a selection fills the name

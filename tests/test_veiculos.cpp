@@ -26,6 +26,7 @@
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/actions/frmcadacaoembarcada.h"
+#include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmembarquemotorista.h"
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
@@ -151,6 +152,14 @@ const QList<janelaComFrota>& janelasComFrota()
          },
          "cboVeiculos", {"btnEmbarcar", "btnDesembarcar"},
          [](uint8_t m, uint8_t classe, uint32_t) { return m == 0 && classe != 24; }, nullptr, {}},
+        {"layoutAcaoEmbarcadaAvd",
+         [](cliConf* c) {
+             auto* j = new frmCadLayoutAcaoEmbarcadaMTC600(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cmbVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8 || m == 13 || m == 22; }, nullptr, {}},
         {"grupoAreasAvd",
          [](cliConf* c) {
              auto* j = new frmCadGrupoAreasAVD(nullptr, c);
@@ -469,6 +478,58 @@ private slots:
         QCOMPARE(j.getVeiculosSelecionados().size(), 2);
     }
 
+    // Past the items made on the GUI thread, the offered list is made on the worker while the
+    // fleet is read: the same entries in the list's order (equal texts by id), each once also
+    // when the read starts over under way; a picker deleted while its worker makes them goes
+    // cleanly.
+    void seletorMontaDuranteLeitura()
+    {
+        QStringList placas;
+        s->conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 5000; ++id) {
+            // Every 50 plates twice, so equal texts come from distant slices.
+            const QString placa = QStringLiteral("Q%1").arg((id * 7919) % 2500, 4, 10, QLatin1Char('0'));
+            s->conf.insVeiculo(registro({id, placa, uint8_t(id % 5 ? 1 : 0), 0}));
+            if (id % 5)
+                placas << placa;
+        }
+        s->conf.commitSqliteTransaction();
+        placas.sort();
+        const auto ids = [](const QListWidget* l) {
+            QList<uint32_t> r;
+            for (int i = 0; i < l->count(); ++i)
+                r << l->item(i)->data(Qt::UserRole).toUInt();
+            return r;
+        };
+        const auto emOrdem = [&](const QListWidget* l) {
+            const QList<uint32_t> n = ids(l);
+            for (int i = 1; i < l->count(); ++i)
+                if (l->item(i - 1)->text() == l->item(i)->text() && n.at(i - 1) > n.at(i))
+                    return false;
+            return true;
+        };
+        QPointer<frmSelecionarVeiculos> apagada = new frmSelecionarVeiculos(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        connect(apagada->findChild<leitorFrota*>(), &leitorFrota::avancou, apagada, &QObject::deleteLater);
+        QTRY_VERIFY_WITH_TIMEOUT(apagada.isNull(), 20000);
+        frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
+        seletor p{&j};
+        int avancos = 0;
+        bool desligado = false;
+        connect(j.findChild<leitorFrota*>(), &leitorFrota::avancou, &j, [&] {
+            if (++avancos != 2)
+                return;
+            desligado = !p.w<QPushButton>("btnSelecionar")->isEnabled() && j.carregando();
+            j.show();  // shown again mid-read: the store is read again
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(avancos > 2 && !j.carregando(), 20000);
+        QVERIFY(desligado);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QCOMPARE(textos(p.oferecidos()), placas);
+        QVERIFY(emOrdem(p.oferecidos()));
+        QCOMPARE(ids(p.oferecidos()).toSet().size(), placas.size());
+        QVERIFY(p.w<QPushButton>("btnSelecionar")->isEnabled());
+    }
+
     // Windows closed or deleted while the fleet is read are left alone by the read.
     void fechadaDuranteCarga()
     {
@@ -553,7 +614,7 @@ private slots:
         QVERIFY(!lista->isEnabled());
         QVERIFY(entradas(lista).isEmpty());
         if (auto* combo = qobject_cast<QComboBox*>(lista))
-            QCOMPARE(combo->itemText(0), QStringLiteral("Selecione..."));
+            QVERIFY(combo->itemText(0).startsWith(QLatin1String("Selecione")));  // "Selecione..." or "Selecione"
         for (const QString& d : c.dependentes)
             QVERIFY2(!j->findChild<QWidget*>(d)->isEnabled(), qPrintable(d));
         if (c.enquanto)

@@ -3,6 +3,7 @@
 // itself (a small fleet is there at once), the rest by id between turns of the event loop, a
 // few slices per turn. pronto() fires once the fleet is whole; tomar() then gives it in plate
 // order, as cliConf::getVeiculos() does. A new ler() drops a read under way and starts over.
+// A reader that uses the vehicles as they come takes them at each avancou() instead.
 #include <QObject>
 #include <QVector>
 #include <cstdint>
@@ -18,18 +19,23 @@ class leitorFrota : public QObject
 public:
     explicit leitorFrota(QObject* parent, cliConf* conf, int porFatia = 500);
 
-    void ler();
+    // porPlaca false: tomar() gives them by id, and the sort is not paid for.
+    void ler(bool porPlaca = true);
     bool lendo() const { return m_lendo; }
     // The fleet of the last finished read, by plate; empty before pronto() and once taken.
     QVector<dadosVeiculo> tomar();
+    // While reading: what has come since the last call, by id; taken from the read.
+    QVector<dadosVeiculo> tomarLidos();
 
 signals:
+    // After the slices of a turn (and of the first one, inside ler()), before pronto().
+    void avancou();
     void pronto();
 
 private:
     void lerFatias();
     bool lerFatia();  // false once the store has no more
-    void terminar();
+    void terminar(bool jaAgora = true);  // jaAgora false: pronto() in the next turn
 
     cliConf* conf;
     const int porFatia;
@@ -37,5 +43,7 @@ private:
     bool m_lendo = false;
     uint32_t ultimoId = 0;
     int leitura = 0;  // a read started again drops the end of an older one
-    QVector<dadosVeiculo> lidos;
+    bool porPlaca = true;
+    QList<QList<dadosVeiculo>> fatias;  // as read, by id
+    QVector<dadosVeiculo> prontos;
 };

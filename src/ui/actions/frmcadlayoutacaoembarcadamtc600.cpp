@@ -15,6 +15,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutacaoembarcadamtc600.h"
 
 namespace {
@@ -76,13 +77,17 @@ void frmCadLayoutAcaoEmbarcadaMTC600::limpar()
     ui->cmbVeiculos->clear();
 }
 
+// The TD50 family by plate, from a fleet read in slices; the embark buttons wait for it.
 void frmCadLayoutAcaoEmbarcadaMTC600::preencherVeiculos()
 {
-    ui->cmbVeiculos->clear();
-    ui->cmbVeiculos->addItem(tr("Selecione"));
-    for (const dadosVeiculo& v : conf->getVeiculosTd50())
-        if (!kClassesSemLayout.contains(v.getVeiEquipClasseNova()))
-            ui->cmbVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+    comboVeiculos::de(ui->cmbVeiculos, conf)
+        ->carregar(tr("Selecione"),
+                   [](const dadosVeiculo& v) {
+                       const uint8_t m = v.getVeiEquipModelo();
+                       return (m == 1 || m == 8 || m == 13 || m == 22)
+                              && !kClassesSemLayout.contains(v.getVeiEquipClasseNova());
+                   },
+                   {ui->btnEmbarcar, ui->btnDesembarcar});
 }
 
 uint32_t frmCadLayoutAcaoEmbarcadaMTC600::veiculoEscolhido() const

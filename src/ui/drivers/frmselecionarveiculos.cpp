@@ -10,7 +10,6 @@
 #include <QRegularExpressionValidator>
 #include <QSet>
 #include <QTimer>
-#include <numeric>
 
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
@@ -56,6 +55,7 @@ frmSelecionarVeiculos::frmSelecionarVeiculos(QWidget* parent, cliConf* conf, con
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(leitor, &leitorFrota::avancou, this, &frmSelecionarVeiculos::oferecerLidos);
     connect(leitor, &leitorFrota::pronto, this, &frmSelecionarVeiculos::aplicarVeiculos);
     connect(montador, &montadorItens::pronta, this, &frmSelecionarVeiculos::aplicarItens);
     setWindowTitle(tr("Embarque de ") + sufixoTitulo);
@@ -115,6 +115,7 @@ void frmSelecionarVeiculos::reiniciarSelecao()
     ui->lstwVeiculosSelecionados->clear();
     m_escolhidos.clear();
     m_oferecidos.clear();
+    m_lotesOferecidos.clear();
     carregarVeiculos();
     m_listaDestaVolta = true;
     QTimer::singleShot(0, this, [this] { m_listaDestaVolta = false; });
@@ -149,21 +150,25 @@ void frmSelecionarVeiculos::ocupar()
     ui->lstwVeiculos->setCursor(Qt::BusyCursor);
 }
 
-// The list waits for the whole fleet and is filled in one step; meanwhile what works on it is off.
+// The list waits for the whole fleet and is filled in one step; meanwhile what works on it is
+// off. Its items are made on the worker while the rest of the fleet is read.
 void frmSelecionarVeiculos::carregarVeiculos()
 {
     montador->cancelar();
     ui->lstwVeiculos->clear();
     m_oferecidos.clear();
+    m_lotesOferecidos.clear();
     ocupar();
-    leitor->ler();
+    montador->iniciarLotes();
+    leitor->ler(false);
 }
 
-void frmSelecionarVeiculos::aplicarVeiculos()
+void frmSelecionarVeiculos::oferecerLidos()
 {
-    QVector<dadosVeiculo> todos = leitor->tomar();
-    m_oferecidos.reserve(todos.size());
-    for (dadosVeiculo& v : todos) {
+    QVector<dadosVeiculo> lidos = leitor->tomarLidos();
+    QVector<dadosVeiculo> lote;
+    lote.reserve(lidos.size());
+    for (dadosVeiculo& v : lidos) {
         if (m_familia >= 0) {
             SLOG(LOG_ES, "VEICULO PLACA  %s", SL1(v.getVeiplaca()));
             SLOG(LOG_ES, "VEICULO MODELO %d", v.getVeiEquipModelo());
@@ -179,11 +184,23 @@ void frmSelecionarVeiculos::aplicarVeiculos()
             if (!tem)
                 continue;
         }
-        m_oferecidos.append(std::move(v));
+        lote.append(std::move(v));
     }
-    QVector<int> todosOferecidos(m_oferecidos.size());
-    std::iota(todosOferecidos.begin(), todosOferecidos.end(), 0);
-    preencher(std::move(todosOferecidos));
+    m_lotesOferecidos << lote;  // shared with the worker; one array only when a filter needs it
+    montador->acrescentar(lote.size(), [lote] {
+        QList<QListWidgetItem*> itens;
+        itens.reserve(lote.size());
+        for (const dadosVeiculo& v : lote)
+            itens << itemVeiculo(v);
+        return itens;
+    });
+}
+
+// Every slice came with an avancou() before this. The items are in the list's order once the
+// worker has sorted them; the offered vehicles stay by id, an order the filter does not need.
+void frmSelecionarVeiculos::aplicarVeiculos()
+{
+    montador->concluir();
 }
 
 // The worker gets its own (shared) copy of the offered vehicles: the window may read again meanwhile.
@@ -228,6 +245,9 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
         for (const dadosCliente& c : conf->getClientes())
             clientes.insert(c.getClioid(), c.getClinome());
 
+    for (const QVector<dadosVeiculo>& lote : qAsConst(m_lotesOferecidos))
+        m_oferecidos += lote;
+    m_lotesOferecidos.clear();
     QVector<int> passam;
     for (int i = 0; i < m_oferecidos.size(); ++i) {
         const dadosVeiculo& v = m_oferecidos.at(i);

@@ -77,6 +77,7 @@ private:
     void reiniciarSelecao();
     void limparFiltros();
     void carregarVeiculos();
+    void oferecerLidos();
     void aplicarVeiculos();
     void aplicarItens();
     void ocupar();
@@ -89,6 +90,7 @@ private:
     leitorFrota* leitor;
     montadorItens* montador;
     QVector<dadosVeiculo> m_oferecidos;
+    QList<QVector<dadosVeiculo>> m_lotesOferecidos;  // as read, not yet in m_oferecidos
     QList<uint32_t> m_escolhidos;
     QList<uint32_t> m_modelosPermitidos;
     int32_t m_familia = -1;

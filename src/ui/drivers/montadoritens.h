@@ -6,11 +6,14 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <QString>
 #include <memory>
+#include <vector>
 
 class QListWidget;
 class QListWidgetItem;
 class QThread;
+class QThreadPool;
 
 class montadorItens : public QObject
 {
@@ -24,6 +27,12 @@ public:
     // `f` runs on a worker when `quantos` items are more than `ateAqui`: it must use only what it
     // holds. `ordenar` false keeps the order f gives.
     void montar(int quantos, fazer f, bool ordenar = true);
+    // The same made batch by batch while the source is still read: each batch on the worker as
+    // it comes, one after the other, and put in order among the ones before; pronta() once
+    // concluir() says no more will come.
+    void iniciarLotes();
+    void acrescentar(int quantos, fazer f);  // f runs on the worker past `ateAqui` items
+    void concluir();
     bool montando() const;
     // Leaves the items of a build under way unused.
     void cancelar();
@@ -47,4 +56,9 @@ private:
     QList<montagem> montagens;
     int geracao = 0;
     QList<QListWidgetItem*> prontos;
+    QThreadPool* lotes;  // one thread: batches in the order they came
+    std::shared_ptr<QList<QListWidgetItem*>> lote;  // of the batches still coming, in order
+    std::shared_ptr<std::vector<QString>> textosLote;  // their texts, each taken once
+    int geracaoLote = 0;
+    bool loteNoTrabalhador = false;
 };

@@ -1,7 +1,10 @@
 #include "ui/drivingtime/frmregrasxmotoristas.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -9,13 +12,18 @@
 
 namespace {
 constexpr int kIdGrupo = Qt::UserRole + 1;  // the group id beside its name
+constexpr qint64 kTurnoNs = 10 * 1000 * 1000;  // rows made in one turn while it took less
+constexpr int kLinhasDeUmaVez = 50;  // a small table is whole within show()
 }  // namespace
 
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(std::make_unique<Ui::dlgRegrasxMotoristas>()), conf(conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgRegrasxMotoristas>()), conf(conf), proxima(new QTimer(this))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    proxima->setSingleShot(true);
+    proxima->setInterval(0);
+    connect(proxima, &QTimer::timeout, this, &frmRegrasxMotoristas::montarEscolhas);
 }
 
 frmRegrasxMotoristas::~frmRegrasxMotoristas() = default;
@@ -39,26 +47,55 @@ void frmRegrasxMotoristas::show()
         t->setItem(i - 1, 0, item);
     }
     t->sortItems(0, Qt::AscendingOrder);
-    for (int i = 0; i < t->rowCount(); ++i)
-        t->setCellWidget(i, 1, new QComboBox(t));
+    m_regras.clear();
+    m_temRegras = false;
+    m_feitas = m_preenchidas = 0;
+    proxima->stop();
+    montarEscolhas();
     emit getRegrasTD(this);
     QDialog::show();
 }
 
+bool frmRegrasxMotoristas::carregando() const
+{
+    return m_feitas < ui->twRegras->rowCount() || (m_temRegras && m_preenchidas < ui->twRegras->rowCount());
+}
+
 // Each chooser starts on an empty entry, so only a rule the user picks counts as a change.
+void frmRegrasxMotoristas::montarEscolhas()
+{
+    QTableWidget* t = ui->twRegras;
+    QElapsedTimer turno;
+    turno.start();
+    const bool primeira = !proxima->isActive() && m_feitas == 0;
+    int nesta = 0;
+    while (carregando() && (primeira ? nesta < kLinhasDeUmaVez : turno.nsecsElapsed() < kTurnoNs)) {
+        if (m_feitas < t->rowCount()) {
+            t->setCellWidget(m_feitas, 1, new QComboBox(t));
+            ++m_feitas;
+        } else if (auto* escolha = qobject_cast<QComboBox*>(t->cellWidget(m_preenchidas++, 1))) {
+            escolha->clear();
+            escolha->addItem(QString());
+            for (const stTempoDirecaoRegra& r : qAsConst(m_regras))
+                escolha->addItem(r.nome, r.id);
+        }
+        ++nesta;
+    }
+    ui->btnSalvar->setEnabled(!carregando());
+    if (carregando())
+        proxima->start();
+}
+
+// The choosers made so far are filled again, the rest as they are made.
 void frmRegrasxMotoristas::getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras)
 {
     if (conf->getComando(ticket).solicitante != this || !regras)
         return;
-    for (int i = 0; i < ui->twRegras->rowCount(); ++i) {
-        auto* escolha = qobject_cast<QComboBox*>(ui->twRegras->cellWidget(i, 1));
-        if (!escolha)
-            continue;
-        escolha->clear();
-        escolha->addItem(QString());
-        for (const stTempoDirecaoRegra& r : qAsConst(*regras))
-            escolha->addItem(r.nome, r.id);
-    }
+    m_regras = *regras;
+    m_temRegras = true;
+    m_preenchidas = 0;
+    if (!proxima->isActive())
+        montarEscolhas();
 }
 
 void frmRegrasxMotoristas::on_btnSalvar_clicked()

@@ -2,9 +2,12 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+#include <utility>
 #include <QTextEdit>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -23,9 +26,11 @@ constexpr int kFamiliaTd50 = 1;  // the picker's TD50 and TavMDT vehicles
 }  // namespace
 
 frmCadSequenciaMacroTd50::frmCadSequenciaMacroTd50(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(std::make_unique<Ui::dlgCadSequenciaMacroTd50>()), conf(conf)
+    : QDialog(parent), ui(std::make_unique<Ui::dlgCadSequenciaMacroTd50>()), conf(conf),
+      leitor(new leitorFrota(this, conf))
 {
     ui->setupUi(this);
+    connect(leitor, &leitorFrota::pronto, this, &frmCadSequenciaMacroTd50::aplicarVeiculos);
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_td50_upload.png")));
@@ -64,9 +69,26 @@ void frmCadSequenciaMacroTd50::limpar()
     emit getSequenciaMacroTd50(this);
 }
 
+// From a fleet read in slices: the list of a sequence's vehicles waits for it.
 void frmCadSequenciaMacroTd50::carregarVeiculos()
 {
-    veiculos = conf->getVeiculosTd50() + conf->getVeiculosTavmdt();
+    veiculos.clear();
+    m_aSelecionar.clear();
+    leitor->ler();
+}
+
+void frmCadSequenciaMacroTd50::aplicarVeiculos()
+{
+    QList<dadosVeiculo> tavmdt;
+    for (dadosVeiculo& v : leitor->tomar()) {
+        const uint8_t modelo = v.getVeiEquipModelo();
+        if (modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22)
+            veiculos << std::move(v);
+        else if (modelo == 15 || modelo == 18)
+            tavmdt << std::move(v);
+    }
+    veiculos += tavmdt;
+    selecionarVeiculos(std::exchange(m_aSelecionar, {}));
 }
 
 void frmCadSequenciaMacroTd50::getSequenciaMacroTd50Ok(uint16_t nrTicket)
@@ -87,6 +109,7 @@ void frmCadSequenciaMacroTd50::on_lstwSequenciaMacroTd50_currentItemChanged(QLis
     if (!atual)
         return;
     ui->lstwVeiculos->clear();
+    m_aSelecionar.clear();
     emit getDetalheSequenciaMacroTd50(this, atual->data(Qt::UserRole).toUInt());
 }
 
@@ -112,8 +135,13 @@ void frmCadSequenciaMacroTd50::selecionarVeiculos(const QList<uint32_t>& ids)
 {
     if (ids.isEmpty())
         return;
+    if (leitor->lendo()) {
+        m_aSelecionar = ids;
+        return;
+    }
+    const QSet<uint32_t> escolhidos(ids.cbegin(), ids.cend());
     for (const dadosVeiculo& v : qAsConst(veiculos)) {
-        if (!ids.contains(v.getVeioid()))
+        if (!escolhidos.contains(v.getVeioid()))
             continue;
         auto* item = new QListWidgetItem(v.getVeiplaca(), ui->lstwVeiculos);
         item->setData(Qt::UserRole, v.getVeioid());

@@ -14,6 +14,7 @@
 
 class QListWidgetItem;
 class cliConf;
+class leitorFrota;
 class frmSelecionarVeiculos;
 namespace Ui { class dlgCadSequenciaMacroTd50; }
 
@@ -60,11 +61,14 @@ signals:
 private:
     bool meu(uint16_t ticket) const;
     void carregarVeiculos();
-    void selecionarVeiculos(const QList<uint32_t>& ids);
+    void selecionarVeiculos(const QList<uint32_t>& ids);  // once the fleet is read
+    void aplicarVeiculos();
     void sucesso(const QString& texto);
 
     std::unique_ptr<Ui::dlgCadSequenciaMacroTd50> ui;
     cliConf* conf;
     frmSelecionarVeiculos* seletor;
-    QList<dadosVeiculo> veiculos;
+    QList<dadosVeiculo> veiculos;  // the TD50 family by plate, then the TavMDT terminals by plate
+    leitorFrota* leitor;
+    QList<uint32_t> m_aSelecionar;  // a sequence's vehicles that came while the fleet was read
 };

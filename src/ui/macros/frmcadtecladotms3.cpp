@@ -5,6 +5,8 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -18,9 +20,10 @@ const char* const kTitulo = QT_TRANSLATE_NOOP("frmCadTecladoTMS3", "Layout TMS3"
 }  // namespace
 
 frmCadTecladoTMS3::frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(std::make_unique<Ui::frmCadTecladoTMS3>()), conf(conf)
+    : QDialog(parent), ui(std::make_unique<Ui::frmCadTecladoTMS3>()), conf(conf), leitor(new leitorFrota(this, conf))
 {
     ui->setupUi(this);
+    connect(leitor, &leitorFrota::pronto, this, &frmCadTecladoTMS3::aplicarVeiculos);
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     m_aguardo = new esperaResposta(this, conf);
     connect(m_aguardo, &esperaResposta::desistiu, this, [this] { acaoPendente = nenhuma; });
@@ -74,11 +77,26 @@ void frmCadTecladoTMS3::show()
     ui->Desembarcar->setVisible(!admin);
     ui->comboBox->clear();
     ui->comboBox->addItem(tr("Selecione..."));
-    for (const QStringList& v : conf->getVeiculosTMS3())
-        ui->comboBox->addItem(v.value(2), v.value(0));
+    for (QWidget* w : {static_cast<QWidget*>(ui->comboBox), static_cast<QWidget*>(ui->Embarcar),
+                       static_cast<QWidget*>(ui->Desembarcar)})
+        w->setEnabled(false);
+    leitor->ler(false);
     QDialog::show();
     m_aguardo->bloquear(this);
     emit getLayoutTMS3(this);
+}
+
+// The TMS3 keyboards (code 203 on either serial port) outside class 24, each id as text.
+void frmCadTecladoTMS3::aplicarVeiculos()
+{
+    comboVeiculos::entradas itens;
+    for (const dadosVeiculo& v : leitor->tomar())
+        if ((v.getVeiserial0() == 203 || v.getVeiserial1() == 203) && v.getVeiEquipClasse() != 24)
+            itens << qMakePair(v.getVeiplaca(), QVariant(QString::number(v.getVeioid())));
+    comboVeiculos::encher(ui->comboBox, tr("Selecione..."), itens);
+    for (QWidget* w : {static_cast<QWidget*>(ui->comboBox), static_cast<QWidget*>(ui->Embarcar),
+                       static_cast<QWidget*>(ui->Desembarcar)})
+        w->setEnabled(true);
 }
 
 void frmCadTecladoTMS3::limpar(bool tudo)

@@ -12,6 +12,7 @@
 class QLineEdit;
 class QListWidgetItem;
 class cliConf;
+class leitorFrota;
 class esperaResposta;
 namespace Ui { class frmCadTecladoTMS3; }
 
@@ -61,9 +62,11 @@ private:
     uint32_t idAtual() const;
     QStringList mensagens() const;
     bool perguntar(const QString& texto, const QString& nao = QString());
+    void aplicarVeiculos();
 
     std::unique_ptr<Ui::frmCadTecladoTMS3> ui;
     cliConf* conf;
+    leitorFrota* leitor;  // the keyboard vehicles, in the store's own (id) order
     esperaResposta* m_aguardo = nullptr;  // every wait of the disabled window is bounded
     QList<uint32_t> veioidsEmbarcados;
     QStringList placasEmbarcadas;

@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 
 namespace {
@@ -22,8 +24,9 @@ constexpr uint64_t kDireito = 0x2000000;
 }
 
 frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : QDialog(parent), conf(conf), leitor(new leitorFrota(this, conf))
 {
+    connect(leitor, &leitorFrota::pronto, this, &frmCadSequenciaPontos::aplicarVeiculos);
     setObjectName(QStringLiteral("dlgSequenciaPontos"));
     setWindowTitle(tr("Upload Sequência de Pontos"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia_upload.png")));
@@ -102,16 +105,35 @@ void frmCadSequenciaPontos::limpar()
     on_chbSomenteUpload_clicked(false);
 }
 
+bool frmCadSequenciaPontos::carregando() const { return leitor->lendo(); }
+
 void frmCadSequenciaPontos::carregarCombos()
 {
     cmbVeiculoEmbarcar->clear();
     cmbVeiculoEmbarcar->addItem(tr("Selecione..."));
-    for (const QList<dadosVeiculo>& grupo : {conf->getVeiculosTd50(), conf->getVeiculosTavmdt()})
-        for (const dadosVeiculo& v : grupo)
-            cmbVeiculoEmbarcar->addItem(v.getVeiplaca(), v.getVeioid());
+    cmbVeiculoEmbarcar->setEnabled(false);
+    btnEmbarcar->setEnabled(false);
+    leitor->ler();
     cmbLayoutPontos->clear();
     cmbLayoutPontos->addItem(tr("Selecione..."));
     emit getLayoutsGrupoPonto(this);
+}
+
+// The TD50 family by plate, then the TavMDT terminals by plate, in one insertion.
+void frmCadSequenciaPontos::aplicarVeiculos()
+{
+    comboVeiculos::entradas td50, tavmdt;
+    for (const dadosVeiculo& v : leitor->tomar()) {
+        const uint8_t modelo = v.getVeiEquipModelo();
+        if (modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22)
+            td50 << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
+        else if (modelo == 15 || modelo == 18)
+            tavmdt << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
+    }
+    comboVeiculos::encher(cmbVeiculoEmbarcar, tr("Selecione..."), td50 + tavmdt);
+    cmbVeiculoEmbarcar->setCurrentIndex(0);
+    cmbVeiculoEmbarcar->setEnabled(!chbSomenteUpload->isChecked());
+    btnEmbarcar->setEnabled(true);
 }
 
 void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t ticket, const QStringList& stlNomes,
@@ -164,7 +186,7 @@ void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool checked)
     }
     btnEmbarcar->setText(checked ? QStringLiteral("&Upload") : QStringLiteral("&Embarcar"));
     cmbLayoutPontos->setEnabled(!checked);
-    cmbVeiculoEmbarcar->setEnabled(!checked);
+    cmbVeiculoEmbarcar->setEnabled(!checked && !leitor->lendo());
 }
 
 void frmCadSequenciaPontos::on_btnEmbarcar_clicked()

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class cliConf;
+class leitorFrota;
 
 class frmCadSequenciaPontos : public QDialog
 {
@@ -21,6 +22,9 @@ public:
     static constexpr qint64 kTamanhoMaximo = 0x80000;  // bytes
     frmCadSequenciaPontos(QWidget* parent, cliConf* conf);
     const QByteArray& arquivo() const { return m_arquivo; }
+    // The vehicle chooser is filled from a fleet read in slices; until then it and the embark
+    // button are off.
+    bool carregando() const;
 
 public slots:
     void show();
@@ -38,8 +42,10 @@ signals:
 
 private:
     void carregarCombos();
+    void aplicarVeiculos();
 
     cliConf* conf;
+    leitorFrota* leitor;
     QByteArray m_arquivo;
     QLineEdit* ledtArquivo;
     QCheckBox* chbSomenteUpload;
