@@ -41,8 +41,10 @@ void filtroMonitor::aplicar(const QString& texto, const QList<uint32_t>& resumo,
         if (visivel != aceita(r))
             (visivel ? sair : entrar).push_back(visivel ? m_origem[size_t(r)] : r);
     }
+    m_emAplicacao = true;
     removerDaVista(std::move(sair));
     inserirNaVista(std::move(entrar));
+    m_emAplicacao = false;
 }
 
 bool filtroMonitor::casaTexto(const linhaMonitor& l) const
@@ -226,7 +228,7 @@ void filtroMonitor::removerDaVista(std::vector<int> linhas)
     int trechos = 1;
     for (size_t i = 1; i < linhas.size(); ++i)
         trechos += linhas[i] != linhas[i - 1] - 1;
-    if (trechos > kMaxTrechos) {
+    if (m_emAplicacao && trechos > kMaxTrechos) {
         std::vector<char> sai(m_vista.size(), 0);
         for (int p : linhas)
             sai[size_t(p)] = 1;
@@ -278,7 +280,7 @@ void filtroMonitor::inserirNaVista(std::vector<int> origens)
     int trechos = 0;
     for (size_t i = 0; i < final.size(); ++i)
         trechos += nova[size_t(final[i])] && (i == 0 || !nova[size_t(final[i - 1])]);
-    if (trechos > kMaxTrechos) {
+    if (m_emAplicacao && trechos > kMaxTrechos) {
         trocarVista(std::move(final));
     } else {
         for (size_t i = 0; i < final.size();) {

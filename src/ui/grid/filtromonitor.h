@@ -46,8 +46,9 @@ public:
     void reordenarPendentes();
     // The view whose current row follows the rows (see trocarVista).
     void setVisao(QAbstractItemView* visao) { m_visao = visao; }
-    // Beyond this many runs of neighbouring rows, rows leave or enter the view in one layout
-    // change: each run's own signals cost the view a pass over all its rows.
+    // Beyond this many runs of neighbouring rows, a change of the filters makes rows leave or
+    // enter the view in one layout change: each run's own signals cost the view a pass over
+    // all its rows. Live changes keep to runs (a few rows per display frame).
     static constexpr int kMaxTrechos = 8;
     // At most five re-sorts a second: each repaints the whole view (a third of a sorted
     // grid's cost under a flood), and rows that jump less often are easier to click.
@@ -87,6 +88,7 @@ private:
 
     modeloMonitor* m_modelo;
     QAbstractItemView* m_visao = nullptr;
+    bool m_emAplicacao = false;  // inside aplicar()
     std::vector<int> m_vista;   // view row -> source row
     std::vector<int> m_origem;  // source row -> view row, -1 when hidden
     // The text a row was placed by, with its first eight characters packed in two numbers
