@@ -906,7 +906,8 @@ int main(int argc, char** argv)
                 if (e->property("INDICE").isValid())
                     filtros << e;
             QLineEdit* filtroPlaca = filtros.value(Placa);
-            const QString digitado = grade->texto(grade->buscarLinhaVeiculo(grade->getVeioidSelecionado() ? grade->getVeioidSelecionado() : 1), Placa).left(4);
+            // The first four characters of a plate of the fleet, typed one by one.
+            const QString digitado = grade->texto(0, Placa).left(4);
             if (filtroPlaca) {
                 // Each key a turn of its own, as typed: the stall is the longest key.
                 const medida m = melhor([&] {
