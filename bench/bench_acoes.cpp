@@ -74,6 +74,12 @@
 #include "ui/onboard/frmembarquerota.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/vehicle/frmveiculo.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/map/smapa.h"
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSettings>
 
 namespace {
 
@@ -300,6 +306,37 @@ void ligarFormAlertas(frmCadEvento& form, tcpClient* principal, comandos* cmds)
         QObject::connect(&form, p[0], principal, p[1]);
     QObject::connect(cmds, SIGNAL(getAssociacaoEventoVeiculoOk(uint16_t)), &form,
                      SLOT(getAssociacaoEventoVeiculoOk(uint16_t)));
+}
+
+// The main window's boxes: every logoff question answered yes, a restart offered at login no.
+struct apresentadorJanela : apresentadorMudo {
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& titulo, const QString& texto,
+                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton padrao) override
+    {
+        apresentadorMudo::mensagem(i, p, titulo, texto, b, padrao);
+        return texto.contains(QStringLiteral("reinicializar")) ? QMessageBox::No : padrao;
+    }
+    bool mensagemComMarca(const QPixmap&, QWidget*, const QString& titulo, const QString& texto, const QString&) override
+    {
+        textos << titulo + QStringLiteral(": ") + texto;
+        return false;
+    }
+};
+
+// The login dialog answered with the test user from inside its event loop.
+void responderLogin()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<frmLogin*>(w);
+            if (!d || !d->isVisible())
+                continue;
+            d->ledtUsuario->setText(QStringLiteral("teste"));
+            d->ledtLogin->setText(QStringLiteral("teste"));
+            d->ledtSenha->setText(QStringLiteral("teste"));
+            d->btnOk->click();
+        }
+    });
 }
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
@@ -1061,6 +1098,191 @@ int main(int argc, char** argv)
             m.travamento = std::min(m.travamento, l.travamento);
         }
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
+    }
+    // The grid and the docked map of a main window logged in to the same service: the
+    // operator's all-day actions on them, logoff and a second login. Keep it last: the
+    // window's session hub takes over the in-memory store's connection.
+    {
+        QTemporaryDir pastaConfig;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pastaConfig.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pastaConfig.path());
+        {
+            QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"), QStringLiteral("nelvi"));
+            s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+            s.setValue(QStringLiteral("janConfig/porta"), sim.porta());
+        }
+        cliConf confJanela;
+        confJanela.setApresentador(std::make_unique<apresentadorJanela>());
+        responderLogin();
+        frmMain janela(&confJanela, &app);
+        janela.resize(1600, 1000);
+        janela.show();
+        auto* grade = janela.findChild<tabelaMonitor*>();
+        const auto cheia = [&] {
+            return janela.getEstadoLogin() == 1 && grade && grade->linhasVisiveis() == VEICULOS
+                   && !grade->ajustandoColunas();
+        };
+        if (!clienteHeadless::esperar(cheia, 600000)) {
+            std::printf("main window login failed\n");
+        } else {
+            using namespace colunaMonitor;
+            struct coluna {
+                const char* acao;
+                int id;
+            };
+            const coluna colunas[] = {{"grid sorted by plate (text)", Placa},
+                                      {"grid sorted by speed (number)", Velocidade},
+                                      {"grid sorted by position date", DataPosicao}};
+            for (const coluna& c : colunas) {
+                const medida m = melhor([&] {
+                    const bool sobe = grade->horizontalHeader()->sortIndicatorSection() == c.id
+                                      && grade->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+                    grade->sortByColumn(c.id, sobe ? Qt::DescendingOrder : Qt::AscendingOrder);
+                    QApplication::processEvents();
+                });
+                linha(c.acao, m, "", 0);
+            }
+            grade->sortByColumn(Placa, Qt::AscendingOrder);
+            QList<QLineEdit*> filtros;
+            for (QLineEdit* e : janela.findChildren<QLineEdit*>())
+                if (e->property("INDICE").isValid())
+                    filtros << e;
+            QLineEdit* filtroPlaca = filtros.value(Placa);
+            // The first four characters of a plate of the fleet, typed one by one.
+            const QString digitado = grade->texto(0, Placa).left(4);
+            if (filtroPlaca) {
+                // Each key a turn of its own, as typed: the stall is the longest key.
+                const medida m = melhor([&] {
+                    filtroPlaca->clear();
+                    QApplication::processEvents();
+                    for (const QChar ch : digitado) {
+                        filtroPlaca->insert(QString(ch));
+                        QApplication::processEvents();
+                    }
+                });
+                char nome[64];
+                std::snprintf(nome, sizeof nome, "grid column filter typed (%d keys)", int(digitado.size()));
+                linha(nome, m, "", 0);
+                const medida limpo = melhorPreparada(
+                    [&] {
+                        filtroPlaca->setText(digitado);
+                        QApplication::processEvents();
+                    },
+                    [&] {
+                        filtroPlaca->clear();
+                        QApplication::processEvents();
+                    });
+                linha("grid column filter cleared", limpo, "", 0);
+            }
+            const medida texto = melhorPreparada(
+                [&] {
+                    grade->removerFiltro();
+                    QApplication::processEvents();
+                },
+                [&] {
+                                                     grade->filtrar(QStringLiteral("Rua 1"));
+                                                     QApplication::processEvents();
+                                                 });
+            linha("grid text filter applied", texto, "", 0);
+            const medida tudo = melhorPreparada(
+                [&] {
+                    grade->filtrar(QStringLiteral("Rua 1"));
+                    QApplication::processEvents();
+                },
+                [&] {
+                    grade->removerFiltro();
+                    QApplication::processEvents();
+                });
+            linha("grid filter off (show all)", tudo, "", 0);
+            QListWidgetItem* resumo = nullptr;
+            for (QListWidget* l : janela.findChildren<QListWidget*>())
+                if (!resumo && l->count() > 0 && l->item(0)->data(Qt::UserRole).type() == QVariant::String)
+                    resumo = l->item(0);
+            if (resumo) {
+                const medida m = melhorPreparada(
+                    [&] {
+                        grade->removerFiltro();
+                        QApplication::processEvents();
+                    },
+                    [&] {
+                        janela.eventoSelecionado(resumo);
+                        QApplication::processEvents();
+                    });
+                linha("grid summary filter (alerts entry)", m, "", 0);
+                grade->removerFiltro();
+            }
+            grade->selectRow(0);
+            const medida menu = melhor([&] {
+                // The menu shown, then closed from its own loop.
+                QTimer::singleShot(0, [] {
+                    if (QWidget* p = QApplication::activePopupWidget())
+                        p->close();
+                });
+                const QPoint ponto = grade->visualRect(grade->model()->index(0, Placa)).center();
+                QContextMenuEvent e(QContextMenuEvent::Mouse, ponto, grade->viewport()->mapToGlobal(ponto));
+                QApplication::sendEvent(grade->viewport(), &e);
+            });
+            linha("grid right click: function menu", menu, "", 0);
+            auto* mapa = janela.findChild<sMapa*>();
+            auto* cmds = janela.findChild<comandos*>();
+            int figuras = 0;
+            QObject::connect(cmds, &comandos::getMapaImagemOk, [&] { ++figuras; });
+            const auto comFigura = [&](const std::function<void()>& acao) {
+                return melhor([&] {
+                    const int antes = figuras;
+                    acao();
+                    clienteHeadless::esperar([&] { return figuras > antes; }, 30000);
+                    QApplication::processEvents();
+                });
+            };
+            char nome[64];
+            std::snprintf(nome, sizeof nome, "map zoom in + out (%d icons)", VEICULOS);
+            linha(nome, comFigura([&] {
+                      mapa->zoomIn(true);
+                      mapa->zoomOut(true);
+                  }),
+                  "", 0);
+            linha("map pan north", comFigura([&] { mapa->deslocarN(); }), "", 0);
+            linha("map follow a vehicle (show on map)", comFigura([&] {
+                      grade->selectRow(1);
+                      grade->cmdVerMapa();
+                  }),
+                  "", 0);
+            const medida icones = melhor([&] {
+                mapa->actVisVeiculos->trigger();
+                QApplication::processEvents();
+                mapa->actVisVeiculos->trigger();
+                QApplication::processEvents();
+            });
+            linha("map vehicles hidden + shown", icones, "", 0);
+            const medida sair = melhorPreparada(
+                [&] {
+                    if (janela.getEstadoLogin() != 1) {
+                        responderLogin();
+                        janela.logar();
+                        clienteHeadless::esperar(cheia, 600000);
+                    }
+                },
+                [&] {
+                    janela.logar();
+                    clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 0; }, 30000);
+                });
+            std::snprintf(nome, sizeof nome, "logoff (grid, map, store of %d)", VEICULOS);
+            linha(nome, sair, "", 0);
+            const medida entrar = melhorPreparada(
+                [&] {
+                    if (janela.getEstadoLogin() == 1) {
+                        janela.logar();
+                        clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 0; }, 30000);
+                    }
+                },
+                [&] {
+                    responderLogin();
+                    janela.logar();
+                    clienteHeadless::esperar(cheia, 600000);
+                });
+            linha("login again until the grid is full", entrar, "", 0);
+        }
     }
     return 0;
 }

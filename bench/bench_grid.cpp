@@ -14,6 +14,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "medidas.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/tabelamonitor.h"
@@ -53,6 +54,7 @@ dadosVeiculo_posicao posicao(int i, int k)
 
 struct resultado {
     double preencher = 0;  // ms
+    double travamento = 0;  // ms: the longest event-loop stall once the chain has stored it all
     double eventos = 0, filtrados = 0, ordenados = 0;  // per second
 };
 
@@ -98,11 +100,18 @@ resultado rodar(bool comGrade)
     conf.openSqliteTransaction();
     conf.insVeiculo_posicoesCargaInicial(iniciais);
     conf.commitSqliteTransaction();
+    // What the window does once the chain ends, with a 10 ms timer ticking through it until
+    // the grid shows every row with its columns fitted.
+    vigiaTravamento vigia;
+    vigia.iniciar();
     emit conf.enableUpdateGrid();
     if (grade)
         grade->setLoginFinalizado(true);
     QApplication::processEvents();
+    while (grade && (grade->linhasVisiveis() < VEICULOS || grade->ajustandoColunas()) && t.elapsed() < 600000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     r.preencher = t.nsecsElapsed() / 1e6;
+    r.travamento = vigia.parar();
     if (grade && grade->rowCount() != VEICULOS)
         std::printf("  warning: the grid holds %d rows of %d\n", grade->rowCount(), VEICULOS);
 
@@ -144,21 +153,23 @@ int main(int argc, char** argv)
     const int repeticoes = qMax(1, qEnvironmentVariableIsSet("REPETICOES")
                                        ? qEnvironmentVariableIntValue("REPETICOES") : 3);
     const bool soGrade = qEnvironmentVariableIsSet("SO_GRADE");
-    resultado base{1e12, 0, 0, 0}, grade{1e12, 0, 0, 0};
+    resultado base{1e12, 1e12, 0, 0, 0}, grade{1e12, 1e12, 0, 0, 0};
     const auto melhor = [](resultado& m, const resultado& r) {
         m.preencher = qMin(m.preencher, r.preencher);
+        m.travamento = qMin(m.travamento, r.travamento);
         m.eventos = qMax(m.eventos, r.eventos);
         m.filtrados = qMax(m.filtrados, r.filtrados);
         m.ordenados = qMax(m.ordenados, r.ordenados);
     };
     for (int i = 0; i < repeticoes; ++i) {
-        melhor(base, soGrade ? resultado{1, 1, 1, 1} : rodar(false));
+        melhor(base, soGrade ? resultado{1, 1, 1, 1, 1} : rodar(false));
         melhor(grade, rodar(true));
     }
     std::printf("grid of %d vehicles, %d position events per run, best of %d runs\n", VEICULOS,
                 EVENTOS, repeticoes);
-    std::printf("  fill at login:        grid %8.1f ms   store only %8.1f ms   ratio %.2f\n",
-                grade.preencher, base.preencher, grade.preencher / base.preencher);
+    std::printf("  fill at login:        grid %8.1f ms   store only %8.1f ms   ratio %.2f"
+                "   longest stall after the chain %.1f ms\n",
+                grade.preencher, base.preencher, grade.preencher / base.preencher, grade.travamento);
     std::printf("  events:               grid %8.0f /s   store only %8.0f /s   ratio %.2f\n",
                 grade.eventos, base.eventos, base.eventos / grade.eventos);
     std::printf("  events, text filter:  grid %8.0f /s   store only %8.0f /s   ratio %.2f\n",

@@ -490,6 +490,30 @@ private slots:
         QCOMPARE(g.fundo(1, Placa).color(), QColor(Qt::red));
     }
 
+    // The searched text is marked on the same cells whether the rows are split among threads
+    // (a large fleet) or not.
+    void procuradoEmPartes()
+    {
+        modeloMonitor m;
+        const int n = 9000;
+        for (int r = 0; r < n; ++r) {
+            modeloMonitor::edicao e(m, m.novaLinha(uint32_t(r + 1)));
+            e.texto(Placa, QStringLiteral("ABC%1").arg(r));
+            e.texto(Rua, r % 7 ? QStringLiteral("Rua %1").arg(r % 50) : QStringLiteral("Avenida"));
+        }
+        m.setProcurado(QStringLiteral("rua 1"));
+        for (int r = 0; r < n; ++r) {
+            const linhaMonitor& l = m.linha(r);
+            const uint64_t esperado = l.texto[Rua].contains(QStringLiteral("rua 1"), Qt::CaseInsensitive)
+                                          ? linhaMonitor::bit(Rua)
+                                          : 0;
+            QCOMPARE(l.casaProcurado, esperado);
+        }
+        m.setProcurado(QStringLiteral("abc8999"));
+        QCOMPARE(m.linha(n - 1).casaProcurado, linhaMonitor::bit(Placa));
+        QCOMPARE(m.linha(0).casaProcurado, uint64_t(0));
+    }
+
     void indiceDeLinhas()
     {
         grade g;
@@ -802,6 +826,83 @@ private slots:
         QCOMPARE(g.mapa, (QList<QPair<uint32_t, bool>>{{0u, false}}));
     }
 
+    // A filter that hides or shows rows scattered over the whole view changes the view in one
+    // step, with the same rows and order as row by row, and the current row moved as a removal
+    // moves it in this single-selection view: to the next row left, else the previous one.
+    void filtroEspalhadoNumPasso()
+    {
+        grade g;
+        g.janela.show();
+        emit g.conf.disableUpdateGrid();
+        const int n = 4 * filtroMonitor::kMaxTrechos;
+        QStringList todas, pares;
+        for (int i = 1; i <= n; ++i) {
+            const QString placa = QStringLiteral("P%1%2").arg(i, 3, 10, QLatin1Char('0')).arg(i % 2 ? "A" : "X");
+            g.veiculo(uint32_t(i), placa);
+            todas << placa;
+            if (i % 2 == 0)
+                pares << placa;
+        }
+        emit g.conf.enableUpdateGrid();
+        QCOMPARE(g.visiveis(), todas);
+        QAbstractItemModel* m = g.monitor->model();
+        g.monitor->selectRow(4);  // P005A leaves, P006X is the next row left
+        QSignalSpy saidas(m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy entradas(m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy leiautes(m, &QAbstractItemModel::layoutChanged);
+        g.edits[Placa]->setText(QStringLiteral("x"));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis(), pares);
+        QCOMPARE(g.monitor->verticalHeader()->count(), pares.size());
+        QCOMPARE(saidas.count(), 0);
+        QCOMPARE(leiautes.count(), 1);
+        QCOMPARE(g.monitor->getVeioidSelecionado(), 6u);
+        QCOMPARE(g.monitor->selectionModel()->selectedRows(), QModelIndexList{m->index(2, 0)});
+        // Back again: the same order, the same current row.
+        g.edits[Placa]->setText(QString());
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis(), todas);
+        QCOMPARE(g.monitor->verticalHeader()->count(), n);
+        QCOMPARE(entradas.count(), 0);
+        QCOMPARE(g.monitor->getVeioidSelecionado(), 6u);
+        QCOMPARE(g.monitor->selectionModel()->selectedRows(), QModelIndexList{m->index(5, 0)});
+        // The last rows gone: the current row goes to the previous one left.
+        g.monitor->selectRow(n - 1);
+        g.edits[Placa]->setText(QStringLiteral("a"));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.monitor->getVeioidSelecionado(), uint32_t(n - 1));
+        // A few runs still leave row by row.
+        g.edits[Placa]->setText(QStringLiteral("P00"));
+        g.monitor->filtrarColunas();
+        QCOMPARE(g.visiveis(), todas.mid(0, 9));
+        QVERIFY(saidas.count() > 0);
+    }
+
+    // The first fit of a large grid's columns runs over turns of the event loop and ends with
+    // the widths the whole fit in one call gives.
+    void colunasAjustadasEmTurnos()
+    {
+        grade g;
+        g.janela.resize(1200, 600);
+        g.janela.show();
+        g.monitor->resize(g.janela.size());
+        g.frota(150);
+        QVERIFY(g.monitor->ajustandoColunas());
+        QTRY_VERIFY(!g.monitor->ajustandoColunas());
+        QList<int> larguras;
+        for (int c = 0; c < g.monitor->columnCount(); ++c)
+            larguras << g.monitor->columnWidth(c);
+        g.monitor->resizeColumnsToContents();
+        for (int c = 0; c < g.monitor->columnCount(); ++c)
+            QCOMPARE(larguras.at(c), g.monitor->columnWidth(c));
+        // A logoff drops a fit under way.
+        g.monitor->ajustarTamColunas(true);
+        g.veiculo(99, QStringLiteral("AAA0099"));
+        QVERIFY(g.monitor->ajustandoColunas());
+        g.monitor->limpar();
+        QVERIFY(!g.monitor->ajustandoColunas());
+    }
+
     void filtroSobreGradeVazia()
     {
         grade g;
@@ -1079,6 +1180,20 @@ private slots:
         g.veiculo(9, QStringLiteral("AAA0001"));
         emit g.conf.enableUpdateGrid();
         QCOMPARE(g.visiveis(), QStringList{"AAA0001"});
+    }
+
+    // A cleared fleet's rows are freed over turns of the event loop; a new session's rows
+    // meanwhile are whole.
+    void limparLiberaEmTurnos()
+    {
+        grade g;
+        g.frota(1500);
+        g.monitor->limpar();
+        QCOMPARE(g.monitor->modelo()->blocosADescartar(), 2);
+        g.frota(2);
+        QCOMPARE(g.visiveis(), (QStringList{"AAA0001", "AAA0002"}));
+        QTRY_COMPARE(g.monitor->modelo()->blocosADescartar(), 0);
+        QCOMPARE(g.cel(2, Placa), QStringLiteral("AAA0002"));
     }
 
     // ---- login profile and the column filter row

@@ -242,6 +242,7 @@ private slots:
         tabelaMonitor* grade = m_janela->monitor;
         QVERIFY(grade->model()->rowCount() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(grade->isVisible(), kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(!grade->ajustandoColunas(), kEspera);
         QStringList cortadas;
         for (int c = 0; c < grade->model()->columnCount(); ++c) {
             if (grade->isColumnHidden(c) || grade->horizontalHeader()->sectionSize(c) == 0)

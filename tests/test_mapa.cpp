@@ -433,6 +433,28 @@ private slots:
         QCOMPARE(itensDesenhados(m.mapa), 2);
     }
 
+    // A large fleet's icons leave at logoff over turns of the event loop, undrawn from the
+    // start; the next session's icons are drawn at once, beneath the central's objects.
+    void logoffDeFrotaGrandeEmTurnos()
+    {
+        mapaSolto m;
+        QList<dadosVeiculo_posicao> carga;
+        for (uint32_t id = 1; id <= uint32_t(sMapa::kDescarteEmTurnos); ++id)
+            carga << posicao(id, -25.53875, -49.199663);
+        m.mapa->insVeiculo_posicao_carga_inicial(carga);
+        QCOMPARE(itensDesenhados(m.mapa), sMapa::kDescarteEmTurnos);
+        const QGraphicsItem* camada = m.mapa->camadaVeiculos;
+        m.mapa->limpar();
+        QVERIFY(m.mapa->veiculos.isEmpty());
+        QVERIFY(m.mapa->camadaVeiculos != camada);
+        QVERIFY(itensDesenhados(m.mapa) > 0);  // still in the scene, no longer drawn
+        m.mapa->insVeiculo_posicao(posicao(7, -25.53875, -49.199663));
+        QTRY_COMPARE(itensDesenhados(m.mapa), 1);
+        QCOMPARE(m.mapa->veiculosPorId.value(7)->parentItem(), m.mapa->camadaVeiculos);
+        for (const QGraphicsItem* outra : {m.mapa->camadaAreas, m.mapa->camadaAreasAvd, m.mapa->camadaPontosReferencia})
+            QVERIFY(m.mapa->camadaVeiculos->zValue() < outra->zValue());
+    }
+
     void textoDoVeiculo_data()
     {
         QTest::addColumn<int>("satelite");

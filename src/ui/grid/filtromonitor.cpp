@@ -1,5 +1,6 @@
 #include "ui/grid/filtromonitor.h"
 
+#include <QAbstractItemView>
 #include <algorithm>
 #include <functional>
 
@@ -40,8 +41,10 @@ void filtroMonitor::aplicar(const QString& texto, const QList<uint32_t>& resumo,
         if (visivel != aceita(r))
             (visivel ? sair : entrar).push_back(visivel ? m_origem[size_t(r)] : r);
     }
+    m_emAplicacao = true;
     removerDaVista(std::move(sair));
     inserirNaVista(std::move(entrar));
+    m_emAplicacao = false;
 }
 
 bool filtroMonitor::casaTexto(const linhaMonitor& l) const
@@ -192,12 +195,51 @@ void filtroMonitor::reordenar(std::vector<int> nova)
     emit layoutChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
 }
 
+void filtroMonitor::trocarVista(std::vector<int> nova)
+{
+    int vizinha = -1, coluna = 0;
+    bool saiu = false;
+    const QModelIndex atual = m_visao ? m_visao->currentIndex() : QModelIndex();
+    if (atual.isValid() && atual.model() == this && size_t(atual.row()) < m_vista.size()) {
+        std::vector<char> fica(m_origem.size(), 0);
+        for (int r : nova)
+            fica[size_t(r)] = 1;
+        const int p = atual.row();
+        coluna = atual.column();
+        saiu = !fica[size_t(m_vista[size_t(p)])];
+        for (int q = p + 1; saiu && vizinha < 0 && q < int(m_vista.size()); ++q)
+            if (fica[size_t(m_vista[size_t(q)])])
+                vizinha = m_vista[size_t(q)];
+        for (int q = p - 1; saiu && vizinha < 0 && q >= 0; --q)
+            if (fica[size_t(m_vista[size_t(q)])])
+                vizinha = m_vista[size_t(q)];
+    }
+    reordenar(std::move(nova));
+    if (vizinha >= 0)
+        m_visao->setCurrentIndex(index(m_origem[size_t(vizinha)], coluna));
+}
+
 // View rows leave in runs, from the bottom up.
 void filtroMonitor::removerDaVista(std::vector<int> linhas)
 {
     if (linhas.empty())
         return;
     std::sort(linhas.begin(), linhas.end(), std::greater<int>());
+    int trechos = 1;
+    for (size_t i = 1; i < linhas.size(); ++i)
+        trechos += linhas[i] != linhas[i - 1] - 1;
+    if (m_emAplicacao && trechos > kMaxTrechos) {
+        std::vector<char> sai(m_vista.size(), 0);
+        for (int p : linhas)
+            sai[size_t(p)] = 1;
+        std::vector<int> nova;
+        nova.reserve(m_vista.size() - linhas.size());
+        for (size_t p = 0; p < m_vista.size(); ++p)
+            if (!sai[p])
+                nova.push_back(m_vista[p]);
+        trocarVista(std::move(nova));
+        return;
+    }
     for (size_t i = 0; i < linhas.size();) {
         const int ate = linhas[i];
         int de = ate;
@@ -235,20 +277,27 @@ void filtroMonitor::inserirNaVista(std::vector<int> origens)
         nova[size_t(r)] = 1;
     std::vector<int> final(m_vista.size() + origens.size());
     std::merge(m_vista.begin(), m_vista.end(), origens.begin(), origens.end(), final.begin(), ordem);
-    for (size_t i = 0; i < final.size();) {
-        if (!nova[size_t(final[i])]) {
-            ++i;
-            continue;
+    int trechos = 0;
+    for (size_t i = 0; i < final.size(); ++i)
+        trechos += nova[size_t(final[i])] && (i == 0 || !nova[size_t(final[i - 1])]);
+    if (m_emAplicacao && trechos > kMaxTrechos) {
+        trocarVista(std::move(final));
+    } else {
+        for (size_t i = 0; i < final.size();) {
+            if (!nova[size_t(final[i])]) {
+                ++i;
+                continue;
+            }
+            size_t fim = i;
+            while (fim < final.size() && nova[size_t(final[fim])])
+                ++fim;
+            beginInsertRows(QModelIndex(), int(i), int(fim) - 1);
+            m_vista.insert(m_vista.begin() + long(i), final.begin() + long(i), final.begin() + long(fim));
+            endInsertRows();
+            i = fim;
         }
-        size_t fim = i;
-        while (fim < final.size() && nova[size_t(final[fim])])
-            ++fim;
-        beginInsertRows(QModelIndex(), int(i), int(fim) - 1);
-        m_vista.insert(m_vista.begin() + long(i), final.begin() + long(i), final.begin() + long(fim));
-        endInsertRows();
-        i = fim;
+        reconstruirMapa();
     }
-    reconstruirMapa();
     if (m_coluna >= 0) {
         // Cells not announced yet may have placed them a little off: the next order settles it.
         m_ordemSuja = true;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+class QAbstractItemView;
 class limitadorQuadro;
 class modeloMonitor;
 struct linhaMonitor;
@@ -43,6 +44,12 @@ public:
     void sort(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder) override;
     // Puts the rows in place now when a sort cell changed since the last order.
     void reordenarPendentes();
+    // The view whose current row follows the rows (see trocarVista).
+    void setVisao(QAbstractItemView* visao) { m_visao = visao; }
+    // Beyond this many runs of neighbouring rows, a change of the filters makes rows leave or
+    // enter the view in one layout change: each run's own signals cost the view a pass over
+    // all its rows. Live changes keep to runs (a few rows per display frame).
+    static constexpr int kMaxTrechos = 8;
     // At most five re-sorts a second: each repaints the whole view (a third of a sorted
     // grid's cost under a flood), and rows that jump less often are easier to click.
     static constexpr int kReordemMs = 200;
@@ -64,6 +71,9 @@ private:
     // The same rows in a new order, inside one layout change.
     void reordenar(std::vector<int> nova);
     void removerDaVista(std::vector<int> linhas);  // view rows
+    // Other rows shown, in one layout change; a current row that leaves moves as a removal
+    // of its rows moves it in a single-selection view: to the next row left, else the previous.
+    void trocarVista(std::vector<int> nova);
     void inserirNaVista(std::vector<int> origens);  // source rows
     std::vector<int> todasOrdenadas() const;
     // The sort text of every row in view, as the rows are now in order by it.
@@ -77,6 +87,8 @@ private:
     void origemReiniciada();
 
     modeloMonitor* m_modelo;
+    QAbstractItemView* m_visao = nullptr;
+    bool m_emAplicacao = false;  // inside aplicar()
     std::vector<int> m_vista;   // view row -> source row
     std::vector<int> m_origem;  // source row -> view row, -1 when hidden
     // The text a row was placed by, with its first eight characters packed in two numbers

@@ -1,11 +1,15 @@
 #include "ui/grid/modelomonitor.h"
 
 #include <QIcon>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/limitadorquadro.h"
 
 namespace {
+
+constexpr size_t kLinhasPorParte = 4096;  // below it a search is not worth a thread
 
 const QIcon& icone(const char* caminho)
 {
@@ -134,12 +138,26 @@ void modeloMonitor::limpar()
     beginResetModel();
     m_linhas.clear();
     m_livres.clear();
+    const bool agendar = m_descarte.empty() && !m_blocos.empty();
+    for (auto& b : m_blocos)
+        m_descarte.push_back(std::move(b));
     m_blocos.clear();
+    if (agendar)
+        QTimer::singleShot(0, this, &modeloMonitor::descartarBloco);
     m_usadasNoBloco = kBloco;
     m_indice.limpar();
     m_publicadas = 0;
     m_alteradas.clear();
     endResetModel();
+}
+
+void modeloMonitor::descartarBloco()
+{
+    if (m_descarte.empty())
+        return;
+    m_descarte.pop_back();
+    if (!m_descarte.empty())
+        QTimer::singleShot(0, this, &modeloMonitor::descartarBloco);
 }
 
 linhaMonitor* modeloMonitor::alocarLinha()
@@ -220,13 +238,28 @@ void modeloMonitor::setProcurado(const QString& texto)
     if (texto == m_procurado)
         return;
     m_procurado = texto;
-    for (const auto& l : m_linhas) {
-        l->casaProcurado = 0;
-        if (!texto.isEmpty())
-            for (int c = 0; c < colunaMonitor::Total; ++c)
-                if (l->texto[size_t(c)].contains(texto, Qt::CaseInsensitive))
-                    l->casaProcurado |= linhaMonitor::bit(c);
+    const auto marcar = [this, &texto](size_t de, size_t ate) {
+        for (size_t r = de; r < ate; ++r) {
+            linhaMonitor* l = m_linhas[r];
+            l->casaProcurado = 0;
+            if (!texto.isEmpty())
+                for (int c = 0; c < colunaMonitor::Total; ++c)
+                    if (l->texto[size_t(c)].contains(texto, Qt::CaseInsensitive))
+                        l->casaProcurado |= linhaMonitor::bit(c);
+        }
+    };
+    // Every cell of a fleet is searched: a large one is split among a few threads while this
+    // one waits, so nothing else touches the rows; each thread marks only rows of its own.
+    const size_t n = m_linhas.size();
+    const int partes = texto.isEmpty() || n < kLinhasPorParte ? 1 : qBound(1, QThread::idealThreadCount(), 4);
+    std::vector<std::unique_ptr<QThread>> outras;
+    for (int i = 1; i < partes; ++i) {
+        outras.emplace_back(QThread::create(marcar, n * size_t(i) / size_t(partes), n * size_t(i + 1) / size_t(partes)));
+        outras.back()->start();
     }
+    marcar(0, n / size_t(partes));
+    for (const auto& t : outras)
+        t->wait();
 }
 
 // ---- edition of one row

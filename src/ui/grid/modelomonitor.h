@@ -113,6 +113,8 @@ public:
     const std::vector<alteracao>& emPublicacao() const { return m_emPublicacao; }
 
     void setTitulos(const QStringList& titulos) { m_titulos = titulos; }
+    // Blocks of rows of a cleared grid not yet freed.
+    int blocosADescartar() const { return int(m_descarte.size()); }
 
     // The text the grid searches for (ignoring case). Each row keeps which of its cells hold
     // it, kept as cells change, so a changed row is tested again on its changed cells only.
@@ -131,6 +133,10 @@ private:
     std::vector<std::unique_ptr<linhaMonitor[]>> m_blocos;
     size_t m_usadasNoBloco = kBloco;
     std::vector<linhaMonitor*> m_livres;  // of removed rows
+    // A cleared fleet's rows are freed a block per turn: 20,000 rows of 46 texts at once are
+    // a stall of their own at logoff.
+    std::vector<std::unique_ptr<linhaMonitor[]>> m_descarte;
+    void descartarBloco();
     indiceLinhas m_indice;
     int m_publicadas = 0;  // rows the views know of
     int m_lote = 0;

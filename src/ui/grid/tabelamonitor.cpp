@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTimeZone>
+#include <QTimer>
 #include <QToolTip>
 
 #include "core/cliconf.h"
@@ -25,6 +26,8 @@ using namespace colunaMonitor;
 namespace {
 
 const QString FORMATO_DATA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+constexpr qint64 kTurnoMs = 8;  // of column measuring per turn of the event loop
+constexpr int kLinhasAjusteDireto = 100;  // rows whose columns are fitted in one go
 
 }  // namespace
 
@@ -37,6 +40,11 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf, QList<QLineEdit*>* 
     m_modelo = new modeloMonitor(this);
     m_filtro = new filtroMonitor(m_modelo, this);
     setModel(m_filtro);
+    m_filtro->setVisao(this);
+    m_ajusteColunas = new QTimer(this);
+    m_ajusteColunas->setSingleShot(true);
+    m_ajusteColunas->setInterval(0);
+    connect(m_ajusteColunas, &QTimer::timeout, this, &tabelaMonitor::medirColunas);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -173,11 +181,43 @@ void tabelaMonitor::ajustarTamanhos()
     // The first load of the run is shown with its columns fitted once, even when the setting
     // does not fit them on every change: the default width cuts dates, plates and names.
     if (flagLoginFinalizado && (ajusteColunas || (!colunasIniciais && rowCount() > 0))) {
-        resizeColumnsToContents();
+        // Each column reads up to a thousand rows: at fleet scale the whole fit is a stall of
+        // its own, so it is measured a few columns per turn (a later call starts it again).
+        m_ajusteColunas->stop();
+        m_colunaMedida = kColunas;
+        if (model()->rowCount() <= kLinhasAjusteDireto) {
+            resizeColumnsToContents();
+        } else {
+            m_colunaMedida = 0;
+            m_larguras.fill(-1, kColunas);
+            m_ajusteColunas->start();
+        }
         colunasIniciais = true;
     }
     if (ajusteLinhas && flagLoginFinalizado)
         resizeRowsToContents();
+}
+
+// As resizeColumnsToContents() sizes each shown column, set in one step once all are measured.
+void tabelaMonitor::medirColunas()
+{
+    QElapsedTimer turno;
+    turno.start();
+    QHeaderView* cabecalho = horizontalHeader();
+    for (; m_colunaMedida < kColunas && turno.elapsed() < kTurnoMs; ++m_colunaMedida) {
+        const int c = m_colunaMedida;
+        if (!isColumnHidden(c))
+            m_larguras[c] = qBound(cabecalho->minimumSectionSize(),
+                                   qMax(sizeHintForColumn(c), cabecalho->sectionSizeHint(c)),
+                                   cabecalho->maximumSectionSize());
+    }
+    if (m_colunaMedida < kColunas) {
+        m_ajusteColunas->start();
+        return;
+    }
+    for (int c = 0; c < kColunas; ++c)
+        if (m_larguras[c] >= 0 && !isColumnHidden(c))
+            cabecalho->resizeSection(c, m_larguras[c]);
 }
 
 void tabelaMonitor::on_tbMonitor_itemDoubleClicked(const QModelIndex& indice)
@@ -495,6 +535,8 @@ void tabelaMonitor::limpar()
         conf->pontosReferenciaPedidos.clear();
     }
     pontosLidos = false;
+    m_ajusteColunas->stop();
+    m_colunaMedida = kColunas;
     memoMotoristas.clear();
     motoristasGenericos.clear();
     motoristasEspecificos.clear();

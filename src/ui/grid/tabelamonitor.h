@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
+#include <QVector>
 #include <cstdint>
 
 #include "core/rotograma.h"
@@ -29,6 +30,7 @@ class modeloMonitor;
 class sMenuDeFuncoes;
 class inicioOperacao;
 class QLabel;
+class QTimer;
 
 class tabelaMonitor : public QTableView
 {
@@ -57,6 +59,8 @@ public:
     QVariant dado(int row, int coluna, int papel) const;
     bool linhaOculta(int row) const;
     modeloMonitor* modelo() const { return m_modelo; }
+    // The columns are being fitted to their contents (measured a few per turn, set together).
+    bool ajustandoColunas() const { return m_colunaMedida < kColunas; }
 
     // ---- rows from vehicles and positions
     void atualizarLinha(const dadosVeiculo_posicao& pos, int row);
@@ -407,6 +411,7 @@ private:
     void aplicarFiltros();     // the filter state into the proxy: every row tested once
     QStringList textosFiltroColunas() const;
     void ajustarTamanhos();
+    void medirColunas();  // one turn's share of the fitting, then every width at once
     qint64 limiteSemSinal() const;
     QBrush corDaLinha(int row, qint64 limite, const QBrush& alerta, const QBrush& semSinal) const;
 
@@ -430,6 +435,9 @@ private:
     bool ajusteColunas = false;
     bool colunasIniciais = false;  // the first load's columns were fitted
     bool ajusteLinhas = false;
+    QTimer* m_ajusteColunas = nullptr;
+    int m_colunaMedida = kColunas;  // the next column to measure; kColunas: none under way
+    QVector<int> m_larguras;        // measured so far, -1 for a hidden column
 
     // Filters.
     QString filtroTexto;

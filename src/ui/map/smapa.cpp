@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "core/cliconf.h"
@@ -543,8 +544,7 @@ void sMapa::limpar()
 {
     veiculosMovidos.clear();
     veiculosPorId.clear();
-    qDeleteAll(veiculos);
-    veiculos.clear();
+    descartarVeiculos();
     qDeleteAll(pontosReferencia);
     pontosReferencia.clear();
     pontosReferenciaPorId.clear();
@@ -557,6 +557,42 @@ void sMapa::limpar()
     // The last session's positions report goes with it.
     apagarCadeia(ultimoPontoRelatorio);
     reiniciarFerramentas();
+}
+
+void sMapa::descartarVeiculos()
+{
+    if (veiculos.size() < kDescarteEmTurnos) {
+        qDeleteAll(veiculos);
+        veiculos.clear();
+        return;
+    }
+    QGraphicsItem* velha = camadaVeiculos;
+    velha->setOpacity(0);  // a transparent layer's children are not drawn either
+    camadaVeiculos = new graphicsCamada;
+    camadaVeiculos->setZValue(-1);  // under every other layer, as the first one is
+    cena->addItem(camadaVeiculos);
+    descartes.append({velha, veiculos});
+    veiculos.clear();
+    if (descartes.size() == 1)
+        QTimer::singleShot(0, this, &sMapa::descartarFatia);
+}
+
+void sMapa::descartarFatia()
+{
+    QElapsedTimer turno;
+    turno.start();
+    while (!descartes.isEmpty() && turno.elapsed() < 8) {
+        descarteVeiculos& d = descartes.first();
+        // From the end: each deletion then leaves its layer's list without moving the rest.
+        for (int i = 0; i < 256 && !d.itens.isEmpty(); ++i)
+            delete d.itens.takeLast();
+        if (d.itens.isEmpty()) {
+            delete d.camada;
+            descartes.removeFirst();
+        }
+    }
+    if (!descartes.isEmpty())
+        QTimer::singleShot(0, this, &sMapa::descartarFatia);
 }
 
 void sMapa::setVisible(bool visible)

@@ -86,6 +86,7 @@ public:
     void pedirAreaMinima() { emit getAreaMinima(this); }
     // Coalesces the "advance the scene" steps into one per event-loop turn.
     void avancarCena();
+    static constexpr int kDescarteEmTurnos = 2000;  // icons that leave at logoff over turns
 
     // The list dialogs, editors and address search this map owns.
     frmCadRota* cadRota = nullptr;
@@ -332,6 +333,16 @@ private:
     limitadorQuadro* movimentos = nullptr;
     static constexpr int kMovimentosMs = 100;
     void moverVeiculos();
+    // A large fleet's icons leave over a few turns at logoff (from kDescarteEmTurnos icons):
+    // deleting 20,000 scene items at once is a stall of its own. Their layer stops being drawn
+    // at once; new icons go into a new layer in its place.
+    struct descarteVeiculos {
+        QGraphicsItem* camada;
+        QList<graphicsImagemVeiculo*> itens;
+    };
+    QList<descarteVeiculos> descartes;
+    void descartarVeiculos();
+    void descartarFatia();
     // The fixed texts of the vehicle text, translated once.
     struct textosVeiculo {
         QString emOperacao, foraOperacao, hibrido, kmh, memoria, satelital, satelitalTexto, ligado,
