@@ -540,6 +540,10 @@ private slots:
         QTest::newRow("entrada anterior mais larga")
             << QStringList{"Uma entrada bem mais larga que todas as outras"} << QStringList{"a", "b"};
         QTest::newRow("lista mais larga") << QStringList{"x"} << QStringList{"WWWWWWWWWWWWWWWWWWWWWW", "ii"};
+        QStringList longa;  // measured on a worker
+        for (int i = 0; i < 3000; ++i)
+            longa << QStringLiteral("Área %1%2").arg(i).arg(QString(i % 41, QLatin1Char('m')));
+        QTest::newRow("lista longa") << QStringList{"x"} << longa;
     }
     void comboMedidoComoSimples()
     {
@@ -566,6 +570,7 @@ private slots:
             simples.addItem(lista.at(i), QStringLiteral("r,%1").arg(i));
         }
         c.preencher(l, QStringLiteral("r,"));
+        QTRY_VERIFY(!c.medindo());
         for (int i = 0; i < lista.size(); ++i)
             QCOMPARE(c.itemData(antes.size() + i).toString(), QStringLiteral("r,%1").arg(i));
         iguais();
@@ -578,6 +583,7 @@ private slots:
         QFont f = c.font();
         f.setPointSize(f.pointSize() + 6);
         c.preencher(l);
+        QTRY_VERIFY(!c.medindo());
         for (const auto& e : l.entradas)
             simples.addItem(e.first, e.second);
         c.setFont(f);
@@ -590,7 +596,7 @@ private slots:
         iguais();
     }
 
-    // An alert with central-area and reference-point conditions among hundreds of areas, edited:
+    // An alert with central-area and reference-point conditions among 1,500 areas, edited:
     // each row offers the areas in the store's order, as wide as a plain combo, on the stored
     // area, and the alert is composed again as it was.
     void edicaoComMuitasAreas()
@@ -598,7 +604,7 @@ private slots:
         sessaoTeste s;
         catalogo(s.conf);
         s.conf.perm_visualizacao = ~0ull;
-        for (int a = 0; a < 300; ++a)
+        for (int a = 0; a < 1500; ++a)
             s.conf.insArea(100 + a, QStringLiteral("Área %1%2").arg(a).arg(QString(a % 37, QLatin1Char('m'))), 4,
                            QString(), QString(), 0, 0);
         const QString condicao = QStringLiteral("14 O 1 35 r Zona,^norte,11 36 P 4,Doca,^4 35 R Área^250%1,350")
@@ -611,6 +617,8 @@ private slots:
         f.btnEditar->click();
         const QList<sFrameEventoItemAbstract*> linhas = f.linhasEvento();
         QCOMPARE(linhas.size(), 4);
+        for (int i : {1, 3})
+            QTRY_VERIFY(!static_cast<comboMedido*>(linhas.at(i)->cboOperador)->medindo());
         QStringList areas;
         const QList<QStringList> lidas = s.conf.getAreas();
         for (int i = 1; i < lidas.size(); ++i)

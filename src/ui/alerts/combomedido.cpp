@@ -4,11 +4,17 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QStandardItemModel>
+#include <QThread>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int kLongaDemais = 1000;  // entries measured on a worker from here on
+}
 
 int listaCombo::larguraTexto(const QFont& fonte) const
 {
@@ -63,28 +69,72 @@ void comboMedido::preencher(const listaCombo& lista, const QString& prefixo)
     modelo->invisibleRootItem()->appendRows(itens);
     if (comIcone || count() == 0 || minimumContentsLength() > 0 || !placeholderText().isEmpty())
         return;
-    m_largura = std::max(largura, lista.larguraTexto(font()));
+    const int pronta = lista.larguraPronta(font());
+    if (pronta >= 0 || lista.entradas.size() < kLongaDemais) {
+        fixar(std::max(largura, lista.larguraTexto(font())));
+        return;
+    }
+    // Thousands of texts: measured on a worker with their own copies, the width taken when it
+    // comes back unless the entries or the font changed meanwhile.
+    QStringList textos;
+    textos.reserve(lista.entradas.size());
+    for (const auto& e : lista.entradas)
+        textos << e.first;
+    const QFont fonte = font();
+    auto resultado = std::make_shared<int>(0);
+    QThread* linha = QThread::create([textos, fonte, resultado] {
+        const QFontMetrics fmLinha(fonte);
+        int maior = 0;
+        for (const QString& t : textos)
+            maior = std::max(maior, fmLinha.boundingRect(t).width());
+        *resultado = maior;
+    });
+    m_largura = kMedindo;
+    m_largura0 = largura;
+    m_fonte = fonte;
+    const quint64 geracao = m_geracao;
+    connect(linha, &QThread::finished, this, [this, geracao, fonte, resultado, largura] {
+        if (geracao == m_geracao && m_largura == kMedindo && font() == fonte)
+            fixar(std::max(largura, *resultado));
+    });
+    connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+    linha->start();
+}
+
+void comboMedido::fixar(int largura)
+{
+    m_largura = largura;
     m_fonte = font();
     updateGeometry();
 }
 
 // As a plain combo sized to its contents: the widest text, the font's height, the style's frame.
-QSize comboMedido::sizeHint() const
+QSize comboMedido::tamanho(int largura) const
 {
-    if (m_largura < 0 || sizeAdjustPolicy() != QComboBox::AdjustToContents || font() != m_fonte)
-        return QComboBox::sizeHint();
-    QSize sh(m_largura, qMax(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2);
+    QSize sh(largura, qMax(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2);
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, sh, this);
 }
 
+QSize comboMedido::sizeHint() const
+{
+    if (m_largura == kMedindo && font() == m_fonte && sizeAdjustPolicy() == QComboBox::AdjustToContents)
+        return tamanho(m_largura0);  // for the moment the measure takes
+    if (m_largura < 0 || sizeAdjustPolicy() != QComboBox::AdjustToContents || font() != m_fonte)
+        return QComboBox::sizeHint();
+    return tamanho(m_largura);
+}
+
 QSize comboMedido::minimumSizeHint() const
 {
-    if (!m_minimo.isValid())
-        m_minimo = m_largura < 0 || sizeAdjustPolicy() != QComboBox::AdjustToContents || font() != m_fonte
-                       ? QComboBox::minimumSizeHint()
-                       : sizeHint();
+    if (m_minimo.isValid())
+        return m_minimo;
+    if (m_largura == kMedindo && font() == m_fonte)
+        return sizeHint();  // not kept: the measure decides
+    m_minimo = m_largura < 0 || sizeAdjustPolicy() != QComboBox::AdjustToContents || font() != m_fonte
+                   ? QComboBox::minimumSizeHint()
+                   : sizeHint();
     return m_minimo;
 }
 
