@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QValidator>
 #include <QSignalSpy>
@@ -36,6 +38,7 @@
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"
 #include "store/dadospontoreferencia.h"
+#include "ui/alerts/combomedido.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/frmcadevento.h"
 #include "ui/alerts/leitorveiculosalerta.h"
@@ -189,6 +192,20 @@ QString recompor(cliConf& c, int tipoLinha, const QString& texto, QStringList* f
     }
     const QList<textoAlerta::minimo> minimos = {{515, 120, "cento e vinte"}, {528, 5, "cinco"}};
     return tipoLinha == 0 ? textoAlerta::condicao(ls, g) : textoAlerta::acao(ls, minimos, falhas, g);
+}
+
+
+// A plain combo sized to its contents, filled one entry at a time: what the rows' combos must
+// look like however they are filled.
+std::unique_ptr<QComboBox> comboSimples(const QComboBox* modelo)
+{
+    auto c = std::make_unique<QComboBox>();
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setFont(modelo->font());
+    for (int i = 0; i < modelo->count(); ++i)
+        c->addItem(modelo->itemText(i), modelo->itemData(i));
+    c->setCurrentIndex(modelo->currentIndex());
+    return c;
 }
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
@@ -510,6 +527,113 @@ private slots:
         QCOMPARE(!l->cboValor->isHidden(), !valores.isEmpty());
         QCOMPARE(l->valorVisivel(), campo);
         QVERIFY(l->cboQuarto->isHidden());
+    }
+
+    // A combo given its entries' widest text is as wide as a plain one filled an entry at a
+    // time, before and after any later change of its entries or font.
+    void comboMedidoComoSimples_data()
+    {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QStringList>("lista");
+        QTest::newRow("vazio") << QStringList() << QStringList();
+        QTest::newRow("só a lista") << QStringList() << QStringList{"a", "Pátio central", "Zona, norte"};
+        QTest::newRow("entrada anterior mais larga")
+            << QStringList{"Uma entrada bem mais larga que todas as outras"} << QStringList{"a", "b"};
+        QTest::newRow("lista mais larga") << QStringList{"x"} << QStringList{"WWWWWWWWWWWWWWWWWWWWWW", "ii"};
+        QStringList longa;  // measured on a worker
+        for (int i = 0; i < 3000; ++i)
+            longa << QStringLiteral("Área %1%2").arg(i).arg(QString(i % 41, QLatin1Char('m')));
+        QTest::newRow("lista longa") << QStringList{"x"} << longa;
+    }
+    void comboMedidoComoSimples()
+    {
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, lista);
+        // Both go through the same steps; the plain one gets the list an entry at a time.
+        comboMedido c(nullptr);
+        QComboBox simples;
+        simples.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const auto iguais = [&] {
+            QCOMPARE(textos(&c), textos(&simples));
+            QCOMPARE(c.sizeHint(), simples.sizeHint());
+            QCOMPARE(c.minimumSizeHint(), simples.minimumSizeHint());
+        };
+        for (const QString& t : antes) {
+            c.addItem(t, t);
+            simples.addItem(t, t);
+        }
+        if (!antes.isEmpty())
+            iguais();  // the minimum now kept, as a plain combo keeps it
+        listaCombo l;
+        for (int i = 0; i < lista.size(); ++i) {
+            l.entradas.append({lista.at(i), i});
+            simples.addItem(lista.at(i), QStringLiteral("r,%1").arg(i));
+        }
+        c.preencher(l, QStringLiteral("r,"));
+        QTRY_VERIFY(!c.medindo());
+        for (int i = 0; i < lista.size(); ++i)
+            QCOMPARE(c.itemData(antes.size() + i).toString(), QStringLiteral("r,%1").arg(i));
+        iguais();
+        for (QComboBox* x : {static_cast<QComboBox*>(&c), &simples})
+            x->addItem(QStringLiteral("Depois, a mais larga de todas as entradas da lista"));
+        iguais();
+        c.removeItem(c.count() - 1);
+        simples.removeItem(simples.count() - 1);
+        iguais();
+        QFont f = c.font();
+        f.setPointSize(f.pointSize() + 6);
+        c.preencher(l);
+        QTRY_VERIFY(!c.medindo());
+        for (const auto& e : l.entradas)
+            simples.addItem(e.first, e.second);
+        c.setFont(f);
+        simples.setFont(f);
+        iguais();
+        std::unique_ptr<QStyle> estilo1(QStyleFactory::create(QStringLiteral("Fusion")));
+        std::unique_ptr<QStyle> estilo2(QStyleFactory::create(QStringLiteral("Fusion")));
+        c.setStyle(estilo1.get());
+        simples.setStyle(estilo2.get());
+        iguais();
+    }
+
+    // An alert with central-area and reference-point conditions among 1,500 areas, edited:
+    // each row offers the areas in the store's order, as wide as a plain combo, on the stored
+    // area, and the alert is composed again as it was.
+    void edicaoComMuitasAreas()
+    {
+        sessaoTeste s;
+        catalogo(s.conf);
+        s.conf.perm_visualizacao = ~0ull;
+        for (int a = 0; a < 1500; ++a)
+            s.conf.insArea(100 + a, QStringLiteral("Área %1%2").arg(a).arg(QString(a % 37, QLatin1Char('m'))), 4,
+                           QString(), QString(), 0, 0);
+        const QString condicao = QStringLiteral("14 O 1 35 r Zona,^norte,11 36 P 4,Doca,^4 35 R Área^250%1,350")
+                                     .arg(QString(250 % 37, QLatin1Char('m')));
+        s.conf.insEvento(1, condicao, QStringLiteral("1 I 1"), QStringLiteral("teste"), 1, QString());
+        frmCadEvento f(nullptr, &s.conf);
+        f.getAssociacaoEventoVeiculoOk(0);
+        QTRY_VERIFY(f.isVisible() && !f.carregandoLista());
+        f.lstEventos->setCurrentRow(0);
+        f.btnEditar->click();
+        const QList<sFrameEventoItemAbstract*> linhas = f.linhasEvento();
+        QCOMPARE(linhas.size(), 4);
+        for (int i : {1, 3})
+            QTRY_VERIFY(!static_cast<comboMedido*>(linhas.at(i)->cboOperador)->medindo());
+        QStringList areas;
+        const QList<QStringList> lidas = s.conf.getAreas();
+        for (int i = 1; i < lidas.size(); ++i)
+            areas << lidas.at(i).value(1);
+        for (int i : {1, 3}) {
+            QCOMPARE(textos(linhas.at(i)->cboOperador), areas);
+            QCOMPARE(linhas.at(i)->cboOperador->itemData(0).toString(), QStringLiteral("r,") + lidas.at(1).value(0));
+            QCOMPARE(linhas.at(i)->cboOperador->sizeHint(), comboSimples(linhas.at(i)->cboOperador)->sizeHint());
+        }
+        QCOMPARE(linhas.at(1)->textoOperador(), QStringLiteral("Zona, norte"));
+        QCOMPARE(linhas.at(3)->dadoOperador(), QStringLiteral("r,350"));
+        QCOMPARE(linhas.at(2)->textoOperador(), QStringLiteral("Doca, 4"));
+        QCOMPARE(linhas.at(2)->cboOperador->sizeHint(), comboSimples(linhas.at(2)->cboOperador)->sizeHint());
+        QCOMPARE(f.montarDescricaoEvento(), condicao);
+        f.btnExcluir->click();  // "Cancelar"
     }
 
     void validadoresEFuso()

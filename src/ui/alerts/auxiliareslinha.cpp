@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "ui/alerts/combomedido.h"
+
 namespace auxiliaresLinha {
 
 QString comEspacos(QString s) { return s.replace(QLatin1Char('^'), QLatin1Char(' ')); }
@@ -32,9 +34,7 @@ void selecionar(QComboBox* c, int i)
 
 QComboBox* novoCombo(QWidget* pai)
 {
-    auto* c = new QComboBox(pai);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
+    return new comboMedido(pai);
 }
 
 QPushButton* novoBotao(const QString& texto, QWidget* pai)

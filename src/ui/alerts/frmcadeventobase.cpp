@@ -27,6 +27,7 @@
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"
+#include "ui/alerts/combomedido.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/leitorveiculosalerta.h"
@@ -465,6 +466,8 @@ sFrameEventoItemAbstract* frmCadEventoBase::novaLinha(QVBoxLayout* painel, int t
                                                       const QVector<int>& permitidas)
 {
     sFrameEventoItemAbstract* linha = criarLinha(painel->parentWidget(), tipoLinha);
+    if (linha->linhaDeCondicao(tipoLinha))
+        linha->usarAreas(m_areas);
     if (!permitidas.isEmpty()) {
         // The fixed entries ("Nenhuma", "Todos os sensores") stay.
         catalogo.erase(std::remove_if(catalogo.begin(), catalogo.end(),
@@ -495,14 +498,19 @@ QList<sFrameEventoItemAbstract*> frmCadEventoBase::linhasAcao() const { return l
 QList<QStringList> frmCadEventoBase::catalogoCondicao()
 {
     QList<QStringList> itens;
+    m_areas.reset();
     for (const char* l = politica.letrasCondicao; *l; ++l) {
         const uint8_t letra = static_cast<uint8_t>(*l);
         if (politica.catalogoFixo) {
             itens += conf->getAtuadores(letra, politica.mascara);
             continue;
         }
-        if (letra == 'r' && conf->getAreas().size() <= 1)
-            continue;
+        if (letra == 'r') {
+            // The rows offer the areas read here: the table is read once.
+            m_areas = sFrameEventoItemAbstract::lerAreas(conf);
+            if (m_areas->entradas.isEmpty())
+                continue;
+        }
         if (letra == 'p' && !conf->existePontosReferenciaEmb())
             continue;
         const QList<QStringList> entradas = conf->getAtuadores(letra, politica.mascara);

@@ -37,6 +37,7 @@ class QTimer;
 class QVBoxLayout;
 class cliConf;
 class EmbarqueAguarde;
+class listaCombo;
 class esperaResposta;
 struct familiaAlerta;
 class leitorVeiculosAlerta;
@@ -146,6 +147,10 @@ private slots:
     void veiDentro2fora();
     void veiFora2dentro();
     void associarEvento_veiculos();
+
+protected:
+    // The central areas read with the last condition catalogue; its rows offer them.
+    std::shared_ptr<const listaCombo> m_areas;
 
 private:
     enum class estado { vista, novo, edicao };

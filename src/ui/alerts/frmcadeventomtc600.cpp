@@ -1,6 +1,7 @@
 #include "ui/alerts/frmcadeventomtc600.h"
 
 #include "core/cliconf.h"
+#include "ui/alerts/combomedido.h"
 #include "ui/alerts/sframeeventoitemavd.h"
 
 namespace {
@@ -63,7 +64,8 @@ QList<QStringList> frmCadEventoMTC600::catalogoCondicao()
     for (char letra : {'E', 'S', 'O', '<', 'I', 'c'})
         ler(letra, kAvd);
     ler('F', kAvdEClassico);
-    if (conf->getAreas().size() > 1)
+    m_areas = sFrameEventoItemAbstract::lerAreas(conf);
+    if (!m_areas->entradas.isEmpty())
         ler('r', kAvd);
     if (conf->getPontosReferenciaEmbarcadosAvd().size() > 1)
         ler('p', kAvdEClassico);

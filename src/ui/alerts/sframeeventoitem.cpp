@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QStandardItemModel>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
+#include "ui/alerts/combomedido.h"
 
 using namespace auxiliaresLinha;
 
@@ -110,32 +110,19 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
         edtValor->setValidator(m_validadorInteiro);
         break;
     case 'r': {
-        const QList<QStringList> areas = conf->getAreas();
-        // Thousands of areas: put in with one insertion, not a model signal and a new size each.
-        QList<QStandardItem*> itens;
-        itens.reserve(areas.size());
-        for (int i = 1; i < areas.size(); ++i) {
-            auto* item = new QStandardItem(areas[i].value(1));
-            item->setData(QStringLiteral("r,") + areas[i].value(0), Qt::UserRole);
-            itens << item;
-        }
-        if (auto* modelo = qobject_cast<QStandardItemModel*>(cboOperador->model()))
-            modelo->invisibleRootItem()->appendRows(itens);
-        else
-            for (QStandardItem* item : qAsConst(itens)) {
-                cboOperador->addItem(item->text(), item->data(Qt::UserRole));
-                delete item;
-            }
+        preencherAreas(QStringLiteral("r,"));
         dentroFora("r", "R");
         break;
     }
     case 'p': {
         SLOG(LOG_ES, "popula combo com pontos embarcados");
         const QList<QStringList> pontos = conf->getPontosReferenciaEmb();
+        listaCombo lista;
         for (int i = 1; i < pontos.size(); ++i) {
             if (pontos[i].value(11).toInt() != 0)
-                cboOperador->addItem(pontos[i].value(2), QStringLiteral("p,") + pontos[i].value(1));
+                lista.entradas.append({pontos[i].value(2), pontos[i].value(1)});
         }
+        preencherOperador(lista, QStringLiteral("p,"));
         dentroFora("p", "P");
         break;
     }

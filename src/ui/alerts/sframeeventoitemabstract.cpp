@@ -11,6 +11,7 @@
 #include "core/cliconf.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
+#include "ui/alerts/combomedido.h"
 
 using namespace auxiliaresLinha;
 
@@ -37,6 +38,33 @@ void sFrameEventoItemAbstract::adicionarItens(const QList<QStringList>& catalogo
         if (!excluidos.contains(l.value(0).toInt()))
             cboEvento->addItem(l.value(1), l.value(0));
     }
+}
+
+std::shared_ptr<const listaCombo> sFrameEventoItemAbstract::lerAreas(cliConf* conf)
+{
+    auto lista = std::make_shared<listaCombo>();
+    const QList<QStringList> areas = conf->getAreas();
+    lista->entradas.reserve(areas.size());
+    for (int i = 1; i < areas.size(); ++i)
+        lista->entradas.append({areas[i].value(1), areas[i].value(0)});
+    return lista;
+}
+
+void sFrameEventoItemAbstract::preencherAreas(const QString& prefixo)
+{
+    if (!m_areas)
+        m_areas = lerAreas(conf);
+    preencherOperador(*m_areas, prefixo);
+}
+
+void sFrameEventoItemAbstract::preencherOperador(const listaCombo& lista, const QString& prefixo)
+{
+    if (auto* c = qobject_cast<comboMedido*>(cboOperador)) {
+        c->preencher(lista, prefixo);
+        return;
+    }
+    for (const auto& e : lista.entradas)
+        cboOperador->addItem(e.first, prefixo + e.second.toString());
 }
 
 void sFrameEventoItemAbstract::emitirRemover()

@@ -22,8 +22,10 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 
 class QComboBox;
+class listaCombo;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -46,6 +48,10 @@ public:
     void setTimeZone(const QString& fuso) { m_fuso = fuso; }
     QString getTimeZone() const { return m_fuso; }
     static bool linhaDeCondicao(int tipoLinha) { return tipoLinha >= 0 && tipoLinha <= 6 && tipoLinha % 2 == 0; }
+    // The central areas (text the name, data the id) read once by the owner with the row's
+    // catalogue; without them the row reads the store itself.
+    static std::shared_ptr<const listaCombo> lerAreas(cliConf* conf);
+    void usarAreas(std::shared_ptr<const listaCombo> areas) { m_areas = std::move(areas); }
     static bool linhaDeAcao(int tipoLinha) { return tipoLinha == 8 || (tipoLinha > 0 && tipoLinha <= 7 && tipoLinha % 2 == 1); }
 
     // What an owner reads back.
@@ -94,8 +100,14 @@ protected:
     // state words. An action row's sensor entry (letter E, or the data 0) reads as code 0.
     dadosAtuador entradaDeAlerta(int index, QString& desliga, QString& liga);
 
+    // The areas into the operator combo, each entry's data `prefixo` and the area's id.
+    void preencherAreas(const QString& prefixo);
+    // Entries into the operator combo in one insertion, their widest text measured once.
+    void preencherOperador(const listaCombo& lista, const QString& prefixo);
+
     cliConf* conf;
     QHBoxLayout* layout = nullptr;
+    std::shared_ptr<const listaCombo> m_areas;
     QString tipo;
     int tipoLinha;
     QString m_fuso;

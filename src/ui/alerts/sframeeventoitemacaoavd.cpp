@@ -9,6 +9,7 @@
 #include "base/sdebug.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
+#include "ui/alerts/combomedido.h"
 
 using namespace auxiliaresLinha;
 
@@ -141,16 +142,18 @@ void sFrameEventoItemAcaoAvd::prepararLetra(char letra, int codigo, const estado
         break;
     }
     case 'r': {
-        const QList<QStringList> areas = conf->getAreas();
-        for (int i = 1; i < areas.size(); ++i)
-            cboOperador->addItem(areas[i].value(1), areas[i].value(0));
+        preencherAreas(QString());
         dentroFora("r", "R");
         break;
     }
     case 'p':
         SLOG(LOG_ES, "popula combo com pontos embarcados");
-        for (const QStringList& p : conf->getPontosReferenciaEmbarcadosAvd())
-            cboOperador->addItem(p.value(1), p.value(0));
+        {
+            listaCombo lista;
+            for (const QStringList& p : conf->getPontosReferenciaEmbarcadosAvd())
+                lista.entradas.append({p.value(1), p.value(0)});
+            preencherOperador(lista, QString());
+        }
         dentroFora("p", "P");
         break;
     case 'y':
