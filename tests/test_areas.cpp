@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -684,6 +686,64 @@ private slots:
         QCOMPARE(m.textosDeTodas(0).size(), 7);
         m.tirarFiltro();
         QCOMPARE(m.rowCount(), logins.size());
+    }
+
+    // The columns are measured one per turn, to the widths the whole table sized at once gives;
+    // a load started again meanwhile stops the older measuring.
+    void onlineLargurasUmaColunaPorTurno()
+    {
+        struct medidor : QStyledItemDelegate {
+            const int* voltas = nullptr;
+            QMap<int, QSet<int>> turnos;  // column -> turns it was measured in
+            std::function<void(int)> aoMedir;
+            QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+            {
+                const_cast<medidor*>(this)->turnos[i.column()].insert(*voltas);
+                aoMedir(i.column());
+                return QStyledItemDelegate::sizeHint(o, i);
+            }
+        };
+        FrmCadAreaOnline* o = online();
+        QTableView* t = o->listaAreas;
+        const int minimas[] = {0, 330, 80, 100, 150, 0};
+        const auto larguras = [t] {
+            QList<int> l;
+            for (int c = 0; c <= FrmCadAreaOnline::colData; ++c)
+                l << t->columnWidth(c);
+            return l;
+        };
+        QAbstractItemDelegate* original = t->itemDelegate();
+        for (const bool recomecar : {false, true}) {
+            int voltas = 0;
+            QTimer relogio;
+            connect(&relogio, &QTimer::timeout, [&] { ++voltas; });
+            relogio.start(0);
+            medidor m;
+            m.voltas = &voltas;
+            t->setItemDelegate(&m);
+            bool recomecou = false;
+            m.aoMedir = [&](int coluna) {
+                if (recomecar && !recomecou && coluna == FrmCadAreaOnline::colTipo) {
+                    recomecou = true;
+                    QTimer::singleShot(0, o, [o] { o->exibir(); });
+                }
+            };
+            QVERIFY(carregarOnline());
+            t->setItemDelegate(original);
+            QCOMPARE(o->modelo->rowCount(), 47);
+            QCOMPARE(recomecou, recomecar);
+            QSet<int> turnos;
+            for (int c = 0; c <= FrmCadAreaOnline::colData; ++c) {
+                QCOMPARE(m.turnos.value(c).size(), recomecar && c <= FrmCadAreaOnline::colTipo ? 2 : 1);
+                turnos += m.turnos.value(c);
+            }
+            QCOMPARE(turnos.size(), recomecar ? 9 : 6);
+            const QList<int> obtidas = larguras();
+            t->resizeColumnsToContents();
+            for (int c = FrmCadAreaOnline::colNome; c <= FrmCadAreaOnline::colRegra; ++c)
+                t->setColumnWidth(c, qMax(t->columnWidth(c), minimas[c]));
+            QCOMPARE(obtidas, larguras());
+        }
     }
 
     void onlineCarregaAsTresListas()

@@ -242,11 +242,26 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
         [this] { circularesProntas(); });
 }
 
-void FrmCadAreaOnline::circularesProntas()
+// Every kind is in: each column as wide as its texts, never narrower than its default.
+// Measuring a column reads up to a thousand rows, so one column is measured per turn, as
+// resizeColumnsToContents() measures them; the widths are then set in one step.
+void FrmCadAreaOnline::circularesProntas() { medirColuna(colLogin, cargaLinhas, {}); }
+
+void FrmCadAreaOnline::medirColuna(int coluna, int carga, QVector<int> medidas)
 {
-    // Every kind is in: each column as wide as its texts, never narrower than its default.
+    if (carga != cargaLinhas)
+        return;
+    QHeaderView* cabecalho = listaAreas->horizontalHeader();
+    if (coluna <= colData) {
+        const int conteudo = qMax(static_cast<const QAbstractItemView*>(listaAreas)->sizeHintForColumn(coluna),
+                                  cabecalho->sectionSizeHint(coluna));
+        medidas << qBound(cabecalho->minimumSectionSize(), conteudo, cabecalho->maximumSectionSize());
+        QTimer::singleShot(0, this, [this, coluna, carga, medidas] { medirColuna(coluna + 1, carga, medidas); });
+        return;
+    }
+    for (int c = colLogin; c <= colData; ++c)
+        listaAreas->setColumnWidth(c, medidas.at(c));
     const int larguras[] = {330, 80, 100, 150};
-    listaAreas->resizeColumnsToContents();
     for (int c = colNome; c <= colRegra; ++c)
         listaAreas->setColumnWidth(c, qMax(listaAreas->columnWidth(c), larguras[c - colNome]));
     fimCarga();

@@ -113,6 +113,7 @@ private:
     void montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
                       const std::function<void()>& depois);
     void circularesProntas();
+    void medirColuna(int coluna, int carga, QVector<int> medidas);
     int cargaLinhas = 0;  // a new load drops the rows of an older one
     void fimCarga();
     void fecharAguarde();
