@@ -1099,17 +1099,19 @@ int main(int argc, char** argv)
         }
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
-    // The grid and the docked map of a main window logged in to the same service: the
-    // operator's all-day actions on them, logoff and a second login. Keep it last: the
+    // The grid and the docked map of a main window logged in to a service of the same fleet in
+    // a thread of its own (so the stalls are the window's, not the service building answers):
+    // the operator's all-day actions on them, logoff and a second login. Keep it last: the
     // window's session hub takes over the in-memory store's connection.
     {
+        const servicoAParte servico(frotaDeBench(VEICULOS, OCORRENCIAS));
         QTemporaryDir pastaConfig;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pastaConfig.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pastaConfig.path());
         {
             QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"), QStringLiteral("nelvi"));
             s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-            s.setValue(QStringLiteral("janConfig/porta"), sim.porta());
+            s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
         }
         cliConf confJanela;
         confJanela.setApresentador(std::make_unique<apresentadorJanela>());

@@ -15,32 +15,46 @@ struct medidaLogin {
     double travamento = 0;  // longest stall over the same span, ms
 };
 
+// The simulator in a thread of its own for as long as this lives.
+class servicoAParte
+{
+public:
+    explicit servicoAParte(const simConfig& cfg) : servico(new simServidor(cfg))
+    {
+        servico->moveToThread(&hilo);
+        hilo.start();
+        QMetaObject::invokeMethod(
+            servico, [this] { servico->escutar(0), m_porta = servico->porta(); }, Qt::BlockingQueuedConnection);
+    }
+    ~servicoAParte()
+    {
+        QMetaObject::invokeMethod(servico, [s = servico] { delete s; }, Qt::BlockingQueuedConnection);
+        hilo.quit();
+        hilo.wait();
+    }
+    quint16 porta() const { return m_porta; }
+
+private:
+    QThread hilo;
+    simServidor* servico;
+    quint16 m_porta = 0;
+};
+
 inline medidaLogin loginComServicoAParte(const simConfig& cfg)
 {
-    QThread hilo;
-    auto* servico = new simServidor(cfg);
-    servico->moveToThread(&hilo);
-    hilo.start();
-    quint16 porta = 0;
-    QMetaObject::invokeMethod(
-        servico, [&] { servico->escutar(0), porta = servico->porta(); }, Qt::BlockingQueuedConnection);
+    servicoAParte servico(cfg);
     medidaLogin m;
-    {
-        clienteHeadless cliente(porta);
-        vigiaTravamento vigia;
-        QElapsedTimer relogio;
-        QObject::connect(cliente.cmds, &comandos::loginAceito, [&] {
-            relogio.start();
-            vigia.iniciar();
-        });
-        QObject::connect(cliente.cmds, &comandos::iniciarSegundaConexao, [&] {
-            m.travamento = vigia.parar();
-            m.cadeia = ms(relogio);
-        });
-        m.ok = cliente.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000);
-    }
-    QMetaObject::invokeMethod(servico, [servico] { delete servico; }, Qt::BlockingQueuedConnection);
-    hilo.quit();
-    hilo.wait();
+    clienteHeadless cliente(servico.porta());
+    vigiaTravamento vigia;
+    QElapsedTimer relogio;
+    QObject::connect(cliente.cmds, &comandos::loginAceito, [&] {
+        relogio.start();
+        vigia.iniciar();
+    });
+    QObject::connect(cliente.cmds, &comandos::iniciarSegundaConexao, [&] {
+        m.travamento = vigia.parar();
+        m.cadeia = ms(relogio);
+    });
+    m.ok = cliente.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000);
     return m;
 }
