@@ -23,6 +23,7 @@
 #include "consultasteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
+#include "store/dadosveiculo.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
 #include "listaperdida.h"
@@ -353,6 +354,43 @@ private slots:
         if (m_j && QTest::currentTestFailed())
             m_j->mostrarCaixas();
         m_j.reset();
+    }
+
+    // On a fleet of several slices the TMCD vehicles come between turns, as the store lists them
+    // (by id); until then the chooser and the embark buttons are off. A window closed while its
+    // read is under way is left alone.
+    void janelaVeiculosEmFatias()
+    {
+        QVERIFY(m_j->entrar());
+        cliConf* conf = m_j->conf.get();
+        conf->openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1500; ++id) {
+            const QString placa = QStringLiteral("T%1").arg((id * 7919) % 1500, 4, 10, QLatin1Char('0'));
+            conf->insVeiculo(dadosVeiculo(300000 + id, 1, placa, QString(), QString(), QString(), 0, 0,
+                                          uint8_t(id % 3 ? 0 : 238), uint8_t(id % 5 ? 0 : 238), 0, 0, 0, 0, 0, 0, 0,
+                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(),
+                                          QString(), QString(), QString(), QString(), QString(), 3, 0,
+                                          uint8_t(id % 7 ? 41 : 24), 0, 0, QString(), 0, 0));
+        }
+        conf->commitSqliteTransaction();
+        QStringList esperadas{QStringLiteral("Selecione...=")};
+        for (const QStringList& v : conf->getVeiculosTMCD())
+            esperadas << v.value(2) + QLatin1Char('=') + v.value(0);
+        QVERIFY(esperadas.size() > 400);
+        delete new frmCadLayoutMacro(nullptr, conf);  // its read dropped mid-way
+        auto* f = m_j->janela->findChild<frmCadLayoutMacro*>();
+        f->show();
+        auto* combo = filho<QComboBox>(f, "cboVeiculos");
+        QCOMPARE(combo->count(), 1);
+        for (const char* w : {"cboVeiculos", "btnEmbarcar", "btnDesembarcar"})
+            QVERIFY2(!filho<QWidget>(f, w)->isEnabled(), w);
+        QTRY_VERIFY(combo->isEnabled());
+        QStringList lidas;
+        for (int i = 0; i < combo->count(); ++i)
+            lidas << combo->itemText(i) + QLatin1Char('=') + combo->itemData(i).toString();
+        QCOMPARE(lidas, esperadas);
+        QVERIFY(filho<QPushButton>(f, "btnEmbarcar")->isEnabled() && filho<QPushButton>(f, "btnDesembarcar")->isEnabled());
+        f->reject();
     }
 
     // A refused list gives the window back at once; a list that never comes, after the

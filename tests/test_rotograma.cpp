@@ -24,6 +24,7 @@
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "janelasim.h"
+#include "ocioso.h"
 #include "core/cliconf.h"
 #include "core/rotograma.h"
 #include "dispatch/comandos.h"
@@ -472,6 +473,29 @@ private slots:
         QCOMPARE(lista->count(), 0);
         filho<QPushButton>(w, "btnLimpar")->click();
         QCOMPARE(lista->currentRow(), 0);
+        w->close();
+    }
+
+    // The store's points and areas are read a kind per turn once the circles arrive, and the
+    // load goes on after the last; a window closed meanwhile asks nothing more (requests go
+    // out in order, so one asked after the close would come before the next load's first).
+    void janelaInfosEmTurnos()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        j.sim->roteiroSilenciar(394);  // the load waits at its first step
+        const int antes = j.pedidos().size();
+        for (const bool fechar : {true, false}) {
+            w->exibir();
+            QTRY_VERIFY(j.pedidos().count(394) == (fechar ? 1 : 2));
+            w->getAreaCircularOk(j.conf->novoComando(411, QVariant(), w));
+            if (fechar)
+                w->close();
+        }
+        QTRY_VERIFY(j.pedidos().contains(414));
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCOMPARE(j.pedidos().mid(antes), (QList<int>{394, 394, 414}));
         w->close();
     }
 

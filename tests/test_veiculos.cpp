@@ -33,6 +33,7 @@
 #include "ui/drivers/frmconfigurariconeveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/drivingtime/frmupdatesponto.h"
+#include "ui/macros/frmcadlayoutmacrotd50.h"
 #include "ui/onboard/frmcadgrupoareasavd.h"
 #include "ui/onboard/frmembarquerota.h"
 #include "ui/onboard/frmlayoutponto.h"
@@ -160,6 +161,14 @@ const QList<janelaComFrota>& janelasComFrota()
          },
          "cmbVeiculos", {"btnEmbarcar", "btnDesembarcar"},
          [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8 || m == 13 || m == 22; }, nullptr, {}},
+        {"layoutMacroTd50",
+         [](cliConf* c) {
+             auto* j = new frmCadLayoutMacroTd50(nullptr, c);
+             j->show();
+             return static_cast<QWidget*>(j);
+         },
+         "cmbVeiculos", {}, [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8 || m == 13 || m == 22; },
+         nullptr, {}},
         {"grupoAreasAvd",
          [](cliConf* c) {
              auto* j = new frmCadGrupoAreasAVD(nullptr, c);

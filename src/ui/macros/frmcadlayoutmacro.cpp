@@ -13,6 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
+#include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -74,6 +77,8 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(p
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     m_aguardo = new esperaResposta(this, conf);
+    leitor = new leitorFrota(this, conf);
+    connect(leitor, &leitorFrota::pronto, this, &frmCadLayoutMacro::aplicarVeiculos);
     setWindowTitle(tr("Cadastro de Layout de Macro TMCD"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -197,9 +202,23 @@ void frmCadLayoutMacro::limpar()
     ledtNomeLayout->clear();
     cboVeiculos->clear();
     cboVeiculos->addItem(tr("Selecione..."));
-    for (const QStringList& v : conf->getVeiculosTMCD())
-        cboVeiculos->addItem(v.value(2), v.value(0));
+    for (QWidget* w : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
+        w->setEnabled(false);
     tabMacros->setEnabled(false);
+    leitor->ler(false);
+}
+
+// The TMCD terminals (code 238 on either serial port) outside class 24, in the store's order,
+// each id as text.
+void frmCadLayoutMacro::aplicarVeiculos()
+{
+    comboVeiculos::entradas itens;
+    for (const dadosVeiculo& v : leitor->tomar())
+        if ((v.getVeiserial0() == 238 || v.getVeiserial1() == 238) && v.getVeiEquipClasse() != 24)
+            itens << qMakePair(v.getVeiplaca(), QVariant(QString::number(v.getVeioid())));
+    comboVeiculos::encher(cboVeiculos, tr("Selecione..."), itens);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
+        w->setEnabled(true);
 }
 
 void frmCadLayoutMacro::esvaziarSessao()

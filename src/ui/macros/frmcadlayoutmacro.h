@@ -18,6 +18,7 @@ class QTabWidget;
 class QLabel;
 class cliConf;
 class esperaResposta;
+class leitorFrota;
 
 // One keypad place: its label (the macro's name, or "M1" to "M4" when empty) and macro text.
 // A press of any mouse button opens the macro editor on it.
@@ -82,10 +83,12 @@ private:
     bool meu(uint16_t ticket) const;
     bool perguntar(const QString& texto);
     void esvaziarLugares();
+    void aplicarVeiculos();
 
     const QString className = QStringLiteral("frmCadLayoutMacro");
     cliConf* conf;
     esperaResposta* m_aguardo = nullptr;  // the list's bound
+    leitorFrota* leitor = nullptr;  // the TMCD vehicles, in the store's own (id) order
     QPushButton* btnFechar = nullptr;
     QPushButton* btnSalvar = nullptr;
     QPushButton* btnAdicionar = nullptr;

@@ -14,6 +14,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutmacrotd50.h"
 
 namespace {
@@ -108,11 +109,11 @@ void frmCadLayoutMacroTd50::limparTela()
     ui->ledtAtalho->clear();
     ui->cmbProximaMacro->clear();
     preencherProximaMacro();
-    ui->cmbVeiculos->clear();
-    ui->cmbVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo& v : conf->getVeiculosTd50())
-        if (!excluida(v.getVeiEquipClasseNova()))
-            ui->cmbVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+    // Read again at each clearing, as a fleet change shows; off until the read is over.
+    comboVeiculos::de(ui->cmbVeiculos, conf)->carregar(tr("Selecione..."), [](const dadosVeiculo& v) {
+        const uint8_t m = v.getVeiEquipModelo();
+        return (m == 1 || m == 8 || m == 13 || m == 22) && !excluida(v.getVeiEquipClasseNova());
+    });
     ui->txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
     ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
     ui->lblNomeMacroAtual->clear();

@@ -5,6 +5,8 @@
 #include <QRegExpValidator>
 #include <QTimer>
 #include <QToolBox>
+#include <functional>
+#include <iterator>
 
 #include "core/cliconf.h"
 #include "core/stcomando.h"
@@ -81,6 +83,7 @@ void frmRotogramaFalado::updateDadosDeRotograma()
 
 void frmRotogramaFalado::proximoPasso(uint16_t codigo)
 {
+    ++carga;
     espera->start();
     switch (codigo) {
     case 41: emit getPontosReferencia(this); break;
@@ -144,8 +147,7 @@ void frmRotogramaFalado::getAreaCircularOk(uint16_t ticket)
 {
     if (!carregando || !meu(ticket))
         return;
-    montarInfos();
-    proximoPasso(414);
+    montarInfos(carga, 0);
 }
 
 // Memberships of groups the answer did not carry belong to no layout: they are dropped.
@@ -162,6 +164,7 @@ void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&
 
 void frmRotogramaFalado::terminarCarga()
 {
+    ++carga;
     carregando = false;
     espera->stop();
     aguardo->terminar();
@@ -206,24 +209,44 @@ void frmRotogramaFalado::comandoRecusado(uint16_t, uint16_t nrTicket, QString)
 }
 
 // What a group may hold, from the refreshed store: only embarked points; row 0 of the
-// polygon-area table is its header.
-void frmRotogramaFalado::montarInfos()
+// polygon-area table is its header. Each kind is read in a turn of its own (thousands of
+// each make one read of all a felt stall); the load goes on after the last. A load ended or
+// started again meanwhile drops the rest.
+void frmRotogramaFalado::montarInfos(int daCarga, int passo)
 {
-    pontosInfo.clear();
-    areasInfo.clear();
-    for (const dadosAreaAvd& a : conf->getAreasAvd())
-        areasInfo.insert({QStringLiteral("AREA AVD"), a.getAreavdoid()},
-                         {a.getAreavdnome(), 4, uint8_t(a.getAreavdregra() ? 1 : 0)});
-    for (const dadosPontoReferencia& p : conf->getPontosReferencia(true, false))
-        pontosInfo.insert({QStringLiteral("PONTO"), p.getPoreoid()}, {p.getPorenome(), 4, 0});
-    for (const dadosAreaCircular& a : conf->getAreasCircular())
-        areasInfo.insert({QStringLiteral("CIRCULAR"), a.getId_area()}, {a.getNome(), 1, uint8_t(a.getRegra() ? 1 : 0)});
-    const QList<QStringList> areas = conf->getAreas();
-    for (int i = 1; i < areas.size(); ++i) {
-        const QStringList& l = areas[i];
-        areasInfo.insert({QStringLiteral("AREA"), l.value(0).toUInt()},
-                         {l.value(1), l.value(2).toUInt(), uint8_t(l.value(5).toInt() != 0 ? 1 : 0)});
-    }
+    if (!carregando || daCarga != carga)
+        return;
+    const std::function<void()> passos[] = {
+        [this] {
+            pontosInfo.clear();
+            areasInfo.clear();
+            for (const dadosAreaAvd& a : conf->getAreasAvd())
+                areasInfo.insert({QStringLiteral("AREA AVD"), a.getAreavdoid()},
+                                 {a.getAreavdnome(), 4, uint8_t(a.getAreavdregra() ? 1 : 0)});
+        },
+        [this] {
+            for (const dadosPontoReferencia& p : conf->getPontosReferencia(true, false))
+                pontosInfo.insert({QStringLiteral("PONTO"), p.getPoreoid()}, {p.getPorenome(), 4, 0});
+        },
+        [this] {
+            for (const dadosAreaCircular& a : conf->getAreasCircular())
+                areasInfo.insert({QStringLiteral("CIRCULAR"), a.getId_area()},
+                                 {a.getNome(), 1, uint8_t(a.getRegra() ? 1 : 0)});
+        },
+        [this] {
+            const QList<QStringList> areas = conf->getAreas();
+            for (int i = 1; i < areas.size(); ++i) {
+                const QStringList& l = areas[i];
+                areasInfo.insert({QStringLiteral("AREA"), l.value(0).toUInt()},
+                                 {l.value(1), l.value(2).toUInt(), uint8_t(l.value(5).toInt() != 0 ? 1 : 0)});
+            }
+        },
+    };
+    passos[passo]();
+    if (passo + 1 < int(std::size(passos)))
+        QTimer::singleShot(0, this, [this, daCarga, passo] { montarInfos(daCarga, passo + 1); });
+    else
+        proximoPasso(414);
 }
 
 // ---- layouts

@@ -110,7 +110,7 @@ private:
     void terminarCarga();
     void falhaCarga();
     bool meu(uint16_t ticket) const;
-    void montarInfos();
+    void montarInfos(int daCarga, int passo);
     void listarLayouts(uint32_t manter);
     // The group pages.
     void limparGrupos();
@@ -135,6 +135,7 @@ private:
     esperaResposta* aguardo = nullptr;  // the box's way out; the steps' bound is esperaCarga
     QTimer* espera;
     bool carregando = false;
+    int carga = 0;  // each step of a load and its end count up: an older step's turn is dropped
     bool adicionandoGrupo = false;
     MapIntStr layouts, mensagensEntrada, mensagensSaida;
     GruposRotograma grupos;
