@@ -347,12 +347,205 @@ void linha(const char* acao, const medida& m, const char* base, double tempoBase
 
 }  // namespace
 
+// The grid and the docked map of a main window logged in to a service of the same fleet in
+// a thread of its own (so the stalls are the window's, not the service building answers):
+// the operator's all-day actions on them, logoff and a second login. Keep it last: the
+// window's session hub takes over the in-memory store's connection.
+void acoesDaJanela(QApplication& app)
+{
+    const servicoAParte servico(frotaDeBench(VEICULOS, OCORRENCIAS));
+    QTemporaryDir pastaConfig;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pastaConfig.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pastaConfig.path());
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"), QStringLiteral("nelvi"));
+        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
+    }
+    cliConf confJanela;
+    confJanela.setApresentador(std::make_unique<apresentadorJanela>());
+    responderLogin();
+    frmMain janela(&confJanela, &app);
+    janela.resize(1600, 1000);
+    janela.show();
+    auto* grade = janela.findChild<tabelaMonitor*>();
+    const auto cheia = [&] {
+        return janela.getEstadoLogin() == 1 && grade && grade->linhasVisiveis() == VEICULOS
+               && !grade->ajustandoColunas();
+    };
+    if (!clienteHeadless::esperar(cheia, 600000)) {
+        std::printf("main window login failed\n");
+    } else {
+        using namespace colunaMonitor;
+        struct coluna {
+            const char* acao;
+            int id;
+        };
+        const coluna colunas[] = {{"grid sorted by plate (text)", Placa},
+                                  {"grid sorted by speed (number)", Velocidade},
+                                  {"grid sorted by position date", DataPosicao}};
+        for (const coluna& c : colunas) {
+            const medida m = melhor([&] {
+                const bool sobe = grade->horizontalHeader()->sortIndicatorSection() == c.id
+                                  && grade->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+                grade->sortByColumn(c.id, sobe ? Qt::DescendingOrder : Qt::AscendingOrder);
+                QApplication::processEvents();
+            });
+            linha(c.acao, m, "", 0);
+        }
+        grade->sortByColumn(Placa, Qt::AscendingOrder);
+        QList<QLineEdit*> filtros;
+        for (QLineEdit* e : janela.findChildren<QLineEdit*>())
+            if (e->property("INDICE").isValid())
+                filtros << e;
+        QLineEdit* filtroPlaca = filtros.value(Placa);
+        // The first four characters of a plate of the fleet, typed one by one.
+        const QString digitado = grade->texto(0, Placa).left(4);
+        if (filtroPlaca) {
+            // Each key a turn of its own, as typed: the stall is the longest key.
+            const medida m = melhor([&] {
+                filtroPlaca->clear();
+                QApplication::processEvents();
+                for (const QChar ch : digitado) {
+                    filtroPlaca->insert(QString(ch));
+                    QApplication::processEvents();
+                }
+            });
+            char nome[64];
+            std::snprintf(nome, sizeof nome, "grid column filter typed (%d keys)", int(digitado.size()));
+            linha(nome, m, "", 0);
+            const medida limpo = melhorPreparada(
+                [&] {
+                    filtroPlaca->setText(digitado);
+                    QApplication::processEvents();
+                },
+                [&] {
+                    filtroPlaca->clear();
+                    QApplication::processEvents();
+                });
+            linha("grid column filter cleared", limpo, "", 0);
+        }
+        const medida texto = melhorPreparada(
+            [&] {
+                grade->removerFiltro();
+                QApplication::processEvents();
+            },
+            [&] {
+                                                 grade->filtrar(QStringLiteral("Rua 1"));
+                                                 QApplication::processEvents();
+                                             });
+        linha("grid text filter applied", texto, "", 0);
+        const medida tudo = melhorPreparada(
+            [&] {
+                grade->filtrar(QStringLiteral("Rua 1"));
+                QApplication::processEvents();
+            },
+            [&] {
+                grade->removerFiltro();
+                QApplication::processEvents();
+            });
+        linha("grid filter off (show all)", tudo, "", 0);
+        QListWidgetItem* resumo = nullptr;
+        for (QListWidget* l : janela.findChildren<QListWidget*>())
+            if (!resumo && l->count() > 0 && l->item(0)->data(Qt::UserRole).type() == QVariant::String)
+                resumo = l->item(0);
+        if (resumo) {
+            const medida m = melhorPreparada(
+                [&] {
+                    grade->removerFiltro();
+                    QApplication::processEvents();
+                },
+                [&] {
+                    janela.eventoSelecionado(resumo);
+                    QApplication::processEvents();
+                });
+            linha("grid summary filter (alerts entry)", m, "", 0);
+            grade->removerFiltro();
+        }
+        grade->selectRow(0);
+        const medida menu = melhor([&] {
+            // The menu shown, then closed from its own loop.
+            QTimer::singleShot(0, [] {
+                if (QWidget* p = QApplication::activePopupWidget())
+                    p->close();
+            });
+            const QPoint ponto = grade->visualRect(grade->model()->index(0, Placa)).center();
+            QContextMenuEvent e(QContextMenuEvent::Mouse, ponto, grade->viewport()->mapToGlobal(ponto));
+            QApplication::sendEvent(grade->viewport(), &e);
+        });
+        linha("grid right click: function menu", menu, "", 0);
+        auto* mapa = janela.findChild<sMapa*>();
+        auto* cmds = janela.findChild<comandos*>();
+        int figuras = 0;
+        QObject::connect(cmds, &comandos::getMapaImagemOk, [&] { ++figuras; });
+        const auto comFigura = [&](const std::function<void()>& acao) {
+            return melhor([&] {
+                const int antes = figuras;
+                acao();
+                clienteHeadless::esperar([&] { return figuras > antes; }, 30000);
+                QApplication::processEvents();
+            });
+        };
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "map zoom in + out (%d icons)", VEICULOS);
+        linha(nome, comFigura([&] {
+                  mapa->zoomIn(true);
+                  mapa->zoomOut(true);
+              }),
+              "", 0);
+        linha("map pan north", comFigura([&] { mapa->deslocarN(); }), "", 0);
+        linha("map follow a vehicle (show on map)", comFigura([&] {
+                  grade->selectRow(1);
+                  grade->cmdVerMapa();
+              }),
+              "", 0);
+        const medida icones = melhor([&] {
+            mapa->actVisVeiculos->trigger();
+            QApplication::processEvents();
+            mapa->actVisVeiculos->trigger();
+            QApplication::processEvents();
+        });
+        linha("map vehicles hidden + shown", icones, "", 0);
+        const medida sair = melhorPreparada(
+            [&] {
+                if (janela.getEstadoLogin() != 1) {
+                    responderLogin();
+                    janela.logar();
+                    clienteHeadless::esperar(cheia, 600000);
+                }
+            },
+            [&] {
+                janela.logar();
+                clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 0; }, 30000);
+            });
+        std::snprintf(nome, sizeof nome, "logoff (grid, map, store of %d)", VEICULOS);
+        linha(nome, sair, "", 0);
+        const medida entrar = melhorPreparada(
+            [&] {
+                if (janela.getEstadoLogin() == 1) {
+                    janela.logar();
+                    clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 0; }, 30000);
+                }
+            },
+            [&] {
+                responderLogin();
+                janela.logar();
+                clienteHeadless::esperar(cheia, 600000);
+            });
+        linha("login again until the grid is full", entrar, "", 0);
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
+    if (!qEnvironmentVariableIsEmpty("SO_JANELA")) {  // only the main window's rows
+        acoesDaJanela(app);
+        return 0;
+    }
     QTemporaryDir pasta;
     QDir::setCurrent(pasta.path());  // the globe viewer's feed file lands here
 
@@ -1099,192 +1292,6 @@ int main(int argc, char** argv)
         }
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
-    // The grid and the docked map of a main window logged in to a service of the same fleet in
-    // a thread of its own (so the stalls are the window's, not the service building answers):
-    // the operator's all-day actions on them, logoff and a second login. Keep it last: the
-    // window's session hub takes over the in-memory store's connection.
-    {
-        const servicoAParte servico(frotaDeBench(VEICULOS, OCORRENCIAS));
-        QTemporaryDir pastaConfig;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pastaConfig.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pastaConfig.path());
-        {
-            QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"), QStringLiteral("nelvi"));
-            s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-            s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
-        }
-        cliConf confJanela;
-        confJanela.setApresentador(std::make_unique<apresentadorJanela>());
-        responderLogin();
-        frmMain janela(&confJanela, &app);
-        janela.resize(1600, 1000);
-        janela.show();
-        auto* grade = janela.findChild<tabelaMonitor*>();
-        const auto cheia = [&] {
-            return janela.getEstadoLogin() == 1 && grade && grade->linhasVisiveis() == VEICULOS
-                   && !grade->ajustandoColunas();
-        };
-        if (!clienteHeadless::esperar(cheia, 600000)) {
-            std::printf("main window login failed\n");
-        } else {
-            using namespace colunaMonitor;
-            struct coluna {
-                const char* acao;
-                int id;
-            };
-            const coluna colunas[] = {{"grid sorted by plate (text)", Placa},
-                                      {"grid sorted by speed (number)", Velocidade},
-                                      {"grid sorted by position date", DataPosicao}};
-            for (const coluna& c : colunas) {
-                const medida m = melhor([&] {
-                    const bool sobe = grade->horizontalHeader()->sortIndicatorSection() == c.id
-                                      && grade->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
-                    grade->sortByColumn(c.id, sobe ? Qt::DescendingOrder : Qt::AscendingOrder);
-                    QApplication::processEvents();
-                });
-                linha(c.acao, m, "", 0);
-            }
-            grade->sortByColumn(Placa, Qt::AscendingOrder);
-            QList<QLineEdit*> filtros;
-            for (QLineEdit* e : janela.findChildren<QLineEdit*>())
-                if (e->property("INDICE").isValid())
-                    filtros << e;
-            QLineEdit* filtroPlaca = filtros.value(Placa);
-            // The first four characters of a plate of the fleet, typed one by one.
-            const QString digitado = grade->texto(0, Placa).left(4);
-            if (filtroPlaca) {
-                // Each key a turn of its own, as typed: the stall is the longest key.
-                const medida m = melhor([&] {
-                    filtroPlaca->clear();
-                    QApplication::processEvents();
-                    for (const QChar ch : digitado) {
-                        filtroPlaca->insert(QString(ch));
-                        QApplication::processEvents();
-                    }
-                });
-                char nome[64];
-                std::snprintf(nome, sizeof nome, "grid column filter typed (%d keys)", int(digitado.size()));
-                linha(nome, m, "", 0);
-                const medida limpo = melhorPreparada(
-                    [&] {
-                        filtroPlaca->setText(digitado);
-                        QApplication::processEvents();
-                    },
-                    [&] {
-                        filtroPlaca->clear();
-                        QApplication::processEvents();
-                    });
-                linha("grid column filter cleared", limpo, "", 0);
-            }
-            const medida texto = melhorPreparada(
-                [&] {
-                    grade->removerFiltro();
-                    QApplication::processEvents();
-                },
-                [&] {
-                                                     grade->filtrar(QStringLiteral("Rua 1"));
-                                                     QApplication::processEvents();
-                                                 });
-            linha("grid text filter applied", texto, "", 0);
-            const medida tudo = melhorPreparada(
-                [&] {
-                    grade->filtrar(QStringLiteral("Rua 1"));
-                    QApplication::processEvents();
-                },
-                [&] {
-                    grade->removerFiltro();
-                    QApplication::processEvents();
-                });
-            linha("grid filter off (show all)", tudo, "", 0);
-            QListWidgetItem* resumo = nullptr;
-            for (QListWidget* l : janela.findChildren<QListWidget*>())
-                if (!resumo && l->count() > 0 && l->item(0)->data(Qt::UserRole).type() == QVariant::String)
-                    resumo = l->item(0);
-            if (resumo) {
-                const medida m = melhorPreparada(
-                    [&] {
-                        grade->removerFiltro();
-                        QApplication::processEvents();
-                    },
-                    [&] {
-                        janela.eventoSelecionado(resumo);
-                        QApplication::processEvents();
-                    });
-                linha("grid summary filter (alerts entry)", m, "", 0);
-                grade->removerFiltro();
-            }
-            grade->selectRow(0);
-            const medida menu = melhor([&] {
-                // The menu shown, then closed from its own loop.
-                QTimer::singleShot(0, [] {
-                    if (QWidget* p = QApplication::activePopupWidget())
-                        p->close();
-                });
-                const QPoint ponto = grade->visualRect(grade->model()->index(0, Placa)).center();
-                QContextMenuEvent e(QContextMenuEvent::Mouse, ponto, grade->viewport()->mapToGlobal(ponto));
-                QApplication::sendEvent(grade->viewport(), &e);
-            });
-            linha("grid right click: function menu", menu, "", 0);
-            auto* mapa = janela.findChild<sMapa*>();
-            auto* cmds = janela.findChild<comandos*>();
-            int figuras = 0;
-            QObject::connect(cmds, &comandos::getMapaImagemOk, [&] { ++figuras; });
-            const auto comFigura = [&](const std::function<void()>& acao) {
-                return melhor([&] {
-                    const int antes = figuras;
-                    acao();
-                    clienteHeadless::esperar([&] { return figuras > antes; }, 30000);
-                    QApplication::processEvents();
-                });
-            };
-            char nome[64];
-            std::snprintf(nome, sizeof nome, "map zoom in + out (%d icons)", VEICULOS);
-            linha(nome, comFigura([&] {
-                      mapa->zoomIn(true);
-                      mapa->zoomOut(true);
-                  }),
-                  "", 0);
-            linha("map pan north", comFigura([&] { mapa->deslocarN(); }), "", 0);
-            linha("map follow a vehicle (show on map)", comFigura([&] {
-                      grade->selectRow(1);
-                      grade->cmdVerMapa();
-                  }),
-                  "", 0);
-            const medida icones = melhor([&] {
-                mapa->actVisVeiculos->trigger();
-                QApplication::processEvents();
-                mapa->actVisVeiculos->trigger();
-                QApplication::processEvents();
-            });
-            linha("map vehicles hidden + shown", icones, "", 0);
-            const medida sair = melhorPreparada(
-                [&] {
-                    if (janela.getEstadoLogin() != 1) {
-                        responderLogin();
-                        janela.logar();
-                        clienteHeadless::esperar(cheia, 600000);
-                    }
-                },
-                [&] {
-                    janela.logar();
-                    clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 0; }, 30000);
-                });
-            std::snprintf(nome, sizeof nome, "logoff (grid, map, store of %d)", VEICULOS);
-            linha(nome, sair, "", 0);
-            const medida entrar = melhorPreparada(
-                [&] {
-                    if (janela.getEstadoLogin() == 1) {
-                        janela.logar();
-                        clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 0; }, 30000);
-                    }
-                },
-                [&] {
-                    responderLogin();
-                    janela.logar();
-                    clienteHeadless::esperar(cheia, 600000);
-                });
-            linha("login again until the grid is full", entrar, "", 0);
-        }
-    }
+    acoesDaJanela(app);
     return 0;
 }
