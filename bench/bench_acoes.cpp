@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "../tests/support/clienteheadless.h"
+#include "../tests/support/respostalogin.h"
 #include "base/sdebug.h"
 #include "kmlbench.h"
 #include "areasbench.h"
@@ -322,22 +323,6 @@ struct apresentadorJanela : apresentadorMudo {
         return false;
     }
 };
-
-// The login dialog answered with the test user from inside its event loop.
-void responderLogin()
-{
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* d = qobject_cast<frmLogin*>(w);
-            if (!d || !d->isVisible())
-                continue;
-            d->ledtUsuario->setText(QStringLiteral("teste"));
-            d->ledtLogin->setText(QStringLiteral("teste"));
-            d->ledtSenha->setText(QStringLiteral("teste"));
-            d->btnOk->click();
-        }
-    });
-}
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {

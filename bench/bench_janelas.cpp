@@ -26,6 +26,8 @@
 
 #include "../tests/support/areatrabalhogravador.h"
 #include "../tests/support/clienteheadless.h"
+#include "../tests/support/ocioso.h"
+#include "../tests/support/respostalogin.h"
 #include "areasbench.h"
 #include "base/sdebug.h"
 #include "core/cliconf.h"
@@ -47,31 +49,6 @@ const int VEICULOS = tamanho("VEICULOS", 20000);
 const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
 const int AREAS = tamanho("AREAS", 5000);
 const int LOGINS = tamanho("LOGINS", 1000);
-
-// Nothing unread or unwritten on the client's request connections (events left out).
-bool clienteParado(const QObject* raiz)
-{
-    for (const tcpClient* t : raiz->findChildren<tcpClient*>()) {
-        if (t->getTipo() == tcpClient::eventos || t->state() != QAbstractSocket::ConnectedState)
-            continue;
-        int noSistema = 0;
-        if (::ioctl(int(t->socketDescriptor()), FIONREAD, &noSistema) != 0)
-            noSistema = 0;
-        if (t->bytesAvailable() > 0 || t->bytesToWrite() > 0 || noSistema > 0)
-            return false;
-    }
-    return true;
-}
-
-// Both sides still over a few polls in a row.
-void esperarOcioso(const simServidor& sim, const QObject* raiz)
-{
-    int seguidos = 0;
-    clienteHeadless::esperar([&] {
-        seguidos = sim.ocioso() && clienteParado(raiz) ? seguidos + 1 : 0;
-        return seguidos >= 3;
-    }, 600000);
-}
 
 double cpuMs(clockid_t relogio)
 {
@@ -116,7 +93,7 @@ private:
         const double usado = cpu - ultimaCpu, intervalo = agora - ultimoTique;
         ultimaCpu = cpu;
         ultimoTique = agora;
-        if (usado > intervalo / 2 || !sim.ocioso() || !clienteParado(raiz)) {
+        if (usado > intervalo / 2 || !sim.ocioso() || !ocioso::clienteParado(raiz)) {
             fimAtividade = agora;
             quietos = 0;
             return;
@@ -215,19 +192,7 @@ int main(int argc, char** argv)
     conf.setApresentador(std::move(caixas));
     conf.setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
     // The login dialog runs inside the main window's constructor.
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* d = qobject_cast<frmLogin*>(w);
-            if (!d || !d->isVisible())
-                continue;
-            QTimer::singleShot(0, d, [d] {
-                d->ledtUsuario->setText(QStringLiteral("teste"));
-                d->ledtLogin->setText(QStringLiteral("teste"));
-                d->ledtSenha->setText(QStringLiteral("teste"));
-                d->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
-            });
-        }
-    });
+    responderLogin();
     QElapsedTimer relogio;
     relogio.start();
     frmMain janela(&conf, qApp);
@@ -235,7 +200,7 @@ int main(int argc, char** argv)
         std::printf("login failed: %s\n", qPrintable(mudo->textos.join('\n')));
         return 0;
     }
-    esperarOcioso(sim, &janela);
+    esperarOcioso(sim, &janela, 600000);
     std::printf("windows at fleet scale: %d vehicles, %d pending occurrences, %d areas of each kind, %d logins "
                 "(logged in after %.0f ms)\n",
                 VEICULOS, OCORRENCIAS, AREAS, LOGINS, ms(relogio));
@@ -264,7 +229,7 @@ int main(int argc, char** argv)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != &janela && !qobject_cast<QMenu*>(w))
                 w->close();
-        esperarOcioso(sim, &janela);
+        esperarOcioso(sim, &janela, 600000);
     };
 
     const QStringList menus{QStringLiteral("Ferramentas"), QStringLiteral("Cadastro"), QStringLiteral("Relatórios"),

@@ -673,7 +673,11 @@ private slots:
         qobject_cast<QComboBox*>(t->cellWidget(599, 1))->setCurrentIndex(4);
         salvar->click();
         QVERIFY(s.esperar(445, 1));
-        QVERIFY(s.c.silencio());
+        // Frames arrive in order: once a request sent after the click is in, so is every 445
+        // the click wrote.
+        const int antes = s.pedidos(442).size();
+        s.c.cliente.principal->getTDRegras(&s.dono);
+        QVERIFY(s.esperar(442, antes + 1));
         QCOMPARE(s.pedidos(445).size(), 1);
         QCOMPARE(valor(s.pedidos(445).at(0), 1), 1599ull);
     }

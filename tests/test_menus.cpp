@@ -16,6 +16,7 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "respostalogin.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -113,17 +114,7 @@ class TestMenus : public QObject
 
     std::unique_ptr<frmMain> janela(bool logar)
     {
-        QTimer::singleShot(0, [logar] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<frmLogin*>(w);
-                if (!d || !d->isVisible())
-                    continue;
-                d->ledtUsuario->setText(QStringLiteral("teste"));
-                d->ledtLogin->setText(QStringLiteral("teste"));
-                d->ledtSenha->setText(QStringLiteral("teste"));
-                (logar ? d->btnOk : d->btnCancelar)->click();
-            }
-        });
+        ::responderLogin(logar);
         auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
         if (logar && !m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'L'; }))
             qWarning("no login reached the simulator");

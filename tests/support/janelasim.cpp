@@ -14,6 +14,7 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ocioso.h"
+#include "respostalogin.h"
 
 janelaSim::janelaSim(const simConfig& cfg) : sim(std::make_unique<simServidor>(cfg)), conf(std::make_unique<cliConf>())
 {
@@ -39,17 +40,7 @@ janelaSim::~janelaSim()
 bool janelaSim::entrar()
 {
     caixas->respostas << QMessageBox::No;
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* d = qobject_cast<frmLogin*>(w);
-            if (!d || !d->isVisible())
-                continue;
-            d->ledtUsuario->setText(QStringLiteral("teste"));
-            d->ledtLogin->setText(QStringLiteral("teste"));
-            d->ledtSenha->setText(QStringLiteral("teste"));
-            d->btnOk->click();
-        }
-    });
+    responderLogin();
     // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
     janela = std::make_unique<frmMain>(conf.get(), qApp);
     const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, 30000);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <sys/ioctl.h>
 
+#include "esperas.h"
 #include "net/tcpclient.h"
 #include "simservidor.h"
 
