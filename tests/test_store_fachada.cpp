@@ -8,6 +8,7 @@
 #include "apresentadorgravador.h"
 #include "baseteste.h"
 #include "core/cliconf.h"
+#include "core/criadorindices.h"
 #include "core/fusohorario.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -29,6 +30,19 @@ bool prepararCommitQueFalha()
            && baseTeste::executar(QStringLiteral("create table pai (id integer primary key)"))
            && baseTeste::executar(QStringLiteral(
                "create table filho (pai integer references pai(id) deferrable initially deferred)"));
+}
+
+
+int indicesFeitos()
+{
+    return baseTeste::valor(QStringLiteral(
+        "select count(*) from sqlite_master where type = 'index' and name like 'idx_%'")).toInt();
+}
+
+bool resumoMantido()
+{
+    return baseTeste::valor(QStringLiteral(
+        "select count(*) from sqlite_temp_master where type = 'trigger'")).toInt() > 0;
 }
 
 }  // namespace
@@ -254,6 +268,86 @@ private slots:
         QVERIFY(s.conf.criarIndices());
         QVERIFY(!s.conf.criarIndices());
         QCOMPARE(s.titulos(), QStringList{"Erro"});
+    }
+
+    // The walk makes one statement per turn when each one uses up the turn: a timer ticking
+    // in between sees them come one by one, the summary's triggers only after the last.
+    void indicesEntreTurnos()
+    {
+        sessao s;
+        criadorIndices criador(nullptr, &s.conf, 0);
+        QSignalSpy fim(&criador, &criadorIndices::concluido);
+        QList<int> vistos;
+        QTimer vez;
+        vez.setInterval(0);
+        QObject::connect(&vez, &QTimer::timeout, [&] { vistos << indicesFeitos(); });
+        vez.start();
+        criador.iniciar();
+        QCOMPARE(indicesFeitos(), 0);  // nothing in the call itself
+        QVERIFY(fim.wait(kEspera));
+        QCOMPARE(fim.size(), 1);
+        QCOMPARE(fim.first().first().toBool(), true);
+        QCOMPARE(indicesFeitos(), s.conf.contarIndices());
+        QVERIFY(resumoMantido());
+        for (int n = 1; n < s.conf.contarIndices(); ++n)
+            QVERIFY2(vistos.contains(n), qPrintable(QStringLiteral("%1 never seen").arg(n)));
+        QVERIFY(!criador.criando());
+        QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    // Statements that fail (the indexes are there already) end the walk with one box.
+    void indicesEntreTurnosComFalha()
+    {
+        sessao s;
+        QVERIFY(s.conf.criarIndices());
+        criadorIndices criador(nullptr, &s.conf, 0);
+        QSignalSpy fim(&criador, &criadorIndices::concluido);
+        criador.iniciar();
+        QVERIFY(fim.wait(kEspera));
+        QCOMPARE(fim.first().first().toBool(), false);
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+        QVERIFY(s.caixas->caixas.first().texto.startsWith(
+            QStringLiteral("Erro ao criar indices na base local.\nDetalhes: ")));
+    }
+
+    // Stopped, or its store replaced, after its first turn: nothing more is made, nothing fires.
+    void indicesInterrompidos_data()
+    {
+        QTest::addColumn<bool>("novaBase");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("store replaced") << true;
+    }
+    void indicesInterrompidos()
+    {
+        QFETCH(bool, novaBase);
+        sessao s;
+        criadorIndices criador(nullptr, &s.conf, 0);
+        QSignalSpy fim(&criador, &criadorIndices::concluido);
+        int feitos = -1;
+        int voltas = 0;
+        QTimer vez;
+        vez.setInterval(0);
+        QObject::connect(&vez, &QTimer::timeout, [&] {
+            ++voltas;
+            if (feitos >= 0 || indicesFeitos() == 0)
+                return;
+            if (novaBase)
+                QVERIFY(s.conf.iniciarBd().isEmpty());
+            else
+                criador.parar();
+            feitos = indicesFeitos();
+            voltas = 0;
+        });
+        vez.start();
+        criador.iniciar();
+        // Turns enough for the whole walk go by after the interruption.
+        QTRY_VERIFY_WITH_TIMEOUT(feitos >= 0 && voltas > 2 * s.conf.contarIndices(), kEspera);
+        QVERIFY(novaBase ? feitos == 0 : feitos < s.conf.contarIndices());
+        QCOMPARE(fim.size(), 0);
+        QVERIFY(!criador.criando());
+        QCOMPARE(indicesFeitos(), novaBase ? 0 : feitos);
+        QVERIFY(!resumoMantido());
+        QCOMPARE(s.caixas->caixas.size(), 0);
     }
 
     void fusoDoUsuario()

@@ -141,6 +141,26 @@ bool cliConf::criarIndices()
     return mostrarErroBd(ERRO);
 }
 
+int cliConf::contarIndices() const { return dados::contarIndices(); }
+
+QPointer<QObject> cliConf::iniciarIndices() { return m_dados; }
+
+bool cliConf::criarIndice(const QPointer<QObject>& loja, int i)
+{
+    if (!loja || loja != m_dados)
+        return false;
+    m_dados->criarIndice(i);
+    return true;
+}
+
+bool cliConf::concluirIndices(const QPointer<QObject>& loja)
+{
+    if (!loja || loja != m_dados)
+        return false;
+    m_dados->concluirIndices();
+    return mostrarErroBd(ERRO);
+}
+
 QString cliConf::getNomeMotoristaBylogin(uint32_t motologin, uint32_t veioid)
 {
     return bd(QT_TR_NOOP("Erro ao recuperar o nome do motorista"), &dados::getNomeMotoristaBylogin,
@@ -633,7 +653,18 @@ QList<QStringList> cliConf::getOcorrenciasNaoVisualizadas(uint64_t veioid) { ret
 QList<uint32_t> cliConf::getOcorrenciasResumoFiltro(const QString& ocoeventoconf) { return bd(ERRO, &dados::getOcorrenciasResumoFiltro, ocoeventoconf); }
 bool cliConf::emPanico(uint32_t veioid) { return bd(ERRO, &dados::emPanico, veioid); }
 QPair<QString, int32_t> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRiscoInfo, static_cast<int32_t>(veioid)); }
-QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco() { return bd(ERRO, &dados::getUltimosVideosEventoRisco); }
+QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco()
+{
+    using ler = QHash<uint32_t, QPair<QString, int32_t>> (dados::*)();
+    return bd(ERRO, static_cast<ler>(&dados::getUltimosVideosEventoRisco));
+}
+
+QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco(uint32_t primeiro,
+                                                                              uint32_t ultimo)
+{
+    using ler = QHash<uint32_t, QPair<QString, int32_t>> (dados::*)(uint32_t, uint32_t);
+    return bd(ERRO, static_cast<ler>(&dados::getUltimosVideosEventoRisco), primeiro, ultimo);
+}
 QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicao() { return bd(ERRO, &dados::getVeiculos_posicao); }
 QHash<uint32_t, int> cliConf::getContagemOcorrencias() { return bd(ERRO, &dados::getContagemOcorrencias); }
 QList<dadosVeiculo> cliConf::getVeiculosDepois(uint32_t depoisDe, int n) { return bd(ERRO, &dados::getVeiculosDepois, depoisDe, n); }

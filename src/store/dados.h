@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -63,6 +64,11 @@ public:
     bool commitSqliteTransaction();  // false when it failed
     void rollbackSqliteTransaction();
     void criarIndices();
+    // The same, one statement per call (0 .. contarIndices() - 1); the first failure waits
+    // for concluirIndices, which reports it once and readies the occurrence summary.
+    static int contarIndices();
+    void criarIndice(int i);
+    void concluirIndices();
     void apagarTabela(const QString& tabela);  // every row of one schema table
     QString getNomeMotoristaBylogin(int motologin, int veioid);
     // The schema's spelling of a table name (case ignored); empty when no such table.
@@ -280,6 +286,8 @@ public:
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(int32_t veioid);
     QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();  // by vehicle
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco(uint32_t primeiro,
+                                                                          uint32_t ultimo);
     QHash<uint32_t, int> getContagemOcorrencias();  // vehicles with none are left out
     QString getUltimoVideoEventoRisco(int32_t veioid);
 
@@ -430,4 +438,5 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_preparadas;
     int m_transacoes = 0;  // open transactions, the outermost included
     bool m_resumoMantido = false;  // the occurrence summary's counts are kept by triggers
+    QSqlError m_erroIndices;  // the first failed index statement since the last report
 };

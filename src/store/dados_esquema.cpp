@@ -245,13 +245,29 @@ void dados::popularTabelas()
 void dados::criarIndices()
 {
     SLOG(LOG_BD, " %s\n", "criarIndices()");
-    QSqlError primeira;
-    for (const char* sql : INDICES) {
-        QSqlQuery q(m_db);
-        if (!q.exec(QLatin1String(sql)) && primeira.type() == QSqlError::NoError)
-            primeira = q.lastError();
-    }
-    if (primeira.type() != QSqlError::NoError)
-        falha(QT_TR_NOOP("Erro ao criar indices na base local.\nDetalhes: "), primeira);
+    for (int i = 0; i < contarIndices(); ++i)
+        criarIndice(i);
+    concluirIndices();
+}
+
+int dados::contarIndices()
+{
+    return static_cast<int>(sizeof(INDICES) / sizeof(INDICES[0]));
+}
+
+void dados::criarIndice(int i)
+{
+    if (i < 0 || i >= contarIndices())
+        return;
+    QSqlQuery q(m_db);
+    if (!q.exec(QLatin1String(INDICES[i])) && m_erroIndices.type() == QSqlError::NoError)
+        m_erroIndices = q.lastError();
+}
+
+void dados::concluirIndices()
+{
+    if (m_erroIndices.type() != QSqlError::NoError)
+        falha(QT_TR_NOOP("Erro ao criar indices na base local.\nDetalhes: "), m_erroIndices);
+    m_erroIndices = QSqlError();
     prepararResumoOcorrencias();
 }

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/criadorindices.h"
 #include "core/infosistema.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
@@ -156,6 +157,8 @@ void frmMain::criarServicos()
 {
     comandosServidor = new comandos(this, conf);
     timerKeepAlive = new QTimer(this);
+    indices = new criadorIndices(this, conf);
+    connect(indices, &criadorIndices::concluido, this, &frmMain::concluirLogin);
     tcpClientPrincipal = new tcpClient(this, conf, comandosServidor, tcpClient::principal, timerKeepAlive);
     tcpClientEventos = new tcpClient(this, conf, comandosServidor, tcpClient::eventos, nullptr);
 }

@@ -40,6 +40,7 @@ class FilteredTableWidget;
 class abridorVideo;
 class cliConf;
 class comandos;
+class criadorIndices;
 class configuracoesPrincipal;
 class tabelaLigacoes;
 class frmConfig;
@@ -291,6 +292,7 @@ private:
     void encerrarConexoes();
     void limparSessao();
     void criarServidorKml();
+    void concluirLogin();  // the login's end, once the indexes are made
     bool gravarLinkKml(const QString& arquivo);  // false after the box
     QString textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao, uint32_t pesoFechada,
                             uint32_t pesoNaoEncontrado, uint32_t pesoRecusada);
@@ -320,6 +322,7 @@ private:
     // Services.
     comandos* comandosServidor = nullptr;
     QTimer* timerKeepAlive = nullptr;
+    criadorIndices* indices = nullptr;  // the store's indexes, made between turns at the login's end
     tcpClient* tcpClientPrincipal = nullptr;
     tcpClient* tcpClientEventos = nullptr;
     QHash<QObject*, QPointer<tcpClient>> conexoesTemporarias;  // requester -> its connection

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "core/criadorindices.h"
 #include "ui/alerts/esperaresposta.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
@@ -108,6 +109,7 @@ void frmMain::iniciarLogin(int resultado)
         perfil().registrar(QStringLiteral("frmMain.readSettings.done"), duracao(relogio));
     }
 
+    indices->parar();  // an older login's end never runs into this one
     if (janProgresso)
         janProgresso->deleteLater();  // only the newest attempt's dialog is ever used
     janProgresso = new frmProgresso(this, conf);
@@ -299,6 +301,17 @@ void frmMain::loginFinalizado(bool error)
         enviarLogDesconexao();
         return;
     }
+    // The indexes over the whole fleet take longer than a turn: they are made between turns,
+    // and the login ends once they are there. A logoff meanwhile stops them.
+    indices->iniciar();
+}
+
+void frmMain::concluirLogin()
+{
+    if (loginCancelado)
+        return;
+    perfil().registrar(QStringLiteral("frmMain.createDatabaseIndexes.done"),
+                       QStringLiteral("duration_ms=%1").arg(indices->duracaoMs()));
     const bool admin = conf->getLoginAdministrador();
     estadoLogin = 1;
     habilitarChat(!admin && conf->getAutorizacaoChat());
@@ -309,8 +322,6 @@ void frmMain::loginFinalizado(bool error)
 
     QElapsedTimer relogio;
     relogio.start();
-    conf->criarIndices();
-    perfil().registrar(QStringLiteral("frmMain.createDatabaseIndexes.done"), duracao(relogio));
     lblFusoHorario->setText(textoFusoHorario());
     lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ")
                       + conf->getLoginSessao());
@@ -374,6 +385,7 @@ void frmMain::encerrarConexoes()
 void frmMain::cancelarLogin(bool silencioso)
 {
     SLOG(LOG_TESTE, " %s\n", "cancelarLogin()");
+    indices->parar();
     estadoLogin = 0;
     habilitarChat(false);
     if (silencioso)
