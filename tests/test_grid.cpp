@@ -32,6 +32,7 @@
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/iconesvideo.h"
 
 using namespace colunaMonitor;
 
@@ -165,6 +166,51 @@ class TestGrid : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { ambienteTeste::preparar(); }
+
+    // The video column written a slice of vehicles at a time comes out as the whole-fleet read
+    // writes it: each vehicle's newest video (a video id "0" does not count), none without one.
+    void iconesVideoEmFatias()
+    {
+        grade g;
+        const uint32_t n = 60;
+        g.frota(int(n));
+        uint64_t id = 1;
+        for (uint32_t v = 1; v <= n; ++v) {
+            if (v % 5 == 0)
+                continue;
+            ocorrenciaNoBanco(id++, v, QStringLiteral("1"), 5, QStringLiteral("2024-01-15 09:00:00"), QString(),
+                              QString::number(1000 + v), int((v + 2) % 6));
+            ocorrenciaNoBanco(id++, v, QStringLiteral("1"), 5, QStringLiteral("2024-01-15 10:00:00"), QString(),
+                              v % 7 == 0 ? QStringLiteral("0") : QString::number(v), int(v % 6));
+            ocorrenciaNoBanco(id++, v, QStringLiteral("1"), 5, QStringLiteral("2024-01-15 11:00:00"));
+        }
+        const auto celulas = [&] {
+            QStringList r;
+            for (uint32_t v = 1; v <= n; ++v) {
+                const linhaMonitor& l = g.monitor->modelo()->linha(g.linha(v));
+                r << QStringLiteral("%1|%2|%3|%4|%5").arg(v).arg(l.iconeVideo).arg(l.dicaVideo, l.linkVideo)
+                         .arg(l.statusVideo);
+            }
+            return r;
+        };
+        iconesVideo icones(nullptr, &g.conf, g.monitor, 7);
+        icones.aplicar();
+        const QStringList inteiro = celulas();
+        QCOMPARE(inteiro.at(0), QStringLiteral("1|1|Carregando...||1"));
+        QCOMPARE(inteiro.at(3), QStringLiteral("4|2|Visualizar|videoevento://4|4"));
+        QCOMPARE(inteiro.at(4), QStringLiteral("5|0|||0"));
+        QCOMPARE(inteiro.at(6), QStringLiteral("7|0|Vídeo indisponível.||3"));  // the older one
+
+        for (uint32_t v = 1; v <= n; ++v)
+            g.monitor->escreverCelulaVideo(g.linha(v), 9, QStringLiteral("x"), QStringLiteral("y"), 99);
+        const QStringList apagadas = celulas();
+        QSignalSpy fim(&icones, &iconesVideo::concluido);
+        icones.iniciar();
+        QCOMPARE(celulas(), apagadas);  // nothing in the call itself
+        QVERIFY(fim.wait(kEspera));
+        QCOMPARE(celulas(), inteiro);
+        QVERIFY(!icones.aplicando());
+    }
 
     void colunasECabecalhos()
     {

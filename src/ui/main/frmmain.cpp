@@ -39,6 +39,7 @@
 #include "ui/main/abridorvideo.h"
 #include "ui/main/ajustadorjanelas.h"
 #include "ui/main/configuracoesprincipal.h"
+#include "ui/main/iconesvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
@@ -142,6 +143,8 @@ void frmMain::criarCentro()
 {
     monitor = new tabelaMonitor(fraMonitor, conf, &editsFiltroColunas);
     videoGrade = new abridorVideo(monitor, conf, QLatin1String(abridorVideo::kPerfilGrade));
+    iconesGrade = new iconesVideo(this, conf, monitor);
+    connect(iconesGrade, &iconesVideo::concluido, this, &frmMain::terminarLogin);
     layoutMonitor = new QVBoxLayout(fraMonitor);
     layoutMonitor->setContentsMargins(0, 0, 0, 0);
     layoutMonitor->setSpacing(0);

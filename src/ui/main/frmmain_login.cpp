@@ -31,6 +31,7 @@
 #include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmprogresso.h"
+#include "ui/main/iconesvideo.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/map/frmlocalizarendereco.h"
@@ -110,6 +111,7 @@ void frmMain::iniciarLogin(int resultado)
     }
 
     indices->parar();  // an older login's end never runs into this one
+    iconesGrade->parar();
     if (janProgresso)
         janProgresso->deleteLater();  // only the newest attempt's dialog is ever used
     janProgresso = new frmProgresso(this, conf);
@@ -313,7 +315,6 @@ void frmMain::concluirLogin()
     perfil().registrar(QStringLiteral("frmMain.createDatabaseIndexes.done"),
                        QStringLiteral("duration_ms=%1").arg(indices->duracaoMs()));
     const bool admin = conf->getLoginAdministrador();
-    estadoLogin = 1;
     habilitarChat(!admin && conf->getAutorizacaoChat());
     if (janProgresso)
         janProgresso->hide();
@@ -363,10 +364,19 @@ void frmMain::concluirLogin()
     relogio.restart();
     carregarPontosReferencia();
     perfil().registrar(QStringLiteral("frmMain.carregarPontosReferencia.done"), duracao(relogio));
-    aplicarIconesVideo();
+    // The video column reads every occurrence with a video: a slice of the fleet per turn.
+    relogioVideo.start();
+    iconesGrade->iniciar();
+}
+
+void frmMain::terminarLogin()
+{
+    if (loginCancelado)
+        return;
     conf->setVideoNaGrade(true);
-    perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogio));
+    perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogioVideo));
     enviarLogDesconexao();
+    estadoLogin = 1;
     perfil().finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
 }
 
@@ -386,6 +396,7 @@ void frmMain::cancelarLogin(bool silencioso)
 {
     SLOG(LOG_TESTE, " %s\n", "cancelarLogin()");
     indices->parar();
+    iconesGrade->parar();
     estadoLogin = 0;
     habilitarChat(false);
     if (silencioso)
