@@ -16,7 +16,7 @@ class criadorIndices : public QObject
     Q_OBJECT
 public:
     // More statements follow in the same turn while it has taken less than turnoMs.
-    explicit criadorIndices(QObject* parent, cliConf* conf, int turnoMs = 8);
+    explicit criadorIndices(QObject* parent, cliConf* conf, int turnoMs = 4);
 
     void iniciar();  // drops an older walk
     void parar();
