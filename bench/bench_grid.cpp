@@ -155,6 +155,8 @@ resultado rodar(bool comGrade)
         grade->ajustarTamLinhas(true);
         grade->setLoginFinalizado(true);
         QApplication::processEvents();
+        while (grade->ajustandoLinhas() && u.elapsed() < 600000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         r.linhas = ms(u);
         r.travamentoLinhas = vigia.parar();
     }
