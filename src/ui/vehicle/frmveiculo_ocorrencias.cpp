@@ -103,7 +103,7 @@ void frmVeiculo::pararCarga()
 
 // A closed window drops the read: the next display reads again. Once read, each panel sorts
 // its rows over as many turns as it takes, takes them in a turn of its own and sizes its
-// columns one per turn.
+// columns one per turn; the counts follow in the next.
 void frmVeiculo::lerOcorrencias()
 {
     if (!isVisible()) {
@@ -112,6 +112,10 @@ void frmVeiculo::lerOcorrencias()
         return;
     }
     sFrameEvento* const paineis[] = {frameAlertas, frameTextoLivre, frameMacros};
+    if (etapaCarga == 3) {
+        terminarCarga();  // the tabs' titles in a turn of their own too
+        return;
+    }
     if (etapaCarga >= 0) {
         sFrameEvento* p = paineis[etapaCarga];
         bool feito = false;
@@ -126,8 +130,7 @@ void frmVeiculo::lerOcorrencias()
         }
         if (feito) {
             fasePainel = 0;
-            if (++etapaCarga == 3)
-                terminarCarga();
+            ++etapaCarga;
         }
         return;
     }
