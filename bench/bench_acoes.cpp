@@ -75,6 +75,7 @@
 #include "ui/onboard/frmembarquerota.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/vehicle/frmveiculo.h"
+#include "ui/vehicle/sframeevento.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/map/smapa.h"
@@ -323,6 +324,19 @@ struct apresentadorJanela : apresentadorMudo {
         return false;
     }
 };
+
+// `n` occurrences of one vehicle as ocorrenciasDoVeiculo makes them, their ids from `base` so
+// that they replace none of another vehicle's.
+QList<dadosOcorrencia> ocorrenciasAPartirDe(cliConf& conf, uint32_t veioid, int n, uint64_t base)
+{
+    QList<dadosOcorrencia> l;
+    for (const dadosOcorrencia& o : ocorrenciasDoVeiculo(conf, veioid, n))
+        l << dadosOcorrencia(base + (o.getOcooid() - 900000000ull), veioid, o.getOcoeventoconf(), o.getOcoevento(),
+                             o.getOcoacao(), o.getOcodt_ocorrencia(), o.getOcologinvisualizador(),
+                             o.getOcodt_visualizado(), o.getOcoeveoid(), o.getOcotextomacro(), o.getOcovideoid(),
+                             o.getOcovideostatus());
+    return l;
+}
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
@@ -1263,6 +1277,56 @@ int main(int argc, char** argv)
         });
         linha("vehicle window new occurrence", n, "getOcorrenciasNaoVisualizadas",
               melhorBase([&] { cliente.conf.getOcorrenciasNaoVisualizadas(veioid); }));
+    }
+    // The vehicle window of one vehicle with 50,000 occurrences: open, refresh, a new
+    // occurrence and the alert panel's "Concluir todos".
+    {
+        const int n = tamanho("OCORRENCIAS_UM_VEICULO", 50000);
+        const uint32_t veioid = cliente.conf.getVeiculos().value(1).getVeioid();
+        cliente.conf.openSqliteTransaction();
+        cliente.conf.insOcorrenciasCargaInicial(ocorrenciasAPartirDe(cliente.conf, veioid, n, 800000000ull));
+        cliente.conf.commitSqliteTransaction();
+        QList<dadosOcorrencia> todas = cliente.conf.getOcorrencias(veioid);
+        frmVeiculo janela(nullptr, &cliente.conf);
+        const medida m = melhor([&] {
+            janela.mostrarVeiculo(veioid, {}, true);
+            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+            janela.hide();
+        });
+        const QByteArray acao = QStringLiteral("vehicle window (%1 occurrences)").arg(todas.size()).toLatin1();
+        linha(acao.constData(), m, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+        janela.mostrarVeiculo(veioid, {}, true);
+        clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        const medida r = melhor([&] {
+            dadosOcorrencia o = todas.takeLast();
+            cliente.conf.atuOcorrencia(o.getOcooid(), o.getOcoeventoconf(), QStringLiteral("bench"),
+                                       QStringLiteral("2025-03-02 10:00:00"), 'O');
+            janela.atualizarOcorrencia(o);
+            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        });
+        const QByteArray refresco = QStringLiteral("vehicle window refresh (%1 listed)").arg(todas.size()).toLatin1();
+        linha(refresco.constData(), r, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+        const medida nova = melhor([&] {
+            janela.insOcorrencia(todas.first());
+            QApplication::processEvents();
+        });
+        linha("vehicle window new occurrence (50k)", nova, "getOcorrenciasNaoVisualizadas",
+              melhorBase([&] { cliente.conf.getOcorrenciasNaoVisualizadas(veioid); }));
+        QPushButton* todos = nullptr;
+        for (QPushButton* b : janela.painelAlertas()->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Concluir &todos"))
+                todos = b;
+        const medida c = melhor([&] {
+            if (todos)
+                todos->click();
+            QApplication::processEvents();
+        });
+        linha(todos ? "vehicle window Concluir todos (50k)" : "Concluir todos (NOT FOUND)", c, "", 0);
+        janela.hide();
     }
     // The login chain: a second session's login, the service in a thread of its own (last:
     // that client's store takes the place of the first one's).

@@ -949,6 +949,70 @@ private slots:
         QVERIFY(!g.monitor->ajustandoColunas());
     }
 
+    // "Fit rows to contents" over a long grid: measured in turns and set together at the heights
+    // resizeRowsToContents gives; a new vehicle fits its own row only; a logoff drops a fit.
+    void linhasAjustadasEmTurnos()
+    {
+        grade g;
+        g.janela.resize(1200, 600);
+        g.janela.show();
+        g.monitor->resize(g.janela.size());
+        g.monitor->ajustarTamLinhas(true);
+        // The last vehicle's plate takes two lines: a taller row.
+        emit g.conf.disableUpdateGrid();
+        for (int i = 1; i < 150; ++i)
+            g.veiculo(uint32_t(i), QStringLiteral("AAA%1").arg(i, 4, 10, QLatin1Char('0')));
+        g.veiculo(150, QStringLiteral("AAA\n\n\n\n0150"));
+        emit g.conf.enableUpdateGrid();
+        for (int i = 1; i <= 150; ++i) {
+            posicao p;
+            p.veioid = uint32_t(i);
+            p.data = agoraServidor(1);
+            g.conf.insVeiculo_posicao(p.registro());
+        }
+        g.monitor->setLoginFinalizado(true);
+        QVERIFY(g.monitor->ajustandoLinhas());
+        // Which cells a row's height reads depends on the columns' widths: measured again
+        // once the columns are fitted too.
+        QTRY_VERIFY(!g.monitor->ajustandoLinhas() && !g.monitor->ajustandoColunas());
+        g.monitor->setLoginFinalizado(true);
+        QVERIFY(g.monitor->ajustandoLinhas());
+        QTRY_VERIFY(!g.monitor->ajustandoLinhas());
+        auto alturas = [&] {
+            QList<int> a;
+            for (int r = 0; r < g.monitor->model()->rowCount(); ++r)
+                a << g.monitor->rowHeight(r);
+            return a;
+        };
+        auto vista = [&](uint32_t id) {
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(g.monitor->model());
+            return proxy->mapFromSource(g.monitor->modelo()->index(g.linha(id), 0)).row();
+        };
+        const QList<int> emTurnos = alturas();
+        const int alta = emTurnos.at(vista(150));
+        QVERIFY(emTurnos.at(vista(1)) != alta);
+        g.monitor->verticalHeader()->reset();
+        g.monitor->resizeRowsToContents();
+        QCOMPARE(emTurnos, alturas());
+
+        // A new vehicle: its row fitted at once, the others left as they are.
+        g.monitor->verticalHeader()->resizeSection(vista(7), 60);
+        g.veiculo(151, QStringLiteral("AAA\n\n\n\n0151"));
+        QVERIFY(!g.monitor->ajustandoLinhas());
+        QCOMPARE(g.monitor->rowHeight(vista(7)), 60);
+        const int nova = vista(151);
+        const int altura = g.monitor->rowHeight(nova);
+        QCOMPARE(altura, alta);
+        g.monitor->resizeRowsToContents();
+        QCOMPARE(altura, g.monitor->rowHeight(nova));
+
+        // A later fit starts over; a logoff drops it.
+        g.monitor->setLoginFinalizado(true);
+        QVERIFY(g.monitor->ajustandoLinhas());
+        g.monitor->limpar();
+        QVERIFY(!g.monitor->ajustandoLinhas());
+    }
+
     void filtroSobreGradeVazia()
     {
         grade g;

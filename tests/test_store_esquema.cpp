@@ -177,7 +177,9 @@ const char* const INDICES[] = {
     "idx_atuador_atutpequipamento(atutpequipamento)",
     "ocorrencia: idx_ocorrencia_ocooid(ocooid), "
     "idx_ocorrencia_ocoeventoconf(ocoeventoconf COLLATE NOCASE), "
-    "idx_ocorrencia_ocoveioid(ocoveioid), idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
+    "idx_ocorrencia_ocoveioid(ocoveioid, ocoeventoconf, ocooid), "
+    "idx_ocorrencia_nao_vistas(ocoveioid, ocoeventoconf, ocoeveoid, ocooid), "
+    "idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
     "ponto_referencia: idx_pontoref_poreoid(poreoid), "
     "idx_pontoref_porenome(porenome COLLATE NOCASE)",
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",

@@ -184,7 +184,11 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
     "CREATE INDEX idx_ocorrencia_ocooid ON ocorrencia(ocooid);",
     "CREATE INDEX idx_ocorrencia_ocoeventoconf ON ocorrencia(ocoeventoconf COLLATE NOCASE);",
-    "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid);",
+    // A vehicle's occurrences in the order its window lists them, and its unseen ones by
+    // condition and event: both read from the index alone, without a sort.
+    "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid, ocoeventoconf, ocooid DESC);",
+    "CREATE INDEX idx_ocorrencia_nao_vistas ON ocorrencia(ocoveioid, ocoeventoconf, ocoeveoid, ocooid) "
+    "WHERE COALESCE(ocodt_visualizado, '') = '';",
     "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
     "CREATE INDEX idx_pontoref_poreoid ON ponto_referencia(poreoid);",
     "CREATE INDEX idx_pontoref_porenome ON ponto_referencia(porenome COLLATE NOCASE);",

@@ -207,7 +207,8 @@ QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
     leituraBd r = ler(QStringLiteral("SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf "
                                      "FROM ocorrencia WHERE ocoveioid = :veioid AND "
                                      "COALESCE(ocodt_visualizado, '') = '' "
-                                     "GROUP BY ocoeventoconf, ocoeveoid"),
+                                     "GROUP BY ocoeventoconf, ocoeveoid "
+                                     "ORDER BY ocoeventoconf, ocoeveoid"),
                       {id64(veioid)},
                       QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para "
                                  "getOcorrenciasNaoVisualizadas.\nDetalhes: "));
