@@ -62,22 +62,30 @@ bool descarteBase::descartar(QSqlDatabase& conexao)
     // closing it again would free it twice.
     const bool fechar = erro.type() == QSqlError::ConnectionError
                         && erro.nativeErrorCode() == QString::number(SQLITE_BUSY);
+    aParte([base, retencao, fechar] {
+        sqlite3_finalize(retencao);
+        if (fechar)
+            sqlite3_close(base);
+        aFila().fechadas.fetch_add(1);
+    });
+    return true;
+}
+
+void descarteBase::aParte(std::function<void()> trabalho)
+{
     fila& f = aFila();
     {
         std::lock_guard<std::mutex> l(f.trava);
         ++f.pendentes;
     }
-    std::thread([base, retencao, fechar] {
-        sqlite3_finalize(retencao);
-        if (fechar)
-            sqlite3_close(base);
+    std::thread([trabalho = std::move(trabalho)]() mutable {
+        trabalho();
+        trabalho = nullptr;  // what it held goes here too
         fila& q = aFila();
-        q.fechadas.fetch_add(1);
         std::lock_guard<std::mutex> l(q.trava);
         --q.pendentes;
         q.livre.notify_all();  // under the lock: the waiter may destroy the queue right after
     }).detach();
-    return true;
 }
 
 void descarteBase::esperar()
