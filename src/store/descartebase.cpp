@@ -1,6 +1,9 @@
 #include "store/descartebase.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
+#include <QThread>
+#include <QTimer>
 #include <QSqlError>
 #include <QVariant>
 #include <atomic>
@@ -8,18 +11,44 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// The workers still closing; waited for when the program ends, so none outlives it.
+// The jobs handed over: they start after the turn that handed them over, which is busy
+// enough (a worker freeing memory holds the allocator's lock now and then), and are
+// waited for when the program ends, so none outlives it.
 struct fila {
     std::mutex trava;
     std::condition_variable livre;
     int pendentes = 0;
+    std::vector<std::function<void()>> aguardando;
+    bool marcada = false;  // a start is posted to the event loop
     std::atomic<int> fechadas{0};
     ~fila() { esperar(); }
+    void iniciar()
+    {
+        std::vector<std::function<void()>> trabalhos;
+        {
+            std::lock_guard<std::mutex> l(trava);
+            trabalhos.swap(aguardando);
+            marcada = false;
+        }
+        if (trabalhos.empty())
+            return;
+        std::thread([this, trabalhos = std::move(trabalhos)]() mutable {
+            for (auto& t : trabalhos) {
+                t();
+                t = nullptr;  // what it held goes here too
+            }
+            std::lock_guard<std::mutex> l(trava);
+            pendentes -= int(trabalhos.size());
+            livre.notify_all();  // under the lock: the waiter may destroy the queue right after
+        }).detach();
+    }
     void esperar()
     {
+        iniciar();
         std::unique_lock<std::mutex> l(trava);
         livre.wait(l, [this] { return pendentes == 0; });
     }
@@ -74,18 +103,21 @@ bool descarteBase::descartar(QSqlDatabase& conexao)
 void descarteBase::aParte(std::function<void()> trabalho)
 {
     fila& f = aFila();
+    bool marcar = false;
     {
         std::lock_guard<std::mutex> l(f.trava);
         ++f.pendentes;
+        f.aguardando.push_back(std::move(trabalho));
+        marcar = !f.marcada;
+        f.marcada = true;
     }
-    std::thread([trabalho = std::move(trabalho)]() mutable {
-        trabalho();
-        trabalho = nullptr;  // what it held goes here too
-        fila& q = aFila();
-        std::lock_guard<std::mutex> l(q.trava);
-        --q.pendentes;
-        q.livre.notify_all();  // under the lock: the waiter may destroy the queue right after
-    }).detach();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!marcar)
+        return;
+    if (app && QThread::currentThread() == app->thread())
+        QTimer::singleShot(0, app, [] { aFila().iniciar(); });
+    else
+        f.iniciar();  // no loop to wait for
 }
 
 void descarteBase::esperar()
