@@ -160,8 +160,16 @@ private slots:
             ocorrencias << QString::number(o.id);
         QCOMPARE(ordenadas(baseTeste::linhas(QStringLiteral("select ocooid from ocorrencia"))), ordenadas(ocorrencias));
         QVERIFY(c.caixas->textos.isEmpty());
-        // The old database was closed apart, not left open.
-        QTRY_VERIFY_WITH_TIMEOUT(descarteBase::fechadas() > fechadas && descarteBase::pendentes() == 0, kEspera);
+
+        // And a logoff again, the first drop perhaps still going on.
+        c.principal->abort();
+        c.eventos->abort();
+        c.conf.finalizarBd();
+        QCOMPARE(c.conf.iniciarBd(), QString());
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 0);
+        QCOMPARE(c.conf.getVeiculo(f.veiculos().first().id).getVeioid(), 0u);
+        // Both old databases were closed apart, not left open.
+        QTRY_VERIFY_WITH_TIMEOUT(descarteBase::fechadas() >= fechadas + 2 && descarteBase::pendentes() == 0, kEspera);
     }
 
     // With the event loop let in before every array, the chain stores the same rows in the
