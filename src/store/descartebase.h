@@ -22,7 +22,7 @@ public:
         auto guardado = std::make_shared<std::decay_t<T>>(std::forward<T>(valor));
         aParte([guardado]() mutable { guardado.reset(); });
     }
-    // Returns once every database handed over is closed (at exit, and for tests).
+    // Returns once everything handed over is closed or freed (at exit, and for tests).
     static void esperar();
     static int pendentes();   // handed over, not yet closed or freed
     static int fechadas();    // closed apart since the program started
