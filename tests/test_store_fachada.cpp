@@ -3,6 +3,7 @@
 #include <QTimeZone>
 #include <QTranslator>
 #include <QtTest>
+#include <sqlite3.h>
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -16,6 +17,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/descartebase.h"
 
 using namespace registrosTeste;
 
@@ -179,6 +181,44 @@ private slots:
         QVERIFY(s.conf.getVeiculos().isEmpty());
         QVERIFY(baseTeste::contar(QStringLiteral("timezone")) > 0);
         QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    // A finished store is closed on a worker, also when the hub itself goes (the program
+    // ending) before the close is over: every page is freed, Qt sees no connection in use.
+    void baseFechadaAParte()
+    {
+        descarteBase::esperar();
+        const sqlite3_int64 antes = sqlite3_memory_used();
+        const int fechadas = descarteBase::fechadas();
+        static QStringList avisos;
+        avisos.clear();
+        static QtMessageHandler anterior = nullptr;
+        anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& ctx, const QString& texto) {
+            if (tipo != QtDebugMsg && tipo != QtInfoMsg)
+                avisos << texto;
+            anterior(tipo, ctx, texto);
+        });
+        // About 20 MB of rows.
+        const QString encher = QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i + 1 from n limit 50000) "
+            "insert into ocorrencia (ocooid, ocoveioid, ocoevento) select i, i % 2000, hex(randomblob(200)) from n");
+        {
+            sessao s;
+            QVERIFY(baseTeste::executar(encher));
+            QVERIFY(sqlite3_memory_used() > antes + 10 * 1024 * 1024);
+            s.conf.finalizarBd();
+            QCOMPARE(s.conf.iniciarBd(), QString());
+            QCOMPARE(baseTeste::contar(QStringLiteral("ocorrencia")), 0);  // a fresh store at once
+            QVERIFY(baseTeste::executar(encher));
+            QCOMPARE(baseTeste::contar(QStringLiteral("ocorrencia")), 50000);
+        }  // the hub goes with its second store full
+        descarteBase::esperar();
+        qInstallMessageHandler(anterior);
+        QCOMPARE(descarteBase::pendentes(), 0);
+        QCOMPARE(descarteBase::fechadas(), fechadas + 2);
+        QVERIFY2(sqlite3_memory_used() < antes + 1024 * 1024,
+                 qPrintable(QString::number(sqlite3_memory_used() - antes)));
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join('\n')));
     }
 
     void sinaisDasPosicoes()

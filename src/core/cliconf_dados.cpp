@@ -25,6 +25,7 @@
 #include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/descartebase.h"
 #include "store/linhakml.h"
 
 namespace {
@@ -87,7 +88,10 @@ void cliConf::finalizarBd()
     m_dados = nullptr;
     SLOG(LOG_TESTE, " %s%s\n", "removendo base", SL1(conexao));
     QSqlDatabase::removeDatabase(conexao);
-    // What the caches hold belongs to the login that is over.
+    // What the caches hold belongs to the login that is over; a fleet's worth of records
+    // takes a while to free.
+    descarteBase::liberar(std::move(m_cacheClientes));
+    descarteBase::liberar(std::move(m_cacheVeiculos));
     m_cacheClientes.clear();
     m_cacheVeiculos.clear();
     esquecerNomes();

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTimeZone>
+#include <QVector>
+#include <iterator>
 
 #include "base/sdebug.h"
 #include "store/dados.h"
@@ -211,14 +213,23 @@ QString dados::nomeTabela(const QString& nome)
 void dados::criarTabelas()
 {
     SLOG(LOG_BD, " %s\n", "criarTabelas()");
+    QVector<QSqlError> erros;
+    erros.reserve(int(std::size(TABELAS)));
     for (const auto& t : TABELAS) {
         QSqlQuery q(m_db);
         q.exec(QLatin1String(t.criacao));
-        // Only the table's presence counts, as with a table left over by an older schema.
-        if (!m_db.tables(QSql::AllTables).contains(QLatin1String(t.nome))) {
-            SLOG(LOG_BD, " %s %s\n", t.nome, SL1(q.lastError().text()));
+        erros << q.lastError();
+    }
+    // Only the table's presence counts, as with a table left over by an older schema; the
+    // list read once, as a store is made at every logoff.
+    const QStringList presentes = m_db.tables(QSql::AllTables);
+    int i = 0;
+    for (const auto& t : TABELAS) {
+        if (!presentes.contains(QLatin1String(t.nome))) {
+            SLOG(LOG_BD, " %s %s\n", t.nome, SL1(erros.at(i).text()));
             m_erro += tr("Erro ao criar tabela ") + QLatin1String(t.nomeNaMensagem);
         }
+        ++i;
     }
     garantirColunaVideovigilancia();
 }

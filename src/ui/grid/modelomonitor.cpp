@@ -9,6 +9,11 @@
 
 namespace {
 
+// The next slice of a freeing left for later waits for a timer, not a posted call: posted
+// calls are all delivered in one pass of the event loop, so slices of several jobs would
+// add up to one long turn; timers let every other source in between.
+constexpr int kTurnoSeguinte = 1;
+
 constexpr size_t kLinhasPorParte = 4096;  // below it a search is not worth a thread
 
 const QIcon& icone(const char* caminho)
@@ -143,7 +148,7 @@ void modeloMonitor::limpar()
         m_descarte.push_back(std::move(b));
     m_blocos.clear();
     if (agendar)
-        QTimer::singleShot(0, this, &modeloMonitor::descartarBloco);
+        QTimer::singleShot(kTurnoSeguinte, this, &modeloMonitor::descartarBloco);
     m_usadasNoBloco = kBloco;
     m_indice.limpar();
     m_publicadas = 0;
@@ -157,7 +162,7 @@ void modeloMonitor::descartarBloco()
         return;
     m_descarte.pop_back();
     if (!m_descarte.empty())
-        QTimer::singleShot(0, this, &modeloMonitor::descartarBloco);
+        QTimer::singleShot(kTurnoSeguinte, this, &modeloMonitor::descartarBloco);
 }
 
 linhaMonitor* modeloMonitor::alocarLinha()

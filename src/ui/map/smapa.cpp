@@ -36,6 +36,11 @@
 
 namespace {
 
+// The next slice of a freeing left for later waits for a timer, not a posted call: posted
+// calls are all delivered in one pass of the event loop, so slices of several jobs would
+// add up to one long turn; timers let every other source in between.
+constexpr int kTurnoSeguinte = 1;
+
 QIcon icone(const char* nome)
 {
     return QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(nome));
@@ -574,7 +579,7 @@ void sMapa::descartarVeiculos()
     descartes.append({velha, veiculos});
     veiculos.clear();
     if (descartes.size() == 1)
-        QTimer::singleShot(0, this, &sMapa::descartarFatia);
+        QTimer::singleShot(kTurnoSeguinte, this, &sMapa::descartarFatia);
 }
 
 void sMapa::descartarFatia()
@@ -592,7 +597,7 @@ void sMapa::descartarFatia()
         }
     }
     if (!descartes.isEmpty())
-        QTimer::singleShot(0, this, &sMapa::descartarFatia);
+        QTimer::singleShot(kTurnoSeguinte, this, &sMapa::descartarFatia);
 }
 
 void sMapa::setVisible(bool visible)
