@@ -19,11 +19,13 @@ comboVeiculos* comboVeiculos::de(QComboBox* combo, cliConf* conf)
     return new comboVeiculos(combo, conf);
 }
 
-void comboVeiculos::carregar(const QString& primeira, escolha aceita, const QList<QWidget*>& dependentes, bool idTexto)
+void comboVeiculos::carregar(const QString& primeira, escolha aceita, const QList<QWidget*>& dependentes, bool idTexto,
+                             bool porPlaca)
 {
     liberar();
     m_primeira = primeira;
     m_idTexto = idTexto;
+    m_porPlaca = porPlaca;
     m_acrescentar = false;
     encher(combo, primeira, {});
     iniciar(std::move(aceita), dependentes);
@@ -33,6 +35,7 @@ void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
 {
     liberar();
     m_idTexto = false;
+    m_porPlaca = true;
     m_acrescentar = true;
     m_seHouver = seHouver;
     iniciar(std::move(aceita), {});
@@ -41,14 +44,16 @@ void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
 void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
 {
     m_aceita = std::move(aceita);
+    // A window still off while it waits for its own answer is no reason to leave these on
+    // once it is back: what counts is whether the widget itself was on.
     for (QWidget* w : dependentes + QList<QWidget*>{combo})
-        if (w && w->isEnabled()) {
+        if (w && w->isEnabledTo(w->window())) {
             w->setEnabled(false);
             desligados << w;
         }
     m_carregando = true;
     emit ocupado(true);
-    leitor->ler();  // a small fleet comes within this call
+    leitor->ler(m_porPlaca);  // a small fleet comes within this call
 }
 
 void comboVeiculos::cancelar()
@@ -71,15 +76,18 @@ void comboVeiculos::liberar()
 
 void comboVeiculos::aplicar()
 {
-    const QVector<dadosVeiculo> frota = leitor->tomar();
-    if (!m_carregando)
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    if (!m_carregando) {
+        leitorFrota::descartar(std::move(frota));
         return;
+    }
     entradas itens;
     itens.reserve(frota.size());
     for (const dadosVeiculo& v : frota)
         if (!m_aceita || m_aceita(v))
             itens << qMakePair(v.getVeiplaca(), m_idTexto ? QVariant(QString::number(v.getVeioid()))
                                                           : QVariant(v.getVeioid()));
+    leitorFrota::descartar(std::move(frota));
     if (!m_acrescentar)
         encher(combo, m_primeira, itens);
     else if (!itens.isEmpty())

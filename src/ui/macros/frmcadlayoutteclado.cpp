@@ -153,10 +153,11 @@ void frmCadLayoutTeclado::show()
         return;
     limpar();
     emit getLayoutTeclado(this);
-    QList<QPair<QString, uint32_t>> v;
-    for (const dadosVeiculo& d : conf->getVeiculosTD40())
-        v << qMakePair(d.getVeiplaca(), d.getVeioid());
-    preencherVeiculos(v);
+    // The TD40 keyboard (code 235) on either port, outside classes 24 and 106, by plate.
+    lerVeiculos([](const dadosVeiculo& v) {
+        const uint32_t classe = v.getVeiEquipClasse();
+        return (v.getVeiserial0() == 235 || v.getVeiserial1() == 235) && classe != 24 && classe != 106;
+    }, true);
     QDialog::show();
 }
 

@@ -123,13 +123,15 @@ void frmCadSequenciaPontos::carregarCombos()
 void frmCadSequenciaPontos::aplicarVeiculos()
 {
     comboVeiculos::entradas td50, tavmdt;
-    for (const dadosVeiculo& v : leitor->tomar()) {
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (const dadosVeiculo& v : qAsConst(frota)) {
         const uint8_t modelo = v.getVeiEquipModelo();
         if (modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22)
             td50 << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
         else if (modelo == 15 || modelo == 18)
             tavmdt << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
     }
+    leitorFrota::descartar(std::move(frota));
     comboVeiculos::encher(cmbVeiculoEmbarcar, tr("Selecione..."), td50 + tavmdt);
     cmbVeiculoEmbarcar->setCurrentIndex(0);
     cmbVeiculoEmbarcar->setEnabled(!chbSomenteUpload->isChecked());
