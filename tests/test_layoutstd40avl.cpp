@@ -23,7 +23,6 @@
 #include "simcodec.h"
 #include "simlayoutstd40avl.h"
 #include "simservidor.h"
-#include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/macros/frmcadlayoutavl.h"
 #include "ui/macros/frmcadlayoutteclado.h"
@@ -419,59 +418,6 @@ private slots:
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Layout AVL"));
         QVERIFY(m_j->caixas->caixas.first().texto.contains(
             "Nenhum layout AVL embarcado no veículo " + m_j->conf->getVeiculo(veioid).getVeiplaca() + "."));
-    }
-
-    // On a fleet of several slices the vehicle selector is filled between turns with what the
-    // store's own lists give (TD40 by plate, AVL by id): right after the opening it holds only
-    // "Selecione..." and it and the embark buttons are off, even once the window is back.
-    void veiculosEmFatias_data()
-    {
-        QTest::addColumn<bool>("avl");
-        QTest::newRow("TD40") << false;
-        QTest::newRow("AVL") << true;
-    }
-    void veiculosEmFatias()
-    {
-        QFETCH(bool, avl);
-        QVERIFY(m_j->entrar());
-        cliConf* conf = m_j->conf.get();
-        conf->openSqliteTransaction();
-        for (uint32_t id = 1; id <= 1500; ++id) {
-            const QString placa = QStringLiteral("Q%1").arg((id * 7919) % 1500, 4, 10, QLatin1Char('0'));
-            const auto serial = [id](uint32_t cada) { return uint8_t(id % cada ? 0 : 235); };
-            conf->insVeiculo(dadosVeiculo(300000 + id, 1, placa, QString(), QString(), QString(), 0, 0, serial(3),
-                                          serial(5), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                          uint8_t(id % 4 ? 1 : 0), 0, QString(), QString(), QString(), QString(),
-                                          QString(), QString(), QString(), 3, 0,
-                                          uint8_t(id % 7 ? 41 : id % 2 ? 24 : 106), 0, 0, QString(), 0, 0));
-        }
-        conf->commitSqliteTransaction();
-        QStringList esperadas{QStringLiteral("Selecione...=")};
-        if (avl) {
-            for (const QStringList& v : conf->getVeiculosLayoutAvl())
-                esperadas << v.value(2) + QLatin1Char('=') + v.value(0);
-        } else {
-            for (const dadosVeiculo& v : conf->getVeiculosTD40())
-                esperadas << v.getVeiplaca() + QLatin1Char('=') + QString::number(v.getVeioid());
-        }
-        QVERIFY(esperadas.size() > 300);
-        QDialog* f = avl ? static_cast<QDialog*>(m_j->janela->findChild<frmCadLayoutAvl*>())
-                         : static_cast<QDialog*>(m_j->janela->findChild<frmCadLayoutTeclado*>());
-        QVERIFY(f);
-        QVERIFY(QMetaObject::invokeMethod(f, "show"));  // the window's own show()
-        auto* combo = filho<QComboBox>(f, "cmbVeiculos");
-        QCOMPARE(combo->count(), 1);
-        for (const char* w : {"cmbVeiculos", "btnEmbarcar", "btnDesembarcar"})
-            if (auto* d = f->findChild<QWidget*>(QLatin1String(w)))
-                QVERIFY2(!d->isEnabledTo(f), w);
-        QTRY_VERIFY(f->isEnabled() && combo->isEnabled());
-        QStringList lidas;
-        for (int i = 0; i < combo->count(); ++i)
-            lidas << combo->itemText(i) + QLatin1Char('=') + combo->itemData(i).toString();
-        QCOMPARE(lidas, esperadas);
-        QCOMPARE(combo->itemData(1).userType(), int(QMetaType::UInt));
-        QVERIFY(filho<QPushButton>(f, "btnEmbarcar")->isEnabled());
-        f->reject();
     }
 
 private:

@@ -19,13 +19,11 @@ comboVeiculos* comboVeiculos::de(QComboBox* combo, cliConf* conf)
     return new comboVeiculos(combo, conf);
 }
 
-void comboVeiculos::carregar(const QString& primeira, escolha aceita, const QList<QWidget*>& dependentes, bool idTexto,
-                             bool porPlaca)
+void comboVeiculos::carregar(const QString& primeira, escolha aceita, const QList<QWidget*>& dependentes, bool idTexto)
 {
     liberar();
     m_primeira = primeira;
     m_idTexto = idTexto;
-    m_porPlaca = porPlaca;
     m_acrescentar = false;
     encher(combo, primeira, {});
     iniciar(std::move(aceita), dependentes);
@@ -35,7 +33,6 @@ void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
 {
     liberar();
     m_idTexto = false;
-    m_porPlaca = true;
     m_acrescentar = true;
     m_seHouver = seHouver;
     iniciar(std::move(aceita), {});
@@ -44,16 +41,14 @@ void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
 void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
 {
     m_aceita = std::move(aceita);
-    // A window still off while it waits for its own answer is no reason to leave these on
-    // once it is back: what counts is whether the widget itself was on.
     for (QWidget* w : dependentes + QList<QWidget*>{combo})
-        if (w && w->isEnabledTo(w->window())) {
+        if (w && w->isEnabled()) {
             w->setEnabled(false);
             desligados << w;
         }
     m_carregando = true;
     emit ocupado(true);
-    leitor->ler(m_porPlaca);  // a small fleet comes within this call
+    leitor->ler();  // a small fleet comes within this call
 }
 
 void comboVeiculos::cancelar()
@@ -87,11 +82,12 @@ void comboVeiculos::aplicar()
         if (!m_aceita || m_aceita(v))
             itens << qMakePair(v.getVeiplaca(), m_idTexto ? QVariant(QString::number(v.getVeioid()))
                                                           : QVariant(v.getVeioid()));
-    leitorFrota::descartar(std::move(frota));
     if (!m_acrescentar)
         encher(combo, m_primeira, itens);
     else if (!itens.isEmpty())
         inserir(combo, m_seHouver + itens);
+    // Only now: freed meanwhile, the records would slow the entries' making down.
+    leitorFrota::descartar(std::move(frota));
     liberar();
     emit carregado();
 }

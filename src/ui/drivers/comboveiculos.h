@@ -29,10 +29,9 @@ public:
     static comboVeiculos* de(QComboBox* combo, cliConf* conf);
 
     // `primeira` is the entry without data shown first; `dependentes` are off while reading.
-    // `idTexto` keeps each id as text in the item data instead of a number; `porPlaca` false
-    // lists them by id.
+    // `idTexto` keeps each id as text in the item data instead of a number.
     void carregar(const QString& primeira, escolha aceita, const QList<QWidget*>& dependentes = {},
-                  bool idTexto = false, bool porPlaca = true);
+                  bool idTexto = false);
     // The same after the entries the combo already holds, which stay; `seHouver` goes before
     // the plates only when at least one is listed. No `aceita` takes every vehicle.
     void acrescentar(escolha aceita, const entradas& seHouver = {});
@@ -61,7 +60,6 @@ private:
     QString m_primeira;
     escolha m_aceita;
     bool m_idTexto = false;
-    bool m_porPlaca = true;
     bool m_acrescentar = false;
     entradas m_seHouver;
     bool m_carregando = false;

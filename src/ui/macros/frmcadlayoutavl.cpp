@@ -13,7 +13,6 @@
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
-#include "store/dadosveiculo.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x400;
@@ -73,10 +72,10 @@ void frmCadLayoutAvl::show()
         return;
     limpar();
     emit getLayoutAvl(this);
-    // Satellite vehicles with the AVL display (code 235) on either port, by id.
-    lerVeiculos([](const dadosVeiculo& v) {
-        return v.getVeisatelital() != 0 && (v.getVeiserial0() == 235 || v.getVeiserial1() == 235);
-    }, false);
+    QList<QPair<QString, uint32_t>> v;
+    for (const QStringList& r : conf->getVeiculosLayoutAvl())
+        v << qMakePair(r.value(2), r.value(0).toUInt());
+    preencherVeiculos(v);
     QDialog::show();
 }
 

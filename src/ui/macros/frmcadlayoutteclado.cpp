@@ -153,11 +153,10 @@ void frmCadLayoutTeclado::show()
         return;
     limpar();
     emit getLayoutTeclado(this);
-    // The TD40 keyboard (code 235) on either port, outside classes 24 and 106, by plate.
-    lerVeiculos([](const dadosVeiculo& v) {
-        const uint32_t classe = v.getVeiEquipClasse();
-        return (v.getVeiserial0() == 235 || v.getVeiserial1() == 235) && classe != 24 && classe != 106;
-    }, true);
+    QList<QPair<QString, uint32_t>> v;
+    for (const dadosVeiculo& d : conf->getVeiculosTD40())
+        v << qMakePair(d.getVeiplaca(), d.getVeioid());
+    preencherVeiculos(v);
     QDialog::show();
 }
 

@@ -101,12 +101,12 @@ bool janelaLayoutTerminal::abrir()
     return true;
 }
 
-void janelaLayoutTerminal::lerVeiculos(comboVeiculos::escolha aceita, bool porPlaca)
+void janelaLayoutTerminal::preencherVeiculos(const QList<QPair<QString, uint32_t>>& lst)
 {
-    QList<QWidget*> dependentes{btnEmbarcar};
-    if (btnDesembarcar)
-        dependentes << btnDesembarcar;
-    comboVeiculos::de(veiculos, conf)->carregar(tr("Selecione..."), std::move(aceita), dependentes, false, porPlaca);
+    veiculos->clear();
+    veiculos->addItem(tr("Selecione..."));
+    for (const auto& v : lst)
+        veiculos->addItem(v.first, v.second);
 }
 
 void janelaLayoutTerminal::receberLista(const QList<uint32_t>& ids, const QStringList& textos)
@@ -137,7 +137,6 @@ void janelaLayoutTerminal::esvaziarSessao()
 {
     const QSignalBlocker b(lista);
     lista->clear();
-    comboVeiculos::de(veiculos, conf)->cancelar();
     veiculos->clear();
     setEnabled(true);
 }

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "ui/drivers/comboveiculos.h"
-
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -45,9 +43,8 @@ protected:
     // The opening steps: the window right, the administrator's hidden selector and buttons,
     // an empty list and a disabled window until the list arrives. False when refused.
     bool abrir();
-    // The vehicle selector from "Selecione..." and the vehicles `aceita` takes, by plate or by
-    // id, read between turns; until then it and the embark buttons are off.
-    void lerVeiculos(comboVeiculos::escolha aceita, bool porPlaca);
+    // The vehicle selector from "Selecione..." and (plate, id) pairs.
+    void preencherVeiculos(const QList<QPair<QString, uint32_t>>& veiculos);
     // The list answer: entries in the service's order, none current; the window is usable.
     void receberLista(const QList<uint32_t>& ids, const QStringList& textos);
     bool meu(uint16_t ticket) const;

@@ -131,8 +131,8 @@ void frmCadSequenciaPontos::aplicarVeiculos()
         else if (modelo == 15 || modelo == 18)
             tavmdt << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
     }
-    leitorFrota::descartar(std::move(frota));
     comboVeiculos::encher(cmbVeiculoEmbarcar, tr("Selecione..."), td50 + tavmdt);
+    leitorFrota::descartar(std::move(frota));  // after the entries, not while they are made
     cmbVeiculoEmbarcar->setCurrentIndex(0);
     cmbVeiculoEmbarcar->setEnabled(!chbSomenteUpload->isChecked());
     btnEmbarcar->setEnabled(true);
