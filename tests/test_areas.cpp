@@ -1230,7 +1230,11 @@ private slots:
             {listaCentral::areasCirculares, circulares,
              [](const QStringList& l) { return QStringList({l.value(0), l.value(1), l.value(6)}); }},
         };
+        // Without the indexes (before the login's bulk load ends) and with them.
+        for (bool indices : {false, true})
         for (const caso& c : casos) {
+            if (indices)
+                s.conf.criarIndices();
             QVERIFY(c.inteira.size() > 5);
             for (int porFatia : {1, 2, 5, 100}) {
                 leitorListaCentral l(nullptr, &s.conf, c.lista, porFatia);

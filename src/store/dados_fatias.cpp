@@ -1,7 +1,8 @@
 // The central's lists read in slices: the rows after a key of the whole read's order (its
 // sort text, then the row id), so a list of tens of thousands is read a few hundred rows at a
-// time and ends exactly as the whole read gives it. Every value is bound; table, columns and
-// order come only from the table below.
+// time and ends exactly as the whole read gives it. The order has an index of its own, so a
+// slice starts at its key (the first term) instead of scanning the table. Every value is
+// bound; table, columns and order come only from the table below.
 #include "store/dados.h"
 #include "store/dados_interno.h"
 #include "store/listacentral.h"
@@ -47,7 +48,7 @@ QList<QStringList> dados::getListaDepois(listaCentral lista, const QString& chav
         if (l.lista != lista)
             continue;
         const QString ordem = QLatin1String(l.ordem);
-        const QString sql = QStringLiteral("select %1, %2, rowid from %3 where %2 > :c1 or (%2 = :c2 and rowid > :r) "
+        const QString sql = QStringLiteral("select %1, %2, rowid from %3 where %2 >= :c1 and (%2 > :c2 or rowid > :r) "
                                            "order by %2, rowid limit :n")
                                 .arg(QLatin1String(l.colunas), ordem, QLatin1String(l.tabela));
         const QVariant c = texto(chave);
