@@ -640,17 +640,20 @@ int main(int argc, char** argv)
         const medida a = melhor([&] {
             areas.carregaAreas();
             clienteHeadless::esperar([&] { return !areas.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("areas list filled", a, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
         const medida p = melhor([&] {
             pontos.carregaPontosReferencia();
             clienteHeadless::esperar([&] { return !pontos.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("reference points list filled", p, "getPontosReferencia",
               melhorBase([&] { cliente.conf.getPontosReferencia(false, false); }));
         const medida r = melhor([&] {
             rotas.carregaRotas();
             clienteHeadless::esperar([&] { return !rotas.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("routes list filled", r, "getRotas", melhorBase([&] { cliente.conf.getRotas(); }));
     }

@@ -26,6 +26,9 @@ dialogoListaCentral::dialogoListaCentral(QWidget* parent, cliConf* conf, const Q
     m_lista = new QListWidget(this);
     if (selecaoMultipla)
         m_lista->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Laid out a batch per turn: measuring every text of tens of thousands at the first paint
+    // held the loop for hundreds of milliseconds.
+    m_lista->setLayoutMode(QListView::Batched);
     esquerda->addWidget(new QLabel(rotuloLista, this));
     esquerda->addWidget(new QLabel(tr("Filtro:"), this));
     esquerda->addWidget(m_filtro);
