@@ -631,7 +631,7 @@ int main(int argc, char** argv)
               melhorBase([&] { cliente.conf.getOcorrenciasResumo(); }));
     }
     // The map's central lists (areas, reference points, routes) filled from the store as each
-    // answer arrives.
+    // answer arrives, until the whole list is shown.
     {
         const int n = tamanho("OBJETOS", 5000);
         cliente.conf.openSqliteTransaction();
@@ -653,18 +653,21 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         const medida a = melhor([&] {
             areas.carregaAreas();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !areas.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("areas list filled", a, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
         const medida p = melhor([&] {
             pontos.carregaPontosReferencia();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !pontos.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("reference points list filled", p, "getPontosReferencia",
               melhorBase([&] { cliente.conf.getPontosReferencia(false, false); }));
         const medida r = melhor([&] {
             rotas.carregaRotas();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !rotas.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("routes list filled", r, "getRotas", melhorBase([&] { cliente.conf.getRotas(); }));
     }

@@ -43,6 +43,7 @@ class dadosLayoutTd50;
 class dadosLayoutTd50Menu;
 class stIdioma;
 class dadosVeiculo;
+enum class listaCentral;
 class dadosVeiculo_posicao;
 class dadosOcorrencia;
 class dadosAreaAvd;
@@ -544,6 +545,8 @@ public:
     QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();
     QHash<uint32_t, int> getContagemOcorrencias();
     QList<dadosVeiculo> getVeiculosDepois(uint32_t depoisDe, int n);
+    // A slice of one of the central's lists (dados::getListaDepois), for leitorListaCentral.
+    QList<QStringList> getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n);
     // The globe viewer's rows of a slice of the fleet, by id (dados::getLinhasKml).
     QVector<linhaKml> getLinhasKml(uint32_t depoisDe, int n);
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards

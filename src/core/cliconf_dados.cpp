@@ -673,6 +673,7 @@ QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicao() { return bd
 QHash<uint32_t, int> cliConf::getContagemOcorrencias() { return bd(ERRO, &dados::getContagemOcorrencias); }
 QList<dadosVeiculo> cliConf::getVeiculosDepois(uint32_t depoisDe, int n) { return bd(ERRO, &dados::getVeiculosDepois, depoisDe, n); }
 QVector<linhaKml> cliConf::getLinhasKml(uint32_t depoisDe, int n) { return bd(ERRO, &dados::getLinhasKml, depoisDe, n); }
+QList<QStringList> cliConf::getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n) { return bd(ERRO, &dados::getListaDepois, lista, chave, linha, n); }
 QString cliConf::getUltimoVideoEventoRisco(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRisco, static_cast<int32_t>(veioid)); }
 bool cliConf::isMTC() { SLOG(LOG_TESTE, " %s\n", "isMTC()"); return bd(SO_REPASSA, &dados::isMTC); }
 bool cliConf::isMTC600() { SLOG(LOG_TESTE, " %s\n", "isMTC600()"); return bd(SO_REPASSA, &dados::isMTC600); }

@@ -40,6 +40,7 @@ class dadosMacroTd50;
 class dadosLayoutTd50;
 class dadosLayoutTd50Menu;
 class dadosVeiculo;
+enum class listaCentral;
 class dadosVeiculo_posicao;
 class stIdioma;
 struct linhaKml;
@@ -235,6 +236,10 @@ public:
     // what its placemarks show, with the last position, customer name and occurrence count
     // joined in the same statement.
     QList<dadosVeiculo> getVeiculosDepois(uint32_t depoisDe, int n);
+    // Up to n rows of a central list after the row of key (chave, linha) in the whole read's
+    // order: its sort text, then the row id. Each row is the whole read's columns as texts, then
+    // the key's two parts; the walk starts at ("", the least row id).
+    QList<QStringList> getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n);
     QVector<linhaKml> getLinhasKml(uint32_t depoisDe, int n);
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18

@@ -197,6 +197,12 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
     "CREATE INDEX idx_veiculo_veioid ON veiculo(veioid);",
     "CREATE INDEX idx_veiculo_clioid ON veiculo(veiclioid);",
+    // The central lists' order (dados_fatias.cpp): each slice starts at its key, not a scan.
+    "CREATE INDEX idx_area_ordem ON area(ifnull(upper(arenome), ''));",
+    "CREATE INDEX idx_pontoref_ordem ON ponto_referencia(ifnull(porenome, ''));",
+    "CREATE INDEX idx_rota_ordem ON rota(ifnull(upper(rotnome), ''));",
+    "CREATE INDEX idx_area_avd_ordem ON area_avd(ifnull(upper(areavdnome), ''));",
+    "CREATE INDEX idx_area_circular_ordem ON area_circular(ifnull(upper(nome), ''));",
 };
 
 }  // namespace

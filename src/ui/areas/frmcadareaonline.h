@@ -30,6 +30,7 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class cliConf;
+class leitorListaCentral;
 
 class FrmCadAreaOnline : public QDialog
 {
@@ -139,6 +140,14 @@ private:
     QList<dadosAreaAvd> areasAvd;
     QList<dadosAreaCircular> areasCirculares;
     QList<QStringList> areasCentrais;
+    // Each kind read from the store in slices between turns, then made into rows.
+    leitorListaCentral* leitorAvd;
+    leitorListaCentral* leitorAreas;
+    leitorListaCentral* leitorCirculares;
+    void avdLidas();
+    void areasLidas();
+    void circularesLidas();
+    void pararLeituras();
     QList<double> latitudesCopia, longitudesCopia;
     QTimer* esperaRotograma;
 };
