@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 
 namespace {
@@ -60,7 +61,7 @@ void leitorFrota::lerFatias()
     if (resta)
         proxima->start();
     else  // the sort, then what the window makes of it, each in a turn of its own
-        QTimer::singleShot(0, this, [this, esta = leitura] {
+        noTurnoSeguinte(this, [this, esta = leitura] {
             if (esta == leitura)
                 terminar(false);
         });

@@ -14,6 +14,7 @@
 #include <memory>
 #include <QVBoxLayout>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
@@ -195,18 +196,18 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
             for (int n = 0; n < 200 && linhas->size() < total; ++n)
                 linhas->append(fazer(linhas->size()));
         if (linhas->size() < total) {
-            QTimer::singleShot(0, this, *passo);
+            noTurnoSeguinte(this, *passo);
             return;
         }
         acrescentarLinhas(*linhas);
         const std::function<void()> fim = depois;
         *passo = nullptr;
-        QTimer::singleShot(0, this, [this, carga, fim] {
+        noTurnoSeguinte(this, [this, carga, fim] {
             if (carga == cargaLinhas)
                 fim();
         });
     };
-    QTimer::singleShot(0, this, *passo);
+    noTurnoSeguinte(this, *passo);
 }
 
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
@@ -294,7 +295,7 @@ void FrmCadAreaOnline::medirColuna(int coluna, int carga, QVector<int> medidas)
         const int conteudo = qMax(static_cast<const QAbstractItemView*>(listaAreas)->sizeHintForColumn(coluna),
                                   cabecalho->sectionSizeHint(coluna));
         medidas << qBound(cabecalho->minimumSectionSize(), conteudo, cabecalho->maximumSectionSize());
-        QTimer::singleShot(0, this, [this, coluna, carga, medidas] { medirColuna(coluna + 1, carga, medidas); });
+        noTurnoSeguinte(this, [this, coluna, carga, medidas] { medirColuna(coluna + 1, carga, medidas); });
         return;
     }
     for (int c = colLogin; c <= colData; ++c)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/trabalhoparalelo.h"
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -80,7 +81,7 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
         }
         if (!tipos->isEmpty()) {
             armazenadas->nomes(tipos->takeFirst());
-            QTimer::singleShot(0, this, *passo);
+            noTurnoSeguinte(this, *passo);
             return;
         }
         *passo = nullptr;
@@ -94,7 +95,7 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
         dialogo->exec();
         delete dialogo;
     };
-    QTimer::singleShot(0, this, *passo);
+    noTurnoSeguinte(this, *passo);
 }
 
 bool FrmCadAreaOnline::verificarAreasImportacao(QList<stAreaImportacao>& lista)

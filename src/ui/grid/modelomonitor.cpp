@@ -5,14 +5,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "base/turnoseguinte.h"
 #include "core/limitadorquadro.h"
 
 namespace {
-
-// The next slice of a freeing left for later waits for a timer, not a posted call: posted
-// calls are all delivered in one pass of the event loop, so slices of several jobs would
-// add up to one long turn; timers let every other source in between.
-constexpr int kTurnoSeguinte = 1;
 
 constexpr size_t kLinhasPorParte = 4096;  // below it a search is not worth a thread
 
@@ -148,7 +144,7 @@ void modeloMonitor::limpar()
         m_descarte.push_back(std::move(b));
     m_blocos.clear();
     if (agendar)
-        QTimer::singleShot(kTurnoSeguinte, this, &modeloMonitor::descartarBloco);
+        noTurnoSeguinte(this, &modeloMonitor::descartarBloco);
     m_usadasNoBloco = kBloco;
     m_indice.limpar();
     m_publicadas = 0;
@@ -162,7 +158,7 @@ void modeloMonitor::descartarBloco()
         return;
     m_descarte.pop_back();
     if (!m_descarte.empty())
-        QTimer::singleShot(kTurnoSeguinte, this, &modeloMonitor::descartarBloco);
+        noTurnoSeguinte(this, &modeloMonitor::descartarBloco);
 }
 
 linhaMonitor* modeloMonitor::alocarLinha()

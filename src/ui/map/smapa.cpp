@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
 #include "base/sdebug.h"
@@ -35,11 +36,6 @@
 #include "ui/onboard/frmcadareaavd.h"
 
 namespace {
-
-// The next slice of a freeing left for later waits for a timer, not a posted call: posted
-// calls are all delivered in one pass of the event loop, so slices of several jobs would
-// add up to one long turn; timers let every other source in between.
-constexpr int kTurnoSeguinte = 1;
 
 QIcon icone(const char* nome)
 {
@@ -579,7 +575,7 @@ void sMapa::descartarVeiculos()
     descartes.append({velha, veiculos});
     veiculos.clear();
     if (descartes.size() == 1)
-        QTimer::singleShot(kTurnoSeguinte, this, &sMapa::descartarFatia);
+        noTurnoSeguinte(this, &sMapa::descartarFatia);
 }
 
 void sMapa::descartarFatia()
@@ -597,7 +593,7 @@ void sMapa::descartarFatia()
         }
     }
     if (!descartes.isEmpty())
-        QTimer::singleShot(kTurnoSeguinte, this, &sMapa::descartarFatia);
+        noTurnoSeguinte(this, &sMapa::descartarFatia);
 }
 
 void sMapa::setVisible(bool visible)
