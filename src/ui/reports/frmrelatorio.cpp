@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/reports/documentospagina.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ void RelatorioPage::acceptNavigationRequest(const QUrl& url)
 
 frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, cliConf* conf, uint32_t reloid)
     : QMainWindow(parent), m_conf(conf), m_buffer(std::move(buffer)), m_reloid(reloid),
-      m_tamanho(qBound(0, tamanho, int32_t(m_buffer.size())))
+      m_tamanho(qBound(0, tamanho, int32_t(m_buffer.size()))), m_documentos(new documentosPagina(this))
 {
     SLOG(LOG_ES, " %s", "> Criando objeto");
     setWindowTitle(tr("Relatório"));
@@ -113,6 +115,7 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
     connect(actPgUlt, &QAction::triggered, this, &frmRelatorio::actPgUlt_triggered);
     connect(actZoomMenos, &QAction::triggered, this, &frmRelatorio::actZoomMenos_triggered);
     connect(actZoomMais, &QAction::triggered, this, &frmRelatorio::actZoomMais_triggered);
+    connect(m_documentos, &documentosPagina::feito, this, &frmRelatorio::paginaFeita);
     processaPaginas();
 }
 
@@ -123,6 +126,7 @@ frmRelatorio::~frmRelatorio()
         m_trabalhoPdf->wait();
         delete m_trabalhoPdf;
     }
+    delete m_pagina;  // before the document it shows
     SLOG(LOG_ES, "~frmRelatorio()");
     SLOG(LOG_ES, "limpando paginacao");
     SLOG(LOG_ES, "limpando buffer");
@@ -186,16 +190,41 @@ QString frmRelatorio::textoPagina(int32_t pagina) const
     return textoDaPagina(m_buffer, m_tamanho, m_paginas, m_quantidadePaginas, pagina);
 }
 
+// The page's document is made from its text on a worker (a long page's markup takes tens of
+// milliseconds to read); the page shown stays until it is in, and it goes in in one step. The
+// neighbours are made ahead, so paging costs only the layout.
+void frmRelatorio::exibirPaginaAtual()
+{
+    const int32_t pagina = m_paginaAtual;
+    const auto formato = documentosPagina::formato::de(m_pagina->document());
+    if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato))
+        mostrar(d);
+}
+
+void frmRelatorio::paginaFeita(int32_t pagina)
+{
+    if (pagina == m_paginaAtual && m_paginaExibida != pagina)
+        exibirPaginaAtual();
+}
+
 // A long page is laid out once, at the width it is shown at: with the bar only as needed it
 // would be laid out at the whole width and again when the bar appears, and a page of
 // hundreds of table rows costs tens of milliseconds a layout. Before the first show the bar
 // stays on until the window has its size (showEvent).
-void frmRelatorio::exibirPaginaAtual()
+void frmRelatorio::mostrar(const std::shared_ptr<QTextDocument>& documento)
 {
     m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_pagina->setHtml(textoPagina(m_paginaAtual));
+    m_pagina->setDocument(documento.get());
+    m_documento = documento;
+    m_paginaExibida = m_paginaAtual;
     if (isVisible())
         m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int32_t p = m_paginaAtual;
+    m_documentos->manter(p - 1, p + 1);
+    const auto formato = documentosPagina::formato::de(documento.get());
+    for (int32_t vizinha : {p + 1, p - 1})
+        if (vizinha >= 0 && vizinha < m_quantidadePaginas)
+            m_documentos->adiantar(vizinha, [this, vizinha] { return textoPagina(vizinha); }, formato);
 }
 
 void frmRelatorio::showEvent(QShowEvent* evento)

@@ -18,7 +18,9 @@ class QFrame;
 class QPrinter;
 class QThread;
 class QUrl;
+class QTextDocument;
 class cliConf;
+class documentosPagina;
 class tabelaMonitor;
 
 // The page browser: never navigates; a report's video links open the occurrence video
@@ -59,6 +61,8 @@ public:
     int32_t getPaginaAtual() const { return m_paginaAtual; }
     int32_t getQuantidadePaginas() const { return m_quantidadePaginas; }
     RelatorioPage* pagina() const { return m_pagina; }
+    // The page the window shows: the current one once its document is made; -1 before.
+    int32_t paginaExibida() const { return m_paginaExibida; }
     // Bytes the report itself holds: its buffer and its page table.
     qint64 memoriaRelatorio() const { return m_buffer.capacity() + qint64(m_paginas.capacity() * sizeof(int32_t)); }
     // A new report replaces this one: released now, or when a running PDF export ends.
@@ -85,6 +89,8 @@ protected:
 
 private:
     void irPara(int32_t pagina);
+    void mostrar(const std::shared_ptr<QTextDocument>& documento);
+    void paginaFeita(int32_t pagina);
     void pdfConcluido(const QString& arquivo);
 
     cliConf* m_conf;
@@ -104,6 +110,9 @@ private:
     int32_t m_tamanho;
     int32_t m_paginaAtual = 0;
     int32_t m_quantidadePaginas = 0;
+    int32_t m_paginaExibida = -1;
+    documentosPagina* m_documentos;
+    std::shared_ptr<QTextDocument> m_documento;  // the one the page browser shows
     bool m_exportando = false;
     bool m_descartar = false;
     QThread* m_trabalhoPdf = nullptr;
