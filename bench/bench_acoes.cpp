@@ -781,6 +781,7 @@ int main(int argc, char** argv)
         const auto irPara = [&](void (frmRelatorio::*acao)(), int32_t pagina) {
             (visor->*acao)();
             clienteHeadless::esperar([&] { return visor->paginaExibida() == pagina; }, 600000);
+            QApplication::processEvents();  // a turn between the two, as the reader's clicks have
         };
         const medida p = melhor([&] {
             irPara(&frmRelatorio::actPgProx_triggered, 1);

@@ -201,9 +201,11 @@ void frmRelatorio::exibirPaginaAtual()
         mostrar(d);
 }
 
+// A window not shown yet takes its page once it has its size (showEvent): laid out now, the
+// page would be laid out again at the new width in the same turn.
 void frmRelatorio::paginaFeita(int32_t pagina)
 {
-    if (pagina == m_paginaAtual && m_paginaExibida != pagina)
+    if (pagina == m_paginaAtual && m_paginaExibida != pagina && isVisible())
         exibirPaginaAtual();
 }
 
@@ -231,6 +233,10 @@ void frmRelatorio::showEvent(QShowEvent* evento)
 {
     QMainWindow::showEvent(evento);
     QTimer::singleShot(0, m_pagina, [p = m_pagina] { p->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); });
+    QTimer::singleShot(0, this, [this] {
+        if (m_paginaExibida != m_paginaAtual)
+            exibirPaginaAtual();
+    });
 }
 
 void frmRelatorio::irPara(int32_t pagina)
