@@ -1,13 +1,15 @@
 #include "ui/reports/documentospagina.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QTextDocument>
 #include <QThread>
 #include <QThreadPool>
 
-documentosPagina::formato documentosPagina::formato::de(const QTextDocument* modelo)
+documentosPagina::formato documentosPagina::formato::de(const QTextDocument* modelo, int largura)
 {
     formato f;
+    f.largura = largura;
     f.fonte = modelo->defaultFont();
     f.estilo = modelo->defaultStyleSheet();
     f.margem = modelo->documentMargin();
@@ -39,6 +41,11 @@ QTextDocument* documentosPagina::fazer(const QString& texto, const formato& f)
     d->setIndentWidth(f.recuo);
     d->setUseDesignMetrics(f.metricas);
     d->setHtml(texto);
+    // Laid out whole at the width the browser gives it: setting it there then costs far less.
+    if (f.largura > 0) {
+        d->setPageSize(QSizeF(f.largura, -1));
+        d->documentLayout()->documentSize();
+    }
     return d;
 }
 

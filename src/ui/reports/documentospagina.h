@@ -1,8 +1,8 @@
 #pragma once
-// The documents of a report's pages, made from their text on a worker thread: the page asked
-// for and, ahead of time, its neighbours, so that showing a page costs the window only its
-// layout. A short page is made on the spot. A document made with another font or style sheet
-// than the window's now is made again.
+// The documents of a report's pages, made from their text and laid out at the page browser's
+// width on a worker thread: the page asked for and, ahead of time, its neighbours. A short page
+// is made on the spot. A document made with another font, style sheet or width than the
+// window's now is made again.
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -25,12 +25,13 @@ public:
         qreal margem = 4;
         qreal recuo = 40;
         bool metricas = false;
+        int largura = 0;  // of the browser's viewport; 0: not laid out here
         bool operator==(const formato& o) const
         {
             return fonte == o.fonte && estilo == o.estilo && margem == o.margem && recuo == o.recuo &&
-                   metricas == o.metricas;
+                   metricas == o.metricas && largura == o.largura;
         }
-        static formato de(const QTextDocument* modelo);
+        static formato de(const QTextDocument* modelo, int largura);
     };
     using textoDe = std::function<QString()>;
     static constexpr int kCurta = 20000;  // characters a page may have to be made on the spot

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -190,15 +191,22 @@ QString frmRelatorio::textoPagina(int32_t pagina) const
     return textoDaPagina(m_buffer, m_tamanho, m_paginas, m_quantidadePaginas, pagina);
 }
 
-// The page's document is made from its text on a worker (a long page's markup takes tens of
-// milliseconds to read); the page shown stays until it is in, and it goes in in one step. The
-// neighbours are made ahead, so paging costs only the layout.
+// The page's document is read from its markup and laid out on a worker (a long page takes tens
+// of milliseconds of each); the page shown stays until it is in, and it goes in in one step.
+// The neighbours are made ahead.
 void frmRelatorio::exibirPaginaAtual()
 {
     const int32_t pagina = m_paginaAtual;
-    const auto formato = documentosPagina::formato::de(m_pagina->document());
+    const auto formato = documentosPagina::formato::de(m_pagina->document(), larguraPagina());
     if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato))
         mostrar(d);
+}
+
+// The viewport's width with the vertical bar on, as a page is laid out (mostrar).
+int frmRelatorio::larguraPagina() const
+{
+    const QScrollBar* barra = m_pagina->verticalScrollBar();
+    return m_pagina->viewport()->width() - (barra->isVisible() ? 0 : barra->sizeHint().width());
 }
 
 // A window not shown yet takes its page once it has its size (showEvent): laid out now, the
@@ -223,7 +231,7 @@ void frmRelatorio::mostrar(const std::shared_ptr<QTextDocument>& documento)
         m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const int32_t p = m_paginaAtual;
     m_documentos->manter(p - 1, p + 1);
-    const auto formato = documentosPagina::formato::de(documento.get());
+    const auto formato = documentosPagina::formato::de(documento.get(), larguraPagina());
     for (int32_t vizinha : {p + 1, p - 1})
         if (vizinha >= 0 && vizinha < m_quantidadePaginas)
             m_documentos->adiantar(vizinha, [this, vizinha] { return textoPagina(vizinha); }, formato);

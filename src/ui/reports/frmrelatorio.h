@@ -91,6 +91,7 @@ private:
     void irPara(int32_t pagina);
     void mostrar(const std::shared_ptr<QTextDocument>& documento);
     void paginaFeita(int32_t pagina);
+    int larguraPagina() const;
     void pdfConcluido(const QString& arquivo);
 
     cliConf* m_conf;
