@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -1328,6 +1330,23 @@ private slots:
         confere(0);
         v->actPgProx_triggered();
         confere(1);
+    }
+
+    // Copying a page whose header cells are hidden gives its text; reading the clipboard used to
+    // crash in Qt's HTML export of such a cell.
+    void copiaDePaginaComCelulasOcultas()
+    {
+        sessaoTeste s;
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml(
+                                           {QStringLiteral("<table border=\"1\"><tr><td style=\"border-top-style: hidden; "
+                                                           "border-left-style: hidden;\"></td><td>Placa</td></tr>"
+                                                           "<tr><td>1</td><td>ABC1234</td></tr></table>")}));
+        v->pagina()->selectAll();
+        v->pagina()->copy();
+        const QMimeData* copiado = QApplication::clipboard()->mimeData();
+        QVERIFY(copiado);
+        QVERIFY(copiado->text().contains(QStringLiteral("ABC1234")));
+        QVERIFY(!copiado->hasHtml());
     }
 
     // Only report 53 offers the PDF export; Escape closes and the size is remembered.

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -49,6 +51,13 @@ RelatorioPage::RelatorioPage(QWidget* parent, cliConf* conf)
 }
 
 RelatorioPage::~RelatorioPage() = default;
+
+QMimeData* RelatorioPage::createMimeDataFromSelection() const
+{
+    auto* dados = new QMimeData;
+    dados->setText(textCursor().selection().toPlainText());
+    return dados;
+}
 
 // Only a video link does anything, and only with an id made of digits.
 void RelatorioPage::acceptNavigationRequest(const QUrl& url)

@@ -15,6 +15,7 @@
 
 class QAction;
 class QFrame;
+class QMimeData;
 class QPrinter;
 class QThread;
 class QUrl;
@@ -35,6 +36,11 @@ public:
 
 public slots:
     void acceptNavigationRequest(const QUrl& url);
+
+protected:
+    // A copy carries the plain text only: Qt's HTML export of a cell whose border style is
+    // "hidden" (the empty header cells of the reports) crashes when the clipboard is read.
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     std::unique_ptr<QFrame> m_quadro;  // parentless and never shown; owns the grid
