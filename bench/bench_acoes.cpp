@@ -794,20 +794,30 @@ int main(int argc, char** argv)
               melhorBase([&] { descompactarSimples(resposta, uint32_t(arquivo.size())); }));
         frmRelatorio* visor = cliente.cmds->getJanelaRelatorio();
         const QByteArray segunda = arquivo.split('\0').value(1);
+        // Each page until it is shown (its document is made on a worker).
+        const auto irPara = [&](void (frmRelatorio::*acao)(), int32_t pagina) {
+            (visor->*acao)();
+            clienteHeadless::esperar([&] { return visor->paginaExibida() == pagina; }, 600000);
+            QApplication::processEvents();  // a turn between the two, as the reader's clicks have
+        };
         const medida p = melhor([&] {
-            visor->actPgProx_triggered();
-            QApplication::processEvents();
-            visor->actPgAnt_triggered();
-            QApplication::processEvents();
+            irPara(&frmRelatorio::actPgProx_triggered, 1);
+            irPara(&frmRelatorio::actPgAnt_triggered, 0);
         });
-        linha("HTML report: next + previous page", p, "2 plain documents laid out", melhorBase([&] {
-                  for (int i = 0; i < 2; ++i) {
-                      QTextDocument doc;
-                      doc.setHtml(QString::fromLatin1(segunda));
-                      doc.setTextWidth(visor->pagina()->viewport()->width());
-                      doc.size();
-                  }
-              }));
+        const double doisDocumentos = melhorBase([&] {
+            for (int i = 0; i < 2; ++i) {
+                QTextDocument doc;
+                doc.setHtml(QString::fromLatin1(segunda));
+                doc.setTextWidth(visor->pagina()->viewport()->width());
+                doc.size();
+            }
+        });
+        linha("HTML report: next + previous page", p, "2 plain documents laid out", doisDocumentos);
+        const medida u = melhor([&] {
+            irPara(&frmRelatorio::actPgUlt_triggered, visor->getQuantidadePaginas() - 1);
+            irPara(&frmRelatorio::actPgIni_triggered, 0);
+        });
+        linha("HTML report: last + first page", u, "2 plain documents laid out", doisDocumentos);
         delete visor;
     }
     {
