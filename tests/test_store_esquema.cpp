@@ -173,6 +173,7 @@ const tabelaDocumentada TABELAS[] = {
 // The indexes built after the login's load: "table: index(column[ COLLATE x]), ...".
 const char* const INDICES[] = {
     "area: idx_area_areoid(areoid)",
+    "login_veiculo: idx_login_veiculo_logvlogoid(logvlogoid, logvveioid)",
     "atuador: idx_atuador_atuoid(atuoid), idx_atuador_atutipo(atutipo), "
     "idx_atuador_atutpequipamento(atutpequipamento)",
     "ocorrencia: idx_ocorrencia_ocooid(ocooid), "
@@ -182,6 +183,7 @@ const char* const INDICES[] = {
     "idx_pontoref_porenome(porenome COLLATE NOCASE)",
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",
     "veiculo: idx_veiculo_veioid(veioid), idx_veiculo_clioid(veiclioid)",
+    "veiculo_gerenciadora: idx_veiculo_gerenciadora_veigoid(veigoid)",
 };
 
 // A table's columns as PRAGMA table_info and the stored statement give them.

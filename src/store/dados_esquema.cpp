@@ -179,6 +179,7 @@ const tabelaEsquema TABELAS[] = {
 // Built only after the login's bulk load, so the inserts run without index upkeep.
 const char* const INDICES[] = {
     "CREATE INDEX idx_area_areoid ON area(areoid);",
+    "CREATE INDEX idx_login_veiculo_logvlogoid ON login_veiculo(logvlogoid, logvveioid);",
     "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
     "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
@@ -191,6 +192,7 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
     "CREATE INDEX idx_veiculo_veioid ON veiculo(veioid);",
     "CREATE INDEX idx_veiculo_clioid ON veiculo(veiclioid);",
+    "CREATE INDEX idx_veiculo_gerenciadora_veigoid ON veiculo_gerenciadora(veigoid);",
 };
 
 }  // namespace
