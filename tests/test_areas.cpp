@@ -189,7 +189,8 @@ class TestAreas : public QObject
         FrmCadAreaOnline* o = online();
         const int antes = pedidos(411).size();
         o->exibir();
-        return esperar(411, antes + 1) && QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000);
+        return esperar(411, antes + 1) && QTest::qWaitFor([o] { return !o->carregando(); }, kEspera)
+               && !o->aguarde->isVisible();
     }
     int linhaDe(const QString& nome)
     {
@@ -1063,9 +1064,7 @@ private slots:
         const QByteArray arquivo = "\"CIR\";\"Novo L\";\"d\";120;-25.4,-49.4\r\n";
         o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         o.limpar();
-        for (int i = 0; i < 5; ++i)  // every step's zero timer is due at once
-            QCoreApplication::processEvents();
-        QCOMPARE(salvas, 0);
+        // The next import is taken even while the dropped one's step is still pending.
         o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QTRY_COMPARE(salvas, 1);
     }

@@ -177,6 +177,7 @@ const char* const INDICES[] = {
     "area_avd: idx_area_avd_ordem(ifnull(upper(areavdnome), ''))",
     "area_circular: idx_area_circular_ordem(ifnull(upper(nome), ''))",
     "rota: idx_rota_ordem(ifnull(upper(rotnome), ''))",
+    "login_veiculo: idx_login_veiculo_logvlogoid(logvlogoid, logvveioid)",
     "atuador: idx_atuador_atuoid(atuoid), idx_atuador_atutipo(atutipo), "
     "idx_atuador_atutpequipamento(atutpequipamento)",
     "ocorrencia: idx_ocorrencia_ocooid(ocooid), "
@@ -188,6 +189,7 @@ const char* const INDICES[] = {
     "idx_pontoref_porenome(porenome COLLATE NOCASE), idx_pontoref_ordem(ifnull(porenome, ''))",
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",
     "veiculo: idx_veiculo_veioid(veioid), idx_veiculo_clioid(veiclioid)",
+    "veiculo_gerenciadora: idx_veiculo_gerenciadora_veigoid(veigoid)",
 };
 
 // A table's columns as PRAGMA table_info and the stored statement give them.

@@ -181,6 +181,7 @@ const tabelaEsquema TABELAS[] = {
 // Built only after the login's bulk load, so the inserts run without index upkeep.
 const char* const INDICES[] = {
     "CREATE INDEX idx_area_areoid ON area(areoid);",
+    "CREATE INDEX idx_login_veiculo_logvlogoid ON login_veiculo(logvlogoid, logvveioid);",
     "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
     "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
@@ -203,6 +204,7 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_rota_ordem ON rota(ifnull(upper(rotnome), ''));",
     "CREATE INDEX idx_area_avd_ordem ON area_avd(ifnull(upper(areavdnome), ''));",
     "CREATE INDEX idx_area_circular_ordem ON area_circular(ifnull(upper(nome), ''));",
+    "CREATE INDEX idx_veiculo_gerenciadora_veigoid ON veiculo_gerenciadora(veigoid);",
 };
 
 }  // namespace

@@ -133,6 +133,7 @@ void FrmCadAreaOnline::abrirAguarde()
 
 void FrmCadAreaOnline::fecharAguarde()
 {
+    cargaConcluida = cargaLinhas;
     esperaRotograma->stop();
     m_aguardo->terminar();
     aguarde->setBarraProgressoVisivel(false);
@@ -196,18 +197,18 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
             for (int n = 0; n < 200 && linhas->size() < total; ++n)
                 linhas->append(fazer(linhas->size()));
         if (linhas->size() < total) {
-            noTurnoSeguinte(this, *passo);
+            QTimer::singleShot(0, this, *passo);
             return;
         }
         acrescentarLinhas(*linhas);
         const std::function<void()> fim = depois;
         *passo = nullptr;
-        noTurnoSeguinte(this, [this, carga, fim] {
+        QTimer::singleShot(0, this, [this, carga, fim] {
             if (carga == cargaLinhas)
                 fim();
         });
     };
-    noTurnoSeguinte(this, *passo);
+    QTimer::singleShot(0, this, *passo);
 }
 
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
@@ -587,6 +588,7 @@ void FrmCadAreaOnline::limpar()
     envioImportacao.clear();  // logged off: the saves not yet sent are dropped
     proximoEnvio = 0;
     ++loteEnvio;
+    lendoImportacao = false;  // an import being read or checked is dropped with them
     if (janelaWeb) {
         cancelarRecarga = true;
         janelaWeb->close();
