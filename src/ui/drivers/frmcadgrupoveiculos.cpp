@@ -18,6 +18,19 @@ namespace {
 constexpr uint64_t kBitJanela = 1ull << 29;
 constexpr uint64_t kValorCliente = 1;  // what the service expects with the list and a new group
 constexpr int kMaxNome = 255;
+
+// One item per (id, text) pair; uses nothing else, so a worker may make them.
+QList<QListWidgetItem*> itensDosPares(const QList<QPair<uint32_t, QString>>& pares)
+{
+    QList<QListWidgetItem*> itens;
+    itens.reserve(pares.size());
+    for (const auto& p : pares) {
+        auto* item = new QListWidgetItem(p.second);
+        item->setData(Qt::UserRole, p.first);
+        itens << item;
+    }
+    return itens;
+}
 }  // namespace
 
 frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
@@ -128,16 +141,7 @@ void frmCadGrupoVeiculos::receberVeiculos(const QList<QStringList>& linhas, list
     for (const QStringList& v : linhas)
         l.novos << par(v.value(0).toUInt(), v.value(1) + QStringLiteral(" - ") + v.value(2));
     m_cargas << &l;
-    l.montador->montar(l.novos.size(), [feitos = l.novos] {
-        QList<QListWidgetItem*> itens;
-        itens.reserve(feitos.size());
-        for (const par& p : feitos) {
-            auto* item = new QListWidgetItem(p.second);
-            item->setData(Qt::UserRole, p.first);
-            itens << item;
-        }
-        return itens;
-    }, false);
+    l.montador->montar(l.novos.size(), [feitos = l.novos] { return itensDosPares(feitos); }, false);
 }
 
 // A list goes in once its items are made and every list answered before it is in.
@@ -169,14 +173,7 @@ void frmCadGrupoVeiculos::cancelarCargas()
 void frmCadGrupoVeiculos::refazer(QListWidget* lista, const QList<par>& pares)
 {
     lista->clear();
-    QList<QListWidgetItem*> itens;
-    itens.reserve(pares.size());
-    for (const par& p : pares) {
-        auto* item = new QListWidgetItem(p.second);
-        item->setData(Qt::UserRole, p.first);
-        itens << item;
-    }
-    itensLista::adicionar(lista, itens);
+    itensLista::adicionar(lista, itensDosPares(pares));
 }
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
