@@ -1319,6 +1319,76 @@ private slots:
         QCOMPARE(carregada.count(), 2);
         QCOMPARE(w.lista()->count(), 0);
     }
+
+    // The stored names an import is checked against are read in slices between turns, kind
+    // after kind: taken names open the dialog, each with the last stored id of its name kept
+    // for replacing; new names are saved; a logoff mid-read drops the import.
+    // (Last: its session's store takes the place of the shared one's.)
+    void importacaoNomesEmFatias()
+    {
+        sessaoTeste t;
+        constexpr int kN = 12000;
+        t.conf.openSqliteTransaction();
+        for (int i = 0; i < kN; ++i) {
+            const uint32_t id = uint32_t(i + 1);
+            const QString n = QStringLiteral("N%1").arg(i % (kN - 1));  // "N0" twice: the later id counts
+            t.conf.insAreaAvd(id, n, QString(), -23, -46, -23.1, -46.1, QStringLiteral("l"), QStringLiteral("2024-01-01"),
+                              false, 0);
+            t.conf.insAreaCircular(dadosAreaCircular(id, n, QString(), -23, -46, 100, QStringLiteral("l"),
+                                                     QStringLiteral("2024-01-01"), 0, 0));
+            t.conf.insArea(id, n, 4, QStringLiteral("l"), QStringLiteral("2024-01-01"), 0, 0);
+        }
+        t.conf.commitSqliteTransaction();
+        FrmCadAreaOnline o(nullptr, &t.conf);
+        QList<QPair<uint32_t, QString>> salvas;  // circles and polygons sent: id, name
+        connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, &o,
+                [&](QObject*, uint32_t id, const QString& nome) { salvas << qMakePair(id, nome); });
+        connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaComDescricao, &o,
+                [&](QObject*, uint32_t id, const QString& nome) { salvas << qMakePair(id, nome); });
+        // Ticks whenever the loop turns: counts the turns that found a kind half read, and
+        // answers the inconsistencies dialog by replacing every taken name.
+        int entreFatias = 0, tomados = -1;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            for (leitorListaCentral* l : o.findChildren<leitorListaCentral*>())
+                entreFatias += l->lendo() ? 1 : 0;
+            if (auto* d = qobject_cast<frmImpAreaInconsistencias*>(QApplication::activeModalWidget())) {
+                tomados = d->listaAreas->rowCount();
+                d->btnSelecionarTudo->click();
+                d->btnSubstituir->click();
+                d->btnConcluir->click();
+                d->accept();
+            }
+        });
+        tique.start();
+        const QByteArray tomadas = "\"CIR\";\"N0\";\"d\";120;-25.4,-49.4\r\n"
+                                   "\"POL\";\"N7\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
+                                   "\"AVD\";\"N9\";\"d\";-25.5,-49.5;-25.6,-49.6\r\n";
+        o.processarArquivoImportacao(tomadas, QStringLiteral("x.txt"));
+        QTRY_COMPARE(salvas.size(), 2);
+        QCOMPARE(tomados, 3);
+        QCOMPARE(salvas, (QList<QPair<uint32_t, QString>>{{uint32_t(kN), "N0"}, {8, "N7"}}));
+        QVERIFY2(entreFatias >= 3, qPrintable(QString::number(entreFatias)));
+
+        // Dropped by a logoff while the names are read: nothing saved; the next import goes.
+        const QByteArray novas = "\"CIR\";\"Novo\";\"d\";120;-25.4,-49.4\r\n";
+        salvas.clear();
+        entreFatias = 0;
+        o.processarArquivoImportacao(novas, QStringLiteral("x.txt"));
+        QTRY_VERIFY(entreFatias > 0);
+        o.limpar();
+        o.processarArquivoImportacao(novas, QStringLiteral("y.txt"));
+        QTRY_COMPARE(salvas.size(), 1);
+        const auto lendo = [&o] {
+            for (leitorListaCentral* l : o.findChildren<leitorListaCentral*>())
+                if (l->lendo())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(!lendo());  // the dropped read is gone too
+        QCOMPARE(salvas, (QList<QPair<uint32_t, QString>>{{0, "Novo"}}));
+    }
 };
 
 QTEST_MAIN(TestAreas)

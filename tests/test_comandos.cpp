@@ -25,6 +25,7 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "simcodec.h"
@@ -33,6 +34,7 @@
 #include "store/dadosveiculo_posicao.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmpontoreferencia.h"
+#include "ui/commands/dialogoinicioperacao.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/commands/frmcancelarcomando.h"
 #include "ui/commands/ligacoescomandos.h"
@@ -1579,6 +1581,78 @@ private slots:
         QTRY_COMPARE(codigos(b.sessao->sim.recebidos()).count(261), 1);
         QVERIFY(esperarOcioso(b.sessao->sim, b.sessao->cliente.raiz.get()));
         QVERIFY(!visto);
+    }
+
+    // A long route list comes from the store while its dialog is up: "&Ok" stays off until
+    // every route is in, in the store's order, and the chosen one goes; cancelled mid-read,
+    // nothing goes.
+    void rotasLongasEmFatias()
+    {
+        bancada b(true);
+        b.pronto();
+        constexpr int kN = 12000;
+        b.conf->openSqliteTransaction();
+        for (int i = 0; i < kN; ++i)
+            b.conf->insRota(100000 + i, QStringLiteral("Rota %1").arg((i * 7919) % kN, 5, 10, QLatin1Char('0')), 100, 0,
+                            4, QStringLiteral("teste"));
+        b.conf->commitSqliteTransaction();
+        QStringList nomes;
+        QList<uint32_t> ids;
+        const QList<QStringList> todas = b.conf->getRotas();
+        for (int i = 1; i < todas.size(); ++i) {
+            nomes << todas[i].value(1);
+            ids << todas[i].value(0).toUInt();
+        }
+        uint32_t escolhida = 0;
+        struct caso {
+            const char* nome;
+            const char* combo;
+            int antes;  // entries before the routes
+            std::function<void()> abrir;
+        };
+        const QList<caso> casos = {
+            {"route change", "escolha", 0, [&] { b.executar("cmdTrocarRotaVeiculoOperacao"); }},
+            {"operation start", "rota", 1,
+             [&] {
+                 dialogoInicioOperacao d(*b.grade, b.conf, b.conf->getVeiculo(kVeiculo), {}, {}, {});
+                 if (d.exec() == QDialog::Accepted)
+                     escolhida = d.rotoid();
+             }},
+        };
+        for (const caso& c : casos) {
+            bool noMeio = false;
+            {
+                const auto cancelar = quandoAbrir<QDialog>([&](QDialog* d) {
+                    auto* leitor = d->findChild<leitorListaCentral*>();
+                    noMeio = leitor && leitor->lendo() && !d->findChild<QPushButton*>(QStringLiteral("ok"))->isEnabled();
+                    clicar(d, "cancelar");
+                });
+                c.abrir();
+            }
+            QVERIFY2(noMeio, c.nome);
+            QStringList vistas;
+            {
+                const auto escolher = quandoAbrir<QDialog>([&](QDialog* d) {
+                    auto* ok = d->findChild<QPushButton*>(QStringLiteral("ok"));
+                    QTest::qWaitFor([&] { return ok->isEnabled(); }, kEspera);
+                    auto* combo = d->findChild<QComboBox*>(QLatin1String(c.combo));
+                    for (int i = c.antes; i < combo->count(); ++i)
+                        vistas << combo->itemText(i);
+                    combo->setCurrentIndex(c.antes + 7);
+                    ok->click();
+                });
+                c.abrir();
+            }
+            QCOMPARE(vistas, nomes);
+        }
+        QCOMPARE(escolhida, ids.at(7));
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(codigos(f).count(266), 1);
+        for (const simQuadro& q : f)
+            if (q.codigo == 266) {
+                QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(kVeiculo));
+                QCOMPARE(simcodec::numero(q.elementos.value(1)), quint64(ids.at(7)));
+            }
     }
 
     // A big fleet fills the vehicle combo between turns: "Aplicar" waits, then only classic

@@ -21,17 +21,20 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/coordenadas.h"
+#include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "base/stidioma.h"
 #include "ligacaonome.h"
 #include "registrosteste.h"
 #include "sessaosim.h"
+#include "sessaoteste.h"
 #include "simcodec.h"
 #include "simembarcados.h"
 #include "simgeografia.h"
@@ -640,6 +643,148 @@ private slots:
         clicar(&j, "btnSalvar");
         QCOMPARE(ultimaCaixa(), QStringLiteral("Número máximo de pontos de referência: 800\nRemova alguns pontos."));
         QVERIFY(nada(111));
+    }
+
+    // Long lists come from the store in slices between turns, in the whole read's order; the
+    // moves and the save (the whole window for the AVD areas list) stay off until they are in,
+    // then a group's members move inside; a logoff mid-read leaves nothing behind.
+    void listasLongasEmFatias()
+    {
+        sessaoTeste t;
+        t.conf.setPermVisualizacao(~0ull);
+        constexpr int kN = 12000;
+        t.conf.openSqliteTransaction();
+        for (int i = 0; i < kN; ++i) {
+            const uint32_t id = uint32_t(i + 1);
+            const QString nome = QStringLiteral("Item %1").arg((i * 7919) % kN, 4, 10, QLatin1Char('0'));
+            t.conf.insAreaAvd(id, nome, QStringLiteral("d%1").arg(i), -23, -46, -23.1, -46.1,
+                              QStringLiteral("l%1").arg(i % 3), QStringLiteral("2024-01-01"), false, 0);
+            t.conf.insPontoReferencia(dadosPontoReferencia(id, 0, nome, QStringLiteral("d%1").arg(i), -23, -46, -23.1,
+                                                           -46.1, QString(), i % 3 == 0 ? 1 : 0, QStringLiteral("l"), 0));
+        }
+        t.conf.commitSqliteTransaction();
+        QStringList avd, avdComLogin, pontos;
+        for (const dadosAreaAvd& a : t.conf.getAreasAvd()) {
+            avd << a.getAreavdnome();
+            avdComLogin << a.getAreavdlogin() + QStringLiteral(": ") + a.getAreavdnome();
+        }
+        for (const dadosPontoReferencia& p : t.conf.getPontosReferencia(true, false))
+            pontos << p.getPorenome();
+        const auto sem = [](QStringList l, const QString& nome) {
+            l.removeOne(nome);
+            return l;
+        };
+        const QString area5 = t.conf.getAreaAvd(5).getAreavdnome();
+        const QString ponto1 = t.conf.getPontoReferencia(1).getPorenome();
+
+        frmCadAreaAvd areas(nullptr, &t.conf);
+        frmCadGrupoAreasAVD grupoAreas(nullptr, &t.conf);
+        frmCadGrupo grupoPontos(nullptr, &t.conf);
+        struct caso {
+            const char* nome;
+            QDialog* janela;
+            const char *fora, *dentro, *salvar;
+            std::function<void()> ler, limpar;
+            std::function<bool()> carregando;
+            QStringList foraEsperada, dentroEsperada;
+        };
+        const QList<caso> casos = {
+            {"AVD areas list", &areas, "lstwAreaAvd", nullptr, nullptr,
+             [&] {
+                 areas.show();
+                 areas.getAreasAvdOk(t.conf.novoComando(190, QVariant(), &areas));
+             },
+             [&] {
+                 areas.limpar();
+                 esperaResposta::sessaoEncerrada();
+             },
+             [&] { return areas.carregando(); }, avdComLogin, {}},
+            {"AVD area group", &grupoAreas, "lstwAreaAvdFora", "lstwAreaAvdDentro", "btnSalvar",
+             [&] {
+                 grupoAreas.getAreasAvdGrupoOk(t.conf.novoComando(196, QVariant(), &grupoAreas), {5, 999999},
+                                               {QStringLiteral("x"), QStringLiteral("Área 999999")}, {});
+             },
+             [&] { grupoAreas.limpar(); }, [&] { return grupoAreas.carregando(); }, sem(avd, area5),
+             {area5, QStringLiteral("Área 999999")}},
+            {"point group", &grupoPontos, "lstFora", "lstDentro", "btnSalvar",
+             [&] {
+                 grupoPontos.getPontosGrupoOk(t.conf.novoComando(110, QVariant(), &grupoPontos), {1, 999999},
+                                              {QStringLiteral("x"), QStringLiteral("Ponto 999999")}, {}, {});
+             },
+             [&] { grupoPontos.limpar(); }, [&] { return grupoPontos.carregando(); }, sem(pontos, ponto1),
+             {ponto1, QStringLiteral("Ponto 999999")}},
+        };
+        // A timer that ticks whenever the loop turns: the read must let it run between slices.
+        int voltas = 0;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] { ++voltas; });
+        tique.start();
+        for (const caso& c : casos) {
+            auto* fora = filho<QListWidget>(c.janela, c.fora);
+            auto* leitor = c.janela->findChild<leitorListaCentral*>();
+            QVERIFY2(leitor, c.nome);
+            const auto desligado = [&] {
+                return c.salvar ? !filho<QPushButton>(c.janela, c.salvar)->isEnabled() : !c.janela->isEnabled();
+            };
+            std::set<int> voltasDasFatias;
+            const QMetaObject::Connection aoAvancar =
+                connect(leitor, &leitorListaCentral::avancou, [&] { voltasDasFatias.insert(voltas); });
+            c.ler();
+            QVERIFY2(c.carregando() && desligado(), c.nome);
+            QTRY_VERIFY(!c.carregando());
+            QVERIFY2(!desligado(), c.nome);
+            QCOMPARE(textos(fora), c.foraEsperada);
+            if (c.dentro)
+                QCOMPARE(textos(filho<QListWidget>(c.janela, c.dentro)), c.dentroEsperada);
+            QVERIFY2(voltasDasFatias.size() >= 3, c.nome);
+            disconnect(aoAvancar);
+            // Logoff mid-read: the list stays empty while another read of the same list ends.
+            c.ler();
+            QVERIFY2(c.carregando(), c.nome);
+            c.limpar();
+            QVERIFY2(!c.carregando() && !desligado(), c.nome);
+            leitorListaCentral outro(nullptr, &t.conf, listaCentral::areasAvd);
+            QSignalSpy outroPronto(&outro, &leitorListaCentral::pronto);
+            outro.ler();
+            QTRY_COMPARE(outroPronto.count(), 1);
+            QCOMPARE(fora->count(), 0);
+        }
+
+        // The layouts' pick lists: open at once, "Selecionar" off until every item the layout
+        // does not hold is in, in the store's order.
+        frmLayoutAreasAvd layoutAreas(nullptr, &t.conf);
+        frmLayoutPonto layoutPontos(nullptr, &t.conf);
+        const struct {
+            layoutGrupos* janela;
+            const char* botao;
+            QStringList esperados;
+        } escolhas[] = {{&layoutAreas, "btnAdicionarAreaAvd", avd}, {&layoutPontos, "btnAdicionarPonto", pontos}};
+        for (const auto& e : escolhas) {
+            clicar(e.janela, "btnAdicionar");
+            bool desligadoAoAbrir = false;
+            QStringList oferecidos;
+            noModal<frmSelecaoListWidget>([&](frmSelecaoListWidget* d) {
+                auto* selecionar = filho<QPushButton>(d, "btnSelecionar");
+                desligadoAoAbrir = d->carregando() && !selecionar->isEnabled();
+                QTest::qWaitFor([&] { return selecionar->isEnabled(); }, kEspera);
+                oferecidos = textos(d->lista());
+                d->lista()->item(0)->setSelected(true);
+                d->accept();
+            });
+            clicar(e.janela, e.botao);
+            QVERIFY(desligadoAoAbrir);
+            QCOMPARE(oferecidos, e.esperados);
+            QCOMPARE(textos(e.janela->listaGrupo(1)), QStringList{e.esperados.first()});
+            // Asked again, the item already in the layout is not offered.
+            noModal<frmSelecaoListWidget>([&](frmSelecaoListWidget* d) {
+                QTest::qWaitFor([&] { return !d->carregando(); }, kEspera);
+                oferecidos = textos(d->lista());
+                d->reject();
+            });
+            clicar(e.janela, e.botao);
+            QCOMPARE(oferecidos, e.esperados.mid(1));
+        }
     }
 
     // ---- point sequence

@@ -26,10 +26,12 @@
 #include "janelasim.h"
 #include "ocioso.h"
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "core/rotograma.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "simcodec.h"
+#include "simgeografia.h"
 #include "simservidor.h"
 #include "tocadorlistagravador.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -497,6 +499,59 @@ private slots:
         QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
         QCOMPARE(j.pedidos().mid(antes), (QList<int>{394, 394, 414}));
         w->close();
+    }
+
+    // Thousands of each kind in the store: each kind is read in slices with the loop turning
+    // between them, and the pages come out as from a short store; a window closed mid-read
+    // asks nothing more.
+    void janelaInfosLongas()
+    {
+        janelaSim j(simConfig{});
+        auto* g = j.sim->modulo<simGeografia>();
+        constexpr int kN = 6000;
+        for (int i = 0; i < kN; ++i) {
+            const uint32_t id = uint32_t(500000 + i);
+            g->areasAvd << simAreaAvd{id, QStringLiteral("Avd %1").arg(i), QString(), -23, -46, -23.01, -46.01, false, 0};
+            g->areasCirculares << simAreaCircular{id, QStringLiteral("Circ %1").arg(i), QString(), -22, -45, 100, false, 0};
+            g->listaAreas << simAreaPoligono{id, QStringLiteral("Pol %1").arg(i), QString(), QStringLiteral("teste"),
+                                             QStringLiteral("2024-05-01 10:00:00"), false, 0};
+        }
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        // Ticks whenever the loop turns; counts the turns that found a kind half read.
+        int entreFatias = 0;
+        bool fecharNoMeio = false;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            for (leitorListaCentral* l : w->findChildren<leitorListaCentral*>())
+                if (l->lendo()) {
+                    ++entreFatias;
+                    if (fecharNoMeio)
+                        w->close();
+                }
+        });
+        tique.start();
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
+        QVERIFY2(entreFatias >= 3, qPrintable(QString::number(entreFatias)));
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+        QCOMPARE(tb->count(), 2);
+        QCOMPARE(tb->itemText(0), QStringLiteral("Entrada da cidade (19 vértices)"));
+        QCOMPARE(qobject_cast<QListWidget*>(tb->widget(0))->count(), 5);
+        QCOMPARE(tb->itemText(1), QStringLiteral("Curvas (5 vértices) ( SENTIDO DA VIA )"));
+        w->close();
+
+        fecharNoMeio = true;
+        entreFatias = 0;
+        const int antes = j.pedidos().size();
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY(entreFatias > 0);
+        QVERIFY(!w->isVisible());
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QVERIFY(!j.pedidos().mid(antes).contains(414));
+        QVERIFY(w->findChildren<leitorListaCentral*>().isEmpty()
+                || !w->findChildren<leitorListaCentral*>().first()->lendo());
     }
 
     // Settings trees for the ways a group's switches combine; an unknown message reads empty.

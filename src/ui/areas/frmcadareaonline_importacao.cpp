@@ -11,6 +11,7 @@
 #include "base/trabalhoparalelo.h"
 #include "base/turnoseguinte.h"
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/areas/frmcadareaonline.h"
@@ -45,8 +46,9 @@ void FrmCadAreaOnline::on_btnImportarArea_clicked()
 }
 
 // The file is read and each record checked on a worker (5,000 records hold the loop for a
-// good part of a second); the stored names, which come from the store, are read here, one
-// kind a turn (each is a read of thousands of rows), and looked up once all are in.
+// good part of a second); the stored names, which come from the store, are read here in
+// slices between turns, kind after kind, and looked up once all are in. Every kind the file
+// names is read, so the inconsistencies dialog finds them all in place after a rename.
 void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo)
 {
     if (lendoImportacao || !envioImportacao.isEmpty())
@@ -70,7 +72,7 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
     }
     auto tipos = std::make_shared<QList<int>>();  // the kinds whose names the check looks up
     for (const stAreaImportacao& r : qAsConst(areasImportacao))
-        if (r.inconsistencias == 0 && r.tipo >= 0 && r.tipo <= 2 && !tipos->contains(r.tipo))
+        if (r.tipo >= 0 && r.tipo <= 2 && !tipos->contains(r.tipo))
             *tipos << r.tipo;
     lendoImportacao = true;  // until the check is over
     auto armazenadas = std::make_shared<areasArmazenadas>(conf);
@@ -81,8 +83,28 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
             return;
         }
         if (!tipos->isEmpty()) {
-            armazenadas->nomes(tipos->takeFirst());
-            noTurnoSeguinte(this, *passo);
+            const int tipo = tipos->takeFirst();
+            auto* leitor = new leitorListaCentral(this, conf, areasArmazenadas::lista(tipo));
+            connect(leitor, &leitorListaCentral::pronto, this, [this, leitor, lote, armazenadas, tipo, passo] {
+                leitor->deleteLater();
+                if (lote != loteEnvio) {
+                    *passo = nullptr;
+                    return;
+                }
+                armazenadas->guardar(tipo, leitor->tomar());
+                const std::function<void()> seguir = *passo;  // it may drop itself
+                if (seguir)
+                    seguir();
+            });
+            // A logoff meanwhile (a new batch) drops the read.
+            connect(leitor, &leitorListaCentral::avancou, this, [this, leitor, lote, passo] {
+                if (lote == loteEnvio || !leitor->lendo())
+                    return;
+                leitor->parar();
+                leitor->deleteLater();
+                *passo = nullptr;
+            });
+            leitor->ler();
             return;
         }
         *passo = nullptr;
@@ -91,7 +113,7 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
             salvarAreas(areasImportacao);
             return;
         }
-        auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &areasImportacao, arquivo);
+        auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &areasImportacao, arquivo, armazenadas);
         connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
         dialogo->exec();
         delete dialogo;

@@ -38,8 +38,8 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const c
 }  // namespace
 
 frmImpAreaInconsistencias::frmImpAreaInconsistencias(QWidget* parent, cliConf* conf, QList<stAreaImportacao>* lista,
-                                                     QString arquivo)
-    : QDialog(parent), conf(conf), lista(lista)
+                                                     QString arquivo, std::shared_ptr<areasArmazenadas> armazenadas)
+    : QDialog(parent), conf(conf), lista(lista), armazenadas(std::move(armazenadas))
 {
     montar(arquivo);
     QMetaObject::connectSlotsByName(this);
@@ -116,14 +116,15 @@ void frmImpAreaInconsistencias::preencherTabelas()
         t->setSortingEnabled(false);
         t->setRowCount(0);
     }
-    areasArmazenadas armazenadas(conf);
+    if (!armazenadas)
+        armazenadas = std::make_shared<areasArmazenadas>(conf);
     for (stAreaImportacao& r : *lista) {
         if (r.inconsistencias != 0) {
             const bool nome = r.inconsistencias & (importacaoAreas::nomeLongo | importacaoAreas::nomeForaPadrao);
             acrescentar(nome ? listaAreas : listaAreas_2, r, importacaoAreas::textoInconsistencias(r.inconsistencias),
                         nome);
         } else if (!r.substituir) {
-            const auto& nomes = armazenadas.nomes(r.tipo);
+            const auto& nomes = armazenadas->nomes(r.tipo);
             const auto achado = nomes.constFind(importacaoAreas::tirarAspas(r.nome));
             if (achado != nomes.constEnd()) {
                 acrescentar(listaAreas, r, tr("Nome já existente"), true);

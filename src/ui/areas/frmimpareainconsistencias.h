@@ -5,6 +5,7 @@
 // dealt with can "Concluir" hand the list to the save. Closing otherwise saves nothing.
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 #include "ui/areas/importacaoareas.h"
 
@@ -19,7 +20,10 @@ class frmImpAreaInconsistencias : public QDialog
 {
     Q_OBJECT
 public:
-    frmImpAreaInconsistencias(QWidget* parent, cliConf* conf, QList<stAreaImportacao>* lista, QString arquivo);
+    // `armazenadas`: the stored names the check read, looked up again after each change here
+    // (read on first use when not given).
+    frmImpAreaInconsistencias(QWidget* parent, cliConf* conf, QList<stAreaImportacao>* lista, QString arquivo,
+                              std::shared_ptr<areasArmazenadas> armazenadas = nullptr);
 
     QTabWidget* tabInconsistencias;
     QTableWidget* listaAreas;    // name problems
@@ -53,4 +57,5 @@ private:
     cliConf* conf;
     bool alterado = false;
     QList<stAreaImportacao>* lista;
+    std::shared_ptr<areasArmazenadas> armazenadas;
 };

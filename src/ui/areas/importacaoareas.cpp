@@ -46,6 +46,23 @@ bool todosIguais(const QList<double>& l)
 
 }  // namespace
 
+listaCentral areasArmazenadas::lista(int tipo)
+{
+    return tipo == TipoAreaAvd ? listaCentral::areasAvd
+                               : tipo == TipoAreaCircular ? listaCentral::areasCirculares : listaCentral::areas;
+}
+
+void areasArmazenadas::guardar(int tipo, const QList<QStringList>& linhas)
+{
+    if (tipo < 0 || tipo > 2 || m_lido[tipo])
+        return;
+    m_lido[tipo] = true;
+    QHash<QString, uint32_t>& n = m_nomes[tipo];
+    n.reserve(linhas.size());
+    for (const QStringList& l : linhas)
+        n.insert(l.value(1), l.value(0).toUInt());
+}
+
 const QHash<QString, uint32_t>& areasArmazenadas::nomes(int tipo)
 {
     static const QHash<QString, uint32_t> nenhum;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "store/listacentral.h"
+
 class cliConf;
 
 enum eTipoArea { TipoAreaCircular = 0, TipoAreaAvd = 1, TipoAreaPoligono = 2 };
@@ -30,11 +32,16 @@ struct stAreaImportacao {
 };
 
 // The stored areas' names of each kind, with the id of the last one of each name (store order).
+// A kind is read once: from rows read beforehand (guardar, the slices of the kind's list), or
+// whole on its first look-up.
 class areasArmazenadas
 {
 public:
     explicit areasArmazenadas(cliConf* conf) : m_conf(conf) {}
     const QHash<QString, uint32_t>& nomes(int tipo);
+    static listaCentral lista(int tipo);  // the central's list of a kind (0..2)
+    // The rows of the kind's list, in its order (id first, name second).
+    void guardar(int tipo, const QList<QStringList>& linhas);
 
 private:
     cliConf* m_conf;

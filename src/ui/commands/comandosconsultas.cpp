@@ -16,8 +16,10 @@
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/alerts/combomedido.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/dialogocomando.h"
+#include "ui/commands/escolharotas.h"
 #include "ui/commands/quadrocomando.h"
 #include "ui/areas/frmpontoreferencia.h"
 #include "ui/grid/tabelamonitor.h"
@@ -45,9 +47,9 @@ QDateTime relogio(const QDateTime& d)
 }
 
 // A choice from a stored list; with nothing to choose, nothing can be confirmed.
-QComboBox* novaEscolha(dialogoComando& d, const QString& rotulo, QVBoxLayout* coluna)
+comboMedido* novaEscolha(dialogoComando& d, const QString& rotulo, QVBoxLayout* coluna)
 {
-    auto* escolha = new QComboBox(&d);
+    auto* escolha = new comboMedido(&d);
     escolha->setObjectName(QStringLiteral("escolha"));
     auto* linha = new QHBoxLayout;
     linha->addWidget(d.novoRotulo(rotulo));
@@ -222,11 +224,12 @@ void comandosGrade::trocarRota(tabelaMonitor& grade, cliConf* conf)
 {
     const quadroComando q(grade, conf);
     dialogoComando d(&grade, tabelaMonitor::tr("Trocar rota de veículo em operação"));
-    QComboBox* rotas = novaEscolha(d, tabelaMonitor::tr("Rota:"), new QVBoxLayout(&d));
-    const QList<QStringList> linhas = conf->getRotas();
-    for (int i = 1; i < linhas.size(); ++i)
-        rotas->addItem(linhas[i].value(1), linhas[i].value(0).toUInt());
-    d.ok->setEnabled(rotas->count() > 0);
+    comboMedido* rotas = novaEscolha(d, tabelaMonitor::tr("Rota:"), new QVBoxLayout(&d));
+    // Read while the dialog is up: "Ok" waits for the whole list.
+    d.ok->setEnabled(false);
+    auto* leitura = new escolhaRotas(rotas, conf);
+    QObject::connect(leitura, &escolhaRotas::pronta, &d, [&d, rotas] { d.ok->setEnabled(rotas->count() > 0); });
+    leitura->ler();
     if (d.executar() && q.enviavel())
         emit grade.trocarRotaVeiculoOperacao(&grade, q.veioid(), rotas->currentData().toUInt());
 }

@@ -14,7 +14,9 @@
 #include "store/dadosatuador.h"
 #include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
+#include "ui/alerts/combomedido.h"
 #include "ui/alerts/sframeeventoitem.h"
+#include "ui/commands/escolharotas.h"
 #include "ui/commands/itensacao.h"
 #include "ui/commands/modelosequipamento.h"
 #include "ui/grid/tabelamonitor.h"
@@ -40,7 +42,7 @@ dialogoInicioOperacao::dialogoInicioOperacao(tabelaMonitor& grade, cliConf* conf
       veioid(vei.getVeioid()),
       modelo(vei.getVeiEquipModelo()),
       classe(vei.getVeiEquipClasse()),
-      cboRota(new QComboBox(this)),
+      cboRota(new comboMedido(this)),
       cboSequencia(new QComboBox(this)),
       cboGrupo(new QComboBox(this)),
       lblSequencia(new QLabel(tabelaMonitor::tr("Sequência macro:"), this)),
@@ -55,9 +57,6 @@ dialogoInicioOperacao::dialogoInicioOperacao(tabelaMonitor& grade, cliConf* conf
     area->setObjectName(QStringLiteral("parametros"));
 
     cboRota->addItem(tabelaMonitor::tr("Nenhuma"), 0u);
-    const QList<QStringList> rotas = conf->getRotas();
-    for (int i = 1; i < rotas.size(); ++i)
-        cboRota->addItem(rotas[i].value(1), rotas[i].value(0).toUInt());
     cboSequencia->addItem(tabelaMonitor::tr("Manter sequenciamento atual"), 0u);
     for (const dadosSequenciaMacroTd50& s : conf->getSequenciaMacroTd50())
         cboSequencia->addItem(s.getSqmnome(), s.getSqmoid());
@@ -88,7 +87,7 @@ dialogoInicioOperacao::dialogoInicioOperacao(tabelaMonitor& grade, cliConf* conf
             adicionarParametro(codigo);
     rowsLayout->addStretch();
 
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tabelaMonitor::tr("&Ok"), this);
+    ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tabelaMonitor::tr("&Ok"), this);
     auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tabelaMonitor::tr("&Cancelar"), this);
     ok->setObjectName(QStringLiteral("ok"));
     cancelar->setObjectName(QStringLiteral("cancelar"));
@@ -109,6 +108,12 @@ dialogoInicioOperacao::dialogoInicioOperacao(tabelaMonitor& grade, cliConf* conf
     botoes->addStretch();
     grid->addLayout(botoes, 4, 0, 1, 2);
     mostrarCampos();
+    // The routes are read while the dialog is up: "&Ok" waits for the whole list, so a start
+    // never goes out on a route picked from a part of it.
+    ok->setEnabled(false);
+    auto* rotas = new escolhaRotas(cboRota, conf);
+    connect(rotas, &escolhaRotas::pronta, ok, [this] { ok->setEnabled(true); });
+    rotas->ler();
 }
 
 dialogoInicioOperacao::~dialogoInicioOperacao() = default;

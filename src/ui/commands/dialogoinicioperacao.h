@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
+class comboMedido;
 class QScrollArea;
 class cliConf;
 class dadosVeiculo;
@@ -46,7 +48,7 @@ private:
     uint32_t veioid;
     int modelo;
     int classe;
-    QComboBox* cboRota;
+    comboMedido* cboRota;
     QComboBox* cboSequencia;
     QComboBox* cboGrupo;
     QLabel* lblSequencia;
@@ -54,4 +56,5 @@ private:
     QScrollArea* area;
     QWidget* quadro;
     QList<sFrameEventoItem*> linhas;
+    QPushButton* ok;
 };

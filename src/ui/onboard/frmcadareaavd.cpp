@@ -11,6 +11,7 @@
 #include "ui/alerts/esperaresposta.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
+#include "ui/onboard/carregadorlista.h"
 
 namespace {
 constexpr uint64_t kDireitoAreasAvd = 0x20000;
@@ -37,6 +38,8 @@ frmCadAreaAvd::frmCadAreaAvd(QWidget* parent, cliConf* conf)
     lstwAreaAvd = new QListWidget;
     lstwAreaAvd->setObjectName(QStringLiteral("lstwAreaAvd"));
     lstwAreaAvd->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Laid out a batch per turn: tens of thousands of texts measured at once hold the loop.
+    lstwAreaAvd->setLayoutMode(QListView::Batched);
     esquerda->addWidget(lstwAreaAvd);
     grade->addLayout(esquerda, 0, 0);
     auto* direita = new QVBoxLayout;
@@ -64,6 +67,18 @@ frmCadAreaAvd::frmCadAreaAvd(QWidget* parent, cliConf* conf)
     direita->addStretch();
     grade->addLayout(direita, 0, 1);
     QMetaObject::connectSlotsByName(this);
+    // A long list's items are made on a worker: each uses only its row.
+    carregador = new carregadorLista(lstwAreaAvd, conf, listaCentral::areasAvd, [](const QStringList& l) {
+        auto* item = new QListWidgetItem(l.value(7) + QStringLiteral(": ") + l.value(1));
+        item->setData(Qt::UserRole, l.value(0).toUInt());
+        return item;
+    });
+    connect(carregador, &carregadorLista::carregada, this, [this] {
+        if (!edtFiltro->text().isEmpty())
+            on_edtFiltro_textChanged(edtFiltro->text());
+        esperaResposta::de(this, this->conf)->terminar();
+        setEnabled(true);
+    });
 }
 
 void frmCadAreaAvd::show()
@@ -78,25 +93,19 @@ void frmCadAreaAvd::show()
 
 void frmCadAreaAvd::limpar()
 {
+    carregador->parar();
     lstwAreaAvd->clear();
 }
 
+// The window stays disabled until the list is in: nothing is picked from a list being replaced.
 void frmCadAreaAvd::getAreasAvdOk(uint16_t ticket)
 {
     if (conf->getComando(ticket).solicitante != this)
         return;
-    lstwAreaAvd->setUpdatesEnabled(false);
-    lstwAreaAvd->clear();
-    for (const dadosAreaAvd& a : conf->getAreasAvd()) {
-        auto* item = new QListWidgetItem(a.getAreavdlogin() + QStringLiteral(": ") + a.getAreavdnome());
-        item->setData(Qt::UserRole, a.getAreavdoid());
-        lstwAreaAvd->addItem(item);
-    }
-    on_edtFiltro_textChanged(edtFiltro->text());
-    lstwAreaAvd->setUpdatesEnabled(true);
-    esperaResposta::de(this, conf)->terminar();
-    setEnabled(true);
+    carregador->carregar();
 }
+
+bool frmCadAreaAvd::carregando() const { return carregador->carregando(); }
 
 void frmCadAreaAvd::on_btnAdicionar_clicked()
 {

@@ -11,12 +11,14 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class cliConf;
+class carregadorLista;
 
 class frmCadAreaAvd : public QDialog
 {
     Q_OBJECT
 public:
     frmCadAreaAvd(QWidget* parent, cliConf* conf);
+    bool carregando() const;  // the list is still being read
 
 public slots:
     void show();
@@ -47,4 +49,5 @@ private:
     cliConf* conf;
     QLineEdit* edtFiltro;
     QListWidget* lstwAreaAvd;
+    carregadorLista* carregador;
 };

@@ -16,6 +16,7 @@
 #include "store/dadospontoreferencia.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/onboard/auxiliaresembarcados.h"
+#include "ui/onboard/carregadorlista.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x8;
@@ -50,9 +51,9 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
     auto* bExcluir = embarcados::botao("btnExcluir", tr("E&xcluir"), "excluir.png");
     auto* bFechar = embarcados::botao("btnFechar", tr("&Fechar"), "fechar.png");
     btnEnviar = embarcados::botao("btnEnviar", tr("Enviar grupo de pontos"), "enviar_dados.png");
-    auto* bParaDentro = embarcados::botao("btnParaDentro", tr("&>>"));
-    auto* bParaFora = embarcados::botao("btnParaFora", tr("&<<"));
-    auto* bSalvar = embarcados::botao("btnSalvar", tr("&Salvar"), "salvar.png");
+    bParaDentro = embarcados::botao("btnParaDentro", tr("&>>"));
+    bParaFora = embarcados::botao("btnParaFora", tr("&<<"));
+    bSalvar = embarcados::botao("btnSalvar", tr("&Salvar"), "salvar.png");
 
     auto* colunaGrupos = new QVBoxLayout;
     colunaGrupos->addWidget(new QLabel(tr("Lista de Grupos de pontos embarcados:")));
@@ -104,7 +105,26 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
     m_seletor = new frmSelecionarVeiculos(this, conf, tr("grupo de pontos"), 0, 0);
     connect(m_seletor, &frmSelecionarVeiculos::embarcar, this, &frmCadGrupo::embarcar);
     connect(m_seletor, &frmSelecionarVeiculos::desembarcar, this, &frmCadGrupo::desembarcar);
+    lstFora->setLayoutMode(QListView::Batched);
+    // Only the points that may be embarked.
+    carregador = new carregadorLista(lstFora, conf, listaCentral::pontosReferencia, [](const QStringList& l) {
+        return l.value(9).toInt() == 1 ? embarcados::item(l.value(2), l.value(0).toUInt(), l.value(3)) : nullptr;
+    });
+    connect(carregador, &carregadorLista::carregada, this, [this] {
+        lstDentro->clear();
+        embarcados::moverParaDentro(lstFora, lstDentro, dentroIds, dentroNomes, dentroDicas);
+        habilitarMembros(true);
+    });
 }
+
+// Moving and saving wait for the whole list: a group saved from a part of it would lose members.
+void frmCadGrupo::habilitarMembros(bool sim)
+{
+    for (QPushButton* b : {bParaDentro, bParaFora, bSalvar})
+        b->setEnabled(sim);
+}
+
+bool frmCadGrupo::carregando() const { return carregador->carregando(); }
 
 void frmCadGrupo::show()
 {
@@ -120,6 +140,8 @@ void frmCadGrupo::show()
 
 void frmCadGrupo::limpar()
 {
+    carregador->parar();
+    habilitarMembros(true);
     edtNome->clear();
     chkAlvo->setChecked(false);
     lstGrupos->clear();
@@ -143,12 +165,7 @@ void frmCadGrupo::getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids, c
 
 void frmCadGrupo::carregaPontosFora()
 {
-    lstFora->setUpdatesEnabled(false);
-    lstFora->clear();
-    lstDentro->clear();
-    for (const dadosPontoReferencia& p : conf->getPontosReferencia(true, false))
-        lstFora->addItem(embarcados::item(p.getPorenome(), p.getPoreoid(), p.getPoredescricao()));
-    lstFora->setUpdatesEnabled(true);
+    carregarPontos({}, {}, {});
 }
 
 // A member that is not an embarkable point of the store stays inside under the service's
@@ -159,8 +176,19 @@ void frmCadGrupo::getPontosGrupoOk(uint16_t ticket, const QList<uint32_t>& poreo
     if (conf->getComando(ticket).solicitante != this)
         return;
     SLOG(LOG_ES, "getPontosGrupoOk()");
-    carregaPontosFora();
-    embarcados::moverParaDentro(lstFora, lstDentro, poreoids, porenomes, poredescricoes);
+    carregarPontos(poreoids, porenomes, poredescricoes);
+}
+
+// The points outside read again, the inside list emptied; the members move inside once the
+// whole list is in.
+void frmCadGrupo::carregarPontos(const QList<uint32_t>& ids, const QStringList& nomes, const QStringList& dicas)
+{
+    dentroIds = ids;
+    dentroNomes = nomes;
+    dentroDicas = dicas;
+    lstDentro->clear();
+    habilitarMembros(false);
+    carregador->carregar();
 }
 
 void frmCadGrupo::grupoSelecionado(QListWidgetItem* current, QListWidgetItem*)

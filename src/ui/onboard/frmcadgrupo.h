@@ -12,6 +12,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class cliConf;
+class carregadorLista;
 class frmSelecionarVeiculos;
 
 class frmCadGrupo : public QDialog
@@ -21,6 +22,7 @@ public:
     static constexpr int kMaxPontos = 800;
     frmCadGrupo(QWidget* parent, cliConf* conf);
     frmSelecionarVeiculos* seletor() const { return m_seletor; }
+    bool carregando() const;  // the points outside are still being read
 
 public slots:
     void show();
@@ -57,10 +59,17 @@ signals:
     void desembarcarGrupo(QObject* solicitante, uint32_t veioid);
 
 private:
+    void carregarPontos(const QList<uint32_t>& ids, const QStringList& nomes, const QStringList& dicas);
+    void habilitarMembros(bool sim);
+
     cliConf* conf;
     QListWidget *lstGrupos, *lstFora, *lstDentro;
     QLineEdit* edtNome;
     QCheckBox* chkAlvo;
     QPushButton* btnEnviar;
+    QPushButton *bParaDentro, *bParaFora, *bSalvar;
+    carregadorLista* carregador;
+    QList<uint32_t> dentroIds;  // the group's members, moved inside once the list is in
+    QStringList dentroNomes, dentroDicas;
     frmSelecionarVeiculos* m_seletor;
 };

@@ -14,6 +14,7 @@
 #include "store/dadosareaavd.h"
 #include "store/dadosveiculo.h"
 #include "ui/onboard/auxiliaresembarcados.h"
+#include "ui/onboard/carregadorlista.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x40000;
@@ -73,9 +74,11 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
     linha2->addWidget(ledtNome);
     auto* meio = new QVBoxLayout;
     meio->addStretch();
-    meio->addWidget(embarcados::botao("btnAreaAdi", tr("&>>")));
-    meio->addWidget(embarcados::botao("btnAreaExc", tr("&<<")));
-    meio->addWidget(embarcados::botao("btnSalvar", tr("&Salvar"), "salvar.png"));
+    btnAreaAdi = embarcados::botao("btnAreaAdi", tr("&>>"));
+    btnAreaExc = embarcados::botao("btnAreaExc", tr("&<<"));
+    btnSalvar = embarcados::botao("btnSalvar", tr("&Salvar"), "salvar.png");
+    for (QPushButton* b : {btnAreaAdi, btnAreaExc, btnSalvar})
+        meio->addWidget(b);
     meio->addStretch();
     auto* linha3 = new QHBoxLayout;
     linha3->addLayout(comRotulo(tr("Áreas AVD fora do grupo:"), lstwAreaAvdFora), 1);
@@ -88,6 +91,22 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
     v->addLayout(linha2);
     v->addLayout(linha3, 1);
     QMetaObject::connectSlotsByName(this);
+    lstwAreaAvdFora->setLayoutMode(QListView::Batched);
+    carregador = new carregadorLista(lstwAreaAvdFora, conf, listaCentral::areasAvd, [](const QStringList& l) {
+        return embarcados::item(l.value(1), l.value(0).toUInt(), l.value(2));
+    });
+    connect(carregador, &carregadorLista::carregada, this, [this] {
+        lstwAreaAvdDentro->clear();
+        embarcados::moverParaDentro(lstwAreaAvdFora, lstwAreaAvdDentro, dentroIds, dentroNomes, dentroDicas);
+        habilitarMembros(true);
+    });
+}
+
+// Moving and saving wait for the whole list: a group saved from a part of it would lose members.
+void frmCadGrupoAreasAVD::habilitarMembros(bool sim)
+{
+    for (QPushButton* b : {btnAreaAdi, btnAreaExc, btnSalvar})
+        b->setEnabled(sim);
 }
 
 frmCadGrupoAreasAVD::~frmCadGrupoAreasAVD()
@@ -97,6 +116,8 @@ frmCadGrupoAreasAVD::~frmCadGrupoAreasAVD()
 
 void frmCadGrupoAreasAVD::limpar()
 {
+    carregador->parar();
+    habilitarMembros(true);
     ledtNome->clear();
     lstwGrupoAreasAvd->clear();
     lstwAreaAvdFora->clear();
@@ -129,14 +150,15 @@ void frmCadGrupoAreasAVD::getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32
 void frmCadGrupoAreasAVD::carregarAreas(const QList<uint32_t>& dentro, const QStringList& nomes,
                                         const QStringList& descricoes)
 {
-    lstwAreaAvdFora->setUpdatesEnabled(false);
-    lstwAreaAvdFora->clear();
+    dentroIds = dentro;
+    dentroNomes = nomes;
+    dentroDicas = descricoes;
     lstwAreaAvdDentro->clear();
-    for (const dadosAreaAvd& a : conf->getAreasAvd())
-        lstwAreaAvdFora->addItem(embarcados::item(a.getAreavdnome(), a.getAreavdoid(), a.getAreavddescricao()));
-    lstwAreaAvdFora->setUpdatesEnabled(true);
-    embarcados::moverParaDentro(lstwAreaAvdFora, lstwAreaAvdDentro, dentro, nomes, descricoes);
+    habilitarMembros(false);
+    carregador->carregar();
 }
+
+bool frmCadGrupoAreasAVD::carregando() const { return carregador->carregando(); }
 
 void frmCadGrupoAreasAVD::getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,
                                              const QStringList& descricoes)

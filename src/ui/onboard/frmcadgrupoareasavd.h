@@ -12,6 +12,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class cliConf;
+class carregadorLista;
 
 class frmCadGrupoAreasAVD : public QDialog
 {
@@ -21,6 +22,7 @@ public:
     frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf);
     ~frmCadGrupoAreasAVD() override;
     void limpar();
+    bool carregando() const;  // the areas outside are still being read
 
 public slots:
     void show();
@@ -49,12 +51,18 @@ signals:
 private:
     // Every stored area in the outside list, the inside list emptied; the ids' areas then
     // move inside in the given order, an id the store lacks kept under its received name.
+    // The store is read in slices: the moves and the save wait for it.
     void carregarAreas(const QList<uint32_t>& dentro = {}, const QStringList& nomes = {},
                        const QStringList& descricoes = {});
+    void habilitarMembros(bool sim);
 
     cliConf* conf;
     QListWidget *lstwGrupoAreasAvd, *lstwAreaAvdFora, *lstwAreaAvdDentro;
     QLineEdit* ledtNome;
     QComboBox* cbmVeiculos;
     QPushButton *btnEmbarcar, *btnDesembarcar;
+    QPushButton *btnAreaAdi, *btnAreaExc, *btnSalvar;
+    carregadorLista* carregador;
+    QList<uint32_t> dentroIds;  // the group's members, moved inside once the list is in
+    QStringList dentroNomes, dentroDicas;
 };

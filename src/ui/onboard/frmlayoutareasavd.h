@@ -55,6 +55,6 @@ protected:
     void pedirEmbarque(uint32_t veioid, uint32_t id) override { emit embarcarLayoutGrupoAreasAvd(this, veioid, id); }
     void pedirDesembarque(uint32_t veioid) override { emit desembarcarLayoutGrupoAreasAvd(this, veioid); }
     void pedirItensDoGrupo(uint32_t id) override { emit getAreasAvdGrupo(this, id); }
-    QList<QPair<QString, uint32_t>> candidatos() override;
+    fonteCandidatos candidatos() const override;
     QString perguntaMover(const QString& nome, int k) const override;
 };

@@ -53,7 +53,7 @@ protected:
     void pedirEmbarque(uint32_t veioid, uint32_t id) override { emit embarcarLayoutGrupoPonto(this, veioid, id); }
     void pedirDesembarque(uint32_t veioid) override { emit desembarcarLayoutGrupoPonto(this, veioid); }
     void pedirItensDoGrupo(uint32_t id) override { emit getPontosGrupo(this, id); }
-    QList<QPair<QString, uint32_t>> candidatos() override;
+    fonteCandidatos candidatos() const override;
     QString tituloGrupo(int i, const QString& nome) const override;
     QString perguntaMover(const QString& nome, int k) const override;
 };

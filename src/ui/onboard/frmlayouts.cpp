@@ -3,8 +3,6 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "store/dadosareaavd.h"
-#include "store/dadospontoreferencia.h"
 #include "ui/onboard/frmlayoutareasavd.h"
 #include "ui/onboard/frmlayoutponto.h"
 
@@ -49,12 +47,13 @@ void frmLayoutAreasAvd::pedirAbertura()
     emit getConfigGrupoAreasAvd(this);
 }
 
-QList<QPair<QString, uint32_t>> frmLayoutAreasAvd::candidatos()
+layoutGrupos::fonteCandidatos frmLayoutAreasAvd::candidatos() const
 {
-    QList<QPair<QString, uint32_t>> lista;
-    for (const dadosAreaAvd& a : conf->getAreasAvd())
-        lista << qMakePair(a.getAreavdnome(), a.getAreavdoid());
-    return lista;
+    return {listaCentral::areasAvd, [](const QStringList& l, QString* nome, uint32_t* id) {
+                *nome = l.value(1);
+                *id = l.value(0).toUInt();
+                return true;
+            }};
 }
 
 QString frmLayoutAreasAvd::perguntaMover(const QString& nome, int k) const
@@ -79,12 +78,14 @@ void frmLayoutPonto::getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids
     receberGrupos(ticket, grpooids, grponomes);
 }
 
-QList<QPair<QString, uint32_t>> frmLayoutPonto::candidatos()
+// Only the points that may be embarked.
+layoutGrupos::fonteCandidatos frmLayoutPonto::candidatos() const
 {
-    QList<QPair<QString, uint32_t>> lista;
-    for (const dadosPontoReferencia& p : conf->getPontosReferencia(true, false))
-        lista << qMakePair(p.getPorenome(), p.getPoreoid());
-    return lista;
+    return {listaCentral::pontosReferencia, [](const QStringList& l, QString* nome, uint32_t* id) {
+                *nome = l.value(2);
+                *id = l.value(0).toUInt();
+                return l.value(9).toInt() == 1;
+            }};
 }
 
 QString frmLayoutPonto::tituloGrupo(int i, const QString& nome) const

@@ -21,7 +21,7 @@ frmSelecaoListWidget::frmSelecaoListWidget(QWidget* parent) : QDialog(parent)
     lstwLista->setObjectName(QStringLiteral("lstwLista"));
     lstwLista->setSelectionMode(QAbstractItemView::MultiSelection);
     lstwLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* selecionar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")),
+    auto* selecionar = btnSelecionar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")),
                                        QCoreApplication::translate("dlgSelecaoListWidget", "Selecionar"));
     selecionar->setObjectName(QStringLiteral("btnSelecionar"));
     auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
@@ -52,6 +52,19 @@ void frmSelecaoListWidget::carregarLista(const QStringList& nomes, const QList<u
         lstwLista->addItem(item);
     }
     lstwLista->setUpdatesEnabled(true);
+}
+
+void frmSelecaoListWidget::carregarDoArmazem(cliConf* conf, listaCentral lista, carregadorLista::fazerItem fazer,
+                                             const QString& titulo)
+{
+    setWindowTitle(titulo);
+    lblNome->setText(titulo + QLatin1Char(':'));
+    delete m_carregador;
+    lstwLista->setLayoutMode(QListView::Batched);
+    m_carregador = new carregadorLista(lstwLista, conf, lista, std::move(fazer));
+    btnSelecionar->setEnabled(false);
+    connect(m_carregador, &carregadorLista::carregada, btnSelecionar, [this] { btnSelecionar->setEnabled(true); });
+    m_carregador->carregar();
 }
 
 QList<QListWidgetItem*> frmSelecaoListWidget::getItensSelecionados() const

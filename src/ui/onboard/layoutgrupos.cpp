@@ -397,18 +397,25 @@ int layoutGrupos::grupoDoId(uint32_t id) const
     return 0;
 }
 
+// The pick list opens at once and fills from the store in slices; the items already in the
+// layout are left out.
 void layoutGrupos::adicionarItens()
 {
     const QSet<uint32_t> usados = idsNoLayout();
-    QStringList nomes;
-    QList<uint32_t> ids;
-    for (const auto& c : candidatos())
-        if (!usados.contains(c.second)) {
-            nomes << c.first;
-            ids << c.second;
-        }
+    const fonteCandidatos fonte = candidatos();
     std::unique_ptr<frmSelecaoListWidget> escolha(new frmSelecaoListWidget(this));
-    escolha->carregarLista(nomes, ids, t(m_tipo.tituloEscolha));
+    escolha->carregarDoArmazem(
+        conf, fonte.lista,
+        [usados, daLinha = fonte.daLinha](const QStringList& l) -> QListWidgetItem* {
+            QString nome;
+            uint32_t id = 0;
+            if (!daLinha(l, &nome, &id) || usados.contains(id))
+                return nullptr;
+            auto* item = new QListWidgetItem(nome);
+            item->setData(Qt::UserRole, id);
+            return item;
+        },
+        t(m_tipo.tituloEscolha));
     if (escolha->exec() != QDialog::Accepted)
         return;
     const int grupo = grupoVisivel();

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "store/listacentral.h"
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -73,8 +75,13 @@ protected:
     virtual void pedirEmbarque(uint32_t veioid, uint32_t idLayout) = 0;
     virtual void pedirDesembarque(uint32_t veioid) = 0;
     virtual void pedirItensDoGrupo(uint32_t idGrupo) = 0;
-    // The items the store offers (name, id), in the store's order.
-    virtual QList<QPair<QString, uint32_t>> candidatos() = 0;
+    // The store's list of the items it offers, in its order, and a row's name and id (false:
+    // not offered); the second may run on a worker, so it uses only the row.
+    struct fonteCandidatos {
+        listaCentral lista;
+        bool (*daLinha)(const QStringList& linha, QString* nome, uint32_t* id);
+    };
+    virtual fonteCandidatos candidatos() const = 0;
     // The title of group i (from 0) as received.
     virtual QString tituloGrupo(int i, const QString& nome) const { Q_UNUSED(i) return nome; }
     // The question when an item of a copied group is already in group `k`.

@@ -3,18 +3,17 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QRegExpValidator>
+#include <QThread>
 #include <QTimer>
 #include <QToolBox>
-#include <functional>
 #include <iterator>
+#include <memory>
+#include <utility>
 
-#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
-#include "store/dadosareaavd.h"
-#include "store/dadosareacircular.h"
-#include "store/dadospontoreferencia.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/drivers/frmselecionarveiculos.h"
@@ -69,6 +68,7 @@ void frmRotogramaFalado::exibir()
         return;
     }
     show();
+    pararInfos();
     carregando = true;
     proximoPasso(394);
     // Modal to the window, which stays out of reach until the load ends; each step has its
@@ -78,6 +78,7 @@ void frmRotogramaFalado::exibir()
 
 void frmRotogramaFalado::updateDadosDeRotograma()
 {
+    pararInfos();
     carregando = true;
     proximoPasso(394);
 }
@@ -166,6 +167,7 @@ void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&
 void frmRotogramaFalado::terminarCarga()
 {
     ++carga;
+    pararInfos();
     carregando = false;
     espera->stop();
     aguardo->terminar();
@@ -209,45 +211,92 @@ void frmRotogramaFalado::comandoRecusado(uint16_t, uint16_t nrTicket, QString)
         falhaCarga();
 }
 
-// What a group may hold, from the refreshed store: only embarked points; row 0 of the
-// polygon-area table is its header. Each kind is read in a turn of its own (thousands of
-// each make one read of all a felt stall); the load goes on after the last. A load ended or
-// started again meanwhile drops the rest.
+// What a group may hold, from the refreshed store: only embarked points. Each kind is read in
+// slices between turns (tens of thousands of each make one read a felt stall), in this order,
+// and the members' table is made on a worker from the rows and taken in one step; the load
+// goes on after it. A load ended or started again meanwhile drops the rest.
+namespace {
+
+using linhasInfos = QList<QList<QStringList>>;
+
+bool marcado(const QString& valor) { return valor.toInt() != 0; }
+
+const struct {
+    listaCentral lista;
+    bool areas;  // pontosInfo otherwise
+    void (*guardar)(MapMembrosRotograma& infos, const QStringList& l);
+} kInfos[] = {
+    {listaCentral::areasAvd, true,
+     [](MapMembrosRotograma& infos, const QStringList& l) {
+         infos.insert({QStringLiteral("AREA AVD"), l.value(0).toUInt()},
+                      {l.value(1), 4, uint8_t(marcado(l.value(9)) ? 1 : 0)});
+     }},
+    {listaCentral::pontosReferencia, false,
+     [](MapMembrosRotograma& infos, const QStringList& l) {
+         if (l.value(9).toInt() == 1)
+             infos.insert({QStringLiteral("PONTO"), l.value(0).toUInt()}, {l.value(2), 4, 0});
+     }},
+    {listaCentral::areasCirculares, true,
+     [](MapMembrosRotograma& infos, const QStringList& l) {
+         infos.insert({QStringLiteral("CIRCULAR"), l.value(0).toUInt()},
+                      {l.value(1), 1, uint8_t(marcado(l.value(8)) ? 1 : 0)});
+     }},
+    {listaCentral::areas, true,
+     [](MapMembrosRotograma& infos, const QStringList& l) {
+         infos.insert({QStringLiteral("AREA"), l.value(0).toUInt()},
+                      {l.value(1), l.value(2).toUInt(), uint8_t(marcado(l.value(5)) ? 1 : 0)});
+     }},
+};
+
+}  // namespace
+
+void frmRotogramaFalado::pararInfos()
+{
+    if (leitorInfos) {
+        leitorInfos->parar();
+        leitorInfos->deleteLater();
+        leitorInfos = nullptr;
+    }
+    lidasInfos.clear();
+}
+
 void frmRotogramaFalado::montarInfos(int daCarga, int passo)
 {
     if (!carregando || daCarga != carga)
         return;
-    const std::function<void()> passos[] = {
-        [this] {
-            pontosInfo.clear();
-            areasInfo.clear();
-            for (const dadosAreaAvd& a : conf->getAreasAvd())
-                areasInfo.insert({QStringLiteral("AREA AVD"), a.getAreavdoid()},
-                                 {a.getAreavdnome(), 4, uint8_t(a.getAreavdregra() ? 1 : 0)});
-        },
-        [this] {
-            for (const dadosPontoReferencia& p : conf->getPontosReferencia(true, false))
-                pontosInfo.insert({QStringLiteral("PONTO"), p.getPoreoid()}, {p.getPorenome(), 4, 0});
-        },
-        [this] {
-            for (const dadosAreaCircular& a : conf->getAreasCircular())
-                areasInfo.insert({QStringLiteral("CIRCULAR"), a.getId_area()},
-                                 {a.getNome(), 1, uint8_t(a.getRegra() ? 1 : 0)});
-        },
-        [this] {
-            const QList<QStringList> areas = conf->getAreas();
-            for (int i = 1; i < areas.size(); ++i) {
-                const QStringList& l = areas[i];
-                areasInfo.insert({QStringLiteral("AREA"), l.value(0).toUInt()},
-                                 {l.value(1), l.value(2).toUInt(), uint8_t(l.value(5).toInt() != 0 ? 1 : 0)});
-            }
-        },
-    };
-    passos[passo]();
-    if (passo + 1 < int(std::size(passos)))
-        noTurnoSeguinte(this, [this, daCarga, passo] { montarInfos(daCarga, passo + 1); });
-    else
+    if (passo == 0)
+        pararInfos();
+    if (passo < int(std::size(kInfos))) {
+        leitorInfos = new leitorListaCentral(this, conf, kInfos[passo].lista);
+        connect(leitorInfos, &leitorListaCentral::pronto, this, [this, daCarga, passo] {
+            if (!leitorInfos || daCarga != carga)
+                return;
+            lidasInfos << leitorInfos->tomar();
+            leitorInfos->deleteLater();
+            leitorInfos = nullptr;
+            montarInfos(daCarga, passo + 1);
+        });
+        leitorInfos->ler();
+        return;
+    }
+    auto linhas = std::make_shared<linhasInfos>(std::exchange(lidasInfos, {}));
+    auto pontos = std::make_shared<MapMembrosRotograma>();
+    auto areas = std::make_shared<MapMembrosRotograma>();
+    QThread* trabalhador = QThread::create([linhas, pontos, areas] {
+        for (int k = 0; k < linhas->size() && k < int(std::size(kInfos)); ++k)
+            for (const QStringList& l : linhas->at(k))
+                kInfos[k].guardar(kInfos[k].areas ? *areas : *pontos, l);
+        linhas->clear();
+    });
+    connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);
+    connect(trabalhador, &QThread::finished, this, [this, daCarga, pontos, areas] {
+        if (!carregando || daCarga != carga)
+            return;
+        pontosInfo = std::move(*pontos);
+        areasInfo = std::move(*areas);
         proximoPasso(414);
+    });
+    trabalhador->start();
 }
 
 // ---- layouts

@@ -20,6 +20,7 @@ class cliConf;
 class EmbarqueAguarde;
 class esperaResposta;
 class frmSelecionarVeiculos;
+class leitorListaCentral;
 
 namespace Ui {
 class frmRotogramaFalado;
@@ -111,6 +112,7 @@ private:
     void falhaCarga();
     bool meu(uint16_t ticket) const;
     void montarInfos(int daCarga, int passo);
+    void pararInfos();
     void listarLayouts(uint32_t manter);
     // The group pages.
     void limparGrupos();
@@ -142,6 +144,8 @@ private:
     QList<uint32_t> gruposPagina;
     QList<uint32_t> gruposExcluidos;  // deleted here: a late answer for one adds nothing
     MapMembrosRotograma pontosInfo, areasInfo;
+    leitorListaCentral* leitorInfos = nullptr;  // the kind of member being read
+    QList<QList<QStringList>> lidasInfos;       // the kinds read so far, in order
     QMap<QString, membroGrupoRotograma> areasPorNome;
     int32_t totalVertices = 0;
     QPointer<frmSelecionarVeiculos> seletorVeiculos;
