@@ -394,6 +394,165 @@ void linha(const char* acao, const medida& m, const char* base, double tempoBase
                 tempoBase, tempoBase > 0 ? m.tempo / tempoBase : 0.0);
 }
 
+// Route guide, onboard windows, route choices and the area import's name check over 20,000
+// stored items of each central kind, in a session of their own (the login chain before them
+// takes the first one's store). SO_CENTRAIS=1 runs only these rows.
+void acoesItensCentrais(quint16 porta)
+{
+    const int n = tamanho("ITENS_CENTRAIS", 20000);
+    clienteHeadless c(porta);
+    if (!c.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000)) {
+        std::printf("central items: login failed\n");
+    } else {
+        cliConf& conf = c.conf;
+        conf.criarIndices();
+        conf.perm_visualizacao = ~0ull;
+        itensCentrais(conf, n);
+        const int embarcaveis = conf.getPontosReferencia(true, false).size();
+        char nome[80];
+        {
+            frmRotogramaFalado w(nullptr, &conf);
+            bool fim = false;
+            QObject::connect(&w, &frmRotogramaFalado::getInfoSemParametro, [&](QObject*, uint16_t codigo) {
+                if (codigo == 414)
+                    fim = true;
+            });
+            const medida m = melhor([&] {
+                fim = false;
+                w.exibir();
+                w.getAreaCircularOk(conf.novoComando(411, QVariant(), &w));
+                clienteHeadless::esperar([&] { return fim; }, 600000);
+            });
+            w.close();
+            std::snprintf(nome, sizeof nome, "route guide members (4 x %d)", n);
+            linha(nome, m, "the four whole reads", melhorBase([&] {
+                      conf.getAreasAvd();
+                      conf.getPontosReferencia(true, false);
+                      conf.getAreasCircular();
+                      conf.getAreas();
+                  }));
+        }
+        {
+            frmCadAreaAvd w(nullptr, &conf);
+            w.QDialog::show();
+            auto* lista = w.findChild<QListWidget*>(QStringLiteral("lstwAreaAvd"));
+            const medida m = melhorPreparada([&] { w.setEnabled(false); }, [&] {
+                w.getAreasAvdOk(conf.novoComando(190, QVariant(), &w));
+                clienteHeadless::esperar([&] { return w.isEnabled() && lista->count() == n; }, 600000);
+            });
+            std::snprintf(nome, sizeof nome, "AVD areas register list (%d)", lista->count());
+            linha(nome, m, "getAreasAvd", melhorBase([&] { conf.getAreasAvd(); }));
+        }
+        {
+            frmCadGrupoAreasAVD w(nullptr, &conf);
+            w.QDialog::show();
+            auto* grupos = w.findChild<QListWidget*>(QStringLiteral("lstwGrupoAreasAvd"));
+            auto* fora = w.findChild<QListWidget*>(QStringLiteral("lstwAreaAvdFora"));
+            auto* salvar = w.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+            grupos->addItem(QStringLiteral("G"));
+            const medida m = melhorPreparada([&] { fora->clear(); }, [&] {
+                w.on_lstwGrupoAreasAvd_currentItemChanged(grupos->item(0), nullptr);
+                clienteHeadless::esperar([&] { return fora->count() == n && salvar->isEnabled(); }, 600000);
+            });
+            std::snprintf(nome, sizeof nome, "AVD area group: areas outside (%d)", fora->count());
+            linha(nome, m, "getAreasAvd", melhorBase([&] { conf.getAreasAvd(); }));
+        }
+        {
+            frmCadGrupo w(nullptr, &conf);
+            w.QDialog::show();
+            auto* fora = w.findChild<QListWidget*>(QStringLiteral("lstFora"));
+            auto* salvar = w.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+            const medida m = melhorPreparada([&] { fora->clear(); }, [&] {
+                w.carregaPontosFora();
+                clienteHeadless::esperar([&] { return fora->count() == embarcaveis && salvar->isEnabled(); }, 600000);
+            });
+            std::snprintf(nome, sizeof nome, "point group: points outside (%d)", fora->count());
+            linha(nome, m, "getPontosReferencia embarked", melhorBase([&] { conf.getPontosReferencia(true, false); }));
+        }
+        // The layouts' pick lists: "Adicionar" puts the window in edit mode, then the item
+        // button opens the list of every stored item.
+        const auto escolha = [&](layoutGrupos& w, const char* botao, int itens, const char* rotulo, const char* base,
+                                 const std::function<void()>& leitura) {
+            w.QDialog::show();
+            w.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+            auto* b = w.findChild<QPushButton*>(QLatin1String(botao));
+            int vistos = 0;
+            const medida m = melhor([&] {
+                fecharQuandoCheio<frmSelecaoListWidget>([&] { b->click(); }, [&](frmSelecaoListWidget* d) {
+                    auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSelecionar"));
+                    vistos = d->lista()->count();
+                    return vistos == itens && ok->isEnabled();
+                });
+            });
+            std::snprintf(nome, sizeof nome, rotulo, vistos);
+            linha(nome, m, base, melhorBase(leitura));
+            w.hide();
+        };
+        {
+            frmLayoutAreasAvd w(nullptr, &conf);
+            escolha(w, "btnAdicionarAreaAvd", n, "AVD areas layout pick list (%d)", "getAreasAvd",
+                    [&] { conf.getAreasAvd(); });
+        }
+        {
+            frmLayoutPonto w(nullptr, &conf);
+            escolha(w, "btnAdicionarPonto", embarcaveis, "points layout pick list (%d)",
+                    "getPontosReferencia embarked", [&] { conf.getPontosReferencia(true, false); });
+        }
+        QWidget pai;
+        QList<QLineEdit*> campos;
+        for (int i = 0; i < tabelaMonitor::kColunas; ++i)
+            campos << new QLineEdit(&pai);
+        tabelaMonitor grade(&pai, &conf, &campos);
+        {
+            const medida m = melhor([&] {
+                fecharQuandoCheio<QDialog>([&] { grade.cmdTrocarRotaVeiculoOperacao(); }, [&](QDialog* d) {
+                    auto* rotas = d->findChild<QComboBox*>(QStringLiteral("escolha"));
+                    auto* ok = d->findChild<QPushButton*>(QStringLiteral("ok"));
+                    return rotas && ok && rotas->count() == n && ok->isEnabled();
+                });
+            });
+            std::snprintf(nome, sizeof nome, "route change dialog (%d routes)", n);
+            linha(nome, m, "getRotas", melhorBase([&] { conf.getRotas(); }));
+        }
+        {
+            const dadosVeiculo v = conf.getVeiculos().value(0);
+            const medida m = melhor([&] {
+                dialogoInicioOperacao d(grade, &conf, v, {}, {}, {});
+                d.show();
+                auto* rotas = d.findChild<QComboBox*>(QStringLiteral("rota"));
+                auto* ok = d.findChild<QPushButton*>(QStringLiteral("ok"));
+                clienteHeadless::esperar([&] { return rotas->count() == n + 1 && ok->isEnabled(); }, 600000);
+                QApplication::processEvents();
+            });
+            std::snprintf(nome, sizeof nome, "operation start dialog (%d routes)", n);
+            linha(nome, m, "getRotas", melhorBase([&] { conf.getRotas(); }));
+        }
+        {
+            // A name of each kind already stored: the check reads the three kinds' names
+            // and opens the inconsistencies dialog.
+            const QByteArray arquivo = "\"CIR\";\"Circulo 5\";\"c\";150;-25.1,-49.1\r\n"
+                                       "\"AVD\";\"Retangulo 5\";\"r\";-25.1,-49.1;-26.1,-50.1\r\n"
+                                       "\"POL\";\"Poligono 5\";\"p\";-25.1,-49.1;-25.5,-49.2;-25.2,-49.9\r\n";
+            FrmCadAreaOnline o(nullptr, &conf);
+            const medida m = melhor([&] {
+                bool aberta = false;
+                fecharQuandoCheio<frmImpAreaInconsistencias>(
+                    [&] {
+                        o.processarArquivoImportacao(arquivo, QStringLiteral("areas.txt"));
+                        clienteHeadless::esperar([&] { return aberta; }, 600000);
+                    },
+                    [&](frmImpAreaInconsistencias*) { return aberta = true; });
+            });
+            std::snprintf(nome, sizeof nome, "area import name check (3 x %d stored)", n);
+            linha(nome, m, "the three whole reads", melhorBase([&] {
+                      conf.getAreasAvd();
+                      conf.getAreasCircular();
+                      conf.getAreas();
+                  }));
+        }
+    }
+}
+
 }  // namespace
 
 // The grid and the docked map of a main window logged in to a service of the same fleet in
@@ -613,6 +772,10 @@ int main(int argc, char** argv)
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(32, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(7, '-').c_str());
+    if (!qEnvironmentVariableIsEmpty("SO_CENTRAIS")) {  // only the central items' rows
+        acoesItensCentrais(sim.porta());
+        return 0;
+    }
 
     {
         miniServidor servidor(nullptr, &cliente.conf);
@@ -1404,163 +1567,7 @@ int main(int argc, char** argv)
         }
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
-    // Route guide, onboard windows, route choices and the area import's name check over 20,000
-    // stored items of each central kind, in a session of their own (the login chain above took
-    // the first one's store).
-    {
-        const int n = tamanho("ITENS_CENTRAIS", 20000);
-        clienteHeadless c(sim.porta());
-        if (!c.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000)) {
-            std::printf("central items: login failed\n");
-        } else {
-            cliConf& conf = c.conf;
-            conf.criarIndices();
-            conf.perm_visualizacao = ~0ull;
-            itensCentrais(conf, n);
-            const int embarcaveis = conf.getPontosReferencia(true, false).size();
-            char nome[80];
-            {
-                frmRotogramaFalado w(nullptr, &conf);
-                bool fim = false;
-                QObject::connect(&w, &frmRotogramaFalado::getInfoSemParametro, [&](QObject*, uint16_t codigo) {
-                    if (codigo == 414)
-                        fim = true;
-                });
-                const medida m = melhor([&] {
-                    fim = false;
-                    w.exibir();
-                    w.getAreaCircularOk(conf.novoComando(411, QVariant(), &w));
-                    clienteHeadless::esperar([&] { return fim; }, 600000);
-                });
-                w.close();
-                std::snprintf(nome, sizeof nome, "route guide members (4 x %d)", n);
-                linha(nome, m, "the four whole reads", melhorBase([&] {
-                          conf.getAreasAvd();
-                          conf.getPontosReferencia(true, false);
-                          conf.getAreasCircular();
-                          conf.getAreas();
-                      }));
-            }
-            {
-                frmCadAreaAvd w(nullptr, &conf);
-                w.QDialog::show();
-                auto* lista = w.findChild<QListWidget*>(QStringLiteral("lstwAreaAvd"));
-                const medida m = melhorPreparada([&] { w.setEnabled(false); }, [&] {
-                    w.getAreasAvdOk(conf.novoComando(190, QVariant(), &w));
-                    clienteHeadless::esperar([&] { return w.isEnabled() && lista->count() == n; }, 600000);
-                });
-                std::snprintf(nome, sizeof nome, "AVD areas register list (%d)", lista->count());
-                linha(nome, m, "getAreasAvd", melhorBase([&] { conf.getAreasAvd(); }));
-            }
-            {
-                frmCadGrupoAreasAVD w(nullptr, &conf);
-                w.QDialog::show();
-                auto* grupos = w.findChild<QListWidget*>(QStringLiteral("lstwGrupoAreasAvd"));
-                auto* fora = w.findChild<QListWidget*>(QStringLiteral("lstwAreaAvdFora"));
-                auto* salvar = w.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
-                grupos->addItem(QStringLiteral("G"));
-                const medida m = melhorPreparada([&] { fora->clear(); }, [&] {
-                    w.on_lstwGrupoAreasAvd_currentItemChanged(grupos->item(0), nullptr);
-                    clienteHeadless::esperar([&] { return fora->count() == n && salvar->isEnabled(); }, 600000);
-                });
-                std::snprintf(nome, sizeof nome, "AVD area group: areas outside (%d)", fora->count());
-                linha(nome, m, "getAreasAvd", melhorBase([&] { conf.getAreasAvd(); }));
-            }
-            {
-                frmCadGrupo w(nullptr, &conf);
-                w.QDialog::show();
-                auto* fora = w.findChild<QListWidget*>(QStringLiteral("lstFora"));
-                auto* salvar = w.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
-                const medida m = melhorPreparada([&] { fora->clear(); }, [&] {
-                    w.carregaPontosFora();
-                    clienteHeadless::esperar([&] { return fora->count() == embarcaveis && salvar->isEnabled(); }, 600000);
-                });
-                std::snprintf(nome, sizeof nome, "point group: points outside (%d)", fora->count());
-                linha(nome, m, "getPontosReferencia embarked", melhorBase([&] { conf.getPontosReferencia(true, false); }));
-            }
-            // The layouts' pick lists: "Adicionar" puts the window in edit mode, then the item
-            // button opens the list of every stored item.
-            const auto escolha = [&](layoutGrupos& w, const char* botao, int itens, const char* rotulo, const char* base,
-                                     const std::function<void()>& leitura) {
-                w.QDialog::show();
-                w.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
-                auto* b = w.findChild<QPushButton*>(QLatin1String(botao));
-                int vistos = 0;
-                const medida m = melhor([&] {
-                    fecharQuandoCheio<frmSelecaoListWidget>([&] { b->click(); }, [&](frmSelecaoListWidget* d) {
-                        auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSelecionar"));
-                        vistos = d->lista()->count();
-                        return vistos == itens && ok->isEnabled();
-                    });
-                });
-                std::snprintf(nome, sizeof nome, rotulo, vistos);
-                linha(nome, m, base, melhorBase(leitura));
-                w.hide();
-            };
-            {
-                frmLayoutAreasAvd w(nullptr, &conf);
-                escolha(w, "btnAdicionarAreaAvd", n, "AVD areas layout pick list (%d)", "getAreasAvd",
-                        [&] { conf.getAreasAvd(); });
-            }
-            {
-                frmLayoutPonto w(nullptr, &conf);
-                escolha(w, "btnAdicionarPonto", embarcaveis, "points layout pick list (%d)",
-                        "getPontosReferencia embarked", [&] { conf.getPontosReferencia(true, false); });
-            }
-            QWidget pai;
-            QList<QLineEdit*> campos;
-            for (int i = 0; i < tabelaMonitor::kColunas; ++i)
-                campos << new QLineEdit(&pai);
-            tabelaMonitor grade(&pai, &conf, &campos);
-            {
-                const medida m = melhor([&] {
-                    fecharQuandoCheio<QDialog>([&] { grade.cmdTrocarRotaVeiculoOperacao(); }, [&](QDialog* d) {
-                        auto* rotas = d->findChild<QComboBox*>(QStringLiteral("escolha"));
-                        auto* ok = d->findChild<QPushButton*>(QStringLiteral("ok"));
-                        return rotas && ok && rotas->count() == n && ok->isEnabled();
-                    });
-                });
-                std::snprintf(nome, sizeof nome, "route change dialog (%d routes)", n);
-                linha(nome, m, "getRotas", melhorBase([&] { conf.getRotas(); }));
-            }
-            {
-                const dadosVeiculo v = conf.getVeiculos().value(0);
-                const medida m = melhor([&] {
-                    dialogoInicioOperacao d(grade, &conf, v, {}, {}, {});
-                    d.show();
-                    auto* rotas = d.findChild<QComboBox*>(QStringLiteral("rota"));
-                    auto* ok = d.findChild<QPushButton*>(QStringLiteral("ok"));
-                    clienteHeadless::esperar([&] { return rotas->count() == n + 1 && ok->isEnabled(); }, 600000);
-                    QApplication::processEvents();
-                });
-                std::snprintf(nome, sizeof nome, "operation start dialog (%d routes)", n);
-                linha(nome, m, "getRotas", melhorBase([&] { conf.getRotas(); }));
-            }
-            {
-                // A name of each kind already stored: the check reads the three kinds' names
-                // and opens the inconsistencies dialog.
-                const QByteArray arquivo = "\"CIR\";\"Circulo 5\";\"c\";150;-25.1,-49.1\r\n"
-                                           "\"AVD\";\"Retangulo 5\";\"r\";-25.1,-49.1;-26.1,-50.1\r\n"
-                                           "\"POL\";\"Poligono 5\";\"p\";-25.1,-49.1;-25.5,-49.2;-25.2,-49.9\r\n";
-                FrmCadAreaOnline o(nullptr, &conf);
-                const medida m = melhor([&] {
-                    bool aberta = false;
-                    fecharQuandoCheio<frmImpAreaInconsistencias>(
-                        [&] {
-                            o.processarArquivoImportacao(arquivo, QStringLiteral("areas.txt"));
-                            clienteHeadless::esperar([&] { return aberta; }, 600000);
-                        },
-                        [&](frmImpAreaInconsistencias*) { return aberta = true; });
-                });
-                std::snprintf(nome, sizeof nome, "area import name check (3 x %d stored)", n);
-                linha(nome, m, "the three whole reads", melhorBase([&] {
-                          conf.getAreasAvd();
-                          conf.getAreasCircular();
-                          conf.getAreas();
-                      }));
-            }
-        }
-    }
+    acoesItensCentrais(sim.porta());
     acoesDaJanela(app);
     return 0;
 }

@@ -92,9 +92,9 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
                     return;
                 }
                 armazenadas->guardar(tipo, leitor->tomar());
-                const std::function<void()> seguir = *passo;  // it may drop itself
-                if (seguir)
-                    seguir();
+                // The next kind, or the look-up, on a turn of its own.
+                if (*passo)
+                    noTurnoSeguinte(this, *passo);
             });
             // A logoff meanwhile (a new batch) drops the read.
             connect(leitor, &leitorListaCentral::avancou, this, [this, leitor, lote, passo] {

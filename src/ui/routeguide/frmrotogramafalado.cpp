@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "core/stcomando.h"
@@ -274,7 +275,8 @@ void frmRotogramaFalado::montarInfos(int daCarga, int passo)
             lidasInfos << leitorInfos->tomar();
             leitorInfos->deleteLater();
             leitorInfos = nullptr;
-            montarInfos(daCarga, passo + 1);
+            // The next kind's first slice in a turn of its own, not after this one's last.
+            noTurnoSeguinte(this, [this, daCarga, passo] { montarInfos(daCarga, passo + 1); });
         });
         leitorInfos->ler();
         return;
@@ -292,8 +294,14 @@ void frmRotogramaFalado::montarInfos(int daCarga, int passo)
     connect(trabalhador, &QThread::finished, this, [this, daCarga, pontos, areas] {
         if (!carregando || daCarga != carga)
             return;
+        // The tables they replace, tens of thousands of entries, are freed on a worker.
+        auto velhas = std::make_shared<QPair<MapMembrosRotograma, MapMembrosRotograma>>(std::move(pontosInfo),
+                                                                                         std::move(areasInfo));
         pontosInfo = std::move(*pontos);
         areasInfo = std::move(*areas);
+        QThread* descarte = QThread::create([velhas = std::move(velhas)]() mutable { velhas.reset(); });
+        connect(descarte, &QThread::finished, descarte, &QObject::deleteLater);
+        descarte->start();
         proximoPasso(414);
     });
     trabalhador->start();
