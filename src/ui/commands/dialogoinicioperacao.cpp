@@ -109,7 +109,7 @@ dialogoInicioOperacao::dialogoInicioOperacao(tabelaMonitor& grade, cliConf* conf
     grid->addLayout(botoes, 4, 0, 1, 2);
     mostrarCampos();
     // The routes are read while the dialog is up: "&Ok" waits for the whole list, so a start
-    // never goes out on a route picked from a part of it.
+    // never goes out on a route picked from half the list.
     ok->setEnabled(false);
     auto* rotas = new escolhaRotas(cboRota, conf);
     connect(rotas, &escolhaRotas::pronta, ok, [this] { ok->setEnabled(true); });

@@ -117,7 +117,7 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
     });
 }
 
-// Moving and saving wait for the whole list: a group saved from a part of it would lose members.
+// Moving and saving wait for the whole list: a group saved from half a list would lose members.
 void frmCadGrupo::habilitarMembros(bool sim)
 {
     for (QPushButton* b : {bParaDentro, bParaFora, bSalvar})

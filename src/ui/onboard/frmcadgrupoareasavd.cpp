@@ -102,7 +102,7 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
     });
 }
 
-// Moving and saving wait for the whole list: a group saved from a part of it would lose members.
+// Moving and saving wait for the whole list: a group saved from half a list would lose members.
 void frmCadGrupoAreasAVD::habilitarMembros(bool sim)
 {
     for (QPushButton* b : {btnAreaAdi, btnAreaExc, btnSalvar})
