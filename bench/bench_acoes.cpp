@@ -579,7 +579,7 @@ void acoesDaJanela(QApplication& app)
     auto* grade = janela.findChild<tabelaMonitor*>();
     const auto cheia = [&] {
         return janela.getEstadoLogin() == 1 && grade && grade->linhasVisiveis() == VEICULOS
-               && !grade->ajustandoColunas();
+               && !grade->ajustandoColunas() && !grade->carregandoAlertas();
     };
     if (!clienteHeadless::esperar(cheia, 600000)) {
         std::printf("main window login failed\n");

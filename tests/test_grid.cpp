@@ -806,6 +806,89 @@ private slots:
         QVERIFY(g.sons->tocados.isEmpty());
     }
 
+    // A long load is summed over later turns while a timer keeps ticking, and reaches the rows
+    // in one step: counts, macros and colours as the one-step apply leaves them. A live change
+    // of a vehicle meanwhile comes after its share of the load; a cleared grid drops the rest.
+    void cargaInicialDeOcorrenciasEmFatias()
+    {
+        const uint32_t veiculos = 120;
+        QList<dadosOcorrencia> lista;
+        for (int i = 0; i < 3000; ++i) {
+            const uint32_t v = uint32_t(i % 130);  // 0 and vehicles without a row are left out
+            const uint32_t tipo = uint32_t(i % 7);  // macros are 1, 3 and 5
+            const QString quando = QStringLiteral("2024-01-15 %1:00:00").arg(i % 23, 2, 10, QLatin1Char('0'));
+            lista << ocorrencia(uint64_t(i) + 1, v, QStringLiteral("100 M texto%1").arg(i), tipo, quando);
+        }
+        const dadosOcorrencia aoVivo = ocorrencia(9000, 7, QStringLiteral("x"), 7);
+        const dadosOcorrencia vista = ocorrencia(9001, 8, QStringLiteral("x"), 7);
+        const auto retrato = [&](grade& g) {
+            QStringList r;
+            for (uint32_t v = 1; v <= veiculos; ++v)
+                r << g.cel(v, Alertas) + QLatin1Char('|') + g.cel(v, Macro) + QLatin1Char('|')
+                         + g.fundo(v, Placa).color().name();
+            return r;
+        };
+        const auto preparar = [&](grade& g) {
+            g.frota(int(veiculos));
+            baseTeste::executar(QStringLiteral("insert into atuador (atuoid, atudescricao) values (100, 'Macro')"));
+        };
+        QStringList umPasso;
+        {
+            grade g;
+            preparar(g);
+            g.monitor->setTurnoAlertasMs(1000000);
+            emit g.conf.sigInsOcorrenciasCargaInicial(lista);
+            QVERIFY(!g.monitor->carregandoAlertas());
+            emit g.conf.sigInsOcorrencia(aoVivo);
+            emit g.conf.atualizarOcorrencia(const_cast<dadosOcorrencia&>(vista));
+            umPasso = retrato(g);
+        }
+        QCOMPARE(umPasso.at(6).section(QLatin1Char('|'), 0, 0), QStringLiteral("25"));  // 24 + the live one
+        QCOMPARE(umPasso.at(7).section(QLatin1Char('|'), 0, 0), QStringLiteral("0"));   // the store's count
+        QVERIFY(umPasso.at(1).section(QLatin1Char('|'), 1, 1).startsWith(QStringLiteral("Macro texto")));
+
+        grade g;
+        preparar(g);
+        g.monitor->setTurnoAlertasMs(0);
+        const QStringList vazia = retrato(g);
+        int tiques = 0, parciais = 0;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            ++tiques;
+            if (!g.monitor->carregandoAlertas())
+                return;
+            QStringList r = retrato(g), v = vazia;
+            for (int i : {7, 6}) {  // vehicles 8 and 7 change live
+                r.removeAt(i);
+                v.removeAt(i);
+            }
+            parciais += r != v;
+        });
+        tique.start();
+        emit g.conf.sigInsOcorrenciasCargaInicial(lista);
+        QVERIFY(g.monitor->carregandoAlertas());
+        QCOMPARE(retrato(g), vazia);
+        QTRY_VERIFY(tiques >= 2);
+        emit g.conf.sigInsOcorrencia(aoVivo);
+        emit g.conf.atualizarOcorrencia(const_cast<dadosOcorrencia&>(vista));
+        const int antes = tiques;
+        QTRY_VERIFY(!g.monitor->carregandoAlertas());
+        QVERIFY2(tiques - antes >= 2, qPrintable(QString::number(tiques - antes)));
+        QCOMPARE(parciais, 0);
+        QCOMPARE(retrato(g), umPasso);
+
+        // Cleared half-way: nothing of the load reaches the new rows, in however many turns.
+        emit g.conf.sigInsOcorrenciasCargaInicial(lista);
+        QTRY_VERIFY(tiques >= antes + 4);
+        g.monitor->limpar();
+        QVERIFY(!g.monitor->carregandoAlertas());
+        g.frota(int(veiculos));
+        const int depois = tiques;
+        QTRY_VERIFY(tiques >= depois + 100);
+        QCOMPARE(retrato(g), vazia);
+    }
+
     void somPorTipoDeOcorrencia()
     {
         struct caso {

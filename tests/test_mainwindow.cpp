@@ -449,6 +449,42 @@ private slots:
         QVERIFY(!j->timerKeepAlive->isActive());
     }
 
+    // The login's pending occurrences reach the grid over several turns while a timer keeps
+    // ticking; once logged in every row counts its vehicle's stored occurrences, coloured.
+    void alertasDaCargaEmFatias()
+    {
+        simConfig cfg;
+        cfg.ocorrenciasPendentes = 3000;
+        m_sim = std::make_unique<simServidor>(cfg);
+        QVERIFY(m_sim->escutar(0));
+        apontarPara(m_sim->porta());
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        j->monitor->setTurnoAlertasMs(0);
+        int durante = 0;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, this, [&] { durante += j->monitor->carregandoAlertas(); });
+        tique.start();
+        QTRY_COMPARE(j->getEstadoLogin(), 1);
+        QTRY_VERIFY(!j->monitor->carregandoAlertas());
+        QVERIFY2(durante >= 2, qPrintable(QString::number(durante)));
+        const QHash<uint32_t, int> contagem = m_conf->getContagemOcorrencias();
+        int comAlertas = 0;
+        for (const simVeiculo& v : m_sim->frota().veiculos()) {
+            const int row = j->monitor->buscarLinhaVeiculo(v.id);
+            QVERIFY(row >= 0);
+            const int n = contagem.value(v.id);
+            QCOMPARE(j->monitor->texto(row, colunaMonitor::Alertas), QString::number(n));
+            if (n > 0) {
+                ++comAlertas;
+                QCOMPARE(j->monitor->dado(row, colunaMonitor::Placa, Qt::BackgroundRole).value<QBrush>().color(),
+                         QColor(QRgb(m_conf->getCorOcorrencia())));
+            }
+        }
+        QVERIFY(comAlertas > 10);
+    }
+
     // "&Login" during a login asks to cancel it; "&Não" leaves it running.
     // Once logged in the window asks for its eleven lists in order and every answer is read:
     // no unexpected-answer pop-up, and the hub has stored both keyboard-message lists.

@@ -318,13 +318,18 @@ private slots:
         criadorIndices criador(nullptr, &s.conf, 0);
         QSignalSpy fim(&criador, &criadorIndices::concluido);
         QList<int> vistos;
+        bool resumoAntesDoFim = false;  // the summary and the end never share a turn
         QTimer vez;
         vez.setInterval(0);
-        QObject::connect(&vez, &QTimer::timeout, [&] { vistos << indicesFeitos(); });
+        QObject::connect(&vez, &QTimer::timeout, [&] {
+            vistos << indicesFeitos();
+            resumoAntesDoFim |= fim.isEmpty() && resumoMantido();
+        });
         vez.start();
         criador.iniciar();
         QCOMPARE(indicesFeitos(), 0);  // nothing in the call itself
         QVERIFY(fim.wait(kEspera));
+        QVERIFY(resumoAntesDoFim);
         QCOMPARE(fim.size(), 1);
         QCOMPARE(fim.first().first().toBool(), true);
         QCOMPARE(indicesFeitos(), s.conf.contarIndices());

@@ -18,6 +18,7 @@ void criadorIndices::iniciar()
 {
     loja = conf->iniciarIndices();
     indice = 0;
+    resumoFeito = false;
     m_duracaoMs = 0;
     relogio.start();
     m_criando = !loja.isNull();
@@ -37,19 +38,29 @@ void criadorIndices::parar()
     m_criando = false;
 }
 
-// The summary's turn comes after the last index: its grouped read is as long as an index.
+// The summary's turn comes after the last index (its grouped read is as long as an index),
+// the end in a turn after it.
 void criadorIndices::passo()
 {
     if (!m_criando)
         return;
-    if (indice >= conf->contarIndices()) {
-        const QPointer<QObject> esta = loja;
+    if (indice >= conf->contarIndices() && !resumoFeito) {
+        resumoFeito = true;
+        resumoOk = conf->concluirIndices(loja);
+        if (!loja) {  // the store went meanwhile
+            parar();
+            return;
+        }
+        proximo->start();
+        return;
+    }
+    if (resumoFeito) {
         m_criando = false;
         m_duracaoMs = relogio.elapsed();
+        const QPointer<QObject> esta = loja;
         loja.clear();
-        const bool ok = conf->concluirIndices(esta);
         if (esta)  // still the store they were made on
-            emit concluido(ok);
+            emit concluido(resumoOk);
         return;
     }
     QElapsedTimer turno;

@@ -588,6 +588,7 @@ void tabelaMonitor::removerVeiculo(uint32_t veioid)
 void tabelaMonitor::limpar()
 {
     SLOG(LOG_ES, " %s\n", "limpar()");
+    m_cargaAlertas.reset();  // a load still being summed belongs to the session that went
     filtroResumo.clear();
     if (conf) {
         conf->nomesPontosReferencia.clear();

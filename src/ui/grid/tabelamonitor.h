@@ -10,10 +10,12 @@
 #include <QTableView>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 
 #include "core/rotograma.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/grid/cargaalertas.h"
 #include "ui/grid/colunasmonitor.h"
 #include "ui/reports/estadorelatorios.h"
 
@@ -78,6 +80,10 @@ public:
     void escreverCelulaVideo(int row, int icone, const QString& dica, const QString& link,
                              int status);
     void tocarSomOcorrencia(uint32_t ocoeveoid);
+    // The login's pending occurrences are summed a slice per turn; their counts, macros and
+    // colours reach the rows in one step once every sum is ready.
+    bool carregandoAlertas() const { return m_cargaAlertas != nullptr; }
+    void setTurnoAlertasMs(int ms) { m_turnoAlertasMs = ms; }
 
     // ---- driver names
     QString getMotorista(long motooLoguin, uint32_t veioid);
@@ -409,6 +415,9 @@ private:
     void atualizarLinhaGuardada(int row);
     QString nomePontoReferencia(uint32_t codigo);
     void acertarAlertas(int row, int n);
+    void avancarCargaAlertas(quint64 geracao);
+    void aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s, const QBrush& alerta);
+    void aplicarAlertasDe(uint32_t veioid);  // before a live change of that vehicle
     void avisarMapa(int row);  // after a row changed under a text or summary filter
     void aplicarFiltros();     // the filter state into the proxy: every row tested once
     QStringList textosFiltroColunas() const;
@@ -451,6 +460,10 @@ private:
     QString filtroTexto;
     QList<uint32_t> filtroResumo;
     bool colunasEmVigor = false;  // the column filters hold until a text filter is dropped
+
+    std::unique_ptr<cargaAlertas> m_cargaAlertas;
+    quint64 m_geracaoAlertas = 0;  // a slice of a dropped load finds a newer number
+    int m_turnoAlertasMs = 5;
 
     // Suspension during bulk loads.
     int suspensoes = 0;

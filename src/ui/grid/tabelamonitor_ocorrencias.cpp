@@ -2,10 +2,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QTimeZone>
+#include <limits>
 
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
 #include "base/sdebug.h"
+#include "base/turnoseguinte.h"
 #include "platform/tocadorsom.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
@@ -28,49 +30,67 @@ bool ehMacro(uint32_t ocoeveoid)
 
 }  // namespace
 
+// A short list is applied at once; a long one is summed over later turns.
 void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias)
 {
     if (ocorrencias.isEmpty() || !conf)
         return;
-    QHash<uint32_t, int> contagem;
-    QHash<uint32_t, dadosOcorrencia> ultimaMacro;
-    for (const dadosOcorrencia& o : ocorrencias) {
-        const uint32_t v = o.getOcoveioid();
-        if (v == 0)
-            continue;
-        ++contagem[v];
-        if (!ehMacro(o.getOcoeveoid()))
-            continue;
-        auto it = ultimaMacro.find(v);
-        if (it == ultimaMacro.end())
-            ultimaMacro.insert(v, o);
-        else if (o.getOcodt_ocorrencia() > it->getOcodt_ocorrencia())
-            *it = o;
+    if (m_cargaAlertas) {  // an older load is applied whole before this one
+        m_cargaAlertas->avancar(std::numeric_limits<qint64>::max());
+        avancarCargaAlertas(m_geracaoAlertas);
     }
+    m_cargaAlertas = std::make_unique<cargaAlertas>(std::move(ocorrencias), [this](const QString& c) {
+        return conf->descricaoParametrosComando(c, false, false);
+    });
+    avancarCargaAlertas(++m_geracaoAlertas);
+}
+
+void tabelaMonitor::avancarCargaAlertas(quint64 geracao)
+{
+    if (!m_cargaAlertas || geracao != m_geracaoAlertas)
+        return;  // cleared, or a newer load took its place
+    if (!m_cargaAlertas->avancar(m_turnoAlertasMs)) {
+        noTurnoSeguinte(this, [this, geracao] { avancarCargaAlertas(geracao); });
+        return;
+    }
+    const QHash<uint32_t, cargaAlertas::somaVeiculo> somas = m_cargaAlertas->tomarTodas();
+    m_cargaAlertas.reset();
     const QBrush alerta = solido(conf->getCorOcorrencia());
     m_modelo->iniciarLote();
-    for (auto it = contagem.constBegin(); it != contagem.constEnd(); ++it) {
-        const int row = buscarLinhaVeiculo(it.key());
-        if (row < 0)
-            continue;
-        {
-            modeloMonitor::edicao e(*m_modelo, row);
-            e.criar(Macro);
-            const auto macro = ultimaMacro.constFind(it.key());
-            if (macro != ultimaMacro.constEnd())
-                e.texto(Macro, conf->descricaoParametrosComando(macro->getOcoeventoconf(), false, false));
-            e.criar(Alertas);
-            e.texto(Alertas, QString::number(texto(row, Alertas).toInt() + it.value()));
-        }
-        pintarLinha(row, alerta);
-    }
+    for (auto it = somas.constBegin(); it != somas.constEnd(); ++it)
+        aplicarSomaAlertas(it.key(), it.value(), alerta);
     m_modelo->terminarLote();
+}
+
+void tabelaMonitor::aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s,
+                                       const QBrush& alerta)
+{
+    const int row = buscarLinhaVeiculo(veioid);
+    if (row < 0 || s.n == 0)
+        return;
+    {
+        modeloMonitor::edicao e(*m_modelo, row);
+        e.criar(Macro);
+        if (s.temMacro)
+            e.texto(Macro, s.textoMacro);
+        e.criar(Alertas);
+        e.texto(Alertas, QString::number(texto(row, Alertas).toInt() + s.n));
+    }
+    pintarLinha(row, alerta);
+}
+
+// A live change reads the row as the whole load would have left it.
+void tabelaMonitor::aplicarAlertasDe(uint32_t veioid)
+{
+    if (m_cargaAlertas && conf)
+        aplicarSomaAlertas(veioid, m_cargaAlertas->tomar(veioid), solido(conf->getCorOcorrencia()));
 }
 
 void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
 {
     tocarSomOcorrencia(oco.getOcoeveoid());
     const uint32_t veioid = oco.getOcoveioid();
+    aplicarAlertasDe(veioid);
     const int row = buscarLinhaVeiculo(veioid);
     if (row < 0 || !conf)
         return;
@@ -93,6 +113,7 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
 {
     SLOG(LOG_ES, " %s\n", "atualizarOcorrencia()");
     const uint32_t veioid = oco.getOcoveioid();
+    aplicarAlertasDe(veioid);
     const int row = buscarLinhaVeiculo(veioid);
     if (row < 0 || !conf)
         return;
