@@ -7,12 +7,12 @@ namespace {
 
 constexpr int kPasso = 64;  // items between two looks at the clock
 
-bool ehMacro(uint32_t ocoeveoid)
+}  // namespace
+
+bool cargaAlertas::ehMacro(uint32_t ocoeveoid)
 {
     return ocoeveoid == 1 || ocoeveoid == 3 || ocoeveoid == 5;
 }
-
-}  // namespace
 
 cargaAlertas::cargaAlertas(QList<dadosOcorrencia> ocorrencias, descrever descricao)
     : m_ocorrencias(std::move(ocorrencias)), m_descricao(std::move(descricao))

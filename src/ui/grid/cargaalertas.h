@@ -25,6 +25,8 @@ public:
     using descrever = std::function<QString(const QString& ocoeventoconf)>;
 
     cargaAlertas(QList<dadosOcorrencia> ocorrencias, descrever descricao);
+    // The event kinds that are a macro from the terminal.
+    static bool ehMacro(uint32_t ocoeveoid);
 
     // Works until `ms` have passed (a few items at least); true once every sum is ready.
     bool avancar(qint64 ms);

@@ -23,11 +23,6 @@ QBrush solido(uint32_t rgb)
     return QBrush(QColor(QRgb(rgb)), Qt::SolidPattern);
 }
 
-bool ehMacro(uint32_t ocoeveoid)
-{
-    return ocoeveoid == 1 || ocoeveoid == 3 || ocoeveoid == 5;
-}
-
 }  // namespace
 
 // A short list is applied at once; a long one is summed over later turns.
@@ -208,7 +203,7 @@ void tabelaMonitor::tocarSomOcorrencia(uint32_t ocoeveoid)
     if (ocoeveoid == 0) {
         arquivo = conf->getSomPanico();
         ligado = conf->getSomPanicoHabilitado();
-    } else if (ehMacro(ocoeveoid)) {
+    } else if (cargaAlertas::ehMacro(ocoeveoid)) {
         arquivo = conf->getSomMacro();
         ligado = conf->getSomMacroHabilitado();
     } else if (ocoeveoid == 2) {
