@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 #include <QFile>
 #include <QDialog>
@@ -48,6 +49,7 @@
 #include "ui/admin/frmlog.h"
 #include "core/limitadorquadro.h"
 #include "ui/main/registromensagens.h"
+#include "ui/main/relatoriotexto.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "ui/grid/tabelamonitor.h"
@@ -1568,6 +1570,52 @@ int main(int argc, char** argv)
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
     acoesItensCentrais(sim.porta());
+    // Text reports of the grid: logins online, vehicles in panic test.
+    {
+        const int logins = tamanho("LOGINS", 1000);
+        QStringList nomes, ipsLocais, ipsConexao, datas;
+        for (int i = 0; i < logins; ++i) {
+            nomes << QStringLiteral("oper%1").arg(i);
+            ipsLocais << QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250);
+            ipsConexao << QStringLiteral("200.1.%1.%2").arg(i / 250).arg(i % 250);
+            datas << QStringLiteral("01/03/2025 10:%1:00 (UTC-03:00)").arg(i % 60, 2, 10, QLatin1Char('0'));
+        }
+        QList<QStringList> panico;
+        for (int i = 0; i < VEICULOS / 10; ++i)
+            panico << QStringList{QStringLiteral("Transportes %1 Ltda").arg(i % 100),
+                                  QStringLiteral("ABC%1").arg(i, 5, 10, QLatin1Char('0')),
+                                  QStringLiteral("01/03/2025 10:00:00"), QString::number(i % 120),
+                                  i % 2 ? QStringLiteral("Sim") : QStringLiteral("Não"), QStringLiteral("SP"),
+                                  QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista, %1").arg(i)};
+        struct relatorio {
+            QByteArray acao;
+            QString titulo, html;
+        };
+        const relatorio relatorios[] = {
+            {QStringLiteral("login online report (%1)").arg(logins).toLatin1(), relatorioTexto::tituloLoginOnline(),
+             relatorioTexto::loginOnline(nomes, ipsLocais, ipsConexao, datas)},
+            {QStringLiteral("panic test report (%1)").arg(panico.size()).toLatin1(),
+             relatorioTexto::tituloPanicoTeste(), relatorioTexto::panicoTeste(panico)},
+        };
+        for (const relatorio& r : relatorios) {
+            int largura = 0;
+            const medida m = melhor([&] {
+                frmRelatorioTexto janela(nullptr, r.titulo, r.html);
+                janela.resize(900, 600);
+                janela.show();
+                auto* texto = janela.findChild<QTextEdit*>();
+                clienteHeadless::esperar([&] { return texto->document()->characterCount() > 1; }, 600000);
+                QApplication::processEvents();
+                largura = texto->viewport()->width();
+            });
+            linha(r.acao.constData(), m, "plain document laid out", melhorBase([&] {
+                      QTextDocument d;
+                      d.setHtml(r.html);
+                      d.setTextWidth(largura);
+                      d.size();
+                  }));
+        }
+    }
     acoesDaJanela(app);
     return 0;
 }

@@ -796,6 +796,44 @@ private slots:
         o->close();
     }
 
+    // A load started over before the last one ended: what the old one asked for (its list
+    // answers, the route guide's report, a refusal) neither adds rows nor ends the new load,
+    // and the rows come once, with a timer ticking while they are made.
+    void onlineRecargaNaoMisturaCargas()
+    {
+        FrmCadAreaOnline* o = online();
+        QVERIFY(carregarOnline());
+        int voltas = 0;
+        QTimer tique;
+        connect(&tique, &QTimer::timeout, [&] { ++voltas; });
+        tique.start(0);
+        const int antes = pedidos(411).size();
+        o->exibir();
+        o->exibir();  // both 190 requests are answered
+        GruposRotograma grupos;
+        o->atualizaAreaGrupos(grupos);  // the guide's report of the load before
+        QVERIFY(o->carregando());
+        QVERIFY(o->aguarde->isVisible());
+        QVERIFY(esperar(411, antes + 1));
+        QVERIFY(QTest::qWaitFor([o] { return !o->carregando(); }, kEspera));
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        QCOMPARE(o->modelo->rowCount(), 47);  // a second chain would put every row in twice
+        QVERIFY(linhaDe(QStringLiteral("Raio do depósito")) >= 0);
+        QVERIFY(voltas > 0);
+        // A refusal of the dropped load's request: the new one goes on to its end.
+        sim().roteiroAtrasar(190, 200);
+        o->exibir();
+        const uint16_t velho = uint16_t(conf()->proximoTicket() - 1);
+        QCOMPARE(conf()->getComando(velho).comando, 190);
+        o->exibir();
+        o->comandoRecusado(190, velho, QStringLiteral("Falha"));
+        QVERIFY(o->carregando());
+        QVERIFY(o->aguarde->isVisible());
+        QVERIFY(QTest::qWaitFor([o] { return !o->carregando(); }, kEspera));
+        QCOMPARE(o->modelo->rowCount(), 47);
+        o->close();
+    }
+
     void onlineAdicionarUmaVez()
     {
         FrmCadAreaOnline* o = online();

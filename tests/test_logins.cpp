@@ -581,6 +581,39 @@ private slots:
         QCOMPARE(nao->count(), kVeiculos / 2);
         QCOMPARE(j.veiculosPermitidos().size(), kVeiculos / 2);
         QCOMPARE(livres(), (QList<bool>{true, true, true}));
+        // In the order of the whole reads, with the post-load indexes or without.
+        const auto textos = [](const QListWidget* l) {
+            QStringList r;
+            for (int i = 0; i < l->count(); ++i)
+                r << l->item(i)->text();
+            return r;
+        };
+        const auto lidos = [](const QList<QStringList>& linhas) {
+            QStringList r;
+            for (const QStringList& v : linhas)
+                r << v.value(2) + QStringLiteral(" - ") + v.value(1);
+            return r;
+        };
+        s.conf.openSqliteTransaction();
+        s.conf.insVeiculoGerenciadora(kVeiculos + 1, QStringLiteral("A0"), QStringLiteral("empresa 3"));
+        s.conf.insVeiculoGerenciadora(kVeiculos + 2, QStringLiteral("B0"), QStringLiteral("Ёmpresa"));
+        s.conf.commitSqliteTransaction();
+        QStringList foraAntes, dentroAntes;
+        for (const bool indices : {false, true}) {
+            if (indices)
+                s.conf.criarIndices();
+            j.getAssociacaoLoginVeiculoOk(tickets.value(41), 41);
+            QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
+            QCOMPARE(textos(nao), lidos(s.conf.getLoginVeiculosFora(41)));
+            QCOMPARE(textos(sim), lidos(s.conf.getLoginVeiculosDentro(41)));
+            if (!indices) {
+                foraAntes = textos(nao);
+                dentroAntes = textos(sim);
+            }
+        }
+        QCOMPARE(textos(nao), foraAntes);
+        QCOMPARE(textos(sim), dentroAntes);
+        QCOMPARE(nao->count(), kVeiculos / 2 + 2);
 
         // Bia chosen, her answer not in yet: ana's lists are shown but cannot be sent for her.
         logins->setCurrentRow(linha(QStringLiteral("bia")));
@@ -595,7 +628,7 @@ private slots:
         j.getAssociacaoLoginVeiculoOk(tickets.value(42), 42);
         QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
         QCOMPARE(sim->count(), 0);
-        QCOMPARE(nao->count(), kVeiculos);
+        QCOMPARE(nao->count(), kVeiculos + 2);
         QVERIFY(j.veiculosPermitidos().isEmpty());
         botao(&j, "btnAtualizar")->click();
         QCOMPARE(enviados.size(), 1);

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QSqlQuery>
 #include <QTextBrowser>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QListWidget>
@@ -32,6 +34,7 @@
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/relatoriotexto.h"
 #include "ui/main/stoolbar.h"
+#include "ui/reports/documentospagina.h"
 #include "ui/reports/frmrelatorioposicoes.h"
 
 namespace {
@@ -790,6 +793,43 @@ private slots:
         QVERIFY(panico.contains(QStringLiteral("<tr class=\"fonte line1\"><td>C</td><td>BBB2</td>")));
         QVERIFY(relatorioTexto::panicoTeste({}).contains(QStringLiteral("Não há nenhum veículo em teste de pânico.")));
         QVERIFY(panico.contains(QStringLiteral("<th>Município</th>")));
+    }
+
+    // A long report is read and laid out off the event loop, a timer ticking meanwhile, and
+    // shows what the same text set on the spot shows; a window closed before its text is in
+    // goes without it.
+    void relatorioLongoForaDoLaco()
+    {
+        QList<QStringList> linhas;
+        for (int i = 0; i < 600; ++i)
+            linhas << QStringList{"Cliente", QStringLiteral("ABC%1").arg(i), "t", "10", "Sim", "SP", "X", "R"};
+        const QString html = relatorioTexto::panicoTeste(linhas);
+        QVERIFY(html.size() > documentosPagina::kCurta);
+        {
+            frmRelatorioTexto fechada(nullptr, relatorioTexto::tituloPanicoTeste(), html);
+            fechada.show();
+            QCoreApplication::processEvents();  // its layout under way
+        }
+        frmRelatorioTexto janela(nullptr, relatorioTexto::tituloPanicoTeste(), html);
+        janela.resize(700, 500);
+        int voltas = 0;
+        QTimer tique;
+        connect(&tique, &QTimer::timeout, [&] { ++voltas; });
+        tique.start(0);
+        janela.show();
+        QVERIFY(!janela.textoPronto());
+        QVERIFY(janela.html().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(janela.textoPronto(), kEspera);
+        QVERIFY(voltas > 1);
+        QTextEdit plano;
+        plano.setReadOnly(true);
+        plano.setHtml(html);
+        auto* texto = janela.findChild<QTextEdit*>();
+        QCOMPARE(texto->toPlainText(), plano.toPlainText());
+        QCOMPARE(janela.html(), plano.toHtml());
+        QVERIFY(texto->isReadOnly());
+        QVERIFY(texto->verticalScrollBar()->isVisible());
+        QCOMPARE(texto->document()->textWidth(), qreal(texto->viewport()->width()));
     }
 
     // Only the grid's answers open a window; the window shows the answer.

@@ -189,7 +189,8 @@ const char* const INDICES[] = {
     "idx_pontoref_porenome(porenome COLLATE NOCASE), idx_pontoref_ordem(ifnull(porenome, ''))",
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",
     "veiculo: idx_veiculo_veioid(veioid), idx_veiculo_clioid(veiclioid)",
-    "veiculo_gerenciadora: idx_veiculo_gerenciadora_veigoid(veigoid)",
+    "veiculo_gerenciadora: idx_veiculo_gerenciadora_veigoid(veigoid), "
+    "idx_veiculo_gerenciadora_ordem(upper(veigclinome), veigplaca)",
 };
 
 // A table's columns as PRAGMA table_info and the stored statement give them.
@@ -232,13 +233,13 @@ QString indicesReais(const QString& tabela)
         while (info.next()) {
             if (info.value(5).toInt() != 1)  // key columns only
                 continue;
-            if (info.value(1).toInt() == -2) {  // an expression: its text in the statement
+            if (info.value(1).toInt() == -2) {  // with an expression: the statement's whole key text
                 const QString sql = baseTeste::valor(
                     QStringLiteral("select sql from sqlite_master where type = 'index' and name = '%1'").arg(nome))
                                         .toString();
                 const int abre = sql.indexOf(QLatin1Char('('));
-                colunas << sql.mid(abre + 1, sql.lastIndexOf(QLatin1Char(')')) - abre - 1);
-                continue;
+                colunas = QStringList{sql.mid(abre + 1, sql.lastIndexOf(QLatin1Char(')')) - abre - 1)};
+                break;
             }
             const QString coll = info.value(4).toString();
             colunas << info.value(2).toString()

@@ -16,6 +16,7 @@
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
+#include "base/turnoseguinte.h"
 #include "platform/apresentador.h"
 #include "ui/admin/direitoslogin.h"
 #include "ui/admin/frmcadlogindetalhe.h"
@@ -87,12 +88,10 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf) : QDialog(parent), conf
     gruposNaoPerm.arvore->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     gruposPerm.arvore->setHeaderLabel(tr("Grupos de veículos permitidos:"));
     // A timer, not a posted call: the event loop's other timers get their turn in between.
-    m_segundaLista = new QTimer(this);
-    m_segundaLista->setSingleShot(true);
-    m_segundaLista->setInterval(0);
-    connect(m_segundaLista, &QTimer::timeout, this, [this] {
-        montarVeiculos(veiculosPerm, montadorSim, this->conf->getLoginVeiculosDentro(m_logoidMostrado), m_paresSim);
-    });
+    m_leituraLista = new QTimer(this);
+    m_leituraLista->setSingleShot(true);
+    m_leituraLista->setInterval(kTurnoSeguinteMs);
+    connect(m_leituraLista, &QTimer::timeout, this, &frmCadLogin::lerProximaLista);
     montadorNao = new montadorItens(this);
     montadorSim = new montadorItens(this);
     for (montadorItens* m : {montadorNao, montadorSim})
@@ -113,6 +112,9 @@ void frmCadLogin::montar()
     lstwLogins->setObjectName(QStringLiteral("lstwLogins"));
     lstwLogins->setSelectionMode(QAbstractItemView::SingleSelection);
     lstwLogins->setMinimumWidth(180);  // "login: name, e-mail" stays readable
+    // A thousand logins of texts of their own widths: measured a hundred per turn, not all in one.
+    lstwLogins->setLayoutMode(QListView::Batched);
+    lstwLogins->setBatchSize(100);
     btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
     btnEditar = botao(this, "btnEditar", tr("&Editar"), "editar.png");
     btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
@@ -432,22 +434,33 @@ void frmCadLogin::on_btnAddGrupo_clicked()
 // A load under way is dropped; the lists shown stay until the new ones are in.
 void frmCadLogin::travarVeiculos()
 {
-    m_segundaLista->stop();
+    m_leituraLista->stop();
     montadorNao->cancelar();
     montadorSim->cancelar();
     m_lendoVeiculos = true;
     habilitarDirecionamento();
 }
 
-// One store read per turn of the event loop, each list's items made as soon as it is read.
+// One store read per turn of the event loop, not in the turn that stored the answer, each
+// list's items made as soon as it is read.
 void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid)
 {
     if (!doLoginMostrado(ticket) || logoid != m_logoidMostrado)
         return;
     travarVeiculos();
     m_listasFaltando = 2;
-    montarVeiculos(veiculosNaoPerm, montadorNao, conf->getLoginVeiculosFora(logoid), m_paresNao);
-    m_segundaLista->start();
+    m_proximaLista = 0;
+    m_leituraLista->start();
+}
+
+void frmCadLogin::lerProximaLista()
+{
+    if (m_proximaLista++ == 0) {
+        montarVeiculos(veiculosNaoPerm, montadorNao, conf->getLoginVeiculosFora(m_logoidMostrado), m_paresNao);
+        m_leituraLista->start();
+        return;
+    }
+    montarVeiculos(veiculosPerm, montadorSim, conf->getLoginVeiculosDentro(m_logoidMostrado), m_paresSim);
 }
 
 // The items are made from the pairs alone, so a worker may make them.

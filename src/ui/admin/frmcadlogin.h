@@ -143,7 +143,9 @@ private:
     QSet<uint16_t> m_ticketsCarga;
     // The vehicle lists' load: a newer one (another login) drops the turns and items of an older.
     bool m_lendoVeiculos = false;
-    QTimer* m_segundaLista = nullptr;  // the permitted list's read, a turn after the other's
+    QTimer* m_leituraLista = nullptr;  // each list's read in a turn of its own
+    int m_proximaLista = 0;  // 0: the vehicles not permitted, then the permitted ones
+    void lerProximaLista();
     int m_listasFaltando = 0;
     montadorItens* montadorNao = nullptr;
     montadorItens* montadorSim = nullptr;

@@ -144,12 +144,23 @@ void FrmCadAreaOnline::exibir()
     cancelarRecarga = false;
     ++cargaLinhas;
     pararLeituras();
+    esperaRotograma->stop();  // the bound of the load before would end this one
     modelo->limpar();
     lnFiltro->clear();
     show();
     abrirAguarde();
-    emit getAreasAvd(this);
+    pedirLista(&FrmCadAreaOnline::getAreasAvd);
 }
+
+// Only the answer to the load's latest request goes on: one to a load dropped since would
+// start a second chain and put every row in twice.
+void FrmCadAreaOnline::pedirLista(void (FrmCadAreaOnline::*pedido)(QObject*))
+{
+    ticketLista = conf->proximoTicket();
+    emit(this->*pedido)(this);
+}
+
+bool FrmCadAreaOnline::daCarga(uint16_t ticket) const { return propria(ticket) && ticket == ticketLista; }
 
 modeloAreasOnline::linha FrmCadAreaOnline::novaLinha(uint32_t id, const QString& tipo, const QString& login,
                                                      const QString& nome, bool classe1, bool regra,
@@ -197,23 +208,23 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
             for (int n = 0; n < 200 && linhas->size() < total; ++n)
                 linhas->append(fazer(linhas->size()));
         if (linhas->size() < total) {
-            QTimer::singleShot(0, this, *passo);
+            noTurnoSeguinte(this, *passo);
             return;
         }
         acrescentarLinhas(*linhas);
         const std::function<void()> fim = depois;
         *passo = nullptr;
-        QTimer::singleShot(0, this, [this, carga, fim] {
+        noTurnoSeguinte(this, [this, carga, fim] {
             if (carga == cargaLinhas)
                 fim();
         });
     };
-    QTimer::singleShot(0, this, *passo);
+    noTurnoSeguinte(this, *passo);
 }
 
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
 {
-    if (propria(ticket))
+    if (daCarga(ticket))
         leitorAvd->ler();
 }
 
@@ -231,12 +242,12 @@ void FrmCadAreaOnline::avdLidas()
             return novaLinha(a.getAreavdoid(), kAreaAvd, a.getAreavdlogin(), a.getAreavdnome(),
                              a.getAreavdclasse() == 1, a.getAreavdregra(), a.getAreavddt_alteracao());
         },
-        [this] { emit getAreas(this); });
+        [this] { pedirLista(&FrmCadAreaOnline::getAreas); });
 }
 
 void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
 {
-    if (propria(ticket))
+    if (daCarga(ticket))
         leitorAreas->ler();
 }
 
@@ -255,13 +266,13 @@ void FrmCadAreaOnline::areasLidas()
         },
         [this] {
             listaAreas->sortByColumn(colClasse, Qt::DescendingOrder);
-            emit getAreaCircular(this);
+            pedirLista(&FrmCadAreaOnline::getAreaCircular);
         });
 }
 
 void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
 {
-    if (propria(ticket))
+    if (daCarga(ticket))
         leitorCirculares->ler();
 }
 
@@ -346,15 +357,22 @@ void FrmCadAreaOnline::fimCarga()
     emit updateDadosRotograma();
 }
 
-void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma&) { fecharAguarde(); }
+// Only while this load waits for it: the report asked for by a load before ends nothing.
+void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma&)
+{
+    if (esperaRotograma->isActive())
+        fecharAguarde();
+}
 
 // A refused list ends the load; a refused authentication lets "Adicionar" ask again.
 void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, const QString&)
 {
     if (!propria(ticket))
         return;
-    if (comando == 190 || comando == 410 || comando == 411)
-        fecharAguarde();
+    if (comando == 190 || comando == 410 || comando == 411) {
+        if (ticket == ticketLista)
+            fecharAguarde();
+    }
     else if (comando == 413)
         autenticando = false;
 }

@@ -109,6 +109,9 @@ signals:
 private:
     void montar();
     bool propria(uint16_t ticket) const;
+    void pedirLista(void (FrmCadAreaOnline::*pedido)(QObject*));
+    bool daCarga(uint16_t ticket) const;
+    uint16_t ticketLista = 0;  // of the list the load asked for last
     modeloAreasOnline::linha novaLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome,
                                        bool classe1, bool regra, const QString& data) const;
     void acrescentarLinhas(const QVector<modeloAreasOnline::linha>& linhas);

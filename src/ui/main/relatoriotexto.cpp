@@ -3,8 +3,13 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include "ui/reports/documentospagina.h"
 
 namespace {
 
@@ -96,7 +101,7 @@ frmRelatorioTexto::frmRelatorioTexto(const QString& html) : QDialog(nullptr)
     auto* layout = new QVBoxLayout(this);
     m_texto = new QTextEdit(this);
     m_texto->setReadOnly(true);
-    m_texto->setHtml(html);
+    colocarTexto(html);
     layout->addWidget(m_texto);
     auto* sair = new QPushButton(relatorioTexto::tr("&Sair"), this);
     layout->addWidget(sair);
@@ -110,7 +115,7 @@ frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, con
     auto* layout = new QVBoxLayout(this);
     m_texto = new QTextEdit(this);
     m_texto->setReadOnly(true);
-    m_texto->setHtml(html);
+    colocarTexto(html);
     layout->addWidget(m_texto);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -121,7 +126,60 @@ frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, con
     connect(fechar, SIGNAL(clicked()), this, SLOT(close()));
 }
 
+// A layout still on the worker is not waited for: its maker goes once it is done.
+frmRelatorioTexto::~frmRelatorioTexto()
+{
+    delete m_texto;  // before the document it shows
+    if (m_aCaminho) {
+        m_documentos->disconnect(this);
+        m_documentos->setParent(nullptr);
+        connect(m_documentos, &documentosPagina::feito, m_documentos, &QObject::deleteLater);
+    }
+}
+
+// A short text goes in on the spot, as always.
+void frmRelatorioTexto::colocarTexto(const QString& html)
+{
+    if (html.size() <= documentosPagina::kCurta) {
+        m_texto->setHtml(html);
+        return;
+    }
+    m_html = html;
+    m_documentos = new documentosPagina(this);
+    connect(m_documentos, &documentosPagina::feito, this, [this] {
+        m_aCaminho = false;
+        pedirDocumento();
+    });
+}
+
+// Its width is known once shown (the caller sizes the window before exec()).
+void frmRelatorioTexto::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (!m_html.isEmpty())
+        QTimer::singleShot(0, this, &frmRelatorioTexto::pedirDocumento);
+}
+
+// Laid out at the width with the vertical bar on, as it is shown: a layout of thousands of
+// rows is never made twice for the bar. A width changed meanwhile asks for it again.
+void frmRelatorioTexto::pedirDocumento()
+{
+    if (m_html.isEmpty() || !isVisible())
+        return;
+    m_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const auto formato = documentosPagina::formato::de(m_texto->document(), m_texto->viewport()->width());
+    const QString texto = m_html;
+    std::shared_ptr<QTextDocument> d = m_documentos->pedir(0, [texto] { return texto; }, formato);
+    m_aCaminho = !d;
+    if (!d)
+        return;
+    m_texto->setDocument(d.get());
+    m_documento = std::move(d);
+    m_html.clear();
+    m_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 QString frmRelatorioTexto::html() const
 {
-    return m_texto->toHtml();
+    return m_html.isEmpty() ? m_texto->toHtml() : QString();
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class relatorioTexto
 {
@@ -28,14 +29,28 @@ public:
 
 // The modal window of one report: a read-only text and one button that closes it. The plain
 // form has no parent and a "&Sair" button; the other a title, the window buttons and "&Fechar".
+// A long report (thousands of rows) is read and laid out on a worker once the window has its
+// width, and goes in in one step.
 class frmRelatorioTexto : public QDialog
 {
     Q_OBJECT
 public:
     frmRelatorioTexto(const QString& html);  // plain
     frmRelatorioTexto(QWidget* parent, const QString& titulo, const QString& html);
+    ~frmRelatorioTexto() override;
     QString html() const;
+    bool textoPronto() const { return m_html.isEmpty(); }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    void colocarTexto(const QString& html);
+    void pedirDocumento();
+
     class QTextEdit* m_texto = nullptr;
+    QString m_html;  // a long text until its document is in
+    class documentosPagina* m_documentos = nullptr;
+    bool m_aCaminho = false;  // its layout on the worker
+    std::shared_ptr<class QTextDocument> m_documento;  // the one the text shows
 };
