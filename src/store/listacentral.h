@@ -7,4 +7,6 @@ enum class listaCentral {
     rotas,             // getRotas's columns, by upper-case name
     areasAvd,          // getAreasAvd's columns, by upper-case name
     areasCirculares,   // getAreasCircular's columns, by upper-case name
+    veiculosProximos,  // getVeiculosProximos's columns, by vehicle id (as that join gives them)
+    pontosEmbarcadosAvd,  // getPontosReferenciaEmbarcadosAvd's columns, by row id (not by point)
 };

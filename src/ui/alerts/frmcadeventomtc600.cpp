@@ -1,6 +1,9 @@
 #include "ui/alerts/frmcadeventomtc600.h"
 
+#include <limits>
+
 #include "core/cliconf.h"
+#include "store/listacentral.h"
 #include "ui/alerts/combomedido.h"
 #include "ui/alerts/sframeeventoitemavd.h"
 
@@ -67,7 +70,9 @@ QList<QStringList> frmCadEventoMTC600::catalogoCondicao()
     m_areas = sFrameEventoItemAbstract::lerAreas(conf);
     if (!m_areas->entradas.isEmpty())
         ler('r', kAvd);
-    if (conf->getPontosReferenciaEmbarcadosAvd().size() > 1)
+    // Two rows tell: the table may hold thousands.
+    if (conf->getListaDepois(listaCentral::pontosEmbarcadosAvd, QLatin1String(""), std::numeric_limits<qint64>::min(), 2)
+            .size() > 1)
         ler('p', kAvdEClassico);
     if (conf->getMensagensTeclado(kMensagensTD50).size() > 1)
         ler('M', kAvd);
