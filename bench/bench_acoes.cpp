@@ -375,6 +375,7 @@ void listasInteiras(clienteHeadless& cliente)
             QApplication::processEvents();
             const medida m = melhorPreparada([] {}, [&] {
                 form.adicionarItemEvento();
+                clienteHeadless::esperar([&] { return !form.lendoAreas(); }, 600000);
                 QApplication::processEvents();
             });
             std::snprintf(nome, sizeof nome, "alert condition row added (%d areas)", areas);
@@ -411,6 +412,7 @@ void listasInteiras(clienteHeadless& cliente)
             QApplication::processEvents();
             const medida m = melhorPreparada([] {}, [&] {
                 form.adicionarItemEvento();
+                clienteHeadless::esperar([&] { return !form.lendoAreas(); }, 600000);
                 QApplication::processEvents();
             });
             linha("AVD alert condition row added", m, "getPontosReferenciaEmbarcadosAvd",

@@ -17,6 +17,7 @@ struct listaEmFatias {
     const char* ordem;  // never NULL, so every row has a place in the walk
     const char* erro;
     const char* linha = "rowid";  // what tells rows of the same key apart, rising
+    const char* onde = "";        // a fixed condition the rows meet, with its "and"
 };
 
 const listaEmFatias kListas[] = {
@@ -45,6 +46,9 @@ const listaEmFatias kListas[] = {
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "), "veioid"},
     {listaCentral::pontosEmbarcadosAvd, "lgpdporeoid, porenome", 2, "pontosReferenciaEmbarcadosAvd", "''",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.\nDetalhes: ")},
+    {listaCentral::pontosEmbarcados, "poreid_embarcado, porenome, porejafoiembarcado", 3, "ponto_referencia", "''",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), "poreoid",
+     "poreembarcado = 1 and "},
 };
 
 }  // namespace
@@ -55,9 +59,10 @@ QList<QStringList> dados::getListaDepois(listaCentral lista, const QString& chav
         if (l.lista != lista)
             continue;
         const QString ordem = QLatin1String(l.ordem);
-        const QString sql = QStringLiteral("select %1, %2, %4 from %3 where %2 >= :c1 and (%2 > :c2 or %4 > :r) "
+        const QString sql = QStringLiteral("select %1, %2, %4 from %3 where %5%2 >= :c1 and (%2 > :c2 or %4 > :r) "
                                            "order by %2, %4 limit :n")
-                                .arg(QLatin1String(l.colunas), ordem, QLatin1String(l.tabela), QLatin1String(l.linha));
+                                .arg(QLatin1String(l.colunas), ordem, QLatin1String(l.tabela), QLatin1String(l.linha),
+                                     QLatin1String(l.onde));
         const QVariant c = texto(chave);
         leituraBd r = ler(sql, {c, c, linha, n}, l.erro);
         return linhasTexto(r, l.nColunas + 2);

@@ -9,4 +9,6 @@ enum class listaCentral {
     areasCirculares,   // getAreasCircular's columns, by upper-case name
     veiculosProximos,  // getVeiculosProximos's columns, by vehicle id (as that join gives them)
     pontosEmbarcadosAvd,  // getPontosReferenciaEmbarcadosAvd's columns, by row id (not by point)
+    pontosEmbarcados,  // getPontosReferenciaEmb's rows (embarked points): id on the device, name,
+                       // whether it went to one; by point id
 };

@@ -67,7 +67,7 @@ QList<QStringList> frmCadEventoMTC600::catalogoCondicao()
     for (char letra : {'E', 'S', 'O', '<', 'I', 'c'})
         ler(letra, kAvd);
     ler('F', kAvdEClassico);
-    m_areas = sFrameEventoItemAbstract::lerAreas(conf);
+    m_areas = areasDoCatalogo();
     if (!m_areas->entradas.isEmpty())
         ler('r', kAvd);
     // Two rows tell: the table may hold thousands.
