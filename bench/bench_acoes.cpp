@@ -57,7 +57,11 @@
 #include "ui/alerts/frmcadevento.h"
 #include "ui/alerts/frmcadeventomtc600.h"
 #include "ui/actions/frmbuscar.h"
+#include "ui/map/graphicsimagemarea.h"
+#include "ui/map/graphicsscenemapa.h"
 #include "ui/map/graphicsviewmapa.h"
+#include <QHelpEvent>
+#include <QToolTip>
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitemabstract.h"
 #include "ui/areas/frmcadarea.h"
@@ -423,6 +427,7 @@ void listasInteiras(clienteHeadless& cliente)
             const medida m = melhor([&] {
                 frmBuscar busca(nullptr, &cliente.conf, b.first);
                 busca.show();
+                clienteHeadless::esperar([&] { return !busca.carregando(); }, 600000);
                 QApplication::processEvents();
                 itens = busca.findChild<QListWidget*>()->count();
             });
@@ -436,18 +441,41 @@ void listasInteiras(clienteHeadless& cliente)
         }
         {
             tabelaMonitor grade(nullptr, &cliente.conf, nullptr);
-            const medida m = melhorPreparada([&] { grade.limpar(); }, [&] { grade.nomePontoReferencia(700000); });
+            const medida m = melhorPreparada([&] { grade.limpar(); }, [&] {
+                grade.nomePontoReferencia(700000);
+                clienteHeadless::esperar([&] { return !grade.lendoPontos(); }, 600000);
+            });
             std::snprintf(nome, sizeof nome, "grid: point names read (%d)", pontos);
             linha(nome, m, "getPontosReferencia", melhorBase([&] { cliente.conf.getPontosReferencia(false, false); }));
         }
         {
-            QString texto;
-            const medida m = melhor([&] {
-                texto = graphicsViewMapa::veiculosProximos(-23.5, -46.6, cliente.conf.getVeiculosProximos(),
-                                                           QStringLiteral("km\n"));
-            });
+            // The tooltip over a reference point on a map, until it shows.
+            QWidget janela;
+            auto* mapa = new sMapa(&janela, &cliente.conf);
+            janela.resize(700, 700);
+            mapa->visao->setFixedSize(602, 602);
+            mapa->exibirPontoReferencia({});
+            auto* ponto = new graphicsImagemPontoReferencia(mapa->cena, mapa->visao);
+            ponto->pontoReferencia = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QString(), -23.0, -46.0, -23.1,
+                                                          -45.9, QString(), 0, QString(), 0);
+            ponto->setRect(100, 100, 50, 50);
+            mapa->cena->addItem(ponto);
+            janela.show();
+            QApplication::processEvents();
+            QWidget* vista = mapa->visao->viewport();
+            const medida m = melhorPreparada(
+                [] {
+                    QToolTip::hideText();
+                    clienteHeadless::esperar([] { return !QToolTip::isVisible(); }, 600000);
+                },
+                [&] {
+                    QHelpEvent e(QEvent::ToolTip, QPoint(120, 120), vista->mapToGlobal(QPoint(120, 120)));
+                    QApplication::sendEvent(vista, &e);
+                    clienteHeadless::esperar([] { return QToolTip::isVisible(); }, 600000);
+                });
             linha("map tooltip: nearest vehicles", m, "getVeiculosProximos",
                   melhorBase([&] { cliente.conf.getVeiculosProximos(); }));
+            QToolTip::hideText();
         }
     }
 }

@@ -780,6 +780,7 @@ private slots:
         ponto->setRect(100, 100, 50, 50);
         m.mapa->cena->addItem(ponto);
         m.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
         graphicsViewMapa* v = m.mapa->visao;
         const QString esperado = QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + SH
                                  + QStringLiteral("culos Próximos:\n")

@@ -46,6 +46,13 @@ const listaEmFatias kListas[] = {
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "), "veioid"},
     {listaCentral::pontosEmbarcadosAvd, "lgpdporeoid, porenome", 2, "pontosReferenciaEmbarcadosAvd", "''",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.\nDetalhes: ")},
+    // The orders of the lists above, only the columns a picker shows.
+    {listaCentral::nomesAreas, "areoid, arenome", 2, "area", "ifnull(upper(arenome), '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ")},
+    {listaCentral::nomesPontos, "poreoid, porenome", 2, "ponto_referencia", "ifnull(porenome, '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: ")},
+    {listaCentral::nomesAreasAvd, "areavdoid, areavdnome", 2, "area_avd", "ifnull(upper(areavdnome), '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_avd.\nDetalhes: ")},
     {listaCentral::pontosEmbarcados, "poreid_embarcado, porenome, porejafoiembarcado", 3, "ponto_referencia", "''",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), "poreoid",
      "poreembarcado = 1 and "},

@@ -14,9 +14,10 @@ frmBuscar::frmBuscar(QWidget* parent, cliConf* conf, uint8_t tipoBusca)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Formulário de busca"));
+    ui->lstwRespostas->setUniformItemSizes(true);  // plain rows: tens of thousands laid out in one measure
     if (tipoBusca == kAreas || tipoBusca == kPontos) {
         leitor = new leitorListaCentral(this, conf,
-                                        tipoBusca == kAreas ? listaCentral::areasAvd : listaCentral::pontosReferencia);
+                                        tipoBusca == kAreas ? listaCentral::nomesAreasAvd : listaCentral::nomesPontos);
         montador = new montadorItens(this);
         connect(leitor, &leitorListaCentral::pronto, this, &frmBuscar::listarLidos);
         connect(montador, &montadorItens::pronta, this,
@@ -88,7 +89,7 @@ void frmBuscar::listarLidos()
             const bool filtrar = !padrao.isEmpty();
             QList<QListWidgetItem*> itens;
             for (const QStringList& l : linhas) {
-                QString texto = l.value(areas ? 1 : 2);
+                QString texto = l.value(1);
                 if (filtrar && areas)
                     texto = texto.simplified();
                 if (filtrar && filtro.indexIn(texto) < 0)

@@ -62,7 +62,7 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     m_fatiaLista->setSingleShot(true);
     connect(m_fatiaLista, &QTimer::timeout, this, [this] { montarTextosLista(false); });
     m_leitorVeiculos = new leitorVeiculosAlerta(this, conf, politica.tipo);
-    m_leitorAreas = new leitorListaCentral(this, conf, listaCentral::areas);
+    m_leitorAreas = new leitorListaCentral(this, conf, listaCentral::nomesAreas);
     m_leitorPontos = new leitorListaCentral(this, conf, listaCentral::pontosEmbarcados);
     for (leitorListaCentral* l : {m_leitorAreas, m_leitorPontos})
         connect(l, &leitorListaCentral::pronto, this, &frmCadEventoBase::areasLidas);

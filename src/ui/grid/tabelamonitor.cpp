@@ -558,7 +558,7 @@ QString tabelaMonitor::nomePontoReferencia(uint32_t codigo)
     if (conf->nomesPontosReferencia.isEmpty() && !pontosLidos) {
         pontosLidos = true;
         if (!m_leitorPontos) {
-            m_leitorPontos = new leitorListaCentral(this, conf, listaCentral::pontosReferencia);
+            m_leitorPontos = new leitorListaCentral(this, conf, listaCentral::nomesPontos);
             connect(m_leitorPontos, &leitorListaCentral::pronto, this, &tabelaMonitor::nomesPontosLidos);
         }
         m_leitorPontos->ler();  // a short list is in at once
@@ -585,7 +585,7 @@ bool tabelaMonitor::lendoPontos() const { return m_leitorPontos && m_leitorPonto
 void tabelaMonitor::nomesPontosLidos()
 {
     for (const QStringList& l : m_leitorPontos->tomar())
-        conf->nomesPontosReferencia.insert(l.value(0).toUInt(), l.value(2));
+        conf->nomesPontosReferencia.insert(l.value(0).toUInt(), l.value(1));
     const QList<uint32_t> esperando = std::exchange(m_pontosEsperando, {});
     if (esperando.isEmpty())
         return;
