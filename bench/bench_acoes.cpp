@@ -44,6 +44,7 @@
 #include "simrelatorios.h"
 #include "simservidor.h"
 #include "simgeografia.h"
+#include "store/dadosatuador.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/admin/frmcadlogin.h"
 #include "ui/admin/frmlog.h"
@@ -56,6 +57,13 @@
 #include "ui/reports/janelaparametros.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/frmcadevento.h"
+#include "ui/alerts/frmcadeventomtc600.h"
+#include "ui/actions/frmbuscar.h"
+#include "ui/map/graphicsimagemarea.h"
+#include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicsviewmapa.h"
+#include <QHelpEvent>
+#include <QToolTip>
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitemabstract.h"
 #include "ui/areas/frmcadarea.h"
@@ -388,6 +396,139 @@ void fecharQuandoCheio(const std::function<void()>& abrir, const std::function<b
     });
     olhar.start();
     abrir();
+
+void linha(const char* acao, const medida& m, const char* base, double tempoBase);
+
+// Whole central lists behind one click: an alert row's areas and embarked points, the search
+// window of AVD areas and points, the grid's point names, the map tooltip's nearest vehicles.
+void listasInteiras(clienteHeadless& cliente)
+{
+    {
+        const int n = tamanho("LISTAS", 20000);
+        cliente.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i) {
+            const double d = i * 0.0001;
+            cliente.conf.insPontoReferencia(dadosPontoReferencia(uint32_t(700000 + i), uint32_t(i % 60000),
+                                                                 QStringLiteral("Embarcado %1").arg(i), QString(),
+                                                                 -23 - d, -46 - d, -23.01 - d, -46.01 - d, QString(),
+                                                                 1, QStringLiteral("teste"), 1));
+            cliente.conf.insArea(uint32_t(700000 + i), QStringLiteral("Cerca %1").arg(i), 6, QStringLiteral("teste"),
+                                 QStringLiteral("2024-05-01 10:00:00"), 0, 0);
+            cliente.conf.insAreaAvd(uint32_t(700000 + i), QStringLiteral("Retangulo %1").arg(i), QString(), -23 - d,
+                                    -46 - d, -23.01 - d, -46.01 - d, QStringLiteral("teste"),
+                                    QStringLiteral("2024-05-01 10:00:00"), false, 0);
+            cliente.conf.insPontoReferenciaEmbarcadoAvd(uint16_t(1 + i % 65000), QStringLiteral("Avd %1").arg(i));
+        }
+        cliente.conf.commitSqliteTransaction();
+        const int areas = cliente.conf.getAreas().size() - 1;
+        const int pontos = cliente.conf.getPontosReferencia(false, false).size();
+        char nome[64];
+        {
+            frmCadEvento form(nullptr, &cliente.conf);
+            form.resize(1200, 800);
+            form.show();
+            QApplication::processEvents();
+            const medida m = melhorPreparada([] {}, [&] {
+                form.adicionarItemEvento();
+                clienteHeadless::esperar([&] { return !form.lendoAreas(); }, 600000);
+                QApplication::processEvents();
+            });
+            std::snprintf(nome, sizeof nome, "alert condition row added (%d areas)", areas);
+            linha(nome, m, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
+            sFrameEventoItemAbstract* l = form.linhasEvento().value(0);
+            int r = -1, p = -1;
+            for (int i = 0; l && i < l->cboEvento->count(); ++i) {
+                const int codigo = l->cboEvento->itemData(i).toString().toInt();
+                const uint8_t t = codigo > 0 ? cliente.conf.getAtuador(uint16_t(codigo)).getAtutipo() : 0;
+                if (t == 'r' && r < 0)
+                    r = i;
+                if (t == 'p' && p < 0)
+                    p = i;
+            }
+            for (const auto& e : {std::make_pair(r, "alert row: area entry chosen"), std::make_pair(p, "alert row: embarked point entry")}) {
+                if (e.first < 0) {
+                    std::printf("%s: NOT FOUND\n", e.second);
+                    continue;
+                }
+                const medida c = melhorPreparada([&] { l->cboEvento->setCurrentIndex(0); l->cboEventoAtivado(0); },
+                                                 [&] {
+                                                     l->cboEvento->setCurrentIndex(e.first);
+                                                     l->cboEventoAtivado(e.first);
+                                                     QApplication::processEvents();
+                                                 });
+                linha(e.second, c, e.first == r ? "getAreas" : "getPontosReferenciaEmb",
+                      melhorBase([&] { e.first == r ? cliente.conf.getAreas() : cliente.conf.getPontosReferenciaEmb(); }));
+            }
+        }
+        {
+            frmCadEventoMTC600 form(nullptr, &cliente.conf);
+            form.resize(1200, 800);
+            form.show();
+            QApplication::processEvents();
+            const medida m = melhorPreparada([] {}, [&] {
+                form.adicionarItemEvento();
+                clienteHeadless::esperar([&] { return !form.lendoAreas(); }, 600000);
+                QApplication::processEvents();
+            });
+            linha("AVD alert condition row added", m, "getPontosReferenciaEmbarcadosAvd",
+                  melhorBase([&] { cliente.conf.getPontosReferenciaEmbarcadosAvd(); }));
+        }
+        for (const auto& b : {std::make_pair(uint8_t(0), "search window: AVD areas"), std::make_pair(uint8_t(1), "search window: points")}) {
+            int itens = 0;
+            const medida m = melhor([&] {
+                frmBuscar busca(nullptr, &cliente.conf, b.first);
+                busca.show();
+                clienteHeadless::esperar([&] { return !busca.carregando(); }, 600000);
+                QApplication::processEvents();
+                itens = busca.findChild<QListWidget*>()->count();
+            });
+            std::snprintf(nome, sizeof nome, "%s (%d)", b.second, itens);
+            linha(nome, m, b.first == 0 ? "getAreasAvd" : "getPontosReferencia", melhorBase([&] {
+                      if (b.first == 0)
+                          cliente.conf.getAreasAvd();
+                      else
+                          cliente.conf.getPontosReferencia(false, false);
+                  }));
+        }
+        {
+            tabelaMonitor grade(nullptr, &cliente.conf, nullptr);
+            const medida m = melhorPreparada([&] { grade.limpar(); }, [&] {
+                grade.nomePontoReferencia(700000);
+                clienteHeadless::esperar([&] { return !grade.lendoPontos(); }, 600000);
+            });
+            std::snprintf(nome, sizeof nome, "grid: point names read (%d)", pontos);
+            linha(nome, m, "getPontosReferencia", melhorBase([&] { cliente.conf.getPontosReferencia(false, false); }));
+        }
+        {
+            // The tooltip over a reference point on a map, until it shows.
+            QWidget janela;
+            auto* mapa = new sMapa(&janela, &cliente.conf);
+            janela.resize(700, 700);
+            mapa->visao->setFixedSize(602, 602);
+            mapa->exibirPontoReferencia({});
+            auto* ponto = new graphicsImagemPontoReferencia(mapa->cena, mapa->visao);
+            ponto->pontoReferencia = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QString(), -23.0, -46.0, -23.1,
+                                                          -45.9, QString(), 0, QString(), 0);
+            ponto->setRect(100, 100, 50, 50);
+            mapa->cena->addItem(ponto);
+            janela.show();
+            QApplication::processEvents();
+            QWidget* vista = mapa->visao->viewport();
+            const medida m = melhorPreparada(
+                [] {
+                    QToolTip::hideText();
+                    clienteHeadless::esperar([] { return !QToolTip::isVisible(); }, 600000);
+                },
+                [&] {
+                    QHelpEvent e(QEvent::ToolTip, QPoint(120, 120), vista->mapToGlobal(QPoint(120, 120)));
+                    QApplication::sendEvent(vista, &e);
+                    clienteHeadless::esperar([] { return QToolTip::isVisible(); }, 600000);
+                });
+            linha("map tooltip: nearest vehicles", m, "getVeiculosProximos",
+                  melhorBase([&] { cliente.conf.getVeiculosProximos(); }));
+            QToolTip::hideText();
+        }
+    }
 }
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
@@ -776,6 +917,10 @@ int main(int argc, char** argv)
                 std::string(7, '-').c_str());
     if (!qEnvironmentVariableIsEmpty("SO_CENTRAIS")) {  // only the central items' rows
         acoesItensCentrais(sim.porta());
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_LISTAS")) {
+        listasInteiras(cliente);
         return 0;
     }
 
@@ -1555,6 +1700,10 @@ int main(int argc, char** argv)
         });
         linha(todos ? "vehicle window Concluir todos (50k)" : "Concluir todos (NOT FOUND)", c, "", 0);
         janela.hide();
+    }
+    // Whole central lists behind one click (SO_LISTAS=1 runs only these rows).
+    {
+        listasInteiras(cliente);
     }
     // The login chain: a second session's login, the service in a thread of its own (last:
     // that client's store takes the place of the first one's).

@@ -26,6 +26,8 @@
 #include "simembarcados.h"
 #include "simcodec.h"
 #include "simmotoristas.h"
+#include "store/dadosareaavd.h"
+#include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "ui/actions/frmbuscar.h"
 #include "ui/actions/frmcadacaoembarcada.h"
@@ -489,6 +491,78 @@ private slots:
         QCOMPARE(grupos.getIdSelecionado(), 7u);
         QCOMPARE(grupos.getTextoSelecionado(), QStringLiteral("Grupo 8"));
         QCOMPARE(grupos.getLayoutSelecionado(), 99);
+    }
+
+    // Thousands of AVD areas or points: read in slices between turns and their items made on a
+    // worker, the same rows in the same order as the whole read gives, with or without a
+    // filter; closed while reading, the list stays empty.
+    void buscaDeMilharesEmFatias()
+    {
+        abrir();
+        mostrarLista();
+        cliConf& conf = s->cliente.conf;
+        conf.openSqliteTransaction();
+        for (int i = 0; i < 2600; ++i) {
+            // Mixed case and inner spaces: the order is by upper case, a filtered name simplified.
+            const QString nome = (i % 3 ? QStringLiteral("zona  %1") : QStringLiteral("Zona %1")).arg((i * 7919) % 2600);
+            conf.insAreaAvd(uint32_t(800000 + i), nome, QString(), -23, -46, -23.1, -46.1, QStringLiteral("teste"),
+                            QString(), false, 0);
+            conf.insPontoReferencia(dadosPontoReferencia(uint32_t(800000 + i), 0, nome, QString(), -23, -46, -23.1,
+                                                         -46.1, QString(), 0, QStringLiteral("teste"), 0));
+        }
+        conf.commitSqliteTransaction();
+        struct caso {
+            uint8_t tipo;
+            const char* filtro;
+        };
+        for (const caso& c : {caso{0, nullptr}, caso{0, "ZONA 1"}, caso{1, nullptr}, caso{1, "zona  2"}}) {
+            QList<QPair<QString, uint>> esperado;
+            const QRegExp filtro(QString::fromUtf8(c.filtro).simplified(), Qt::CaseInsensitive);  // as typed, simplified
+            const auto incluir = [&](QString nome, uint id) {
+                if (c.filtro && c.tipo == 0)
+                    nome = nome.simplified();
+                if (!c.filtro || filtro.indexIn(nome) >= 0)
+                    esperado << qMakePair(nome, id);
+            };
+            if (c.tipo == 0)
+                for (const dadosAreaAvd& a : conf.getAreasAvd())
+                    incluir(a.getAreavdnome(), a.getAreavdoid());
+            else
+                for (const dadosPontoReferencia& p : conf.getPontosReferencia(false, false))
+                    incluir(p.getPorenome(), p.getPoreoid());
+            QVERIFY(esperado.size() > 100);
+
+            frmBuscar busca(nullptr, &conf, c.tipo);
+            auto* respostas = busca.findChild<QListWidget*>(QStringLiteral("lstwRespostas"));
+            int tiques = 0;
+            QTimer relogio;
+            connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+            relogio.start(0);
+            if (c.filtro) {
+                QTRY_VERIFY(!busca.carregando());
+                busca.findChild<QLineEdit*>(QStringLiteral("ledtBuscar"))->setText(QString::fromUtf8(c.filtro));
+                tiques = 0;
+                clicar(&busca, "btnBuscar");
+            }
+            QVERIFY(busca.carregando());
+            QTRY_VERIFY(!busca.carregando());
+            QVERIFY(tiques > 0);
+            QList<QPair<QString, uint>> lido;
+            for (int i = 0; i < respostas->count(); ++i)
+                lido << qMakePair(respostas->item(i)->text(), respostas->item(i)->data(Qt::UserRole).toUInt());
+            QCOMPARE(lido, esperado);
+        }
+
+        frmBuscar fechada(nullptr, &conf, 1);
+        QVERIFY(fechada.carregando());
+        fechada.reject();
+        QVERIFY(!fechada.carregando());
+        int voltas = 0;
+        QTimer volta;
+        connect(&volta, &QTimer::timeout, [&] { ++voltas; });
+        volta.start(0);
+        QTRY_VERIFY(voltas > 50);  // turns enough for every slice left
+        QCOMPARE(fechada.findChild<QListWidget*>(QStringLiteral("lstwRespostas"))->count(), 0);
     }
 
     void excluirEnviaOIdETiraALinha()

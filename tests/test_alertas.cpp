@@ -597,8 +597,8 @@ private slots:
     }
 
     // An alert with central-area and reference-point conditions among 1,500 areas, edited:
-    // each row offers the areas in the store's order, as wide as a plain combo, on the stored
-    // area, and the alert is composed again as it was.
+    // the areas are read between turns first, then each row offers them in the store's order,
+    // as wide as a plain combo, on the stored area, and the alert is composed again as it was.
     void edicaoComMuitasAreas()
     {
         sessaoTeste s;
@@ -607,6 +607,10 @@ private slots:
         for (int a = 0; a < 1500; ++a)
             s.conf.insArea(100 + a, QStringLiteral("Área %1%2").arg(a).arg(QString(a % 37, QLatin1Char('m'))), 4,
                            QString(), QString(), 0, 0);
+        // Embarked points stored out of id order; only those that went to a device are offered.
+        for (int p = 1500; p > 0; --p)
+            s.conf.insPontoReferencia(dadosPontoReferencia(uint32_t(1000 + p), uint32_t(p), QStringLiteral("Ponto %1").arg(p % 97),
+                                                           QString(), 0, 0, 0, 0, QString(), p % 5 ? 1 : 0, QString(), p % 3));
         const QString condicao = QStringLiteral("14 O 1 35 r Zona,^norte,11 36 P 4,Doca,^4 35 R Área^250%1,350")
                                      .arg(QString(250 % 37, QLatin1Char('m')));
         s.conf.insEvento(1, condicao, QStringLiteral("1 I 1"), QStringLiteral("teste"), 1, QString());
@@ -614,7 +618,16 @@ private slots:
         f.getAssociacaoEventoVeiculoOk(0);
         QTRY_VERIFY(f.isVisible() && !f.carregandoLista());
         f.lstEventos->setCurrentRow(0);
+        int tiques = 0;
+        QTimer relogio;
+        connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+        relogio.start(0);
         f.btnEditar->click();
+        QVERIFY(f.lendoAreas());
+        QVERIFY(f.linhasEvento().isEmpty());
+        f.btnEditar->click();  // a second click while waiting edits once
+        QTRY_VERIFY(!f.lendoAreas());
+        QVERIFY(tiques > 0);
         const QList<sFrameEventoItemAbstract*> linhas = f.linhasEvento();
         QCOMPARE(linhas.size(), 4);
         for (int i : {1, 3})
@@ -631,9 +644,31 @@ private slots:
         QCOMPARE(linhas.at(1)->textoOperador(), QStringLiteral("Zona, norte"));
         QCOMPARE(linhas.at(3)->dadoOperador(), QStringLiteral("r,350"));
         QCOMPARE(linhas.at(2)->textoOperador(), QStringLiteral("Doca, 4"));
+        QStringList pontos, ids;
+        const QList<QStringList> embarcados = s.conf.getPontosReferenciaEmb();
+        for (int i = 1; i < embarcados.size(); ++i)
+            if (embarcados.at(i).value(11).toInt() != 0) {
+                pontos << embarcados.at(i).value(2);
+                ids << QStringLiteral("p,") + embarcados.at(i).value(1);
+            }
+        QVERIFY(pontos.size() > 500);
+        QCOMPARE(textos(linhas.at(2)->cboOperador), pontos);
+        QStringList dados;
+        for (int i = 0; i < linhas.at(2)->cboOperador->count(); ++i)
+            dados << linhas.at(2)->cboOperador->itemData(i).toString();
+        QCOMPARE(dados, ids);
         QCOMPARE(linhas.at(2)->cboOperador->sizeHint(), comboSimples(linhas.at(2)->cboOperador)->sizeHint());
         QCOMPARE(f.montarDescricaoEvento(), condicao);
         f.btnExcluir->click();  // "Cancelar"
+
+        // A new row's "+" and an edit left while the areas are read: nothing comes of them.
+        f.btnAdicionar->click();
+        QVERIFY(f.lendoAreas());
+        f.reject();
+        QVERIFY(!f.lendoAreas());
+        tiques = 0;
+        QTRY_VERIFY(tiques > 50);  // turns enough for every slice left
+        QVERIFY(f.linhasEvento().isEmpty() && f.linhasAcao().isEmpty());
     }
 
     void validadoresEFuso()

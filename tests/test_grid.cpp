@@ -23,6 +23,7 @@
 #include "registrosteste.h"
 #include "sessaosim.h"
 #include "store/dadosocorrencia.h"
+#include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "tocadorgravador.h"
@@ -440,6 +441,57 @@ private slots:
         g.conf.nomesPontosReferencia.insert(9, QStringLiteral("Posto"));
         g.monitor->pontoReferenciaRecebido(9);
         QCOMPARE(g.cel(1, PontoProximo), QStringLiteral("1.25 km ao E de Posto"));
+    }
+
+    // Thousands of stored points: the names are read in slices between turns; the rows near
+    // a point written meanwhile get its name once the read is in, the points the store lacks
+    // are then asked for in the order they came up, and none is asked for during the read.
+    // Emptied mid-read (logoff), nothing of that read is written nor asked for.
+    void nomesDePontosLidosEmFatias()
+    {
+        for (const bool esvaziar : {false, true}) {
+            grade g;
+            g.conf.openSqliteTransaction();
+            for (uint32_t id = 1; id <= 2600; ++id)
+                g.conf.insPontoReferencia(dadosPontoReferencia(id, 0, QStringLiteral("P%1").arg(id), QString(), -23, -46,
+                                                               -23.1, -46.1, QString(), 0, QString(), 0));
+            g.conf.commitSqliteTransaction();
+            QSignalSpy pedidos(g.monitor, &tabelaMonitor::getPontoReferencia);
+            int tiques = 0;
+            QTimer relogio;
+            QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+            relogio.start(0);
+            const QList<QPair<uint32_t, int32_t>> perto{{1, 2500}, {2, 9001}, {3, 7}, {4, 9000}, {5, 9001}};
+            for (const auto& v : perto) {
+                g.veiculo(v.first, QStringLiteral("ABC%1").arg(v.first));
+                posicaoTeste p;
+                p.veioid = v.first;
+                p.pontoCod = v.second;
+                p.pontoDist = 1250;
+                p.pontoGraus = 90;
+                g.monitor->insVeiculo_posicao(p.registro());
+            }
+            QVERIFY(g.monitor->lendoPontos());
+            QCOMPARE(pedidos.count(), 0);
+            QCOMPARE(g.cel(1, PontoProximo), QString());
+            if (esvaziar) {
+                g.monitor->limpar();
+                QVERIFY(!g.monitor->lendoPontos());
+                tiques = 0;
+                QTRY_VERIFY(tiques > 50);  // turns enough for every slice left
+                QCOMPARE(pedidos.count(), 0);
+                QVERIFY(g.conf.nomesPontosReferencia.isEmpty());
+                continue;
+            }
+            QTRY_VERIFY(!g.monitor->lendoPontos());
+            QVERIFY(tiques > 0);
+            QCOMPARE(g.conf.nomesPontosReferencia.size(), 2600);
+            QCOMPARE(g.cel(1, PontoProximo), QStringLiteral("1.25 km ao E de P2500"));
+            QCOMPARE(g.cel(3, PontoProximo), QStringLiteral("1.25 km ao E de P7"));
+            QCOMPARE(pedidos.count(), 2);
+            QCOMPARE(pedidos.at(0).at(1).toUInt(), 9001u);
+            QCOMPARE(pedidos.at(1).at(1).toUInt(), 9000u);
+        }
     }
 
     void estadosDoVideo()

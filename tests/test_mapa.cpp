@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QStatusBar>
 #include <QTimeZone>
 #include <QtTest>
@@ -750,6 +752,73 @@ private slots:
         m.mapa->cena->addItem(item);
         QCOMPARE(m.mapa->visao->textoToolTip(QPoint(120, 120)),
                  QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + SH + QStringLiteral("culos Próximos:\n"));
+    }
+
+    // A fleet of several slices: the tooltip over a point or an AVD area comes once the
+    // positions are read between turns, with the text the whole read gives (ties in the store's
+    // order); a newer tooltip or the mouse leaving drops the one waiting.
+    void dicaDeFrotaGrandeLidaEmFatias()
+    {
+        mapaSolto m;
+        m.conf.openSqliteTransaction();
+        for (uint32_t id = 2600; id >= 1; --id) {  // stored out of id order
+            m.conf.insVeiculo(registrosTeste::veiculo(id, QStringLiteral("P%1").arg(id)));
+            const double d = id % 7 == 0 ? 0.0 : (id % 50) * 0.01;  // every seventh on the point: ties
+            m.conf.insVeiculo_posicao(dadosVeiculo_posicao(
+                id, QStringLiteral("2024-01-15 12:00:00"), 88, 1, 0, 1, -23.05 - d, -45.95 + d,
+                QStringLiteral("Brasil"), QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua A"),
+                QStringLiteral("Centro"), 65535, 1, 0, QStringLiteral("Ponto"), -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+                12, 21, 22, 23, 24, 25, 26, 27, -32768, 3, QStringLiteral("1"), 4000000000u, QStringLiteral("1500"),
+                QStringLiteral("1"), QStringLiteral("-125"), QString(), -7, 1200, 359, 4242, QStringLiteral("1"),
+                QStringLiteral("12.5"), 1.5, 2.5, 3.5, 40.25, 50.5, 60.75));
+        }
+        m.conf.commitSqliteTransaction();
+        m.mapa->exibirPontoReferencia({});
+        auto* ponto = new graphicsImagemPontoReferencia(m.mapa->cena, m.mapa->visao);
+        ponto->pontoReferencia = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QStringLiteral("Pátio"), -23.0,
+                                                      -46.0, -23.1, -45.9, QString(), 0, QString(), 0);
+        ponto->setRect(100, 100, 50, 50);
+        m.mapa->cena->addItem(ponto);
+        m.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        graphicsViewMapa* v = m.mapa->visao;
+        const QString esperado = QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + SH
+                                 + QStringLiteral("culos Próximos:\n")
+                                 + graphicsViewMapa::veiculosProximos(-23.05, -45.95, m.conf.getVeiculosProximos(),
+                                                                      QStringLiteral("km\n"));
+        QCOMPARE(esperado.count(QLatin1Char('\n')), 14);
+
+        const auto dica = [&](QEvent::Type tipo) {
+            QHelpEvent e(tipo, QPoint(120, 120), v->viewport()->mapToGlobal(QPoint(120, 120)));
+            QApplication::sendEvent(v->viewport(), &e);
+        };
+        struct caso {
+            const char* nome;
+            bool sair;  // the mouse leaves before the positions are in
+        };
+        for (const caso& c : {caso{"shown once read", false}, caso{"dropped on leaving", true}}) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            int tiques = 0;
+            QTimer relogio;
+            QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+            relogio.start(0);
+            dica(QEvent::ToolTip);
+            QVERIFY2(v->lendoProximos(), c.nome);
+            QVERIFY(!QToolTip::isVisible());
+            if (c.sair) {
+                QEvent saida(QEvent::Leave);
+                QApplication::sendEvent(v->viewport(), &saida);
+            }
+            QTRY_VERIFY(!v->lendoProximos());
+            QVERIFY2(tiques > 0, c.nome);  // the event loop ran while the positions were read
+            if (c.sair) {
+                QVERIFY2(!QToolTip::isVisible(), c.nome);  // the read's end shows nothing
+            } else {
+                QTRY_VERIFY(QToolTip::isVisible());
+                QCOMPARE(QToolTip::text(), esperado);
+            }
+        }
     }
 
     // "Ocultar" hides an object; the map's "Centralizar" centres on the clicked pixel; a right

@@ -16,6 +16,8 @@ struct listaEmFatias {
     const char* tabela;
     const char* ordem;  // never NULL, so every row has a place in the walk
     const char* erro;
+    const char* linha = "rowid";  // what tells rows of the same key apart, rising
+    const char* onde = "";        // a fixed condition the rows meet, with its "and"
 };
 
 const listaEmFatias kListas[] = {
@@ -38,6 +40,22 @@ const listaEmFatias kListas[] = {
      "id_area, nome, descricao, latitude, longitude, raio, login, data_alteracao, regra, classe", 10,
      "area_circular", "ifnull(upper(nome), '')",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_circular.\nDetalhes: ")},
+    // One key for all: the walk goes by the vehicle id, the order of the whole join.
+    {listaCentral::veiculosProximos, "veiplaca, veiplatitude, veiplongitude", 3,
+     "veiculo join veiculo_posicao on veioid = veipveioid", "''",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "), "veioid"},
+    {listaCentral::pontosEmbarcadosAvd, "lgpdporeoid, porenome", 2, "pontosReferenciaEmbarcadosAvd", "''",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.\nDetalhes: ")},
+    // The orders of the lists above, only the columns a picker shows.
+    {listaCentral::nomesAreas, "areoid, arenome", 2, "area", "ifnull(upper(arenome), '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ")},
+    {listaCentral::nomesPontos, "poreoid, porenome", 2, "ponto_referencia", "ifnull(porenome, '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: ")},
+    {listaCentral::nomesAreasAvd, "areavdoid, areavdnome", 2, "area_avd", "ifnull(upper(areavdnome), '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_avd.\nDetalhes: ")},
+    {listaCentral::pontosEmbarcados, "poreid_embarcado, porenome, porejafoiembarcado", 3, "ponto_referencia", "''",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), "poreoid",
+     "poreembarcado = 1 and "},
 };
 
 }  // namespace
@@ -48,9 +66,10 @@ QList<QStringList> dados::getListaDepois(listaCentral lista, const QString& chav
         if (l.lista != lista)
             continue;
         const QString ordem = QLatin1String(l.ordem);
-        const QString sql = QStringLiteral("select %1, %2, rowid from %3 where %2 >= :c1 and (%2 > :c2 or rowid > :r) "
-                                           "order by %2, rowid limit :n")
-                                .arg(QLatin1String(l.colunas), ordem, QLatin1String(l.tabela));
+        const QString sql = QStringLiteral("select %1, %2, %4 from %3 where %5%2 >= :c1 and (%2 > :c2 or %4 > :r) "
+                                           "order by %2, %4 limit :n")
+                                .arg(QLatin1String(l.colunas), ordem, QLatin1String(l.tabela), QLatin1String(l.linha),
+                                     QLatin1String(l.onde));
         const QVariant c = texto(chave);
         leituraBd r = ler(sql, {c, c, linha, n}, l.erro);
         return linhasTexto(r, l.nColunas + 2);

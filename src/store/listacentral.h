@@ -7,4 +7,11 @@ enum class listaCentral {
     rotas,             // getRotas's columns, by upper-case name
     areasAvd,          // getAreasAvd's columns, by upper-case name
     areasCirculares,   // getAreasCircular's columns, by upper-case name
+    veiculosProximos,  // getVeiculosProximos's columns, by vehicle id (as that join gives them)
+    pontosEmbarcadosAvd,  // getPontosReferenciaEmbarcadosAvd's columns, by row id (not by point)
+    nomesAreas,        // id and name of every central area, by upper-case name
+    nomesPontos,       // id and name of every reference point, by name
+    nomesAreasAvd,     // id and name of every AVD area, by upper-case name
+    pontosEmbarcados,  // getPontosReferenciaEmb's rows (embarked points): id on the device, name,
+                       // whether it went to one; by point id
 };

@@ -4,9 +4,9 @@
 #include <QRegExp>
 
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
-#include "store/dadosareaavd.h"
-#include "store/dadospontoreferencia.h"
+#include "ui/drivers/montadoritens.h"
 #include "ui_frmbuscar.h"
 
 frmBuscar::frmBuscar(QWidget* parent, cliConf* conf, uint8_t tipoBusca)
@@ -14,6 +14,20 @@ frmBuscar::frmBuscar(QWidget* parent, cliConf* conf, uint8_t tipoBusca)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Formulário de busca"));
+    ui->lstwRespostas->setUniformItemSizes(true);  // plain rows: tens of thousands laid out in one measure
+    if (tipoBusca == kAreas || tipoBusca == kPontos) {
+        leitor = new leitorListaCentral(this, conf,
+                                        tipoBusca == kAreas ? listaCentral::nomesAreasAvd : listaCentral::nomesPontos);
+        montador = new montadorItens(this);
+        connect(leitor, &leitorListaCentral::pronto, this, &frmBuscar::listarLidos);
+        connect(montador, &montadorItens::pronta, this,
+                [this] { montadorItens::trocar(ui->lstwRespostas, montador->tomar()); });
+        // A read under way ends with the window.
+        connect(this, &QDialog::finished, this, [this] {
+            leitor->parar();
+            montador->cancelar();
+        });
+    }
     if (tipoBusca == kGrupos)
         for (const QStringList& l : conf->getLayoutGrupoPonto())
             ui->cmbLayoutGrupoPontos->addItem(l.value(1), l.value(0));
@@ -42,25 +56,51 @@ int frmBuscar::exec()
     return QDialog::exec();
 }
 
+bool frmBuscar::carregando() const { return leitor && (leitor->lendo() || montador->montando()); }
+
 void frmBuscar::listar(const QRegExp* filtro)
 {
     ui->lstwRespostas->clear();
-    auto incluir = [this, filtro](const QString& texto, const QVariant& id) {
-        if (filtro && filtro->indexIn(texto) < 0)
-            return;
-        auto* item = new QListWidgetItem(texto, ui->lstwRespostas);
-        item->setData(Qt::UserRole, id);
-    };
-    if (tipoBusca == kAreas) {
-        for (const dadosAreaAvd& a : conf->getAreasAvd())
-            incluir(filtro ? a.getAreavdnome().simplified() : a.getAreavdnome(), a.getAreavdoid());
-    } else if (tipoBusca == kPontos) {
-        for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, false))
-            incluir(p.getPorenome(), p.getPoreoid());
-    } else if (tipoBusca == kGrupos) {
-        for (const QStringList& g : qAsConst(gruposPontos))
-            incluir(g.value(1), g.value(0));
+    if (leitor) {
+        padrao = filtro ? filtro->pattern() : QString();
+        montador->cancelar();
+        leitor->ler();
+        return;
     }
+    if (tipoBusca != kGrupos)
+        return;
+    for (const QStringList& g : qAsConst(gruposPontos)) {
+        if (filtro && filtro->indexIn(g.value(1)) < 0)
+            continue;
+        auto* item = new QListWidgetItem(g.value(1), ui->lstwRespostas);
+        item->setData(Qt::UserRole, g.value(0));
+    }
+}
+
+// An area's name is matched and shown simplified when filtered; a point's as stored.
+void frmBuscar::listarLidos()
+{
+    const QList<QStringList> linhas = leitor->tomar();
+    const bool areas = tipoBusca == kAreas;
+    montador->montar(
+        linhas.size(),
+        [linhas, areas, padrao = padrao] {
+            QRegExp filtro(padrao, Qt::CaseInsensitive);
+            const bool filtrar = !padrao.isEmpty();
+            QList<QListWidgetItem*> itens;
+            for (const QStringList& l : linhas) {
+                QString texto = l.value(1);
+                if (filtrar && areas)
+                    texto = texto.simplified();
+                if (filtrar && filtro.indexIn(texto) < 0)
+                    continue;
+                auto* item = new QListWidgetItem(texto);
+                item->setData(Qt::UserRole, l.value(0).toUInt());
+                itens << item;
+            }
+            return itens;
+        },
+        false);
 }
 
 void frmBuscar::on_btnBuscar_clicked()

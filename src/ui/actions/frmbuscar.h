@@ -1,7 +1,9 @@
 #pragma once
 // The rule editor's picker of the place an analysis item refers to: an AVD area (kind 0), a
 // reference point (1), or a point group with its point-group layout (2). Route fences (3)
-// have no source and list nothing. Built on the stack per choice; it sends nothing.
+// have no source and list nothing. Built on the stack per choice; it sends nothing. Areas and
+// points are read from the store in slices and their items made on a worker, so a list of tens
+// of thousands never holds the event loop; carregando() while that runs.
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -9,6 +11,8 @@
 #include <memory>
 
 class cliConf;
+class leitorListaCentral;
+class montadorItens;
 namespace Ui {
 class dlgBuscar;
 }
@@ -25,6 +29,7 @@ public:
     uint32_t getIdSelecionado() const { return idSelecionado; }
     QString getTextoSelecionado() const { return textoSelecionado; }
     int32_t getLayoutSelecionado() const { return layoutSelecionado; }
+    bool carregando() const;
 
 public slots:
     int exec() override;
@@ -39,6 +44,11 @@ private:
     // Lists every entry of the kind whose name `filtro` matches (no filter: all).
     void listar(const QRegExp* filtro);
     void informar(const QString& texto);
+    void listarLidos();
+
+    leitorListaCentral* leitor = nullptr;  // areas and points only
+    montadorItens* montador = nullptr;
+    QString padrao;  // the filter of the read under way; empty: none
 
     std::unique_ptr<Ui::dlgBuscar> ui;
     cliConf* conf;

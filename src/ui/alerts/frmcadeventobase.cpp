@@ -23,6 +23,7 @@
 
 #include "core/cliconf.h"
 #include "core/familiaalerta.h"
+#include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
@@ -61,6 +62,10 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     m_fatiaLista->setSingleShot(true);
     connect(m_fatiaLista, &QTimer::timeout, this, [this] { montarTextosLista(false); });
     m_leitorVeiculos = new leitorVeiculosAlerta(this, conf, politica.tipo);
+    m_leitorAreas = new leitorListaCentral(this, conf, listaCentral::nomesAreas);
+    m_leitorPontos = new leitorListaCentral(this, conf, listaCentral::pontosEmbarcados);
+    for (leitorListaCentral* l : {m_leitorAreas, m_leitorPontos})
+        connect(l, &leitorListaCentral::pronto, this, &frmCadEventoBase::areasLidas);
     connect(m_leitorVeiculos, &leitorVeiculosAlerta::pronto, this, &frmCadEventoBase::veiculosLidos);
     if (politica.espera) {
         m_espera = std::make_unique<EmbarqueAguarde>();
@@ -409,10 +414,69 @@ uint32_t frmCadEventoBase::eveoidAtual() const
     return item ? item->data(Qt::UserRole).toUInt() : 0;
 }
 
+// ---- the areas the condition rows offer
+
+void frmCadEventoBase::comAreas(std::function<void()> passo)
+{
+    m_aposAreas << std::move(passo);
+    if (m_aposAreas.size() > 1)
+        return;  // the reads under way serve it too
+    m_iniciandoAreas = true;
+    m_leitorAreas->ler();
+    m_leitorPontos->ler();
+    m_iniciandoAreas = false;
+    areasLidas();  // two short lists are in at once
+}
+
+// Once both reads are in: the areas as the whole read gives them, the embarked points that went
+// to a device.
+void frmCadEventoBase::areasLidas()
+{
+    if (m_iniciandoAreas || m_leitorAreas->lendo() || m_leitorPontos->lendo() || m_aposAreas.isEmpty())
+        return;
+    auto lista = std::make_shared<listaCombo>();
+    const QList<QStringList> linhas = m_leitorAreas->tomar();
+    lista->entradas.reserve(linhas.size());
+    for (const QStringList& l : linhas)
+        lista->entradas.append({l.value(1), l.value(0)});
+    m_areasLidas = std::move(lista);
+    auto pontos = std::make_shared<listaCombo>();
+    for (const QStringList& l : m_leitorPontos->tomar())
+        if (l.value(2).toInt() != 0)
+            pontos->entradas.append({l.value(1), l.value(0)});
+    m_pontosLidos = std::move(pontos);
+    const QList<std::function<void()>> passos = std::exchange(m_aposAreas, {});
+    m_areasFrescas = true;
+    for (const auto& p : passos)
+        p();
+    m_areasFrescas = false;
+}
+
+void frmCadEventoBase::pararAreas()
+{
+    m_leitorAreas->parar();
+    m_leitorPontos->parar();
+    m_aposAreas.clear();
+}
+
+bool frmCadEventoBase::lendoAreas() const { return !m_aposAreas.isEmpty(); }
+
+std::shared_ptr<const listaCombo> frmCadEventoBase::areasDoCatalogo()
+{
+    if (m_areasFrescas && m_areasLidas)
+        return m_areasLidas;
+    return sFrameEventoItemAbstract::lerAreas(conf);
+}
+
 // ---- composing
 
 void frmCadEventoBase::adicionar()
 {
+    if (!m_areasFrescas) {
+        if (!lendoAreas())
+            comAreas([this] { adicionar(); });
+        return;
+    }
     fuso = QString::fromLatin1(conf->getTimeZone().id());
     adicionarItemEvento();
     adicionarItemAcao();
@@ -428,6 +492,11 @@ void frmCadEventoBase::editar()
     QListWidgetItem* item = lstEventos->currentItem();
     if (editando || !item)
         return;
+    if (!m_areasFrescas) {
+        if (!lendoAreas())
+            comAreas([this] { editar(); });
+        return;
+    }
     SLOG(LOG_ES, "editar()");
     const dadosEvento evento = conf->getEvento(item->data(Qt::UserRole).toUInt());
     editando = true;
@@ -466,8 +535,11 @@ sFrameEventoItemAbstract* frmCadEventoBase::novaLinha(QVBoxLayout* painel, int t
                                                       const QVector<int>& permitidas)
 {
     sFrameEventoItemAbstract* linha = criarLinha(painel->parentWidget(), tipoLinha);
-    if (linha->linhaDeCondicao(tipoLinha))
+    if (linha->linhaDeCondicao(tipoLinha)) {
         linha->usarAreas(m_areas);
+        if (m_areasFrescas)
+            linha->usarPontosEmbarcados(m_pontosLidos);
+    }
     if (!permitidas.isEmpty()) {
         // The fixed entries ("Nenhuma", "Todos os sensores") stay.
         catalogo.erase(std::remove_if(catalogo.begin(), catalogo.end(),
@@ -507,7 +579,7 @@ QList<QStringList> frmCadEventoBase::catalogoCondicao()
         }
         if (letra == 'r') {
             // The rows offer the areas read here: the table is read once.
-            m_areas = sFrameEventoItemAbstract::lerAreas(conf);
+            m_areas = areasDoCatalogo();
             if (m_areas->entradas.isEmpty())
                 continue;
         }
@@ -540,6 +612,10 @@ QList<QStringList> frmCadEventoBase::catalogoAcao()
 
 void frmCadEventoBase::adicionarItemEvento(const QString& eveevento)
 {
+    if (!m_catalogoCondicao && !m_areasFrescas) {
+        comAreas([this, eveevento] { adicionarItemEvento(eveevento); });
+        return;
+    }
     SLOG(LOG_ES, "adicionarItemEvento()");
     if (eveevento.isEmpty()) {
         const bool cabe = politica.maxCondicoes > 0 ? linhasEvento().size() < politica.maxCondicoes
@@ -783,6 +859,7 @@ void frmCadEventoBase::fechar()
 void frmCadEventoBase::limpar()
 {
     SLOG(LOG_ES, "limpar()");
+    pararAreas();
     fecharEspera();
     editando = false;
     for (QVBoxLayout* painel : {m_linhasEvento, m_linhasAcao}) {

@@ -40,6 +40,7 @@ class EmbarqueAguarde;
 class listaCombo;
 class esperaResposta;
 struct familiaAlerta;
+class leitorListaCentral;
 class leitorVeiculosAlerta;
 class modeloListaVeiculos;
 class sFrameEventoItemAbstract;
@@ -151,6 +152,14 @@ private slots:
 protected:
     // The central areas read with the last condition catalogue; its rows offer them.
     std::shared_ptr<const listaCombo> m_areas;
+    // The areas a condition catalogue offers: read afresh in slices before each new row or
+    // edit (so a long list never holds the event loop), whole here outside one. The embarked
+    // points the rows offer are read alongside.
+    std::shared_ptr<const listaCombo> areasDoCatalogo();
+public:
+    // A new row or an edit waits for the areas (a short list is in at once).
+    bool lendoAreas() const;
+protected:
 
 private:
     enum class estado { vista, novo, edicao };
@@ -177,6 +186,10 @@ private:
     void depois(int leitura, const std::function<void()>& passo);
     void veiculosProntos(bool prontos);
     void veiculosLidos();
+    // Runs `passo` once the areas are read afresh; at once for a short list.
+    void comAreas(std::function<void()> passo);
+    void areasLidas();
+    void pararAreas();
 
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out
@@ -187,6 +200,12 @@ private:
     bool m_carregandoVeiculos = false;
     int m_leituraVeiculos = 0;  // a newer choice drops the end of an older read
     leitorVeiculosAlerta* m_leitorVeiculos = nullptr;
+    leitorListaCentral* m_leitorAreas = nullptr;
+    leitorListaCentral* m_leitorPontos = nullptr;  // the embarked points, read alongside
+    QList<std::function<void()>> m_aposAreas;
+    std::shared_ptr<const listaCombo> m_areasLidas, m_pontosLidos;
+    bool m_iniciandoAreas = false;  // both reads are being started
+    bool m_areasFrescas = false;  // while the steps that waited for them run
     // The catalogues an edit's rows share while they are made.
     std::unique_ptr<QList<QStringList>> m_catalogoCondicao, m_catalogoAcao;
     // The alert list being made: the rows read (header first), their texts so far.

@@ -1,6 +1,9 @@
 #include "ui/alerts/frmcadeventomtc600.h"
 
+#include <limits>
+
 #include "core/cliconf.h"
+#include "store/listacentral.h"
 #include "ui/alerts/combomedido.h"
 #include "ui/alerts/sframeeventoitemavd.h"
 
@@ -64,10 +67,12 @@ QList<QStringList> frmCadEventoMTC600::catalogoCondicao()
     for (char letra : {'E', 'S', 'O', '<', 'I', 'c'})
         ler(letra, kAvd);
     ler('F', kAvdEClassico);
-    m_areas = sFrameEventoItemAbstract::lerAreas(conf);
+    m_areas = areasDoCatalogo();
     if (!m_areas->entradas.isEmpty())
         ler('r', kAvd);
-    if (conf->getPontosReferenciaEmbarcadosAvd().size() > 1)
+    // Two rows tell: the table may hold thousands.
+    if (conf->getListaDepois(listaCentral::pontosEmbarcadosAvd, QLatin1String(""), std::numeric_limits<qint64>::min(), 2)
+            .size() > 1)
         ler('p', kAvdEClassico);
     if (conf->getMensagensTeclado(kMensagensTD50).size() > 1)
         ler('M', kAvd);

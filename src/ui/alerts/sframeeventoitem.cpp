@@ -116,13 +116,17 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
     }
     case 'p': {
         SLOG(LOG_ES, "popula combo com pontos embarcados");
-        const QList<QStringList> pontos = conf->getPontosReferenciaEmb();
-        listaCombo lista;
-        for (int i = 1; i < pontos.size(); ++i) {
-            if (pontos[i].value(11).toInt() != 0)
-                lista.entradas.append({pontos[i].value(2), pontos[i].value(1)});
+        if (m_pontosEmbarcados) {
+            preencherOperador(*m_pontosEmbarcados, QStringLiteral("p,"));
+        } else {
+            const QList<QStringList> pontos = conf->getPontosReferenciaEmb();
+            listaCombo lista;
+            for (int i = 1; i < pontos.size(); ++i) {
+                if (pontos[i].value(11).toInt() != 0)
+                    lista.entradas.append({pontos[i].value(2), pontos[i].value(1)});
+            }
+            preencherOperador(lista, QStringLiteral("p,"));
         }
-        preencherOperador(lista, QStringLiteral("p,"));
         dentroFora("p", "P");
         break;
     }

@@ -52,6 +52,9 @@ public:
     // catalogue; without them the row reads the store itself.
     static std::shared_ptr<const listaCombo> lerAreas(cliConf* conf);
     void usarAreas(std::shared_ptr<const listaCombo> areas) { m_areas = std::move(areas); }
+    // Likewise the embarked reference points a point condition offers (text the name, data the
+    // id on the device).
+    void usarPontosEmbarcados(std::shared_ptr<const listaCombo> pontos) { m_pontosEmbarcados = std::move(pontos); }
     static bool linhaDeAcao(int tipoLinha) { return tipoLinha == 8 || (tipoLinha > 0 && tipoLinha <= 7 && tipoLinha % 2 == 1); }
 
     // What an owner reads back.
@@ -108,6 +111,7 @@ protected:
     cliConf* conf;
     QHBoxLayout* layout = nullptr;
     std::shared_ptr<const listaCombo> m_areas;
+    std::shared_ptr<const listaCombo> m_pontosEmbarcados;
     QString tipo;
     int tipoLinha;
     QString m_fuso;

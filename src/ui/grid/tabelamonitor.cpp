@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QTimeZone>
 #include <QTimer>
+#include <QSet>
 #include <QToolTip>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
+#include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "store/dadoscliente.h"
 #include "store/dadospontoreferencia.h"
@@ -548,13 +551,22 @@ void tabelaMonitor::escreverPontoProximo(int row, uint32_t codigo, bool escrita)
         e.texto(PontoProximo, textosPosicao::pontoProximo(l.distanciaPonto, l.grausPonto, nome));
 }
 
-// The name of a reference point; a null text while the service has not answered for it.
 QString tabelaMonitor::nomePontoReferencia(uint32_t codigo)
 {
+    if (!conf)
+        return QString();
     if (conf->nomesPontosReferencia.isEmpty() && !pontosLidos) {
         pontosLidos = true;
-        for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, false))
-            conf->nomesPontosReferencia.insert(p.getPoreoid(), p.getPorenome());
+        if (!m_leitorPontos) {
+            m_leitorPontos = new leitorListaCentral(this, conf, listaCentral::nomesPontos);
+            connect(m_leitorPontos, &leitorListaCentral::pronto, this, &tabelaMonitor::nomesPontosLidos);
+        }
+        m_leitorPontos->ler();  // a short list is in at once
+    }
+    if (lendoPontos()) {
+        if (!m_pontosEsperando.contains(codigo))
+            m_pontosEsperando << codigo;
+        return QString();
     }
     const auto it = conf->nomesPontosReferencia.constFind(codigo);
     if (it != conf->nomesPontosReferencia.constEnd())
@@ -564,6 +576,34 @@ QString tabelaMonitor::nomePontoReferencia(uint32_t codigo)
         emit getPontoReferencia(this, codigo);
     }
     return QString();
+}
+
+bool tabelaMonitor::lendoPontos() const { return m_leitorPontos && m_leitorPontos->lendo(); }
+
+// The stored names win over an answer that came during the read, as when read whole first;
+// the rows that asked meanwhile are written in one pass, the unknown points asked for in order.
+void tabelaMonitor::nomesPontosLidos()
+{
+    for (const QStringList& l : m_leitorPontos->tomar())
+        conf->nomesPontosReferencia.insert(l.value(0).toUInt(), l.value(1));
+    const QList<uint32_t> esperando = std::exchange(m_pontosEsperando, {});
+    if (esperando.isEmpty())
+        return;
+    const QSet<uint32_t> conhecidos(esperando.begin(), esperando.end());
+    for (int row = 0; row < rowCount(); ++row) {
+        const linhaMonitor& l = m_modelo->linha(row);
+        const uint32_t codigo = uint32_t(l.codigoPonto);
+        if (codigo == 0 || !conhecidos.contains(codigo) || !l.temItem(PontoProximo))
+            continue;
+        const auto it = conf->nomesPontosReferencia.constFind(codigo);
+        if (it == conf->nomesPontosReferencia.constEnd())
+            continue;
+        const QString nome = it.value().isNull() ? QStringLiteral("") : it.value();
+        modeloMonitor::edicao e(*m_modelo, row);
+        e.texto(PontoProximo, textosPosicao::pontoProximo(l.distanciaPonto, l.grausPonto, nome));
+    }
+    for (uint32_t codigo : esperando)
+        nomePontoReferencia(codigo);  // asks the service for a point the store lacks
 }
 
 void tabelaMonitor::pontoReferenciaRecebido(uint32_t poreoid)
@@ -595,6 +635,9 @@ void tabelaMonitor::limpar()
         conf->pontosReferenciaPedidos.clear();
     }
     pontosLidos = false;
+    if (m_leitorPontos)
+        m_leitorPontos->parar();
+    m_pontosEsperando.clear();
     m_ajusteColunas->stop();
     m_colunaMedida = kColunas;
     m_ajusteLinhas->stop();

@@ -31,6 +31,7 @@ class filtroMonitor;
 class modeloMonitor;
 class sMenuDeFuncoes;
 class inicioOperacao;
+class leitorListaCentral;
 class QLabel;
 class QTimer;
 
@@ -72,6 +73,11 @@ public:
     static qint64 converterDataPosicao(const QString& texto, const QTimeZone& fuso);
     // A reference point's name arrived: rewrites the cells of every row near that point.
     void pontoReferenciaRecebido(uint32_t poreoid);
+    // The name of a reference point; a null text while it is not known yet. The first call of
+    // a session reads the stored names in slices; the rows that asked meanwhile are written
+    // when they are in, and the names the store lacks are then asked of the service.
+    QString nomePontoReferencia(uint32_t codigo);
+    bool lendoPontos() const;
 
     // ---- occurrences, colours and sounds
     void pintarLinha(int row, const QBrush& brush);
@@ -413,7 +419,7 @@ private:
     void escreverPontoProximo(int row, const dadosVeiculo_posicao& pos, bool escrita);
     void escreverPontoProximo(int row, uint32_t codigo, bool escrita);
     void atualizarLinhaGuardada(int row);
-    QString nomePontoReferencia(uint32_t codigo);
+    void nomesPontosLidos();
     void acertarAlertas(int row, int n);
     void avancarCargaAlertas(quint64 geracao);
     void aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s, const QBrush& alerta);
@@ -473,6 +479,8 @@ private:
     bool emCargaInicial = false;  // positions as the service sent them, not as stored
     bool loteAberto = false;  // the model holds back its signals until the suspension ends
     bool pontosLidos = false; // reference-point names read from the store this session
+    leitorListaCentral* m_leitorPontos = nullptr;
+    QList<uint32_t> m_pontosEsperando;  // asked for while the names were read, in that order
 
     // Timing of the initial position load for the login profile (only while it is detailed).
     enum fase { faseFind, faseItems, fasePref, faseDriver, faseRepaint, faseFilter, fases };

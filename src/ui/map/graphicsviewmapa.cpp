@@ -10,9 +10,11 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
+#include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "ui/map/geometriamapa.h"
 #include "ui/map/graphicsimagemarea.h"
@@ -472,6 +474,8 @@ bool graphicsViewMapa::event(QEvent* e)
 
 bool graphicsViewMapa::viewportEvent(QEvent* e)
 {
+    if (e->type() == QEvent::Leave)
+        dicaPendente = false;
     // The base view would hand the tooltip to the scene's items.
     if (e->type() == QEvent::ToolTip) {
         auto* ajuda = static_cast<QHelpEvent*>(e);
@@ -488,8 +492,48 @@ void graphicsViewMapa::eventoToolTip(const QPoint& vista, const QPoint& global)
         mapa->mostrarCoordenadas(p.x(), p.y());
     }
     const QString texto = textoToolTip(vista);
+    dicaPendente = texto.isNull() && lendoProximos();
+    dicaVista = vista;
+    dicaGlobal = global;
     if (!texto.isNull())
         QToolTip::showText(global, texto);
+}
+
+bool graphicsViewMapa::lendoProximos() const { return leitorProximos && leitorProximos->lendo(); }
+
+bool graphicsViewMapa::frotaProxima(QList<QStringList>& frota)
+{
+    if (temLidos) {
+        temLidos = false;
+        frota = std::exchange(lidos, {});
+        return true;
+    }
+    if (!leitorProximos) {
+        leitorProximos = new leitorListaCentral(this, conf, listaCentral::veiculosProximos);
+        connect(leitorProximos, &leitorListaCentral::pronto, this, &graphicsViewMapa::proximosLidos);
+    }
+    lendoNaChamada = true;
+    leitorProximos->ler();  // a small fleet is in at once
+    lendoNaChamada = false;
+    if (leitorProximos->lendo())
+        return false;
+    frota = leitorProximos->tomar();
+    return true;
+}
+
+void graphicsViewMapa::proximosLidos()
+{
+    if (lendoNaChamada)
+        return;  // frotaProxima takes them
+    QList<QStringList> frota = leitorProximos->tomar();
+    if (!dicaPendente || !isVisible())
+        return;
+    dicaPendente = false;
+    temLidos = true;
+    lidos = std::move(frota);
+    eventoToolTip(dicaVista, dicaGlobal);
+    temLidos = false;
+    lidos.clear();
 }
 
 QString graphicsViewMapa::veiculosProximos(double latitude, double longitude, const QList<QStringList>& veiculos,
@@ -541,10 +585,12 @@ QString graphicsViewMapa::textoToolTip(const QPoint& posicaoVista)
         return static_cast<graphicsLinhaDistancia*>(item)->textoDistancia;
     case graphicsImagemPontoReferencia::Type: {
         const dadosPontoReferencia& r = static_cast<graphicsImagemPontoReferencia*>(item)->pontoReferencia;
+        QList<QStringList> frota;
+        if (!frotaProxima(frota))
+            return QString();
         return r.getPorenome() + QLatin1Char('\n') + r.getPoredescricao() + cabecalho +
                veiculosProximos((r.getPorelatitude1() + r.getPorelatitude2()) / 2,
-                                (r.getPorelongitude1() + r.getPorelongitude2()) / 2, conf->getVeiculosProximos(),
-                                QStringLiteral("km\n"));
+                                (r.getPorelongitude1() + r.getPorelongitude2()) / 2, frota, QStringLiteral("km\n"));
     }
     case graphicsImagemArea::Type:
         SLOG(LOG_ES, "imagem_area");
@@ -555,10 +601,12 @@ QString graphicsViewMapa::textoToolTip(const QPoint& posicaoVista)
     case graphicsImagemAreaAvd::Type: {
         SLOG(LOG_ES, "imagem_area_avd");
         const dadosAreaAvd& a = static_cast<graphicsImagemAreaAvd*>(item)->areaAvd;
+        QList<QStringList> frota;
+        if (!frotaProxima(frota))
+            return QString();
         return a.getAreavdnome() + QLatin1Char('\n') + a.getAreavddescricao() + cabecalho +
                veiculosProximos((a.getAreavdlatitude1() + a.getAreavdlatitude2()) / 2,
-                                (a.getAreavdlongitude1() + a.getAreavdlongitude2()) / 2, conf->getVeiculosProximos(),
-                                QStringLiteral(" km\n"));
+                                (a.getAreavdlongitude1() + a.getAreavdlongitude2()) / 2, frota, QStringLiteral(" km\n"));
     }
     case graphicsPontoLinhas::TypeDistancia:
         return textoDistanciaTotal;

@@ -18,6 +18,7 @@ class QAction;
 class QHelpEvent;
 class QMenu;
 class cliConf;
+class leitorListaCentral;
 class graphicsLinhaDistancia;
 class graphicsPontoLinhas;
 class graphicsSceneMapa;
@@ -63,8 +64,11 @@ public:
     // longitude] texts), nearest first, ties in list order; `sufixo` ends each line.
     static QString veiculosProximos(double latitude, double longitude, const QList<QStringList>& veiculos,
                                     const QString& sufixo);
-    // The tooltip text of the item at a view position (empty for none).
+    // The tooltip text of the item at a view position (empty for none). Over a reference point
+    // or an AVD area the fleet's positions are read in slices: a null text while they are read,
+    // and the tooltip is shown once they are in unless another came or the mouse left.
     QString textoToolTip(const QPoint& posicaoVista);
+    bool lendoProximos() const;
     // The picture pixel of a view position.
     QPoint posicaoImagem(const QPoint& posicaoVista) const;
 
@@ -103,6 +107,9 @@ protected:
 
 private:
     void eventoToolTip(const QPoint& posicaoVista, const QPoint& global);
+    // The fleet's [plate, latitude, longitude] when read; false while the read goes on.
+    bool frotaProxima(QList<QStringList>& frota);
+    void proximosLidos();
     void tomarPontoDistancia(const QPoint& p);
     void moverItem(const QPoint& posicao);
     void soltar(const QPoint& p);
@@ -115,4 +122,10 @@ private:
     sMenuArea* menuArea = nullptr;
     sMenuMapa* menuMapa = nullptr;
     sMenuAreaAvd* menuAreaAvd = nullptr;
+    leitorListaCentral* leitorProximos = nullptr;
+    bool lendoNaChamada = false;  // its first slices are read inside ler()
+    bool temLidos = false;
+    QList<QStringList> lidos;  // the read just finished, for the tooltip made again
+    bool dicaPendente = false;
+    QPoint dicaVista, dicaGlobal;
 };
