@@ -396,6 +396,7 @@ void fecharQuandoCheio(const std::function<void()>& abrir, const std::function<b
     });
     olhar.start();
     abrir();
+}
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase);
 
