@@ -478,6 +478,33 @@ private slots:
         w->close();
     }
 
+    // A load started again before the first one's answers came (a second change notice) asks
+    // each later step once and ends as a single load does.
+    void cargaRecomecadaNaoDobraPedidos()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        QTimer::singleShot(0, w, [w] {
+            w->exibir();
+            w->updateDadosDeRotograma();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
+        // Nothing more goes out once the last step is in.
+        QTRY_COMPARE_WITH_TIMEOUT(j.pedidos().count(414), 1, kEspera);
+        const QList<int> pedidos = j.pedidos();
+        const QList<int> passos{399, 395, 41, 190, 410, 411, 414};
+        QList<int> vistos;
+        for (int c : pedidos.mid(pedidos.indexOf(394)))
+            if (passos.contains(c))
+                vistos << c;
+        QCOMPARE(pedidos.count(394), 2);
+        QCOMPARE(vistos, passos);
+        QCOMPARE(filho<QListWidget>(w, "lstwLayouts")->count(), 3);
+        QCOMPARE(filho<QToolBox>(w, "tbGrupos")->count(), 2);
+        w->close();
+    }
+
     // The store's points and areas are read a kind per turn once the circles arrive, and the
     // load goes on after the last; a window closed meanwhile asks nothing more (requests go
     // out in order, so one asked after the close would come before the next load's first).

@@ -87,6 +87,8 @@ void frmRotogramaFalado::updateDadosDeRotograma()
 void frmRotogramaFalado::proximoPasso(uint16_t codigo)
 {
     ++carga;
+    passoEsperado = codigo;
+    ++pedidosEmVoo[codigo];
     espera->start();
     switch (codigo) {
     case 41: emit getPontosReferencia(this); break;
@@ -99,9 +101,17 @@ void frmRotogramaFalado::proximoPasso(uint16_t codigo)
 
 bool frmRotogramaFalado::meu(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }
 
+// Answers of one code come in the order asked: the last in flight is the latest request's.
+bool frmRotogramaFalado::respostaDoPasso(uint16_t codigo)
+{
+    int& emVoo = pedidosEmVoo[codigo];
+    emVoo = qMax(0, emVoo - 1);
+    return carregando && codigo == passoEsperado && emVoo == 0;
+}
+
 void frmRotogramaFalado::ackGetRotogramas(MapIntStr& list)
 {
-    if (!carregando)
+    if (!respostaDoPasso(394))
         return;
     ui->lePesquisar->clear();
     layouts = list;
@@ -112,7 +122,7 @@ void frmRotogramaFalado::ackGetRotogramas(MapIntStr& list)
 
 void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr& listEntrada, MapIntStr& listSaida)
 {
-    if (!carregando)
+    if (!respostaDoPasso(399))
         return;
     mensagensEntrada = listEntrada;
     mensagensSaida = listSaida;
@@ -121,7 +131,7 @@ void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr& listEntrada, MapIn
 
 void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma& list)
 {
-    if (!carregando)
+    if (!respostaDoPasso(395))
         return;
     grupos = list;
     gruposExcluidos.clear();
@@ -130,25 +140,25 @@ void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma& list)
 
 void frmRotogramaFalado::getPontosReferenciaOk(uint16_t nrTicket)
 {
-    if (carregando && meu(nrTicket))
+    if (meu(nrTicket) && respostaDoPasso(41))
         proximoPasso(190);
 }
 
 void frmRotogramaFalado::getAreasAvdOk(uint16_t nrTicket)
 {
-    if (carregando && meu(nrTicket))
+    if (meu(nrTicket) && respostaDoPasso(190))
         proximoPasso(410);
 }
 
 void frmRotogramaFalado::getAreasOk(uint16_t ticket)
 {
-    if (carregando && meu(ticket))
+    if (meu(ticket) && respostaDoPasso(410))
         proximoPasso(411);
 }
 
 void frmRotogramaFalado::getAreaCircularOk(uint16_t ticket)
 {
-    if (!carregando || !meu(ticket))
+    if (!meu(ticket) || !respostaDoPasso(411))
         return;
     montarInfos(carga, 0);
 }
@@ -156,7 +166,7 @@ void frmRotogramaFalado::getAreaCircularOk(uint16_t ticket)
 // Memberships of groups the answer did not carry belong to no layout: they are dropped.
 void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list)
 {
-    if (!carregando)
+    if (!respostaDoPasso(414))
         return;
     distribuirMembros(grupos, list);
     emit atualizaAreasGrupos(grupos);
@@ -200,16 +210,21 @@ void frmRotogramaFalado::hideEvent(QHideEvent* event)
 
 void frmRotogramaFalado::limpar()
 {
+    pedidosEmVoo.clear();  // the session's requests are answered no more
     if (carregando)
         esgotouEspera();
     if (seletorVeiculos)
         seletorVeiculos->reject();
 }
 
-void frmRotogramaFalado::comandoRecusado(uint16_t, uint16_t nrTicket, QString)
+void frmRotogramaFalado::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString)
 {
-    if (meu(nrTicket))
-        falhaCarga();
+    if (!meu(nrTicket))
+        return;
+    // A refused step of a load started again since is that old load's answer: it fails nothing.
+    if (pedidosEmVoo.value(nrComando) > 0 && !respostaDoPasso(nrComando))
+        return;
+    falhaCarga();
 }
 
 // What a group may hold, from the refreshed store: only embarked points. Each kind is read in

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 // The spoken route guide: the client's layouts, one tool-box page per group of the selected
 // layout with its members and vertex count, the group's analysis settings, and the layout's
 // embarking on vehicles. Every opening reloads everything behind a wait box.
@@ -111,6 +112,7 @@ private:
     void terminarCarga();
     void falhaCarga();
     bool meu(uint16_t ticket) const;
+    bool respostaDoPasso(uint16_t codigo);
     void montarInfos(int daCarga, int passo);
     void pararInfos();
     void listarLayouts(uint32_t manter);
@@ -138,6 +140,10 @@ private:
     QTimer* espera;
     bool carregando = false;
     int carga = 0;  // each step of a load and its end count up: an older step's turn is dropped
+    // A load started again mid-way leaves the old one's requests in flight: only the answer to
+    // the latest request of the step waited for moves the load on.
+    uint16_t passoEsperado = 0;
+    QHash<uint16_t, int> pedidosEmVoo;
     bool adicionandoGrupo = false;
     MapIntStr layouts, mensagensEntrada, mensagensSaida;
     GruposRotograma grupos;
