@@ -513,18 +513,19 @@ private slots:
         janelaSim j(simConfig{});
         QVERIFY(j.entrar());
         frmRotogramaFalado* w = janela(j);
-        j.sim->roteiroSilenciar(394);  // the load waits at its first step
+        j.sim->roteiroSilenciar(411);  // the load waits for the circles
         const int antes = j.pedidos().size();
         for (const bool fechar : {true, false}) {
             w->exibir();
-            QTRY_VERIFY(j.pedidos().count(394) == (fechar ? 1 : 2));
+            QTRY_VERIFY(j.pedidos().count(411) == (fechar ? 1 : 2));
             w->getAreaCircularOk(j.conf->novoComando(411, QVariant(), w));
             if (fechar)
                 w->close();
         }
         QTRY_VERIFY(j.pedidos().contains(414));
         QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
-        QCOMPARE(j.pedidos().mid(antes), (QList<int>{394, 394, 414}));
+        const QList<int> carga{394, 399, 395, 41, 190, 410, 411};
+        QCOMPARE(j.pedidos().mid(antes), carga + carga + QList<int>{414});
         w->close();
     }
 
