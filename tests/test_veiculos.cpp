@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "store/dadosveiculo_posicao.h"
 #include "ui/actions/frmcadacaoembarcada.h"
 #include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"
 #include "ui/drivers/frmembarquemotorista.h"
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
@@ -641,6 +643,118 @@ private slots:
                 QCOMPARE(combo->currentData(), QVariant(QString::number(kVeiculoDoPonto)));
             QVERIFY(dado.toUInt() > 0);
         }
+    }
+
+    // A fleet of thousands: the reader's last turn leaves the chooser as it was, the entries come
+    // later in one step, the same texts, ids and order as a plain combo filled from the store,
+    // and the same sizes as that combo whether both were shown before the fill or after it.
+    void comboFrotaGrande()
+    {
+        frotaGrande();
+        const auto aceita = [](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 1; };
+        comboVeiculos::entradas esperadas;
+        for (const dadosVeiculo& v : s->conf.getVeiculos())
+            if (aceita(v))
+                esperadas << qMakePair(v.getVeiplaca(), QVariant(QString::number(v.getVeioid())));
+        QVERIFY(esperadas.size() > 1000);
+        const QString primeira = QStringLiteral("Selecione...");
+        for (const bool mostradoAntes : {true, false}) {
+            QWidget janela;
+            auto* leiaute = new QVBoxLayout(&janela);
+            auto* combo = new QComboBox;
+            auto* simples = new QComboBox;
+            auto* dependente = new QPushButton;
+            leiaute->addWidget(combo);
+            leiaute->addWidget(simples);
+            leiaute->addWidget(dependente);
+            combo->addItem(primeira);
+            simples->addItem(primeira);
+            if (mostradoAntes)
+                janela.show();
+            auto* carga = comboVeiculos::de(combo, &s->conf);
+            int noFimDaLeitura = -1;
+            bool desligado = false;
+            connect(combo->findChild<leitorFrota*>(), &leitorFrota::pronto, this, [&] {
+                noFimDaLeitura = combo->count();
+                desligado = !dependente->isEnabled() && !combo->isEnabled() && carga->carregando();
+            });
+            QSignalSpy carregado(carga, &comboVeiculos::carregado);
+            carga->carregar(primeira, aceita, {dependente}, true);
+            QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 1, 20000);
+            QCOMPARE(noFimDaLeitura, 1);
+            QVERIFY(desligado);
+            QVERIFY(combo->isEnabled() && dependente->isEnabled());
+            comboVeiculos::encher(simples, primeira, esperadas);
+            QCOMPARE(combo->count(), simples->count());
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemText(i) != simples->itemText(i) || combo->itemData(i) != simples->itemData(i))
+                    QFAIL(qPrintable(QStringLiteral("entry %1: %2").arg(i).arg(combo->itemText(i))));
+            QCOMPARE(combo->currentIndex(), 0);
+            if (!mostradoAntes)
+                janela.show();
+            QCOMPARE(combo->sizeHint(), simples->sizeHint());
+            QCOMPARE(combo->minimumSizeHint(), simples->minimumSizeHint());
+        }
+    }
+
+    // While a big fleet's entries are made, a newer load takes the place of the older one, a
+    // cancel leaves only the first entry, a combo deleted leaves nothing behind: only the last
+    // load's vehicles, each once.
+    void comboFrotaGrandeTrocada()
+    {
+        const QStringList placas = frotaGrande();
+        const auto familia = [](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 1; };
+        QStringList modeloZero;
+        for (const dadosVeiculo& v : s->conf.getVeiculos())
+            if (!familia(v))
+                modeloZero << v.getVeiplaca();
+        const auto textos = [](const QComboBox* c) {
+            QStringList r;
+            for (int i = 1; i < c->count(); ++i)
+                r << c->itemText(i);
+            return r;
+        };
+        QWidget janela;
+        auto* combo = new QComboBox(&janela);
+        auto* carga = comboVeiculos::de(combo, &s->conf);
+        QSignalSpy carregado(carga, &comboVeiculos::carregado);
+        QSignalSpy ocupado(carga, &comboVeiculos::ocupado);
+
+        // The first read over: its entries are under way when a newer load starts.
+        int prontos = 0;
+        auto* leitor = combo->findChild<leitorFrota*>();
+        auto ligacao = connect(leitor, &leitorFrota::pronto, this, [&] {
+            if (++prontos == 1)
+                carga->carregar(QStringLiteral("Outra"), [&](const dadosVeiculo& v) { return !familia(v); });
+        });
+        carga->carregar(QStringLiteral("Selecione..."), familia);
+        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 1 && !carga->carregando(), 20000);
+        QCOMPARE(prontos, 2);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Outra"));
+        QCOMPARE(textos(combo), modeloZero);
+
+        // Cancelled while they are made: only the first entry, then a later load whole.
+        disconnect(ligacao);
+        connect(leitor, &leitorFrota::pronto, carga, &comboVeiculos::cancelar);
+        carga->carregar(QStringLiteral("Selecione..."), [&](const dadosVeiculo& v) { return !familia(v); });
+        QTRY_VERIFY_WITH_TIMEOUT(!carga->carregando(), 20000);
+        QCOMPARE(combo->count(), 1);
+        QVERIFY(combo->isEnabled());
+        QCOMPARE(ocupado.count() % 2, 0);
+        disconnect(leitor, &leitorFrota::pronto, carga, &comboVeiculos::cancelar);
+        carga->carregar(QStringLiteral("Selecione..."), familia);
+        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 2, 20000);
+        QCOMPARE(textos(combo), placas);
+
+        // A combo deleted while its entries are made.
+        auto* apagado = new QComboBox(&janela);
+        QPointer<comboVeiculos> outra = comboVeiculos::de(apagado, &s->conf);
+        connect(apagado->findChild<leitorFrota*>(), &leitorFrota::pronto, apagado, &QObject::deleteLater);
+        outra->carregar(QStringLiteral("Selecione..."), {});
+        QTRY_VERIFY_WITH_TIMEOUT(outra.isNull(), 20000);
+        carga->carregar(QStringLiteral("Selecione..."), familia);
+        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 3, 20000);
+        QCOMPARE(textos(combo), placas);
     }
 
     // A session ended while a layout window reads the fleet leaves its chooser empty, and its

@@ -2,8 +2,50 @@
 
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <QThread>
+#include <QThreadPool>
+
+#include <memory>
+#include <utility>
 
 #include "core/leitorfrota.h"
+
+namespace {
+
+constexpr int kNoTrabalhador = 1000;  // fleets from here on have their entries made on a worker
+
+// The chosen vehicles' entries, made wherever the caller runs: no QObject, nothing shared.
+QList<QStandardItem*> fazerItens(const QVector<dadosVeiculo>& frota, const comboVeiculos::escolha& aceita,
+                                 bool idTexto)
+{
+    QList<QStandardItem*> itens;
+    itens.reserve(frota.size());
+    for (const dadosVeiculo& v : frota)
+        if (!aceita || aceita(v)) {
+            auto* l = new QStandardItem(v.getVeiplaca());
+            l->setData(idTexto ? QVariant(QString::number(v.getVeioid())) : QVariant(v.getVeioid()), Qt::UserRole);
+            itens << l;
+        }
+    return itens;
+}
+
+// Entries made for a load that is gone: thousands of them are freed off the event loop.
+void descartarItens(QList<QStandardItem*>&& itens)
+{
+    if (itens.size() < kNoTrabalhador) {
+        qDeleteAll(std::exchange(itens, {}));
+        return;
+    }
+    QThreadPool::globalInstance()->start([resto = std::exchange(itens, {})] { qDeleteAll(resto); });
+}
+
+// Whoever holds it last frees what was not taken.
+struct loteItens {
+    QList<QStandardItem*> itens;
+    ~loteItens() { qDeleteAll(itens); }
+};
+
+}  // namespace
 
 comboVeiculos::comboVeiculos(QComboBox* combo, cliConf* conf)
     : QObject(combo), combo(combo), leitor(new leitorFrota(this, conf))
@@ -59,6 +101,7 @@ void comboVeiculos::cancelar()
 
 void comboVeiculos::liberar()
 {
+    ++m_geracao;
     const bool ocupava = m_carregando;
     m_carregando = false;
     for (const QPointer<QWidget>& w : qAsConst(desligados))
@@ -76,18 +119,44 @@ void comboVeiculos::aplicar()
         leitorFrota::descartar(std::move(frota));
         return;
     }
-    entradas itens;
-    itens.reserve(frota.size());
-    for (const dadosVeiculo& v : frota)
-        if (!m_aceita || m_aceita(v))
-            itens << qMakePair(v.getVeiplaca(), m_idTexto ? QVariant(QString::number(v.getVeioid()))
-                                                          : QVariant(v.getVeioid()));
-    if (!m_acrescentar)
-        encher(combo, m_primeira, itens);
-    else if (!itens.isEmpty())
-        inserir(combo, m_seHouver + itens);
-    // Only now: freed meanwhile, the records would slow the entries' making down.
-    leitorFrota::descartar(std::move(frota));
+    if (frota.size() < kNoTrabalhador) {
+        QList<QStandardItem*> itens = fazerItens(frota, m_aceita, m_idTexto);
+        leitorFrota::descartar(std::move(frota));
+        concluir(std::move(itens));
+        return;
+    }
+    // Thousands of items cost the event loop tens of ms to make: a worker makes them from the
+    // records and frees these, the combo takes them in one step when it is done.
+    auto lote = std::make_shared<loteItens>();
+    auto registros = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
+    QThread* linha = QThread::create([lote, registros, aceita = m_aceita, idTexto = m_idTexto] {
+        lote->itens = fazerItens(*registros, aceita, idTexto);
+        registros->clear();
+    });
+    const quint64 geracao = m_geracao;
+    connect(linha, &QThread::finished, this, [this, lote, geracao] {
+        if (geracao != m_geracao || !m_carregando)
+            descartarItens(std::move(lote->itens));
+        else
+            concluir(std::exchange(lote->itens, {}));
+    });
+    connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+    linha->start();
+}
+
+void comboVeiculos::concluir(QList<QStandardItem*> itens)
+{
+    if (!m_acrescentar) {
+        encher(combo, m_primeira, {});
+        anexar(combo, std::move(itens));
+    } else if (!itens.isEmpty()) {
+        QList<QStandardItem*> antes;
+        for (const auto& i : qAsConst(m_seHouver)) {
+            antes << new QStandardItem(i.first);
+            antes.last()->setData(i.second, Qt::UserRole);
+        }
+        anexar(combo, antes + itens);
+    }
     liberar();
     emit carregado();
 }
@@ -115,4 +184,18 @@ void comboVeiculos::inserir(QComboBox* combo, const entradas& itens)
         linhas << l;
     }
     modelo->invisibleRootItem()->appendRows(linhas);
+}
+
+void comboVeiculos::anexar(QComboBox* combo, QList<QStandardItem*> itens)
+{
+    if (itens.isEmpty())
+        return;
+    auto* modelo = qobject_cast<QStandardItemModel*>(combo->model());
+    if (!modelo) {
+        for (QStandardItem* i : qAsConst(itens))
+            combo->addItem(i->text(), i->data(Qt::UserRole));
+        descartarItens(std::move(itens));
+        return;
+    }
+    modelo->invisibleRootItem()->appendRows(itens);
 }

@@ -2,7 +2,9 @@
 // A vehicle chooser filled from a fleet read in slices (leitorFrota): the first entry at once,
 // the chosen vehicles by plate in one step once the read is over. The chooser and the widgets
 // that need a vehicle stay off until then; a newer carregar() or acrescentar() drops the older
-// read. ocupado(true) when a read starts, ocupado(false) when it ends or is dropped.
+// read. ocupado(true) when a read starts, ocupado(false) when it ends or is dropped. A big
+// fleet's entries are made on a worker (`aceita` runs there: it must only look at the record)
+// and appended in one step.
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -14,6 +16,7 @@
 #include "store/dadosveiculo.h"
 
 class QComboBox;
+class QStandardItem;
 class QWidget;
 class cliConf;
 class leitorFrota;
@@ -51,9 +54,11 @@ private:
     comboVeiculos(QComboBox* combo, cliConf* conf);
     void iniciar(escolha aceita, const QList<QWidget*>& dependentes);
     void aplicar();
+    void concluir(QList<QStandardItem*> itens);
     void liberar();
     // Appends every entry in one insertion: one at a time, 20,000 make the combo relayout each.
     static void inserir(QComboBox* combo, const entradas& itens);
+    static void anexar(QComboBox* combo, QList<QStandardItem*> itens);
 
     QComboBox* combo;
     leitorFrota* leitor;
@@ -63,5 +68,6 @@ private:
     bool m_acrescentar = false;
     entradas m_seHouver;
     bool m_carregando = false;
+    quint64 m_geracao = 0;  // a worker's entries count only for the load that started it
     QList<QPointer<QWidget>> desligados;
 };
