@@ -22,6 +22,10 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTextEdit>
+#include <QGraphicsScene>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
 #include <QTime>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -74,6 +78,7 @@
 #include "ui/map/miniservidor.h"
 #include "ui/onboard/frmembarquerota.h"
 #include "ui/reports/frmrelatorio.h"
+#include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -323,6 +328,38 @@ struct apresentadorJanela : apresentadorMudo {
         return false;
     }
 };
+
+// A whole positions report as the map and the report window read it: the service's columns
+// filled, one position every 30 s.
+void encherRelatorioPosicoes(cliConf& conf, int n)
+{
+    conf.limparRelatorioPosicoes();
+    conf.openSqliteTransaction();
+    const QDateTime inicio(QDate(2025, 3, 1), QTime(0, 0));
+    for (int i = 0; i < n; ++i)
+        conf.insRelatorioPosicoes(inicio.addSecs(i * 30).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                  uint8_t(i % 120), 1, 0, 12, -23.5 - i * 1e-5, -46.6 + i * 1e-5,
+                                  QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista"),
+                                  QStringLiteral("Bela Vista"), uint32_t(i % 2000), uint8_t(i % 7 == 0), uint8_t(i % 5 == 0),
+                                  1, 0, QString(), 0, QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("12.6"),
+                                  QStringLiteral("1"), QStringLiteral("6"));
+    conf.commitSqliteTransaction();
+}
+
+// The same rows read whole and drawn as a point and a line each on a plain scene.
+void cenaSimplesDoRelatorio(cliConf& conf)
+{
+    const QList<QStringList> linhas = conf.getRelatorioPosicoes();
+    QGraphicsScene cena;
+    QPointF anterior;
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QPointF p(linhas.at(i).at(6).toDouble() * 1000, -linhas.at(i).at(5).toDouble() * 1000);
+        cena.addEllipse(QRectF(p - QPointF(3, 3), QSizeF(6, 6)), QPen(Qt::black), QBrush(Qt::blue));
+        if (i > 1)
+            cena.addLine(QLineF(anterior, p), QPen(Qt::blue, 4));
+        anterior = p;
+    }
+}
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
@@ -1276,6 +1313,33 @@ int main(int argc, char** argv)
             m.travamento = std::min(m.travamento, l.travamento);
         }
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
+    }
+    // The positions report shown: drawn on the map and listed in its window.
+    {
+        encherRelatorioPosicoes(cliente.conf, POSICOES);
+        QWidget janela;
+        auto* mapa = new sMapa(&janela, &cliente.conf);
+        janela.resize(900, 700);
+        janela.show();
+        const medida m = melhor([&] {
+            QMetaObject::invokeMethod(mapa, "carregarRelatorioPosicoes");
+            clienteHeadless::esperar([&] { return mapa->ultimoPontoRelatorio != nullptr; }, 600000);
+        });
+        const QByteArray acao = QStringLiteral("positions report on the map (%1)").arg(POSICOES).toLatin1();
+        linha(acao.constData(), m, "read whole + plain scene", melhorBase([&] { cenaSimplesDoRelatorio(cliente.conf); }));
+    }
+    {
+        frmRelatorioPosicoes janela(nullptr, &cliente.conf);
+        janela.resize(900, 700);
+        janela.show();
+        auto* texto = janela.findChild<QTextEdit*>();
+        const medida m = melhor([&] {
+            QMetaObject::invokeMethod(&janela, "gerarRelatorioPosicoes");
+            clienteHeadless::esperar([&] { return texto->document()->blockCount() > POSICOES; }, 600000);
+        });
+        const QByteArray acao = QStringLiteral("positions report window (%1)").arg(POSICOES).toLatin1();
+        linha(acao.constData(), m, "getRelatorioPosicoes", melhorBase([&] { cliente.conf.getRelatorioPosicoes(); }));
+        cliente.conf.limparRelatorioPosicoes();
     }
     acoesDaJanela(app);
     return 0;

@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -526,6 +530,71 @@ class TestDocumentoPosicoes : public QObject
 {
     Q_OBJECT
 private slots:
+    // A long report is made into text a read of rows per turn and laid out on a worker: the
+    // text of every row in the store's order, the document shown being that text; a print
+    // asked for meanwhile waits for it; a second report mid-way replaces the first.
+    void longoEmFatias()
+    {
+        sessaoTeste s;
+        s.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        const int n = 3000;
+        const QDateTime inicio(QDate(2023, 6, 1), QTime(12, 0));
+        QStringList datas;
+        s.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i) {
+            s.conf.insRelatorioPosicoes(inicio.addSecs(i * 30).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 80, 1,
+                                        0, 1, -23.5, -46.625, QStringLiteral("SP"), QStringLiteral("São Paulo"),
+                                        QStringLiteral("Rua %1").arg(i), QStringLiteral("Centro"), 12, uint8_t(i % 3),
+                                        0, 1, 0, QStringLiteral("Ponto A"), 0, QStringLiteral("4"), QStringLiteral("5"),
+                                        QStringLiteral("12.6"), QStringLiteral("1"), QStringLiteral("6"));
+            datas << inicio.addSecs(i * 30).toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+        }
+        s.conf.commitSqliteTransaction();
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.fatiaMs = 0;
+        f.show();
+        QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
+        int batidas = 0;
+        QTimer relogio;
+        relogio.setInterval(0);
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+        relogio.start();
+
+        f.gerarRelatorioPosicoes();
+        QTRY_VERIFY_WITH_TIMEOUT(f.html().count(QStringLiteral("<tr bgcolor")) > 1024, kEspera);
+        f.gerarRelatorioPosicoes();
+        QVERIFY(f.gerando());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("posicoes.pdf"));
+        s.caixas->impressoes << pdf;
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("&Imprimir"))
+                b->click();
+        QVERIFY(!QFile::exists(pdf));
+        QTRY_COMPARE_WITH_TIMEOUT(gerado.size(), 1, kEspera);
+        QVERIFY(!f.gerando());
+        QVERIFY2(batidas >= n / 512, qPrintable(QString::number(batidas)));
+
+        const QString html = f.html();
+        QVERIFY(html.startsWith(QStringLiteral("<html><font size=\"1\"><table border='0'><tr><td colspan='16'>")));
+        QVERIFY(html.endsWith(QStringLiteral("</tr></table></font></html>")));
+        QCOMPARE(html.count(QStringLiteral("</html>")), 1);
+        QCOMPARE(html.count(QStringLiteral("<tr bgcolor='#F1F4F7'>")), n);
+        QStringList lidas;
+        const QRegularExpression data(QStringLiteral("<td>(\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d) \\(UTC-03\\)</td>"));
+        for (auto it = data.globalMatch(html); it.hasNext();)
+            lidas << it.next().captured(1);
+        QCOMPARE(lidas, datas);
+        QTextDocument umaVez;
+        umaVez.setHtml(html);
+        const QTextEdit* texto = f.findChild<QTextEdit*>();
+        QCOMPARE(texto->toPlainText(), umaVez.toPlainText());
+        QCOMPARE(texto->document()->defaultFont(), texto->font());
+        QFile arquivo(pdf);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QVERIFY(arquivo.readAll().startsWith("%PDF"));
+    }
+
     void celulas_data()
     {
         QTest::addColumn<int>("satelite");

@@ -382,6 +382,10 @@ public:
     // "dd-MM-yyyy hh:mm:ss", speed, ignition, block, battery, latitude, longitude, state, town,
     // street, district, number, satellite, memory, GPS, reference point and three temperatures.
     QList<QStringList> getRelatorioPosicoes();
+    // The same rows in the same order, up to `quantos` after the row `*apos` (0: from the
+    // first), without the header; *apos moves to the last row read.
+    QList<QStringList> getRelatorioPosicoesApos(qint64* apos, int quantos);
+    QStringList getCabecalhoRelatorioPosicoes();
 
 private:
     void criarTabelas();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPen>
+#include <QTimer>
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
@@ -214,29 +215,72 @@ void sMapa::removerRota()
 
 // ---- positions report
 
+namespace {
+
+constexpr int kLinhasPorLeitura = 512;
+
+}  // namespace
+
+bool sMapa::plotandoRelatorio() const { return fatiaRelatorio && fatiaRelatorio->isActive(); }
+
+// A new report or the logoff drops the plot under way.
+void sMapa::pararRelatorio()
+{
+    if (fatiaRelatorio)
+        fatiaRelatorio->stop();
+    apagarCadeia(relatorioEmCurso);
+    relatorioApos = 0;
+}
+
+// The stored report is read and plotted in slices between turns: 100,000 positions in one
+// turn would hold the window for a long while.
 void sMapa::carregarRelatorioPosicoes()
 {
     SLOG(LOG_ES, "carregaRelatorioPosicoes()");
-    // The route being drawn stays aside while the report's chain replaces the last one.
-    graphicsPontoLinhas* rota = ultimoPontoRota;
-    ultimoPontoRota = ultimoPontoRelatorio;
-    apagarCadeia(ultimoPontoRota);
-    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QStringList& l = linhas.at(i);
-        if (l.size() < 14)
-            continue;
-        inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
-        const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
-                           : l.at(13) == QLatin1String("1") ? Qt::cyan
-                                                            : Qt::blue;
-        ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
-        if (ultimoPontoRota->linhaAnterior)
-            ultimoPontoRota->linhaAnterior->setPen(
-                QPen(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    pararRelatorio();
+    apagarCadeia(ultimoPontoRelatorio);
+    if (!fatiaRelatorio) {
+        fatiaRelatorio = new QTimer(this);
+        fatiaRelatorio->setSingleShot(true);
+        fatiaRelatorio->setInterval(0);
+        connect(fatiaRelatorio, &QTimer::timeout, this, &sMapa::plotarFatiaRelatorio);
     }
-    ultimoPontoRelatorio = ultimoPontoRota;
+    plotarFatiaRelatorio();
+}
+
+void sMapa::plotarFatiaRelatorio()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const QPen pena(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    // The route being drawn stays aside while the report's chain grows in its place.
+    graphicsPontoLinhas* rota = ultimoPontoRota;
+    ultimoPontoRota = relatorioEmCurso;
+    bool fim = false;
+    do {
+        const QList<QStringList> linhas = conf->getRelatorioPosicoesApos(&relatorioApos, kLinhasPorLeitura);
+        fim = linhas.size() < kLinhasPorLeitura;
+        for (const QStringList& l : linhas) {
+            if (l.size() < 14)
+                continue;
+            inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
+            const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
+                               : l.at(13) == QLatin1String("1") ? Qt::cyan
+                                                                : Qt::blue;
+            ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
+            if (ultimoPontoRota->linhaAnterior)
+                ultimoPontoRota->linhaAnterior->setPen(pena);
+        }
+    } while (!fim && relogio.elapsed() < fatiaRelatorioMs);  // well under the 50 ms the operator would feel
+    relatorioEmCurso = ultimoPontoRota;
     ultimoPontoRota = rota;
+    if (!fim) {
+        fatiaRelatorio->start();
+        return;
+    }
+    ultimoPontoRelatorio = relatorioEmCurso;
+    relatorioEmCurso = nullptr;
+    relatorioApos = 0;
     avancarCena();
     servidorAtual->zoom = 625000;
     getMapaImagem();
@@ -247,4 +291,5 @@ void sMapa::carregarRelatorioPosicoes()
                                            tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto "
                                               "para apresentar o relatório de posições no mapa"));
     avancarCena();
+    emit relatorioPosicoesPlotado();
 }

@@ -1,11 +1,17 @@
 #include "ui/reports/frmrelatorioposicoes.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
@@ -15,6 +21,8 @@
 namespace {
 
 const char* const kFormatoData = "dd-MM-yyyy hh:mm:ss";
+constexpr int kLinhasPorLeitura = 512;
+constexpr int kCurto = 20000;  // characters of text laid out on the spot
 
 // The opening of each header cell, by column.
 QString aberturaCabecalho(int i)
@@ -32,6 +40,25 @@ QString aberturaCabecalho(int i)
     if (i == 15)
         return QStringLiteral("<td width='8%' align='center'>");
     return QStringLiteral("<td width='4%' align='center'>");
+}
+
+// An empty document formatted as `modelo`, on any thread.
+QTextDocument* documentoComo(const QFont& fonte, const QString& estilo, qreal margem, qreal recuo, bool metricas)
+{
+    auto* d = new QTextDocument;
+    d->setUndoRedoEnabled(false);
+    d->setDefaultFont(fonte);
+    d->setDefaultStyleSheet(estilo);
+    d->setDocumentMargin(margem);
+    d->setIndentWidth(recuo);
+    d->setUseDesignMetrics(metricas);
+    return d;
+}
+
+QTextDocument* documentoComo(const QTextDocument* m)
+{
+    return documentoComo(m->defaultFont(), m->defaultStyleSheet(), m->documentMargin(), m->indentWidth(),
+                         m->useDesignMetrics());
 }
 
 QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
@@ -66,9 +93,19 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::close);
     connect(btnImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
     texto->zoomIn(4);
+    m_trabalho = new QThreadPool(this);
+    m_trabalho->setMaxThreadCount(1);
+    m_fatia = new QTimer(this);
+    m_fatia->setSingleShot(true);
+    m_fatia->setInterval(0);
+    connect(m_fatia, &QTimer::timeout, this, &frmRelatorioPosicoes::gerarFatia);
 }
 
-frmRelatorioPosicoes::~frmRelatorioPosicoes() { SLOG(LOG_ES, "> Destruindo objeto"); }
+frmRelatorioPosicoes::~frmRelatorioPosicoes()
+{
+    SLOG(LOG_ES, "> Destruindo objeto");
+    m_trabalho->waitForDone();
+}
 
 void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, const QString&, const QString&,
                                                    uint16_t)
@@ -79,7 +116,7 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, co
 void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
 {
     SLOG(LOG_ES, "criarCabecalho()");
-    texto->clear();
+    trocarDocumento(documentoComo(texto->document()));
     m_html = QStringLiteral("<html><font size=\"1\"><table border='0'>");
     m_html += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
               + QStringLiteral("</font></td></tr>");
@@ -94,17 +131,97 @@ void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
 void frmRelatorioPosicoes::gerarRelatorioPosicoes()
 {
     SLOG(LOG_ES, "gerarRelatorioPosicoes()");
-    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
-    criarCabecalho(linhas.value(0));
-    for (int i = 1; i < linhas.size(); ++i) {
-        if (linhas.at(i).size() < 14) {
-            SLOG(LOG_ES, "erro no relatório de posições");
-            continue;
+    m_fatia->stop();
+    ++m_geracao;
+    m_apos = 0;
+    criarCabecalho(conf->getCabecalhoRelatorioPosicoes());
+    gerarFatia();
+}
+
+// A few ms of rows a turn: 100,000 of them in one would hold the window for seconds.
+void frmRelatorioPosicoes::gerarFatia()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    bool fim = false;
+    do {
+        const QList<QStringList> linhas = conf->getRelatorioPosicoesApos(&m_apos, kLinhasPorLeitura);
+        fim = linhas.size() < kLinhasPorLeitura;
+        for (const QStringList& l : linhas) {
+            if (l.size() < 14) {
+                SLOG(LOG_ES, "erro no relatório de posições");
+                continue;
+            }
+            m_html += linha(l);
         }
-        m_html += linha(linhas.at(i));
+    } while (!fim && relogio.elapsed() < fatiaMs);  // well under the 50 ms the operator would feel
+    if (!fim) {
+        m_fatia->start();
+        return;
     }
     m_html += QStringLiteral("</table></font></html>");
+    if (m_html.size() > kCurto) {
+        montarDocumento();
+        return;
+    }
     texto->setHtml(m_html);
+    mostrarDocumento(m_geracao, nullptr);
+}
+
+// The document is made and laid out at the viewer's width on a worker, then handed to the
+// window's thread: a long table's layout would otherwise hold the window.
+void frmRelatorioPosicoes::montarDocumento()
+{
+    const QTextDocument* m = texto->document();
+    const QFont fonte = m->defaultFont();
+    const QString estilo = m->defaultStyleSheet();
+    const qreal margem = m->documentMargin();
+    const qreal recuo = m->indentWidth();
+    const bool metricas = m->useDesignMetrics();
+    const int largura = texto->viewport()->width();
+    const QString html = m_html;
+    const int geracao = m_geracao;
+    QThread* janela = thread();
+    m_trabalho->start([=] {
+        QTextDocument* d = documentoComo(fonte, estilo, margem, recuo, metricas);
+        d->setHtml(html);
+        // Laid out whole at the viewer's width: setting it there then costs far less.
+        d->setPageSize(QSizeF(largura, -1));
+        d->documentLayout()->documentSize();
+        d->moveToThread(janela);
+        QMetaObject::invokeMethod(this, [this, geracao, d] { mostrarDocumento(geracao, d); }, Qt::QueuedConnection);
+    });
+}
+
+void frmRelatorioPosicoes::mostrarDocumento(int geracao, QTextDocument* documento)
+{
+    if (geracao != m_geracao) {  // a newer report is on its way
+        documento->moveToThread(nullptr);
+        m_trabalho->start([documento] { delete documento; });
+        return;
+    }
+    if (documento)
+        trocarDocumento(documento);
+    m_mostrada = geracao;
+    if (m_impressao)
+        imprimirMostrado();
+    emit relatorioGerado();
+}
+
+// A long report's document is let go on the worker: deleting it takes a while too.
+void frmRelatorioPosicoes::trocarDocumento(QTextDocument* novo)
+{
+    // The viewer deletes its own first document when it is replaced; the others are the window's.
+    QTextDocument* antigo = texto->document();
+    if (antigo && antigo->parent() != this)
+        antigo = nullptr;
+    novo->setParent(this);
+    texto->setDocument(novo);
+    if (antigo) {
+        antigo->setParent(nullptr);
+        antigo->moveToThread(nullptr);
+        m_trabalho->start([antigo] { delete antigo; });
+    }
 }
 
 // The service's date in the user's zone, with that zone's offset at the time.
@@ -154,11 +271,20 @@ QString frmRelatorioPosicoes::linha(const QStringList& v) const
     return h + QStringLiteral("</tr>");
 }
 
+// A long report still being made is printed once it is shown.
 void frmRelatorioPosicoes::imprimir()
 {
-    QPrinter impressora(QPrinter::ScreenResolution);
-    if (!conf->getApresentador().imprimir(this, &impressora))
+    auto impressora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    if (!conf->getApresentador().imprimir(this, impressora.get()))
         return;
+    m_impressao = std::move(impressora);
+    if (!gerando())
+        imprimirMostrado();
+}
+
+void frmRelatorioPosicoes::imprimirMostrado()
+{
     SLOG(LOG_ES, "Imprimindo...");
-    texto->document()->print(&impressora);
+    const std::unique_ptr<QPrinter> impressora = std::move(m_impressao);
+    texto->document()->print(impressora.get());
 }

@@ -5,11 +5,16 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 #include "store/dadosveiculo.h"
 
+class QPrinter;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
+class QThreadPool;
+class QTimer;
 class cliConf;
 
 class frmRelatorioPosicoes : public QDialog
@@ -23,6 +28,12 @@ public:
 
     // The document of the stored rows, as gerarRelatorioPosicoes shows it.
     QString html() const { return m_html; }
+    // The rows are still being read, or their document laid out, to be shown.
+    bool gerando() const { return m_geracao != m_mostrada; }
+    int fatiaMs = 20;  // of rows made into text per turn; 0: one read of rows a turn
+
+signals:
+    void relatorioGerado();  // the document of the last rows is shown
 
 public slots:
     void iniciaRelatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString&, const QString&, uint16_t);
@@ -33,6 +44,11 @@ public slots:
 private:
     QString linha(const QStringList& valores) const;
     QString celulaData(const QString& data) const;
+    void gerarFatia();
+    void montarDocumento();
+    void mostrarDocumento(int geracao, QTextDocument* documento);
+    void trocarDocumento(QTextDocument* novo);
+    void imprimirMostrado();
 
     cliConf* conf;
     dadosVeiculo veiculo;
@@ -40,4 +56,12 @@ private:
     QPushButton* btnImprimir;
     QPushButton* btnFechar;
     QString m_html;
+    // The rows are read and made into text a slice per turn, the document laid out on a
+    // worker; a new report drops the one under way.
+    QTimer* m_fatia;
+    qint64 m_apos = 0;
+    int m_geracao = 0;
+    int m_mostrada = 0;
+    QThreadPool* m_trabalho;
+    std::unique_ptr<QPrinter> m_impressao;  // asked for before the document was shown
 };
