@@ -367,6 +367,38 @@ void linha(const char* acao, const medida& m, const char* base, double tempoBase
                 tempoBase, tempoBase > 0 ? m.tempo / tempoBase : 0.0);
 }
 
+// The positions report shown: drawn on the map and listed in its window (SO_POSICOES=1 runs
+// only these rows).
+void posicoesMostradas(clienteHeadless& cliente)
+{
+    {
+        encherRelatorioPosicoes(cliente.conf, POSICOES);
+        QWidget janela;
+        auto* mapa = new sMapa(&janela, &cliente.conf);
+        janela.resize(900, 700);
+        janela.show();
+        const medida m = melhor([&] {
+            QMetaObject::invokeMethod(mapa, "carregarRelatorioPosicoes");
+            clienteHeadless::esperar([&] { return mapa->ultimoPontoRelatorio != nullptr; }, 600000);
+        });
+        const QByteArray acao = QStringLiteral("positions report on the map (%1)").arg(POSICOES).toLatin1();
+        linha(acao.constData(), m, "read whole + plain scene", melhorBase([&] { cenaSimplesDoRelatorio(cliente.conf); }));
+    }
+    {
+        frmRelatorioPosicoes janela(nullptr, &cliente.conf);
+        janela.resize(900, 700);
+        janela.show();
+        auto* texto = janela.findChild<QTextEdit*>();
+        const medida m = melhor([&] {
+            QMetaObject::invokeMethod(&janela, "gerarRelatorioPosicoes");
+            clienteHeadless::esperar([&] { return texto->document()->blockCount() > POSICOES; }, 600000);
+        });
+        const QByteArray acao = QStringLiteral("positions report window (%1)").arg(POSICOES).toLatin1();
+        linha(acao.constData(), m, "getRelatorioPosicoes", melhorBase([&] { cliente.conf.getRelatorioPosicoes(); }));
+        cliente.conf.limparRelatorioPosicoes();
+    }
+}
+
 }  // namespace
 
 // The grid and the docked map of a main window logged in to a service of the same fleet in
@@ -586,6 +618,10 @@ int main(int argc, char** argv)
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(32, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(7, '-').c_str());
+    if (!qEnvironmentVariableIsEmpty("SO_POSICOES")) {
+        posicoesMostradas(cliente);
+        return 0;
+    }
 
     {
         miniServidor servidor(nullptr, &cliente.conf);
@@ -1315,32 +1351,7 @@ int main(int argc, char** argv)
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
     // The positions report shown: drawn on the map and listed in its window.
-    {
-        encherRelatorioPosicoes(cliente.conf, POSICOES);
-        QWidget janela;
-        auto* mapa = new sMapa(&janela, &cliente.conf);
-        janela.resize(900, 700);
-        janela.show();
-        const medida m = melhor([&] {
-            QMetaObject::invokeMethod(mapa, "carregarRelatorioPosicoes");
-            clienteHeadless::esperar([&] { return mapa->ultimoPontoRelatorio != nullptr; }, 600000);
-        });
-        const QByteArray acao = QStringLiteral("positions report on the map (%1)").arg(POSICOES).toLatin1();
-        linha(acao.constData(), m, "read whole + plain scene", melhorBase([&] { cenaSimplesDoRelatorio(cliente.conf); }));
-    }
-    {
-        frmRelatorioPosicoes janela(nullptr, &cliente.conf);
-        janela.resize(900, 700);
-        janela.show();
-        auto* texto = janela.findChild<QTextEdit*>();
-        const medida m = melhor([&] {
-            QMetaObject::invokeMethod(&janela, "gerarRelatorioPosicoes");
-            clienteHeadless::esperar([&] { return texto->document()->blockCount() > POSICOES; }, 600000);
-        });
-        const QByteArray acao = QStringLiteral("positions report window (%1)").arg(POSICOES).toLatin1();
-        linha(acao.constData(), m, "getRelatorioPosicoes", melhorBase([&] { cliente.conf.getRelatorioPosicoes(); }));
-        cliente.conf.limparRelatorioPosicoes();
-    }
+    posicoesMostradas(cliente);
     acoesDaJanela(app);
     return 0;
 }

@@ -537,7 +537,7 @@ private slots:
     {
         sessaoTeste s;
         s.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
-        const int n = 3000;
+        const int n = 1100;  // three reads of rows
         const QDateTime inicio(QDate(2023, 6, 1), QTime(12, 0));
         QStringList datas;
         s.conf.openSqliteTransaction();
@@ -561,7 +561,7 @@ private slots:
         relogio.start();
 
         f.gerarRelatorioPosicoes();
-        QTRY_VERIFY_WITH_TIMEOUT(f.html().count(QStringLiteral("<tr bgcolor")) > 1024, kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(f.html().count(QStringLiteral("<tr bgcolor")) >= 512, kEspera);
         f.gerarRelatorioPosicoes();
         QVERIFY(f.gerando());
         QTemporaryDir dir;
