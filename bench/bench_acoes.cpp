@@ -80,6 +80,7 @@
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/vehicle/frmveiculo.h"
+#include "ui/vehicle/sframeevento.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/map/smapa.h"
@@ -359,6 +360,19 @@ void cenaSimplesDoRelatorio(cliConf& conf)
             cena.addLine(QLineF(anterior, p), QPen(Qt::blue, 4));
         anterior = p;
     }
+}
+
+// `n` occurrences of one vehicle as ocorrenciasDoVeiculo makes them, their ids from `base` so
+// that they replace none of another vehicle's.
+QList<dadosOcorrencia> ocorrenciasAPartirDe(cliConf& conf, uint32_t veioid, int n, uint64_t base)
+{
+    QList<dadosOcorrencia> l;
+    for (const dadosOcorrencia& o : ocorrenciasDoVeiculo(conf, veioid, n))
+        l << dadosOcorrencia(base + (o.getOcooid() - 900000000ull), veioid, o.getOcoeventoconf(), o.getOcoevento(),
+                             o.getOcoacao(), o.getOcodt_ocorrencia(), o.getOcologinvisualizador(),
+                             o.getOcodt_visualizado(), o.getOcoeveoid(), o.getOcotextomacro(), o.getOcovideoid(),
+                             o.getOcovideostatus());
+    return l;
 }
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
@@ -690,7 +704,7 @@ int main(int argc, char** argv)
               melhorBase([&] { cliente.conf.getOcorrenciasResumo(); }));
     }
     // The map's central lists (areas, reference points, routes) filled from the store as each
-    // answer arrives.
+    // answer arrives, until the whole list is shown.
     {
         const int n = tamanho("OBJETOS", 5000);
         cliente.conf.openSqliteTransaction();
@@ -712,18 +726,21 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         const medida a = melhor([&] {
             areas.carregaAreas();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !areas.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("areas list filled", a, "getAreas", melhorBase([&] { cliente.conf.getAreas(); }));
         const medida p = melhor([&] {
             pontos.carregaPontosReferencia();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !pontos.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("reference points list filled", p, "getPontosReferencia",
               melhorBase([&] { cliente.conf.getPontosReferencia(false, false); }));
         const medida r = melhor([&] {
             rotas.carregaRotas();
-            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !rotas.carregando(); }, 600000);
+            QApplication::processEvents();  // its first paint
         });
         linha("routes list filled", r, "getRotas", melhorBase([&] { cliente.conf.getRotas(); }));
     }
@@ -850,20 +867,30 @@ int main(int argc, char** argv)
               melhorBase([&] { descompactarSimples(resposta, uint32_t(arquivo.size())); }));
         frmRelatorio* visor = cliente.cmds->getJanelaRelatorio();
         const QByteArray segunda = arquivo.split('\0').value(1);
+        // Each page until it is shown (its document is made on a worker).
+        const auto irPara = [&](void (frmRelatorio::*acao)(), int32_t pagina) {
+            (visor->*acao)();
+            clienteHeadless::esperar([&] { return visor->paginaExibida() == pagina; }, 600000);
+            QApplication::processEvents();  // a turn between the two, as the reader's clicks have
+        };
         const medida p = melhor([&] {
-            visor->actPgProx_triggered();
-            QApplication::processEvents();
-            visor->actPgAnt_triggered();
-            QApplication::processEvents();
+            irPara(&frmRelatorio::actPgProx_triggered, 1);
+            irPara(&frmRelatorio::actPgAnt_triggered, 0);
         });
-        linha("HTML report: next + previous page", p, "2 plain documents laid out", melhorBase([&] {
-                  for (int i = 0; i < 2; ++i) {
-                      QTextDocument doc;
-                      doc.setHtml(QString::fromLatin1(segunda));
-                      doc.setTextWidth(visor->pagina()->viewport()->width());
-                      doc.size();
-                  }
-              }));
+        const double doisDocumentos = melhorBase([&] {
+            for (int i = 0; i < 2; ++i) {
+                QTextDocument doc;
+                doc.setHtml(QString::fromLatin1(segunda));
+                doc.setTextWidth(visor->pagina()->viewport()->width());
+                doc.size();
+            }
+        });
+        linha("HTML report: next + previous page", p, "2 plain documents laid out", doisDocumentos);
+        const medida u = melhor([&] {
+            irPara(&frmRelatorio::actPgUlt_triggered, visor->getQuantidadePaginas() - 1);
+            irPara(&frmRelatorio::actPgIni_triggered, 0);
+        });
+        linha("HTML report: last + first page", u, "2 plain documents laid out", doisDocumentos);
         delete visor;
     }
     {
@@ -1337,6 +1364,58 @@ int main(int argc, char** argv)
         linha("vehicle window new occurrence", n, "getOcorrenciasNaoVisualizadas",
               melhorBase([&] { cliente.conf.getOcorrenciasNaoVisualizadas(veioid); }));
     }
+    // The vehicle window of one vehicle with 50,000 occurrences: open, refresh, a new
+    // occurrence and the alert panel's "Concluir todos".
+    {
+        const int n = tamanho("OCORRENCIAS_UM_VEICULO", 50000);
+        const uint32_t veioid = cliente.conf.getVeiculos().value(1).getVeioid();
+        cliente.conf.openSqliteTransaction();
+        cliente.conf.insOcorrenciasCargaInicial(ocorrenciasAPartirDe(cliente.conf, veioid, n, 800000000ull));
+        cliente.conf.commitSqliteTransaction();
+        QList<dadosOcorrencia> todas = cliente.conf.getOcorrencias(veioid);
+        frmVeiculo janela(nullptr, &cliente.conf);
+        const medida m = melhor([&] {
+            janela.mostrarVeiculo(veioid, {}, true);
+            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+            janela.hide();
+        });
+        const QByteArray acao = QStringLiteral("vehicle window (%1 occurrences)").arg(todas.size()).toLatin1();
+        linha(acao.constData(), m, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+        janela.mostrarVeiculo(veioid, {}, true);
+        clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        const medida r = melhor([&] {
+            dadosOcorrencia o = todas.takeLast();
+            cliente.conf.atuOcorrencia(o.getOcooid(), o.getOcoeventoconf(), QStringLiteral("bench"),
+                                       QStringLiteral("2025-03-02 10:00:00"), 'O');
+            janela.atualizarOcorrencia(o);
+            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        });
+        const QByteArray refresco = QStringLiteral("vehicle window refresh (%1 listed)").arg(todas.size()).toLatin1();
+        linha(refresco.constData(), r, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+        const medida nova = melhor([&] {
+            janela.insOcorrencia(todas.first());
+            QApplication::processEvents();
+        });
+        linha("vehicle window new occurrence (50k)", nova, "getOcorrenciasNaoVisualizadas",
+              melhorBase([&] { cliente.conf.getOcorrenciasNaoVisualizadas(veioid); }));
+        QPushButton* todos = nullptr;
+        for (QPushButton* b : janela.painelAlertas()->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Concluir &todos"))
+                todos = b;
+        const medida c = melhor([&] {
+            if (todos)
+                todos->click();
+            QApplication::processEvents();
+        });
+        linha(todos ? "vehicle window Concluir todos (50k)" : "Concluir todos (NOT FOUND)", c, "", 0);
+        janela.hide();
+    }
+    // The positions report shown: drawn on the map and listed in its window.
+    posicoesMostradas(cliente);
     // The login chain: a second session's login, the service in a thread of its own (last:
     // that client's store takes the place of the first one's).
     {
@@ -1350,8 +1429,6 @@ int main(int argc, char** argv)
         }
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
-    // The positions report shown: drawn on the map and listed in its window.
-    posicoesMostradas(cliente);
     acoesDaJanela(app);
     return 0;
 }

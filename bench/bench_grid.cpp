@@ -8,6 +8,7 @@
 // (for a profile).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTimeZone>
 #include <cstdio>
@@ -56,6 +57,9 @@ struct resultado {
     double preencher = 0;  // ms
     double travamento = 0;  // ms: the longest event-loop stall once the chain has stored it all
     double eventos = 0, filtrados = 0, ordenados = 0;  // per second
+    // "Fit rows to contents" switched on over the full grid: the fit (ms) and its longest
+    // stall, beside one resizeRowsToContents() of the same rows.
+    double linhas = 1e12, travamentoLinhas = 1e12, linhasDeUmaVez = 1e12;
 };
 
 // `comGrade` false: the same calls with nothing listening to the hub.
@@ -138,6 +142,24 @@ resultado rodar(bool comGrade)
         grade->sortByColumn(6, Qt::DescendingOrder);  // "Velocidade": every event moves its row
     }
     r.ordenados = eventos(2 * EVENTOS + 1);
+    if (grade) {
+        grade->verticalHeader()->reset();
+        QElapsedTimer u;
+        u.start();
+        grade->resizeRowsToContents();
+        r.linhasDeUmaVez = ms(u);
+        grade->verticalHeader()->reset();
+        QApplication::processEvents();
+        vigia.iniciar();
+        u.start();
+        grade->ajustarTamLinhas(true);
+        grade->setLoginFinalizado(true);
+        QApplication::processEvents();
+        while (grade->ajustandoLinhas() && u.elapsed() < 600000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        r.linhas = ms(u);
+        r.travamentoLinhas = vigia.parar();
+    }
     conf.finalizarBd();
     return r;
 }
@@ -160,6 +182,9 @@ int main(int argc, char** argv)
         m.eventos = qMax(m.eventos, r.eventos);
         m.filtrados = qMax(m.filtrados, r.filtrados);
         m.ordenados = qMax(m.ordenados, r.ordenados);
+        m.linhas = qMin(m.linhas, r.linhas);
+        m.travamentoLinhas = qMin(m.travamentoLinhas, r.travamentoLinhas);
+        m.linhasDeUmaVez = qMin(m.linhasDeUmaVez, r.linhasDeUmaVez);
     };
     for (int i = 0; i < repeticoes; ++i) {
         melhor(base, soGrade ? resultado{1, 1, 1, 1, 1} : rodar(false));
@@ -176,5 +201,8 @@ int main(int argc, char** argv)
                 grade.filtrados, base.filtrados, base.filtrados / grade.filtrados);
     std::printf("  events, speed sorted: grid %8.0f /s   store only %8.0f /s   ratio %.2f\n",
                 grade.ordenados, base.ordenados, base.ordenados / grade.ordenados);
+    std::printf("  rows fitted:          grid %8.1f ms   one resizeRowsToContents %8.1f ms   ratio %.2f"
+                "   longest stall %.1f ms\n",
+                grade.linhas, grade.linhasDeUmaVez, grade.linhas / grade.linhasDeUmaVez, grade.travamentoLinhas);
     return 0;
 }

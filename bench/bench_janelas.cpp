@@ -209,10 +209,18 @@ int main(int argc, char** argv)
                 std::string(11, '-').c_str());
 
     medidor m(sim, &janela);
-    // SO_ESTAS=texto measures only the actions whose label holds it.
-    const QString soEstas = qEnvironmentVariable("SO_ESTAS");
+    // SO_ESTAS="texto1,texto2" measures only the actions whose label holds one of them.
+    const QStringList soEstas = qEnvironmentVariable("SO_ESTAS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto escolhida = [&](const QString& rotulo) {
+        if (soEstas.isEmpty())
+            return true;
+        for (const QString& s : soEstas)
+            if (rotulo.contains(s.trimmed(), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
     const auto abrir = [&](const QString& rotulo, const std::function<void()>& disparar) {
-        if (!soEstas.isEmpty() && !rotulo.contains(soEstas, Qt::CaseInsensitive))
+        if (!escolhida(rotulo))
             return;
         mudo->textos.clear();
         m.iniciar(visiveis());

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPair>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/cliconf.h"
@@ -55,6 +57,22 @@ void preencher(cliConf& conf)
 
 double ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
+// The two store reads of the lists, each the best of 3.
+QPair<double, double> leituras(cliConf& conf)
+{
+    double fora = 1e9, dentro = 1e9;
+    QElapsedTimer t;
+    for (int i = 0; i < 3; ++i) {
+        t.start();
+        conf.getLoginVeiculosFora(LOGIN);
+        fora = std::min(fora, ms(t));
+        t.start();
+        conf.getLoginVeiculosDentro(LOGIN);
+        dentro = std::min(dentro, ms(t));
+    }
+    return {fora, dentro};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +85,9 @@ int main(int argc, char** argv)
     conf.setPermVisualizacao(0x1FFFFFFFFull);
     conf.setLogin(QStringLiteral("oper"));
     preencher(conf);
+    const QPair<double, double> semIndices = leituras(conf);
+    conf.criarIndices();  // as after a login's load
+    const QPair<double, double> comIndices = leituras(conf);
 
     frmCadLogin j(nullptr, &conf);
     j.QDialog::show();
@@ -108,6 +129,8 @@ int main(int argc, char** argv)
     std::printf("  fill both lists from the store:   %8.1f ms (%d + %d items)\n", encher, VEICULOS / 2, VEICULOS / 2);
     std::printf("  move %d selected vehicles:     %8.1f ms\n", VEICULOS / 2, mover);
     std::printf("  filter %d items (\"ABC1\"):      %8.1f ms (%d left)\n", VEICULOS, filtrar, filtrados);
+    std::printf("  store reads, outside / inside:   %8.1f / %.1f ms (%.1f / %.1f without the indexes)\n",
+                comIndices.first, comIndices.second, semIndices.first, semIndices.second);
     std::printf("  plain QListWidget fill of %d: %8.1f ms\n", VEICULOS, base);
     std::printf("  ratios to the plain fill: fill %.2f, move %.2f, filter %.2f\n", encher / base, mover / base,
                 filtrar / base);

@@ -1,6 +1,7 @@
 // Central areas, reference points and routes of the map windows, the reference-point editor,
 // KML route import, and the online areas: list, copy, page address and calls, import files and
-// their inconsistencies, with the simulator's side of them.
+// their inconsistencies, with the simulator's side of them; the central lists read from the
+// store in slices.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,19 +23,24 @@
 #include <QProgressBar>
 #include <QtTest>
 #include <functional>
+#include <set>
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
 #include "ocioso.h"
 #include "net/tcpclient.h"
 #include "simareasonline.h"
 #include "simcodec.h"
+#include "sessaoteste.h"
 #include "simgeografia.h"
 #include "store/dadosareacircular.h"
+#include "store/dadospontoreferencia.h"
+#include "store/listacentral.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -183,7 +189,8 @@ class TestAreas : public QObject
         FrmCadAreaOnline* o = online();
         const int antes = pedidos(411).size();
         o->exibir();
-        return esperar(411, antes + 1) && QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 5000);
+        return esperar(411, antes + 1) && QTest::qWaitFor([o] { return !o->carregando(); }, kEspera)
+               && !o->aguarde->isVisible();
     }
     int linhaDe(const QString& nome)
     {
@@ -1057,9 +1064,7 @@ private slots:
         const QByteArray arquivo = "\"CIR\";\"Novo L\";\"d\";120;-25.4,-49.4\r\n";
         o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         o.limpar();
-        for (int i = 0; i < 5; ++i)  // every step's zero timer is due at once
-            QCoreApplication::processEvents();
-        QCOMPARE(salvas, 0);
+        // The next import is taken even while the dropped one's step is still pending.
         o.processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QTRY_COMPARE(salvas, 1);
     }
@@ -1175,6 +1180,144 @@ private slots:
         QCOMPARE(credenciais.at(0).at(2).toString(), online->ultimaChave);
         QCOMPARE(credenciais.at(0).at(3).toString(), online->enderecoPagina());
         QCOMPARE(c.pedido(413).elementos, QList<QByteArray>({QByteArray()}));
+    }
+
+    // ---- the central lists read in slices
+
+    // Names that tie once upper-cased, repeat, are empty or only differ past ASCII: the walk
+    // by key must give each row once and in the whole read's order, slice after slice.
+    void listasEmFatiasComoLeituraInteira()
+    {
+        sessaoTeste s;
+        const QStringList nomes = {"b", "B", "a", "", "Área", "área", "AREA", "b", "10", "9", "z", "Z", "b"};
+        for (int i = 0; i < nomes.size(); ++i) {
+            // Ids out of step with the insertion order, one of them repeated.
+            const uint32_t id = uint32_t(100 - i % 7);
+            s.conf.insArea(id, nomes[i], 4, QStringLiteral("l%1").arg(i), QStringLiteral("2024-01-01"), 0, 1);
+            s.conf.insRota(int32_t(id), nomes[i], 50 + i, 0, 3, QStringLiteral("l%1").arg(i));
+            s.conf.insPontoReferencia(dadosPontoReferencia(uint32_t(1000 - i), 0, nomes[i], QString(), -23, -46, -23.1,
+                                                            -46.1, QString(), 0, QStringLiteral("l%1").arg(i), 0));
+            s.conf.insAreaAvd(id, nomes[i], QString(), -23, -46, -23.1, -46.1, QStringLiteral("l%1").arg(i),
+                               QStringLiteral("2024-01-01"), false, 1);
+            s.conf.insAreaCircular(dadosAreaCircular(id, nomes[i], QString(), -23, -46, 100,
+                                                      QStringLiteral("l%1").arg(i), QStringLiteral("2024-01-01"), 0, 1));
+        }
+        const auto semCabecalho = [](QList<QStringList> l) {
+            l.removeFirst();
+            return l;
+        };
+        QList<QStringList> pontos;
+        for (const dadosPontoReferencia& p : s.conf.getPontosReferencia(false, false))
+            pontos << QStringList({QString::number(p.getPoreoid()), p.getPorenome(), p.getPorelogin()});
+        QList<QStringList> avd, circulares;
+        for (const dadosAreaAvd& a : s.conf.getAreasAvd())
+            avd << QStringList({QString::number(a.getAreavdoid()), a.getAreavdnome(), a.getAreavdlogin()});
+        for (const dadosAreaCircular& a : s.conf.getAreasCircular())
+            circulares << QStringList({QString::number(a.getId_area()), a.getNome(), a.getLogin()});
+        struct caso {
+            listaCentral lista;
+            QList<QStringList> inteira;
+            std::function<QStringList(const QStringList&)> campos;
+        };
+        const QList<caso> casos = {
+            {listaCentral::areas, semCabecalho(s.conf.getAreas()), [](const QStringList& l) { return l; }},
+            {listaCentral::rotas, semCabecalho(s.conf.getRotas()), [](const QStringList& l) { return l; }},
+            {listaCentral::pontosReferencia, pontos,
+             [](const QStringList& l) { return QStringList({l.value(0), l.value(2), l.value(10)}); }},
+            {listaCentral::areasAvd, avd,
+             [](const QStringList& l) { return QStringList({l.value(0), l.value(1), l.value(7)}); }},
+            {listaCentral::areasCirculares, circulares,
+             [](const QStringList& l) { return QStringList({l.value(0), l.value(1), l.value(6)}); }},
+        };
+        // Without the indexes (before the login's bulk load ends) and with them.
+        for (bool indices : {false, true})
+        for (const caso& c : casos) {
+            if (indices)
+                s.conf.criarIndices();
+            QVERIFY(c.inteira.size() > 5);
+            for (int porFatia : {1, 2, 5, 100}) {
+                leitorListaCentral l(nullptr, &s.conf, c.lista, porFatia);
+                QSignalSpy pronto(&l, &leitorListaCentral::pronto);
+                l.ler();
+                QTRY_COMPARE(pronto.count(), 1);
+                QList<QStringList> lidas;
+                for (const QStringList& linha : l.tomar())
+                    lidas << c.campos(linha);
+                QCOMPARE(lidas, c.inteira);
+            }
+        }
+    }
+
+    // A long list: the window's list is read over several turns of the event loop, the items
+    // shown stay until the whole new list replaces them in one step; a reload under way starts
+    // over and fills the list once; logoff (limpar) drops the read.
+    void listaLongaEmVariosTurnos()
+    {
+        sessaoTeste s;
+        constexpr int kAreas = 20000;
+        s.conf.openSqliteTransaction();
+        for (int i = 1; i <= kAreas; ++i)
+            s.conf.insArea(uint32_t(i), QStringLiteral("Área %1").arg(kAreas - i, 5, 10, QLatin1Char('0')), 4,
+                            QStringLiteral("teste"), QStringLiteral("2024-01-01"), 0, 0);
+        s.conf.commitSqliteTransaction();
+        const auto esperados = [&s] {
+            QStringList r;
+            const QList<QStringList> linhas = s.conf.getAreas();
+            for (int i = 1; i < linhas.size(); ++i)
+                r << linhas[i].value(3) + QStringLiteral(": ") + linhas[i].value(1);
+            return r;
+        };
+        frmCadArea w(nullptr, &s.conf);
+        QSignalSpy carregada(&w, &frmCadArea::carregada);
+        // A timer that ticks whenever the loop turns: the read must let it run between slices.
+        int voltas = 0;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] { ++voltas; });
+        tique.start();
+        QList<int> voltasDasFatias;
+        leitorListaCentral* leitor = w.findChild<leitorListaCentral*>();
+        QVERIFY(leitor);
+        connect(leitor, &leitorListaCentral::avancou, [&] { voltasDasFatias << voltas; });
+        w.carregaAreas();
+        QVERIFY(w.carregando());
+        QCOMPARE(w.lista()->count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(carregada.count(), 1, kEspera);
+        QVERIFY(!w.carregando());
+        QCOMPARE(itens(w.lista()), esperados());
+        QVERIFY2(std::set<int>(voltasDasFatias.begin(), voltasDasFatias.end()).size() >= 3,
+                 qPrintable(QStringLiteral("turns: %1").arg(voltasDasFatias.size())));
+        // Reloaded a few slices into the read, a new area in between: one fill, with it; the
+        // list shown meanwhile stays until replaced.
+        voltasDasFatias.clear();
+        bool recarregou = false;
+        int mostradas = -1;
+        const QMetaObject::Connection aoAvancar = connect(leitor, &leitorListaCentral::avancou, &w, [&] {
+            if (recarregou || voltasDasFatias.size() < 3)
+                return;
+            recarregou = true;
+            s.conf.insArea(kAreas + 1, QStringLiteral("Área nova"), 4, QStringLiteral("teste"),
+                            QStringLiteral("2024-01-01"), 0, 0);
+            w.carregaAreas();
+            mostradas = w.lista()->count();
+        });
+        w.carregaAreas();
+        QTRY_VERIFY(recarregou);
+        QCOMPARE(mostradas, kAreas);
+        disconnect(aoAvancar);
+        QTRY_COMPARE_WITH_TIMEOUT(carregada.count(), 2, kEspera);
+        QCOMPARE(itens(w.lista()), esperados());
+        // Logoff mid-read: nothing comes after it, while another read of the same list ends.
+        w.carregaAreas();
+        QVERIFY(w.carregando());
+        w.limpar();
+        QVERIFY(!w.carregando());
+        leitorListaCentral outro(nullptr, &s.conf, listaCentral::areas);
+        QSignalSpy outroPronto(&outro, &leitorListaCentral::pronto);
+        outro.ler();
+        QTRY_COMPARE_WITH_TIMEOUT(outroPronto.count(), 1, kEspera);
+        QCOMPARE(carregada.count(), 2);
+        QCOMPARE(w.lista()->count(), 0);
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <QWidget>
 #include <ctime>
 #include <QtTest>
@@ -17,6 +19,7 @@
 #include "core/programa.h"
 #include "base/sdebug.h"
 #include "base/stidioma.h"
+#include "base/turnoseguinte.h"
 #include "platform/configuracoes.h"
 #include "platform/fusoprocesso.h"
 
@@ -342,6 +345,33 @@ private slots:
         else
             qunsetenv("TZ");
         tzset();
+    }
+    // Slices of a long job chained to the next turn leave room for the other timers between
+    // them (a clock, a keep-alive, the stall meter): posted calls would run back to back.
+    void fatiasDeixamOsTimersCorrer()
+    {
+        int tiques = 0;
+        QTimer relogio;
+        relogio.setInterval(0);
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+        relogio.start();
+        QTRY_VERIFY(tiques > 0);
+        constexpr int kFatias = 12;
+        QList<int> tiquesAntes;
+        QObject dono;
+        std::function<void()> fatia = [&] {
+            tiquesAntes << tiques;
+            QElapsedTimer ocupado;
+            ocupado.start();
+            while (ocupado.nsecsElapsed() < 2000000) {
+            }
+            if (tiquesAntes.size() < kFatias)
+                noTurnoSeguinte(&dono, fatia);
+        };
+        noTurnoSeguinte(&dono, fatia);
+        QTRY_COMPARE(tiquesAntes.size(), kFatias);
+        for (int i = 1; i < kFatias; ++i)
+            QVERIFY2(tiquesAntes.at(i) > tiquesAntes.at(i - 1), qPrintable(QString::number(i)));
     }
 };
 

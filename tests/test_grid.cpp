@@ -32,6 +32,7 @@
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/iconesvideo.h"
 
 using namespace colunaMonitor;
 
@@ -165,6 +166,51 @@ class TestGrid : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { ambienteTeste::preparar(); }
+
+    // The video column written a slice of vehicles at a time comes out as the whole-fleet read
+    // writes it: each vehicle's newest video (a video id "0" does not count), none without one.
+    void iconesVideoEmFatias()
+    {
+        grade g;
+        const uint32_t n = 60;
+        g.frota(int(n));
+        uint64_t id = 1;
+        for (uint32_t v = 1; v <= n; ++v) {
+            if (v % 5 == 0)
+                continue;
+            ocorrenciaNoBanco(id++, v, QStringLiteral("1"), 5, QStringLiteral("2024-01-15 09:00:00"), QString(),
+                              QString::number(1000 + v), int((v + 2) % 6));
+            ocorrenciaNoBanco(id++, v, QStringLiteral("1"), 5, QStringLiteral("2024-01-15 10:00:00"), QString(),
+                              v % 7 == 0 ? QStringLiteral("0") : QString::number(v), int(v % 6));
+            ocorrenciaNoBanco(id++, v, QStringLiteral("1"), 5, QStringLiteral("2024-01-15 11:00:00"));
+        }
+        const auto celulas = [&] {
+            QStringList r;
+            for (uint32_t v = 1; v <= n; ++v) {
+                const linhaMonitor& l = g.monitor->modelo()->linha(g.linha(v));
+                r << QStringLiteral("%1|%2|%3|%4|%5").arg(v).arg(l.iconeVideo).arg(l.dicaVideo, l.linkVideo)
+                         .arg(l.statusVideo);
+            }
+            return r;
+        };
+        iconesVideo icones(nullptr, &g.conf, g.monitor, 7);
+        icones.aplicar();
+        const QStringList inteiro = celulas();
+        QCOMPARE(inteiro.at(0), QStringLiteral("1|1|Carregando...||1"));
+        QCOMPARE(inteiro.at(3), QStringLiteral("4|2|Visualizar|videoevento://4|4"));
+        QCOMPARE(inteiro.at(4), QStringLiteral("5|0|||0"));
+        QCOMPARE(inteiro.at(6), QStringLiteral("7|0|Vídeo indisponível.||3"));  // the older one
+
+        for (uint32_t v = 1; v <= n; ++v)
+            g.monitor->escreverCelulaVideo(g.linha(v), 9, QStringLiteral("x"), QStringLiteral("y"), 99);
+        const QStringList apagadas = celulas();
+        QSignalSpy fim(&icones, &iconesVideo::concluido);
+        icones.iniciar();
+        QCOMPARE(celulas(), apagadas);  // nothing in the call itself
+        QVERIFY(fim.wait(kEspera));
+        QCOMPARE(celulas(), inteiro);
+        QVERIFY(!icones.aplicando());
+    }
 
     void colunasECabecalhos()
     {
@@ -901,6 +947,70 @@ private slots:
         QVERIFY(g.monitor->ajustandoColunas());
         g.monitor->limpar();
         QVERIFY(!g.monitor->ajustandoColunas());
+    }
+
+    // "Fit rows to contents" over a long grid: measured in turns and set together at the heights
+    // resizeRowsToContents gives; a new vehicle fits its own row only; a logoff drops a fit.
+    void linhasAjustadasEmTurnos()
+    {
+        grade g;
+        g.janela.resize(1200, 600);
+        g.janela.show();
+        g.monitor->resize(g.janela.size());
+        g.monitor->ajustarTamLinhas(true);
+        // The last vehicle's plate takes two lines: a taller row.
+        emit g.conf.disableUpdateGrid();
+        for (int i = 1; i < 150; ++i)
+            g.veiculo(uint32_t(i), QStringLiteral("AAA%1").arg(i, 4, 10, QLatin1Char('0')));
+        g.veiculo(150, QStringLiteral("AAA\n\n\n\n0150"));
+        emit g.conf.enableUpdateGrid();
+        for (int i = 1; i <= 150; ++i) {
+            posicao p;
+            p.veioid = uint32_t(i);
+            p.data = agoraServidor(1);
+            g.conf.insVeiculo_posicao(p.registro());
+        }
+        g.monitor->setLoginFinalizado(true);
+        QVERIFY(g.monitor->ajustandoLinhas());
+        // Which cells a row's height reads depends on the columns' widths: measured again
+        // once the columns are fitted too.
+        QTRY_VERIFY(!g.monitor->ajustandoLinhas() && !g.monitor->ajustandoColunas());
+        g.monitor->setLoginFinalizado(true);
+        QVERIFY(g.monitor->ajustandoLinhas());
+        QTRY_VERIFY(!g.monitor->ajustandoLinhas());
+        auto alturas = [&] {
+            QList<int> a;
+            for (int r = 0; r < g.monitor->model()->rowCount(); ++r)
+                a << g.monitor->rowHeight(r);
+            return a;
+        };
+        auto vista = [&](uint32_t id) {
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(g.monitor->model());
+            return proxy->mapFromSource(g.monitor->modelo()->index(g.linha(id), 0)).row();
+        };
+        const QList<int> emTurnos = alturas();
+        const int alta = emTurnos.at(vista(150));
+        QVERIFY(emTurnos.at(vista(1)) != alta);
+        g.monitor->verticalHeader()->reset();
+        g.monitor->resizeRowsToContents();
+        QCOMPARE(emTurnos, alturas());
+
+        // A new vehicle: its row fitted at once, the others left as they are.
+        g.monitor->verticalHeader()->resizeSection(vista(7), 60);
+        g.veiculo(151, QStringLiteral("AAA\n\n\n\n0151"));
+        QVERIFY(!g.monitor->ajustandoLinhas());
+        QCOMPARE(g.monitor->rowHeight(vista(7)), 60);
+        const int nova = vista(151);
+        const int altura = g.monitor->rowHeight(nova);
+        QCOMPARE(altura, alta);
+        g.monitor->resizeRowsToContents();
+        QCOMPARE(altura, g.monitor->rowHeight(nova));
+
+        // A later fit starts over; a logoff drops it.
+        g.monitor->setLoginFinalizado(true);
+        QVERIFY(g.monitor->ajustandoLinhas());
+        g.monitor->limpar();
+        QVERIFY(!g.monitor->ajustandoLinhas());
     }
 
     void filtroSobreGradeVazia()

@@ -1230,6 +1230,42 @@ private slots:
         QCOMPARE(raiz->text(1), QStringLiteral("Total=0"));
     }
 
+    // A load in steps: its lists sorted one per call at the least budget (each group, then the
+    // root's), taken in one step, its columns sized one per call; the panel then shows what a
+    // whole load shows, column widths included.
+    void cargaEmEtapas()
+    {
+        QList<dadosOcorrencia> l;
+        for (const dadosOcorrencia& o : muitasOcorrencias(1, 9000, 300))
+            if (o.getOcoeveoid() == 3 || o.getOcoeveoid() >= 4)
+                l << o;  // ungrouped macros under the root, alerts in groups
+        for (const int tipo : {int(sFrameEvento::macro), int(sFrameEvento::alerta)}) {
+            sFrameEvento referencia(nullptr, tipo, &s->conf);
+            sFrameEvento p(nullptr, tipo, &s->conf);
+            referencia.inserirOcorrencias(l);
+            p.iniciarCarga();
+            for (const dadosOcorrencia& o : l)
+                p.acrescentar(o);
+            int chamadas = 1;
+            while (!p.ordenarCarga(0))
+                ++chamadas;
+            int grupos = 0;
+            for (int i = 0; i < referencia.raiz()->childCount(); ++i)
+                grupos += referencia.raiz()->child(i)->childCount() > 0;
+            QVERIFY(grupos > 1);
+            QCOMPARE(chamadas, grupos + 1);
+            QCOMPARE(p.raiz()->childCount(), 0);  // nothing shown yet
+            p.aplicarCarga(false);
+            int coluna = 0;
+            while (!p.ajustarColuna(coluna))
+                ++coluna;
+            QCOMPARE(coluna, p.arvore()->columnCount() - 1);
+            QCOMPARE(retrato(&p), retrato(&referencia));
+            for (int c = 0; c < p.arvore()->columnCount(); ++c)
+                QCOMPARE(p.arvore()->columnWidth(c), referencia.arvore()->columnWidth(c));
+        }
+    }
+
     void linhaEVideo()
     {
         sFrameEvento p(nullptr, sFrameEvento::alerta, &s->conf);

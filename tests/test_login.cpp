@@ -18,6 +18,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/descartebase.h"
 
 namespace {
 
@@ -122,6 +123,53 @@ private slots:
 
         // The events connection logged in with the session id.
         QVERIFY(s.sim.conexaoEventos() > 0);
+    }
+
+    // Logoff with a big store and a new login at once, while the old database is still being
+    // closed apart: the new session holds exactly the service's fleet, nothing of the old one.
+    void novoLoginDuranteODescarte()
+    {
+        simConfig cfg;
+        cfg.veiculos = 3000;
+        cfg.ocorrenciasPendentes = 5000;
+        sessaoSim s(cfg);
+        clienteHeadless& c = s.cliente;
+        QVERIFY(c.logar(QStringLiteral("teste"), QStringLiteral("teste"), kEspera));
+        // Rows only the old session has.
+        QVERIFY(baseTeste::executar(QStringLiteral("insert into veiculo (veioid, veiplaca) values (9999999, 'VELHA')")));
+        QVERIFY(baseTeste::executar(QStringLiteral(
+            "insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf) values (99999999, 9999999, 'velha')")));
+        QCOMPARE(c.conf.getVeiculo(9999999).getVeiplaca(), QStringLiteral("VELHA"));
+        const int fechadas = descarteBase::fechadas();
+
+        c.principal->abort();
+        c.eventos->abort();
+        c.conf.finalizarBd();
+        QCOMPARE(c.conf.iniciarBd(), QString());
+        c.conf.setPid(0);  // a new session, as the main window starts one
+        c.conf.setOcorrenciasCarregadas(false);
+        QVERIFY2(c.logar(QStringLiteral("teste"), QStringLiteral("teste"), kEspera),
+                 qPrintable(c.recusa + c.caixas->textos.join('\n')));
+
+        const simFrota& f = s.sim.frota();
+        QCOMPARE(c.conf.getVeiculo(9999999).getVeioid(), 0u);
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), f.veiculos().size());
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo_posicao")), f.posicoes().size());
+        QStringList ocorrencias;
+        for (const simOcorrencia& o : f.ocorrencias())
+            ocorrencias << QString::number(o.id);
+        QCOMPARE(ordenadas(baseTeste::linhas(QStringLiteral("select ocooid from ocorrencia"))), ordenadas(ocorrencias));
+        QVERIFY(c.caixas->textos.isEmpty());
+
+        // And a logoff again, the first drop perhaps still going on.
+        c.principal->abort();
+        c.eventos->abort();
+        c.conf.finalizarBd();
+        QCOMPARE(c.conf.iniciarBd(), QString());
+        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 0);
+        QCOMPARE(c.conf.getVeiculo(f.veiculos().first().id).getVeioid(), 0u);
+        // Both old databases were closed apart, not left open.
+        QTRY_VERIFY_WITH_TIMEOUT(descarteBase::fechadas() >= fechadas + 2 && descarteBase::pendentes() == 0, kEspera);
     }
 
     // With the event loop let in before every array, the chain stores the same rows in the

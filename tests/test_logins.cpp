@@ -387,6 +387,40 @@ private slots:
         QCOMPARE(t.c.caixas->caixas.value(0).texto, QStringLiteral("É necessário digitar um texto para filtrar!"));
     }
 
+    // Reopened with the same login chosen: the lists are emptied, so nothing is sent (it would
+    // take every vehicle and group from that login on the service) until its lists are in again,
+    // and then they are the service's.
+    void reaberturaNaoEnviaListasVazias()
+    {
+        janelaLogins t(kTudo);
+        QVERIFY(t.abrir());
+        const uint32_t logoid = t.logins()->item(0)->data(Qt::UserRole).toUInt();
+        const int vistos = t.admin()->veiculosDoLogin.value(logoid).size();
+        QVERIFY(vistos > 0);
+        t.j.close();
+        t.c.sim.roteiroSilenciar(62);  // the logins' answer held: the window waits on it
+        t.c.sim.limparRecebidos();
+        t.j.show();
+        QCOMPARE(t.logins()->currentRow(), 0);
+        QCOMPARE(t.sim()->count(), 0);
+        for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar"})
+            QVERIFY2(!botao(&t.j, b)->isEnabled(), b);
+        botao(&t.j, "btnAtualizar")->click();
+        QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 257; }));
+        QVERIFY(t.carregado());
+        QVERIFY(pedidos(t.c.sim, 67).isEmpty());
+
+        t.c.sim.roteiroLimpar(62);
+        t.j.show();
+        QTRY_VERIFY_WITH_TIMEOUT(botao(&t.j, "btnAtualizar")->isEnabled(), kEspera);
+        QVERIFY(t.carregado());
+        QCOMPARE(t.sim()->count(), vistos);
+        t.c.sim.limparRecebidos();
+        botao(&t.j, "btnAtualizar")->click();
+        QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 67; }));
+        QCOMPARE(idsDoArray(pedidos(t.c.sim, 67).value(0), 1).size(), vistos);
+    }
+
     // Three groups the login may not see and two it may: the controls stay locked until the
     // fifth vehicle list; a vehicle row moves its whole group; groups hidden by a filter are sent.
     void gruposBloqueiamEMovem()

@@ -24,6 +24,7 @@
 #include "baseteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
+#include "core/criadorindices.h"
 #include "base/stidioma.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -392,6 +393,60 @@ private slots:
         j->loginFinalizado(false);
         QCOMPARE(j->getEstadoLogin(), 0);
         QVERIFY(m_caixas->caixas.isEmpty());
+    }
+
+    // The login's end waits for the store's indexes, made between turns: when the chain ends
+    // none is there and nothing of the end has run. Cancelled then, the end never comes.
+    void fimDoLoginDepoisDosIndices_data()
+    {
+        QTest::addColumn<bool>("cancelar");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("cancelled meanwhile") << true;
+    }
+    void fimDoLoginDepoisDosIndices()
+    {
+        QFETCH(bool, cancelar);
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        const auto indices = [] {
+            return baseTeste::valor(QStringLiteral(
+                "select count(*) from sqlite_master where type = 'index' and name like 'idx_%'")).toInt();
+        };
+        bool fimDaCadeia = false;
+        connect(j->comandosServidor, &comandos::loginFinalizado, this, [&](bool erro) {
+            if (erro)
+                return;
+            fimDaCadeia = true;
+            QVERIFY(j->indices->criando());
+            QCOMPARE(indices(), 0);
+            QCOMPARE(j->getEstadoLogin(), 2);
+            QVERIFY(!log(*j).contains(QStringLiteral("Logado com sucesso")));
+            QVERIFY(!frmMain::acaoHabilitada(j->actJanelaMapa));
+            if (cancelar)
+                j->janProgresso->findChild<QPushButton*>()->click();
+        });
+        if (!cancelar) {
+            QTRY_COMPARE(j->getEstadoLogin(), 1);
+            QVERIFY(fimDaCadeia);
+            QCOMPARE(indices(), m_conf->contarIndices());
+            QCOMPARE(log(*j).count(QStringLiteral("Logado com sucesso")), 1);
+            return;
+        }
+        QTRY_VERIFY(fimDaCadeia);
+        QCOMPARE(j->getEstadoLogin(), 0);
+        // Turns enough for the whole walk go by.
+        int voltas = 0;
+        QTimer vez;
+        vez.setInterval(0);
+        connect(&vez, &QTimer::timeout, this, [&] { ++voltas; });
+        vez.start();
+        QTRY_VERIFY(voltas > 4 * m_conf->contarIndices());
+        QVERIFY(!j->indices->criando());
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(!log(*j).contains(QStringLiteral("Logado com sucesso")));
+        QVERIFY(!frmMain::acaoHabilitada(j->actJanelaMapa));
+        QCOMPARE(j->lblLogin->text(), QStringLiteral("Login:"));
+        QVERIFY(!j->timerKeepAlive->isActive());
     }
 
     // "&Login" during a login asks to cancel it; "&Não" leaves it running.

@@ -135,11 +135,14 @@ class TestMenus : public QObject
         return r;
     }
 
-    // Vehicles loaded and the login finished, as the login chain ends it.
+    // Vehicles loaded and the login finished, as the login chain ends it; the end itself
+    // follows the store's indexes, made over a few turns.
     static void concluirLogin(frmMain& j)
     {
         j.loginVeiculosOk(nullptr);
         j.loginFinalizado(false);
+        if (!QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, kEspera))
+            qWarning("the login's end never came");
     }
 
 private slots:

@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -46,6 +48,7 @@
 #include "net/tcpclient.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/filtrocomandos.h"
+#include "ui/reports/documentospagina.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/janelaparametros.h"
 #include "ui/reports/limitesrelatorio.h"
@@ -1278,6 +1281,72 @@ private slots:
             QCOMPARE(v->getPaginaAtual(), int(textos.size()) - 2);
             QCOMPARE(v->pagina()->toHtml().contains(QStringLiteral("Página")), false);
         }
+    }
+
+    // Long pages are made on a worker and shown in one step: whichever way the reader pages
+    // (and after a zoom), the page shown is the one asked for, laid out as the page browser
+    // laid out its own markup before.
+    void paginasLongasComoAntes()
+    {
+        sessaoTeste s;
+        QStringList paginas;
+        for (int p = 1; p <= 4; ++p) {
+            QString t = QStringLiteral("<html><body><h2>Página %1</h2><table border=\"1\">").arg(p);
+            for (int i = 0; i < 300 + 40 * p; ++i)
+                t += QStringLiteral("<tr><td>ABC%1</td><td>\"10:%2\"</td><td width=\"5%\"></td></tr>\r\n")
+                         .arg(i)
+                         .arg(i % 60);
+            paginas << t + QStringLiteral("</table></body></html>");
+        }
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml(paginas));
+        QVERIFY(v->textoPagina(0).size() > documentosPagina::kCurta);
+        v->resize(800, 600);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QTextBrowser antes;  // the old way: the browser reads the page's markup itself
+        antes.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        antes.resize(v->pagina()->size());
+        antes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&antes));
+        const auto confere = [&](int32_t pagina) {
+            QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), pagina, kEspera);
+            QCOMPARE(v->getPaginaAtual(), pagina);
+            antes.setFont(v->pagina()->font());
+            antes.setHtml(v->textoPagina(pagina));
+            QVERIFY(v->pagina()->toPlainText().contains(QStringLiteral("Página %1").arg(pagina + 1)));
+            QCOMPARE(v->pagina()->toHtml(), antes.toHtml());
+            v->pagina()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // both at one width
+            QCOMPARE(v->pagina()->document()->size(), antes.document()->size());
+        };
+        confere(0);
+        v->actPgProx_triggered();
+        confere(1);
+        v->actPgAnt_triggered();
+        confere(0);
+        v->actPgUlt_triggered();
+        confere(3);
+        v->actZoomMais_triggered();
+        v->actPgIni_triggered();
+        confere(0);
+        v->actPgProx_triggered();
+        confere(1);
+    }
+
+    // Copying a page whose header cells are hidden gives its text; reading the clipboard used to
+    // crash in Qt's HTML export of such a cell.
+    void copiaDePaginaComCelulasOcultas()
+    {
+        sessaoTeste s;
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml(
+                                           {QStringLiteral("<table border=\"1\"><tr><td style=\"border-top-style: hidden; "
+                                                           "border-left-style: hidden;\"></td><td>Placa</td></tr>"
+                                                           "<tr><td>1</td><td>ABC1234</td></tr></table>")}));
+        v->pagina()->selectAll();
+        v->pagina()->copy();
+        const QMimeData* copiado = QApplication::clipboard()->mimeData();
+        QVERIFY(copiado);
+        QVERIFY(copiado->text().contains(QStringLiteral("ABC1234")));
+        QVERIFY(!copiado->hasHtml());
     }
 
     // Only report 53 offers the PDF export; Escape closes and the size is remembered.

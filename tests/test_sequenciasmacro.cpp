@@ -343,6 +343,55 @@ private slots:
         f->reject();
     }
 
+    // Picks faster than the service answers (Coleta, Entrega padrão, Coleta again, the answers
+    // held): the answers to the earlier picks are dropped, the list and the last pick stay,
+    // nothing more is asked, and the last pick's answer lists its plates once.
+    void escolhasAntesDasRespostas()
+    {
+        QVERIFY(m_j->entrar());
+        m_j->sim->roteiroSilenciar(262);
+        auto* f = m_j->janela->findChild<frmCadSequenciaMacroTd50*>();
+        f->show();
+        QTRY_VERIFY(f->isVisible());
+        auto* lista = filho<QListWidget>(f, "lstwSequenciaMacroTd50");
+        auto* veiculos = filho<QListWidget>(f, "lstwVeiculos");
+        const auto pedidos = [&](uint16_t codigo) {
+            QList<uint16_t> tickets;
+            for (const simQuadro& q : m_j->sim->recebidos())
+                if (q.codigo == codigo)
+                    tickets << q.ticket;
+            return tickets;
+        };
+        QTRY_COMPARE(pedidos(262).size(), 1);
+        lista->setCurrentRow(1);
+        lista->setCurrentRow(0);
+        QTRY_COMPARE(pedidos(262).size(), 3);
+        const QList<uint16_t> t = pedidos(262);
+        const QList<uint32_t> ids = m_j->sim->modulo<simJornada>()->sequencias.at(0).veiculos;
+        QStringList placas;
+        for (uint32_t id : ids)
+            placas << m_j->conf->getVeiculo(id).getVeiplaca();
+        placas.sort();
+
+        f->getDetalheSequenciaMacroTd50Ok(t[0], 2, QStringLiteral("antiga"), ids);
+        f->getDetalheSequenciaMacroTd50Ok(t[1], 1, QStringLiteral("outra"), ids);
+        QCOMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão"}));
+        QCOMPARE(lista->currentRow(), 0);
+        QCOMPARE(veiculos->count(), 0);
+        QVERIFY(filho<QTextEdit>(f, "tedtDescricao")->toPlainText().isEmpty());
+
+        f->getDetalheSequenciaMacroTd50Ok(t[2], 2, QStringLiteral("atual"), ids);
+        QCOMPARE(filho<QTextEdit>(f, "tedtDescricao")->toPlainText(), QStringLiteral("atual"));
+        QTRY_COMPARE(veiculos->count(), placas.size());
+        QStringList vistas = itens(veiculos);
+        vistas.sort();
+        QCOMPARE(vistas, placas);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QCOMPARE(pedidos(261).size(), 1);
+        QCOMPARE(veiculos->count(), placas.size());
+        f->reject();
+    }
+
     // An upload through the dialog: the file after the request, then the list again with
     // the new sequence and the success message; a delete takes the item off at once.
     void uploadEExclusao()

@@ -450,6 +450,60 @@ private slots:
         QCOMPARE(base->getErro(), QString());
     }
 
+    // After the indexes a vehicle's ids and its unseen marks read as a plain scan of the table
+    // reads them (case, accents and blanks of the conditions, empty and null view times), also
+    // once some are seen, some no longer and some gone.
+    void leiturasDoVeiculoComIndices()
+    {
+        baseTeste base;
+        const QStringList confs{"B", "a", "A", "", "Ç", "b"};
+        const QVariant vistos[] = {QStringLiteral(""), QVariant(), QStringLiteral("2024-01-15 13:00:00")};
+        for (int i = 1; i <= 90; ++i)
+            ocorrencia(uint64_t(i * 7 % 97), 1 + i % 2, confs.at(i % 6), uint32_t(i % 4),
+                       QStringLiteral("2024-01-15 10:00:00"), vistos[i % 3]);
+        base->criarIndices();
+        auto ids = [](uint32_t veioid) {
+            QList<uint64_t> r;
+            QSqlQuery q(baseTeste::conexao());
+            q.prepare(QStringLiteral("SELECT ocooid FROM ocorrencia NOT INDEXED WHERE ocoveioid = ? "
+                                     "ORDER BY ocoeventoconf, ocooid DESC"));
+            q.addBindValue(veioid);
+            q.exec();
+            while (q.next())
+                r << q.value(0).toULongLong();
+            return r;
+        };
+        auto naoVistas = [](uint32_t veioid) {
+            QList<QStringList> r;
+            QSqlQuery q(baseTeste::conexao());
+            q.prepare(QStringLiteral("SELECT MAX(ocooid), ocoeveoid, ocoeventoconf FROM ocorrencia NOT INDEXED "
+                                     "WHERE ocoveioid = ? AND COALESCE(ocodt_visualizado, '') = '' "
+                                     "GROUP BY ocoeventoconf, ocoeveoid"));
+            q.addBindValue(veioid);
+            q.exec();
+            while (q.next())
+                r << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+            return r;
+        };
+        const char* const mudancas[] = {
+            nullptr,
+            "update ocorrencia set ocodt_visualizado = 'x' where ocooid % 3 = 0",
+            "update ocorrencia set ocodt_visualizado = NULL where ocooid % 5 = 0",
+            "update ocorrencia set ocoeventoconf = 'a', ocoeveoid = 9 where ocooid % 7 = 0",
+            "delete from ocorrencia where ocooid % 4 = 1",
+        };
+        for (const char* sql : mudancas) {
+            if (sql)
+                baseTeste::executar(QLatin1String(sql));
+            for (uint32_t v : {1u, 2u}) {
+                QCOMPARE(base->getIdsOcorrencias(v), ids(v));
+                QCOMPARE(base->getOcorrenciasNaoVisualizadas(v), naoVistas(v));
+            }
+        }
+        QVERIFY(naoVistas(1).size() > 3);
+        QCOMPARE(base->getErro(), QString());
+    }
+
     // After the indexes the summary's counts are kept as occurrences come, change and go:
     // always what a grouped read of the table gives, in the same order (ties included).
     void resumoMantidoIgualAoAgrupado()

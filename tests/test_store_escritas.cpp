@@ -371,6 +371,42 @@ private slots:
         QCOMPARE(b->getErro(), QString());
     }
 
+    // A login's two vehicle lists: the same rows in the same order once the indexes are made,
+    // and no index built on the fly for them then (it was built again on every read).
+    void veiculosDoLoginComIndices()
+    {
+        baseTeste b;
+        for (const char* sql : {
+                 "insert into veiculo_gerenciadora values (1, 'AAA', 'beta'), (2, 'BBB', 'Alfa'), "
+                 "(3, 'CCC', 'alfa'), (4, 'AAB', 'ALFA'), (5, 'ZZZ', 'gama'), (6, 'ABC', ''), (7, 'X', NULL)",
+                 "insert into login_veiculo values (5, 2), (5, 4), (5, 4), (5, 99), (6, 1), (6, 7), (7, 3)"})
+            QVERIFY2(baseTeste::executar(QLatin1String(sql)), sql);
+        const auto ler = [&] {
+            QList<QList<QStringList>> r;
+            for (uint32_t login : {5u, 6u, 7u, 8u})
+                r << b->getLoginVeiculosFora(login) << b->getLoginVeiculosDentro(login);
+            return r;
+        };
+        const QList<QList<QStringList>> semIndices = ler();
+        QCOMPARE(semIndices.at(0), (QList<QStringList>{{"7", "", "X"}, {"6", "", "ABC"}, {"3", "alfa", "CCC"},
+                                                       {"1", "beta", "AAA"}, {"5", "gama", "ZZZ"}}));
+        QCOMPARE(semIndices.at(1), (QList<QStringList>{{"4", "ALFA", "AAB"}, {"4", "ALFA", "AAB"}, {"2", "Alfa", "BBB"}}));
+        b->criarIndices();
+        QCOMPARE(b->getErro(), QString());
+        QCOMPARE(ler(), semIndices);
+
+        for (const char* sql : {
+                 "select veigoid, veigclinome, veigplaca from veiculo_gerenciadora where veigoid not in "
+                 "(select logvveioid from login_veiculo where logvlogoid = 5) order by upper(veigclinome), veigplaca",
+                 "select veigoid, veigclinome, veigplaca from login_veiculo, veiculo_gerenciadora where "
+                 "logvveioid = veigoid and logvlogoid = 5 order by upper(veigclinome), veigplaca"}) {
+            const QString plano = baseTeste::linhas(QStringLiteral("explain query plan ") + QLatin1String(sql))
+                                      .join(QLatin1Char('\n'));
+            QVERIFY2(!plano.contains(QLatin1String("AUTOMATIC")), qPrintable(plano));
+            QVERIFY2(plano.contains(QLatin1String("idx_login_veiculo_logvlogoid")), qPrintable(plano));
+        }
+    }
+
 private:
     static const QList<escritaDupla>& casos()
     {

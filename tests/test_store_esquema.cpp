@@ -170,18 +170,26 @@ const tabelaDocumentada TABELAS[] = {
      "jusoid INTEGER, jusnome TEXT"},
 };
 
-// The indexes built after the login's load: "table: index(column[ COLLATE x]), ...".
+// The indexes built after the login's load: "table: index(column[ COLLATE x]), ...", an
+// expression as it was written.
 const char* const INDICES[] = {
-    "area: idx_area_areoid(areoid)",
+    "area: idx_area_areoid(areoid), idx_area_ordem(ifnull(upper(arenome), ''))",
+    "area_avd: idx_area_avd_ordem(ifnull(upper(areavdnome), ''))",
+    "area_circular: idx_area_circular_ordem(ifnull(upper(nome), ''))",
+    "rota: idx_rota_ordem(ifnull(upper(rotnome), ''))",
+    "login_veiculo: idx_login_veiculo_logvlogoid(logvlogoid, logvveioid)",
     "atuador: idx_atuador_atuoid(atuoid), idx_atuador_atutipo(atutipo), "
     "idx_atuador_atutpequipamento(atutpequipamento)",
     "ocorrencia: idx_ocorrencia_ocooid(ocooid), "
     "idx_ocorrencia_ocoeventoconf(ocoeventoconf COLLATE NOCASE), "
-    "idx_ocorrencia_ocoveioid(ocoveioid), idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
+    "idx_ocorrencia_ocoveioid(ocoveioid, ocoeventoconf, ocooid), "
+    "idx_ocorrencia_nao_vistas(ocoveioid, ocoeventoconf, ocoeveoid, ocooid), "
+    "idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
     "ponto_referencia: idx_pontoref_poreoid(poreoid), "
-    "idx_pontoref_porenome(porenome COLLATE NOCASE)",
+    "idx_pontoref_porenome(porenome COLLATE NOCASE), idx_pontoref_ordem(ifnull(porenome, ''))",
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",
     "veiculo: idx_veiculo_veioid(veioid), idx_veiculo_clioid(veiclioid)",
+    "veiculo_gerenciadora: idx_veiculo_gerenciadora_veigoid(veigoid)",
 };
 
 // A table's columns as PRAGMA table_info and the stored statement give them.
@@ -224,6 +232,14 @@ QString indicesReais(const QString& tabela)
         while (info.next()) {
             if (info.value(5).toInt() != 1)  // key columns only
                 continue;
+            if (info.value(1).toInt() == -2) {  // an expression: its text in the statement
+                const QString sql = baseTeste::valor(
+                    QStringLiteral("select sql from sqlite_master where type = 'index' and name = '%1'").arg(nome))
+                                        .toString();
+                const int abre = sql.indexOf(QLatin1Char('('));
+                colunas << sql.mid(abre + 1, sql.lastIndexOf(QLatin1Char(')')) - abre - 1);
+                continue;
+            }
             const QString coll = info.value(4).toString();
             colunas << info.value(2).toString()
                            + (coll == QLatin1String("BINARY") ? QString()
@@ -295,9 +311,14 @@ private slots:
         for (const char* linha : INDICES) {
             const QString l = QString::fromLatin1(linha);
             const int dois = l.indexOf(QLatin1Char(':'));
-            QStringList indices = l.mid(dois + 2).split(QStringLiteral("), "));
-            for (int i = 0; i < indices.size() - 1; ++i)
-                indices[i] += QLatin1Char(')');
+            // Split between indexes only: an expression holds "), " of its own.
+            QStringList indices = l.mid(dois + 2).split(QStringLiteral("), idx_"));
+            for (int i = 0; i < indices.size(); ++i) {
+                if (i < indices.size() - 1)
+                    indices[i] += QLatin1Char(')');
+                if (i > 0)
+                    indices[i].prepend(QStringLiteral("idx_"));
+            }
             indices.sort();
             esperados << l.left(dois) + QStringLiteral(": ") + indices.join(QStringLiteral(", "));
         }

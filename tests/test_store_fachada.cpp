@@ -3,11 +3,13 @@
 #include <QTimeZone>
 #include <QTranslator>
 #include <QtTest>
+#include <sqlite3.h>
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "baseteste.h"
 #include "core/cliconf.h"
+#include "core/criadorindices.h"
 #include "core/fusohorario.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -15,6 +17,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/descartebase.h"
 
 using namespace registrosTeste;
 
@@ -29,6 +32,19 @@ bool prepararCommitQueFalha()
            && baseTeste::executar(QStringLiteral("create table pai (id integer primary key)"))
            && baseTeste::executar(QStringLiteral(
                "create table filho (pai integer references pai(id) deferrable initially deferred)"));
+}
+
+
+int indicesFeitos()
+{
+    return baseTeste::valor(QStringLiteral(
+        "select count(*) from sqlite_master where type = 'index' and name like 'idx_%'")).toInt();
+}
+
+bool resumoMantido()
+{
+    return baseTeste::valor(QStringLiteral(
+        "select count(*) from sqlite_temp_master where type = 'trigger'")).toInt() > 0;
 }
 
 }  // namespace
@@ -167,6 +183,44 @@ private slots:
         QCOMPARE(s.caixas->caixas.size(), 0);
     }
 
+    // A finished store is closed on a worker, also when the hub itself goes (the program
+    // ending) before the close is over: every page is freed, Qt sees no connection in use.
+    void baseFechadaAParte()
+    {
+        descarteBase::esperar();
+        const sqlite3_int64 antes = sqlite3_memory_used();
+        const int fechadas = descarteBase::fechadas();
+        static QStringList avisos;
+        avisos.clear();
+        static QtMessageHandler anterior = nullptr;
+        anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& ctx, const QString& texto) {
+            if (tipo != QtDebugMsg && tipo != QtInfoMsg)
+                avisos << texto;
+            anterior(tipo, ctx, texto);
+        });
+        // About 20 MB of rows.
+        const QString encher = QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i + 1 from n limit 50000) "
+            "insert into ocorrencia (ocooid, ocoveioid, ocoevento) select i, i % 2000, hex(randomblob(200)) from n");
+        {
+            sessao s;
+            QVERIFY(baseTeste::executar(encher));
+            QVERIFY(sqlite3_memory_used() > antes + 10 * 1024 * 1024);
+            s.conf.finalizarBd();
+            QCOMPARE(s.conf.iniciarBd(), QString());
+            QCOMPARE(baseTeste::contar(QStringLiteral("ocorrencia")), 0);  // a fresh store at once
+            QVERIFY(baseTeste::executar(encher));
+            QCOMPARE(baseTeste::contar(QStringLiteral("ocorrencia")), 50000);
+        }  // the hub goes with its second store full
+        descarteBase::esperar();
+        qInstallMessageHandler(anterior);
+        QCOMPARE(descarteBase::pendentes(), 0);
+        QCOMPARE(descarteBase::fechadas(), fechadas + 2);
+        QVERIFY2(sqlite3_memory_used() < antes + 1024 * 1024,
+                 qPrintable(QString::number(sqlite3_memory_used() - antes)));
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join('\n')));
+    }
+
     void sinaisDasPosicoes()
     {
         sessao s;
@@ -254,6 +308,86 @@ private slots:
         QVERIFY(s.conf.criarIndices());
         QVERIFY(!s.conf.criarIndices());
         QCOMPARE(s.titulos(), QStringList{"Erro"});
+    }
+
+    // The walk makes one statement per turn when each one uses up the turn: a timer ticking
+    // in between sees them come one by one, the summary's triggers only after the last.
+    void indicesEntreTurnos()
+    {
+        sessao s;
+        criadorIndices criador(nullptr, &s.conf, 0);
+        QSignalSpy fim(&criador, &criadorIndices::concluido);
+        QList<int> vistos;
+        QTimer vez;
+        vez.setInterval(0);
+        QObject::connect(&vez, &QTimer::timeout, [&] { vistos << indicesFeitos(); });
+        vez.start();
+        criador.iniciar();
+        QCOMPARE(indicesFeitos(), 0);  // nothing in the call itself
+        QVERIFY(fim.wait(kEspera));
+        QCOMPARE(fim.size(), 1);
+        QCOMPARE(fim.first().first().toBool(), true);
+        QCOMPARE(indicesFeitos(), s.conf.contarIndices());
+        QVERIFY(resumoMantido());
+        for (int n = 1; n < s.conf.contarIndices(); ++n)
+            QVERIFY2(vistos.contains(n), qPrintable(QStringLiteral("%1 never seen").arg(n)));
+        QVERIFY(!criador.criando());
+        QCOMPARE(s.caixas->caixas.size(), 0);
+    }
+
+    // Statements that fail (the indexes are there already) end the walk with one box.
+    void indicesEntreTurnosComFalha()
+    {
+        sessao s;
+        QVERIFY(s.conf.criarIndices());
+        criadorIndices criador(nullptr, &s.conf, 0);
+        QSignalSpy fim(&criador, &criadorIndices::concluido);
+        criador.iniciar();
+        QVERIFY(fim.wait(kEspera));
+        QCOMPARE(fim.first().first().toBool(), false);
+        QCOMPARE(s.titulos(), QStringList{"Erro"});
+        QVERIFY(s.caixas->caixas.first().texto.startsWith(
+            QStringLiteral("Erro ao criar indices na base local.\nDetalhes: ")));
+    }
+
+    // Stopped, or its store replaced, after its first turn: nothing more is made, nothing fires.
+    void indicesInterrompidos_data()
+    {
+        QTest::addColumn<bool>("novaBase");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("store replaced") << true;
+    }
+    void indicesInterrompidos()
+    {
+        QFETCH(bool, novaBase);
+        sessao s;
+        criadorIndices criador(nullptr, &s.conf, 0);
+        QSignalSpy fim(&criador, &criadorIndices::concluido);
+        int feitos = -1;
+        int voltas = 0;
+        QTimer vez;
+        vez.setInterval(0);
+        QObject::connect(&vez, &QTimer::timeout, [&] {
+            ++voltas;
+            if (feitos >= 0 || indicesFeitos() == 0)
+                return;
+            if (novaBase)
+                QVERIFY(s.conf.iniciarBd().isEmpty());
+            else
+                criador.parar();
+            feitos = indicesFeitos();
+            voltas = 0;
+        });
+        vez.start();
+        criador.iniciar();
+        // Turns enough for the whole walk go by after the interruption.
+        QTRY_VERIFY_WITH_TIMEOUT(feitos >= 0 && voltas > 2 * s.conf.contarIndices(), kEspera);
+        QVERIFY(novaBase ? feitos == 0 : feitos < s.conf.contarIndices());
+        QCOMPARE(fim.size(), 0);
+        QVERIFY(!criador.criando());
+        QCOMPARE(indicesFeitos(), novaBase ? 0 : feitos);
+        QVERIFY(!resumoMantido());
+        QCOMPARE(s.caixas->caixas.size(), 0);
     }
 
     void fusoDoUsuario()

@@ -994,6 +994,110 @@ private slots:
         j.findChild<QPushButton*>(QStringLiteral("btnLimparFiltroVeiculoGrupo"))->click();
         QCOMPARE(textos(dentro).size(), 4);
     }
+
+    // A whole fleet outside the group comes in several arrays, read with the event loop let in
+    // between; the list then holds every row in the answer's order (not sorted) and goes in
+    // before the group's own vehicles switch the window on.
+    void grupoListaLongaEmPartes()
+    {
+        conexaoSim c;
+        constexpr int kLinhas = 6000;  // some arrays, and past what a list makes on the spot
+        QList<QByteArray> linhas;
+        QStringList esperadas;
+        for (int i = kLinhas; i > 0; --i) {
+            const QString placa = QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0'));
+            linhas << construtorLinha(uint32_t(i), placa);
+            esperadas << placa;
+        }
+        const QByteArray resposta = simcodec::respostaArrays(linhas);
+        QVERIFY(uint8_t(resposta.at(0)) >= 3);
+        c.sim.roteiroResponder(389, [&](const simQuadro&) { return resposta; });
+        c.sim.roteiroResponder(391, [&](const simQuadro&) { return simcodec::respostaArrays({construtorLinha(9, "QQQ9999")}); });
+        c.cliente.principal->setFatiaLeitura(0);
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~0ull);
+        int turnosNaLeitura = 0;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] { turnosNaLeitura += c.cliente.principal->ocupado(); });
+        tique.start();
+        j.show();
+        auto* fora = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
+        auto* dentro = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        QTRY_VERIFY_WITH_TIMEOUT(dentro->count() == 1 && fora->isEnabled(), kEspera);
+        tique.stop();
+        QVERIFY2(turnosNaLeitura >= 2, qPrintable(QString::number(turnosNaLeitura)));
+        QCOMPARE(textos(fora), esperadas);
+        QCOMPARE(fora->item(0)->data(Qt::UserRole).toUInt(), uint32_t(kLinhas));
+        QCOMPARE(j.findChild<QGroupBox*>(QStringLiteral("grpBoxFiltroVeicDisp"))->title(),
+                 QStringLiteral("Veículos disponíveis: %1").arg(kLinhas));
+        QVERIFY(j.findChild<QPushButton*>(QStringLiteral("btnAddVeiculoGrupo"))->isEnabled());
+        QVERIFY(c.caixas->caixas.isEmpty());
+    }
+
+    // A long list made for a group the window left meanwhile (the logoff's clearing) never
+    // shows and holds back nothing; the answers of the next group go in in their order, the
+    // group's own vehicles only after the long list before them.
+    void grupoListaDeixadaNaoAparece()
+    {
+        sessaoTeste s;
+        frmCadGrupoVeiculos j(nullptr, &s.conf);
+        auto* fora = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
+        auto* dentro = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        const auto lista = [](const char* prefixo, int n) {
+            QList<QStringList> l;
+            for (int i = 1; i <= n; ++i)
+                l << QStringList{QString::number(i), QStringLiteral("%1%2").arg(QLatin1String(prefixo)).arg(i),
+                                 QStringLiteral("M")};
+            return l;
+        };
+        j.carregarVeiculosGruposVeiculosOk(s.conf.novoComando(389, 1u, &j), lista("VELHO", 6000));
+        j.limpar();
+        j.carregarVeiculosGruposVeiculosSelecionadosOk(s.conf.novoComando(391, 2u, &j), lista("DEN", 1));
+        QCOMPARE(textos(dentro), QStringList{"DEN1"});
+        QCOMPARE(fora->count(), 0);
+
+        j.carregarVeiculosGruposVeiculosOk(s.conf.novoComando(389, 2u, &j), lista("NOVO", 6000));
+        j.carregarVeiculosGruposVeiculosSelecionadosOk(s.conf.novoComando(391, 2u, &j), lista("OUTRO", 2));
+        QCOMPARE(textos(dentro), QStringList{"DEN1"});  // waits for the long list
+        QTRY_COMPARE_WITH_TIMEOUT(textos(dentro), (QStringList{"OUTRO1", "OUTRO2"}), kEspera);
+        QCOMPARE(fora->count(), 6000);
+        QCOMPARE(fora->item(0)->text(), QStringLiteral("NOVO1 - M"));
+        QCOMPARE(fora->item(5999)->text(), QStringLiteral("NOVO6000 - M"));
+    }
+
+    // The session ends while the long answer is read: nothing of it is shown, no box either.
+    void grupoSessaoEncerradaNoMeioDaResposta()
+    {
+        conexaoSim c;
+        QList<QByteArray> linhas;
+        for (int i = 1; i <= 6000; ++i)
+            linhas << construtorLinha(uint32_t(i), QStringLiteral("P%1").arg(i));
+        const QByteArray resposta = simcodec::respostaArrays(linhas);
+        c.sim.roteiroResponder(389, [&](const simQuadro&) { return resposta; });
+        c.cliente.principal->setFatiaLeitura(0);
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        QSignalSpy lista(c.cliente.cmds, &comandos::carregarVeiculosGruposVeiculosOk);
+        bool encerrada = false;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            if (!encerrada && c.cliente.principal->ocupado()) {
+                encerrada = true;
+                c.cliente.principal->abort();
+            }
+        });
+        tique.start();
+        c.cliente.principal->carregarVeiculosGruposVeiculos(&j, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(encerrada && !c.cliente.principal->ocupado(), kEspera);
+        tique.stop();
+        QCoreApplication::processEvents();
+        QCOMPARE(lista.size(), 0);
+        QCOMPARE(j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"))->count(), 0);
+        QVERIFY(c.caixas->caixas.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestVeiculos)

@@ -43,6 +43,7 @@ class dadosLayoutTd50;
 class dadosLayoutTd50Menu;
 class stIdioma;
 class dadosVeiculo;
+enum class listaCentral;
 class dadosVeiculo_posicao;
 class dadosOcorrencia;
 class dadosAreaAvd;
@@ -293,6 +294,13 @@ public:
     void apagarTabela(const QString& tabela);  // only forwards; empties the matching cache
     void limparTabela(const QString& tabela);  // only forwards
     bool criarIndices();                       // true when nothing failed
+    // The same indexes one statement per call, so the caller can spread them over turns. The
+    // token is the store they are made on: a store replaced meanwhile is left alone. The first
+    // failure is shown once, by concluirIndices, which also readies the occurrence summary.
+    int contarIndices() const;
+    QPointer<QObject> iniciarIndices();
+    bool criarIndice(const QPointer<QObject>& loja, int i);  // false once the store is replaced
+    bool concluirIndices(const QPointer<QObject>& loja);     // true when nothing failed
     QString getNomeMotoristaBylogin(uint32_t motologin, uint32_t veioid);
     void insCliente(uint32_t clioid, const QString& clinome, const QString& clitelefone,
                     const QString& cliendereco);
@@ -533,11 +541,15 @@ public:
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(uint32_t veioid);  // only forwards
     // The same for every vehicle at once: vehicle id -> video id and status.
     QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();
+    // Only the vehicles primeiro..ultimo, so a large fleet can be read in slices.
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco(uint32_t primeiro, uint32_t ultimo);
     // Set reads for whole-fleet documents: every stored position, and the number of stored
     // occurrences of each vehicle that has any.
     QHash<uint32_t, dadosVeiculo_posicao> getVeiculos_posicao();
     QHash<uint32_t, int> getContagemOcorrencias();
     QList<dadosVeiculo> getVeiculosDepois(uint32_t depoisDe, int n);
+    // A slice of one of the central's lists (dados::getListaDepois), for leitorListaCentral.
+    QList<QStringList> getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n);
     // The globe viewer's rows of a slice of the fleet, by id (dados::getLinhasKml).
     QVector<linhaKml> getLinhasKml(uint32_t depoisDe, int n);
     QString getUltimoVideoEventoRisco(uint32_t veioid);                      // only forwards

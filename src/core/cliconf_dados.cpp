@@ -25,6 +25,7 @@
 #include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/descartebase.h"
 #include "store/linhakml.h"
 
 namespace {
@@ -87,7 +88,10 @@ void cliConf::finalizarBd()
     m_dados = nullptr;
     SLOG(LOG_TESTE, " %s%s\n", "removendo base", SL1(conexao));
     QSqlDatabase::removeDatabase(conexao);
-    // What the caches hold belongs to the login that is over.
+    // What the caches hold belongs to the login that is over; a fleet's worth of records
+    // takes a while to free.
+    descarteBase::liberar(std::move(m_cacheClientes));
+    descarteBase::liberar(std::move(m_cacheVeiculos));
     m_cacheClientes.clear();
     m_cacheVeiculos.clear();
     esquecerNomes();
@@ -138,6 +142,26 @@ bool cliConf::criarIndices()
     if (!m_dados)
         return false;
     m_dados->criarIndices();
+    return mostrarErroBd(ERRO);
+}
+
+int cliConf::contarIndices() const { return dados::contarIndices(); }
+
+QPointer<QObject> cliConf::iniciarIndices() { return m_dados; }
+
+bool cliConf::criarIndice(const QPointer<QObject>& loja, int i)
+{
+    if (!loja || loja != m_dados)
+        return false;
+    m_dados->criarIndice(i);
+    return true;
+}
+
+bool cliConf::concluirIndices(const QPointer<QObject>& loja)
+{
+    if (!loja || loja != m_dados)
+        return false;
+    m_dados->concluirIndices();
     return mostrarErroBd(ERRO);
 }
 
@@ -633,11 +657,23 @@ QList<QStringList> cliConf::getOcorrenciasNaoVisualizadas(uint64_t veioid) { ret
 QList<uint32_t> cliConf::getOcorrenciasResumoFiltro(const QString& ocoeventoconf) { return bd(ERRO, &dados::getOcorrenciasResumoFiltro, ocoeventoconf); }
 bool cliConf::emPanico(uint32_t veioid) { return bd(ERRO, &dados::emPanico, veioid); }
 QPair<QString, int32_t> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRiscoInfo, static_cast<int32_t>(veioid)); }
-QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco() { return bd(ERRO, &dados::getUltimosVideosEventoRisco); }
+QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco()
+{
+    using ler = QHash<uint32_t, QPair<QString, int32_t>> (dados::*)();
+    return bd(ERRO, static_cast<ler>(&dados::getUltimosVideosEventoRisco));
+}
+
+QHash<uint32_t, QPair<QString, int32_t>> cliConf::getUltimosVideosEventoRisco(uint32_t primeiro,
+                                                                              uint32_t ultimo)
+{
+    using ler = QHash<uint32_t, QPair<QString, int32_t>> (dados::*)(uint32_t, uint32_t);
+    return bd(ERRO, static_cast<ler>(&dados::getUltimosVideosEventoRisco), primeiro, ultimo);
+}
 QHash<uint32_t, dadosVeiculo_posicao> cliConf::getVeiculos_posicao() { return bd(ERRO, &dados::getVeiculos_posicao); }
 QHash<uint32_t, int> cliConf::getContagemOcorrencias() { return bd(ERRO, &dados::getContagemOcorrencias); }
 QList<dadosVeiculo> cliConf::getVeiculosDepois(uint32_t depoisDe, int n) { return bd(ERRO, &dados::getVeiculosDepois, depoisDe, n); }
 QVector<linhaKml> cliConf::getLinhasKml(uint32_t depoisDe, int n) { return bd(ERRO, &dados::getLinhasKml, depoisDe, n); }
+QList<QStringList> cliConf::getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n) { return bd(ERRO, &dados::getListaDepois, lista, chave, linha, n); }
 QString cliConf::getUltimoVideoEventoRisco(uint32_t veioid) { return bd(SO_REPASSA, &dados::getUltimoVideoEventoRisco, static_cast<int32_t>(veioid)); }
 bool cliConf::isMTC() { SLOG(LOG_TESTE, " %s\n", "isMTC()"); return bd(SO_REPASSA, &dados::isMTC); }
 bool cliConf::isMTC600() { SLOG(LOG_TESTE, " %s\n", "isMTC600()"); return bd(SO_REPASSA, &dados::isMTC600); }

@@ -1,12 +1,16 @@
 #include "core/leitorfrota.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <QThreadPool>
+#include <memory>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
 #include <utility>
 #include <vector>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 
 namespace {
@@ -57,7 +61,7 @@ void leitorFrota::lerFatias()
     if (resta)
         proxima->start();
     else  // the sort, then what the window makes of it, each in a turn of its own
-        QTimer::singleShot(0, this, [this, esta = leitura] {
+        noTurnoSeguinte(this, [this, esta = leitura] {
             if (esta == leitura)
                 terminar(false);
         });
@@ -76,7 +80,9 @@ bool leitorFrota::lerFatia()
     return resta;
 }
 
-QVector<dadosVeiculo> leitorFrota::tomarLidos()
+namespace {
+
+QVector<dadosVeiculo> juntar(QList<QList<dadosVeiculo>>& fatias)
 {
     int n = 0;
     for (const QList<dadosVeiculo>& f : qAsConst(fatias))
@@ -91,35 +97,60 @@ QVector<dadosVeiculo> leitorFrota::tomarLidos()
 }
 
 // The store's order of veiplaca (its bytes), ties by id.
+QVector<dadosVeiculo> porPlacas(QVector<dadosVeiculo> lidos)
+{
+    std::vector<QByteArray> placas;
+    placas.reserve(size_t(lidos.size()));
+    for (const dadosVeiculo& v : qAsConst(lidos))
+        placas.push_back(v.getVeiplaca().toUtf8());
+    std::vector<int> ordem(placas.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return placas[size_t(a)] < placas[size_t(b)]; });
+    QVector<dadosVeiculo> ordenados;
+    ordenados.reserve(lidos.size());
+    for (int i : ordem)
+        ordenados.append(std::move(lidos[i]));
+    return ordenados;
+}
+
+}  // namespace
+
+QVector<dadosVeiculo> leitorFrota::tomarLidos() { return juntar(fatias); }
+
 void leitorFrota::terminar(bool jaAgora)
 {
-    prontos = tomarLidos();
-    if (porPlaca) {
-        std::vector<QByteArray> placas;
-        placas.reserve(size_t(prontos.size()));
-        for (const dadosVeiculo& v : qAsConst(prontos))
-            placas.push_back(v.getVeiplaca().toUtf8());
-        std::vector<int> ordem(placas.size());
-        std::iota(ordem.begin(), ordem.end(), 0);
-        std::stable_sort(ordem.begin(), ordem.end(),
-                         [&](int a, int b) { return placas[size_t(a)] < placas[size_t(b)]; });
-        QVector<dadosVeiculo> ordenados;
-        ordenados.reserve(prontos.size());
-        for (int i : ordem)
-            ordenados.append(std::move(prontos[i]));
-        prontos = std::move(ordenados);
-    }
     if (jaAgora || !porPlaca) {
+        prontos = porPlaca ? porPlacas(juntar(fatias)) : juntar(fatias);
         m_lendo = false;
         emit pronto();
         return;
     }
-    QTimer::singleShot(0, this, [this, esta = leitura] {
+    // A whole fleet gathered and sorted is tens of ms: done on a worker that holds the only
+    // copy of the records, the result taken back here unless a newer read began meanwhile.
+    auto lidas = std::make_shared<QList<QList<dadosVeiculo>>>(std::exchange(fatias, {}));
+    auto feitos = std::make_shared<QVector<dadosVeiculo>>();
+    QThread* trabalhador = QThread::create([lidas, feitos] { *feitos = porPlacas(juntar(*lidas)); });
+    connect(trabalhador, &QThread::finished, this, [this, esta = leitura, feitos] {
         if (esta != leitura)
             return;
+        prontos = std::move(*feitos);
         m_lendo = false;
         emit pronto();
     });
+    connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);
+    trabalhador->start();
+}
+
+void leitorFrota::descartar(QVector<dadosVeiculo>&& frota)
+{
+    if (frota.size() < 1000) {
+        frota = {};
+        return;
+    }
+    // Their texts and the array count references atomically: the last one may go there.
+    auto resto = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
+    frota = {};
+    QThreadPool::globalInstance()->start([resto]() mutable { resto.reset(); });
 }
 
 QVector<dadosVeiculo> leitorFrota::tomar()

@@ -26,6 +26,9 @@ public:
     QVector<dadosVeiculo> tomar();
     // While reading: what has come since the last call, by id; taken from the read.
     QVector<dadosVeiculo> tomarLidos();
+    // A taken fleet freed on a worker: a whole one's thousands of texts cost the event loop
+    // several ms to free.
+    static void descartar(QVector<dadosVeiculo>&& frota);
 
 signals:
     // After the slices of a turn (and of the first one, inside ler()), before pronto().
@@ -35,7 +38,7 @@ signals:
 private:
     void lerFatias();
     bool lerFatia();  // false once the store has no more
-    void terminar(bool jaAgora = true);  // jaAgora false: pronto() in the next turn
+    void terminar(bool jaAgora = true);  // jaAgora false: by plate, sorted on a worker
 
     cliConf* conf;
     const int porFatia;

@@ -5,6 +5,7 @@
 
 #include "base/sdebug.h"
 #include "store/dados_interno.h"
+#include "store/descartebase.h"
 
 dados::dados(conversorHorario paraUsuario, QObject* parent)
     : QObject(parent), m_nomeConexao(QStringLiteral(":memory:")), m_paraUsuario(std::move(paraUsuario))
@@ -40,6 +41,8 @@ dados::~dados()
     SLOG(LOG_BD, " %s\n", "> Destruindo objeto");
     // The kept statements go first: the session hub removes the connection right after.
     m_preparadas.clear();
+    // Freeing a fleet's pages takes longer than a turn of the event loop.
+    descarteBase::descartar(m_db);
 }
 
 QString dados::getErro()

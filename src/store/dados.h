@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -39,6 +40,7 @@ class dadosMacroTd50;
 class dadosLayoutTd50;
 class dadosLayoutTd50Menu;
 class dadosVeiculo;
+enum class listaCentral;
 class dadosVeiculo_posicao;
 class stIdioma;
 struct linhaKml;
@@ -63,6 +65,11 @@ public:
     bool commitSqliteTransaction();  // false when it failed
     void rollbackSqliteTransaction();
     void criarIndices();
+    // The same, one statement per call (0 .. contarIndices() - 1); the first failure waits
+    // for concluirIndices, which reports it once and readies the occurrence summary.
+    static int contarIndices();
+    void criarIndice(int i);
+    void concluirIndices();
     void apagarTabela(const QString& tabela);  // every row of one schema table
     QString getNomeMotoristaBylogin(int motologin, int veioid);
     // The schema's spelling of a table name (case ignored); empty when no such table.
@@ -229,6 +236,10 @@ public:
     // what its placemarks show, with the last position, customer name and occurrence count
     // joined in the same statement.
     QList<dadosVeiculo> getVeiculosDepois(uint32_t depoisDe, int n);
+    // Up to n rows of a central list after the row of key (chave, linha) in the whole read's
+    // order: its sort text, then the row id. Each row is the whole read's columns as texts, then
+    // the key's two parts; the walk starts at ("", the least row id).
+    QList<QStringList> getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n);
     QVector<linhaKml> getLinhasKml(uint32_t depoisDe, int n);
     QList<dadosVeiculo> getVeiculosTd50();     // terminal models 1, 8, 13, 22
     QList<dadosVeiculo> getVeiculosTavmdt();   // terminal models 15, 18
@@ -280,6 +291,8 @@ public:
     bool emPanico(uint32_t veioid);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(int32_t veioid);
     QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();  // by vehicle
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco(uint32_t primeiro,
+                                                                          uint32_t ultimo);
     QHash<uint32_t, int> getContagemOcorrencias();  // vehicles with none are left out
     QString getUltimoVideoEventoRisco(int32_t veioid);
 
@@ -434,4 +447,5 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_preparadas;
     int m_transacoes = 0;  // open transactions, the outermost included
     bool m_resumoMantido = false;  // the occurrence summary's counts are kept by triggers
+    QSqlError m_erroIndices;  // the first failed index statement since the last report
 };

@@ -208,11 +208,16 @@ void dados::insVeiculos_posicao(const QList<dadosVeiculo_posicao>& veipl)
 
 void dados::insTimezonesSuportados()
 {
-    QVariantList nomes;
-    const auto ids = QTimeZone::availableTimeZoneIds();
-    nomes.reserve(ids.size());
-    for (const QByteArray& id : ids)
-        nomes << QString::fromUtf8(id);
+    // The system's zones stay the same while the program runs; every new store gets them.
+    static const QVariantList nomes = [] {
+        QVariantList l;
+        const auto ids = QTimeZone::availableTimeZoneIds();
+        l.reserve(ids.size());
+        for (const QByteArray& id : ids)
+            l << QString::fromUtf8(id);
+        return l;
+    }();
+    openSqliteTransaction();  // one commit, not one per zone
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("INSERT INTO timezone(tznome) VALUES (:tz)"));
     q.addBindValue(nomes);
@@ -220,6 +225,8 @@ void dados::insTimezonesSuportados()
         SLOG(LOG_BD, " %s %s\n", "insTimezonesSuportados", SL1(q.lastError().text()));
         m_erro += tr("Erro ao popular tabela timezone");
     }
+    q.finish();
+    commitSqliteTransaction();  // what went in stays, as row by row
 }
 
 void dados::insIdioma(uint16_t idioid, const QString& idilocale, const QString& idinome)

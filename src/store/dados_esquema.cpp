@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTimeZone>
+#include <QVector>
+#include <iterator>
 
 #include "base/sdebug.h"
 #include "store/dados.h"
@@ -179,18 +181,30 @@ const tabelaEsquema TABELAS[] = {
 // Built only after the login's bulk load, so the inserts run without index upkeep.
 const char* const INDICES[] = {
     "CREATE INDEX idx_area_areoid ON area(areoid);",
+    "CREATE INDEX idx_login_veiculo_logvlogoid ON login_veiculo(logvlogoid, logvveioid);",
     "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
     "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
     "CREATE INDEX idx_ocorrencia_ocooid ON ocorrencia(ocooid);",
     "CREATE INDEX idx_ocorrencia_ocoeventoconf ON ocorrencia(ocoeventoconf COLLATE NOCASE);",
-    "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid);",
+    // A vehicle's occurrences in the order its window lists them, and its unseen ones by
+    // condition and event: both read from the index alone, without a sort.
+    "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid, ocoeventoconf, ocooid DESC);",
+    "CREATE INDEX idx_ocorrencia_nao_vistas ON ocorrencia(ocoveioid, ocoeventoconf, ocoeveoid, ocooid) "
+    "WHERE COALESCE(ocodt_visualizado, '') = '';",
     "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
     "CREATE INDEX idx_pontoref_poreoid ON ponto_referencia(poreoid);",
     "CREATE INDEX idx_pontoref_porenome ON ponto_referencia(porenome COLLATE NOCASE);",
     "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
     "CREATE INDEX idx_veiculo_veioid ON veiculo(veioid);",
     "CREATE INDEX idx_veiculo_clioid ON veiculo(veiclioid);",
+    // The central lists' order (dados_fatias.cpp): each slice starts at its key, not a scan.
+    "CREATE INDEX idx_area_ordem ON area(ifnull(upper(arenome), ''));",
+    "CREATE INDEX idx_pontoref_ordem ON ponto_referencia(ifnull(porenome, ''));",
+    "CREATE INDEX idx_rota_ordem ON rota(ifnull(upper(rotnome), ''));",
+    "CREATE INDEX idx_area_avd_ordem ON area_avd(ifnull(upper(areavdnome), ''));",
+    "CREATE INDEX idx_area_circular_ordem ON area_circular(ifnull(upper(nome), ''));",
+    "CREATE INDEX idx_veiculo_gerenciadora_veigoid ON veiculo_gerenciadora(veigoid);",
 };
 
 }  // namespace
@@ -207,14 +221,23 @@ QString dados::nomeTabela(const QString& nome)
 void dados::criarTabelas()
 {
     SLOG(LOG_BD, " %s\n", "criarTabelas()");
+    QVector<QSqlError> erros;
+    erros.reserve(int(std::size(TABELAS)));
     for (const auto& t : TABELAS) {
         QSqlQuery q(m_db);
         q.exec(QLatin1String(t.criacao));
-        // Only the table's presence counts, as with a table left over by an older schema.
-        if (!m_db.tables(QSql::AllTables).contains(QLatin1String(t.nome))) {
-            SLOG(LOG_BD, " %s %s\n", t.nome, SL1(q.lastError().text()));
+        erros << q.lastError();
+    }
+    // Only the table's presence counts, as with a table left over by an older schema; the
+    // list read once, as a store is made at every logoff.
+    const QStringList presentes = m_db.tables(QSql::AllTables);
+    int i = 0;
+    for (const auto& t : TABELAS) {
+        if (!presentes.contains(QLatin1String(t.nome))) {
+            SLOG(LOG_BD, " %s %s\n", t.nome, SL1(erros.at(i).text()));
             m_erro += tr("Erro ao criar tabela ") + QLatin1String(t.nomeNaMensagem);
         }
+        ++i;
     }
     garantirColunaVideovigilancia();
 }
@@ -245,13 +268,29 @@ void dados::popularTabelas()
 void dados::criarIndices()
 {
     SLOG(LOG_BD, " %s\n", "criarIndices()");
-    QSqlError primeira;
-    for (const char* sql : INDICES) {
-        QSqlQuery q(m_db);
-        if (!q.exec(QLatin1String(sql)) && primeira.type() == QSqlError::NoError)
-            primeira = q.lastError();
-    }
-    if (primeira.type() != QSqlError::NoError)
-        falha(QT_TR_NOOP("Erro ao criar indices na base local.\nDetalhes: "), primeira);
+    for (int i = 0; i < contarIndices(); ++i)
+        criarIndice(i);
+    concluirIndices();
+}
+
+int dados::contarIndices()
+{
+    return static_cast<int>(sizeof(INDICES) / sizeof(INDICES[0]));
+}
+
+void dados::criarIndice(int i)
+{
+    if (i < 0 || i >= contarIndices())
+        return;
+    QSqlQuery q(m_db);
+    if (!q.exec(QLatin1String(INDICES[i])) && m_erroIndices.type() == QSqlError::NoError)
+        m_erroIndices = q.lastError();
+}
+
+void dados::concluirIndices()
+{
+    if (m_erroIndices.type() != QSqlError::NoError)
+        falha(QT_TR_NOOP("Erro ao criar indices na base local.\nDetalhes: "), m_erroIndices);
+    m_erroIndices = QSqlError();
     prepararResumoOcorrencias();
 }

@@ -145,7 +145,7 @@ QList<QStringList> dados::getAreas()
         {"areoid", "arenome", "arequantpontos", "arelogin", "aredt_alteracao", "areregra",
          "areclasse"},
         QStringLiteral("select areoid, arenome, arequantpontos, arelogin, aredt_alteracao, "
-                       "areregra, areclasse from area order by upper(arenome)"),
+                       "areregra, areclasse from area order by ifnull(upper(arenome), ''), rowid"),
         {}, 7, QT_TR_NOOP("Erro ao obter dados da tabela area.\nDetalhes: "));
 }
 

@@ -34,7 +34,7 @@ QList<dadosPontoReferencia> dados::getPontosReferencia(bool soEmbarcados, bool l
 {
     const QString sql = COLUNAS_PONTO_REFERENCIA
         + (soEmbarcados ? QStringLiteral(" WHERE poreembarcado == 1 ") : QStringLiteral(" "))
-        + QStringLiteral(" ORDER BY porenome ")
+        + QStringLiteral(" ORDER BY ifnull(porenome, ''), rowid ")
         + (limitar ? QStringLiteral(" LIMIT 600") : QString());
     QList<dadosPontoReferencia> lista;
     leituraBd r = ler(sql, {}, ERRO_PONTO_REFERENCIA);

@@ -295,7 +295,7 @@ QList<QStringList> dados::getRotas()
     return tabelaTexto({QStringLiteral("rotoid"), QStringLiteral("rotnome"), QStringLiteral("rotraio"),
                         QStringLiteral("rotquantveiculos"), QStringLiteral("rotquantpontos"), QStringLiteral("rotlogin")},
                        QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin "
-                                      "from rota order by upper(rotnome)"),
+                                      "from rota order by ifnull(upper(rotnome), ''), rowid"),
                        {}, 6, QT_TR_NOOP("Erro ao obter dados da tabela rota.\nDetalhes: "));
 }
 

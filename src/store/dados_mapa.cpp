@@ -103,7 +103,7 @@ dadosAreaAvd dados::getAreaAvd(uint32_t areavdoid)
 
 QList<dadosAreaAvd> dados::getAreasAvd()
 {
-    leituraBd r = ler(kColunasAreaAvd + QStringLiteral("order by upper(areavdnome)"), {}, ERRO_AREA_AVD);
+    leituraBd r = ler(kColunasAreaAvd + QStringLiteral("order by ifnull(upper(areavdnome), ''), rowid"), {}, ERRO_AREA_AVD);
     QList<dadosAreaAvd> areas;
     while (r.next())
         areas << lerAreaAvd(r);
@@ -113,7 +113,7 @@ QList<dadosAreaAvd> dados::getAreasAvd()
 QList<dadosAreaCircular> dados::getAreasCircular()
 {
     leituraBd r = ler(QStringLiteral("select id_area, nome, descricao, latitude, longitude, raio, login, data_alteracao, "
-                                     "regra, classe from area_circular order by upper(nome)"),
+                                     "regra, classe from area_circular order by ifnull(upper(nome), ''), rowid"),
                       {}, QT_TR_NOOP("Erro ao obter dados da tabela area_circular.\nDetalhes: "));
     QList<dadosAreaCircular> l;
     while (r.next())

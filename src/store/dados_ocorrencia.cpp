@@ -207,7 +207,8 @@ QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
     leituraBd r = ler(QStringLiteral("SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf "
                                      "FROM ocorrencia WHERE ocoveioid = :veioid AND "
                                      "COALESCE(ocodt_visualizado, '') = '' "
-                                     "GROUP BY ocoeventoconf, ocoeveoid"),
+                                     "GROUP BY ocoeventoconf, ocoeveoid "
+                                     "ORDER BY ocoeventoconf, ocoeveoid"),
                       {id64(veioid)},
                       QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para "
                                  "getOcorrenciasNaoVisualizadas.\nDetalhes: "));
@@ -250,20 +251,42 @@ QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
     return qMakePair(r.valor(0).toString(), r.valor(1).toInt());
 }
 
-QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
+namespace {
+
+// Rows by vehicle, the newest first: the first row of each vehicle is the one kept.
+QHash<uint32_t, QPair<QString, int32_t>> ultimosVideos(leituraBd& r)
 {
     QHash<uint32_t, QPair<QString, int32_t>> videos;
+    while (r.next()) {
+        const uint32_t veioid = r.valor(0).toUInt();
+        if (!videos.contains(veioid))
+            videos.insert(veioid, qMakePair(r.valor(1).toString(), r.valor(2).toInt()));
+    }
+    return videos;
+}
+
+}  // namespace
+
+QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
+{
     leituraBd r = ler(QStringLiteral("SELECT ocoveioid, ocovideoid, COALESCE(ocovideostatus, 0) "
                                      "FROM ocorrencia WHERE ocovideoid IS NOT NULL AND "
                                      "ocovideoid NOT IN ('', '0') "
                                      "ORDER BY ocoveioid, ocodt_ocorrencia DESC"),
                       {}, QT_TR_NOOP("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "));
-    while (r.next()) {
-        const uint32_t veioid = r.valor(0).toUInt();
-        if (!videos.contains(veioid))  // the newest comes first
-            videos.insert(veioid, qMakePair(r.valor(1).toString(), r.valor(2).toInt()));
-    }
-    return videos;
+    return ultimosVideos(r);
+}
+
+QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco(uint32_t primeiro,
+                                                                             uint32_t ultimo)
+{
+    leituraBd r = ler(QStringLiteral("SELECT ocoveioid, ocovideoid, COALESCE(ocovideostatus, 0) "
+                                     "FROM ocorrencia WHERE ocoveioid BETWEEN :primeiro AND :ultimo "
+                                     "AND ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0') "
+                                     "ORDER BY ocoveioid, ocodt_ocorrencia DESC"),
+                      {qint64(primeiro), qint64(ultimo)},
+                      QT_TR_NOOP("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "));
+    return ultimosVideos(r);
 }
 
 QHash<uint32_t, int> dados::getContagemOcorrencias()

@@ -273,6 +273,10 @@ void frmCadLogin::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    // The lists are emptied below: until a login's lists are in again, "Atualizar" would send
+    // them empty for the login still chosen, and a load left from before is dropped.
+    m_ticketsCarga.clear();
+    travarVeiculos();
     emit getLogins(this);
     veiculosPerm.lista->clear();
     veiculosNaoPerm.lista->clear();

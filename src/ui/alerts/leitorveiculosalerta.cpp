@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
 #include "store/dadoscliente.h"
@@ -57,7 +58,7 @@ void leitorVeiculosAlerta::montar()
     if (!m_lendo)
         return;
     // The fleet's sort took its own turn: the lists are made in the next one.
-    QTimer::singleShot(0, this, [this, esta = leitura, veiculos = std::move(lidos)] {
+    noTurnoSeguinte(this, [this, esta = leitura, veiculos = std::move(lidos)] {
         if (esta == leitura && m_lendo)
             separar(veiculos);
     });

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
+#include "ui/drivers/montadoritens.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
@@ -24,6 +26,9 @@ dialogoListaCentral::dialogoListaCentral(QWidget* parent, cliConf* conf, const Q
     m_lista = new QListWidget(this);
     if (selecaoMultipla)
         m_lista->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Laid out a batch per turn: measuring every text of tens of thousands at the first paint
+    // held the loop for hundreds of milliseconds.
+    m_lista->setLayoutMode(QListView::Batched);
     esquerda->addWidget(new QLabel(rotuloLista, this));
     esquerda->addWidget(new QLabel(tr("Filtro:"), this));
     esquerda->addWidget(m_filtro);
@@ -71,13 +76,49 @@ QList<uint32_t> dialogoListaCentral::idsSelecionados() const
     return ids;
 }
 
-void dialogoListaCentral::adicionarItem(const QString& texto, const QVariant& id)
+void dialogoListaCentral::lerDoArmazem(listaCentral lista, fazerItem fazer)
 {
-    auto* item = new QListWidgetItem(texto, m_lista);
-    item->setData(Qt::UserRole, id);
+    m_leitor = new leitorListaCentral(this, conf, lista);
+    m_montador = new montadorItens(this);
+    m_fazer = std::move(fazer);
+    connect(m_leitor, &leitorListaCentral::pronto, this, [this] {
+        const QList<QStringList> linhas = m_leitor->tomar();
+        m_montador->montar(
+            linhas.size(),
+            [linhas, fazer = m_fazer] {
+                QList<QListWidgetItem*> itens;
+                itens.reserve(linhas.size());
+                for (const QStringList& l : linhas)
+                    itens << fazer(l);
+                return itens;
+            },
+            false);
+    });
+    connect(m_montador, &montadorItens::pronta, this, [this] {
+        montadorItens::trocar(m_lista, m_montador->tomar());
+        emit carregada();
+    });
 }
 
-void dialogoListaCentral::limpar() { m_lista->clear(); }
+void dialogoListaCentral::recarregar()
+{
+    m_montador->cancelar();
+    m_leitor->ler();
+}
+
+bool dialogoListaCentral::carregando() const
+{
+    return m_leitor && (m_leitor->lendo() || m_montador->montando());
+}
+
+void dialogoListaCentral::limpar()
+{
+    if (m_leitor) {
+        m_leitor->parar();
+        m_montador->cancelar();
+    }
+    m_lista->clear();
+}
 
 void dialogoListaCentral::edtFiltro_textChanged(const QString& texto)
 {
@@ -85,7 +126,16 @@ void dialogoListaCentral::edtFiltro_textChanged(const QString& texto)
         m_lista->item(i)->setHidden(!m_lista->item(i)->text().contains(texto, Qt::CaseInsensitive));
 }
 
-void dialogoListaCentral::janela_finished(int) { m_filtro->clear(); }
+// A read under way is dropped with the window: show() asks the service again, and its answer
+// reads the list anew.
+void dialogoListaCentral::janela_finished(int)
+{
+    m_filtro->clear();
+    if (m_leitor) {
+        m_leitor->parar();
+        m_montador->cancelar();
+    }
+}
 
 void dialogoListaCentral::btnSelTodos_clicked()
 {

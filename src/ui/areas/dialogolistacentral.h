@@ -3,16 +3,24 @@
 // the left with its label, filter field and filter, a column of buttons on the right, "select
 // all" including hidden items, a filter emptied when the window closes, the rights check of
 // show() and the check that an answer is this window's own. Built in code; each list adds its
-// buttons and requests.
+// buttons and requests. The list is read from the store in slices and its items made off the
+// event loop, then put in place in one step: tens of thousands of rows never hold the loop.
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+
+#include "store/listacentral.h"
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
+class QListWidgetItem;
 class cliConf;
+class leitorListaCentral;
+class montadorItens;
 
 class dialogoListaCentral : public QDialog
 {
@@ -26,9 +34,13 @@ public:
 
     QListWidget* lista() const { return m_lista; }
     QLineEdit* filtro() const { return m_filtro; }
+    bool carregando() const;  // a read or its items still under way
+
+signals:
+    void carregada();  // the list's items are in place
 
 public slots:
-    void limpar();
+    void limpar();  // also drops a read under way (logoff)
     void edtFiltro_textChanged(const QString& texto);
     void janela_finished(int);
     void btnSelTodos_clicked();
@@ -42,7 +54,13 @@ protected:
     // Whether the answer of this ticket is this window's, logged as the lists log it.
     bool respostaPropria(uint16_t ticket, const char* slot);
     QList<uint32_t> idsSelecionados() const;  // in the order of selection
-    void adicionarItem(const QString& texto, const QVariant& id);
+    // One item of a row of the store's list; runs on a worker for long lists, so it uses
+    // only the row and what it holds.
+    using fazerItem = std::function<QListWidgetItem*(const QStringList&)>;
+    void lerDoArmazem(listaCentral lista, fazerItem fazer);
+    // Reads the list again; a read under way starts over. The items shown stay until the new
+    // ones replace them.
+    void recarregar();
 
     cliConf* conf;
 
@@ -50,4 +68,7 @@ private:
     QListWidget* m_lista;
     QLineEdit* m_filtro;
     QVBoxLayout* m_botoes;
+    leitorListaCentral* m_leitor = nullptr;
+    montadorItens* m_montador = nullptr;
+    fazerItem m_fazer;
 };

@@ -20,6 +20,11 @@ frmCadArea::frmCadArea(QWidget* parent, cliConf* conf)
     novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png", SLOT(reject()));
     fecharColunaBotoes();
     connect(conf, &cliConf::carregaAreas, this, &frmCadArea::carregaAreas);
+    lerDoArmazem(listaCentral::areas, [](const QStringList& l) {
+        auto* item = new QListWidgetItem(l.value(3) + QStringLiteral(": ") + l.value(1));
+        item->setData(Qt::UserRole, l.value(0));
+        return item;
+    });
 }
 
 void frmCadArea::show()
@@ -43,10 +48,7 @@ void frmCadArea::getAreasOk(uint16_t ticket)
 void frmCadArea::carregaAreas()
 {
     SLOG(LOG_ES, "carregaAreas()");
-    limpar();
-    const QList<QStringList> linhas = conf->getAreas();
-    for (int i = 1; i < linhas.size(); ++i)
-        adicionarItem(linhas[i].value(3) + QStringLiteral(": ") + linhas[i].value(1), linhas[i].value(0));
+    recarregar();
 }
 
 void frmCadArea::adicionar()

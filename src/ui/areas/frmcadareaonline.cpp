@@ -14,7 +14,9 @@
 #include <memory>
 #include <QVBoxLayout>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
@@ -55,10 +57,23 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf) : QDialog(par
         esperaRotograma->stop();
         aguarde->setBarraProgressoVisivel(false);
     });
+    leitorAvd = new leitorListaCentral(this, conf, listaCentral::areasAvd);
+    leitorAreas = new leitorListaCentral(this, conf, listaCentral::areas);
+    leitorCirculares = new leitorListaCentral(this, conf, listaCentral::areasCirculares);
+    connect(leitorAvd, &leitorListaCentral::pronto, this, &FrmCadAreaOnline::avdLidas);
+    connect(leitorAreas, &leitorListaCentral::pronto, this, &FrmCadAreaOnline::areasLidas);
+    connect(leitorCirculares, &leitorListaCentral::pronto, this, &FrmCadAreaOnline::circularesLidas);
     QMetaObject::connectSlotsByName(this);
 }
 
 FrmCadAreaOnline::~FrmCadAreaOnline() = default;
+
+// A new load or the logoff drops the reads of the one before.
+void FrmCadAreaOnline::pararLeituras()
+{
+    for (leitorListaCentral* l : {leitorAvd, leitorAreas, leitorCirculares})
+        l->parar();
+}
 
 void FrmCadAreaOnline::montar()
 {
@@ -118,6 +133,7 @@ void FrmCadAreaOnline::abrirAguarde()
 
 void FrmCadAreaOnline::fecharAguarde()
 {
+    cargaConcluida = cargaLinhas;
     esperaRotograma->stop();
     m_aguardo->terminar();
     aguarde->setBarraProgressoVisivel(false);
@@ -127,6 +143,7 @@ void FrmCadAreaOnline::exibir()
 {
     cancelarRecarga = false;
     ++cargaLinhas;
+    pararLeituras();
     modelo->limpar();
     lnFiltro->clear();
     show();
@@ -196,9 +213,17 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
 
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
 {
-    if (!propria(ticket))
-        return;
-    areasAvd = conf->getAreasAvd();
+    if (propria(ticket))
+        leitorAvd->ler();
+}
+
+void FrmCadAreaOnline::avdLidas()
+{
+    areasAvd.clear();
+    for (const QStringList& l : leitorAvd->tomar())
+        areasAvd << dadosAreaAvd(l.value(0).toUInt(), l.value(1), l.value(2), l.value(3).toDouble(),
+                                 l.value(4).toDouble(), l.value(5).toDouble(), l.value(6).toDouble(), l.value(7),
+                                 l.value(8), l.value(9).toInt() != 0, l.value(10).toUInt());
     montarLinhas(
         areasAvd.size(),
         [this](int i) {
@@ -211,9 +236,16 @@ void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
 
 void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
 {
-    if (!propria(ticket))
-        return;
-    areasCentrais = conf->getAreas();
+    if (propria(ticket))
+        leitorAreas->ler();
+}
+
+// Kept as the whole read gives them, header row first.
+void FrmCadAreaOnline::areasLidas()
+{
+    areasCentrais = leitorAreas->tomar();
+    areasCentrais.prepend({"areoid", "arenome", "arequantpontos", "arelogin", "aredt_alteracao", "areregra",
+                           "areclasse"});
     montarLinhas(
         qMax(0, areasCentrais.size() - 1),
         [this](int i) {
@@ -229,9 +261,17 @@ void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
 
 void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
 {
-    if (!propria(ticket))
-        return;
-    areasCirculares = conf->getAreasCircular();
+    if (propria(ticket))
+        leitorCirculares->ler();
+}
+
+void FrmCadAreaOnline::circularesLidas()
+{
+    areasCirculares.clear();
+    for (const QStringList& l : leitorCirculares->tomar())
+        areasCirculares << dadosAreaCircular(l.value(0).toUInt(), l.value(1), l.value(2), l.value(3).toDouble(),
+                                             l.value(4).toDouble(), l.value(5).toDouble(), l.value(6), l.value(7),
+                                             l.value(8).toUInt(), l.value(9).toUInt());
     montarLinhas(
         areasCirculares.size(),
         [this](int i) {
@@ -256,7 +296,7 @@ void FrmCadAreaOnline::medirColuna(int coluna, int carga, QVector<int> medidas)
         const int conteudo = qMax(static_cast<const QAbstractItemView*>(listaAreas)->sizeHintForColumn(coluna),
                                   cabecalho->sectionSizeHint(coluna));
         medidas << qBound(cabecalho->minimumSectionSize(), conteudo, cabecalho->maximumSectionSize());
-        QTimer::singleShot(0, this, [this, coluna, carga, medidas] { medirColuna(coluna + 1, carga, medidas); });
+        noTurnoSeguinte(this, [this, coluna, carga, medidas] { medirColuna(coluna + 1, carga, medidas); });
         return;
     }
     for (int c = colLogin; c <= colData; ++c)
@@ -544,9 +584,11 @@ void FrmCadAreaOnline::avancarProgresso()
 void FrmCadAreaOnline::limpar()
 {
     ++cargaLinhas;
+    pararLeituras();
     envioImportacao.clear();  // logged off: the saves not yet sent are dropped
     proximoEnvio = 0;
     ++loteEnvio;
+    lendoImportacao = false;  // an import being read or checked is dropped with them
     if (janelaWeb) {
         cancelarRecarga = true;
         janelaWeb->close();

@@ -30,6 +30,7 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class cliConf;
+class leitorListaCentral;
 
 class FrmCadAreaOnline : public QDialog
 {
@@ -42,6 +43,7 @@ public:
     static constexpr int kEsperaRotogramaMs = 10000;
 
     void limpar();
+    bool carregando() const { return cargaConcluida != cargaLinhas; }  // a load not yet over
     // Reads, checks and saves (or hands to the inconsistencies dialog) an import file's bytes.
     void processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo);
 
@@ -115,6 +117,7 @@ private:
     void circularesProntas();
     void medirColuna(int coluna, int carga, QVector<int> medidas);
     int cargaLinhas = 0;  // a new load drops the rows of an older one
+    int cargaConcluida = 0;  // the last load that ended (or was dropped)
     void fimCarga();
     void fecharAguarde();
     void abrirAguarde();
@@ -139,6 +142,14 @@ private:
     QList<dadosAreaAvd> areasAvd;
     QList<dadosAreaCircular> areasCirculares;
     QList<QStringList> areasCentrais;
+    // Each kind read from the store in slices between turns, then made into rows.
+    leitorListaCentral* leitorAvd;
+    leitorListaCentral* leitorAreas;
+    leitorListaCentral* leitorCirculares;
+    void avdLidas();
+    void areasLidas();
+    void circularesLidas();
+    void pararLeituras();
     QList<double> latitudesCopia, longitudesCopia;
     QTimer* esperaRotograma;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/trabalhoparalelo.h"
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -51,12 +52,15 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
     if (lendoImportacao || !envioImportacao.isEmpty())
         return;
     lendoImportacao = true;
+    const int lote = loteEnvio;  // a logoff meanwhile drops the import
     QList<stAreaImportacao> lista;
     trabalhoParalelo::executar([&lista, conteudo] {
         lista = importacaoAreas::ler(conteudo);
         if (lista.size() <= importacaoAreas::kLimiteAreas)
             importacaoAreas::verificarRegistros(lista);
     });
+    if (lote != loteEnvio)
+        return;  // dropped while the file was read; the flag went with it
     lendoImportacao = false;
     areasImportacao = lista;
     if (areasImportacao.size() > importacaoAreas::kLimiteAreas) {
@@ -69,18 +73,16 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
         if (r.inconsistencias == 0 && r.tipo >= 0 && r.tipo <= 2 && !tipos->contains(r.tipo))
             *tipos << r.tipo;
     lendoImportacao = true;  // until the check is over
-    const int lote = loteEnvio;  // a logoff meanwhile drops the import
     auto armazenadas = std::make_shared<areasArmazenadas>(conf);
     auto passo = std::make_shared<std::function<void()>>();
     *passo = [this, lote, armazenadas, tipos, passo, arquivo] {
-        if (lote != loteEnvio) {
-            lendoImportacao = false;
+        if (lote != loteEnvio) {  // the flag is no longer this import's: a new one may be on
             *passo = nullptr;
             return;
         }
         if (!tipos->isEmpty()) {
             armazenadas->nomes(tipos->takeFirst());
-            QTimer::singleShot(0, this, *passo);
+            noTurnoSeguinte(this, *passo);
             return;
         }
         *passo = nullptr;
@@ -94,7 +96,7 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
         dialogo->exec();
         delete dialogo;
     };
-    QTimer::singleShot(0, this, *passo);
+    noTurnoSeguinte(this, *passo);
 }
 
 bool FrmCadAreaOnline::verificarAreasImportacao(QList<stAreaImportacao>& lista)

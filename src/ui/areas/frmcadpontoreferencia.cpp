@@ -22,6 +22,11 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget* parent, cliConf* conf)
     novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png", SLOT(reject()));
     fecharColunaBotoes();
     connect(conf, &cliConf::carregaPontosReferencia, this, &frmCadPontoReferencia::carregaPontosReferencia);
+    lerDoArmazem(listaCentral::pontosReferencia, [](const QStringList& l) {
+        auto* item = new QListWidgetItem(l.value(10) + QStringLiteral(": ") + l.value(2));
+        item->setData(Qt::UserRole, l.value(0).toUInt());
+        return item;
+    });
 }
 
 // The store's points are replaced by the answer, not emptied before it: a refused list keeps
@@ -47,9 +52,7 @@ void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t ticket)
 void frmCadPontoReferencia::carregaPontosReferencia()
 {
     SLOG(LOG_ES, "carregaPontosReferencia()");
-    limpar();
-    for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, false))
-        adicionarItem(p.getPorelogin() + QStringLiteral(": ") + p.getPorenome(), p.getPoreoid());
+    recarregar();
 }
 
 void frmCadPontoReferencia::adicionar()

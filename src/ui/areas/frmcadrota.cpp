@@ -24,6 +24,12 @@ frmCadRota::frmCadRota(QWidget* parent, cliConf* conf)
     novoBotao(tr("&Ajuda"), nullptr, SLOT(ajuda()));
     fecharColunaBotoes();
     connect(conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);
+    // The texts are translated here: the items may be made on a worker.
+    lerDoArmazem(listaCentral::rotas, [raio = tr(" Raio: "), metros = tr(" metros")](const QStringList& l) {
+        auto* item = new QListWidgetItem(l.value(5) + QStringLiteral(": ") + l.value(1) + raio + l.value(2) + metros);
+        item->setData(Qt::UserRole, l.value(0));
+        return item;
+    });
 }
 
 // The store's routes are replaced by the answer, not emptied before it: a refused list keeps
@@ -49,13 +55,7 @@ void frmCadRota::getRotasOk(uint16_t ticket)
 void frmCadRota::carregaRotas()
 {
     SLOG(LOG_ES, "carregaRotas()");
-    limpar();
-    const QList<QStringList> linhas = conf->getRotas();
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QStringList& l = linhas.at(i);
-        adicionarItem(l.value(5) + QStringLiteral(": ") + l.value(1) + tr(" Raio: ") + l.value(2) + tr(" metros"),
-                      l.value(0));
-    }
+    recarregar();
 }
 
 void frmCadRota::adicionar()

@@ -71,9 +71,11 @@ void comboVeiculos::liberar()
 
 void comboVeiculos::aplicar()
 {
-    const QVector<dadosVeiculo> frota = leitor->tomar();
-    if (!m_carregando)
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    if (!m_carregando) {
+        leitorFrota::descartar(std::move(frota));
         return;
+    }
     entradas itens;
     itens.reserve(frota.size());
     for (const dadosVeiculo& v : frota)
@@ -84,6 +86,8 @@ void comboVeiculos::aplicar()
         encher(combo, m_primeira, itens);
     else if (!itens.isEmpty())
         inserir(combo, m_seHouver + itens);
+    // Only now: freed meanwhile, the records would slow the entries' making down.
+    leitorFrota::descartar(std::move(frota));
     liberar();
     emit carregado();
 }

@@ -5,17 +5,32 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivers/itenslista.h"
+#include "ui/drivers/montadoritens.h"
 #include "ui_frmcadgrupoveiculos.h"
 
 namespace {
 constexpr uint64_t kBitJanela = 1ull << 29;
 constexpr uint64_t kValorCliente = 1;  // what the service expects with the list and a new group
 constexpr int kMaxNome = 255;
+
+// One item per (id, text) pair; uses nothing else, so a worker may make them.
+QList<QListWidgetItem*> itensDosPares(const QList<QPair<uint32_t, QString>>& pares)
+{
+    QList<QListWidgetItem*> itens;
+    itens.reserve(pares.size());
+    for (const auto& p : pares) {
+        auto* item = new QListWidgetItem(p.second);
+        item->setData(Qt::UserRole, p.first);
+        itens << item;
+    }
+    return itens;
+}
 }  // namespace
 
 frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
@@ -24,6 +39,13 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowTitle(tr("Cadastro de Grupos de Veículos"));
+    m_cargaDisponiveis = {ui->tab_lista_veiculos, &m_disponiveis, new montadorItens(this), {}, false};
+    m_cargaVinculados = {ui->tab_lista_veiculos_grupo, &m_vinculados, new montadorItens(this), {}, false};
+    for (listaVeiculos* l : {&m_cargaDisponiveis, &m_cargaVinculados})
+        connect(l->montador, &montadorItens::pronta, this, [this, l] {
+            l->pronta = true;
+            aplicarProntas();
+        });
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;
@@ -47,6 +69,7 @@ void frmCadGrupoVeiculos::show()
 
 void frmCadGrupoVeiculos::limpar()
 {
+    cancelarCargas();
     ui->tabListaGrupos->clear();  // no group current: the vehicle lists and filters empty too
     m_disponiveis.clear();
     m_vinculados.clear();
@@ -87,6 +110,7 @@ void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem* 
     ui->btnAtualizar->setEnabled(comGrupos);
     if (!comGrupos)
         ui->btnRemoveVeiculoGrupo->setEnabled(false);
+    cancelarCargas();
     ui->tab_lista_veiculos->clear();
     ui->veiculosfiltro->clear();
     ui->tab_lista_veiculos_grupo->clear();
@@ -106,34 +130,61 @@ void frmCadGrupoVeiculos::titulos(int disponiveis, int vinculados)
     ui->grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(disponiveis));
 }
 
-void frmCadGrupoVeiculos::receberVeiculos(const QList<QStringList>& linhas, QListWidget* lista, QList<par>& pares)
+// The pairs are kept now; the items come from them alone, so a worker may make them.
+void frmCadGrupoVeiculos::receberVeiculos(const QList<QStringList>& linhas, listaVeiculos& l)
 {
-    pares.clear();
-    pares.reserve(linhas.size());
-    for (const QStringList& l : linhas)
-        pares << par(l.value(0).toUInt(), l.value(1) + QStringLiteral(" - ") + l.value(2));
-    refazer(lista, pares);
-    lista->setCurrentRow(-1);
+    l.montador->cancelar();
+    m_cargas.removeAll(&l);
+    l.pronta = false;
+    l.novos.clear();
+    l.novos.reserve(linhas.size());
+    for (const QStringList& v : linhas)
+        l.novos << par(v.value(0).toUInt(), v.value(1) + QStringLiteral(" - ") + v.value(2));
+    m_cargas << &l;
+    l.montador->montar(l.novos.size(), [feitos = l.novos] { return itensDosPares(feitos); }, false);
+}
+
+// A list goes in once its items are made and every list answered before it is in.
+void frmCadGrupoVeiculos::aplicarProntas()
+{
+    while (!m_cargas.isEmpty() && m_cargas.first()->pronta) {
+        listaVeiculos* l = m_cargas.takeFirst();
+        l->pronta = false;
+        montadorItens::trocar(l->lista, l->montador->tomar());
+        *l->pares = std::exchange(l->novos, {});
+        l->lista->setCurrentRow(-1);
+        if (l == &m_cargaDisponiveis)
+            aplicarDisponiveis();
+        else
+            aplicarVinculados();
+    }
+}
+
+void frmCadGrupoVeiculos::cancelarCargas()
+{
+    for (listaVeiculos* l : {&m_cargaDisponiveis, &m_cargaVinculados}) {
+        l->montador->cancelar();
+        l->pronta = false;
+        l->novos.clear();
+    }
+    m_cargas.clear();
 }
 
 void frmCadGrupoVeiculos::refazer(QListWidget* lista, const QList<par>& pares)
 {
     lista->clear();
-    QList<QListWidgetItem*> itens;
-    itens.reserve(pares.size());
-    for (const par& p : pares) {
-        auto* item = new QListWidgetItem(p.second);
-        item->setData(Qt::UserRole, p.first);
-        itens << item;
-    }
-    itensLista::adicionar(lista, itens);
+    itensLista::adicionar(lista, itensDosPares(pares));
 }
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
 {
     if (!meu(ticket))
         return;
-    receberVeiculos(linhas, ui->tab_lista_veiculos, m_disponiveis);
+    receberVeiculos(linhas, m_cargaDisponiveis);
+}
+
+void frmCadGrupoVeiculos::aplicarDisponiveis()
+{
     if (ui->tab_lista_veiculos->count() == 0)
         ui->btnAddVeiculoGrupo->setEnabled(false);
     ui->grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(ui->tab_lista_veiculos->count()));
@@ -145,7 +196,11 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t 
     SLOG(LOG_ES, " %s\n", "carregarVeiculosGruposVeiculosSelecionadosOk()");
     if (!meu(ticket))
         return;
-    receberVeiculos(linhas, ui->tab_lista_veiculos_grupo, m_vinculados);
+    receberVeiculos(linhas, m_cargaVinculados);
+}
+
+void frmCadGrupoVeiculos::aplicarVinculados()
+{
     ui->grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(ui->tab_lista_veiculos_grupo->count()));
     enableButton();
 }

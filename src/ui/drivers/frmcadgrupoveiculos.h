@@ -13,6 +13,7 @@
 class QListWidget;
 class QListWidgetItem;
 class cliConf;
+class montadorItens;
 namespace Ui { class dlgCadGrupoVeiculos; }
 
 class frmCadGrupoVeiculos : public QDialog
@@ -66,7 +67,20 @@ private:
     QList<QWidget*> controles() const;
     void recarregarGrupos();
     QString pedirNome(const QString& inicial, bool* cancelado);
-    void receberVeiculos(const QList<QStringList>& linhas, QListWidget* lista, QList<par>& pares);
+    // A list of the answer: its pairs now, its items made (on a worker when long) and put in
+    // place in one step, the lists in the order their answers came.
+    struct listaVeiculos {
+        QListWidget* lista;
+        QList<par>* pares;
+        montadorItens* montador;
+        QList<par> novos;
+        bool pronta = false;
+    };
+    void receberVeiculos(const QList<QStringList>& linhas, listaVeiculos& l);
+    void aplicarProntas();
+    void cancelarCargas();
+    void aplicarDisponiveis();
+    void aplicarVinculados();
     void mover(QListWidget* de, QList<par>& paresDe, QListWidget* para, QList<par>& paresPara);
     void filtrar(QListWidget* lista, const QString& texto);
     void refazer(QListWidget* lista, const QList<par>& pares);
@@ -76,5 +90,8 @@ private:
     cliConf* conf;
     QList<par> m_disponiveis;
     QList<par> m_vinculados;
-    std::optional<uint32_t> m_grupoVerificado;  // the group whose logins the service is asked about
+    std::optional<uint32_t> m_grupoVerificado;
+    listaVeiculos m_cargaDisponiveis;
+    listaVeiculos m_cargaVinculados;
+    QList<listaVeiculos*> m_cargas;  // answered, in the order their answers came  // the group whose logins the service is asked about
 };

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "base/turnoseguinte.h"
 #include "core/limitadorquadro.h"
 
 namespace {
@@ -143,7 +144,7 @@ void modeloMonitor::limpar()
         m_descarte.push_back(std::move(b));
     m_blocos.clear();
     if (agendar)
-        QTimer::singleShot(0, this, &modeloMonitor::descartarBloco);
+        noTurnoSeguinte(this, &modeloMonitor::descartarBloco);
     m_usadasNoBloco = kBloco;
     m_indice.limpar();
     m_publicadas = 0;
@@ -157,7 +158,7 @@ void modeloMonitor::descartarBloco()
         return;
     m_descarte.pop_back();
     if (!m_descarte.empty())
-        QTimer::singleShot(0, this, &modeloMonitor::descartarBloco);
+        noTurnoSeguinte(this, &modeloMonitor::descartarBloco);
 }
 
 linhaMonitor* modeloMonitor::alocarLinha()

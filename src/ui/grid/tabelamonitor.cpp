@@ -45,6 +45,10 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf, QList<QLineEdit*>* 
     m_ajusteColunas->setSingleShot(true);
     m_ajusteColunas->setInterval(0);
     connect(m_ajusteColunas, &QTimer::timeout, this, &tabelaMonitor::medirColunas);
+    m_ajusteLinhas = new QTimer(this);
+    m_ajusteLinhas->setSingleShot(true);
+    m_ajusteLinhas->setInterval(0);
+    connect(m_ajusteLinhas, &QTimer::timeout, this, &tabelaMonitor::medirLinhas);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -176,7 +180,7 @@ void tabelaMonitor::setLoginFinalizado(bool b)
     emit getGrupoMotorista(this);
 }
 
-void tabelaMonitor::ajustarTamanhos()
+void tabelaMonitor::ajustarTamanhos(bool todasLinhas)
 {
     // The first load of the run is shown with its columns fitted once, even when the setting
     // does not fit them on every change: the default width cuts dates, plates and names.
@@ -194,8 +198,61 @@ void tabelaMonitor::ajustarTamanhos()
         }
         colunasIniciais = true;
     }
-    if (ajusteLinhas && flagLoginFinalizado)
-        resizeRowsToContents();
+    if (ajusteLinhas && flagLoginFinalizado && todasLinhas) {
+        // Each row reads every cell in view: the rows too are measured a few hundred per turn.
+        m_ajusteLinhas->stop();
+        m_linhaMedida = -1;
+        m_alturas.clear();
+        if (model()->rowCount() <= kLinhasAjusteDireto) {
+            resizeRowsToContents();
+        } else {
+            m_linhaMedida = 0;
+            m_ajusteLinhas->start();
+        }
+    }
+}
+
+int tabelaMonitor::alturaLinha(int linhaVista) const
+{
+    const QHeaderView* v = verticalHeader();
+    return qBound(v->minimumSectionSize(), qMax(sizeHintForRow(linhaVista), v->sectionSizeHint(linhaVista)),
+                  v->maximumSectionSize());
+}
+
+// A new or changed vehicle: only its own row.
+void tabelaMonitor::ajustarLinha(int row)
+{
+    const QModelIndex vista = m_filtro->mapFromSource(m_modelo->index(row, 0));
+    if (vista.isValid())
+        verticalHeader()->resizeSection(vista.row(), alturaLinha(vista.row()));
+}
+
+// The heights are kept by vehicle and set in one step, the header painted once for all.
+void tabelaMonitor::medirLinhas()
+{
+    QElapsedTimer turno;
+    turno.start();
+    const int total = m_modelo->rowCount();
+    for (; m_linhaMedida < total && turno.elapsed() < kTurnoMs; ++m_linhaMedida) {
+        const QModelIndex vista = m_filtro->mapFromSource(m_modelo->index(m_linhaMedida, 0));
+        if (vista.isValid())
+            m_alturas.insert(m_modelo->linha(m_linhaMedida).veioid, alturaLinha(vista.row()));
+    }
+    if (m_linhaMedida < total) {
+        m_ajusteLinhas->start();
+        return;
+    }
+    m_linhaMedida = -1;
+    QHeaderView* cabecalho = verticalHeader();
+    const bool ligado = cabecalho->updatesEnabled();
+    cabecalho->setUpdatesEnabled(false);  // else each resize walks every row's position
+    for (auto a = m_alturas.cbegin(); a != m_alturas.cend(); ++a) {
+        const QModelIndex vista = m_filtro->mapFromSource(m_modelo->index(buscarLinhaVeiculo(a.key()), 0));
+        if (vista.isValid())
+            cabecalho->resizeSection(vista.row(), a.value());
+    }
+    cabecalho->setUpdatesEnabled(ligado);
+    m_alturas.clear();
 }
 
 // As resizeColumnsToContents() sizes each shown column, set in one step once all are measured.
@@ -288,7 +345,9 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         if (!configuracao)
             e.criar(Macro);
     }
-    ajustarTamanhos();
+    ajustarTamanhos(false);
+    if (ajusteLinhas && flagLoginFinalizado)
+        ajustarLinha(row);
     if (flagLoginFinalizado && !configuracao && atualizacoesLigadas) {
         atualizarLinha(conf->getVeiculo_posicao(veioid), row);
         repintarLinha(row);
@@ -537,6 +596,9 @@ void tabelaMonitor::limpar()
     pontosLidos = false;
     m_ajusteColunas->stop();
     m_colunaMedida = kColunas;
+    m_ajusteLinhas->stop();
+    m_linhaMedida = -1;
+    m_alturas.clear();
     memoMotoristas.clear();
     motoristasGenericos.clear();
     motoristasEspecificos.clear();

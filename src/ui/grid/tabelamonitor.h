@@ -61,6 +61,8 @@ public:
     modeloMonitor* modelo() const { return m_modelo; }
     // The columns are being fitted to their contents (measured a few per turn, set together).
     bool ajustandoColunas() const { return m_colunaMedida < kColunas; }
+    // The rows are being fitted to their contents, likewise.
+    bool ajustandoLinhas() const { return m_linhaMedida >= 0; }
 
     // ---- rows from vehicles and positions
     void atualizarLinha(const dadosVeiculo_posicao& pos, int row);
@@ -410,8 +412,11 @@ private:
     void avisarMapa(int row);  // after a row changed under a text or summary filter
     void aplicarFiltros();     // the filter state into the proxy: every row tested once
     QStringList textosFiltroColunas() const;
-    void ajustarTamanhos();
+    void ajustarTamanhos(bool todasLinhas = true);
     void medirColunas();  // one turn's share of the fitting, then every width at once
+    void medirLinhas();   // likewise for the rows' heights
+    int alturaLinha(int linhaVista) const;  // as resizeRowsToContents() sizes it
+    void ajustarLinha(int row);
     qint64 limiteSemSinal() const;
     QBrush corDaLinha(int row, qint64 limite, const QBrush& alerta, const QBrush& semSinal) const;
 
@@ -438,6 +443,9 @@ private:
     QTimer* m_ajusteColunas = nullptr;
     int m_colunaMedida = kColunas;  // the next column to measure; kColunas: none under way
     QVector<int> m_larguras;        // measured so far, -1 for a hidden column
+    QTimer* m_ajusteLinhas = nullptr;
+    int m_linhaMedida = -1;         // the next model row to measure; -1: none under way
+    QHash<uint32_t, int> m_alturas; // by vehicle, so a re-sort or a new row meanwhile is harmless
 
     // Filters.
     QString filtroTexto;

@@ -110,23 +110,22 @@ void frmCadSequenciaMacroTd50::on_lstwSequenciaMacroTd50_currentItemChanged(QLis
         return;
     ui->lstwVeiculos->clear();
     m_aSelecionar.clear();
+    m_ticketDetalhe = conf->proximoTicket();
     emit getDetalheSequenciaMacroTd50(this, atual->data(Qt::UserRole).toUInt());
 }
 
-// An answer for a sequence no longer current reloads the whole window.
+// Only the answer to the last pick is shown: an earlier one, still in flight when the operator
+// picked again, is dropped (reloading the window for it would undo the pick, and applying it
+// would list another sequence's vehicles, or the same ones twice).
 void frmCadSequenciaMacroTd50::getDetalheSequenciaMacroTd50Ok(uint16_t nrTicket, uint32_t sqmoid,
                                                               const QString& sqmdescricao,
                                                               const QList<uint32_t>& lstVeiods)
 {
-    if (!meu(nrTicket))
+    if (!meu(nrTicket) || nrTicket != m_ticketDetalhe)
         return;
     const QListWidgetItem* atual = ui->lstwSequenciaMacroTd50->currentItem();
-    if (!atual)
+    if (!atual || atual->data(Qt::UserRole).toUInt() != sqmoid)
         return;
-    if (atual->data(Qt::UserRole).toUInt() != sqmoid) {
-        limpar();
-        return;
-    }
     ui->tedtDescricao->setText(sqmdescricao == QStringLiteral("(Sem Descrição)") ? tr("(Sem Descrição)") : sqmdescricao);
     selecionarVeiculos(lstVeiods);
 }

@@ -71,4 +71,5 @@ private:
     QList<dadosVeiculo> veiculos;  // the TD50 family by plate, then the TavMDT terminals by plate
     leitorFrota* leitor;
     QList<uint32_t> m_aSelecionar;  // a sequence's vehicles that came while the fleet was read
+    uint16_t m_ticketDetalhe = 0;    // the detail request of the last pick
 };

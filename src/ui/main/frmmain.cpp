@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "core/criadorindices.h"
 #include "core/infosistema.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
@@ -38,6 +39,7 @@
 #include "ui/main/abridorvideo.h"
 #include "ui/main/ajustadorjanelas.h"
 #include "ui/main/configuracoesprincipal.h"
+#include "ui/main/iconesvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
@@ -141,6 +143,8 @@ void frmMain::criarCentro()
 {
     monitor = new tabelaMonitor(fraMonitor, conf, &editsFiltroColunas);
     videoGrade = new abridorVideo(monitor, conf, QLatin1String(abridorVideo::kPerfilGrade));
+    iconesGrade = new iconesVideo(this, conf, monitor);
+    connect(iconesGrade, &iconesVideo::concluido, this, &frmMain::terminarLogin);
     layoutMonitor = new QVBoxLayout(fraMonitor);
     layoutMonitor->setContentsMargins(0, 0, 0, 0);
     layoutMonitor->setSpacing(0);
@@ -156,6 +160,8 @@ void frmMain::criarServicos()
 {
     comandosServidor = new comandos(this, conf);
     timerKeepAlive = new QTimer(this);
+    indices = new criadorIndices(this, conf);
+    connect(indices, &criadorIndices::concluido, this, &frmMain::concluirLogin);
     tcpClientPrincipal = new tcpClient(this, conf, comandosServidor, tcpClient::principal, timerKeepAlive);
     tcpClientEventos = new tcpClient(this, conf, comandosServidor, tcpClient::eventos, nullptr);
 }

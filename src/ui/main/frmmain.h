@@ -3,6 +3,7 @@
 // every other window; runs the login and logoff sequence, the keep-alive, the disconnect log,
 // the restart after a change of language or time zone, the exit, and the persisted settings.
 #include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -40,6 +41,8 @@ class FilteredTableWidget;
 class abridorVideo;
 class cliConf;
 class comandos;
+class criadorIndices;
+class iconesVideo;
 class configuracoesPrincipal;
 class tabelaLigacoes;
 class frmConfig;
@@ -291,6 +294,8 @@ private:
     void encerrarConexoes();
     void limparSessao();
     void criarServidorKml();
+    void concluirLogin();  // the login's end, once the indexes are made
+    void terminarLogin();  // and its last step, once the video column is written
     bool gravarLinkKml(const QString& arquivo);  // false after the box
     QString textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao, uint32_t pesoFechada,
                             uint32_t pesoNaoEncontrado, uint32_t pesoRecusada);
@@ -320,6 +325,9 @@ private:
     // Services.
     comandos* comandosServidor = nullptr;
     QTimer* timerKeepAlive = nullptr;
+    criadorIndices* indices = nullptr;  // the store's indexes, made between turns at the login's end
+    QElapsedTimer relogioVideo;
+    iconesVideo* iconesGrade = nullptr;  // the grid's video column, written between turns at the login's end
     tcpClient* tcpClientPrincipal = nullptr;
     tcpClient* tcpClientEventos = nullptr;
     QHash<QObject*, QPointer<tcpClient>> conexoesTemporarias;  // requester -> its connection

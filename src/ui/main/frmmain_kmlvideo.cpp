@@ -13,6 +13,7 @@
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/iconesvideo.h"
 #include "ui/map/arquivolinkkml.h"
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
@@ -68,31 +69,6 @@ void frmMain::carregarPontosReferencia()
 // The state of each vehicle's newest occurrence video, read for the whole fleet at once.
 void frmMain::aplicarIconesVideo()
 {
-    if (!monitor)
-        return;
-    const QHash<uint32_t, QPair<QString, int32_t>> videos = conf->getUltimosVideosEventoRisco();
-    for (int row = 0; row < monitor->rowCount(); ++row) {
-        const uint32_t veioid = monitor->modelo()->linha(row).veioid;
-        if (veioid == 0)
-            continue;
-        const QPair<QString, int32_t> video = videos.value(veioid);
-        int icone = 0, status = 0;
-        QString dica, link;
-        if (!video.first.isEmpty() && video.first != QLatin1String("0")) {
-            SLOG(LOG_TESTE, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
-                 SL1(video.first), video.second);
-            status = video.second;
-            if (status >= 0 && status <= 2) {
-                icone = 1;
-                dica = tr("Carregando...");
-            } else if (status == 3 || status == 5) {
-                dica = tr("Vídeo indisponível.");
-            } else if (status == 4) {
-                icone = 2;
-                dica = tr("Visualizar");
-                link = QStringLiteral("videoevento://%1").arg(video.first);
-            }
-        }
-        monitor->escreverCelulaVideo(row, icone, dica, link, status);
-    }
+    if (iconesGrade)
+        iconesGrade->aplicar();
 }

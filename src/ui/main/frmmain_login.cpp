@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "core/criadorindices.h"
 #include "ui/alerts/esperaresposta.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
@@ -30,6 +31,7 @@
 #include "ui/main/abridorvideo.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmprogresso.h"
+#include "ui/main/iconesvideo.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/map/frmlocalizarendereco.h"
@@ -108,6 +110,8 @@ void frmMain::iniciarLogin(int resultado)
         perfil().registrar(QStringLiteral("frmMain.readSettings.done"), duracao(relogio));
     }
 
+    indices->parar();  // an older login's end never runs into this one
+    iconesGrade->parar();
     if (janProgresso)
         janProgresso->deleteLater();  // only the newest attempt's dialog is ever used
     janProgresso = new frmProgresso(this, conf);
@@ -299,8 +303,18 @@ void frmMain::loginFinalizado(bool error)
         enviarLogDesconexao();
         return;
     }
+    // The indexes over the whole fleet take longer than a turn: they are made between turns,
+    // and the login ends once they are there. A logoff meanwhile stops them.
+    indices->iniciar();
+}
+
+void frmMain::concluirLogin()
+{
+    if (loginCancelado)
+        return;
+    perfil().registrar(QStringLiteral("frmMain.createDatabaseIndexes.done"),
+                       QStringLiteral("duration_ms=%1").arg(indices->duracaoMs()));
     const bool admin = conf->getLoginAdministrador();
-    estadoLogin = 1;
     habilitarChat(!admin && conf->getAutorizacaoChat());
     if (janProgresso)
         janProgresso->hide();
@@ -309,8 +323,6 @@ void frmMain::loginFinalizado(bool error)
 
     QElapsedTimer relogio;
     relogio.start();
-    conf->criarIndices();
-    perfil().registrar(QStringLiteral("frmMain.createDatabaseIndexes.done"), duracao(relogio));
     lblFusoHorario->setText(textoFusoHorario());
     lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ")
                       + conf->getLoginSessao());
@@ -352,10 +364,19 @@ void frmMain::loginFinalizado(bool error)
     relogio.restart();
     carregarPontosReferencia();
     perfil().registrar(QStringLiteral("frmMain.carregarPontosReferencia.done"), duracao(relogio));
-    aplicarIconesVideo();
+    // The video column reads every occurrence with a video: a slice of the fleet per turn.
+    relogioVideo.start();
+    iconesGrade->iniciar();
+}
+
+void frmMain::terminarLogin()
+{
+    if (loginCancelado)
+        return;
     conf->setVideoNaGrade(true);
-    perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogio));
+    perfil().registrar(QStringLiteral("frmMain.aplicarIconesVideo.done"), duracao(relogioVideo));
     enviarLogDesconexao();
+    estadoLogin = 1;
     perfil().finalizar(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
 }
 
@@ -374,6 +395,8 @@ void frmMain::encerrarConexoes()
 void frmMain::cancelarLogin(bool silencioso)
 {
     SLOG(LOG_TESTE, " %s\n", "cancelarLogin()");
+    indices->parar();
+    iconesGrade->parar();
     estadoLogin = 0;
     habilitarChat(false);
     if (silencioso)

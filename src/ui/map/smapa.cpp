@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
 #include "base/sdebug.h"
@@ -575,7 +576,7 @@ void sMapa::descartarVeiculos()
     descartes.append({velha, veiculos});
     veiculos.clear();
     if (descartes.size() == 1)
-        QTimer::singleShot(0, this, &sMapa::descartarFatia);
+        noTurnoSeguinte(this, &sMapa::descartarFatia);
 }
 
 void sMapa::descartarFatia()
@@ -593,7 +594,7 @@ void sMapa::descartarFatia()
         }
     }
     if (!descartes.isEmpty())
-        QTimer::singleShot(0, this, &sMapa::descartarFatia);
+        noTurnoSeguinte(this, &sMapa::descartarFatia);
 }
 
 void sMapa::setVisible(bool visible)

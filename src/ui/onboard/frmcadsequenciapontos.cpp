@@ -123,7 +123,8 @@ void frmCadSequenciaPontos::carregarCombos()
 void frmCadSequenciaPontos::aplicarVeiculos()
 {
     comboVeiculos::entradas td50, tavmdt;
-    for (const dadosVeiculo& v : leitor->tomar()) {
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (const dadosVeiculo& v : qAsConst(frota)) {
         const uint8_t modelo = v.getVeiEquipModelo();
         if (modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22)
             td50 << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
@@ -131,6 +132,7 @@ void frmCadSequenciaPontos::aplicarVeiculos()
             tavmdt << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
     }
     comboVeiculos::encher(cmbVeiculoEmbarcar, tr("Selecione..."), td50 + tavmdt);
+    leitorFrota::descartar(std::move(frota));  // after the entries, not while they are made
     cmbVeiculoEmbarcar->setCurrentIndex(0);
     cmbVeiculoEmbarcar->setEnabled(!chbSomenteUpload->isChecked());
     btnEmbarcar->setEnabled(true);

@@ -6,7 +6,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -20,6 +24,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/reports/documentospagina.h"
 
 namespace {
 
@@ -47,6 +52,13 @@ RelatorioPage::RelatorioPage(QWidget* parent, cliConf* conf)
 
 RelatorioPage::~RelatorioPage() = default;
 
+QMimeData* RelatorioPage::createMimeDataFromSelection() const
+{
+    auto* dados = new QMimeData;
+    dados->setText(textCursor().selection().toPlainText());
+    return dados;
+}
+
 // Only a video link does anything, and only with an id made of digits.
 void RelatorioPage::acceptNavigationRequest(const QUrl& url)
 {
@@ -71,7 +83,7 @@ void RelatorioPage::acceptNavigationRequest(const QUrl& url)
 
 frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, cliConf* conf, uint32_t reloid)
     : QMainWindow(parent), m_conf(conf), m_buffer(std::move(buffer)), m_reloid(reloid),
-      m_tamanho(qBound(0, tamanho, int32_t(m_buffer.size())))
+      m_tamanho(qBound(0, tamanho, int32_t(m_buffer.size()))), m_documentos(new documentosPagina(this))
 {
     SLOG(LOG_ES, " %s", "> Criando objeto");
     setWindowTitle(tr("Relatório"));
@@ -113,6 +125,7 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
     connect(actPgUlt, &QAction::triggered, this, &frmRelatorio::actPgUlt_triggered);
     connect(actZoomMenos, &QAction::triggered, this, &frmRelatorio::actZoomMenos_triggered);
     connect(actZoomMais, &QAction::triggered, this, &frmRelatorio::actZoomMais_triggered);
+    connect(m_documentos, &documentosPagina::feito, this, &frmRelatorio::paginaFeita);
     processaPaginas();
 }
 
@@ -123,6 +136,7 @@ frmRelatorio::~frmRelatorio()
         m_trabalhoPdf->wait();
         delete m_trabalhoPdf;
     }
+    delete m_pagina;  // before the document it shows
     SLOG(LOG_ES, "~frmRelatorio()");
     SLOG(LOG_ES, "limpando paginacao");
     SLOG(LOG_ES, "limpando buffer");
@@ -186,22 +200,60 @@ QString frmRelatorio::textoPagina(int32_t pagina) const
     return textoDaPagina(m_buffer, m_tamanho, m_paginas, m_quantidadePaginas, pagina);
 }
 
+// The page's document is read from its markup and laid out on a worker (a long page takes tens
+// of milliseconds of each); the page shown stays until it is in, and it goes in in one step.
+// The neighbours are made ahead.
+void frmRelatorio::exibirPaginaAtual()
+{
+    const int32_t pagina = m_paginaAtual;
+    const auto formato = documentosPagina::formato::de(m_pagina->document(), larguraPagina());
+    if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato))
+        mostrar(d);
+}
+
+// The viewport's width with the vertical bar on, as a page is laid out (mostrar).
+int frmRelatorio::larguraPagina() const
+{
+    const QScrollBar* barra = m_pagina->verticalScrollBar();
+    return m_pagina->viewport()->width() - (barra->isVisible() ? 0 : barra->sizeHint().width());
+}
+
+// A window not shown yet takes its page once it has its size (showEvent): laid out now, the
+// page would be laid out again at the new width in the same turn.
+void frmRelatorio::paginaFeita(int32_t pagina)
+{
+    if (pagina == m_paginaAtual && m_paginaExibida != pagina && isVisible())
+        exibirPaginaAtual();
+}
+
 // A long page is laid out once, at the width it is shown at: with the bar only as needed it
 // would be laid out at the whole width and again when the bar appears, and a page of
 // hundreds of table rows costs tens of milliseconds a layout. Before the first show the bar
 // stays on until the window has its size (showEvent).
-void frmRelatorio::exibirPaginaAtual()
+void frmRelatorio::mostrar(const std::shared_ptr<QTextDocument>& documento)
 {
     m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_pagina->setHtml(textoPagina(m_paginaAtual));
+    m_pagina->setDocument(documento.get());
+    m_documento = documento;
+    m_paginaExibida = m_paginaAtual;
     if (isVisible())
         m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int32_t p = m_paginaAtual;
+    m_documentos->manter(p - 1, p + 1);
+    const auto formato = documentosPagina::formato::de(documento.get(), larguraPagina());
+    for (int32_t vizinha : {p + 1, p - 1})
+        if (vizinha >= 0 && vizinha < m_quantidadePaginas)
+            m_documentos->adiantar(vizinha, [this, vizinha] { return textoPagina(vizinha); }, formato);
 }
 
 void frmRelatorio::showEvent(QShowEvent* evento)
 {
     QMainWindow::showEvent(evento);
     QTimer::singleShot(0, m_pagina, [p = m_pagina] { p->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); });
+    QTimer::singleShot(0, this, [this] {
+        if (m_paginaExibida != m_paginaAtual)
+            exibirPaginaAtual();
+    });
 }
 
 void frmRelatorio::irPara(int32_t pagina)

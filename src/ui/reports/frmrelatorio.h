@@ -15,10 +15,13 @@
 
 class QAction;
 class QFrame;
+class QMimeData;
 class QPrinter;
 class QThread;
 class QUrl;
+class QTextDocument;
 class cliConf;
+class documentosPagina;
 class tabelaMonitor;
 
 // The page browser: never navigates; a report's video links open the occurrence video
@@ -33,6 +36,11 @@ public:
 
 public slots:
     void acceptNavigationRequest(const QUrl& url);
+
+protected:
+    // A copy carries the plain text only: Qt's HTML export of a cell whose border style is
+    // "hidden" (the empty header cells of the reports) crashes when the clipboard is read.
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     std::unique_ptr<QFrame> m_quadro;  // parentless and never shown; owns the grid
@@ -59,6 +67,8 @@ public:
     int32_t getPaginaAtual() const { return m_paginaAtual; }
     int32_t getQuantidadePaginas() const { return m_quantidadePaginas; }
     RelatorioPage* pagina() const { return m_pagina; }
+    // The page the window shows: the current one once its document is made; -1 before.
+    int32_t paginaExibida() const { return m_paginaExibida; }
     // Bytes the report itself holds: its buffer and its page table.
     qint64 memoriaRelatorio() const { return m_buffer.capacity() + qint64(m_paginas.capacity() * sizeof(int32_t)); }
     // A new report replaces this one: released now, or when a running PDF export ends.
@@ -85,6 +95,9 @@ protected:
 
 private:
     void irPara(int32_t pagina);
+    void mostrar(const std::shared_ptr<QTextDocument>& documento);
+    void paginaFeita(int32_t pagina);
+    int larguraPagina() const;
     void pdfConcluido(const QString& arquivo);
 
     cliConf* m_conf;
@@ -104,6 +117,9 @@ private:
     int32_t m_tamanho;
     int32_t m_paginaAtual = 0;
     int32_t m_quantidadePaginas = 0;
+    int32_t m_paginaExibida = -1;
+    documentosPagina* m_documentos;
+    std::shared_ptr<QTextDocument> m_documento;  // the one the page browser shows
     bool m_exportando = false;
     bool m_descartar = false;
     QThread* m_trabalhoPdf = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -244,7 +245,7 @@ void frmRotogramaFalado::montarInfos(int daCarga, int passo)
     };
     passos[passo]();
     if (passo + 1 < int(std::size(passos)))
-        QTimer::singleShot(0, this, [this, daCarga, passo] { montarInfos(daCarga, passo + 1); });
+        noTurnoSeguinte(this, [this, daCarga, passo] { montarInfos(daCarga, passo + 1); });
     else
         proximoPasso(414);
 }

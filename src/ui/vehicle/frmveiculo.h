@@ -230,7 +230,8 @@ private:
     QTimer* cargaOcorrencias = nullptr;
     QList<uint64_t> idsOcorrencias;  // the load under way, in the store's order
     int proximaOcorrencia = 0;
-    int etapaCarga = -1;  // once read: which panel takes its rows (even) or sizes its columns (odd)
+    int etapaCarga = -1;  // once read: the panel being shown; 3 the counts
+    int fasePainel = 0;   // of that panel: 0 sorting its rows, 1 taking them, 2... sizing column n - 2
     bool recarregarOcorrencias = false;  // something changed while it was read
     QTextEdit* txtTextoLivre = nullptr;
     QLabel* lblCaracteres = nullptr;

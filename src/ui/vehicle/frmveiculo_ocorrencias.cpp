@@ -101,8 +101,9 @@ void frmVeiculo::pararCarga()
         p->descartarCarga();
 }
 
-// A closed window drops the read: the next display reads again. Once read, each panel takes
-// its rows in a turn of its own and sizes its columns in the next.
+// A closed window drops the read: the next display reads again. Once read, each panel sorts
+// its rows over as many turns as it takes, takes them in a turn of its own and sizes its
+// columns one per turn; the counts follow in the next.
 void frmVeiculo::lerOcorrencias()
 {
     if (!isVisible()) {
@@ -111,14 +112,26 @@ void frmVeiculo::lerOcorrencias()
         return;
     }
     sFrameEvento* const paineis[] = {frameAlertas, frameTextoLivre, frameMacros};
+    if (etapaCarga == 3) {
+        terminarCarga();  // the tabs' titles in a turn of their own too
+        return;
+    }
     if (etapaCarga >= 0) {
-        sFrameEvento* p = paineis[etapaCarga / 2];
-        if (etapaCarga % 2 == 0)
+        sFrameEvento* p = paineis[etapaCarga];
+        bool feito = false;
+        if (fasePainel == 0) {
+            if (p->ordenarCarga(kFatiaCargaMs))
+                fasePainel = 1;
+        } else if (fasePainel == 1) {
             p->aplicarCarga(false);
-        else
-            p->ajustarColunas();
-        if (++etapaCarga == 6)
-            terminarCarga();
+            fasePainel = 2;
+        } else {
+            feito = p->ajustarColuna(fasePainel++ - 2);
+        }
+        if (feito) {
+            fasePainel = 0;
+            ++etapaCarga;
+        }
         return;
     }
     if (proximaOcorrencia < 0) {
@@ -131,8 +144,10 @@ void frmVeiculo::lerOcorrencias()
     bool mais = true;
     while (mais && t.elapsed() < kFatiaCargaMs)
         mais = lerParteOcorrencias();
-    if (!mais)
+    if (!mais) {
         etapaCarga = 0;
+        fasePainel = 0;
+    }
 }
 
 bool frmVeiculo::lerParteOcorrencias()

@@ -78,6 +78,8 @@ struct sFrameEvento::carga {
     QHash<QString, QString> legiveis;
     QHash<QString, QString> acoes;
     int total = 0;
+    int gruposOrdenados = 0;
+    bool topoOrdenado = false;
 };
 
 sFrameEvento::sFrameEvento(QWidget* parent, int tipo, cliConf* conf) : QFrame(parent), tipo(tipo), conf(conf)
@@ -347,14 +349,11 @@ void sFrameEvento::aplicarCarga(bool colunas)
         return;
     const selecao s = selecaoAtual();
     const std::unique_ptr<carga> c = std::move(m_carga);
-    for (QTreeWidgetItem* g : qAsConst(c->grupoLista)) {
-        QList<QTreeWidgetItem*> linhas = g->takeChildren();
-        ordenarComoArvore(linhas);
-        g->addChildren(linhas);
-        escreverTotal(g, linhas.size());
-    }
+    for (int g = c->gruposOrdenados; g < c->grupoLista.size(); ++g)
+        ordenarGrupo(c->grupoLista.at(g));
     QList<QTreeWidgetItem*> topo = c->raiz.takeChildren();
-    ordenarComoArvore(topo);
+    if (!c->topoOrdenado)
+        ordenarComoArvore(topo);
     const int indice = treeEvento->indexOfTopLevelItem(itemRaiz);
     treeEvento->takeTopLevelItem(indice);
     QList<QTreeWidgetItem*> velhos = itemRaiz->takeChildren();
@@ -370,6 +369,44 @@ void sFrameEvento::aplicarCarga(bool colunas)
         ajustarColunas();
     restaurarSelecao(s);
     descartar(std::move(velhos));
+}
+
+void sFrameEvento::ordenarGrupo(QTreeWidgetItem* grupo)
+{
+    QList<QTreeWidgetItem*> linhas = grupo->takeChildren();
+    ordenarComoArvore(linhas);
+    grupo->addChildren(linhas);
+    escreverTotal(grupo, linhas.size());
+}
+
+// The load's rows are still apart from the tree: nothing is shown until aplicarCarga.
+bool sFrameEvento::ordenarCarga(qint64 prazoMs)
+{
+    if (!m_carga)
+        return true;
+    carga& c = *m_carga;
+    QElapsedTimer t;
+    t.start();
+    bool primeira = true;  // each call sorts one list at the least
+    auto vez = [&] {
+        const bool ok = primeira || t.elapsed() < prazoMs;
+        primeira = false;
+        return ok;
+    };
+    while (c.gruposOrdenados < c.grupoLista.size()) {
+        if (!vez())
+            return false;
+        ordenarGrupo(c.grupoLista.at(c.gruposOrdenados++));
+    }
+    if (!c.topoOrdenado) {
+        if (!vez())
+            return false;
+        QList<QTreeWidgetItem*> topo = c.raiz.takeChildren();
+        ordenarComoArvore(topo);
+        c.raiz.addChildren(topo);
+        c.topoOrdenado = true;
+    }
+    return true;
 }
 
 void sFrameEvento::descartar(QList<QTreeWidgetItem*> itens)
@@ -440,9 +477,20 @@ void sFrameEvento::ordenar()
 
 void sFrameEvento::ajustarColunas()
 {
-    for (int c = 0; c < treeEvento->columnCount(); ++c)
-        treeEvento->resizeColumnToContents(c);
+    for (int c = 0; !ajustarColuna(c); ++c) {
+    }
+}
+
+// The first measure lays out every row; the first column then keeps its fixed width.
+bool sFrameEvento::ajustarColuna(int coluna)
+{
+    const int n = treeEvento->columnCount();
+    if (coluna < n)
+        treeEvento->resizeColumnToContents(coluna);
+    if (coluna + 1 < n)
+        return false;
     treeEvento->setColumnWidth(0, kLarguraColuna0);
+    return true;
 }
 
 // All the rows leave the tree at once (one removal for the view, not one per row).

@@ -54,7 +54,11 @@ public:
     void iniciarCarga();
     void acrescentar(const dadosOcorrencia& oco);
     void aplicarCarga(bool colunas);  // the row the operator is on stays
+    // Before aplicarCarga(false), a long load's rows sorted a group at a time for about
+    // `prazoMs`; true once all are.
+    bool ordenarCarga(qint64 prazoMs);
     void ajustarColunas();  // to the rows' contents; apart from aplicarCarga(false)
+    bool ajustarColuna(int coluna);  // the same a column at a time; true after the last
     void descartarCarga();
     bool carregando() const { return m_carga != nullptr; }
     int totalCarga() const;
@@ -99,6 +103,7 @@ private:
     void descartar(QList<QTreeWidgetItem*> itens);
     void descartarFatia();
     void ordenar();
+    void ordenarGrupo(QTreeWidgetItem* grupo);
     QTreeWidgetItem* grupoDe(const dadosOcorrencia& oco) const;
     chaveGrupo chaveDe(const dadosOcorrencia& oco) const;
     void escreverVideo(QTreeWidgetItem* linha, const dadosOcorrencia& oco);

@@ -1,0 +1,59 @@
+// The central's lists read in slices: the rows after a key of the whole read's order (its
+// sort text, then the row id), so a list of tens of thousands is read a few hundred rows at a
+// time and ends exactly as the whole read gives it. The order has an index of its own, so a
+// slice starts at its key (the first term) instead of scanning the table. Every value is
+// bound; table, columns and order come only from the table below.
+#include "store/dados.h"
+#include "store/dados_interno.h"
+#include "store/listacentral.h"
+
+namespace {
+
+struct listaEmFatias {
+    listaCentral lista;
+    const char* colunas;
+    int nColunas;
+    const char* tabela;
+    const char* ordem;  // never NULL, so every row has a place in the walk
+    const char* erro;
+};
+
+const listaEmFatias kListas[] = {
+    {listaCentral::areas,
+     "areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, areclasse", 7, "area",
+     "ifnull(upper(arenome), '')", QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ")},
+    {listaCentral::pontosReferencia,
+     "poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, "
+     "porelongitude2, poreacao, poreembarcado, porelogin, porejafoiembarcado",
+     12, "ponto_referencia", "ifnull(porenome, '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: ")},
+    {listaCentral::rotas, "rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin", 6, "rota",
+     "ifnull(upper(rotnome), '')", QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela rota.\nDetalhes: ")},
+    {listaCentral::areasAvd,
+     "areavdoid, areavdnome, areavddescricao, areavdlatitude1, areavdlongitude1, areavdlatitude2, "
+     "areavdlongitude2, areavdlogin, areavddt_alteracao, areavdregra, areavdclasse",
+     11, "area_avd", "ifnull(upper(areavdnome), '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_avd.\nDetalhes: ")},
+    {listaCentral::areasCirculares,
+     "id_area, nome, descricao, latitude, longitude, raio, login, data_alteracao, regra, classe", 10,
+     "area_circular", "ifnull(upper(nome), '')",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_circular.\nDetalhes: ")},
+};
+
+}  // namespace
+
+QList<QStringList> dados::getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n)
+{
+    for (const listaEmFatias& l : kListas) {
+        if (l.lista != lista)
+            continue;
+        const QString ordem = QLatin1String(l.ordem);
+        const QString sql = QStringLiteral("select %1, %2, rowid from %3 where %2 >= :c1 and (%2 > :c2 or rowid > :r) "
+                                           "order by %2, rowid limit :n")
+                                .arg(QLatin1String(l.colunas), ordem, QLatin1String(l.tabela));
+        const QVariant c = texto(chave);
+        leituraBd r = ler(sql, {c, c, linha, n}, l.erro);
+        return linhasTexto(r, l.nColunas + 2);
+    }
+    return {};
+}
