@@ -78,6 +78,7 @@
 #include "ui/map/miniservidor.h"
 #include "ui/onboard/frmembarquerota.h"
 #include "ui/reports/frmrelatorio.h"
+#include "ui/reports/visordocumento.h"
 #include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
@@ -402,7 +403,7 @@ void posicoesMostradas(clienteHeadless& cliente)
         frmRelatorioPosicoes janela(nullptr, &cliente.conf);
         janela.resize(900, 700);
         janela.show();
-        auto* texto = janela.findChild<QTextEdit*>();
+        auto* texto = janela.findChild<visorDocumento*>();
         const medida m = melhor([&] {
             QMetaObject::invokeMethod(&janela, "gerarRelatorioPosicoes");
             clienteHeadless::esperar([&] { return texto->document()->blockCount() > POSICOES; }, 600000);

@@ -627,7 +627,7 @@ private slots:
         QCOMPARE(m.mapa->ultimoPontoRota, rota);  // a click meanwhile adds to the route, not the report
         QVERIFY(!m.mapa->ultimoPontoRelatorio);
         QTRY_COMPARE_WITH_TIMEOUT(plotado.size(), 1, kEspera);
-        QVERIFY2(batidas >= n / 512, qPrintable(QString::number(batidas)));
+        QVERIFY2(batidas >= n / 64, qPrintable(QString::number(batidas)));
         QCOMPARE(m.mapa->ultimoPontoRota, rota);
         QCOMPARE(m.geo().zoom, 625000ull);
         QCOMPARE(m.caixas->caixas.size(), 1);  // the map is not shown: "Alerta"

@@ -474,9 +474,6 @@ public:
     // null. Only forwards.
     QList<stFeriado> getFeriadosByGrupo(int32_t fegoid);
     QList<QStringList> getRelatorioPosicoes();  // header row first (dados::getRelatorioPosicoes)
-    // A slice of those rows without the header, for reads spread over turns.
-    QList<QStringList> getRelatorioPosicoesApos(qint64* apos, int quantos);
-    QStringList getCabecalhoRelatorioPosicoes();
     QList<QStringList> getRotas();     // header row first, then by upper-case name
     QList<QStringList> getAudioAvd();  // AVD audio messages: id, name; by id
     QList<dadosSequenciaMacroTd50> getSequenciaMacroTd50();  // by name

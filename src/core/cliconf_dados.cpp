@@ -694,11 +694,6 @@ QList<dadosSequenciaMacroTd50> cliConf::getSequenciaMacroTd50() { return bd(ERRO
 void cliConf::insAudioAvd(uint16_t mesgoid, const QString& mesgnome) { bd(QT_TR_NOOP("Erro insAudioAvd"), &dados::insAudioAvd, mesgoid, mesgnome); }
 QStringList cliConf::getRelatorio(uint32_t reloid) { return bd(ERRO, &dados::getRelatorio, reloid); }
 QList<QStringList> cliConf::getRelatorioPosicoes() { return bd(ERRO, &dados::getRelatorioPosicoes); }
-QList<QStringList> cliConf::getRelatorioPosicoesApos(qint64* apos, int quantos)
-{
-    return bd(ERRO, &dados::getRelatorioPosicoesApos, apos, quantos);
-}
-QStringList cliConf::getCabecalhoRelatorioPosicoes() { return bd(ERRO, &dados::getCabecalhoRelatorioPosicoes); }
 // clang-format on
 
 // ---- Drivers: the driver list the service sends replaces the register.

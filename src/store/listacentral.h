@@ -7,4 +7,6 @@ enum class listaCentral {
     rotas,             // getRotas's columns, by upper-case name
     areasAvd,          // getAreasAvd's columns, by upper-case name
     areasCirculares,   // getAreasCircular's columns, by upper-case name
+    // getRelatorioPosicoes's rows by row id, its header first (row id 0); the key is unused
+    relatorioPosicoes,
 };

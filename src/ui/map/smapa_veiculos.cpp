@@ -7,8 +7,10 @@
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
+#include "store/listacentral.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
+#include "base/turnoseguinte.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/map/geometriamapa.h"
@@ -217,7 +219,7 @@ void sMapa::removerRota()
 
 namespace {
 
-constexpr int kLinhasPorLeitura = 512;
+constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a turn
 
 }  // namespace
 
@@ -229,7 +231,7 @@ void sMapa::pararRelatorio()
     if (fatiaRelatorio)
         fatiaRelatorio->stop();
     apagarCadeia(relatorioEmCurso);
-    relatorioApos = 0;
+    relatorioApos = -1;  // before the header
 }
 
 // The stored report is read and plotted in slices between turns: 100,000 positions in one
@@ -242,7 +244,7 @@ void sMapa::carregarRelatorioPosicoes()
     if (!fatiaRelatorio) {
         fatiaRelatorio = new QTimer(this);
         fatiaRelatorio->setSingleShot(true);
-        fatiaRelatorio->setInterval(0);
+        fatiaRelatorio->setInterval(kTurnoSeguinteMs);
         connect(fatiaRelatorio, &QTimer::timeout, this, &sMapa::plotarFatiaRelatorio);
     }
     plotarFatiaRelatorio();
@@ -258,10 +260,14 @@ void sMapa::plotarFatiaRelatorio()
     ultimoPontoRota = relatorioEmCurso;
     bool fim = false;
     do {
-        const QList<QStringList> linhas = conf->getRelatorioPosicoesApos(&relatorioApos, kLinhasPorLeitura);
+        const QList<QStringList> linhas =
+            conf->getListaDepois(listaCentral::relatorioPosicoes, QString(), relatorioApos, kLinhasPorLeitura);
         fim = linhas.size() < kLinhasPorLeitura;
         for (const QStringList& l : linhas) {
-            if (l.size() < 14)
+            relatorioApos = l.last().toLongLong();
+            if (relatorioApos == 0)
+                continue;  // the header
+            if (l.size() < 14 + 2)
                 continue;
             inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
             const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
@@ -280,7 +286,7 @@ void sMapa::plotarFatiaRelatorio()
     }
     ultimoPontoRelatorio = relatorioEmCurso;
     relatorioEmCurso = nullptr;
-    relatorioApos = 0;
+    relatorioApos = -1;
     avancarCena();
     servidorAtual->zoom = 625000;
     getMapaImagem();

@@ -1,6 +1,5 @@
 #include "ui/reports/frmrelatorioposicoes.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -8,21 +7,22 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/turnoseguinte.h"
+#include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "store/listacentral.h"
+#include "ui/reports/visordocumento.h"
 
 namespace {
 
 const char* const kFormatoData = "dd-MM-yyyy hh:mm:ss";
-constexpr int kLinhasPorLeitura = 512;
-constexpr int kCurto = 20000;  // characters of text laid out on the spot
+constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a turn
 
 // The opening of each header cell, by column.
 QString aberturaCabecalho(int i)
@@ -42,25 +42,6 @@ QString aberturaCabecalho(int i)
     return QStringLiteral("<td width='4%' align='center'>");
 }
 
-// An empty document formatted as `modelo`, on any thread.
-QTextDocument* documentoComo(const QFont& fonte, const QString& estilo, qreal margem, qreal recuo, bool metricas)
-{
-    auto* d = new QTextDocument;
-    d->setUndoRedoEnabled(false);
-    d->setDefaultFont(fonte);
-    d->setDefaultStyleSheet(estilo);
-    d->setDocumentMargin(margem);
-    d->setIndentWidth(recuo);
-    d->setUseDesignMetrics(metricas);
-    return d;
-}
-
-QTextDocument* documentoComo(const QTextDocument* m)
-{
-    return documentoComo(m->defaultFont(), m->defaultStyleSheet(), m->documentMargin(), m->indentWidth(),
-                         m->useDesignMetrics());
-}
-
 QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
 {
     return new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
@@ -73,8 +54,7 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    texto = new QTextEdit(this);
-    texto->setReadOnly(true);
+    texto = new visorDocumento(this);
     btnMapa = botao(tr("&Mapa"), ":/main/imagens/mapa.png", this);
     btnMapa->setObjectName(QStringLiteral("btnMapaRelatorioPosicoes"));
     btnImprimir = botao(tr("&Imprimir"), ":/main/imagens/print.png", this);
@@ -93,11 +73,12 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::close);
     connect(btnImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
     texto->zoomIn(4);
+    connect(texto, &visorDocumento::refazer, this, &frmRelatorioPosicoes::refazerDocumento);
     m_trabalho = new QThreadPool(this);
     m_trabalho->setMaxThreadCount(1);
     m_fatia = new QTimer(this);
     m_fatia->setSingleShot(true);
-    m_fatia->setInterval(0);
+    m_fatia->setInterval(kTurnoSeguinteMs);
     connect(m_fatia, &QTimer::timeout, this, &frmRelatorioPosicoes::gerarFatia);
 }
 
@@ -116,7 +97,7 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, co
 void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
 {
     SLOG(LOG_ES, "criarCabecalho()");
-    trocarDocumento(documentoComo(texto->document()));
+    trocarDocumento(visorDocumento::fazer(QString(), texto->formatoAtual()));
     m_html = QStringLiteral("<html><font size=\"1\"><table border='0'>");
     m_html += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
               + QStringLiteral("</font></td></tr>");
@@ -133,21 +114,29 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
     SLOG(LOG_ES, "gerarRelatorioPosicoes()");
     m_fatia->stop();
     ++m_geracao;
-    m_apos = 0;
-    criarCabecalho(conf->getCabecalhoRelatorioPosicoes());
+    m_apos = -1;  // before the header
+    m_textoPronto = false;
     gerarFatia();
 }
 
-// A few ms of rows a turn: 100,000 of them in one would hold the window for seconds.
+// A few ms of rows a turn: 100,000 of them in one would hold the window for seconds. The
+// first read brings the header.
 void frmRelatorioPosicoes::gerarFatia()
 {
     QElapsedTimer relogio;
     relogio.start();
     bool fim = false;
     do {
-        const QList<QStringList> linhas = conf->getRelatorioPosicoesApos(&m_apos, kLinhasPorLeitura);
+        const QList<QStringList> linhas =
+            conf->getListaDepois(listaCentral::relatorioPosicoes, QString(), m_apos, kLinhasPorLeitura);
         fim = linhas.size() < kLinhasPorLeitura;
-        for (const QStringList& l : linhas) {
+        for (QStringList l : linhas) {
+            m_apos = l.last().toLongLong();
+            l.erase(l.end() - 2, l.end());  // the read's key and row id
+            if (m_apos == 0) {
+                criarCabecalho(l);
+                continue;
+            }
             if (l.size() < 14) {
                 SLOG(LOG_ES, "erro no relatório de posições");
                 continue;
@@ -160,48 +149,55 @@ void frmRelatorioPosicoes::gerarFatia()
         return;
     }
     m_html += QStringLiteral("</table></font></html>");
-    if (m_html.size() > kCurto) {
-        montarDocumento();
-        return;
-    }
-    texto->setHtml(m_html);
-    mostrarDocumento(m_geracao, nullptr);
+    m_textoPronto = true;
+    montarDocumento();
 }
 
-// The document is made and laid out at the viewer's width on a worker, then handed to the
-// window's thread: a long table's layout would otherwise hold the window.
+// A long table is made and laid out at the viewer's width on a worker, then handed to the
+// window's thread whole: the viewer shows it without laying it out again.
 void frmRelatorioPosicoes::montarDocumento()
 {
-    const QTextDocument* m = texto->document();
-    const QFont fonte = m->defaultFont();
-    const QString estilo = m->defaultStyleSheet();
-    const qreal margem = m->documentMargin();
-    const qreal recuo = m->indentWidth();
-    const bool metricas = m->useDesignMetrics();
-    const int largura = texto->viewport()->width();
-    const QString html = m_html;
+    const int pedido = ++m_pedido;
+    m_denovo = false;
     const int geracao = m_geracao;
+    const visorDocumento::formato f = texto->formatoAtual();
+    if (m_html.size() <= curto) {
+        mostrarDocumento(geracao, pedido, visorDocumento::fazer(m_html, f));
+        return;
+    }
+    const QString html = m_html;
     QThread* janela = thread();
     m_trabalho->start([=] {
-        QTextDocument* d = documentoComo(fonte, estilo, margem, recuo, metricas);
-        d->setHtml(html);
-        // Laid out whole at the viewer's width: setting it there then costs far less.
-        d->setPageSize(QSizeF(largura, -1));
-        d->documentLayout()->documentSize();
+        QTextDocument* d = visorDocumento::fazer(html, f);
         d->moveToThread(janela);
-        QMetaObject::invokeMethod(this, [this, geracao, d] { mostrarDocumento(geracao, d); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [=] { mostrarDocumento(geracao, pedido, d); }, Qt::QueuedConnection);
     });
 }
 
-void frmRelatorioPosicoes::mostrarDocumento(int geracao, QTextDocument* documento)
+// The viewer's width or font changed under a long document: made again once the one on its
+// way, if any, is in.
+void frmRelatorioPosicoes::refazerDocumento()
 {
-    if (geracao != m_geracao) {  // a newer report is on its way
-        documento->moveToThread(nullptr);
-        m_trabalho->start([documento] { delete documento; });
+    if (!m_textoPronto)
+        return;  // the width is read when the text is complete
+    if (m_pedidoMostrado != m_pedido)
+        m_denovo = true;
+    else
+        montarDocumento();
+}
+
+void frmRelatorioPosicoes::mostrarDocumento(int geracao, int pedido, QTextDocument* documento)
+{
+    if (pedido != m_pedido) {  // a newer one is on its way, or the report was dropped
+        largarDocumento(documento);
         return;
     }
-    if (documento)
-        trocarDocumento(documento);
+    m_pedidoMostrado = pedido;
+    trocarDocumento(documento);
+    if (m_denovo)
+        montarDocumento();
+    if (m_mostrada == geracao)
+        return;
     m_mostrada = geracao;
     if (m_impressao)
         imprimirMostrado();
@@ -209,19 +205,33 @@ void frmRelatorioPosicoes::mostrarDocumento(int geracao, QTextDocument* document
 }
 
 // A long report's document is let go on the worker: deleting it takes a while too.
+void frmRelatorioPosicoes::largarDocumento(QTextDocument* documento)
+{
+    documento->setParent(nullptr);
+    documento->moveToThread(nullptr);
+    m_trabalho->start([documento] { delete documento; });
+}
+
 void frmRelatorioPosicoes::trocarDocumento(QTextDocument* novo)
 {
-    // The viewer deletes its own first document when it is replaced; the others are the window's.
+    // The viewer's own first document stays with it; the others are the window's.
     QTextDocument* antigo = texto->document();
-    if (antigo && antigo->parent() != this)
-        antigo = nullptr;
     novo->setParent(this);
     texto->setDocument(novo);
-    if (antigo) {
-        antigo->setParent(nullptr);
-        antigo->moveToThread(nullptr);
-        m_trabalho->start([antigo] { delete antigo; });
-    }
+    if (antigo && antigo->parent() == this)
+        largarDocumento(antigo);
+}
+
+// Closed (or the session's logoff), the report under way is dropped with a print asked of it.
+void frmRelatorioPosicoes::done(int r)
+{
+    m_fatia->stop();
+    m_textoPronto = false;
+    m_pedidoMostrado = ++m_pedido;
+    m_denovo = false;
+    m_mostrada = m_geracao;
+    m_impressao.reset();
+    QDialog::done(r);
 }
 
 // The service's date in the user's zone, with that zone's offset at the time.
@@ -271,7 +281,8 @@ QString frmRelatorioPosicoes::linha(const QStringList& v) const
     return h + QStringLiteral("</tr>");
 }
 
-// A long report still being made is printed once it is shown.
+// A long report still being made is printed once it is shown. The page layout of a long
+// table takes seconds: it is made and printed on the worker from the same text.
 void frmRelatorioPosicoes::imprimir()
 {
     auto impressora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
@@ -285,6 +296,14 @@ void frmRelatorioPosicoes::imprimir()
 void frmRelatorioPosicoes::imprimirMostrado()
 {
     SLOG(LOG_ES, "Imprimindo...");
-    const std::unique_ptr<QPrinter> impressora = std::move(m_impressao);
-    texto->document()->print(impressora.get());
+    QPrinter* impressora = m_impressao.release();
+    const QString html = m_html;
+    visorDocumento::formato f = texto->formatoAtual();
+    f.largura = 0;
+    m_trabalho->start([=] {
+        const std::unique_ptr<QPrinter> p(impressora);
+        const std::unique_ptr<QTextDocument> d(visorDocumento::fazer(html, f));
+        d->print(p.get());
+        QMetaObject::invokeMethod(this, &frmRelatorioPosicoes::impresso, Qt::QueuedConnection);
+    });
 }
