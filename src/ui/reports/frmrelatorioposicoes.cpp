@@ -226,7 +226,8 @@ void frmRelatorioPosicoes::trocarDocumento(QTextDocument* novo)
 void frmRelatorioPosicoes::done(int r)
 {
     m_fatia->stop();
-    m_textoPronto = false;
+    if (gerando())
+        m_textoPronto = false;
     m_pedidoMostrado = ++m_pedido;
     m_denovo = false;
     m_mostrada = m_geracao;
