@@ -23,6 +23,10 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTextEdit>
+#include <QGraphicsScene>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
 #include <QTime>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -93,6 +97,8 @@
 #include "ui/map/miniservidor.h"
 #include "ui/onboard/frmembarquerota.h"
 #include "ui/reports/frmrelatorio.h"
+#include "ui/reports/visordocumento.h"
+#include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
 #include "ui/main/frmlogin.h"
@@ -343,6 +349,38 @@ struct apresentadorJanela : apresentadorMudo {
         return false;
     }
 };
+
+// A whole positions report as the map and the report window read it: the service's columns
+// filled, one position every 30 s.
+void encherRelatorioPosicoes(cliConf& conf, int n)
+{
+    conf.limparRelatorioPosicoes();
+    conf.openSqliteTransaction();
+    const QDateTime inicio(QDate(2025, 3, 1), QTime(0, 0));
+    for (int i = 0; i < n; ++i)
+        conf.insRelatorioPosicoes(inicio.addSecs(i * 30).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                  uint8_t(i % 120), 1, 0, 12, -23.5 - i * 1e-5, -46.6 + i * 1e-5,
+                                  QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista"),
+                                  QStringLiteral("Bela Vista"), uint32_t(i % 2000), uint8_t(i % 7 == 0), uint8_t(i % 5 == 0),
+                                  1, 0, QString(), 0, QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("12.6"),
+                                  QStringLiteral("1"), QStringLiteral("6"));
+    conf.commitSqliteTransaction();
+}
+
+// The same rows read whole and drawn as a point and a line each on a plain scene.
+void cenaSimplesDoRelatorio(cliConf& conf)
+{
+    const QList<QStringList> linhas = conf.getRelatorioPosicoes();
+    QGraphicsScene cena;
+    QPointF anterior;
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QPointF p(linhas.at(i).at(6).toDouble() * 1000, -linhas.at(i).at(5).toDouble() * 1000);
+        cena.addEllipse(QRectF(p - QPointF(3, 3), QSizeF(6, 6)), QPen(Qt::black), QBrush(Qt::blue));
+        if (i > 1)
+            cena.addLine(QLineF(anterior, p), QPen(Qt::blue, 4));
+        anterior = p;
+    }
+}
 
 // `n` occurrences of one vehicle as ocorrenciasDoVeiculo makes them, their ids from `base` so
 // that they replace none of another vehicle's.
@@ -697,6 +735,38 @@ void acoesItensCentrais(quint16 porta)
     }
 }
 
+// The positions report shown: drawn on the map and listed in its window (SO_POSICOES=1 runs
+// only these rows).
+void posicoesMostradas(clienteHeadless& cliente)
+{
+    {
+        encherRelatorioPosicoes(cliente.conf, POSICOES);
+        QWidget janela;
+        auto* mapa = new sMapa(&janela, &cliente.conf);
+        janela.resize(900, 700);
+        janela.show();
+        const medida m = melhor([&] {
+            QMetaObject::invokeMethod(mapa, "carregarRelatorioPosicoes");
+            clienteHeadless::esperar([&] { return mapa->ultimoPontoRelatorio != nullptr; }, 600000);
+        });
+        const QByteArray acao = QStringLiteral("positions report on the map (%1)").arg(POSICOES).toLatin1();
+        linha(acao.constData(), m, "read whole + plain scene", melhorBase([&] { cenaSimplesDoRelatorio(cliente.conf); }));
+    }
+    {
+        frmRelatorioPosicoes janela(nullptr, &cliente.conf);
+        janela.resize(900, 700);
+        janela.show();
+        auto* texto = janela.findChild<visorDocumento*>();
+        const medida m = melhor([&] {
+            QMetaObject::invokeMethod(&janela, "gerarRelatorioPosicoes");
+            clienteHeadless::esperar([&] { return texto->document()->blockCount() > POSICOES; }, 600000);
+        });
+        const QByteArray acao = QStringLiteral("positions report window (%1)").arg(POSICOES).toLatin1();
+        linha(acao.constData(), m, "getRelatorioPosicoes", melhorBase([&] { cliente.conf.getRelatorioPosicoes(); }));
+        cliente.conf.limparRelatorioPosicoes();
+    }
+}
+
 }  // namespace
 
 // The grid and the docked map of a main window logged in to a service of the same fleet in
@@ -916,6 +986,10 @@ int main(int argc, char** argv)
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(32, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(7, '-').c_str());
+    if (!qEnvironmentVariableIsEmpty("SO_POSICOES")) {
+        posicoesMostradas(cliente);
+        return 0;
+    }
     if (!qEnvironmentVariableIsEmpty("SO_CENTRAIS")) {  // only the central items' rows
         acoesItensCentrais(sim.porta());
         return 0;
@@ -1706,6 +1780,8 @@ int main(int argc, char** argv)
     {
         listasInteiras(cliente);
     }
+    // The positions report shown: drawn on the map and listed in its window.
+    posicoesMostradas(cliente);
     // The login chain: a second session's login, the service in a thread of its own (last:
     // that client's store takes the place of the first one's).
     {

@@ -1240,6 +1240,11 @@ private slots:
             s.conf.insAreaCircular(dadosAreaCircular(id, nomes[i], QString(), -23, -46, 100,
                                                       QStringLiteral("l%1").arg(i), QStringLiteral("2024-01-01"), 0, 1));
         }
+        for (int i = 0; i < 7; ++i)  // the positions report: in the order it came in, its header first
+            s.conf.insRelatorioPosicoes(QStringLiteral("2024-01-0%1 10:00:00").arg(7 - i), uint8_t(i), 1, 0, 12,
+                                        -23.5 - i, -46.6, QStringLiteral("SP"), nomes[i], QString(), QString(), 1,
+                                        0, 0, 1, 0, QString(), 0, QString(), QString(), QString(), QString(),
+                                        QString());
         const auto semCabecalho = [](QList<QStringList> l) {
             l.removeFirst();
             return l;
@@ -1266,6 +1271,8 @@ private slots:
              [](const QStringList& l) { return QStringList({l.value(0), l.value(1), l.value(7)}); }},
             {listaCentral::areasCirculares, circulares,
              [](const QStringList& l) { return QStringList({l.value(0), l.value(1), l.value(6)}); }},
+            {listaCentral::relatorioPosicoes, s.conf.getRelatorioPosicoes(),
+             [](const QStringList& l) { return l; }},
         };
         // Without the indexes (before the login's bulk load ends) and with them.
         for (bool indices : {false, true})

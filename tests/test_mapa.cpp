@@ -21,6 +21,7 @@
 #include <QToolTip>
 #include <QStatusBar>
 #include <QTimeZone>
+#include <QTimer>
 #include <QtTest>
 
 #include "ocioso.h"
@@ -589,6 +590,99 @@ private slots:
         QVERIFY(!m.mapa->ultimoPontoRelatorio);
         m.mapa->removerRota();
         QCOMPARE(itensDesenhados(m.mapa), 0);
+    }
+
+    // A long report goes on the map a read of rows per turn, with the event loop turning in
+    // between, and ends as the one-turn plot did: the chain of points in the store's order
+    // with their texts, places and colours, blue lines, the route being drawn left alone.
+    void relatorioEmFatias()
+    {
+        mapaSolto m;
+        const int n = 3000;
+        const QDateTime inicio(QDate(2024, 1, 15), QTime(10, 0));
+        QStringList datas;
+        QList<QColor> cores;
+        m.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i) {
+            const uint8_t satelite = i % 7 == 0 ? 1 : i % 11 == 0 ? 2 : 0;
+            const uint8_t memoria = i % 5 == 0;
+            m.conf.insRelatorioPosicoes(inicio.addSecs(i * 30).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 10, 1,
+                                        0, 12, -23.5 - i * 1e-4, -46.6 + i * 1e-4, QStringLiteral("SP"), QString(),
+                                        QString(), QString(), 1, satelite, memoria, 1, 0, QString(), 0, QString(),
+                                        QString(), QString(), QString(), QString());
+            datas << inicio.addSecs(i * 30).toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+            cores << (satelite ? QColor(Qt::green) : memoria ? QColor(Qt::cyan) : QColor(Qt::blue));
+        }
+        m.conf.commitSqliteTransaction();
+        m.mapa->inserirPontoRota(QStringLiteral("rota"), 5, -20, -40);
+        graphicsPontoLinhas* rota = m.mapa->ultimoPontoRota;
+        m.mapa->fatiaRelatorioMs = 0;
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        int batidas = 0;
+        QTimer relogio;
+        relogio.setInterval(0);
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+        relogio.start();
+
+        m.mapa->carregarRelatorioPosicoes();
+        QVERIFY(m.mapa->plotandoRelatorio());
+        QCOMPARE(m.mapa->ultimoPontoRota, rota);  // a click meanwhile adds to the route, not the report
+        QVERIFY(!m.mapa->ultimoPontoRelatorio);
+        QTRY_COMPARE_WITH_TIMEOUT(plotado.size(), 1, kEspera);
+        QVERIFY2(batidas >= n / 64, qPrintable(QString::number(batidas)));
+        QCOMPARE(m.mapa->ultimoPontoRota, rota);
+        QCOMPARE(m.geo().zoom, 625000ull);
+        QCOMPARE(m.caixas->caixas.size(), 1);  // the map is not shown: "Alerta"
+
+        QStringList textos;
+        QList<QColor> brochas;
+        int linhasAzuis = 0;
+        graphicsPontoLinhas* p = m.mapa->ultimoPontoRelatorio;
+        QCOMPARE(p->ponto::y, -23.5 - (n - 1) * 1e-4);
+        QCOMPARE(p->ponto::x, -46.6 + (n - 1) * 1e-4);
+        for (; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
+            textos.prepend(p->texto);
+            brochas.prepend(p->brush().color());
+            if (p->linhaAnterior) {
+                const QPen pena = p->linhaAnterior->pen();
+                linhasAzuis += pena.color() == QColor(Qt::blue) && pena.width() == 4
+                               && pena.brush().style() == Qt::Dense4Pattern;
+            }
+        }
+        QCOMPARE(textos, datas);
+        QCOMPARE(brochas, cores);
+        QCOMPARE(linhasAzuis, n - 1);
+        QCOMPARE(itensDesenhados(m.mapa), 2 * n - 1 + 1);
+    }
+
+    // A new report mid-way starts over and draws only itself; the logoff stops the plot and
+    // takes what was drawn of it.
+    void relatorioInterrompido()
+    {
+        mapaSolto m;
+        const int n = 2000;
+        m.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i)
+            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * 1e-4, -46.6,
+                                        QString(), QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0,
+                                        QString(), QString(), QString(), QString(), QString());
+        m.conf.commitSqliteTransaction();
+        m.mapa->fatiaRelatorioMs = 0;
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_VERIFY_WITH_TIMEOUT(itensDesenhados(m.mapa) > 1024, kEspera);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE_WITH_TIMEOUT(plotado.size(), 1, kEspera);
+        QCOMPARE(itensDesenhados(m.mapa), 2 * n - 1);
+
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_VERIFY_WITH_TIMEOUT(itensDesenhados(m.mapa) > 1024, kEspera);
+        m.mapa->limpar();
+        QVERIFY(!m.mapa->plotandoRelatorio());
+        QCoreApplication::processEvents();
+        QCOMPARE(itensDesenhados(m.mapa), 0);
+        QVERIFY(!m.mapa->ultimoPontoRelatorio);
+        QCOMPARE(plotado.size(), 1);
     }
 
     // Reference points from the store: all drawn, hidden while their action is off; the map

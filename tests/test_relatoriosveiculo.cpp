@@ -1,13 +1,20 @@
 // A vehicle's own reports: the positions report window, the point-group layout on board and
 // the camera-image report, against the simulator through the main window.
 #include <QBuffer>
+#include <QClipboard>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -36,6 +43,7 @@
 #include "ui/reports/frmrelatorioimagens.h"
 #include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/reports/sinformacoesimagens.h"
+#include "ui/reports/visordocumento.h"
 
 using simcodec::construtor;
 
@@ -204,8 +212,10 @@ private slots:
         imprimir->click();  // declined
         QVERIFY(!QFile::exists(pdf));
         caixas().impressoes << pdf;
+        QSignalSpy impresso(f, &frmRelatorioPosicoes::impresso);
         imprimir->click();
         QCOMPARE(caixas().dialogosImpressao, 2);
+        QTRY_COMPARE(impresso.size(), 1);  // on the worker
         QFile arquivo(pdf);
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         QVERIFY(arquivo.readAll().startsWith("%PDF"));
@@ -522,10 +532,243 @@ private slots:
 
 // ---- the positions document, from rows stored directly
 
+namespace {
+
+// `n` positions of one vehicle 30 s apart from 01-06-2023 12:00; their dates as the report
+// writes them.
+QStringList guardarPosicoes(sessaoTeste& s, int n)
+{
+    s.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+    const QDateTime inicio(QDate(2023, 6, 1), QTime(12, 0));
+    QStringList datas;
+    s.conf.openSqliteTransaction();
+    for (int i = 0; i < n; ++i) {
+        s.conf.insRelatorioPosicoes(inicio.addSecs(i * 30).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 80, 1, 0,
+                                    1, -23.5, -46.625, QStringLiteral("SP"), QStringLiteral("São Paulo"),
+                                    QStringLiteral("Rua %1").arg(i), QStringLiteral("Centro"), 12, uint8_t(i % 3), 0,
+                                    1, 0, QStringLiteral("Ponto A"), 0, QStringLiteral("4"), QStringLiteral("5"),
+                                    QStringLiteral("12.6"), QStringLiteral("1"), QStringLiteral("6"));
+        datas << inicio.addSecs(i * 30).toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+    }
+    s.conf.commitSqliteTransaction();
+    return datas;
+}
+
+// The pages of a PDF file.
+int paginasPdf(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().count("/Type /Page\n");
+}
+
+// A few turns of the event loop, each long enough for a 1 ms timer to come due.
+void deixarCorrer(int voltas)
+{
+    int batidas = 0;
+    QTimer relogio;
+    relogio.setInterval(2);
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+    relogio.start();
+    while (batidas < voltas)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
 class TestDocumentoPosicoes : public QObject
 {
     Q_OBJECT
 private slots:
+    // A long report is made into text a read of rows per turn and laid out on a worker: the
+    // text of every row in the store's order, the document shown being that text; a print
+    // asked for meanwhile waits for it; a second report mid-way replaces the first.
+    void longoEmFatias()
+    {
+        sessaoTeste s;
+        const int n = 1100;  // many reads of rows
+        const QStringList datas = guardarPosicoes(s, n);
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.fatiaMs = 0;
+        f.show();
+        QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
+        QSignalSpy impresso(&f, &frmRelatorioPosicoes::impresso);
+        int batidas = 0;
+        QTimer relogio;
+        relogio.setInterval(0);
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+        relogio.start();
+
+        f.gerarRelatorioPosicoes();
+        QTRY_VERIFY_WITH_TIMEOUT(f.html().count(QStringLiteral("<tr bgcolor")) >= 512, kEspera);
+        f.gerarRelatorioPosicoes();
+        QVERIFY(f.gerando());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("posicoes.pdf"));
+        s.caixas->impressoes << pdf;
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("&Imprimir"))
+                b->click();
+        QVERIFY(!QFile::exists(pdf));
+        QTRY_COMPARE_WITH_TIMEOUT(gerado.size(), 1, kEspera);
+        QVERIFY(!f.gerando());
+        QVERIFY2(batidas >= n / 64, qPrintable(QString::number(batidas)));
+
+        const QString html = f.html();
+        QVERIFY(html.startsWith(QStringLiteral("<html><font size=\"1\"><table border='0'><tr><td colspan='16'>")));
+        QVERIFY(html.endsWith(QStringLiteral("</tr></table></font></html>")));
+        QCOMPARE(html.count(QStringLiteral("</html>")), 1);
+        QCOMPARE(html.count(QStringLiteral("<tr bgcolor='#F1F4F7'>")), n);
+        QStringList lidas;
+        const QRegularExpression data(QStringLiteral("<td>(\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d) \\(UTC-03\\)</td>"));
+        for (auto it = data.globalMatch(html); it.hasNext();)
+            lidas << it.next().captured(1);
+        QCOMPARE(lidas, datas);
+        QTextDocument umaVez;
+        umaVez.setHtml(html);
+        const visorDocumento* texto = f.findChild<visorDocumento*>();
+        QCOMPARE(texto->toPlainText(), umaVez.toPlainText());
+        QCOMPARE(texto->document()->defaultFont(), texto->font());
+        QTRY_COMPARE(impresso.size(), 1);  // made and printed on the worker
+        QFile arquivo(pdf);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QVERIFY(arquivo.readAll().startsWith("%PDF"));
+    }
+
+    // A document laid out on the worker looks as a read-only QTextEdit shows the same text
+    // made in one turn: same size, same pixels at the top and scrolled half-way, same printed
+    // pages. The viewer selects with the mouse and copies as the editor did.
+    void mesmoAspectoDoEditor()
+    {
+        sessaoTeste s;
+        guardarPosicoes(s, 150);
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.curto = 0;  // laid out on the worker however short
+        f.resize(900, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
+        f.gerarRelatorioPosicoes();
+        QTRY_COMPARE(gerado.size(), 1);
+        visorDocumento* visor = f.findChild<visorDocumento*>();
+
+        QTextEdit editor;
+        editor.setReadOnly(true);
+        editor.zoomIn(4);
+        editor.resize(visor->size());
+        editor.setHtml(f.html());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCOMPARE(visor->viewport()->size(), editor.viewport()->size());
+        QCOMPARE(visor->document()->size(), editor.document()->size());
+        QCOMPARE(visor->toPlainText(), editor.toPlainText());
+        QTRY_COMPARE(editor.verticalScrollBar()->maximum(), visor->verticalScrollBar()->maximum());  // once it settles
+        QCOMPARE(visor->viewport()->grab().toImage(), editor.viewport()->grab().toImage());
+        visor->verticalScrollBar()->setValue(visor->verticalScrollBar()->maximum() / 2);
+        editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum() / 2);
+        QCOMPARE(visor->viewport()->grab().toImage(), editor.viewport()->grab().toImage());
+
+        QTemporaryDir dir;
+        const QString nosso = dir.filePath(QStringLiteral("visor.pdf"));
+        const QString doEditor = dir.filePath(QStringLiteral("editor.pdf"));
+        s.caixas->impressoes << nosso;
+        QSignalSpy impresso(&f, &frmRelatorioPosicoes::impresso);
+        f.imprimir();
+        QTRY_COMPARE(impresso.size(), 1);
+        QPrinter impressora(QPrinter::ScreenResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(doEditor);
+        editor.document()->print(&impressora);
+        QVERIFY(paginasPdf(doEditor) > 3);
+        QCOMPARE(paginasPdf(nosso), paginasPdf(doEditor));
+
+        visor->verticalScrollBar()->setValue(0);
+        QTest::mousePress(visor->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QMouseEvent arrasto(QEvent::MouseMove, QPointF(400, 12), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(visor->viewport(), &arrasto);
+        QTest::mouseRelease(visor->viewport(), Qt::LeftButton, {}, QPoint(400, 12));
+        QVERIFY2(visor->textoSelecionado().startsWith(QStringLiteral("Relat")), qPrintable(visor->textoSelecionado()));
+        visor->setFocus();
+        QTest::keySequence(visor, QKeySequence::SelectAll);
+        QTest::keySequence(visor, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), editor.toPlainText());
+    }
+
+    // Closed mid-way (also the logoff's way), the report under way stops: no more rows are
+    // made into text, the document on the worker is dropped and so is a print asked of it. The
+    // next report in the window is shown whole.
+    void fechadaNoMeio()
+    {
+        sessaoTeste s;
+        const QStringList datas = guardarPosicoes(s, 1100);
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.fatiaMs = 0;
+        f.curto = 0;
+        f.show();
+        QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
+        QSignalSpy impresso(&f, &frmRelatorioPosicoes::impresso);
+        QTemporaryDir dir;
+        s.caixas->impressoes << dir.filePath(QStringLiteral("a.pdf")) << dir.filePath(QStringLiteral("b.pdf"));
+
+        // While the rows are made into text.
+        f.gerarRelatorioPosicoes();
+        f.imprimir();
+        QVERIFY(f.gerando());
+        f.close();
+        QVERIFY(!f.gerando());
+        const int feito = f.html().size();
+        deixarCorrer(10);
+        QCOMPARE(f.html().size(), feito);
+
+        // While the document is laid out on the worker.
+        f.show();
+        f.fatiaMs = 60000;
+        f.gerarRelatorioPosicoes();
+        QVERIFY(f.html().endsWith(QStringLiteral("</html>")));
+        f.imprimir();
+        f.close();
+        QVERIFY(!f.gerando());
+
+        f.show();
+        s.conf.limparRelatorioPosicoes();
+        guardarPosicoes(s, 3);
+        f.gerarRelatorioPosicoes();
+        QTRY_COMPARE(gerado.size(), 1);
+        QCOMPARE(f.findChild<visorDocumento*>()->toPlainText().count(QStringLiteral("01-06-2023")), 3);
+        deixarCorrer(10);
+        QCOMPARE(gerado.size(), 1);
+        QCOMPARE(impresso.size(), 0);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.pdf"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("b.pdf"))));
+    }
+
+    // A long document is laid out again on the worker at a new width, not in the window's
+    // turn: the viewer keeps the one it has until the new one is in.
+    void novaLargura()
+    {
+        sessaoTeste s;
+        guardarPosicoes(s, 200);
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.curto = 0;
+        f.resize(700, 500);
+        f.show();
+        QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
+        f.gerarRelatorioPosicoes();
+        QTRY_COMPARE(gerado.size(), 1);
+        visorDocumento* visor = f.findChild<visorDocumento*>();
+        const QPointer<QTextDocument> antes = visor->document();
+        const QString texto = visor->toPlainText();
+        const qreal largura = antes->pageSize().width();
+        QCOMPARE(largura, qreal(visor->largura()));
+        f.resize(1000, 500);
+        QTRY_VERIFY(visor->largura() != largura);
+        QTRY_COMPARE(visor->document()->pageSize().width(), qreal(visor->largura()));
+        QVERIFY(visor->document() != antes.data());  // not laid out again in place
+        QCOMPARE(visor->toPlainText(), texto);
+        QCOMPARE(gerado.size(), 1);
+    }
+
     void celulas_data()
     {
         QTest::addColumn<int>("satelite");

@@ -395,6 +395,10 @@ public:
     // "dd-MM-yyyy hh:mm:ss", speed, ignition, block, battery, latitude, longitude, state, town,
     // street, district, number, satellite, memory, GPS, reference point and three temperatures.
     QList<QStringList> getRelatorioPosicoes();
+    // The same rows in slices for getListaDepois: up to `n` after the row id `linha`, the
+    // header first when `linha` is below 0 (before any row); each row ends with an empty key
+    // and its row id (the header's: 0, so a slice after it starts at the first row).
+    QList<QStringList> getRelatorioPosicoesDepois(qint64 linha, int n);
 
 private:
     void criarTabelas();

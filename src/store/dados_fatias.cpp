@@ -62,6 +62,8 @@ const listaEmFatias kListas[] = {
 
 QList<QStringList> dados::getListaDepois(listaCentral lista, const QString& chave, qint64 linha, int n)
 {
+    if (lista == listaCentral::relatorioPosicoes)  // kept in the order it came in
+        return getRelatorioPosicoesDepois(linha, n);
     for (const listaEmFatias& l : kListas) {
         if (l.lista != lista)
             continue;

@@ -14,4 +14,6 @@ enum class listaCentral {
     nomesAreasAvd,     // id and name of every AVD area, by upper-case name
     pontosEmbarcados,  // getPontosReferenciaEmb's rows (embarked points): id on the device, name,
                        // whether it went to one; by point id
+    // getRelatorioPosicoes's rows by row id, its header first (row id 0); the key is unused
+    relatorioPosicoes,
 };

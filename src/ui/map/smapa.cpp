@@ -517,7 +517,7 @@ void sMapa::reposicionarItens()
         itemArea->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     if (itemAreaAvd && !areasAvd.contains(itemAreaAvd))
         itemAreaAvd->ajustarPosicao(s.longitude, s.latitude, s.zoom);
-    for (graphicsPontoLinhas* ultimo : {ultimoPontoRota, ultimoPontoRelatorio})
+    for (graphicsPontoLinhas* ultimo : {ultimoPontoRota, ultimoPontoRelatorio, relatorioEmCurso})
         for (graphicsPontoLinhas* p = ultimo; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
             p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     for (graphicsPontoLinhas* p : visao->pontosDistancia)
@@ -555,7 +555,8 @@ void sMapa::limpar()
     qDeleteAll(areasAvd);
     areasAvd.clear();
     areasAvdPorId.clear();
-    // The last session's positions report goes with it.
+    // The last session's positions report goes with it, and one still being plotted.
+    pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);
     reiniciarFerramentas();
 }

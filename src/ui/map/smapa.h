@@ -30,6 +30,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class QDialog;
 class cliConf;
 class limitadorQuadro;
@@ -133,6 +134,11 @@ public:
     // reached backwards through the points' lines.
     graphicsPontoLinhas* ultimoPontoRota = nullptr;
     graphicsPontoLinhas* ultimoPontoRelatorio = nullptr;
+    // A positions report being plotted, a slice of rows per turn: its chain so far, which
+    // becomes ultimoPontoRelatorio once the last row is in.
+    graphicsPontoLinhas* relatorioEmCurso = nullptr;
+    bool plotandoRelatorio() const;
+    int fatiaRelatorioMs = 20;  // per turn; 0: one read of rows a turn
 
     // Items shown, owned, in creation order; vehicles also by id.
     QList<graphicsImagemVeiculo*> veiculos;
@@ -164,6 +170,7 @@ public:
 
 signals:
     void visible(bool visible);
+    void relatorioPosicoesPlotado();  // the last row of a positions report is on the map
     // Asks the main window for a temporary connection (frmMain::report).
     void report(QObject* solicitante);
     // Requests of the main connection.
@@ -321,6 +328,11 @@ private:
     QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
     // Deletes the chain of points ending at `ultimo` with its lines.
     void apagarCadeia(graphicsPontoLinhas*& ultimo);
+    void plotarFatiaRelatorio();
+    void pararRelatorio();
+
+    QTimer* fatiaRelatorio = nullptr;
+    qint64 relatorioApos = 0;  // the last stored row plotted
 
     cliConf* conf;
     QGridLayout* layoutMapa = nullptr;

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QPen>
+#include <QTimer>
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
+#include "store/listacentral.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
+#include "base/turnoseguinte.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/map/geometriamapa.h"
@@ -214,29 +217,76 @@ void sMapa::removerRota()
 
 // ---- positions report
 
+namespace {
+
+constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a turn
+
+}  // namespace
+
+bool sMapa::plotandoRelatorio() const { return fatiaRelatorio && fatiaRelatorio->isActive(); }
+
+// A new report or the logoff drops the plot under way.
+void sMapa::pararRelatorio()
+{
+    if (fatiaRelatorio)
+        fatiaRelatorio->stop();
+    apagarCadeia(relatorioEmCurso);
+    relatorioApos = -1;  // before the header
+}
+
+// The stored report is read and plotted in slices between turns: 100,000 positions in one
+// turn would hold the window for a long while.
 void sMapa::carregarRelatorioPosicoes()
 {
     SLOG(LOG_ES, "carregaRelatorioPosicoes()");
-    // The route being drawn stays aside while the report's chain replaces the last one.
-    graphicsPontoLinhas* rota = ultimoPontoRota;
-    ultimoPontoRota = ultimoPontoRelatorio;
-    apagarCadeia(ultimoPontoRota);
-    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QStringList& l = linhas.at(i);
-        if (l.size() < 14)
-            continue;
-        inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
-        const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
-                           : l.at(13) == QLatin1String("1") ? Qt::cyan
-                                                            : Qt::blue;
-        ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
-        if (ultimoPontoRota->linhaAnterior)
-            ultimoPontoRota->linhaAnterior->setPen(
-                QPen(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    pararRelatorio();
+    apagarCadeia(ultimoPontoRelatorio);
+    if (!fatiaRelatorio) {
+        fatiaRelatorio = new QTimer(this);
+        fatiaRelatorio->setSingleShot(true);
+        fatiaRelatorio->setInterval(kTurnoSeguinteMs);
+        connect(fatiaRelatorio, &QTimer::timeout, this, &sMapa::plotarFatiaRelatorio);
     }
-    ultimoPontoRelatorio = ultimoPontoRota;
+    plotarFatiaRelatorio();
+}
+
+void sMapa::plotarFatiaRelatorio()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const QPen pena(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    // The route being drawn stays aside while the report's chain grows in its place.
+    graphicsPontoLinhas* rota = ultimoPontoRota;
+    ultimoPontoRota = relatorioEmCurso;
+    bool fim = false;
+    do {
+        const QList<QStringList> linhas =
+            conf->getListaDepois(listaCentral::relatorioPosicoes, QString(), relatorioApos, kLinhasPorLeitura);
+        fim = linhas.size() < kLinhasPorLeitura;
+        for (const QStringList& l : linhas) {
+            relatorioApos = l.last().toLongLong();
+            if (relatorioApos == 0)
+                continue;  // the header
+            if (l.size() < 14 + 2)
+                continue;
+            inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
+            const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
+                               : l.at(13) == QLatin1String("1") ? Qt::cyan
+                                                                : Qt::blue;
+            ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
+            if (ultimoPontoRota->linhaAnterior)
+                ultimoPontoRota->linhaAnterior->setPen(pena);
+        }
+    } while (!fim && relogio.elapsed() < fatiaRelatorioMs);  // well under the 50 ms the operator would feel
+    relatorioEmCurso = ultimoPontoRota;
     ultimoPontoRota = rota;
+    if (!fim) {
+        fatiaRelatorio->start();
+        return;
+    }
+    ultimoPontoRelatorio = relatorioEmCurso;
+    relatorioEmCurso = nullptr;
+    relatorioApos = -1;
     avancarCena();
     servidorAtual->zoom = 625000;
     getMapaImagem();
@@ -247,4 +297,5 @@ void sMapa::carregarRelatorioPosicoes()
                                            tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto "
                                               "para apresentar o relatório de posições no mapa"));
     avancarCena();
+    emit relatorioPosicoesPlotado();
 }

@@ -1,20 +1,28 @@
 #include "ui/reports/frmrelatorioposicoes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/turnoseguinte.h"
+#include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "store/listacentral.h"
+#include "ui/reports/visordocumento.h"
 
 namespace {
 
 const char* const kFormatoData = "dd-MM-yyyy hh:mm:ss";
+constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a turn
 
 // The opening of each header cell, by column.
 QString aberturaCabecalho(int i)
@@ -46,8 +54,7 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    texto = new QTextEdit(this);
-    texto->setReadOnly(true);
+    texto = new visorDocumento(this);
     btnMapa = botao(tr("&Mapa"), ":/main/imagens/mapa.png", this);
     btnMapa->setObjectName(QStringLiteral("btnMapaRelatorioPosicoes"));
     btnImprimir = botao(tr("&Imprimir"), ":/main/imagens/print.png", this);
@@ -66,9 +73,20 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::close);
     connect(btnImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
     texto->zoomIn(4);
+    connect(texto, &visorDocumento::refazer, this, &frmRelatorioPosicoes::refazerDocumento);
+    m_trabalho = new QThreadPool(this);
+    m_trabalho->setMaxThreadCount(1);
+    m_fatia = new QTimer(this);
+    m_fatia->setSingleShot(true);
+    m_fatia->setInterval(kTurnoSeguinteMs);
+    connect(m_fatia, &QTimer::timeout, this, &frmRelatorioPosicoes::gerarFatia);
 }
 
-frmRelatorioPosicoes::~frmRelatorioPosicoes() { SLOG(LOG_ES, "> Destruindo objeto"); }
+frmRelatorioPosicoes::~frmRelatorioPosicoes()
+{
+    SLOG(LOG_ES, "> Destruindo objeto");
+    m_trabalho->waitForDone();
+}
 
 void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, const QString&, const QString&,
                                                    uint16_t)
@@ -79,7 +97,7 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, co
 void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
 {
     SLOG(LOG_ES, "criarCabecalho()");
-    texto->clear();
+    trocarDocumento(visorDocumento::fazer(QString(), texto->formatoAtual()));
     m_html = QStringLiteral("<html><font size=\"1\"><table border='0'>");
     m_html += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
               + QStringLiteral("</font></td></tr>");
@@ -94,17 +112,127 @@ void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
 void frmRelatorioPosicoes::gerarRelatorioPosicoes()
 {
     SLOG(LOG_ES, "gerarRelatorioPosicoes()");
-    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
-    criarCabecalho(linhas.value(0));
-    for (int i = 1; i < linhas.size(); ++i) {
-        if (linhas.at(i).size() < 14) {
-            SLOG(LOG_ES, "erro no relatório de posições");
-            continue;
+    m_fatia->stop();
+    ++m_geracao;
+    m_apos = -1;  // before the header
+    m_textoPronto = false;
+    gerarFatia();
+}
+
+// A few ms of rows a turn: 100,000 of them in one would hold the window for seconds. The
+// first read brings the header.
+void frmRelatorioPosicoes::gerarFatia()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    bool fim = false;
+    do {
+        const QList<QStringList> linhas =
+            conf->getListaDepois(listaCentral::relatorioPosicoes, QString(), m_apos, kLinhasPorLeitura);
+        fim = linhas.size() < kLinhasPorLeitura;
+        for (QStringList l : linhas) {
+            m_apos = l.last().toLongLong();
+            l.erase(l.end() - 2, l.end());  // the read's key and row id
+            if (m_apos == 0) {
+                criarCabecalho(l);
+                continue;
+            }
+            if (l.size() < 14) {
+                SLOG(LOG_ES, "erro no relatório de posições");
+                continue;
+            }
+            m_html += linha(l);
         }
-        m_html += linha(linhas.at(i));
+    } while (!fim && relogio.elapsed() < fatiaMs);  // well under the 50 ms the operator would feel
+    if (!fim) {
+        m_fatia->start();
+        return;
     }
     m_html += QStringLiteral("</table></font></html>");
-    texto->setHtml(m_html);
+    m_textoPronto = true;
+    montarDocumento();
+}
+
+// A long table is made and laid out at the viewer's width on a worker, then handed to the
+// window's thread whole: the viewer shows it without laying it out again.
+void frmRelatorioPosicoes::montarDocumento()
+{
+    const int pedido = ++m_pedido;
+    m_denovo = false;
+    const int geracao = m_geracao;
+    const visorDocumento::formato f = texto->formatoAtual();
+    if (m_html.size() <= curto) {
+        mostrarDocumento(geracao, pedido, visorDocumento::fazer(m_html, f));
+        return;
+    }
+    const QString html = m_html;
+    QThread* janela = thread();
+    m_trabalho->start([=] {
+        QTextDocument* d = visorDocumento::fazer(html, f);
+        d->moveToThread(janela);
+        QMetaObject::invokeMethod(this, [=] { mostrarDocumento(geracao, pedido, d); }, Qt::QueuedConnection);
+    });
+}
+
+// The viewer's width or font changed under a long document: made again once the one on its
+// way, if any, is in.
+void frmRelatorioPosicoes::refazerDocumento()
+{
+    if (!m_textoPronto)
+        return;  // the width is read when the text is complete
+    if (m_pedidoMostrado != m_pedido)
+        m_denovo = true;
+    else
+        montarDocumento();
+}
+
+void frmRelatorioPosicoes::mostrarDocumento(int geracao, int pedido, QTextDocument* documento)
+{
+    if (pedido != m_pedido) {  // a newer one is on its way, or the report was dropped
+        largarDocumento(documento);
+        return;
+    }
+    m_pedidoMostrado = pedido;
+    trocarDocumento(documento);
+    if (m_denovo)
+        montarDocumento();
+    if (m_mostrada == geracao)
+        return;
+    m_mostrada = geracao;
+    if (m_impressao)
+        imprimirMostrado();
+    emit relatorioGerado();
+}
+
+// A long report's document is let go on the worker: deleting it takes a while too.
+void frmRelatorioPosicoes::largarDocumento(QTextDocument* documento)
+{
+    documento->setParent(nullptr);
+    documento->moveToThread(nullptr);
+    m_trabalho->start([documento] { delete documento; });
+}
+
+void frmRelatorioPosicoes::trocarDocumento(QTextDocument* novo)
+{
+    // The viewer's own first document stays with it; the others are the window's.
+    QTextDocument* antigo = texto->document();
+    novo->setParent(this);
+    texto->setDocument(novo);
+    if (antigo && antigo->parent() == this)
+        largarDocumento(antigo);
+}
+
+// Closed (or the session's logoff), the report under way is dropped with a print asked of it.
+void frmRelatorioPosicoes::done(int r)
+{
+    m_fatia->stop();
+    if (gerando())
+        m_textoPronto = false;
+    m_pedidoMostrado = ++m_pedido;
+    m_denovo = false;
+    m_mostrada = m_geracao;
+    m_impressao.reset();
+    QDialog::done(r);
 }
 
 // The service's date in the user's zone, with that zone's offset at the time.
@@ -154,11 +282,29 @@ QString frmRelatorioPosicoes::linha(const QStringList& v) const
     return h + QStringLiteral("</tr>");
 }
 
+// A long report still being made is printed once it is shown. The page layout of a long
+// table takes seconds: it is made and printed on the worker from the same text.
 void frmRelatorioPosicoes::imprimir()
 {
-    QPrinter impressora(QPrinter::ScreenResolution);
-    if (!conf->getApresentador().imprimir(this, &impressora))
+    auto impressora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    if (!conf->getApresentador().imprimir(this, impressora.get()))
         return;
+    m_impressao = std::move(impressora);
+    if (!gerando())
+        imprimirMostrado();
+}
+
+void frmRelatorioPosicoes::imprimirMostrado()
+{
     SLOG(LOG_ES, "Imprimindo...");
-    texto->document()->print(&impressora);
+    QPrinter* impressora = m_impressao.release();
+    const QString html = m_html;
+    visorDocumento::formato f = texto->formatoAtual();
+    f.largura = 0;
+    m_trabalho->start([=] {
+        const std::unique_ptr<QPrinter> p(impressora);
+        const std::unique_ptr<QTextDocument> d(visorDocumento::fazer(html, f));
+        d->print(p.get());
+        QMetaObject::invokeMethod(this, &frmRelatorioPosicoes::impresso, Qt::QueuedConnection);
+    });
 }

@@ -5,12 +5,17 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 #include "store/dadosveiculo.h"
 
+class QPrinter;
 class QPushButton;
-class QTextEdit;
+class QTextDocument;
+class QThreadPool;
+class QTimer;
 class cliConf;
+class visorDocumento;
 
 class frmRelatorioPosicoes : public QDialog
 {
@@ -23,6 +28,17 @@ public:
 
     // The document of the stored rows, as gerarRelatorioPosicoes shows it.
     QString html() const { return m_html; }
+    // The rows are still being read, or their document laid out, to be shown.
+    bool gerando() const { return m_geracao != m_mostrada; }
+    int fatiaMs = 20;  // of rows made into text per turn; 0: one read of rows a turn
+    int curto = 20000;  // characters of text made into a document on the spot
+
+signals:
+    void relatorioGerado();  // the document of the last rows is shown
+    void impresso();         // a print asked for is done
+
+protected:
+    void done(int r) override;
 
 public slots:
     void iniciaRelatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString&, const QString&, uint16_t);
@@ -33,11 +49,32 @@ public slots:
 private:
     QString linha(const QStringList& valores) const;
     QString celulaData(const QString& data) const;
+    void gerarFatia();
+    void montarDocumento();
+    void refazerDocumento();
+    void mostrarDocumento(int geracao, int pedido, QTextDocument* documento);
+    void trocarDocumento(QTextDocument* novo);
+    void largarDocumento(QTextDocument* documento);
+    void imprimirMostrado();
 
     cliConf* conf;
     dadosVeiculo veiculo;
-    QTextEdit* texto;
+    visorDocumento* texto;
     QPushButton* btnImprimir;
     QPushButton* btnFechar;
     QString m_html;
+    // The rows are read and made into text a slice per turn, the document laid out on a
+    // worker; a new report, or the window closed, drops the one under way.
+    QTimer* m_fatia;
+    qint64 m_apos = -1;
+    int m_geracao = 0;
+    int m_mostrada = 0;
+    bool m_textoPronto = false;
+    // Documents asked of the worker (each new one makes the earlier ones stale) and the last
+    // one shown; a new width while one is on its way asks again once it is in.
+    int m_pedido = 0;
+    int m_pedidoMostrado = 0;
+    bool m_denovo = false;
+    QThreadPool* m_trabalho;
+    std::unique_ptr<QPrinter> m_impressao;  // asked for before the document was shown
 };

@@ -1,0 +1,276 @@
+#include "ui/reports/visordocumento.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QtMath>
+
+namespace {
+
+// A standard action's text as QTextEdit's own menu gives it.
+QString textoAcao(const char* texto, QKeySequence::StandardKey atalho)
+{
+    const QString t = QCoreApplication::translate("QWidgetTextControl", texto);
+    const QString tecla = QKeySequence(atalho).toString(QKeySequence::NativeText);
+    return tecla.isEmpty() ? t : t + QLatin1Char('\t') + tecla;
+}
+
+}  // namespace
+
+visorDocumento::visorDocumento(QWidget* parent) : QAbstractScrollArea(parent), doc(new QTextDocument(this))
+{
+    viewport()->setCursor(Qt::IBeamCursor);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+    formatar(doc, formatoAtual());
+    setDocument(doc);
+}
+
+// The widths as QAbstractScrollArea lays the viewport out: without the scroll bars, and less
+// the vertical one's width (and the style's spacing) with it.
+visorDocumento::formato visorDocumento::formatoAtual() const
+{
+    formato f;
+    f.fonte = font();
+    f.opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // QTextEdit's
+    const QSize livre = maximumViewportSize();
+    QStyleOption opcao;
+    opcao.initFrom(this);
+    const int espaco = style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, &opcao, this)
+                           ? style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, &opcao, this)
+                           : 0;
+    f.larguraSemBarra = livre.width();
+    f.largura = livre.width() - verticalScrollBar()->sizeHint().width() - espaco;
+    f.altura = livre.height();
+    return f;
+}
+
+void visorDocumento::formatar(QTextDocument* d, const formato& f)
+{
+    d->setUndoRedoEnabled(false);
+    d->setDefaultFont(f.fonte);
+    d->setDefaultTextOption(f.opcao);
+    d->setDocumentMargin(f.margem);
+}
+
+QTextDocument* visorDocumento::fazer(const QString& html, const formato& f)
+{
+    auto* d = new QTextDocument;
+    formatar(d, f);
+    d->setHtml(html);
+    if (f.largura > 0)
+        ajustar(d, f);  // laid out whole here, not where it is shown
+    return d;
+}
+
+bool visorDocumento::serve(const QTextDocument* d, const formato& f)
+{
+    const qreal largura = d->pageSize().width();
+    if (largura <= 0)
+        return false;
+    return d->documentLayout()->documentSize().height() > f.altura ? largura == f.largura
+                                                                    : largura == f.larguraSemBarra;
+}
+
+bool visorDocumento::ajustar(QTextDocument* d, const formato& f)
+{
+    if (serve(d, f))
+        return true;
+    d->setPageSize(QSizeF(f.largura, -1));
+    if (d->documentLayout()->documentSize().height() <= f.altura)
+        d->setPageSize(QSizeF(f.larguraSemBarra, -1));
+    return false;
+}
+
+int visorDocumento::largura() const { return viewport()->width(); }
+
+void visorDocumento::setDocument(QTextDocument* d)
+{
+    if (doc != d) {
+        disconnect(doc->documentLayout(), nullptr, this, nullptr);
+        disconnect(doc->documentLayout(), nullptr, viewport(), nullptr);
+        doc = d;
+    }
+    cursor = QTextCursor(doc);
+    selecionando = false;
+    connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, viewport(),
+            QOverload<>::of(&QWidget::update), Qt::UniqueConnection);
+    connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &visorDocumento::ajustarBarras, Qt::UniqueConnection);
+    acomodar();
+    viewport()->update();
+}
+
+// A short document is laid out again here; a long one only when its owner has made it anew.
+void visorDocumento::acomodar()
+{
+    const formato f = formatoAtual();
+    if (doc->characterCount() <= refazerAte) {
+        doc->setDefaultFont(font());
+        ajustar(doc, f);
+    } else if (doc->defaultFont() != font() || !serve(doc, f)) {
+        emit refazer();
+    }
+    ajustarBarras();
+}
+
+void visorDocumento::ajustarBarras()
+{
+    // A long document never laid out has no size to give without laying it out here.
+    const bool semLayout = doc->pageSize().width() <= 0 && doc->characterCount() > refazerAte;
+    const QSize t = semLayout ? QSize() : doc->documentLayout()->documentSize().toSize();
+    const QSize v = viewport()->size();
+    verticalScrollBar()->setPageStep(v.height());
+    verticalScrollBar()->setRange(0, qMax(0, t.height() - v.height()));
+    horizontalScrollBar()->setPageStep(v.width());
+    horizontalScrollBar()->setRange(0, qMax(0, t.width() - v.width()));
+}
+
+QString visorDocumento::toPlainText() const { return doc->toPlainText(); }
+
+// As QTextEdit::zoomIn: the widget's font grows by `passos` points.
+void visorDocumento::zoomIn(int passos)
+{
+    QFont f = font();
+    const qreal tamanho = f.pointSizeF() + passos;
+    if (tamanho <= 0)
+        return;
+    f.setPointSizeF(tamanho);
+    setFont(f);
+}
+
+void visorDocumento::selectAll()
+{
+    cursor.select(QTextCursor::Document);
+    viewport()->update();
+}
+
+void visorDocumento::copy()
+{
+    if (!cursor.hasSelection())
+        return;
+    const QTextDocumentFragment f = cursor.selection();
+    auto* dados = new QMimeData;
+    dados->setHtml(f.toHtml());
+    dados->setText(f.toPlainText());
+    QGuiApplication::clipboard()->setMimeData(dados);
+}
+
+void visorDocumento::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    const QPoint deslocamento(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    p.translate(-deslocamento);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.palette = palette();
+    ctx.clip = QRectF(e->rect().translated(deslocamento));
+    p.setClipRect(ctx.clip);
+    if (cursor.hasSelection()) {
+        QAbstractTextDocumentLayout::Selection s;
+        s.cursor = cursor;
+        const QPalette::ColorGroup g = hasFocus() ? QPalette::Active : QPalette::Inactive;
+        s.format.setBackground(palette().brush(g, QPalette::Highlight));
+        s.format.setForeground(palette().brush(g, QPalette::HighlightedText));
+        ctx.selections << s;
+    }
+    doc->documentLayout()->draw(&p, ctx);
+}
+
+void visorDocumento::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    acomodar();
+}
+
+void visorDocumento::changeEvent(QEvent* e)
+{
+    QAbstractScrollArea::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        acomodar();
+}
+
+int visorDocumento::posicao(const QPoint& p) const
+{
+    const QPointF noDocumento = QPointF(p) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return doc->documentLayout()->hitTest(noDocumento, Qt::FuzzyHit);
+}
+
+void visorDocumento::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(e);
+    const int pos = posicao(e->pos());
+    if (pos < 0)
+        return;
+    cursor.setPosition(pos, (e->modifiers() & Qt::ShiftModifier) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    selecionando = true;
+    viewport()->update();
+}
+
+void visorDocumento::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!selecionando || !(e->buttons() & Qt::LeftButton))
+        return QAbstractScrollArea::mouseMoveEvent(e);
+    const int pos = posicao(e->pos());
+    if (pos >= 0 && pos != cursor.position()) {
+        cursor.setPosition(pos, QTextCursor::KeepAnchor);
+        viewport()->update();
+    }
+}
+
+// The selection also goes to the X11 selection, as QTextEdit does.
+void visorDocumento::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!selecionando || e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseReleaseEvent(e);
+    selecionando = false;
+    QClipboard* c = QGuiApplication::clipboard();
+    if (cursor.hasSelection() && c->supportsSelection())
+        c->setText(cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), QClipboard::Selection);
+}
+
+void visorDocumento::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseDoubleClickEvent(e);
+    const int pos = posicao(e->pos());
+    if (pos < 0)
+        return;
+    cursor.setPosition(pos);
+    cursor.select(QTextCursor::WordUnderCursor);
+    viewport()->update();
+}
+
+void visorDocumento::keyPressEvent(QKeyEvent* e)
+{
+    if (e == QKeySequence::Copy)
+        copy();
+    else if (e == QKeySequence::SelectAll)
+        selectAll();
+    else
+        QAbstractScrollArea::keyPressEvent(e);
+}
+
+void visorDocumento::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu menu(this);
+    QAction* copiar = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
+                                     textoAcao("&Copy", QKeySequence::Copy), this, &visorDocumento::copy);
+    copiar->setEnabled(cursor.hasSelection());
+    menu.addSeparator();
+    QAction* tudo = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-select-all")),
+                                   textoAcao("Select All", QKeySequence::SelectAll), this, &visorDocumento::selectAll);
+    tudo->setEnabled(!doc->isEmpty());
+    menu.exec(e->globalPos());
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A read-only view of a rich-text document laid out somewhere else (a worker thread): shown,
+// scrolled, selected with the mouse and copied as a read-only QTextEdit shows it, with the same
+// font, wrapping and margins. Unlike QTextEdit, taking a document in does not lay it out again
+// (QTextEdit::setDocument does, whole, on the window's thread: seconds for a long table). A
+// long document whose width or font no longer fits is left to its owner to lay out again.
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QTextCursor>
+#include <QTextOption>
+
+class QTextDocument;
+
+class visorDocumento : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit visorDocumento(QWidget* parent = nullptr);
+
+    QTextDocument* document() const { return doc; }
+    // Shows `d`, laid out at largura() with formatar's format (or not laid out yet). The viewer
+    // does not own it, save its own first one.
+    void setDocument(QTextDocument* d);
+    // How this viewer shows text: what a document for it is made with, and the widths it is
+    // laid out at: with the vertical scroll bar when it is taller than `altura`, else without.
+    struct formato {
+        QFont fonte;
+        QTextOption opcao;
+        qreal margem = 4;
+        int largura = 0;  // with the scroll bar; 0: not laid out
+        int larguraSemBarra = 0;
+        int altura = 0;
+    };
+    formato formatoAtual() const;
+    static void formatar(QTextDocument* d, const formato& f);
+    // A document of `html` in format `f`, laid out as the viewer will show it, on any thread.
+    static QTextDocument* fazer(const QString& html, const formato& f);
+    // Laid out at the width it will be shown at; true when it already was.
+    static bool ajustar(QTextDocument* d, const formato& f);
+    static bool serve(const QTextDocument* d, const formato& f);
+
+    int largura() const;  // of the text: the viewport's
+    QString toPlainText() const;
+    QString textoSelecionado() const { return cursor.selectedText(); }
+    void zoomIn(int passos);
+    void selectAll();
+    void copy();
+
+    // Characters of a document laid out again here on a new width or font (a few dozen rows
+    // of a wide table: a few ms); a longer one is left to the owner.
+    int refazerAte = 4000;
+
+signals:
+    // The document shown no longer fits the width or the font and is too long to lay out here.
+    void refazer();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void ajustarBarras();
+    void acomodar();
+    int posicao(const QPoint& p) const;
+
+    QTextDocument* doc;
+    QTextCursor cursor;
+    bool selecionando = false;
+};
