@@ -14,7 +14,6 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
-#include "platform/arquivoprivado.h"
 #include "ui/map/documentokml.h"
 #include "ui/map/montadorkml.h"
 
@@ -187,18 +186,6 @@ void miniServidor::enviar(QTcpSocket* s, const QByteArray& cabeca, const QByteAr
     if (auto* prazo = s->findChild<QTimer*>(QStringLiteral("prazo")))
         prazo->start(kPrazoEntregaMs);
     s->disconnectFromHost();  // once the answer is written
-}
-
-QString miniServidor::montarKml()
-{
-    const QString pasta = QDir::current().absolutePath();
-    salvarIconeKml(pasta);
-    const QString kml = documentoKml::montar(conf, pasta);
-    QString erro;
-    if (!arquivoPrivado::gravar(QDir(pasta).filePath(QStringLiteral("veiculos.kml")), kml.toUtf8(),
-                                arquivoPrivado::modo::substituir, &erro))
-        SLOG(LOG_ERRO, " veiculos.kml: %s\n", SL1(erro));
-    return kml;
 }
 
 void miniServidor::salvarIconeKml(const QString& pasta)

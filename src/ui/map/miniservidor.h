@@ -34,8 +34,6 @@ public:
     void avisarSemEscuta(QWidget* pai) const;
     uint16_t getPorta() const { return porta; }  // 0 while not listening
     QString caminho() const { return m_caminho; }
-    // The document of the whole fleet; rewrites "veiculos.kml" and the icon.
-    QString montarKml();
 
 public slots:
     void tratarConexao();
