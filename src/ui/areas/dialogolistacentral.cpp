@@ -8,10 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "core/leitorlistacentral.h"
-#include "ui/drivers/montadoritens.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "ui/areas/carregadorlista.h"
 
 dialogoListaCentral::dialogoListaCentral(QWidget* parent, cliConf* conf, const QString& rotuloLista,
                                          bool selecaoMultipla, Qt::WindowFlags flags)
@@ -78,44 +77,24 @@ QList<uint32_t> dialogoListaCentral::idsSelecionados() const
 
 void dialogoListaCentral::lerDoArmazem(listaCentral lista, fazerItem fazer)
 {
-    m_leitor = new leitorListaCentral(this, conf, lista);
-    m_montador = new montadorItens(this);
-    m_fazer = std::move(fazer);
-    connect(m_leitor, &leitorListaCentral::pronto, this, [this] {
-        const QList<QStringList> linhas = m_leitor->tomar();
-        m_montador->montar(
-            linhas.size(),
-            [linhas, fazer = m_fazer] {
-                QList<QListWidgetItem*> itens;
-                itens.reserve(linhas.size());
-                for (const QStringList& l : linhas)
-                    itens << fazer(l);
-                return itens;
-            },
-            false);
-    });
-    connect(m_montador, &montadorItens::pronta, this, [this] {
-        montadorItens::trocar(m_lista, m_montador->tomar());
-        emit carregada();
-    });
+    m_carregador = new carregadorLista(m_lista, conf, lista, std::move(fazer));
+    connect(m_carregador, &carregadorLista::carregada, this, &dialogoListaCentral::carregada);
 }
 
 void dialogoListaCentral::recarregar()
 {
-    m_montador->cancelar();
-    m_leitor->ler();
+    m_carregador->carregar();
 }
 
 bool dialogoListaCentral::carregando() const
 {
-    return m_leitor && (m_leitor->lendo() || m_montador->montando());
+    return m_carregador && m_carregador->carregando();
 }
 
 void dialogoListaCentral::limpar()
 {
-    if (m_leitor) {
-        m_leitor->parar();
-        m_montador->cancelar();
+    if (m_carregador) {
+        m_carregador->parar();
     }
     m_lista->clear();
 }
@@ -131,9 +110,8 @@ void dialogoListaCentral::edtFiltro_textChanged(const QString& texto)
 void dialogoListaCentral::janela_finished(int)
 {
     m_filtro->clear();
-    if (m_leitor) {
-        m_leitor->parar();
-        m_montador->cancelar();
+    if (m_carregador) {
+        m_carregador->parar();
     }
 }
 

@@ -19,8 +19,7 @@ class QPushButton;
 class QVBoxLayout;
 class QListWidgetItem;
 class cliConf;
-class leitorListaCentral;
-class montadorItens;
+class carregadorLista;
 
 class dialogoListaCentral : public QDialog
 {
@@ -68,7 +67,5 @@ private:
     QListWidget* m_lista;
     QLineEdit* m_filtro;
     QVBoxLayout* m_botoes;
-    leitorListaCentral* m_leitor = nullptr;
-    montadorItens* m_montador = nullptr;
-    fazerItem m_fazer;
+    carregadorLista* m_carregador = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "ui/alerts/esperaresposta.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
-#include "ui/onboard/carregadorlista.h"
+#include "ui/areas/carregadorlista.h"
 
 namespace {
 constexpr uint64_t kDireitoAreasAvd = 0x20000;

@@ -16,7 +16,7 @@
 #include "store/dadospontoreferencia.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/onboard/auxiliaresembarcados.h"
-#include "ui/onboard/carregadorlista.h"
+#include "ui/areas/carregadorlista.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x8;

@@ -14,7 +14,7 @@
 #include "store/dadosareaavd.h"
 #include "store/dadosveiculo.h"
 #include "ui/onboard/auxiliaresembarcados.h"
-#include "ui/onboard/carregadorlista.h"
+#include "ui/areas/carregadorlista.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x40000;

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "ui/onboard/carregadorlista.h"
+#include "ui/areas/carregadorlista.h"
 
 class QLabel;
 class QPushButton;

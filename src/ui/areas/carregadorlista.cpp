@@ -1,4 +1,4 @@
-#include "ui/onboard/carregadorlista.h"
+#include "ui/areas/carregadorlista.h"
 
 #include <QListWidget>
 
