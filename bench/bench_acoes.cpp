@@ -570,6 +570,54 @@ void listasInteiras(clienteHeadless& cliente)
     }
 }
 
+// Text reports of the grid: logins online, vehicles in panic test (SO_TEXTOS=1 runs only
+// these rows).
+void relatoriosDeTexto()
+{
+    const int logins = tamanho("LOGINS", 1000);
+    QStringList nomes, ipsLocais, ipsConexao, datas;
+    for (int i = 0; i < logins; ++i) {
+        nomes << QStringLiteral("oper%1").arg(i);
+        ipsLocais << QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250);
+        ipsConexao << QStringLiteral("200.1.%1.%2").arg(i / 250).arg(i % 250);
+        datas << QStringLiteral("01/03/2025 10:%1:00 (UTC-03:00)").arg(i % 60, 2, 10, QLatin1Char('0'));
+    }
+    QList<QStringList> panico;
+    for (int i = 0; i < VEICULOS / 10; ++i)
+        panico << QStringList{QStringLiteral("Transportes %1 Ltda").arg(i % 100),
+                              QStringLiteral("ABC%1").arg(i, 5, 10, QLatin1Char('0')),
+                              QStringLiteral("01/03/2025 10:00:00"), QString::number(i % 120),
+                              i % 2 ? QStringLiteral("Sim") : QStringLiteral("Não"), QStringLiteral("SP"),
+                              QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista, %1").arg(i)};
+    struct relatorio {
+        QByteArray acao;
+        QString titulo, html;
+    };
+    const relatorio relatorios[] = {
+        {QStringLiteral("login online report (%1)").arg(logins).toLatin1(), relatorioTexto::tituloLoginOnline(),
+         relatorioTexto::loginOnline(nomes, ipsLocais, ipsConexao, datas)},
+        {QStringLiteral("panic test report (%1)").arg(panico.size()).toLatin1(),
+         relatorioTexto::tituloPanicoTeste(), relatorioTexto::panicoTeste(panico)},
+    };
+    for (const relatorio& r : relatorios) {
+        int largura = 0;
+        const medida m = melhor([&] {
+            frmRelatorioTexto janela(nullptr, r.titulo, r.html);
+            janela.resize(900, 600);
+            janela.show();
+            clienteHeadless::esperar([&] { return janela.textoPronto(); }, 600000);
+            QApplication::processEvents();
+            largura = janela.findChild<QAbstractScrollArea*>()->viewport()->width();
+        });
+        linha(r.acao.constData(), m, "plain document laid out", melhorBase([&] {
+                  QTextDocument d;
+                  d.setHtml(r.html);
+                  d.setTextWidth(largura);
+                  d.size();
+              }));
+    }
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -996,6 +1044,10 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsEmpty("SO_LISTAS")) {
         listasInteiras(cliente);
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_TEXTOS")) {
+        relatoriosDeTexto();
         return 0;
     }
 
@@ -1796,52 +1848,7 @@ int main(int argc, char** argv)
         linha(ok ? "login chain (service apart)" : "login chain (FAILED)", m, "", 0);
     }
     acoesItensCentrais(sim.porta());
-    // Text reports of the grid: logins online, vehicles in panic test.
-    {
-        const int logins = tamanho("LOGINS", 1000);
-        QStringList nomes, ipsLocais, ipsConexao, datas;
-        for (int i = 0; i < logins; ++i) {
-            nomes << QStringLiteral("oper%1").arg(i);
-            ipsLocais << QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250);
-            ipsConexao << QStringLiteral("200.1.%1.%2").arg(i / 250).arg(i % 250);
-            datas << QStringLiteral("01/03/2025 10:%1:00 (UTC-03:00)").arg(i % 60, 2, 10, QLatin1Char('0'));
-        }
-        QList<QStringList> panico;
-        for (int i = 0; i < VEICULOS / 10; ++i)
-            panico << QStringList{QStringLiteral("Transportes %1 Ltda").arg(i % 100),
-                                  QStringLiteral("ABC%1").arg(i, 5, 10, QLatin1Char('0')),
-                                  QStringLiteral("01/03/2025 10:00:00"), QString::number(i % 120),
-                                  i % 2 ? QStringLiteral("Sim") : QStringLiteral("Não"), QStringLiteral("SP"),
-                                  QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista, %1").arg(i)};
-        struct relatorio {
-            QByteArray acao;
-            QString titulo, html;
-        };
-        const relatorio relatorios[] = {
-            {QStringLiteral("login online report (%1)").arg(logins).toLatin1(), relatorioTexto::tituloLoginOnline(),
-             relatorioTexto::loginOnline(nomes, ipsLocais, ipsConexao, datas)},
-            {QStringLiteral("panic test report (%1)").arg(panico.size()).toLatin1(),
-             relatorioTexto::tituloPanicoTeste(), relatorioTexto::panicoTeste(panico)},
-        };
-        for (const relatorio& r : relatorios) {
-            int largura = 0;
-            const medida m = melhor([&] {
-                frmRelatorioTexto janela(nullptr, r.titulo, r.html);
-                janela.resize(900, 600);
-                janela.show();
-                auto* texto = janela.findChild<QTextEdit*>();
-                clienteHeadless::esperar([&] { return texto->document()->characterCount() > 1; }, 600000);
-                QApplication::processEvents();
-                largura = texto->viewport()->width();
-            });
-            linha(r.acao.constData(), m, "plain document laid out", melhorBase([&] {
-                      QTextDocument d;
-                      d.setHtml(r.html);
-                      d.setTextWidth(largura);
-                      d.size();
-                  }));
-        }
-    }
+    relatoriosDeTexto();
     acoesDaJanela(app);
     return 0;
 }

@@ -2,6 +2,8 @@
 // fleet and the report definitions, command outcomes, events and pop-ups, and the text reports.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -36,6 +38,7 @@
 #include "ui/main/stoolbar.h"
 #include "ui/reports/documentospagina.h"
 #include "ui/reports/frmrelatorioposicoes.h"
+#include "ui/reports/visordocumento.h"
 
 namespace {
 
@@ -824,12 +827,66 @@ private slots:
         QTextEdit plano;
         plano.setReadOnly(true);
         plano.setHtml(html);
-        auto* texto = janela.findChild<QTextEdit*>();
+        auto* texto = janela.findChild<visorDocumento*>();
         QCOMPARE(texto->toPlainText(), plano.toPlainText());
         QCOMPARE(janela.html(), plano.toHtml());
-        QVERIFY(texto->isReadOnly());
         QVERIFY(texto->verticalScrollBar()->isVisible());
         QCOMPARE(texto->document()->textWidth(), qreal(texto->viewport()->width()));
+
+        // A new width lays it out again on the worker.
+        const QTextDocument* antes = texto->document();
+        janela.resize(900, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(texto->document() != antes, kEspera);
+        QCOMPARE(texto->document()->textWidth(), qreal(texto->viewport()->width()));
+        QCOMPARE(texto->toPlainText(), plano.toPlainText());
+    }
+
+    // Short or long, the report looks, scrolls and copies as a read-only text edit shows it.
+    void mesmoAspectoDoEditor_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("short notes") << relatorioTexto::notas({"nota um", "nota dois"}, {"d1", "d2"}, {"l1", "l2"});
+        QList<QStringList> linhas;
+        for (int i = 0; i < 600; ++i)
+            linhas << QStringList{"Cliente", QStringLiteral("ABC%1").arg(i), "t", "10", "Sim", "SP", "X",
+                                  QStringLiteral("Rua comprida_sem_espacos_%1_que_nao_cabe_na_coluna").arg(i)};
+        QTest::newRow("long panic test") << relatorioTexto::panicoTeste(linhas);
+    }
+    void mesmoAspectoDoEditor()
+    {
+        QFETCH(QString, html);
+        frmRelatorioTexto janela(nullptr, relatorioTexto::tituloPanicoTeste(), html);
+        janela.resize(700, 500);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTRY_VERIFY_WITH_TIMEOUT(janela.textoPronto(), kEspera);
+        auto* visor = janela.findChild<visorDocumento*>();
+
+        // Laid out once at the width it is shown at, as the long text always was: a table's
+        // columns depend on the widths it was laid out at before.
+        QTextEdit editor;
+        editor.setReadOnly(true);
+        editor.resize(visor->size());
+        editor.setVerticalScrollBarPolicy(visor->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAlwaysOff);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setHtml(html);
+        editor.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QCOMPARE(visor->viewport()->size(), editor.viewport()->size());
+        QCOMPARE(visor->document()->size(), editor.document()->size());
+        QCOMPARE(visor->toPlainText(), editor.toPlainText());
+        QCOMPARE(janela.html(), editor.toHtml());
+        QTRY_COMPARE(editor.verticalScrollBar()->maximum(), visor->verticalScrollBar()->maximum());
+        QCOMPARE(visor->viewport()->grab().toImage(), editor.viewport()->grab().toImage());
+        visor->verticalScrollBar()->setValue(visor->verticalScrollBar()->maximum() / 2);
+        editor.verticalScrollBar()->setValue(editor.verticalScrollBar()->maximum() / 2);
+        QCOMPARE(visor->viewport()->grab().toImage(), editor.viewport()->grab().toImage());
+
+        visor->setFocus();
+        QTest::keySequence(visor, QKeySequence::SelectAll);
+        QTest::keySequence(visor, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), editor.toPlainText());
     }
 
     // Only the grid's answers open a window; the window shows the answer.

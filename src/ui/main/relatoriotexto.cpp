@@ -1,15 +1,19 @@
 #include "ui/main/relatoriotexto.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "ui/reports/documentospagina.h"
+#include "ui/reports/visordocumento.h"
 
 namespace {
 
@@ -99,8 +103,7 @@ QString relatorioTexto::tituloPanicoTeste() { return tr("Relatório De Veí­cul
 frmRelatorioTexto::frmRelatorioTexto(const QString& html) : QDialog(nullptr)
 {
     auto* layout = new QVBoxLayout(this);
-    m_texto = new QTextEdit(this);
-    m_texto->setReadOnly(true);
+    m_texto = new visorDocumento(this);
     colocarTexto(html);
     layout->addWidget(m_texto);
     auto* sair = new QPushButton(relatorioTexto::tr("&Sair"), this);
@@ -113,8 +116,7 @@ frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, con
     setWindowTitle(titulo);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     auto* layout = new QVBoxLayout(this);
-    m_texto = new QTextEdit(this);
-    m_texto->setReadOnly(true);
+    m_texto = new visorDocumento(this);
     colocarTexto(html);
     layout->addWidget(m_texto);
     auto* botoes = new QHBoxLayout;
@@ -126,60 +128,93 @@ frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, con
     connect(fechar, SIGNAL(clicked()), this, SLOT(close()));
 }
 
-// A layout still on the worker is not waited for: its maker goes once it is done.
 frmRelatorioTexto::~frmRelatorioTexto()
 {
-    delete m_texto;  // before the document it shows
-    if (m_aCaminho) {
-        m_documentos->disconnect(this);
-        m_documentos->setParent(nullptr);
-        connect(m_documentos, &documentosPagina::feito, m_documentos, &QObject::deleteLater);
-    }
+    // The viewer's own first document stays with it; the one it shows is the window's.
+    QTextDocument* mostrado = m_texto->document();
+    const bool nosso = mostrado->parent() == this;
+    delete m_texto;
+    if (nosso)
+        largar(mostrado);
 }
 
-// A short text goes in on the spot, as always.
+// A short text goes in on the spot and is laid out again by the viewer on each new width,
+// as a text edit does.
 void frmRelatorioTexto::colocarTexto(const QString& html)
 {
     if (html.size() <= documentosPagina::kCurta) {
-        m_texto->setHtml(html);
+        m_texto->refazerAte = std::numeric_limits<int>::max();
+        visorDocumento::formato f = m_texto->formatoAtual();
+        f.largura = 0;  // laid out at the width it is shown at
+        trocar(visorDocumento::fazer(html, f));
         return;
     }
     m_html = html;
-    m_documentos = new documentosPagina(this);
-    connect(m_documentos, &documentosPagina::feito, this, [this] {
-        m_aCaminho = false;
-        pedirDocumento();
-    });
+    m_pronto = false;
+    connect(m_texto, &visorDocumento::refazer, this, &frmRelatorioTexto::pedirDocumento);
 }
 
 // Its width is known once shown (the caller sizes the window before exec()).
 void frmRelatorioTexto::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    if (!m_html.isEmpty())
+    if (!m_pronto)
         QTimer::singleShot(0, this, &frmRelatorioTexto::pedirDocumento);
 }
 
-// Laid out at the width with the vertical bar on, as it is shown: a layout of thousands of
-// rows is never made twice for the bar. A width changed meanwhile asks for it again.
+// Laid out on the worker at the viewer's width, with the vertical bar when it needs it. A
+// layout still on its way when the window goes is not waited for: it is let go once done.
 void frmRelatorioTexto::pedirDocumento()
 {
     if (m_html.isEmpty() || !isVisible())
         return;
-    m_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const auto formato = documentosPagina::formato::de(m_texto->document(), m_texto->viewport()->width());
-    const QString texto = m_html;
-    std::shared_ptr<QTextDocument> d = m_documentos->pedir(0, [texto] { return texto; }, formato);
-    m_aCaminho = !d;
-    if (!d)
-        return;
-    m_texto->setDocument(d.get());
-    m_documento = std::move(d);
-    m_html.clear();
-    m_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (m_aCaminho)
+        return;  // the viewer asks again if the one on its way no longer fits
+    m_aCaminho = true;
+    const visorDocumento::formato f = m_texto->formatoAtual();
+    const QString html = m_html;
+    const QPointer<frmRelatorioTexto> janela(this);
+    QThread* gui = thread();
+    QThreadPool::globalInstance()->start([html, f, janela, gui] {
+        QTextDocument* d = visorDocumento::fazer(html, f);
+        d->moveToThread(gui);
+        QMetaObject::invokeMethod(
+            qApp,
+            [janela, d] {
+                if (janela)
+                    janela->chegou(d);
+                else
+                    largar(d);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void frmRelatorioTexto::chegou(QTextDocument* documento)
+{
+    m_aCaminho = false;
+    m_pronto = true;
+    trocar(documento);  // the viewer asks for another if the width or font changed meanwhile
+}
+
+void frmRelatorioTexto::trocar(QTextDocument* novo)
+{
+    QTextDocument* antigo = m_texto->document();
+    novo->setParent(this);
+    m_texto->setDocument(novo);
+    if (antigo->parent() == this)
+        largar(antigo);
+}
+
+// A long document takes a while to delete too: it goes on the worker.
+void frmRelatorioTexto::largar(QTextDocument* documento)
+{
+    documento->setParent(nullptr);
+    documento->moveToThread(nullptr);
+    QThreadPool::globalInstance()->start([documento] { delete documento; });
 }
 
 QString frmRelatorioTexto::html() const
 {
-    return m_html.isEmpty() ? m_texto->toHtml() : QString();
+    return m_pronto ? m_texto->document()->toHtml() : QString();
 }

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class relatorioTexto
 {
@@ -29,8 +28,8 @@ public:
 
 // The modal window of one report: a read-only text and one button that closes it. The plain
 // form has no parent and a "&Sair" button; the other a title, the window buttons and "&Fechar".
-// A long report (thousands of rows) is read and laid out on a worker once the window has its
-// width, and goes in in one step.
+// A long report (thousands of rows) is laid out on a worker once the window has its width, and
+// shown as it came: the viewer does not lay it out again on the window's thread.
 class frmRelatorioTexto : public QDialog
 {
     Q_OBJECT
@@ -39,7 +38,7 @@ public:
     frmRelatorioTexto(QWidget* parent, const QString& titulo, const QString& html);
     ~frmRelatorioTexto() override;
     QString html() const;
-    bool textoPronto() const { return m_html.isEmpty(); }
+    bool textoPronto() const { return m_pronto; }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -47,10 +46,12 @@ protected:
 private:
     void colocarTexto(const QString& html);
     void pedirDocumento();
+    void chegou(class QTextDocument* documento);
+    void trocar(QTextDocument* novo);
+    static void largar(QTextDocument* documento);
 
-    class QTextEdit* m_texto = nullptr;
-    QString m_html;  // a long text until its document is in
-    class documentosPagina* m_documentos = nullptr;
-    bool m_aCaminho = false;  // its layout on the worker
-    std::shared_ptr<class QTextDocument> m_documento;  // the one the text shows
+    class visorDocumento* m_texto = nullptr;
+    QString m_html;  // a long text, kept to lay it out again on a new width or font
+    bool m_pronto = true;  // its document is in
+    bool m_aCaminho = false;  // a layout on the worker
 };

@@ -1,5 +1,7 @@
 #include "ui/reports/visordocumento.h"
 
+#include <QImage>
+
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -53,6 +55,8 @@ visorDocumento::formato visorDocumento::formatoAtual() const
     f.larguraSemBarra = livre.width();
     f.largura = livre.width() - verticalScrollBar()->sizeHint().width() - espaco;
     f.altura = livre.height();
+    f.dpiX = viewport()->logicalDpiX();
+    f.dpiY = viewport()->logicalDpiY();
     return f;
 }
 
@@ -62,6 +66,15 @@ void visorDocumento::formatar(QTextDocument* d, const formato& f)
     d->setDefaultFont(f.fonte);
     d->setDefaultTextOption(f.opcao);
     d->setDocumentMargin(f.margem);
+    // QTextEdit measures against its viewport; without a device a table's columns come out a
+    // little different. An image of the viewport's resolution measures the same on any thread.
+    if (!d->documentLayout()->paintDevice()) {
+        auto* medida = new QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        medida->setDotsPerMeterX(qRound(f.dpiX / 0.0254));
+        medida->setDotsPerMeterY(qRound(f.dpiY / 0.0254));
+        d->documentLayout()->setPaintDevice(medida);
+        QObject::connect(d, &QObject::destroyed, [medida] { delete medida; });
+    }
 }
 
 QTextDocument* visorDocumento::fazer(const QString& html, const formato& f)

@@ -30,6 +30,7 @@ public:
         int largura = 0;  // with the scroll bar; 0: not laid out
         int larguraSemBarra = 0;
         int altura = 0;
+        int dpiX = 96, dpiY = 96;  // the viewport's: the text is measured as it is shown
     };
     formato formatoAtual() const;
     static void formatar(QTextDocument* d, const formato& f);
