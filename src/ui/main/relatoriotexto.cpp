@@ -128,15 +128,8 @@ frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, con
     connect(fechar, SIGNAL(clicked()), this, SLOT(close()));
 }
 
-frmRelatorioTexto::~frmRelatorioTexto()
-{
-    // The viewer's own first document stays with it; the one it shows is the window's.
-    QTextDocument* mostrado = m_texto->document();
-    const bool nosso = mostrado->parent() == this;
-    delete m_texto;
-    if (nosso)
-        largar(mostrado);
-}
+// The viewer lets its document go on a worker; a layout still on its way is let go once done.
+frmRelatorioTexto::~frmRelatorioTexto() = default;
 
 // A short text goes in on the spot and is laid out again by the viewer on each new width,
 // as a text edit does.
@@ -146,7 +139,7 @@ void frmRelatorioTexto::colocarTexto(const QString& html)
         m_texto->refazerAte = std::numeric_limits<int>::max();
         visorDocumento::formato f = m_texto->formatoAtual();
         f.largura = 0;  // laid out at the width it is shown at
-        trocar(visorDocumento::fazer(html, f));
+        m_texto->mostrar(visorDocumento::fazer(html, f));
         return;
     }
     m_html = html;
@@ -184,7 +177,7 @@ void frmRelatorioTexto::pedirDocumento()
                 if (janela)
                     janela->chegou(d);
                 else
-                    largar(d);
+                    visorDocumento::largar(d);
             },
             Qt::QueuedConnection);
     });
@@ -194,24 +187,7 @@ void frmRelatorioTexto::chegou(QTextDocument* documento)
 {
     m_aCaminho = false;
     m_pronto = true;
-    trocar(documento);  // the viewer asks for another if the width or font changed meanwhile
-}
-
-void frmRelatorioTexto::trocar(QTextDocument* novo)
-{
-    QTextDocument* antigo = m_texto->document();
-    novo->setParent(this);
-    m_texto->setDocument(novo);
-    if (antigo->parent() == this)
-        largar(antigo);
-}
-
-// A long document takes a while to delete too: it goes on the worker.
-void frmRelatorioTexto::largar(QTextDocument* documento)
-{
-    documento->setParent(nullptr);
-    documento->moveToThread(nullptr);
-    QThreadPool::globalInstance()->start([documento] { delete documento; });
+    m_texto->mostrar(documento);  // the viewer asks for another if the width or font changed meanwhile
 }
 
 QString frmRelatorioTexto::html() const

@@ -47,8 +47,6 @@ private:
     void colocarTexto(const QString& html);
     void pedirDocumento();
     void chegou(class QTextDocument* documento);
-    void trocar(QTextDocument* novo);
-    static void largar(QTextDocument* documento);
 
     class visorDocumento* m_texto = nullptr;
     QString m_html;  // a long text, kept to lay it out again on a new width or font

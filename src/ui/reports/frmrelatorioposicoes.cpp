@@ -97,7 +97,7 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, co
 void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
 {
     SLOG(LOG_ES, "criarCabecalho()");
-    trocarDocumento(visorDocumento::fazer(QString(), texto->formatoAtual()));
+    texto->mostrar(visorDocumento::fazer(QString(), texto->formatoAtual()));
     m_html = QStringLiteral("<html><font size=\"1\"><table border='0'>");
     m_html += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
               + QStringLiteral("</font></td></tr>");
@@ -189,11 +189,11 @@ void frmRelatorioPosicoes::refazerDocumento()
 void frmRelatorioPosicoes::mostrarDocumento(int geracao, int pedido, QTextDocument* documento)
 {
     if (pedido != m_pedido) {  // a newer one is on its way, or the report was dropped
-        largarDocumento(documento);
+        visorDocumento::largar(documento);
         return;
     }
     m_pedidoMostrado = pedido;
-    trocarDocumento(documento);
+    texto->mostrar(documento);
     if (m_denovo)
         montarDocumento();
     if (m_mostrada == geracao)
@@ -202,24 +202,6 @@ void frmRelatorioPosicoes::mostrarDocumento(int geracao, int pedido, QTextDocume
     if (m_impressao)
         imprimirMostrado();
     emit relatorioGerado();
-}
-
-// A long report's document is let go on the worker: deleting it takes a while too.
-void frmRelatorioPosicoes::largarDocumento(QTextDocument* documento)
-{
-    documento->setParent(nullptr);
-    documento->moveToThread(nullptr);
-    m_trabalho->start([documento] { delete documento; });
-}
-
-void frmRelatorioPosicoes::trocarDocumento(QTextDocument* novo)
-{
-    // The viewer's own first document stays with it; the others are the window's.
-    QTextDocument* antigo = texto->document();
-    novo->setParent(this);
-    texto->setDocument(novo);
-    if (antigo && antigo->parent() == this)
-        largarDocumento(antigo);
 }
 
 // Closed (or the session's logoff), the report under way is dropped with a print asked of it.

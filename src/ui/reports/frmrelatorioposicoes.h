@@ -53,8 +53,6 @@ private:
     void montarDocumento();
     void refazerDocumento();
     void mostrarDocumento(int geracao, int pedido, QTextDocument* documento);
-    void trocarDocumento(QTextDocument* novo);
-    void largarDocumento(QTextDocument* documento);
     void imprimirMostrado();
 
     cliConf* conf;

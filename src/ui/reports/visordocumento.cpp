@@ -16,6 +16,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QThreadPool>
 #include <QtMath>
 
 namespace {
@@ -37,6 +38,31 @@ visorDocumento::visorDocumento(QWidget* parent) : QAbstractScrollArea(parent), d
     horizontalScrollBar()->setSingleStep(20);
     formatar(doc, formatoAtual());
     setDocument(doc);
+}
+
+visorDocumento::~visorDocumento()
+{
+    if (doc->parent() != this)
+        return;
+    disconnect(doc->documentLayout(), nullptr, this, nullptr);
+    disconnect(doc->documentLayout(), nullptr, viewport(), nullptr);
+    largar(doc);
+}
+
+void visorDocumento::mostrar(QTextDocument* d)
+{
+    QTextDocument* antigo = doc;
+    d->setParent(this);
+    setDocument(d);
+    if (antigo != d && antigo->parent() == this)
+        largar(antigo);
+}
+
+void visorDocumento::largar(QTextDocument* d)
+{
+    d->setParent(nullptr);
+    d->moveToThread(nullptr);
+    QThreadPool::globalInstance()->start([d] { delete d; });
 }
 
 // The widths as QAbstractScrollArea lays the viewport out: without the scroll bars, and less

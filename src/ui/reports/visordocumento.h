@@ -16,11 +16,16 @@ class visorDocumento : public QAbstractScrollArea
     Q_OBJECT
 public:
     explicit visorDocumento(QWidget* parent = nullptr);
+    ~visorDocumento() override;  // the document it owns goes on a worker
 
     QTextDocument* document() const { return doc; }
     // Shows `d`, laid out at largura() with formatar's format (or not laid out yet). The viewer
     // does not own it, save its own first one.
     void setDocument(QTextDocument* d);
+    // The same, and the viewer owns `d`: the document it owned before goes on a worker.
+    void mostrar(QTextDocument* d);
+    // A long document takes a while to delete too: it is deleted on a worker.
+    static void largar(QTextDocument* d);
     // How this viewer shows text: what a document for it is made with, and the widths it is
     // laid out at: with the vertical scroll bar when it is taller than `altura`, else without.
     struct formato {
