@@ -336,6 +336,8 @@ figuras semJanelas(int ocorrenciasPorDez)
         std::printf("headless login failed\n");
         return figuras();
     }
+    // The window makes the store's indexes at the login's end: the same store here.
+    cliente.conf.criarIndices();
     return medir(s);
 }
 

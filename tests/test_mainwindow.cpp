@@ -451,6 +451,8 @@ private slots:
 
     // The login's pending occurrences reach the grid over several turns while a timer keeps
     // ticking; once logged in every row counts its vehicle's stored occurrences, coloured.
+    // The summaries wait for the indexes (before them each would scan every occurrence in
+    // one turn) and are built once they are there.
     void alertasDaCargaEmFatias()
     {
         simConfig cfg;
@@ -461,14 +463,25 @@ private slots:
         respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         j->monitor->setTurnoAlertasMs(0);
+        int resumosAntesDosIndices = -1;
+        bool indicesEmCurso = false, indicesFeitos = false;
         int durante = 0;
         QTimer tique;
         tique.setInterval(0);
-        connect(&tique, &QTimer::timeout, this, [&] { durante += j->monitor->carregandoAlertas(); });
+        connect(&tique, &QTimer::timeout, this, [&] {
+            durante += j->monitor->carregandoAlertas();
+            indicesFeitos |= indicesEmCurso && !j->indices->criando();
+            indicesEmCurso |= j->indices->criando();
+            if (!indicesFeitos)
+                resumosAntesDosIndices = j->reconstrucoesResumo;
+        });
         tique.start();
         QTRY_COMPARE(j->getEstadoLogin(), 1);
         QTRY_VERIFY(!j->monitor->carregandoAlertas());
         QVERIFY2(durante >= 2, qPrintable(QString::number(durante)));
+        QCOMPARE(resumosAntesDosIndices, 0);
+        QTRY_VERIFY(j->reconstrucoesResumo >= 1);
+        QVERIFY(j->lstResumoAlertas->count() + j->lstResumoMensagens->count() + j->lstResumoMacros->count() > 0);
         const QHash<uint32_t, int> contagem = m_conf->getContagemOcorrencias();
         int comAlertas = 0;
         for (const simVeiculo& v : m_sim->frota().veiculos()) {

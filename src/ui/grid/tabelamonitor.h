@@ -422,6 +422,7 @@ private:
     void nomesPontosLidos();
     void acertarAlertas(int row, int n);
     void avancarCargaAlertas(quint64 geracao);
+    void aplicarCargaAlertas(quint64 geracao);  // the finished sums into the rows, in one step
     void aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s, const QBrush& alerta);
     void aplicarAlertasDe(uint32_t veioid);  // before a live change of that vehicle
     void avisarMapa(int row);  // after a row changed under a text or summary filter

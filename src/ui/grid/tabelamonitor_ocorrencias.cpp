@@ -1,5 +1,6 @@
 // The grid's occurrence columns ("Alertas", "Macro"), row colours and alarm sounds.
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTimeZone>
 #include <limits>
@@ -32,7 +33,7 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencia
         return;
     if (m_cargaAlertas) {  // an older load is applied whole before this one
         m_cargaAlertas->avancar(std::numeric_limits<qint64>::max());
-        avancarCargaAlertas(m_geracaoAlertas);
+        aplicarCargaAlertas(m_geracaoAlertas);
     }
     m_cargaAlertas = std::make_unique<cargaAlertas>(std::move(ocorrencias), [this](const QString& c) {
         return conf->descricaoParametrosComando(c, false, false);
@@ -44,10 +45,25 @@ void tabelaMonitor::avancarCargaAlertas(quint64 geracao)
 {
     if (!m_cargaAlertas || geracao != m_geracaoAlertas)
         return;  // cleared, or a newer load took its place
+    QElapsedTimer turno;
+    turno.start();
     if (!m_cargaAlertas->avancar(m_turnoAlertasMs)) {
         noTurnoSeguinte(this, [this, geracao] { avancarCargaAlertas(geracao); });
         return;
     }
+    // Putting the sums in goes over every row with occurrences: never in a turn that summed
+    // a full slice already.
+    if (turno.elapsed() >= m_turnoAlertasMs) {
+        noTurnoSeguinte(this, [this, geracao] { aplicarCargaAlertas(geracao); });
+        return;
+    }
+    aplicarCargaAlertas(geracao);
+}
+
+void tabelaMonitor::aplicarCargaAlertas(quint64 geracao)
+{
+    if (!m_cargaAlertas || geracao != m_geracaoAlertas)
+        return;
     const QHash<uint32_t, cargaAlertas::somaVeiculo> somas = m_cargaAlertas->tomarTodas();
     m_cargaAlertas.reset();
     const QBrush alerta = solido(conf->getCorOcorrencia());

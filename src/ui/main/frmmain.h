@@ -339,6 +339,9 @@ private:
     limitadorQuadro* publicacaoLog = nullptr;
     limitadorQuadro* publicacaoResumos = nullptr;
     int reconstrucoesResumo = 0;
+    // From a login's start until its indexes are made the summaries wait: before that they
+    // would be a grouped scan of every occurrence in one turn.
+    bool resumoAguardaIndices = false;
     std::unique_ptr<tabelaLigacoes> ligacoes;
     QStringList falhasLigacao;
     miniServidor* servidorKml = nullptr;

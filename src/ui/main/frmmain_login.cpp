@@ -116,6 +116,7 @@ void frmMain::iniciarLogin(int resultado)
         janProgresso->deleteLater();  // only the newest attempt's dialog is ever used
     janProgresso = new frmProgresso(this, conf);
     estadoLogin = 2;
+    resumoAguardaIndices = true;
     loginCancelado = false;
     errosLogin = 0;  // every attempt reports its own first connection error
     janProgresso->show();
@@ -314,6 +315,8 @@ void frmMain::concluirLogin()
         return;
     perfil().registrar(QStringLiteral("frmMain.createDatabaseIndexes.done"),
                        QStringLiteral("duration_ms=%1").arg(indices->duracaoMs()));
+    resumoAguardaIndices = false;
+    agendarResumoOcorrencias();
     const bool admin = conf->getLoginAdministrador();
     habilitarChat(!admin && conf->getAutorizacaoChat());
     if (janProgresso)
@@ -398,6 +401,7 @@ void frmMain::cancelarLogin(bool silencioso)
     indices->parar();
     iconesGrade->parar();
     estadoLogin = 0;
+    resumoAguardaIndices = false;
     habilitarChat(false);
     if (silencioso)
         criarArquivoLogDesconexao();

@@ -224,6 +224,8 @@ void frmMain::agendarResumoOcorrencias()
 
 void frmMain::reconstruirResumoOcorrencias()
 {
+    if (resumoAguardaIndices)
+        return;  // the login's end asks again
     ++reconstrucoesResumo;
     const resumoOcorrencias::contagens n =
         resumoOcorrencias::preencher(conf, lstResumoAlertas, lstResumoMensagens, lstResumoMacros);
