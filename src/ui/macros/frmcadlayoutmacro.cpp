@@ -213,9 +213,11 @@ void frmCadLayoutMacro::limpar()
 void frmCadLayoutMacro::aplicarVeiculos()
 {
     comboVeiculos::entradas itens;
-    for (const dadosVeiculo& v : leitor->tomar())
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (const dadosVeiculo& v : qAsConst(frota))
         if ((v.getVeiserial0() == 238 || v.getVeiserial1() == 238) && v.getVeiEquipClasse() != 24)
             itens << qMakePair(v.getVeiplaca(), QVariant(QString::number(v.getVeioid())));
+    leitorFrota::descartar(std::move(frota));  // the rest is freed off the event loop
     comboVeiculos::encher(cboVeiculos, tr("Selecione..."), itens);
     for (QWidget* w : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
         w->setEnabled(true);

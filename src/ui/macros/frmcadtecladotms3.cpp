@@ -90,9 +90,11 @@ void frmCadTecladoTMS3::show()
 void frmCadTecladoTMS3::aplicarVeiculos()
 {
     comboVeiculos::entradas itens;
-    for (const dadosVeiculo& v : leitor->tomar())
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (const dadosVeiculo& v : qAsConst(frota))
         if ((v.getVeiserial0() == 203 || v.getVeiserial1() == 203) && v.getVeiEquipClasse() != 24)
             itens << qMakePair(v.getVeiplaca(), QVariant(QString::number(v.getVeioid())));
+    leitorFrota::descartar(std::move(frota));  // the rest is freed off the event loop
     comboVeiculos::encher(ui->comboBox, tr("Selecione..."), itens);
     for (QWidget* w : {static_cast<QWidget*>(ui->comboBox), static_cast<QWidget*>(ui->Embarcar),
                        static_cast<QWidget*>(ui->Desembarcar)})
