@@ -114,11 +114,11 @@ void comboVeiculos::liberar()
 }
 
 void comboVeiculos::mostrar(const QString& primeira, QVector<dadosVeiculo> veiculos,
-                            const QList<QWidget*>& dependentes)
+                            const QList<QWidget*>& dependentes, bool idTexto)
 {
     liberar();
     m_primeira = primeira;
-    m_idTexto = false;
+    m_idTexto = idTexto;
     m_acrescentar = false;
     encher(combo, primeira, {});
     iniciar(nullptr, dependentes);

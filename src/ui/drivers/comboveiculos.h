@@ -41,7 +41,8 @@ public:
     void acrescentar(escolha aceita, const entradas& seHouver = {});
     // The same with vehicles the caller already holds, in their order: no read, only the
     // entries made (on a worker for a big list) and put in one step.
-    void mostrar(const QString& primeira, QVector<dadosVeiculo> veiculos, const QList<QWidget*>& dependentes = {});
+    void mostrar(const QString& primeira, QVector<dadosVeiculo> veiculos, const QList<QWidget*>& dependentes = {},
+                 bool idTexto = false);
     // Forgets a read under way: its fleet is not shown.
     void cancelar();
     bool carregando() const { return m_carregando; }
