@@ -618,6 +618,70 @@ void relatoriosDeTexto()
     }
 }
 
+// Driver, onboard and action windows that offer the whole fleet at open (SO_FROTA=1 runs
+// only these rows).
+void janelasComFrota(clienteHeadless& cliente)
+{
+    const uint64_t direitos = cliente.conf.perm_visualizacao;
+    cliente.conf.setPermVisualizacao(~0ull);
+    cliConf* conf = &cliente.conf;
+    const double base = melhorBase([&] { cliente.conf.getVeiculos(); });
+    struct janelaFrota {
+        const char* acao;
+        const char* lista;
+        std::function<QWidget*()> abrir;
+    };
+    const janelaFrota janelas[] = {
+        {"driver embark window open", "cbVeiculos",
+         [&] {
+             auto* j = new frmEmbarqueMotorista(nullptr, conf);
+             j->show();
+             j->getMotoristasOk(conf->novoComando(317, QVariant(), j), {});
+             return static_cast<QWidget*>(j);
+         }},
+        {"multi-vehicle driver embark open", "cbPlaca",
+         [&] {
+             // Shown on the drivers' answer, here once the fleet is in its chooser.
+             auto* j = new frmEmbarqueMultiplosMotoristas(nullptr, conf);
+             QObject::connect(
+                 j, &frmEmbarqueMultiplosMotoristas::veiculosCarregados, j,
+                 [j, conf] { j->getMotoristasOk(conf->novoComando(317, QVariant(), j), {}); },
+                 Qt::QueuedConnection);
+             j->show();
+             return static_cast<QWidget*>(j);
+         }},
+        {"onboard action window open", "cboVeiculos",
+         [&] {
+             auto* j = new frmCadAcaoEmbarcada(nullptr, conf);
+             j->show();
+             return static_cast<QWidget*>(j);
+         }},
+        {"AVD area groups window open", "cbmVeiculos",
+         [&] {
+             auto* j = new frmCadGrupoAreasAVD(nullptr, conf);
+             j->show();
+             return static_cast<QWidget*>(j);
+         }},
+        {"timekeeping mark editor open", "cbPlaca",
+         [&] {
+             auto* j = new frmUpdatesPonto(nullptr, 1, 1, conf, QDateTime::currentDateTime(), 0, 0, QString(), 0,
+                                           QDateTime(), QDateTime(), nullptr, nullptr, nullptr);
+             j->show();
+             return static_cast<QWidget*>(j);
+         }},
+        {"route-guide embark report filter", "listWidget_veiculos",
+         [&] {
+             auto* j = new frmRelEmbarqueRotograma(nullptr, conf);
+             j->inicializar();
+             j->show();
+             return static_cast<QWidget*>(j);
+         }},
+    };
+    for (const janelaFrota& j : janelas)
+        linha(j.acao, abertaAteFrota(j.abrir, j.lista), "getVeiculos", base);
+    cliente.conf.setPermVisualizacao(direitos);
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1046,6 +1110,10 @@ int main(int argc, char** argv)
         listasInteiras(cliente);
         return 0;
     }
+    if (!qEnvironmentVariableIsEmpty("SO_FROTA")) {
+        janelasComFrota(cliente);
+        return 0;
+    }
     if (!qEnvironmentVariableIsEmpty("SO_TEXTOS")) {
         relatoriosDeTexto();
         return 0;
@@ -1403,67 +1471,7 @@ int main(int argc, char** argv)
         if (enviadas != 3 * ROTAS_KML)
             std::printf("routes sent: %d\n", enviadas);
     }
-    // Driver, onboard and action windows that offer the whole fleet at open.
-    {
-        const uint64_t direitos = cliente.conf.perm_visualizacao;
-        cliente.conf.setPermVisualizacao(~0ull);
-        cliConf* conf = &cliente.conf;
-        const double base = melhorBase([&] { cliente.conf.getVeiculos(); });
-        struct janelaFrota {
-            const char* acao;
-            const char* lista;
-            std::function<QWidget*()> abrir;
-        };
-        const janelaFrota janelas[] = {
-            {"driver embark window open", "cbVeiculos",
-             [&] {
-                 auto* j = new frmEmbarqueMotorista(nullptr, conf);
-                 j->show();
-                 j->getMotoristasOk(conf->novoComando(317, QVariant(), j), {});
-                 return static_cast<QWidget*>(j);
-             }},
-            {"multi-vehicle driver embark open", "cbPlaca",
-             [&] {
-                 // Shown on the drivers' answer, here once the fleet is in its chooser.
-                 auto* j = new frmEmbarqueMultiplosMotoristas(nullptr, conf);
-                 QObject::connect(
-                     j, &frmEmbarqueMultiplosMotoristas::veiculosCarregados, j,
-                     [j, conf] { j->getMotoristasOk(conf->novoComando(317, QVariant(), j), {}); },
-                     Qt::QueuedConnection);
-                 j->show();
-                 return static_cast<QWidget*>(j);
-             }},
-            {"onboard action window open", "cboVeiculos",
-             [&] {
-                 auto* j = new frmCadAcaoEmbarcada(nullptr, conf);
-                 j->show();
-                 return static_cast<QWidget*>(j);
-             }},
-            {"AVD area groups window open", "cbmVeiculos",
-             [&] {
-                 auto* j = new frmCadGrupoAreasAVD(nullptr, conf);
-                 j->show();
-                 return static_cast<QWidget*>(j);
-             }},
-            {"timekeeping mark editor open", "cbPlaca",
-             [&] {
-                 auto* j = new frmUpdatesPonto(nullptr, 1, 1, conf, QDateTime::currentDateTime(), 0, 0, QString(), 0,
-                                               QDateTime(), QDateTime(), nullptr, nullptr, nullptr);
-                 j->show();
-                 return static_cast<QWidget*>(j);
-             }},
-            {"route-guide embark report filter", "listWidget_veiculos",
-             [&] {
-                 auto* j = new frmRelEmbarqueRotograma(nullptr, conf);
-                 j->inicializar();
-                 j->show();
-                 return static_cast<QWidget*>(j);
-             }},
-        };
-        for (const janelaFrota& j : janelas)
-            linha(j.acao, abertaAteFrota(j.abrir, j.lista), "getVeiculos", base);
-        cliente.conf.setPermVisualizacao(direitos);
-    }
+    janelasComFrota(cliente);
     // Report filters, audit logs and command groups: the fleet's vehicles in a combo or list.
     {
         // A report's parameter window with a vehicle combo, built until "Ok" may be pressed.

@@ -1,7 +1,8 @@
 // Every window an operator opens from the main window's menus and from the grid's right-click
 // menu, at fleet scale (20,000 vehicles, 50,000 pending occurrences, 5,000 stored areas of each
-// kind, 1,000 logins), logged in to the in-process simulator: per window the time until it has
-// finished loading and the longest event-loop stall meanwhile (a 10 ms timer). "Finished" is a
+// kind, 1,000 logins), logged in to a simulator running in a thread of its own, so the longest
+// event-loop stall is the client's alone: per window the time until it has finished loading and
+// the longest event-loop stall meanwhile (a 10 ms timer). "Finished" is a
 // condition, not a window of time: the simulator and the client have nothing in flight and the
 // process (GUI thread and workers) has used under half a CPU in each 5 ms for 40 ms; the time is taken
 // at the end of the last busy stretch. VEICULOS and OCORRENCIAS make a smaller run, SO_ESTAS
@@ -29,6 +30,7 @@
 #include "../tests/support/ocioso.h"
 #include "../tests/support/respostalogin.h"
 #include "areasbench.h"
+#include "loginbench.h"
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "core/programa.h"
@@ -62,7 +64,7 @@ double cpuMs(clockid_t relogio)
 class medidor : public QObject
 {
 public:
-    medidor(const simServidor& sim, const QObject* raiz) : sim(sim), raiz(raiz)
+    medidor(const servicoAParte& sim, const QObject* raiz) : sim(sim), raiz(raiz)
     {
         poll.setInterval(5);
         poll.setTimerType(Qt::PreciseTimer);
@@ -116,7 +118,7 @@ private:
         pronto = true;
     }
 
-    const simServidor& sim;
+    const servicoAParte& sim;
     const QObject* raiz;
     QTimer poll;
     QElapsedTimer inicio;
@@ -151,6 +153,17 @@ QList<QAction*> folhas(QMenu* menu)
 
 QString semAtalho(QString t) { return t.remove(QLatin1Char('&')); }
 
+// Both sides still over a few polls in a row, or false after `ms`.
+bool esperarOcioso(const servicoAParte& sim, const QObject* raiz, int ms)
+{
+    return clienteHeadless::esperar(
+        [&, seguidos = 0]() mutable {
+            seguidos = sim.ocioso() && ocioso::clienteParado(raiz) ? seguidos + 1 : 0;
+            return seguidos >= 3;
+        },
+        ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -176,9 +189,7 @@ int main(int argc, char** argv)
         l.senha = QStringLiteral("x");
         cfg.logins << l;
     }
-    simServidor sim(cfg);
-    areasArmazenadasSim(*sim.modulo<simGeografia>(), AREAS);
-    sim.escutar(0);
+    const servicoAParte sim(cfg, [](simServidor& s) { areasArmazenadasSim(*s.modulo<simGeografia>(), AREAS); });
     {
         auto s = abrirConfiguracoes();
         s->clear();

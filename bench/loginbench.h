@@ -4,6 +4,9 @@
 // answer of the chain in one step of the same loop).
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <functional>
 
 #include "../tests/support/clienteheadless.h"
 #include "medidas.h"
@@ -15,16 +18,32 @@ struct medidaLogin {
     double travamento = 0;  // longest stall over the same span, ms
 };
 
-// The simulator in a thread of its own for as long as this lives.
+// The simulator in a thread of its own for as long as this lives. `preparar` fills it before
+// it leaves this thread.
 class servicoAParte
 {
 public:
-    explicit servicoAParte(const simConfig& cfg) : servico(new simServidor(cfg))
+    explicit servicoAParte(const simConfig& cfg, const std::function<void(simServidor&)>& preparar = {})
+        : servico(new simServidor(cfg))
     {
+        if (preparar)
+            preparar(*servico);
         servico->moveToThread(&hilo);
         hilo.start();
         QMetaObject::invokeMethod(
-            servico, [this] { servico->escutar(0), m_porta = servico->porta(); }, Qt::BlockingQueuedConnection);
+            servico,
+            [this] {
+                servico->escutar(0), m_porta = servico->porta();
+                // Its own thread looks at it: asking from here would wait for an answer being built.
+                vigia = new QTimer(servico);
+                vigia->setInterval(2);
+                QObject::connect(vigia, &QTimer::timeout, servico, [this] {
+                    m_ocioso = servico->ocioso();
+                    m_visto = relogio();
+                });
+                vigia->start();
+            },
+            Qt::BlockingQueuedConnection);
     }
     ~servicoAParte()
     {
@@ -33,11 +52,27 @@ public:
         hilo.wait();
     }
     quint16 porta() const { return m_porta; }
+    // Nothing in flight on its side, as its thread saw it lately: a thread busy with an answer
+    // has not looked for a while and counts as busy.
+    bool ocioso() const { return m_ocioso && relogio() - m_visto < 20; }
 
 private:
+    static qint64 relogio()
+    {
+        static QElapsedTimer t = [] {
+            QElapsedTimer r;
+            r.start();
+            return r;
+        }();
+        return t.elapsed();
+    }
+
     QThread hilo;
     simServidor* servico;
+    QTimer* vigia = nullptr;
     quint16 m_porta = 0;
+    std::atomic<bool> m_ocioso{false};
+    std::atomic<qint64> m_visto{-1000};
 };
 
 inline medidaLogin loginComServicoAParte(const simConfig& cfg)

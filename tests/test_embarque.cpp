@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplashScreen>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "simfrota.h"
 #include "simmotoristas.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/colunabotao.h"
 #include "ui/drivers/filtromotoristas.h"
 #include "ui/drivers/frmembarquemotorista.h"
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
@@ -53,34 +55,55 @@ QList<uint32_t> idsArray(const QByteArray& valor)
     return r;
 }
 
+dadosVeiculo veiculo(uint32_t id, uint32_t cliente, const QString& placa, uint8_t modelo,
+                     const QString& marca = QString())
+{
+    return dadosVeiculo(id, cliente, placa, marca, QString(), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(), QString(), QString(), QString(),
+                        QString(), QString(), modelo, 0, 0, 0, 0, QString(), 0, 0);
+}
+
 // A multi-vehicle window's widgets by object name.
 struct janela {
     frmEmbarqueMultiplosMotoristas* j;
     template <class T>
     T* w(const char* nome) const { return j->findChild<T*>(QLatin1String(nome)); }
     QTableWidget* motoristas() const { return w<QTableWidget>("tbwMotoristas"); }
-    QTableWidget* placas() const { return w<QTableWidget>("tbwPlaca"); }
+    QTableView* placas() const { return w<QTableView>("tbwPlaca"); }
     void clicar(const char* nome) const { w<QPushButton>(nome)->click(); }
+    // Clicks the report button of a vehicle row, as the mouse would.
+    void relatorio(int linha) const
+    {
+        auto* coluna = placas()->findChild<colunaBotao*>();
+        placas()->scrollTo(placas()->model()->index(linha, 3));
+        QTest::mouseClick(placas()->viewport(), Qt::LeftButton, {}, coluna->botao(linha).center());
+    }
     void cliente(uint32_t id) const
     {
         auto* c = w<QComboBox>("cbCliente");
         c->setCurrentIndex(c->findData(id));
         QMetaObject::invokeMethod(j, "on_cbCliente_activated", Q_ARG(int, c->currentIndex()));
     }
-    static void escolher(QTableWidget* t, const QList<uint32_t>& ids)
+    static void escolher(QAbstractItemView* t, const QList<uint32_t>& ids)
     {
         t->clearSelection();
-        for (int r = 0; r < t->rowCount(); ++r)
-            if (ids.contains(t->item(r, 0)->text().toUInt()))
-                t->selectRow(r);
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            if (ids.contains(t->model()->index(r, 0).data().toString().toUInt()))
+                t->selectionModel()->select(t->model()->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    QStringList coluna(QTableWidget* t, int c) const
+    QStringList coluna(QAbstractItemView* t, int c) const
     {
         QStringList r;
-        for (int i = 0; i < t->rowCount(); ++i)
-            r << t->item(i, c)->text();
+        for (int i = 0; i < t->model()->rowCount(); ++i)
+            r << t->model()->index(i, c).data().toString();
         return r;
     }
+    static QColor cor(QAbstractItemView* t, int linha, int c)
+    {
+        return t->model()->index(linha, c).data(Qt::ForegroundRole).value<QBrush>().color();
+    }
+    static bool escolhida(QAbstractItemView* t, int linha) { return t->selectionModel()->isRowSelected(linha, {}); }
 };
 
 }  // namespace
@@ -202,8 +225,8 @@ private slots:
         QVERIFY(!carregando->isVisible());
         QCOMPARE(e.motoristas()->rowCount(), reg()->motoristas.size() - 1);
         QVERIFY(!e.coluna(e.motoristas(), 1).contains(reg()->motoristas[4].nome));
-        QCOMPARE(e.placas()->rowCount(), 0);
-        QCOMPARE(e.placas()->horizontalHeaderItem(1)->text(), QStringLiteral("Placa"));  // empty, yet named
+        QCOMPARE(e.placas()->model()->rowCount(), 0);
+        QCOMPARE(e.placas()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Placa"));  // empty, yet named
         QCOMPARE(e.motoristas()->selectionMode(), QAbstractItemView::SingleSelection);
 
         const int linha = e.coluna(e.motoristas(), 0).indexOf(QString::number(reg()->motoristas[2].id));
@@ -326,16 +349,97 @@ private slots:
         e.j->comandoAceitoEmbarqueMotoristaMultiplo(180, t, 2);
         QVERIFY(alerta->text().startsWith(m0 + m1 + QStringLiteral("<font color=\"red\">- Falha no embarque")));
         const int linha = e.coluna(e.placas(), 0).indexOf(QString::number(v.getVeioid()));
-        QCOMPARE(e.placas()->item(linha, 1)->foreground().color(), QColor(250, 128, 114));
-        QVERIFY(!e.placas()->item(linha, 1)->isSelected());
+        QCOMPARE(janela::cor(e.placas(), linha, 1), QColor(250, 128, 114));
+        QCOMPARE(janela::cor(e.placas(), linha, 2), QColor(250, 128, 114));
+        QVERIFY(!janela::escolhida(e.placas(), linha));
 
         QSignalSpy relatorio(e.j, &frmEmbarqueMultiplosMotoristas::recuperaRelatorioMotoristasEmbarcados);
-        e.placas()->cellWidget(linha, 3)->findChild<QToolButton*>()->click();
+        e.relatorio(linha);
         QCOMPARE(relatorio.size(), 1);
         QCOMPARE(relatorio[0][0].toUInt(), v.getVeioid());
         e.clicar("btnLimpar");  // the next action restores black and empties the line
-        QCOMPARE(e.placas()->item(linha, 1)->foreground().color(), QColor(Qt::black));
+        QCOMPARE(janela::cor(e.placas(), linha, 1), QColor(Qt::black));
         QVERIFY(alerta->text().isEmpty());
+    }
+
+    // A fleet of thousands, one client owning most of it. Closed while the fleet is read, the
+    // window drops it; opened again, it offers the boarding terminals' vehicles once, in plate
+    // order. The client's vehicles are rows of a view with no widget per row: the same ids,
+    // plates and models in the same order; a row's report button asks for that row's vehicle
+    // and leaves the selection alone, which the actions then send; a refusal paints its row.
+    void frotaGrande()
+    {
+        sessaoTeste t;
+        t.conf.setPermVisualizacao(~0ull);
+        t.conf.insCliente(1, QStringLiteral("Abc Transportes"), QString(), QString());
+        t.conf.insCliente(2, QStringLiteral("Logística"), QString(), QString());
+        const uint8_t modelos[] = {0, 1, 8, 13, 18, 22, 15, 3};
+        t.conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 2400; ++id)
+            t.conf.insVeiculo(veiculo(id, id % 5 ? 2 : 1, QStringLiteral("P%1").arg((id * 7919) % 2400, 4, 10, QLatin1Char('0')),
+                                      modelos[id % 8], QStringLiteral("Marca %1").arg(id)));
+        t.conf.commitSqliteTransaction();
+        QStringList todas, placas, ids, marcas;
+        for (const dadosVeiculo& v : t.conf.getVeiculos()) {  // by plate
+            if (!QList<uint8_t>{1, 8, 13, 22, 18, 15}.contains(v.getVeiEquipModelo()))
+                continue;
+            todas << v.getVeiplaca();
+            if (v.getVeiclioid() == 2)
+                placas << v.getVeiplaca(), ids << QString::number(v.getVeioid()), marcas << v.getVeimodelo_marca();
+        }
+        QVERIFY(placas.size() > 1000);
+
+        frmEmbarqueMultiplosMotoristas j(nullptr, &t.conf);
+        janela e{&j};
+        QSignalSpy carregados(&j, &frmEmbarqueMultiplosMotoristas::veiculosCarregados);
+        auto* combo = e.w<QComboBox>("cbPlaca");
+        const auto entradas = [combo] {
+            QStringList r;
+            for (int i = 1; i < combo->count(); ++i)
+                r << combo->itemText(i);
+            return r;
+        };
+        j.show();
+        QVERIFY(j.carregando());
+        j.reject();
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(carregados.size(), 0);
+
+        j.show();
+        j.getMotoristasOk(t.conf.novoComando(317, QVariant(), &j), {});
+        QTRY_COMPARE_WITH_TIMEOUT(carregados.size(), 1, 20000);
+        QCOMPARE(entradas(), todas);
+        for (const char* w : {"cbPlaca", "tbwPlaca", "btnEmbarcarAdicionando", "btnDesembarcarTodos"})
+            QVERIFY2(e.w<QWidget>(w)->isEnabled(), w);
+
+        e.cliente(2);
+        QCOMPARE(e.coluna(e.placas(), 0), ids);
+        QCOMPARE(e.coluna(e.placas(), 1), placas);
+        QCOMPARE(e.coluna(e.placas(), 2), marcas);
+        QVERIFY(e.placas()->isColumnHidden(0));
+        QVERIFY(e.placas()->findChildren<QToolButton*>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(combo->isEnabled(), 20000);
+        QCOMPARE(entradas(), placas);
+
+        const int longe = placas.size() - 2;
+        janela::escolher(e.placas(), {ids[3].toUInt(), ids[longe].toUInt()});
+        QSignalSpy relatorio(&j, &frmEmbarqueMultiplosMotoristas::recuperaRelatorioMotoristasEmbarcados);
+        e.relatorio(longe);
+        QCOMPARE(relatorio.size(), 1);
+        QCOMPARE(relatorio[0][0].toString(), ids[longe]);
+        QVERIFY(janela::escolhida(e.placas(), 3) && janela::escolhida(e.placas(), longe));
+        QVERIFY(!janela::escolhida(e.placas(), longe + 1));
+
+        const uint16_t recusado = t.conf.novoComando(180, ids[longe].toUInt(), &j);
+        j.comandoAceitoEmbarqueMotoristaMultiplo(180, recusado, 2);
+        QCOMPARE(janela::cor(e.placas(), longe, 1), QColor(250, 128, 114));
+        QVERIFY(!janela::escolhida(e.placas(), longe));
+        QSignalSpy desembarcar(&j, &frmEmbarqueMultiplosMotoristas::desassociarMotoristasVeiculo);
+        t.caixas->respostas << QMessageBox::Yes;
+        e.clicar("btnDesembarcarTodos");
+        QCOMPARE(desembarcar.size(), 1);
+        QCOMPARE(desembarcar[0][1].toString(), ids[3]);
     }
 
     // The boarded-drivers report: who boarded each driver and the last boarding's state.

@@ -184,14 +184,15 @@ private slots:
     }
 
     // On a fleet of several slices the keyboard vehicles come between turns, as the store lists
-    // them (by id); until then the chooser and the embark buttons are off.
+    // them (by id), more than a thousand of them made on a worker; until then the chooser and the
+    // embark buttons are off.
     void veiculosEmFatias()
     {
         QVERIFY(m_j->entrar());
         cliConf* conf = m_j->conf.get();
         conf->openSqliteTransaction();
-        for (uint32_t id = 1; id <= 1500; ++id) {
-            const QString placa = QStringLiteral("K%1").arg((id * 7919) % 1500, 4, 10, QLatin1Char('0'));
+        for (uint32_t id = 1; id <= 3000; ++id) {
+            const QString placa = QStringLiteral("K%1").arg((id * 7919) % 3000, 4, 10, QLatin1Char('0'));
             conf->insVeiculo(dadosVeiculo(300000 + id, 1, placa, QString(), QString(), QString(), 0, 0,
                                           uint8_t(id % 3 ? 0 : 203), uint8_t(id % 5 ? 0 : 203), 0, 0, 0, 0, 0, 0, 0,
                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(),
@@ -202,6 +203,7 @@ private slots:
         QStringList esperadas{QStringLiteral("Selecione...=")};
         for (const QStringList& v : conf->getVeiculosTMS3())
             esperadas << v.value(2) + QLatin1Char('=') + v.value(0);
+        QVERIFY(esperadas.size() > 1000);
         auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
         f->show();
         auto* combo = filho<QComboBox>(f, "comboBox");

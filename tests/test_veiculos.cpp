@@ -563,26 +563,32 @@ private slots:
         QCOMPARE(textos(seletor{&j}.oferecidos()), placas);
     }
 
+    void leitorRecomeca_data()
+    {
+        QTest::addColumn<bool>("porPlaca");
+        QTest::addColumn<QList<uint32_t>>("ordem");
+        QTest::newRow("by plate") << true << QList<uint32_t>{5, 2, 3, 4, 1, 7};
+        QTest::newRow("by id") << false << QList<uint32_t>{1, 2, 3, 4, 5, 7};
+    }
     // A read started again drops the one under way: one answer, each vehicle once, in the
-    // store's plate order.
+    // store's plate order or by id.
     void leitorRecomeca()
     {
+        QFETCH(bool, porPlaca);
+        QFETCH(QList<uint32_t>, ordem);
         frota({{7, "GGG", 1, 0}, {2, "BBB", 1, 0}, {5, "AAA", 1, 0}, {1, "FFF", 1, 0}, {3, "CCC", 1, 0}});
         leitorFrota l(nullptr, &s->conf, 2);
         QSignalSpy pronto(&l, &leitorFrota::pronto);
-        l.ler();
+        l.ler(porPlaca);
         QVERIFY(l.lendo());
         s->conf.insVeiculo(registro({4, QStringLiteral("DDD"), 1, 0}));
-        l.ler();
+        l.ler(porPlaca);
         QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), 20000);
         QCOMPARE(pronto.count(), 1);
-        QList<uint32_t> lidos, esperados;
+        QList<uint32_t> lidos;
         for (const dadosVeiculo& v : l.tomar())
             lidos << v.getVeioid();
-        for (const dadosVeiculo& v : s->conf.getVeiculos())
-            esperados << v.getVeioid();
-        QCOMPARE(lidos, esperados);
-        QCOMPARE(lidos, (QList<uint32_t>{5, 2, 3, 4, 1, 7}));
+        QCOMPARE(lidos, ordem);
         QVERIFY(l.tomar().isEmpty());
     }
 

@@ -119,17 +119,19 @@ QVector<dadosVeiculo> leitorFrota::tomarLidos() { return juntar(fatias); }
 
 void leitorFrota::terminar(bool jaAgora)
 {
-    if (jaAgora || !porPlaca) {
+    if (jaAgora) {
         prontos = porPlaca ? porPlacas(juntar(fatias)) : juntar(fatias);
         m_lendo = false;
         emit pronto();
         return;
     }
-    // A whole fleet gathered and sorted is tens of ms: done on a worker that holds the only
-    // copy of the records, the result taken back here unless a newer read began meanwhile.
+    // A whole fleet gathered (and sorted) is tens of ms even by id: done on a worker that holds
+    // the only copy of the records, the result taken back here unless a newer read began meanwhile.
     auto lidas = std::make_shared<QList<QList<dadosVeiculo>>>(std::exchange(fatias, {}));
     auto feitos = std::make_shared<QVector<dadosVeiculo>>();
-    QThread* trabalhador = QThread::create([lidas, feitos] { *feitos = porPlacas(juntar(*lidas)); });
+    QThread* trabalhador = QThread::create([lidas, feitos, ordenar = porPlaca] {
+        *feitos = ordenar ? porPlacas(juntar(*lidas)) : juntar(*lidas);
+    });
     connect(trabalhador, &QThread::finished, this, [this, esta = leitura, feitos] {
         if (esta != leitura)
             return;

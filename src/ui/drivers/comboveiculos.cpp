@@ -69,6 +69,7 @@ void comboVeiculos::carregar(const QString& primeira, escolha aceita, const QLis
     m_acrescentar = false;
     encher(combo, primeira, {});
     iniciar(std::move(aceita), dependentes);
+    leitor->ler();  // a small fleet comes within this call
 }
 
 void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
@@ -78,6 +79,7 @@ void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
     m_acrescentar = true;
     m_seHouver = seHouver;
     iniciar(std::move(aceita), {});
+    leitor->ler();
 }
 
 void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
@@ -90,7 +92,6 @@ void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
         }
     m_carregando = true;
     emit ocupado(true);
-    leitor->ler();  // a small fleet comes within this call
 }
 
 void comboVeiculos::cancelar()
@@ -112,6 +113,18 @@ void comboVeiculos::liberar()
         emit ocupado(false);
 }
 
+void comboVeiculos::mostrar(const QString& primeira, QVector<dadosVeiculo> veiculos,
+                            const QList<QWidget*>& dependentes, bool idTexto)
+{
+    liberar();
+    m_primeira = primeira;
+    m_idTexto = idTexto;
+    m_acrescentar = false;
+    encher(combo, primeira, {});
+    iniciar(nullptr, dependentes);
+    montar(std::move(veiculos));
+}
+
 void comboVeiculos::aplicar()
 {
     QVector<dadosVeiculo> frota = leitor->tomar();
@@ -119,6 +132,11 @@ void comboVeiculos::aplicar()
         leitorFrota::descartar(std::move(frota));
         return;
     }
+    montar(std::move(frota));
+}
+
+void comboVeiculos::montar(QVector<dadosVeiculo> frota)
+{
     if (frota.size() < kNoTrabalhador) {
         QList<QStandardItem*> itens = fazerItens(frota, m_aceita, m_idTexto);
         leitorFrota::descartar(std::move(frota));

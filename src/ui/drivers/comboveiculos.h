@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <functional>
 
 #include "store/dadosveiculo.h"
@@ -38,6 +39,10 @@ public:
     // The same after the entries the combo already holds, which stay; `seHouver` goes before
     // the plates only when at least one is listed. No `aceita` takes every vehicle.
     void acrescentar(escolha aceita, const entradas& seHouver = {});
+    // The same with vehicles the caller already holds, in their order: no read, only the
+    // entries made (on a worker for a big list) and put in one step.
+    void mostrar(const QString& primeira, QVector<dadosVeiculo> veiculos, const QList<QWidget*>& dependentes = {},
+                 bool idTexto = false);
     // Forgets a read under way: its fleet is not shown.
     void cancelar();
     bool carregando() const { return m_carregando; }
@@ -54,6 +59,7 @@ private:
     comboVeiculos(QComboBox* combo, cliConf* conf);
     void iniciar(escolha aceita, const QList<QWidget*>& dependentes);
     void aplicar();
+    void montar(QVector<dadosVeiculo> frota);
     void concluir(QList<QStandardItem*> itens);
     void liberar();
     // Appends every entry in one insertion: one at a time, 20,000 make the combo relayout each.

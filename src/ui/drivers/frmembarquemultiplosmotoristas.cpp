@@ -1,23 +1,26 @@
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSet>
 #include <QSplashScreen>
+#include <QTableView>
 #include <QTableWidget>
-#include <QToolButton>
+#include <QThread>
 #include <algorithm>
+#include <memory>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "core/leitorfrota.h"
+#include "ui/drivers/colunabotao.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/drivers/filtromotoristas.h"
+#include "ui/drivers/modeloplacas.h"
 #include "ui_frmembarquemultiplosmotoristas.h"
 
 namespace {
@@ -25,12 +28,19 @@ constexpr uint64_t kBitJanela = 1ull << 14;
 constexpr uint16_t kEmbarcados = 222;
 constexpr uint32_t kClienteDeTodos = 1;  // its drivers serve every client
 const QSet<uint8_t> kModelos = {1, 8, 13, 22, 18, 15};
-const QColor kCorFalha(250, 128, 114);
+constexpr int kNoTrabalhador = 1000;  // fleets from here on are narrowed on a worker
+
+// Keeps only the boarding terminals' vehicles, in order; touches only the records.
+void soModelosDeEmbarque(QVector<dadosVeiculo>& frota)
+{
+    frota.erase(std::remove_if(frota.begin(), frota.end(),
+                               [](const dadosVeiculo& v) { return !kModelos.contains(v.getVeiEquipModelo()); }),
+                frota.end());
+}
 
 // Columns of the driver rows the window reads.
 enum linhaMotorista { mId = 0, mNome = 1, mCarteira = 2, mAdmissao = 3, mTipo = 4, mFilial = 6, mCliente = 7,
                       mLogin = 8, mInvalidacao = 10 };
-enum colunaPlaca { pId = 0, pPlaca = 1, pModelo = 2, pRelatorio = 3 };
 
 const char* const kMensagens[] = {
     QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas", "- Comando enviado com sucesso."),
@@ -51,7 +61,7 @@ void preencherCombo(QComboBox* c, const QStringList& itens)
 
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::frmEmbarqueMultiplosMotoristas>()), conf(conf),
-      leitor(new leitorFrota(this, conf)),
+      leitor(new leitorFrota(this, conf)), placas(new modeloPlacas(this)),
       telaCarregamento(new QSplashScreen(QPixmap(QStringLiteral(":/main/imagens/loading.png"))))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
@@ -59,6 +69,8 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(conf, &cliConf::closeLoadScreen, this, &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
     connect(leitor, &leitorFrota::pronto, this, &frmEmbarqueMultiplosMotoristas::aplicarVeiculos);
+    comboPlacas = comboVeiculos::de(ui->cbPlaca, conf);
+    connect(comboPlacas, &comboVeiculos::carregado, this, &frmEmbarqueMultiplosMotoristas::placasProntas);
 
     QTableWidget* m = ui->tbwMotoristas;
     m->setColumnCount(9);
@@ -70,12 +82,16 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     m->setSelectionBehavior(QAbstractItemView::SelectRows);
     m->setSelectionMode(QAbstractItemView::SingleSelection);
     m->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QTableWidget* p = ui->tbwPlaca;
-    p->setColumnCount(4);
+    QTableView* p = ui->tbwPlaca;
+    p->setModel(placas);
     const int larguraP[] = {80, 80, 100, 100};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < modeloPlacas::kColunas; ++i)
         p->setColumnWidth(i, larguraP[i]);
-    p->hideColumn(pId);
+    p->hideColumn(modeloPlacas::cId);
+    auto* relatorio = new colunaBotao(p, modeloPlacas::cRelatorio,
+                                      QIcon(QStringLiteral(":/main/imagens/relatorio_motorista.png")));
+    connect(relatorio, &colunaBotao::clicado, this,
+            [this](int linha) { emit recuperaRelatorioMotoristasEmbarcados(placas->id(linha)); });
     p->setSelectionBehavior(QAbstractItemView::SelectRows);
     p->setSelectionMode(QAbstractItemView::MultiSelection);
     p->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -94,11 +110,12 @@ void frmEmbarqueMultiplosMotoristas::cabecalhoMotoristas()
 
 void frmEmbarqueMultiplosMotoristas::cabecalhoVeiculos()
 {
-    ui->tbwPlaca->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
+    placas->setCabecalhos({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
 }
 
 frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()
 {
+    leitorFrota::descartar(std::move(veiculos));
     delete telaCarregamento;
 }
 
@@ -107,13 +124,17 @@ frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()
 void frmEmbarqueMultiplosMotoristas::show()
 {
     clientes = conf->getClientes();
+    leitorFrota::descartar(std::move(veiculos));
     veiculos.clear();
+    ++geracao;
+    filtrando = false;
     limpar();
     if (!(conf->perm_visualizacao & kBitJanela)) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
     habilitarVeiculos(false);
+    aberta = true;
     leitor->ler();
     for (QWidget* w : {static_cast<QWidget*>(ui->groupBox_3), static_cast<QWidget*>(ui->tbwPlaca),
                        static_cast<QWidget*>(ui->btnEmbarcarAdicionando),
@@ -145,7 +166,7 @@ void frmEmbarqueMultiplosMotoristas::closeLoadScreen()
 
 bool frmEmbarqueMultiplosMotoristas::carregando() const
 {
-    return leitor->lendo();
+    return leitor->lendo() || filtrando || comboPlacas->carregando();
 }
 
 void frmEmbarqueMultiplosMotoristas::habilitarVeiculos(bool habilitar)
@@ -158,27 +179,62 @@ void frmEmbarqueMultiplosMotoristas::habilitarVeiculos(bool habilitar)
         w->setEnabled(habilitar);
 }
 
-// The client chosen while the fleet was read narrows it as a choice made now would.
+// A big fleet is narrowed to the boarding terminals on a worker; the window takes it in one step.
 void frmEmbarqueMultiplosMotoristas::aplicarVeiculos()
 {
-    veiculos.clear();
-    for (const dadosVeiculo& v : leitor->tomar())
-        if (kModelos.contains(v.getVeiEquipModelo()))
-            veiculos << v;
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    if (!aberta) {
+        leitorFrota::descartar(std::move(frota));
+        return;
+    }
+    const quint64 esta = ++geracao;
+    if (frota.size() < kNoTrabalhador) {
+        soModelosDeEmbarque(frota);
+        frotaFiltrada(std::move(frota));
+        return;
+    }
+    filtrando = true;
+    auto lote = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
+    QThread* linha = QThread::create([lote] { soModelosDeEmbarque(*lote); });
+    connect(linha, &QThread::finished, this, [this, lote, esta] {
+        if (esta != geracao || !aberta) {
+            leitorFrota::descartar(std::move(*lote));
+            return;
+        }
+        filtrando = false;
+        frotaFiltrada(std::move(*lote));
+    });
+    connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+    linha->start();
+}
+
+// The client chosen while the fleet was read narrows it as a choice made now would.
+void frmEmbarqueMultiplosMotoristas::frotaFiltrada(QVector<dadosVeiculo> frota)
+{
+    leitorFrota::descartar(std::move(veiculos));
+    veiculos = std::move(frota);
     habilitarVeiculos(true);
+    avisarCarga = true;
     if (ui->cbCliente->currentIndex() > 0)
         on_cbCliente_activated(ui->cbCliente->currentIndex());
     else
-        preencherPlacas(veiculos);
+        preencherPlacas(veiculos, {ui->tbwPlaca, ui->btnEmbarcarAdicionando, ui->btnEmbarcarSubistituindo,
+                                   ui->btnDesembarcarMotoristaSel, ui->btnDesembarcarTodos});
+}
+
+void frmEmbarqueMultiplosMotoristas::placasProntas()
+{
+    if (!avisarCarga)
+        return;
+    avisarCarga = false;
     emit veiculosCarregados();
 }
 
 void frmEmbarqueMultiplosMotoristas::limpar()
 {
-    for (QTableWidget* t : {ui->tbwMotoristas, ui->tbwPlaca}) {
-        t->clearContents();
-        t->setRowCount(0);
-    }
+    ui->tbwMotoristas->clearContents();
+    ui->tbwMotoristas->setRowCount(0);
+    placas->trocar({});
     ui->edtNome->clear();
     ui->edtFilial->clear();
     preencherCombo(ui->cbTempoContratacao, filtroMotoristas::temposContratacao());
@@ -214,9 +270,9 @@ QList<QStringList> frmEmbarqueMultiplosMotoristas::motoristasDoCliente(uint32_t 
     return r;
 }
 
-QList<dadosVeiculo> frmEmbarqueMultiplosMotoristas::veiculosDoCliente(uint32_t clioid) const
+QVector<dadosVeiculo> frmEmbarqueMultiplosMotoristas::veiculosDoCliente(uint32_t clioid) const
 {
-    QList<dadosVeiculo> r;
+    QVector<dadosVeiculo> r;
     for (const dadosVeiculo& v : veiculos)
         if (v.getVeiclioid() == clioid)
             r << v;
@@ -249,36 +305,16 @@ void frmEmbarqueMultiplosMotoristas::preencherMotoristas(const QList<QStringList
     cabecalhoMotoristas();
 }
 
-void frmEmbarqueMultiplosMotoristas::preencherPlacas(const QList<dadosVeiculo>& lista)
+// Thousands of entries are made on a worker and put in one step; `dependentes` wait for them.
+void frmEmbarqueMultiplosMotoristas::preencherPlacas(const QVector<dadosVeiculo>& lista,
+                                                     const QList<QWidget*>& dependentes)
 {
-    comboVeiculos::entradas placas;
-    placas.reserve(lista.size());
-    for (const dadosVeiculo& v : lista)
-        placas << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
-    comboVeiculos::encher(ui->cbPlaca, tr("Selecione..."), placas);
+    comboPlacas->mostrar(tr("Selecione..."), lista, dependentes);
 }
 
-void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QList<dadosVeiculo>& lista)
+void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QVector<dadosVeiculo>& lista)
 {
-    QTableWidget* t = ui->tbwPlaca;
-    t->clearContents();
-    t->setRowCount(lista.size());
-    for (int i = 0; i < lista.size(); ++i) {
-        const dadosVeiculo& v = lista[i];
-        t->setItem(i, pId, new QTableWidgetItem(QString::number(v.getVeioid())));
-        t->setItem(i, pPlaca, new QTableWidgetItem(v.getVeiplaca()));
-        t->setItem(i, pModelo, new QTableWidgetItem(v.getVeimodelo_marca()));
-        auto* celula = new QWidget(t);
-        auto* layout = new QHBoxLayout(celula);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setAlignment(Qt::AlignCenter);
-        auto* botao = new QToolButton(celula);
-        botao->setIcon(QIcon(QStringLiteral(":/main/imagens/relatorio_motorista.png")));
-        botao->setProperty("veioid", v.getVeioid());
-        connect(botao, &QToolButton::clicked, this, &frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked);
-        layout->addWidget(botao);
-        t->setCellWidget(i, pRelatorio, celula);
-    }
+    placas->trocar(modeloPlacas::linhas(lista));
     cabecalhoVeiculos();
 }
 
@@ -354,11 +390,11 @@ void frmEmbarqueMultiplosMotoristas::on_cbPlaca_activated(int index)
 
 // ---- the four actions
 
-QList<uint32_t> frmEmbarqueMultiplosMotoristas::selecionados(QTableWidget* tabela) const
+QList<uint32_t> frmEmbarqueMultiplosMotoristas::selecionados(QAbstractItemView* tabela) const
 {
     QList<uint32_t> ids;
     for (const QModelIndex& i : tabela->selectionModel()->selectedRows(0))
-        ids << tabela->item(i.row(), 0)->text().toUInt();
+        ids << i.data().toString().toUInt();
     return ids;
 }
 
@@ -505,17 +541,12 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
         const stComando c = conf->getComando(nrTicket);
         if (c.solicitante != this)
             return;
-        const QString veiculo = QString::number(c.dados.toUInt());
-        QTableWidget* t = ui->tbwPlaca;
-        for (int r = 0; r < t->rowCount(); ++r) {
-            if (t->item(r, pId) && t->item(r, pId)->text() == veiculo) {
-                t->item(r, pPlaca)->setForeground(kCorFalha);
-                t->item(r, pModelo)->setForeground(kCorFalha);
-                for (int col = 0; col < t->columnCount(); ++col)
-                    if (QTableWidgetItem* it = t->item(r, col))
-                        it->setSelected(false);
-                break;
-            }
+        const uint32_t veiculo = c.dados.toUInt();
+        const int r = placas->linhaDe(veiculo);
+        if (r >= 0) {
+            placas->marcar(veiculo);
+            ui->tbwPlaca->selectionModel()->select(placas->index(r, 0),
+                                                   QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
         }
     }
     QString texto;
@@ -529,25 +560,21 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
     ui->label_alert->setText(texto);
 }
 
-void frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked()
-{
-    if (QObject* botao = sender())
-        emit recuperaRelatorioMotoristasEmbarcados(botao->property("veioid").toUInt());
-}
-
 void frmEmbarqueMultiplosMotoristas::resetarMarcas()
 {
-    QTableWidget* t = ui->tbwPlaca;
-    for (int r = 0; r < t->rowCount(); ++r)
-        for (int c : {int(pPlaca), int(pModelo)})
-            if (QTableWidgetItem* it = t->item(r, c))
-                it->setForeground(Qt::black);
+    placas->limparMarcas();
     ui->label_alert->clear();
 }
 
-// A closed window forgets its last send, so reopening it accepts the same send again.
+// A closed window forgets its last send, so reopening it accepts the same send again; a fleet
+// still being read or narrowed for it is dropped.
 void frmEmbarqueMultiplosMotoristas::on_frmEmbarqueMultiplosMotoristas_finished(int)
 {
+    aberta = false;
+    ++geracao;
+    filtrando = false;
+    avisarCarga = false;
+    comboPlacas->cancelar();
     ultimosVeiculosEnviados.clear();
     ultimosMotoristasEnviados.clear();
     ultimoModoEnviado = 999;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 #include <memory>
 
@@ -42,8 +43,9 @@ public slots:
     void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t comando, uint16_t nrTicket, uint32_t tipo);
     void comandoRecusado(uint16_t comando, uint16_t nrTicket, const QString& erro);
     void closeLoadScreen();
-    // The fleet is read in slices at show(): until veiculosCarregados() the vehicle chooser,
-    // table and the four actions are off; a client chosen meanwhile applies when it comes.
+    // The fleet is read in slices at show(), narrowed and its chooser's entries made on a
+    // worker: until veiculosCarregados() the vehicle chooser, table and the four actions are
+    // off; a client chosen meanwhile applies when it comes. Closing drops that work.
     bool carregando() const;
 
 signals:
@@ -67,8 +69,6 @@ private slots:
     void on_frmEmbarqueMultiplosMotoristas_finished(int result);
 
 private:
-    // Connected by hand to each row's button, not a slot: setupUi's name lookup would warn.
-    void on_btn_relatorio_clicked();
     // A vehicle's boarded drivers asked for by a click: add or remove these drivers.
     struct lote {
         bool adicionar = true;
@@ -79,14 +79,14 @@ private:
     QList<QStringList> motoristasDoCliente(uint32_t clioid) const;
     QList<QStringList> filtrar(QList<QStringList> linhas) const;
     void preencherMotoristas(const QList<QStringList>& linhas);
-    void preencherPlacas(const QList<dadosVeiculo>& lista);
-    void preencherVeiculos(const QList<dadosVeiculo>& lista);
+    void preencherPlacas(const QVector<dadosVeiculo>& lista, const QList<QWidget*>& dependentes = {});
+    void preencherVeiculos(const QVector<dadosVeiculo>& lista);
     void cabecalhoMotoristas();
     void cabecalhoVeiculos();
-    QList<dadosVeiculo> veiculosDoCliente(uint32_t clioid) const;
+    QVector<dadosVeiculo> veiculosDoCliente(uint32_t clioid) const;
     void mostrarMotoristasDoCliente();
     void selecionarCliente(uint32_t clioid);
-    QList<uint32_t> selecionados(class QTableWidget* tabela) const;
+    QList<uint32_t> selecionados(class QAbstractItemView* tabela) const;
     bool mesmoEnvio(QList<uint32_t> veiculos, QList<uint32_t> motoristas, int modo) const;
     void registrarEnvio(int modo, const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas);
     bool confirmar(const QString& texto);
@@ -94,14 +94,22 @@ private:
     void pedirEmbarcados(const QList<uint32_t>& veiculos, const lote& l);
     void resetarMarcas();
     void aplicarVeiculos();
+    void frotaFiltrada(QVector<dadosVeiculo> frota);
+    void placasProntas();
     void habilitarVeiculos(bool habilitar);
 
     std::unique_ptr<Ui::frmEmbarqueMultiplosMotoristas> ui;
     cliConf* conf;
     leitorFrota* leitor;
+    class modeloPlacas* placas;
+    class comboVeiculos* comboPlacas;
+    bool aberta = false;        // between show() and closing: a fleet read for it is used
+    bool filtrando = false;     // the fleet narrowed on a worker
+    bool avisarCarga = false;   // veiculosCarregados() once the chooser has the fleet
+    quint64 geracao = 0;        // a worker's fleet counts only for the read that started it
     QList<QStringList> motoristas;
     QList<dadosCliente> clientes;
-    QList<dadosVeiculo> veiculos;
+    QVector<dadosVeiculo> veiculos;
     QHash<uint16_t, lote> m_lotes;  // by the ticket of the boarded-driver request
     QList<uint32_t> ultimosVeiculosEnviados;
     QList<uint32_t> ultimosMotoristasEnviados;

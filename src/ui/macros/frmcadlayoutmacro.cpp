@@ -200,6 +200,7 @@ void frmCadLayoutMacro::limpar()
         botoes.at(m)->macro = macroTMCD::codificar(1, m + 1, nome, nome);
     }
     ledtNomeLayout->clear();
+    comboVeiculos::de(cboVeiculos, conf)->cancelar();  // entries still made for an older read
     cboVeiculos->clear();
     cboVeiculos->addItem(tr("Selecione..."));
     for (QWidget* w : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
@@ -212,13 +213,17 @@ void frmCadLayoutMacro::limpar()
 // each id as text.
 void frmCadLayoutMacro::aplicarVeiculos()
 {
-    comboVeiculos::entradas itens;
-    for (const dadosVeiculo& v : leitor->tomar())
+    QVector<dadosVeiculo> escolhidos;
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (const dadosVeiculo& v : qAsConst(frota))
         if ((v.getVeiserial0() == 238 || v.getVeiserial1() == 238) && v.getVeiEquipClasse() != 24)
-            itens << qMakePair(v.getVeiplaca(), QVariant(QString::number(v.getVeioid())));
-    comboVeiculos::encher(cboVeiculos, tr("Selecione..."), itens);
+            escolhidos << v;
+    leitorFrota::descartar(std::move(frota));  // the rest is freed off the event loop
     for (QWidget* w : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
         w->setEnabled(true);
+    // Thousands of entries are made on a worker; the chooser and its buttons wait for them.
+    comboVeiculos::de(cboVeiculos, conf)
+        ->mostrar(tr("Selecione..."), std::move(escolhidos), {btnEmbarcar, btnDesembarcar}, true);
 }
 
 void frmCadLayoutMacro::esvaziarSessao()

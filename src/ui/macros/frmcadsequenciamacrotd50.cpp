@@ -80,13 +80,15 @@ void frmCadSequenciaMacroTd50::carregarVeiculos()
 void frmCadSequenciaMacroTd50::aplicarVeiculos()
 {
     QList<dadosVeiculo> tavmdt;
-    for (dadosVeiculo& v : leitor->tomar()) {
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (dadosVeiculo& v : frota) {
         const uint8_t modelo = v.getVeiEquipModelo();
         if (modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22)
             veiculos << std::move(v);
         else if (modelo == 15 || modelo == 18)
             tavmdt << std::move(v);
     }
+    leitorFrota::descartar(std::move(frota));  // the rest is freed off the event loop
     veiculos += tavmdt;
     selecionarVeiculos(std::exchange(m_aSelecionar, {}));
 }

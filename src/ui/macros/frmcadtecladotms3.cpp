@@ -75,6 +75,7 @@ void frmCadTecladoTMS3::show()
     ui->comboBox->setVisible(!admin);
     ui->Embarcar->setVisible(!admin);
     ui->Desembarcar->setVisible(!admin);
+    comboVeiculos::de(ui->comboBox, conf)->cancelar();  // entries still made for an older read
     ui->comboBox->clear();
     ui->comboBox->addItem(tr("Selecione..."));
     for (QWidget* w : {static_cast<QWidget*>(ui->comboBox), static_cast<QWidget*>(ui->Embarcar),
@@ -89,14 +90,18 @@ void frmCadTecladoTMS3::show()
 // The TMS3 keyboards (code 203 on either serial port) outside class 24, each id as text.
 void frmCadTecladoTMS3::aplicarVeiculos()
 {
-    comboVeiculos::entradas itens;
-    for (const dadosVeiculo& v : leitor->tomar())
+    QVector<dadosVeiculo> escolhidos;
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (const dadosVeiculo& v : qAsConst(frota))
         if ((v.getVeiserial0() == 203 || v.getVeiserial1() == 203) && v.getVeiEquipClasse() != 24)
-            itens << qMakePair(v.getVeiplaca(), QVariant(QString::number(v.getVeioid())));
-    comboVeiculos::encher(ui->comboBox, tr("Selecione..."), itens);
+            escolhidos << v;
+    leitorFrota::descartar(std::move(frota));  // the rest is freed off the event loop
     for (QWidget* w : {static_cast<QWidget*>(ui->comboBox), static_cast<QWidget*>(ui->Embarcar),
                        static_cast<QWidget*>(ui->Desembarcar)})
         w->setEnabled(true);
+    // Thousands of entries are made on a worker; the chooser and its buttons wait for them.
+    comboVeiculos::de(ui->comboBox, conf)
+        ->mostrar(tr("Selecione..."), std::move(escolhidos), {ui->Embarcar, ui->Desembarcar}, true);
 }
 
 void frmCadTecladoTMS3::limpar(bool tudo)

@@ -168,9 +168,11 @@ void frmEmbarqueRota::carregarVeiculos()
 // The eligible vehicles, under whatever filter was typed while they were read.
 void frmEmbarqueRota::aplicarVeiculos()
 {
-    for (const dadosVeiculo& v : leitor->tomar())
+    QVector<dadosVeiculo> frota = leitor->tomar();
+    for (const dadosVeiculo& v : qAsConst(frota))
         if (v.getVeiEquipModelo() == 18 || v.getVeiEquipModelo() == 22)
             m_candidatos << v;
+    leitorFrota::descartar(std::move(frota));  // the rest is freed off the event loop
     habilitarLista(true);
     on_btnFiltrar_clicked();
     emit veiculosCarregados();
