@@ -830,8 +830,8 @@ private slots:
         auto* texto = janela.findChild<visorDocumento*>();
         QCOMPARE(texto->toPlainText(), plano.toPlainText());
         QCOMPARE(janela.html(), plano.toHtml());
-        QVERIFY(texto->verticalScrollBar()->isVisible());
-        QCOMPARE(texto->document()->textWidth(), qreal(texto->viewport()->width()));
+        QTRY_VERIFY(texto->verticalScrollBar()->isVisible());  // shown on the layout request that follows
+        QTRY_COMPARE(texto->document()->textWidth(), qreal(texto->viewport()->width()));
 
         // A new width lays it out again on the worker.
         const QTextDocument* antes = texto->document();
@@ -861,6 +861,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QTRY_VERIFY_WITH_TIMEOUT(janela.textoPronto(), kEspera);
         auto* visor = janela.findChild<visorDocumento*>();
+        // The scroll bar follows its range on the layout request after the text is in.
+        QTRY_VERIFY(visor->verticalScrollBar()->isVisible() == (visor->verticalScrollBar()->maximum() > 0));
 
         // Laid out once at the width it is shown at, as the long text always was: a table's
         // columns depend on the widths it was laid out at before.
