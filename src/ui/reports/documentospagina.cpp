@@ -6,18 +6,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-documentosPagina::formato documentosPagina::formato::de(const QTextDocument* modelo, int largura)
-{
-    formato f;
-    f.largura = largura;
-    f.fonte = modelo->defaultFont();
-    f.estilo = modelo->defaultStyleSheet();
-    f.margem = modelo->documentMargin();
-    f.recuo = modelo->indentWidth();
-    f.metricas = modelo->useDesignMetrics();
-    return f;
-}
-
 documentosPagina::documentosPagina(QObject* parent, int ateAqui)
     : QObject(parent), ateAqui(ateAqui), trabalhador(new QThreadPool(this))
 {
@@ -31,32 +19,31 @@ documentosPagina::~documentosPagina()
     trabalhador->waitForDone();
 }
 
-QTextDocument* documentosPagina::fazer(const QString& texto, const formato& f)
+// A long document is deleted on a worker too.
+std::shared_ptr<QTextDocument> documentosPagina::fazer(const QString& texto, const formato& f)
 {
-    auto* d = new QTextDocument;
-    d->setUndoRedoEnabled(false);
-    d->setDefaultFont(f.fonte);
-    d->setDefaultStyleSheet(f.estilo);
-    d->setDocumentMargin(f.margem);
-    d->setIndentWidth(f.recuo);
-    d->setUseDesignMetrics(f.metricas);
-    d->setHtml(texto);
-    // Laid out whole at the width the browser gives it: setting it there then costs far less.
-    if (f.largura > 0) {
-        d->setPageSize(QSizeF(f.largura, -1));
-        d->documentLayout()->documentSize();
-    }
-    return d;
+    return std::shared_ptr<QTextDocument>(visorDocumento::fazer(texto, f), &visorDocumento::largar);
 }
+
+namespace {
+
+// Made with `f`, or laid out since as `f` lays it out (the viewer lays a short one out again).
+bool cabe(const QTextDocument* d, const documentosPagina::formato& feito, const documentosPagina::formato& f)
+{
+    return feito == f || (d->defaultFont() == f.fonte && feito.dpiX == f.dpiX && feito.dpiY == f.dpiY &&
+                          feito.margem == f.margem && visorDocumento::serve(d, f));
+}
+
+}  // namespace
 
 std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const textoDe& texto, const formato& f)
 {
     const auto p = prontos.constFind(pagina);
-    if (p != prontos.cend() && p->f == f)
+    if (p != prontos.cend() && cabe(p->documento.get(), p->f, f))
         return p->documento;
     const QString t = texto();
     if (t.size() <= ateAqui) {
-        std::shared_ptr<QTextDocument> d(fazer(t, f));
+        std::shared_ptr<QTextDocument> d = fazer(t, f);
         prontos.insert(pagina, {d, f});
         return d;
     }
@@ -68,7 +55,7 @@ std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const tex
 void documentosPagina::adiantar(int32_t pagina, const textoDe& texto, const formato& f)
 {
     const auto p = prontos.constFind(pagina);
-    if ((p != prontos.cend() && p->f == f) || (aCaminho.contains(pagina) && aCaminho.value(pagina) == f))
+    if ((p != prontos.cend() && cabe(p->documento.get(), p->f, f)) || (aCaminho.contains(pagina) && aCaminho.value(pagina) == f))
         return;
     const QString t = texto();
     if (t.size() > ateAqui)  // a short one is made when it is asked for
@@ -87,7 +74,7 @@ void documentosPagina::comecar(int32_t pagina, const QString& texto, const forma
     aCaminho.insert(pagina, f);
     QThread* janela = thread();
     trabalhador->start([this, pagina, texto, f, janela] {
-        std::shared_ptr<QTextDocument> d(fazer(texto, f));
+        std::shared_ptr<QTextDocument> d = fazer(texto, f);
         d->moveToThread(janela);
         QMetaObject::invokeMethod(this, [this, pagina, f, d = std::move(d)] { chegou(pagina, f, d); },
                                   Qt::QueuedConnection);

@@ -15,9 +15,14 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QThreadPool>
+#include <QUrl>
+#include <QWheelEvent>
 #include <QtMath>
+#include <utility>
 
 namespace {
 
@@ -179,8 +184,10 @@ void visorDocumento::ajustarBarras()
 QString visorDocumento::toPlainText() const { return doc->toPlainText(); }
 
 // As QTextEdit::zoomIn: the widget's font grows by `passos` points.
-void visorDocumento::zoomIn(int passos)
+void visorDocumento::zoomIn(qreal passos)
 {
+    if (passos == 0)
+        return;
     QFont f = font();
     const qreal tamanho = f.pointSizeF() + passos;
     if (tamanho <= 0)
@@ -189,21 +196,67 @@ void visorDocumento::zoomIn(int passos)
     setFont(f);
 }
 
+// QTextEdit makes its cursor, at the start, visible: the first line's rectangle widened by five
+// pixels each side.
+void visorDocumento::irParaInicio()
+{
+    const QTextBlock bloco = doc->begin();
+    const QTextLayout* layout = bloco.layout();
+    if (!bloco.isValid() || !layout)
+        return;
+    const QPointF topo = doc->documentLayout()->blockBoundingRect(bloco).topLeft();
+    const QTextLine linha = layout->lineCount() > 0 ? layout->lineAt(0) : QTextLine();
+    const QRect r = (linha.isValid() ? QRectF(topo.x() + linha.cursorToX(0), topo.y() + linha.y(), 1, linha.height())
+                                     : QRectF(topo.x(), topo.y(), 1, 10))
+                        .adjusted(-5, 0, 5, 0)
+                        .toRect();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    const QSize vista = viewport()->size();
+    if (r.x() < h->value())
+        h->setValue(r.x());
+    else if (r.x() + r.width() > h->value() + vista.width())
+        h->setValue(r.x() + r.width() - vista.width());
+    if (r.y() < v->value())
+        v->setValue(r.y());
+    else if (r.y() + r.height() > v->value() + vista.height())
+        v->setValue(r.y() + r.height() - vista.height());
+}
+
 void visorDocumento::selectAll()
 {
     cursor.select(QTextCursor::Document);
     viewport()->update();
 }
 
-void visorDocumento::copy()
+void visorDocumento::setLinks(bool ativos)
 {
-    if (!cursor.hasSelection())
-        return;
+    links = ativos;
+    viewport()->setMouseTracking(ativos);
+    // QTextBrowser's pointer is the arrow, a hand over a link.
+    viewport()->setCursor(ativos ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+QString visorDocumento::anchorAt(const QPoint& p) const
+{
+    const QPointF noDocumento = QPointF(p) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return doc->documentLayout()->anchorAt(noDocumento);
+}
+
+QMimeData* visorDocumento::createMimeDataFromSelection() const
+{
     const QTextDocumentFragment f = cursor.selection();
     auto* dados = new QMimeData;
     dados->setHtml(f.toHtml());
     dados->setText(f.toPlainText());
-    QGuiApplication::clipboard()->setMimeData(dados);
+    return dados;
+}
+
+void visorDocumento::copy()
+{
+    if (!cursor.hasSelection())
+        return;
+    QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
 }
 
 void visorDocumento::paintEvent(QPaintEvent* e)
@@ -249,6 +302,8 @@ void visorDocumento::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(e);
+    if (links)
+        linkPressionado = anchorAt(e->pos());
     const int pos = posicao(e->pos());
     if (pos < 0)
         return;
@@ -259,6 +314,8 @@ void visorDocumento::mousePressEvent(QMouseEvent* e)
 
 void visorDocumento::mouseMoveEvent(QMouseEvent* e)
 {
+    if (links)
+        viewport()->setCursor(anchorAt(e->pos()).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     if (!selecionando || !(e->buttons() & Qt::LeftButton))
         return QAbstractScrollArea::mouseMoveEvent(e);
     const int pos = posicao(e->pos());
@@ -268,7 +325,8 @@ void visorDocumento::mouseMoveEvent(QMouseEvent* e)
     }
 }
 
-// The selection also goes to the X11 selection, as QTextEdit does.
+// The selection also goes to the X11 selection, as QTextEdit does. A press and release on a
+// link with nothing selected between them is a click on it.
 void visorDocumento::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!selecionando || e->button() != Qt::LeftButton)
@@ -277,6 +335,12 @@ void visorDocumento::mouseReleaseEvent(QMouseEvent* e)
     QClipboard* c = QGuiApplication::clipboard();
     if (cursor.hasSelection() && c->supportsSelection())
         c->setText(cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), QClipboard::Selection);
+    const QString pressionado = std::exchange(linkPressionado, QString());
+    if (!links || cursor.hasSelection())
+        return;
+    const QString solto = anchorAt(e->pos());
+    if (!solto.isEmpty())
+        emit anchorClicked(QUrl(pressionado.isEmpty() ? solto : pressionado));
 }
 
 void visorDocumento::mouseDoubleClickEvent(QMouseEvent* e)
@@ -307,9 +371,29 @@ void visorDocumento::contextMenuEvent(QContextMenuEvent* e)
     QAction* copiar = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
                                      textoAcao("&Copy", QKeySequence::Copy), this, &visorDocumento::copy);
     copiar->setEnabled(cursor.hasSelection());
+    if (links) {
+        const QString link = anchorAt(e->pos());
+        QAction* copiarLink = menu.addAction(
+            QCoreApplication::translate("QWidgetTextControl", "Copy &Link Location"), this, [link] {
+                auto* dados = new QMimeData;
+                dados->setText(link);
+                QGuiApplication::clipboard()->setMimeData(dados);
+            });
+        copiarLink->setEnabled(!link.isEmpty());
+    }
     menu.addSeparator();
     QAction* tudo = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-select-all")),
                                    textoAcao("Select All", QKeySequence::SelectAll), this, &visorDocumento::selectAll);
     tudo->setEnabled(!doc->isEmpty());
     menu.exec(e->globalPos());
+}
+
+// Ctrl and the wheel zoom, as in a read-only QTextEdit.
+void visorDocumento::wheelEvent(QWheelEvent* e)
+{
+    if (e->modifiers() & Qt::ControlModifier) {
+        zoomIn(e->angleDelta().y() / 120.0);
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(e);
 }
