@@ -1524,8 +1524,9 @@ private slots:
     }
 
     // A zoom lays a long page out again on the worker: the page shown is not laid out again
-    // here and stays until the new one is in. A page asked with the old zoom and still on the
-    // worker when the zoom changes is dropped: the page comes in with the new one.
+    // here and stays until the new one is in; zoomed back, the page as it was returns at once.
+    // A page asked with the old zoom and still on the worker when the zoom changes is dropped:
+    // the page comes in with the new one.
     void zoomNoTrabalhador()
     {
         sessaoTeste s;
@@ -1551,14 +1552,17 @@ private slots:
         QCOMPARE(visor->document()->defaultFont().pointSizeF(), fonte.pointSizeF() + 1);
         QCOMPARE(v->paginaExibida(), 0);
         QCOMPARE(refazer.size(), 1);
+        v->actZoomMenos_triggered();  // undone: the page of the zoom before comes back as it was
+        QTRY_COMPARE_WITH_TIMEOUT(visor->document(), primeiro, kEspera);
+        QCOMPARE(refeito, 0);
 
         v->actPgUlt_triggered();  // far from the neighbours made ahead: on the worker
         QCOMPARE(v->paginaExibida(), 0);
-        v->actZoomMenos_triggered();
+        v->actZoomMais_triggered();
         QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 4, kEspera);
-        QCOMPARE(visor->document()->defaultFont().pointSizeF(), fonte.pointSizeF());
+        QCOMPARE(visor->document()->defaultFont().pointSizeF(), fonte.pointSizeF() + 1);
         QVERIFY(visor->toPlainText().contains(QStringLiteral("Página 5")));
-        QCOMPARE(refazer.size(), 2);  // a stale page shown would have asked again
+        QCOMPARE(refazer.size(), 3);  // a stale page shown would have asked again
     }
 
     // A new page shows its beginning, as the browser did; a zoom keeps the place.

@@ -41,14 +41,19 @@ std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const tex
     const auto p = prontos.constFind(pagina);
     if (p != prontos.cend() && cabe(p->documento.get(), p->f, f))
         return p->documento;
+    if (pagina == paginaAnterior && anterior.documento && cabe(anterior.documento.get(), anterior.f, f)) {  // a zoom undone
+        const pronto volta = anterior;
+        guardar(pagina, volta);
+        return volta.documento;
+    }
     const QString t = texto();
     if (t.size() <= ateAqui) {
         std::shared_ptr<QTextDocument> d = fazer(t, f);
-        prontos.insert(pagina, {d, f});
+        guardar(pagina, {d, f});
         return d;
     }
     if (!aCaminho.contains(pagina) || !(aCaminho.value(pagina) == f))
-        comecar(pagina, t, f);
+        comecar(pagina, t, f, kPedida);
     return nullptr;
 }
 
@@ -59,17 +64,33 @@ void documentosPagina::adiantar(int32_t pagina, const textoDe& texto, const form
         return;
     const QString t = texto();
     if (t.size() > ateAqui)  // a short one is made when it is asked for
-        comecar(pagina, t, f);
+        comecar(pagina, t, f, 0);
 }
 
 void documentosPagina::manter(int32_t de, int32_t ate)
 {
     for (auto i = prontos.begin(); i != prontos.end();)
         i = (i.key() < de || i.key() > ate) ? prontos.erase(i) : std::next(i);
+    if (paginaAnterior < de || paginaAnterior > ate) {
+        paginaAnterior = -1;
+        anterior = pronto();
+    }
 }
 
-// The document is made where it will live: moved to the window's thread before it is sent.
-void documentosPagina::comecar(int32_t pagina, const QString& texto, const formato& f)
+// The page's document of the format before stays at hand: a zoom in and out again is common.
+void documentosPagina::guardar(int32_t pagina, const pronto& novo)
+{
+    const auto p = prontos.constFind(pagina);
+    if (p != prontos.cend() && !(p->f == novo.f)) {
+        paginaAnterior = pagina;
+        anterior = p.value();
+    }
+    prontos.insert(pagina, novo);
+}
+
+// The document is made where it will live: moved to the window's thread before it is sent. A
+// page the reader waits for goes before the neighbours made ahead.
+void documentosPagina::comecar(int32_t pagina, const QString& texto, const formato& f, int prioridade)
 {
     aCaminho.insert(pagina, f);
     QThread* janela = thread();
@@ -78,7 +99,7 @@ void documentosPagina::comecar(int32_t pagina, const QString& texto, const forma
         d->moveToThread(janela);
         QMetaObject::invokeMethod(this, [this, pagina, f, d = std::move(d)] { chegou(pagina, f, d); },
                                   Qt::QueuedConnection);
-    });
+    }, prioridade);
 }
 
 // Only the latest asked of a page counts; an older one that comes after it is let go.
@@ -88,6 +109,6 @@ void documentosPagina::chegou(int32_t pagina, const formato& f, const std::share
     if (c == aCaminho.cend() || !(c.value() == f))
         return;
     aCaminho.remove(pagina);
-    prontos.insert(pagina, {documento, f});
+    guardar(pagina, {documento, f});
     emit feito(pagina);
 }

@@ -42,7 +42,9 @@ private:
         std::shared_ptr<QTextDocument> documento;
         formato f;
     };
-    void comecar(int32_t pagina, const QString& texto, const formato& f);
+    static constexpr int kPedida = 1;  // the worker's priority of a page asked for
+    void comecar(int32_t pagina, const QString& texto, const formato& f, int prioridade);
+    void guardar(int32_t pagina, const pronto& novo);
     void chegou(int32_t pagina, const formato& f, const std::shared_ptr<QTextDocument>& documento);
     static std::shared_ptr<QTextDocument> fazer(const QString& texto, const formato& f);
 
@@ -50,4 +52,6 @@ private:
     QThreadPool* trabalhador;  // one thread: the pages in the order asked
     QHash<int32_t, pronto> prontos;
     QHash<int32_t, formato> aCaminho;  // the latest asked of each page still on the worker
+    int32_t paginaAnterior = -1;  // a page's document in the format before
+    pronto anterior;
 };
