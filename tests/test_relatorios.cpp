@@ -1467,14 +1467,16 @@ private slots:
         }
     }
 
-    // A click on a video link opens its video, as the browser's did; a drag onto it selects and
-    // opens nothing. The pointer is a hand over a link only, and the context menu copies it.
+    // A click on a video link opens its video, as the browser's did, and so does Enter on a link
+    // reached with Tab; a drag onto it selects and opens nothing. The pointer is a hand over a
+    // link only, and the context menu copies it.
     void linkClicado()
     {
         sessaoTeste s;
         auto v = visualizador(&s.conf, simRelatorios::paginasHtml({QStringLiteral(
                                            "<p><a href='nelvicameras://v?videoid=7'>VIDEO_DA_OCORRENCIA</a> "
-                                           "texto</p><p>outra linha sem link</p>")}));
+                                           "texto</p><p>outra linha, <a href='nelvicameras://v?videoid=8'>segundo</a>"
+                                           "</p>")}));
         v->resize(600, 400);
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v.get()));
@@ -1504,6 +1506,20 @@ private slots:
         QCOMPARE(videos.size(), 1);
         QVERIFY(visor->textoSelecionado().contains(QStringLiteral("texto")));
         QVERIFY(visor->toPlainText().contains(QStringLiteral("VIDEO_DA_OCORRENCIA")));
+
+        QApplication::setActiveWindow(v.get());
+        visor->setFocus();
+        QTRY_VERIFY(visor->hasFocus());
+        QTest::keyClick(visor, Qt::Key_Tab);
+        QCOMPARE(visor->textoSelecionado(), QStringLiteral("segundo"));
+        QTest::keyClick(visor, Qt::Key_Return);
+        QCOMPARE(videos.size(), 2);
+        QCOMPARE(videos.at(1).at(0).toString(), QStringLiteral("8"));
+        QTest::keyClick(visor, Qt::Key_Backtab);
+        QCOMPARE(visor->textoSelecionado(), QStringLiteral("VIDEO_DA_OCORRENCIA"));
+        QTest::keyClick(visor, Qt::Key_Enter);
+        QCOMPARE(videos.size(), 3);
+        QCOMPARE(videos.at(2).at(0).toString(), QStringLiteral("7"));
 
         QStringList itens;
         QTimer::singleShot(0, [&] {

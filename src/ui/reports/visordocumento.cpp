@@ -16,6 +16,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextBlock>
+#include <QTextFragment>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QThreadPool>
@@ -148,6 +149,7 @@ void visorDocumento::setDocument(QTextDocument* d)
     }
     cursor = QTextCursor(doc);
     selecionando = false;
+    focoNoLink = false;
     connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, viewport(),
             QOverload<>::of(&QWidget::update), Qt::UniqueConnection);
     connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
@@ -196,18 +198,27 @@ void visorDocumento::zoomIn(qreal passos)
     setFont(f);
 }
 
-// QTextEdit makes its cursor, at the start, visible: the first line's rectangle widened by five
-// pixels each side.
 void visorDocumento::irParaInicio()
 {
-    const QTextBlock bloco = doc->begin();
+    cursor = QTextCursor(doc);
+    focoNoLink = false;
+    mostrarCursor();
+}
+
+// As QTextEdit makes its cursor visible: the cursor's line rectangle widened by five pixels
+// each side.
+void visorDocumento::mostrarCursor()
+{
+    const QTextBlock bloco = cursor.block();
     const QTextLayout* layout = bloco.layout();
     if (!bloco.isValid() || !layout)
         return;
+    const int relativa = cursor.position() - bloco.position();
     const QPointF topo = doc->documentLayout()->blockBoundingRect(bloco).topLeft();
-    const QTextLine linha = layout->lineCount() > 0 ? layout->lineAt(0) : QTextLine();
-    const QRect r = (linha.isValid() ? QRectF(topo.x() + linha.cursorToX(0), topo.y() + linha.y(), 1, linha.height())
-                                     : QRectF(topo.x(), topo.y(), 1, 10))
+    const QTextLine linha = layout->lineForTextPosition(relativa);
+    const QRect r = (linha.isValid()
+                         ? QRectF(topo.x() + linha.cursorToX(relativa), topo.y() + linha.y(), 1, linha.height())
+                         : QRectF(topo.x(), topo.y(), 1, 10))
                         .adjusted(-5, 0, 5, 0)
                         .toRect();
     QScrollBar* h = horizontalScrollBar();
@@ -225,6 +236,7 @@ void visorDocumento::irParaInicio()
 
 void visorDocumento::selectAll()
 {
+    focoNoLink = false;
     cursor.select(QTextCursor::Document);
     viewport()->update();
 }
@@ -268,7 +280,18 @@ void visorDocumento::paintEvent(QPaintEvent* e)
     ctx.palette = palette();
     ctx.clip = QRectF(e->rect().translated(deslocamento));
     p.setClipRect(ctx.clip);
-    if (cursor.hasSelection()) {
+    if (cursor.hasSelection() && focoNoLink) {
+        if (hasFocus()) {  // the style's outline, as QTextBrowser draws a link it focused
+            QAbstractTextDocumentLayout::Selection s;
+            s.cursor = cursor;
+            QStyleOption opcao;
+            opcao.initFrom(this);
+            QStyleHintReturnVariant r;
+            style()->styleHint(QStyle::SH_TextControl_FocusIndicatorTextCharFormat, &opcao, this, &r);
+            s.format = qvariant_cast<QTextFormat>(r.variant).toCharFormat();
+            ctx.selections << s;
+        }
+    } else if (cursor.hasSelection()) {
         QAbstractTextDocumentLayout::Selection s;
         s.cursor = cursor;
         const QPalette::ColorGroup g = hasFocus() ? QPalette::Active : QPalette::Inactive;
@@ -304,6 +327,7 @@ void visorDocumento::mousePressEvent(QMouseEvent* e)
         return QAbstractScrollArea::mousePressEvent(e);
     if (links)
         linkPressionado = anchorAt(e->pos());
+    focoNoLink = false;
     const int pos = posicao(e->pos());
     if (pos < 0)
         return;
@@ -339,8 +363,88 @@ void visorDocumento::mouseReleaseEvent(QMouseEvent* e)
     if (!links || cursor.hasSelection())
         return;
     const QString solto = anchorAt(e->pos());
-    if (!solto.isEmpty())
-        emit anchorClicked(QUrl(pressionado.isEmpty() ? solto : pressionado));
+    if (solto.isEmpty())
+        return;
+    QTextCursor link = linkEm(cursor.position());
+    if (link.isNull())
+        link = linkEm(cursor.position() - 1);  // clicked on the right half of its last letter
+    if (!link.isNull()) {  // outlined, as the browser leaves a link it opened
+        cursor = link;
+        focoNoLink = true;
+        viewport()->update();
+    }
+    emit anchorClicked(QUrl(pressionado.isEmpty() ? solto : pressionado));
+}
+
+// The whole link at position `pos`: its fragments next to each other with one address.
+QTextCursor visorDocumento::linkEm(int pos) const
+{
+    const QTextBlock bloco = doc->findBlock(pos);
+    int inicio = -1, fim = -1;
+    QString href;
+    const auto contem = [&] { return inicio >= 0 && pos >= inicio && pos < fim; };
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const QString h = f.charFormat().isAnchor() ? f.charFormat().anchorHref() : QString();
+        if (!h.isEmpty() && h == href && f.position() == fim) {
+            fim += f.length();
+            continue;
+        }
+        if (contem())
+            break;
+        href = h;
+        inicio = h.isEmpty() ? -1 : f.position();
+        fim = h.isEmpty() ? -1 : f.position() + f.length();
+    }
+    if (!contem())
+        return QTextCursor();
+    QTextCursor c(doc);
+    c.setPosition(inicio);
+    c.setPosition(fim, QTextCursor::KeepAnchor);
+    return c;
+}
+
+// The next (or previous) link after (before) the selection, in the order of the text.
+QTextCursor visorDocumento::linkSeguinte(bool proximo) const
+{
+    const int de = proximo ? cursor.selectionEnd() : cursor.selectionStart();
+    QTextCursor achado;
+    for (QTextBlock b = proximo ? doc->findBlock(de) : doc->begin(); b.isValid(); b = b.next()) {
+        if (!proximo && b.position() >= de)
+            break;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isAnchor() || f.charFormat().anchorHref().isEmpty())
+                continue;
+            const QTextCursor link = linkEm(f.position());
+            if (link.isNull())
+                continue;
+            if (proximo && link.selectionStart() >= de)
+                return link;
+            if (!proximo && link.selectionEnd() <= de)
+                achado = link;
+        }
+    }
+    return achado;
+}
+
+// Tab and Shift+Tab go from link to link, then on to the next widget, as in QTextBrowser.
+bool visorDocumento::focusNextPrevChild(bool proximo)
+{
+    if (links && hasFocus()) {
+        const QTextCursor link = linkSeguinte(proximo);
+        if (!link.isNull()) {
+            cursor = link;
+            focoNoLink = true;
+            mostrarCursor();
+            viewport()->update();
+            return true;
+        }
+        focoNoLink = false;
+        cursor.clearSelection();
+        viewport()->update();
+    }
+    return QAbstractScrollArea::focusNextPrevChild(proximo);
 }
 
 void visorDocumento::mouseDoubleClickEvent(QMouseEvent* e)
@@ -357,7 +461,11 @@ void visorDocumento::mouseDoubleClickEvent(QMouseEvent* e)
 
 void visorDocumento::keyPressEvent(QKeyEvent* e)
 {
-    if (e == QKeySequence::Copy)
+    if (links && focoNoLink && cursor.hasSelection() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        QTextCursor dentro(doc);
+        dentro.setPosition(cursor.selectionStart() + 1);
+        emit anchorClicked(QUrl(dentro.charFormat().anchorHref()));
+    } else if (e == QKeySequence::Copy)
         copy();
     else if (e == QKeySequence::SelectAll)
         selectAll();

@@ -4,8 +4,9 @@
 // font, wrapping and margins. Unlike QTextEdit, taking a document in does not lay it out again
 // (QTextEdit::setDocument does, whole, on the window's thread: seconds for a long table). A
 // long document whose width or font no longer fits is left to its owner to lay out again.
-// With links on, it also follows them as a QTextBrowser that opens none: a click on one is
-// announced, the pointer is a hand over one and the context menu copies its address.
+// With links on, it also follows them as a QTextBrowser that opens none: a click on one (or
+// Enter on one reached with Tab) is announced, the pointer is a hand over one and the context
+// menu copies its address.
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QTextCursor>
@@ -93,15 +94,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    bool focusNextPrevChild(bool proximo) override;
 
 private:
     void ajustarBarras();
     void acomodar();
     int posicao(const QPoint& p) const;
+    QTextCursor linkEm(int pos) const;
+    QTextCursor linkSeguinte(bool proximo) const;
+    void mostrarCursor();
 
     QTextDocument* doc;
     QTextCursor cursor;
     bool selecionando = false;
     bool links = false;
     QString linkPressionado;  // the link under the press that began a click
+    bool focoNoLink = false;  // the selection is a link reached with Tab or clicked: outlined
 };
