@@ -52,7 +52,7 @@ std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const tex
         guardar(pagina, {d, f});
         return d;
     }
-    if (!aCaminho.contains(pagina) || !(aCaminho.value(pagina) == f))
+    if (!aCaminhoCom(pagina, f))
         comecar(pagina, t, f, kPedida);
     return nullptr;
 }
@@ -60,7 +60,7 @@ std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const tex
 void documentosPagina::adiantar(int32_t pagina, const textoDe& texto, const formato& f)
 {
     const auto p = prontos.constFind(pagina);
-    if ((p != prontos.cend() && cabe(p->documento.get(), p->f, f)) || (aCaminho.contains(pagina) && aCaminho.value(pagina) == f))
+    if ((p != prontos.cend() && cabe(p->documento.get(), p->f, f)) || aCaminhoCom(pagina, f))
         return;
     const QString t = texto();
     if (t.size() > ateAqui)  // a short one is made when it is asked for
@@ -75,6 +75,21 @@ void documentosPagina::manter(int32_t de, int32_t ate)
         paginaAnterior = -1;
         anterior = pronto();
     }
+    // Pages paged past are not made, if the worker has not begun them.
+    for (auto i = aCaminho.begin(); i != aCaminho.end();) {
+        if (i.key() >= de && i.key() <= ate) {
+            ++i;
+            continue;
+        }
+        *i->vale = false;
+        i = aCaminho.erase(i);
+    }
+}
+
+bool documentosPagina::aCaminhoCom(int32_t pagina, const formato& f) const
+{
+    const auto c = aCaminho.constFind(pagina);
+    return c != aCaminho.cend() && c->f == f;
 }
 
 // The page's document of the format before stays at hand: a zoom in and out again is common.
@@ -90,11 +105,18 @@ void documentosPagina::guardar(int32_t pagina, const pronto& novo)
 
 // The document is made where it will live: moved to the window's thread before it is sent. A
 // page the reader waits for goes before the neighbours made ahead.
+// One asked again with another format (a window being resized) makes the one before unneeded.
 void documentosPagina::comecar(int32_t pagina, const QString& texto, const formato& f, int prioridade)
 {
-    aCaminho.insert(pagina, f);
+    const auto antes = aCaminho.constFind(pagina);
+    if (antes != aCaminho.cend())
+        *antes->vale = false;
+    auto vale = std::make_shared<std::atomic<bool>>(true);
+    aCaminho.insert(pagina, {f, vale});
     QThread* janela = thread();
-    trabalhador->start([this, pagina, texto, f, janela] {
+    trabalhador->start([this, pagina, texto, f, janela, vale] {
+        if (!*vale)
+            return;
         std::shared_ptr<QTextDocument> d = fazer(texto, f);
         d->moveToThread(janela);
         QMetaObject::invokeMethod(this, [this, pagina, f, d = std::move(d)] { chegou(pagina, f, d); },
@@ -105,8 +127,7 @@ void documentosPagina::comecar(int32_t pagina, const QString& texto, const forma
 // Only the latest asked of a page counts; an older one that comes after it is let go.
 void documentosPagina::chegou(int32_t pagina, const formato& f, const std::shared_ptr<QTextDocument>& documento)
 {
-    const auto c = aCaminho.constFind(pagina);
-    if (c == aCaminho.cend() || !(c.value() == f))
+    if (!aCaminhoCom(pagina, f))
         return;
     aCaminho.remove(pagina);
     guardar(pagina, {documento, f});

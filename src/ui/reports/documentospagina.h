@@ -3,6 +3,7 @@
 // them on a worker thread: the page asked for and, ahead of time, its neighbours. A short page
 // is made on the spot. A document that no longer fits the viewer's font or width is made again.
 #include <QHash>
+#include <atomic>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -51,7 +52,12 @@ private:
     const int ateAqui;
     QThreadPool* trabalhador;  // one thread: the pages in the order asked
     QHash<int32_t, pronto> prontos;
-    QHash<int32_t, formato> aCaminho;  // the latest asked of each page still on the worker
+    struct pedido {
+        formato f;
+        std::shared_ptr<std::atomic<bool>> vale;  // false: not to be made, if not begun yet
+    };
+    QHash<int32_t, pedido> aCaminho;  // the latest asked of each page still on the worker
+    bool aCaminhoCom(int32_t pagina, const formato& f) const;
     int32_t paginaAnterior = -1;  // a page's document in the format before
     pronto anterior;
 };

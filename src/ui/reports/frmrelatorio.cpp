@@ -207,6 +207,7 @@ void frmRelatorio::exibirPaginaAtual()
 {
     const int32_t pagina = m_paginaAtual;
     const visorDocumento::formato formato = m_pagina->formatoAtual();
+    m_documentos->manter(pagina - 1, pagina + 1);  // pages paged past are not made
     if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato))
         mostrar(d, formato);
 }
