@@ -7,16 +7,19 @@
 #include <QThreadPool>
 
 documentosPagina::documentosPagina(QObject* parent, int ateAqui)
-    : QObject(parent), ateAqui(ateAqui), trabalhador(new QThreadPool(this))
+    : QObject(parent), ateAqui(ateAqui), trabalhador(new QThreadPool(this)), adiante(new QThreadPool(this))
 {
     trabalhador->setMaxThreadCount(1);
+    adiante->setMaxThreadCount(1);
 }
 
 // A page still on the worker is waited for; what it sends back goes with this object's events.
 documentosPagina::~documentosPagina()
 {
-    trabalhador->clear();
-    trabalhador->waitForDone();
+    for (QThreadPool* p : {trabalhador, adiante}) {
+        p->clear();
+        p->waitForDone();
+    }
 }
 
 // A long document is deleted on a worker too.
@@ -36,7 +39,8 @@ bool cabe(const QTextDocument* d, const documentosPagina::formato& feito, const 
 
 }  // namespace
 
-std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const textoDe& texto, const formato& f)
+std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const textoDe& texto, const formato& f,
+                                                       bool soNaHora)
 {
     const auto p = prontos.constFind(pagina);
     if (p != prontos.cend() && cabe(p->documento.get(), p->f, f))
@@ -52,8 +56,8 @@ std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const tex
         guardar(pagina, {d, f});
         return d;
     }
-    if (!aCaminhoCom(pagina, f))
-        comecar(pagina, t, f, kPedida);
+    if (!soNaHora && !aCaminhoCom(pagina, f))
+        comecar(pagina, t, f, true);
     return nullptr;
 }
 
@@ -64,7 +68,7 @@ void documentosPagina::adiantar(int32_t pagina, const textoDe& texto, const form
         return;
     const QString t = texto();
     if (t.size() > ateAqui)  // a short one is made when it is asked for
-        comecar(pagina, t, f, 0);
+        comecar(pagina, t, f, false);
 }
 
 void documentosPagina::manter(int32_t de, int32_t ate)
@@ -104,9 +108,9 @@ void documentosPagina::guardar(int32_t pagina, const pronto& novo)
 }
 
 // The document is made where it will live: moved to the window's thread before it is sent. A
-// page the reader waits for goes before the neighbours made ahead.
+// page the reader waits for never waits for a neighbour made ahead: they have a thread each.
 // One asked again with another format (a window being resized) makes the one before unneeded.
-void documentosPagina::comecar(int32_t pagina, const QString& texto, const formato& f, int prioridade)
+void documentosPagina::comecar(int32_t pagina, const QString& texto, const formato& f, bool pedida)
 {
     const auto antes = aCaminho.constFind(pagina);
     if (antes != aCaminho.cend())
@@ -114,14 +118,14 @@ void documentosPagina::comecar(int32_t pagina, const QString& texto, const forma
     auto vale = std::make_shared<std::atomic<bool>>(true);
     aCaminho.insert(pagina, {f, vale});
     QThread* janela = thread();
-    trabalhador->start([this, pagina, texto, f, janela, vale] {
+    (pedida ? trabalhador : adiante)->start([this, pagina, texto, f, janela, vale] {
         if (!*vale)
             return;
         std::shared_ptr<QTextDocument> d = fazer(texto, f);
         d->moveToThread(janela);
         QMetaObject::invokeMethod(this, [this, pagina, f, d = std::move(d)] { chegou(pagina, f, d); },
                                   Qt::QueuedConnection);
-    }, prioridade);
+    });
 }
 
 // Only the latest asked of a page counts; an older one that comes after it is let go.

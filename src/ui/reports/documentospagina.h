@@ -27,8 +27,10 @@ public:
     ~documentosPagina() override;
 
     // The document of `pagina` when it is made with `f` or fits it; otherwise null, and feito(pagina)
-    // follows once it is (on the spot for a short text, before this returns).
-    std::shared_ptr<QTextDocument> pedir(int32_t pagina, const textoDe& texto, const formato& f);
+    // follows once it is (on the spot for a short text, before this returns). With `soNaHora` a
+    // long one is not begun.
+    std::shared_ptr<QTextDocument> pedir(int32_t pagina, const textoDe& texto, const formato& f,
+                                         bool soNaHora = false);
     // Made on the worker when it is not held or on its way.
     void adiantar(int32_t pagina, const textoDe& texto, const formato& f);
     // The documents held for pages outside [de, ate] are let go.
@@ -43,14 +45,14 @@ private:
         std::shared_ptr<QTextDocument> documento;
         formato f;
     };
-    static constexpr int kPedida = 1;  // the worker's priority of a page asked for
-    void comecar(int32_t pagina, const QString& texto, const formato& f, int prioridade);
+    void comecar(int32_t pagina, const QString& texto, const formato& f, bool pedida);
     void guardar(int32_t pagina, const pronto& novo);
     void chegou(int32_t pagina, const formato& f, const std::shared_ptr<QTextDocument>& documento);
     static std::shared_ptr<QTextDocument> fazer(const QString& texto, const formato& f);
 
     const int ateAqui;
-    QThreadPool* trabalhador;  // one thread: the pages in the order asked
+    QThreadPool* trabalhador;  // one thread: the pages asked for, in the order asked
+    QThreadPool* adiante;  // one thread: the neighbours, never in the way of a page asked for
     QHash<int32_t, pronto> prontos;
     struct pedido {
         formato f;

@@ -202,13 +202,14 @@ QString frmRelatorio::textoPagina(int32_t pagina) const
 
 // The page's document is read from its markup and laid out on a worker (a long page takes tens
 // of milliseconds of each); the page shown stays until it is in, and it goes in in one step,
-// not laid out again. The neighbours are made ahead.
+// not laid out again. The neighbours are made ahead. A long page waits for the window to be
+// shown (showEvent): before, it would be laid out at a width it never has.
 void frmRelatorio::exibirPaginaAtual()
 {
     const int32_t pagina = m_paginaAtual;
     const visorDocumento::formato formato = m_pagina->formatoAtual();
     m_documentos->manter(pagina - 1, pagina + 1);  // pages paged past are not made
-    if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato))
+    if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato, !isVisible()))
         mostrar(d, formato);
 }
 
