@@ -682,6 +682,64 @@ void janelasComFrota(clienteHeadless& cliente)
     cliente.conf.setPermVisualizacao(direitos);
 }
 
+// The HTML report's first page shown, then paged and zoomed (SO_RELATORIO=1 runs only these
+// rows).
+void relatorioPaginado(clienteHeadless& cliente, simServidor& sim)
+{
+    QObject eu;
+    const QByteArray arquivo = relatorioHtml(LINHAS_RELATORIO, 500);
+    const QByteArray resposta = simRelatorios::respostaDownload(arquivo);
+    sim.roteiroResponder(124, [&](const simQuadro&) { return resposta; });
+    const medida m = melhor([&] {
+        const frmRelatorio* anterior = cliente.cmds->getJanelaRelatorio();
+        if (pedirRelatorio(cliente, eu, 1))
+            clienteHeadless::esperar([&] {
+                return cliente.cmds->getJanelaRelatorio() != anterior && primeiraPaginaExibida(cliente);
+            }, 600000);
+    });
+    linha("HTML report: first page shown", m, "plain uncompress + NUL count",
+          melhorBase([&] { descompactarSimples(resposta, uint32_t(arquivo.size())); }));
+    frmRelatorio* visor = cliente.cmds->getJanelaRelatorio();
+    const QByteArray segunda = arquivo.split('\0').value(1);
+    // Each page until it is shown (its document is made on a worker).
+    const auto irPara = [&](void (frmRelatorio::*acao)(), int32_t pagina) {
+        (visor->*acao)();
+        clienteHeadless::esperar([&] { return visor->paginaExibida() == pagina; }, 600000);
+        QApplication::processEvents();  // a turn between the two, as the reader's clicks have
+    };
+    const medida p = melhor([&] {
+        irPara(&frmRelatorio::actPgProx_triggered, 1);
+        irPara(&frmRelatorio::actPgAnt_triggered, 0);
+    });
+    const double doisDocumentos = melhorBase([&] {
+        for (int i = 0; i < 2; ++i) {
+            QTextDocument doc;
+            doc.setHtml(QString::fromLatin1(segunda));
+            doc.setTextWidth(visor->pagina()->viewport()->width());
+            doc.size();
+        }
+    });
+    linha("HTML report: next + previous page", p, "2 plain documents laid out", doisDocumentos);
+    const medida u = melhor([&] {
+        irPara(&frmRelatorio::actPgUlt_triggered, visor->getQuantidadePaginas() - 1);
+        irPara(&frmRelatorio::actPgIni_triggered, 0);
+    });
+    linha("HTML report: last + first page", u, "2 plain documents laid out", doisDocumentos);
+    // Zoomed until the page shown has the viewer's new font (made again on a worker or not).
+    RelatorioPage* pagina = visor->pagina();
+    const auto zoom = [&](void (frmRelatorio::*acao)()) {
+        (visor->*acao)();
+        clienteHeadless::esperar([&] { return pagina->document()->defaultFont() == pagina->font(); }, 600000);
+        QApplication::processEvents();
+    };
+    const medida z = melhor([&] {
+        zoom(&frmRelatorio::actZoomMais_triggered);
+        zoom(&frmRelatorio::actZoomMenos_triggered);
+    });
+    linha("HTML report: zoom in + out", z, "2 plain documents laid out", doisDocumentos);
+    delete visor;
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1118,6 +1176,10 @@ int main(int argc, char** argv)
         relatoriosDeTexto();
         return 0;
     }
+    if (!qEnvironmentVariableIsEmpty("SO_RELATORIO")) {
+        relatorioPaginado(cliente, sim);
+        return 0;
+    }
 
     {
         miniServidor servidor(nullptr, &cliente.conf);
@@ -1333,48 +1395,7 @@ int main(int argc, char** argv)
     auto* caixasArquivo = new apresentadorArquivo;
     cliente.conf.setApresentador(std::unique_ptr<apresentador>(caixasArquivo));
     cliente.caixas = caixasArquivo;
-    {
-        QObject eu;
-        const QByteArray arquivo = relatorioHtml(LINHAS_RELATORIO, 500);
-        const QByteArray resposta = simRelatorios::respostaDownload(arquivo);
-        sim.roteiroResponder(124, [&](const simQuadro&) { return resposta; });
-        const medida m = melhor([&] {
-            const frmRelatorio* anterior = cliente.cmds->getJanelaRelatorio();
-            if (pedirRelatorio(cliente, eu, 1))
-                clienteHeadless::esperar([&] {
-                    return cliente.cmds->getJanelaRelatorio() != anterior && primeiraPaginaExibida(cliente);
-                }, 600000);
-        });
-        linha("HTML report: first page shown", m, "plain uncompress + NUL count",
-              melhorBase([&] { descompactarSimples(resposta, uint32_t(arquivo.size())); }));
-        frmRelatorio* visor = cliente.cmds->getJanelaRelatorio();
-        const QByteArray segunda = arquivo.split('\0').value(1);
-        // Each page until it is shown (its document is made on a worker).
-        const auto irPara = [&](void (frmRelatorio::*acao)(), int32_t pagina) {
-            (visor->*acao)();
-            clienteHeadless::esperar([&] { return visor->paginaExibida() == pagina; }, 600000);
-            QApplication::processEvents();  // a turn between the two, as the reader's clicks have
-        };
-        const medida p = melhor([&] {
-            irPara(&frmRelatorio::actPgProx_triggered, 1);
-            irPara(&frmRelatorio::actPgAnt_triggered, 0);
-        });
-        const double doisDocumentos = melhorBase([&] {
-            for (int i = 0; i < 2; ++i) {
-                QTextDocument doc;
-                doc.setHtml(QString::fromLatin1(segunda));
-                doc.setTextWidth(visor->pagina()->viewport()->width());
-                doc.size();
-            }
-        });
-        linha("HTML report: next + previous page", p, "2 plain documents laid out", doisDocumentos);
-        const medida u = melhor([&] {
-            irPara(&frmRelatorio::actPgUlt_triggered, visor->getQuantidadePaginas() - 1);
-            irPara(&frmRelatorio::actPgIni_triggered, 0);
-        });
-        linha("HTML report: last + first page", u, "2 plain documents laid out", doisDocumentos);
-        delete visor;
-    }
+    relatorioPaginado(cliente, sim);
     {
         QObject eu;
         QTemporaryDir saida;

@@ -1,5 +1,6 @@
 // Reports: the lists and the filter of logins, vehicle groups or vehicles; the download of a
 // report file, the paged viewer and its PDF export.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -92,6 +93,18 @@ QByteArray relatorioDePaginas(int n, const QString& modelo = QStringLiteral("<p>
     for (int i = 1; i <= n; ++i)
         p << modelo.arg(i);
     return simRelatorios::paginasHtml(p);
+}
+
+// A long report page: a title and a bordered table of `linhas` rows, the kind the service sends.
+QString tabelaLonga(int pagina, int linhas)
+{
+    QString t = QStringLiteral("<html><body><h2>Página %1</h2><table border=\"1\">").arg(pagina);
+    for (int i = 0; i < linhas; ++i)
+        t += QStringLiteral("<tr><td>ABC%1</td><td>10:%2</td><td>Rua das Flores, %1 - São Paulo</td>"
+                            "<td width=\"5%\"></td></tr>")
+                 .arg(i)
+                 .arg(i % 60, 2, 10, QLatin1Char('0'));
+    return t + QStringLiteral("</table></body></html>");
 }
 
 // Calls `acao` for each event of one type its object receives.
@@ -1279,7 +1292,7 @@ private slots:
         if (textos.size() >= 2) {
             v->actPgAnt_triggered();
             QCOMPARE(v->getPaginaAtual(), int(textos.size()) - 2);
-            QCOMPARE(v->pagina()->toHtml().contains(QStringLiteral("Página")), false);
+            QCOMPARE(v->pagina()->document()->toHtml().contains(QStringLiteral("Página")), false);
         }
     }
 
@@ -1314,8 +1327,7 @@ private slots:
             antes.setFont(v->pagina()->font());
             antes.setHtml(v->textoPagina(pagina));
             QVERIFY(v->pagina()->toPlainText().contains(QStringLiteral("Página %1").arg(pagina + 1)));
-            QCOMPARE(v->pagina()->toHtml(), antes.toHtml());
-            v->pagina()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // both at one width
+            QCOMPARE(v->pagina()->document()->toHtml(), antes.toHtml());
             QCOMPARE(v->pagina()->document()->size(), antes.document()->size());
         };
         confere(0);
@@ -1376,29 +1388,23 @@ private slots:
         QCOMPARE(s.conf.getJanRelatorioMaximizado(), false);
     }
 
-    // The scroll bar held on while a page is laid out is let go once the window has its size:
-    // a long page keeps it, a short one shows none, as before.
+    // A long page shows the scroll bar, a short one none, as before; the long one is shown as it
+    // was laid out on the worker, at the width it is shown at.
     void barraDeRolagemComoAntes()
     {
         sessaoTeste s;
-        QString longa;
-        for (int i = 0; i < 300; ++i)
-            longa += QStringLiteral("<p>linha %1</p>").arg(i);
-        auto v = visualizador(&s.conf, simRelatorios::paginasHtml({longa, QStringLiteral("<p>curta</p>")}));
-        int redimensionamentos = 0;
-        filtroEventos contador(QEvent::Resize, [&] { ++redimensionamentos; });
-        v->pagina()->viewport()->installEventFilter(&contador);
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml({tabelaLonga(1, 300), QStringLiteral("<p>curta</p>")}));
         v->resize(700, 500);
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v.get()));
-        QTRY_COMPARE(v->pagina()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCoreApplication::processEvents();
-        QVERIFY(v->pagina()->verticalScrollBar()->isVisible());
-        QCOMPARE(redimensionamentos, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
+        RelatorioPage* visor = v->pagina();
+        QTRY_VERIFY(visor->verticalScrollBar()->isVisible());
+        QCOMPARE(visor->document()->pageSize().width(), qreal(visor->viewport()->width()));
         v->actPgProx_triggered();
-        QCOMPARE(v->pagina()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QTRY_VERIFY(!v->pagina()->verticalScrollBar()->isVisible());
-        QVERIFY(v->pagina()->toPlainText().contains(QStringLiteral("curta")));
+        QCOMPARE(v->paginaExibida(), 1);
+        QTRY_VERIFY(!visor->verticalScrollBar()->isVisible());
+        QVERIFY(visor->toPlainText().contains(QStringLiteral("curta")));
     }
 
     // A report link opens the video named by its "videoid" (digits only), whatever the case of
@@ -1414,6 +1420,197 @@ private slots:
         QCOMPARE(videos.size(), 1);
         QCOMPARE(videos.at(0).at(0).toString(), QStringLiteral("7"));
         QVERIFY(v->pagina()->toPlainText().contains(QStringLiteral("Página 1")));
+    }
+
+    // A page looks as the page browser showed its markup, made on the spot or on the worker:
+    // same sizes, same pixels at the top and half-way down, zoomed in or not.
+    void mesmoAspectoDoNavegador_data()
+    {
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("short") << QStringLiteral("<h2>Página 1</h2><p>curta <a href='nelvicameras://v?videoid=1'>vídeo</a>"
+                                                 " e <b>negrito</b></p><ul><li>um</li><li>dois</li></ul>");
+        QTest::newRow("long table") << tabelaLonga(1, 400);
+    }
+    void mesmoAspectoDoNavegador()
+    {
+        QFETCH(QString, pagina);
+        sessaoTeste s;
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml({pagina, pagina}));
+        v->resize(800, 600);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
+        RelatorioPage* visor = v->pagina();
+        for (int zoom : {0, 2}) {
+            QTRY_COMPARE_WITH_TIMEOUT(visor->document()->defaultFont(), visor->font(), kEspera);
+            QTextBrowser antes;  // laid out once, at the width it is shown at
+            antes.setOpenLinks(false);
+            antes.zoomIn(zoom);
+            antes.resize(visor->size());
+            antes.setVerticalScrollBarPolicy(visor->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn
+                                                                                     : Qt::ScrollBarAlwaysOff);
+            antes.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&antes));
+            antes.setHtml(v->textoPagina(0));
+            antes.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            QCOMPARE(visor->viewport()->size(), antes.viewport()->size());
+            QCOMPARE(visor->document()->size(), antes.document()->size());
+            QCOMPARE(visor->document()->toHtml(), antes.toHtml());
+            QTRY_COMPARE(antes.verticalScrollBar()->maximum(), visor->verticalScrollBar()->maximum());
+            QCOMPARE(visor->viewport()->grab().toImage(), antes.viewport()->grab().toImage());
+            visor->verticalScrollBar()->setValue(visor->verticalScrollBar()->maximum() / 2);
+            antes.verticalScrollBar()->setValue(antes.verticalScrollBar()->maximum() / 2);
+            QCOMPARE(visor->viewport()->grab().toImage(), antes.viewport()->grab().toImage());
+            visor->verticalScrollBar()->setValue(0);
+            v->actZoomMais_triggered();
+            v->actZoomMais_triggered();
+        }
+    }
+
+    // A click on a video link opens its video, as the browser's did, and so does Enter on a link
+    // reached with Tab; a drag onto it selects and opens nothing. The pointer is a hand over a
+    // link only, and the context menu copies it.
+    void linkClicado()
+    {
+        sessaoTeste s;
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml({QStringLiteral(
+                                           "<p><a href='nelvicameras://v?videoid=7'>VIDEO_DA_OCORRENCIA</a> "
+                                           "texto</p><p>outra linha, <a href='nelvicameras://v?videoid=8'>segundo</a>"
+                                           "</p>")}));
+        v->resize(600, 400);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QTRY_COMPARE(v->paginaExibida(), 0);
+        RelatorioPage* visor = v->pagina();
+        QWidget* vista = visor->viewport();
+        QSignalSpy videos(v.get(), &frmRelatorio::videoSolicitado);
+        const QPoint link(20, 10);
+        const QPoint fora(vista->width() - 20, 10);
+        QCOMPARE(visor->anchorAt(link), QStringLiteral("nelvicameras://v?videoid=7"));
+        QCOMPARE(visor->anchorAt(fora), QString());
+        const auto mover = [&](const QPoint& p, Qt::MouseButtons botoes) {
+            QMouseEvent e(QEvent::MouseMove, p, Qt::NoButton, botoes, Qt::NoModifier);
+            QApplication::sendEvent(vista, &e);
+        };
+        mover(link, Qt::NoButton);
+        QCOMPARE(vista->cursor().shape(), Qt::PointingHandCursor);
+        mover(fora, Qt::NoButton);
+        QCOMPARE(vista->cursor().shape(), Qt::ArrowCursor);
+
+        QTest::mouseClick(vista, Qt::LeftButton, {}, link);
+        QCOMPARE(videos.size(), 1);
+        QCOMPARE(videos.at(0).at(0).toString(), QStringLiteral("7"));
+        QTest::mousePress(vista, Qt::LeftButton, {}, fora);
+        mover(link, Qt::LeftButton);
+        QTest::mouseRelease(vista, Qt::LeftButton, {}, link);
+        QCOMPARE(videos.size(), 1);
+        QVERIFY(visor->textoSelecionado().contains(QStringLiteral("texto")));
+        QVERIFY(visor->toPlainText().contains(QStringLiteral("VIDEO_DA_OCORRENCIA")));
+
+        QApplication::setActiveWindow(v.get());
+        visor->setFocus();
+        QTRY_VERIFY(visor->hasFocus());
+        QTest::keyClick(visor, Qt::Key_Tab);
+        QCOMPARE(visor->textoSelecionado(), QStringLiteral("segundo"));
+        QTest::keyClick(visor, Qt::Key_Return);
+        QCOMPARE(videos.size(), 2);
+        QCOMPARE(videos.at(1).at(0).toString(), QStringLiteral("8"));
+        QTest::keyClick(visor, Qt::Key_Backtab);
+        QCOMPARE(visor->textoSelecionado(), QStringLiteral("VIDEO_DA_OCORRENCIA"));
+        QTest::keyClick(visor, Qt::Key_Enter);
+        QCOMPARE(videos.size(), 3);
+        QCOMPARE(videos.at(2).at(0).toString(), QStringLiteral("7"));
+
+        QStringList itens;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator())
+                        itens << a->text().section(QLatin1Char('\t'), 0, 0) + (a->isEnabled() ? "" : " (off)");
+                for (QAction* a : menu->actions())
+                    if (a->text().startsWith(QStringLiteral("Copy &Link")))
+                        a->trigger();
+                menu->close();
+            }
+        });
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, link, vista->mapToGlobal(link));
+        QApplication::sendEvent(vista, &menu);
+        QCOMPARE(itens, (QStringList{"&Copy", "Copy &Link Location", "Select All"}));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("nelvicameras://v?videoid=7"));
+    }
+
+    // A zoom lays a long page out again on the worker: the page shown is not laid out again
+    // here and stays until the new one is in; zoomed back, the page as it was returns at once.
+    // A page asked with the old zoom and still on the worker when the zoom changes is dropped:
+    // the page comes in with the new one.
+    void zoomNoTrabalhador()
+    {
+        sessaoTeste s;
+        QStringList paginas;
+        for (int p = 1; p <= 5; ++p)
+            paginas << tabelaLonga(p, 300);
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml(paginas));
+        v->resize(800, 600);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
+        RelatorioPage* visor = v->pagina();
+        QSignalSpy refazer(visor, &visorDocumento::refazer);
+        const QTextDocument* primeiro = visor->document();
+        const QFont fonte = primeiro->defaultFont();
+        int refeito = 0;
+        connect(primeiro->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, [&] { ++refeito; });
+        v->actZoomMais_triggered();
+        QCOMPARE(visor->document(), primeiro);
+        QCOMPARE(primeiro->defaultFont(), fonte);
+        QTRY_VERIFY_WITH_TIMEOUT(visor->document() != primeiro, kEspera);
+        QCOMPARE(refeito, 0);
+        QCOMPARE(visor->document()->defaultFont().pointSizeF(), fonte.pointSizeF() + 1);
+        QCOMPARE(v->paginaExibida(), 0);
+        QCOMPARE(refazer.size(), 1);
+        v->actZoomMenos_triggered();  // undone: the page of the zoom before comes back as it was
+        QTRY_COMPARE_WITH_TIMEOUT(visor->document(), primeiro, kEspera);
+        QCOMPARE(refeito, 0);
+
+        v->actPgUlt_triggered();  // far from the neighbours made ahead: on the worker
+        QCOMPARE(v->paginaExibida(), 0);
+        v->actZoomMais_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 4, kEspera);
+        QCOMPARE(visor->document()->defaultFont().pointSizeF(), fonte.pointSizeF() + 1);
+        QVERIFY(visor->toPlainText().contains(QStringLiteral("Página 5")));
+        QCOMPARE(refazer.size(), 3);  // a stale page shown would have asked again
+    }
+
+    // A new page shows its beginning, as the browser did; a zoom keeps the place.
+    void paginaNovaDoInicio()
+    {
+        sessaoTeste s;
+        auto v = visualizador(&s.conf, simRelatorios::paginasHtml({tabelaLonga(1, 300), tabelaLonga(2, 300)}));
+        v->resize(800, 600);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
+        QScrollBar* barra = v->pagina()->verticalScrollBar();
+        QTextBrowser antes;
+        antes.resize(v->pagina()->size());
+        antes.show();
+        antes.setHtml(v->textoPagina(0));
+        QTRY_VERIFY(antes.verticalScrollBar()->maximum() > 0);
+        antes.verticalScrollBar()->setValue(antes.verticalScrollBar()->maximum() / 2);
+        auto* outra = new QTextDocument(&antes);
+        outra->setHtml(v->textoPagina(1));
+        antes.setDocument(outra);
+        QVERIFY(antes.verticalScrollBar()->value() > 0);
+
+        barra->setValue(barra->maximum() / 2);
+        v->actPgProx_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 1, kEspera);
+        QCOMPARE(barra->value(), antes.verticalScrollBar()->value());
+        barra->setValue(barra->maximum() / 2);
+        const int meio = barra->value();
+        v->actZoomMais_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(v->pagina()->document()->defaultFont(), v->pagina()->font(), kEspera);
+        QCOMPARE(barra->value(), meio);
     }
 
     // ---- PDF export

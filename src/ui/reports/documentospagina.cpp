@@ -6,88 +6,122 @@
 #include <QThread>
 #include <QThreadPool>
 
-documentosPagina::formato documentosPagina::formato::de(const QTextDocument* modelo, int largura)
-{
-    formato f;
-    f.largura = largura;
-    f.fonte = modelo->defaultFont();
-    f.estilo = modelo->defaultStyleSheet();
-    f.margem = modelo->documentMargin();
-    f.recuo = modelo->indentWidth();
-    f.metricas = modelo->useDesignMetrics();
-    return f;
-}
-
 documentosPagina::documentosPagina(QObject* parent, int ateAqui)
-    : QObject(parent), ateAqui(ateAqui), trabalhador(new QThreadPool(this))
+    : QObject(parent), ateAqui(ateAqui), trabalhador(new QThreadPool(this)), adiante(new QThreadPool(this))
 {
     trabalhador->setMaxThreadCount(1);
+    adiante->setMaxThreadCount(1);
 }
 
 // A page still on the worker is waited for; what it sends back goes with this object's events.
 documentosPagina::~documentosPagina()
 {
-    trabalhador->clear();
-    trabalhador->waitForDone();
-}
-
-QTextDocument* documentosPagina::fazer(const QString& texto, const formato& f)
-{
-    auto* d = new QTextDocument;
-    d->setUndoRedoEnabled(false);
-    d->setDefaultFont(f.fonte);
-    d->setDefaultStyleSheet(f.estilo);
-    d->setDocumentMargin(f.margem);
-    d->setIndentWidth(f.recuo);
-    d->setUseDesignMetrics(f.metricas);
-    d->setHtml(texto);
-    // Laid out whole at the width the browser gives it: setting it there then costs far less.
-    if (f.largura > 0) {
-        d->setPageSize(QSizeF(f.largura, -1));
-        d->documentLayout()->documentSize();
+    for (QThreadPool* p : {trabalhador, adiante}) {
+        p->clear();
+        p->waitForDone();
     }
-    return d;
 }
 
-std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const textoDe& texto, const formato& f)
+// A long document is deleted on a worker too.
+std::shared_ptr<QTextDocument> documentosPagina::fazer(const QString& texto, const formato& f)
+{
+    return std::shared_ptr<QTextDocument>(visorDocumento::fazer(texto, f), &visorDocumento::largar);
+}
+
+namespace {
+
+// Made with `f`, or laid out since as `f` lays it out (the viewer lays a short one out again).
+bool cabe(const QTextDocument* d, const documentosPagina::formato& feito, const documentosPagina::formato& f)
+{
+    return feito == f || (d->defaultFont() == f.fonte && feito.dpiX == f.dpiX && feito.dpiY == f.dpiY &&
+                          feito.margem == f.margem && visorDocumento::serve(d, f));
+}
+
+}  // namespace
+
+std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const textoDe& texto, const formato& f,
+                                                       bool soNaHora)
 {
     const auto p = prontos.constFind(pagina);
-    if (p != prontos.cend() && p->f == f)
+    if (p != prontos.cend() && cabe(p->documento.get(), p->f, f))
         return p->documento;
+    if (pagina == paginaAnterior && anterior.documento && cabe(anterior.documento.get(), anterior.f, f)) {  // a zoom undone
+        const pronto volta = anterior;
+        guardar(pagina, volta);
+        return volta.documento;
+    }
     const QString t = texto();
     if (t.size() <= ateAqui) {
-        std::shared_ptr<QTextDocument> d(fazer(t, f));
-        prontos.insert(pagina, {d, f});
+        std::shared_ptr<QTextDocument> d = fazer(t, f);
+        guardar(pagina, {d, f});
         return d;
     }
-    if (!aCaminho.contains(pagina) || !(aCaminho.value(pagina) == f))
-        comecar(pagina, t, f);
+    if (!soNaHora && !aCaminhoCom(pagina, f))
+        comecar(pagina, t, f, true);
     return nullptr;
 }
 
 void documentosPagina::adiantar(int32_t pagina, const textoDe& texto, const formato& f)
 {
     const auto p = prontos.constFind(pagina);
-    if ((p != prontos.cend() && p->f == f) || (aCaminho.contains(pagina) && aCaminho.value(pagina) == f))
+    if ((p != prontos.cend() && cabe(p->documento.get(), p->f, f)) || aCaminhoCom(pagina, f))
         return;
     const QString t = texto();
     if (t.size() > ateAqui)  // a short one is made when it is asked for
-        comecar(pagina, t, f);
+        comecar(pagina, t, f, false);
 }
 
 void documentosPagina::manter(int32_t de, int32_t ate)
 {
     for (auto i = prontos.begin(); i != prontos.end();)
         i = (i.key() < de || i.key() > ate) ? prontos.erase(i) : std::next(i);
+    if (paginaAnterior < de || paginaAnterior > ate) {
+        paginaAnterior = -1;
+        anterior = pronto();
+    }
+    // Pages paged past are not made, if the worker has not begun them.
+    for (auto i = aCaminho.begin(); i != aCaminho.end();) {
+        if (i.key() >= de && i.key() <= ate) {
+            ++i;
+            continue;
+        }
+        *i->vale = false;
+        i = aCaminho.erase(i);
+    }
 }
 
-// The document is made where it will live: moved to the window's thread before it is sent.
-void documentosPagina::comecar(int32_t pagina, const QString& texto, const formato& f)
+bool documentosPagina::aCaminhoCom(int32_t pagina, const formato& f) const
 {
-    aCaminho.insert(pagina, f);
+    const auto c = aCaminho.constFind(pagina);
+    return c != aCaminho.cend() && c->f == f;
+}
+
+// The page's document of the format before stays at hand: a zoom in and out again is common.
+void documentosPagina::guardar(int32_t pagina, const pronto& novo)
+{
+    const auto p = prontos.constFind(pagina);
+    if (p != prontos.cend() && !(p->f == novo.f)) {
+        paginaAnterior = pagina;
+        anterior = p.value();
+    }
+    prontos.insert(pagina, novo);
+}
+
+// The document is made where it will live: moved to the window's thread before it is sent. A
+// page the reader waits for never waits for a neighbour made ahead: they have a thread each.
+// One asked again with another format (a window being resized) makes the one before unneeded.
+void documentosPagina::comecar(int32_t pagina, const QString& texto, const formato& f, bool pedida)
+{
+    const auto antes = aCaminho.constFind(pagina);
+    if (antes != aCaminho.cend())
+        *antes->vale = false;
+    auto vale = std::make_shared<std::atomic<bool>>(true);
+    aCaminho.insert(pagina, {f, vale});
     QThread* janela = thread();
-    trabalhador->start([this, pagina, texto, f, janela] {
-        std::shared_ptr<QTextDocument> d(fazer(texto, f));
+    (pedida ? trabalhador : adiante)->start([this, pagina, texto, f, janela, vale] {
+        if (!*vale)
+            return;
+        std::shared_ptr<QTextDocument> d = fazer(texto, f);
         d->moveToThread(janela);
         QMetaObject::invokeMethod(this, [this, pagina, f, d = std::move(d)] { chegou(pagina, f, d); },
                                   Qt::QueuedConnection);
@@ -97,10 +131,9 @@ void documentosPagina::comecar(int32_t pagina, const QString& texto, const forma
 // Only the latest asked of a page counts; an older one that comes after it is let go.
 void documentosPagina::chegou(int32_t pagina, const formato& f, const std::shared_ptr<QTextDocument>& documento)
 {
-    const auto c = aCaminho.constFind(pagina);
-    if (c == aCaminho.cend() || !(c.value() == f))
+    if (!aCaminhoCom(pagina, f))
         return;
     aCaminho.remove(pagina);
-    prontos.insert(pagina, {documento, f});
+    guardar(pagina, {documento, f});
     emit feito(pagina);
 }

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QTextDocumentFragment>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -39,15 +39,14 @@ const QString kCelulaLarga = QStringLiteral(
 
 }  // namespace
 
-// ---- page browser
+// ---- page viewer
 
 RelatorioPage::RelatorioPage(QWidget* parent, cliConf* conf)
-    : QTextBrowser(parent), m_quadro(new QFrame)
+    : visorDocumento(parent), m_quadro(new QFrame)
 {
     m_grade = new tabelaMonitor(m_quadro.get(), conf, nullptr);
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &RelatorioPage::acceptNavigationRequest);
+    setLinks(true);
+    connect(this, &visorDocumento::anchorClicked, this, &RelatorioPage::acceptNavigationRequest);
 }
 
 RelatorioPage::~RelatorioPage() = default;
@@ -55,7 +54,7 @@ RelatorioPage::~RelatorioPage() = default;
 QMimeData* RelatorioPage::createMimeDataFromSelection() const
 {
     auto* dados = new QMimeData;
-    dados->setText(textCursor().selection().toPlainText());
+    dados->setText(selecao().toPlainText());
     return dados;
 }
 
@@ -89,7 +88,6 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
     setWindowTitle(tr("Relatório"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_pagina = new RelatorioPage(this, conf);
-    m_pagina->setReadOnly(true);
     setCentralWidget(m_pagina);
     connect(m_pagina->gradeVideos(), &tabelaMonitor::videoSolicitado, this, &frmRelatorio::videoSolicitado);
 
@@ -126,6 +124,8 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
     connect(actZoomMenos, &QAction::triggered, this, &frmRelatorio::actZoomMenos_triggered);
     connect(actZoomMais, &QAction::triggered, this, &frmRelatorio::actZoomMais_triggered);
     connect(m_documentos, &documentosPagina::feito, this, &frmRelatorio::paginaFeita);
+    // Queued: the viewer asks from its resize or font change, and the page may go in on the spot.
+    connect(m_pagina, &visorDocumento::refazer, this, &frmRelatorio::refazerPagina, Qt::QueuedConnection);
     processaPaginas();
 }
 
@@ -201,46 +201,47 @@ QString frmRelatorio::textoPagina(int32_t pagina) const
 }
 
 // The page's document is read from its markup and laid out on a worker (a long page takes tens
-// of milliseconds of each); the page shown stays until it is in, and it goes in in one step.
-// The neighbours are made ahead.
+// of milliseconds of each); the page shown stays until it is in, and it goes in in one step,
+// not laid out again. The neighbours are made ahead. A long page waits for the window to be
+// shown (showEvent): before, it would be laid out at a width it never has.
 void frmRelatorio::exibirPaginaAtual()
 {
     const int32_t pagina = m_paginaAtual;
-    const auto formato = documentosPagina::formato::de(m_pagina->document(), larguraPagina());
-    if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato))
-        mostrar(d);
-}
-
-// The viewport's width with the vertical bar on, as a page is laid out (mostrar).
-int frmRelatorio::larguraPagina() const
-{
-    const QScrollBar* barra = m_pagina->verticalScrollBar();
-    return m_pagina->viewport()->width() - (barra->isVisible() ? 0 : barra->sizeHint().width());
+    const visorDocumento::formato formato = m_pagina->formatoAtual();
+    m_documentos->manter(pagina - 1, pagina + 1);  // pages paged past are not made
+    if (auto d = m_documentos->pedir(pagina, [this, pagina] { return textoPagina(pagina); }, formato, !isVisible()))
+        mostrar(d, formato);
 }
 
 // A window not shown yet takes its page once it has its size (showEvent): laid out now, the
-// page would be laid out again at the new width in the same turn.
+// page would be laid out again at the new width.
 void frmRelatorio::paginaFeita(int32_t pagina)
 {
-    if (pagina == m_paginaAtual && m_paginaExibida != pagina && isVisible())
+    if (pagina == m_paginaAtual && isVisible() &&
+        (m_paginaExibida != pagina || !(m_pagina->formatoAtual() == m_formatoExibido)))
         exibirPaginaAtual();
 }
 
-// A long page is laid out once, at the width it is shown at: with the bar only as needed it
-// would be laid out at the whole width and again when the bar appears, and a page of
-// hundreds of table rows costs tens of milliseconds a layout. Before the first show the bar
-// stays on until the window has its size (showEvent).
-void frmRelatorio::mostrar(const std::shared_ptr<QTextDocument>& documento)
+// A new width or zoom: the page shown is made again on the worker, unless it was already asked
+// with this very format (a document that could not be laid out is not asked for forever).
+void frmRelatorio::refazerPagina()
 {
-    m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_pagina->setDocument(documento.get());
-    m_documento = documento;
+    if (isVisible() && !(m_pagina->formatoAtual() == m_formatoExibido))
+        exibirPaginaAtual();
+}
+
+void frmRelatorio::mostrar(const std::shared_ptr<QTextDocument>& documento, const visorDocumento::formato& formato)
+{
+    const bool outra = m_paginaExibida != m_paginaAtual;
+    m_formatoExibido = formato;
     m_paginaExibida = m_paginaAtual;
-    if (isVisible())
-        m_pagina->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The previous one is let go only once the viewer no longer shows it.
+    const std::shared_ptr<QTextDocument> anterior = std::exchange(m_documento, documento);
+    m_pagina->setDocument(documento.get());
+    if (outra)
+        m_pagina->irParaInicio();
     const int32_t p = m_paginaAtual;
     m_documentos->manter(p - 1, p + 1);
-    const auto formato = documentosPagina::formato::de(documento.get(), larguraPagina());
     for (int32_t vizinha : {p + 1, p - 1})
         if (vizinha >= 0 && vizinha < m_quantidadePaginas)
             m_documentos->adiantar(vizinha, [this, vizinha] { return textoPagina(vizinha); }, formato);
@@ -249,9 +250,8 @@ void frmRelatorio::mostrar(const std::shared_ptr<QTextDocument>& documento)
 void frmRelatorio::showEvent(QShowEvent* evento)
 {
     QMainWindow::showEvent(evento);
-    QTimer::singleShot(0, m_pagina, [p = m_pagina] { p->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); });
     QTimer::singleShot(0, this, [this] {
-        if (m_paginaExibida != m_paginaAtual)
+        if (m_paginaExibida != m_paginaAtual || !(m_pagina->formatoAtual() == m_formatoExibido))
             exibirPaginaAtual();
     });
 }

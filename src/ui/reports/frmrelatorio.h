@@ -6,12 +6,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
-#include <QTextBrowser>
 #include <QVariant>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "ui/reports/visordocumento.h"
 
 class QAction;
 class QFrame;
@@ -24,9 +25,9 @@ class cliConf;
 class documentosPagina;
 class tabelaMonitor;
 
-// The page browser: never navigates; a report's video links open the occurrence video
-// through a grid that is never shown.
-class RelatorioPage : public QTextBrowser
+// The page viewer: follows no link; a report's video links open the occurrence video through
+// a grid that is never shown. It shows a page laid out on a worker as it comes.
+class RelatorioPage : public visorDocumento
 {
     Q_OBJECT
 public:
@@ -95,9 +96,9 @@ protected:
 
 private:
     void irPara(int32_t pagina);
-    void mostrar(const std::shared_ptr<QTextDocument>& documento);
+    void mostrar(const std::shared_ptr<QTextDocument>& documento, const visorDocumento::formato& formato);
     void paginaFeita(int32_t pagina);
-    int larguraPagina() const;
+    void refazerPagina();
     void pdfConcluido(const QString& arquivo);
 
     cliConf* m_conf;
@@ -119,7 +120,8 @@ private:
     int32_t m_quantidadePaginas = 0;
     int32_t m_paginaExibida = -1;
     documentosPagina* m_documentos;
-    std::shared_ptr<QTextDocument> m_documento;  // the one the page browser shows
+    std::shared_ptr<QTextDocument> m_documento;  // the one the page viewer shows
+    visorDocumento::formato m_formatoExibido;  // what it was asked with
     bool m_exportando = false;
     bool m_descartar = false;
     QThread* m_trabalhoPdf = nullptr;

@@ -15,9 +15,15 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextFragment>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QThreadPool>
+#include <QUrl>
+#include <QWheelEvent>
 #include <QtMath>
+#include <utility>
 
 namespace {
 
@@ -143,6 +149,7 @@ void visorDocumento::setDocument(QTextDocument* d)
     }
     cursor = QTextCursor(doc);
     selecionando = false;
+    focoNoLink = false;
     connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, viewport(),
             QOverload<>::of(&QWidget::update), Qt::UniqueConnection);
     connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
@@ -179,8 +186,10 @@ void visorDocumento::ajustarBarras()
 QString visorDocumento::toPlainText() const { return doc->toPlainText(); }
 
 // As QTextEdit::zoomIn: the widget's font grows by `passos` points.
-void visorDocumento::zoomIn(int passos)
+void visorDocumento::zoomIn(qreal passos)
 {
+    if (passos == 0)
+        return;
     QFont f = font();
     const qreal tamanho = f.pointSizeF() + passos;
     if (tamanho <= 0)
@@ -189,21 +198,77 @@ void visorDocumento::zoomIn(int passos)
     setFont(f);
 }
 
+void visorDocumento::irParaInicio()
+{
+    cursor = QTextCursor(doc);
+    focoNoLink = false;
+    mostrarCursor();
+}
+
+// As QTextEdit makes its cursor visible: the cursor's line rectangle widened by five pixels
+// each side.
+void visorDocumento::mostrarCursor()
+{
+    const QTextBlock bloco = cursor.block();
+    const QTextLayout* layout = bloco.layout();
+    if (!bloco.isValid() || !layout)
+        return;
+    const int relativa = cursor.position() - bloco.position();
+    const QPointF topo = doc->documentLayout()->blockBoundingRect(bloco).topLeft();
+    const QTextLine linha = layout->lineForTextPosition(relativa);
+    const QRect r = (linha.isValid()
+                         ? QRectF(topo.x() + linha.cursorToX(relativa), topo.y() + linha.y(), 1, linha.height())
+                         : QRectF(topo.x(), topo.y(), 1, 10))
+                        .adjusted(-5, 0, 5, 0)
+                        .toRect();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    const QSize vista = viewport()->size();
+    if (r.x() < h->value())
+        h->setValue(r.x());
+    else if (r.x() + r.width() > h->value() + vista.width())
+        h->setValue(r.x() + r.width() - vista.width());
+    if (r.y() < v->value())
+        v->setValue(r.y());
+    else if (r.y() + r.height() > v->value() + vista.height())
+        v->setValue(r.y() + r.height() - vista.height());
+}
+
 void visorDocumento::selectAll()
 {
+    focoNoLink = false;
     cursor.select(QTextCursor::Document);
     viewport()->update();
+}
+
+void visorDocumento::setLinks(bool ativos)
+{
+    links = ativos;
+    viewport()->setMouseTracking(ativos);
+    // QTextBrowser's pointer is the arrow, a hand over a link.
+    viewport()->setCursor(ativos ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+QString visorDocumento::anchorAt(const QPoint& p) const
+{
+    const QPointF noDocumento = QPointF(p) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return doc->documentLayout()->anchorAt(noDocumento);
+}
+
+QMimeData* visorDocumento::createMimeDataFromSelection() const
+{
+    const QTextDocumentFragment f = cursor.selection();
+    auto* dados = new QMimeData;
+    dados->setHtml(f.toHtml());
+    dados->setText(f.toPlainText());
+    return dados;
 }
 
 void visorDocumento::copy()
 {
     if (!cursor.hasSelection())
         return;
-    const QTextDocumentFragment f = cursor.selection();
-    auto* dados = new QMimeData;
-    dados->setHtml(f.toHtml());
-    dados->setText(f.toPlainText());
-    QGuiApplication::clipboard()->setMimeData(dados);
+    QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
 }
 
 void visorDocumento::paintEvent(QPaintEvent* e)
@@ -215,7 +280,18 @@ void visorDocumento::paintEvent(QPaintEvent* e)
     ctx.palette = palette();
     ctx.clip = QRectF(e->rect().translated(deslocamento));
     p.setClipRect(ctx.clip);
-    if (cursor.hasSelection()) {
+    if (cursor.hasSelection() && focoNoLink) {
+        if (hasFocus()) {  // the style's outline, as QTextBrowser draws a link it focused
+            QAbstractTextDocumentLayout::Selection s;
+            s.cursor = cursor;
+            QStyleOption opcao;
+            opcao.initFrom(this);
+            QStyleHintReturnVariant r;
+            style()->styleHint(QStyle::SH_TextControl_FocusIndicatorTextCharFormat, &opcao, this, &r);
+            s.format = qvariant_cast<QTextFormat>(r.variant).toCharFormat();
+            ctx.selections << s;
+        }
+    } else if (cursor.hasSelection()) {
         QAbstractTextDocumentLayout::Selection s;
         s.cursor = cursor;
         const QPalette::ColorGroup g = hasFocus() ? QPalette::Active : QPalette::Inactive;
@@ -249,6 +325,9 @@ void visorDocumento::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(e);
+    if (links)
+        linkPressionado = anchorAt(e->pos());
+    focoNoLink = false;
     const int pos = posicao(e->pos());
     if (pos < 0)
         return;
@@ -259,6 +338,8 @@ void visorDocumento::mousePressEvent(QMouseEvent* e)
 
 void visorDocumento::mouseMoveEvent(QMouseEvent* e)
 {
+    if (links)
+        viewport()->setCursor(anchorAt(e->pos()).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     if (!selecionando || !(e->buttons() & Qt::LeftButton))
         return QAbstractScrollArea::mouseMoveEvent(e);
     const int pos = posicao(e->pos());
@@ -268,7 +349,8 @@ void visorDocumento::mouseMoveEvent(QMouseEvent* e)
     }
 }
 
-// The selection also goes to the X11 selection, as QTextEdit does.
+// The selection also goes to the X11 selection, as QTextEdit does. A press and release on a
+// link with nothing selected between them is a click on it.
 void visorDocumento::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!selecionando || e->button() != Qt::LeftButton)
@@ -277,6 +359,92 @@ void visorDocumento::mouseReleaseEvent(QMouseEvent* e)
     QClipboard* c = QGuiApplication::clipboard();
     if (cursor.hasSelection() && c->supportsSelection())
         c->setText(cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), QClipboard::Selection);
+    const QString pressionado = std::exchange(linkPressionado, QString());
+    if (!links || cursor.hasSelection())
+        return;
+    const QString solto = anchorAt(e->pos());
+    if (solto.isEmpty())
+        return;
+    QTextCursor link = linkEm(cursor.position());
+    if (link.isNull())
+        link = linkEm(cursor.position() - 1);  // clicked on the right half of its last letter
+    if (!link.isNull()) {  // outlined, as the browser leaves a link it opened
+        cursor = link;
+        focoNoLink = true;
+        viewport()->update();
+    }
+    emit anchorClicked(QUrl(pressionado.isEmpty() ? solto : pressionado));
+}
+
+// The whole link at position `pos`: its fragments next to each other with one address.
+QTextCursor visorDocumento::linkEm(int pos) const
+{
+    const QTextBlock bloco = doc->findBlock(pos);
+    int inicio = -1, fim = -1;
+    QString href;
+    const auto contem = [&] { return inicio >= 0 && pos >= inicio && pos < fim; };
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const QString h = f.charFormat().isAnchor() ? f.charFormat().anchorHref() : QString();
+        if (!h.isEmpty() && h == href && f.position() == fim) {
+            fim += f.length();
+            continue;
+        }
+        if (contem())
+            break;
+        href = h;
+        inicio = h.isEmpty() ? -1 : f.position();
+        fim = h.isEmpty() ? -1 : f.position() + f.length();
+    }
+    if (!contem())
+        return QTextCursor();
+    QTextCursor c(doc);
+    c.setPosition(inicio);
+    c.setPosition(fim, QTextCursor::KeepAnchor);
+    return c;
+}
+
+// The next (or previous) link after (before) the selection, in the order of the text.
+QTextCursor visorDocumento::linkSeguinte(bool proximo) const
+{
+    const int de = proximo ? cursor.selectionEnd() : cursor.selectionStart();
+    QTextCursor achado;
+    for (QTextBlock b = proximo ? doc->findBlock(de) : doc->begin(); b.isValid(); b = b.next()) {
+        if (!proximo && b.position() >= de)
+            break;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isAnchor() || f.charFormat().anchorHref().isEmpty())
+                continue;
+            const QTextCursor link = linkEm(f.position());
+            if (link.isNull())
+                continue;
+            if (proximo && link.selectionStart() >= de)
+                return link;
+            if (!proximo && link.selectionEnd() <= de)
+                achado = link;
+        }
+    }
+    return achado;
+}
+
+// Tab and Shift+Tab go from link to link, then on to the next widget, as in QTextBrowser.
+bool visorDocumento::focusNextPrevChild(bool proximo)
+{
+    if (links && hasFocus()) {
+        const QTextCursor link = linkSeguinte(proximo);
+        if (!link.isNull()) {
+            cursor = link;
+            focoNoLink = true;
+            mostrarCursor();
+            viewport()->update();
+            return true;
+        }
+        focoNoLink = false;
+        cursor.clearSelection();
+        viewport()->update();
+    }
+    return QAbstractScrollArea::focusNextPrevChild(proximo);
 }
 
 void visorDocumento::mouseDoubleClickEvent(QMouseEvent* e)
@@ -293,7 +461,11 @@ void visorDocumento::mouseDoubleClickEvent(QMouseEvent* e)
 
 void visorDocumento::keyPressEvent(QKeyEvent* e)
 {
-    if (e == QKeySequence::Copy)
+    if (links && focoNoLink && cursor.hasSelection() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        QTextCursor dentro(doc);
+        dentro.setPosition(cursor.selectionStart() + 1);
+        emit anchorClicked(QUrl(dentro.charFormat().anchorHref()));
+    } else if (e == QKeySequence::Copy)
         copy();
     else if (e == QKeySequence::SelectAll)
         selectAll();
@@ -307,9 +479,29 @@ void visorDocumento::contextMenuEvent(QContextMenuEvent* e)
     QAction* copiar = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
                                      textoAcao("&Copy", QKeySequence::Copy), this, &visorDocumento::copy);
     copiar->setEnabled(cursor.hasSelection());
+    if (links) {
+        const QString link = anchorAt(e->pos());
+        QAction* copiarLink = menu.addAction(
+            QCoreApplication::translate("QWidgetTextControl", "Copy &Link Location"), this, [link] {
+                auto* dados = new QMimeData;
+                dados->setText(link);
+                QGuiApplication::clipboard()->setMimeData(dados);
+            });
+        copiarLink->setEnabled(!link.isEmpty());
+    }
     menu.addSeparator();
     QAction* tudo = menu.addAction(QIcon::fromTheme(QStringLiteral("edit-select-all")),
                                    textoAcao("Select All", QKeySequence::SelectAll), this, &visorDocumento::selectAll);
     tudo->setEnabled(!doc->isEmpty());
     menu.exec(e->globalPos());
+}
+
+// Ctrl and the wheel zoom, as in a read-only QTextEdit.
+void visorDocumento::wheelEvent(QWheelEvent* e)
+{
+    if (e->modifiers() & Qt::ControlModifier) {
+        zoomIn(e->angleDelta().y() / 120.0);
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(e);
 }

@@ -4,12 +4,18 @@
 // font, wrapping and margins. Unlike QTextEdit, taking a document in does not lay it out again
 // (QTextEdit::setDocument does, whole, on the window's thread: seconds for a long table). A
 // long document whose width or font no longer fits is left to its owner to lay out again.
+// With links on, it also follows them as a QTextBrowser that opens none: a click on one (or
+// Enter on one reached with Tab) is announced, the pointer is a hand over one and the context
+// menu copies its address.
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextOption>
 
+class QMimeData;
 class QTextDocument;
+class QUrl;
 
 class visorDocumento : public QAbstractScrollArea
 {
@@ -36,6 +42,12 @@ public:
         int larguraSemBarra = 0;
         int altura = 0;
         int dpiX = 96, dpiY = 96;  // the viewport's: the text is measured as it is shown
+        bool operator==(const formato& o) const
+        {
+            return fonte == o.fonte && opcao.wrapMode() == o.opcao.wrapMode() && margem == o.margem &&
+                   largura == o.largura && larguraSemBarra == o.larguraSemBarra && altura == o.altura &&
+                   dpiX == o.dpiX && dpiY == o.dpiY;
+        }
     };
     formato formatoAtual() const;
     static void formatar(QTextDocument* d, const formato& f);
@@ -48,7 +60,14 @@ public:
     int largura() const;  // of the text: the viewport's
     QString toPlainText() const;
     QString textoSelecionado() const { return cursor.selectedText(); }
-    void zoomIn(int passos);
+    QTextDocumentFragment selecao() const { return cursor.selection(); }
+    void zoomIn(qreal passos);
+    void zoomOut(qreal passos) { zoomIn(-passos); }
+    // Scrolls to where the text begins, as QTextEdit does when it takes a new document.
+    void irParaInicio();
+    // Links: off, as a read-only QTextEdit has them.
+    void setLinks(bool ativos);
+    QString anchorAt(const QPoint& p) const;
     void selectAll();
     void copy();
 
@@ -59,8 +78,12 @@ public:
 signals:
     // The document shown no longer fits the width or the font and is too long to lay out here.
     void refazer();
+    // A link clicked (links on), as QTextBrowser::anchorClicked gives it.
+    void anchorClicked(const QUrl& url);
 
 protected:
+    // What a copy puts on the clipboard: the selection as HTML and as plain text.
+    virtual QMimeData* createMimeDataFromSelection() const;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -70,13 +93,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    bool focusNextPrevChild(bool proximo) override;
 
 private:
     void ajustarBarras();
     void acomodar();
     int posicao(const QPoint& p) const;
+    QTextCursor linkEm(int pos) const;
+    QTextCursor linkSeguinte(bool proximo) const;
+    void mostrarCursor();
 
     QTextDocument* doc;
     QTextCursor cursor;
     bool selecionando = false;
+    bool links = false;
+    QString linkPressionado;  // the link under the press that began a click
+    bool focoNoLink = false;  // the selection is a link reached with Tab or clicked: outlined
 };
