@@ -193,6 +193,12 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_ocorrencia_nao_vistas ON ocorrencia(ocoveioid, ocoeventoconf, ocoeveoid, ocooid) "
     "WHERE COALESCE(ocodt_visualizado, '') = '';",
     "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
+    // A vehicle's last macro (getUltimaMacro, each new occurrence of it): one step down its
+    // macros by time, not a pass over all its occurrences (tens of thousands for some).
+    "CREATE INDEX idx_ocorrencia_macros ON ocorrencia(ocoveioid, ocodt_ocorrencia) WHERE ocoeveoid in (1, 3 ,5);",
+    // Its last video likewise (the grid's "Vídeo" cell, each change of its row).
+    "CREATE INDEX idx_ocorrencia_videos ON ocorrencia(ocoveioid, ocodt_ocorrencia) "
+    "WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0');",
     "CREATE INDEX idx_pontoref_poreoid ON ponto_referencia(poreoid);",
     "CREATE INDEX idx_pontoref_porenome ON ponto_referencia(porenome COLLATE NOCASE);",
     "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
