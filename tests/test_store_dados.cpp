@@ -583,8 +583,8 @@ private slots:
 
     // A vehicle's count, last macro and last video answer the same with the indexes, and read them
     // without a pass over every occurrence of the vehicle (a live change of a vehicle with tens
-    // of thousands must not stall the grid).
-    void umVeiculoPeloIndice()
+    // of thousands must not stall the grid); one AVD area or route by id is a seek too.
+    void leiturasPeloIndice()
     {
         baseTeste base;
         ocorrencia(1, 1, QStringLiteral("m"), 3, QStringLiteral("2024-01-15 10:00:00"));
@@ -620,6 +620,8 @@ private slots:
             {"select coalesce(ocovideoid, ''), coalesce(ocovideostatus, 0) from ocorrencia where ocoveioid = 1 "
              "and (ocovideoid is not null and ocovideoid not in ('', '0')) order by ocodt_ocorrencia desc limit 1",
              "idx_ocorrencia_videos"},
+            {"select * from area_avd where areavdoid = 1", "idx_area_avd_areavdoid"},
+            {"select * from rota where rotoid = 1", "idx_rota_rotoid"},
         };
         for (const auto& c : consultas) {
             const QString plano = baseTeste::linhas(QStringLiteral("explain query plan ") + QLatin1String(c.sql))

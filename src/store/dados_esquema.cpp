@@ -209,6 +209,10 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_pontoref_ordem ON ponto_referencia(ifnull(porenome, ''));",
     "CREATE INDEX idx_rota_ordem ON rota(ifnull(upper(rotnome), ''));",
     "CREATE INDEX idx_area_avd_ordem ON area_avd(ifnull(upper(areavdnome), ''));",
+    // One AVD area or route by its id (each of a whole selection shown on the map): a seek,
+    // not a pass over tens of thousands each.
+    "CREATE INDEX idx_area_avd_areavdoid ON area_avd(areavdoid);",
+    "CREATE INDEX idx_rota_rotoid ON rota(rotoid);",
     "CREATE INDEX idx_area_circular_ordem ON area_circular(ifnull(upper(nome), ''));",
     "CREATE INDEX idx_veiculo_gerenciadora_veigoid ON veiculo_gerenciadora(veigoid);",
     // The logins window's two vehicle lists come in this order: read along it, not sorted.
