@@ -725,10 +725,13 @@ void varredura(quint16 porta)
         linha(nome, e, "getAreasAvd", melhorBase([&] { conf.getAreasAvd(); }));
         const medida x = melhorPreparada(encher, [&] {
             w.on_btnSelecTodos_clicked();
+            lista->setCurrentRow(0, QItemSelectionModel::NoUpdate);
             QApplication::processEvents();
             w.on_btnExcluir_clicked();
             QApplication::processEvents();
         });
+        if (lista->count() != 0)
+            std::printf("AVD areas: %d left after the delete\n", lista->count());
         std::snprintf(nome, sizeof nome, "AVD areas: all selected, deleted (%d)", n);
         linha(nome, x, "", 0);
         // An AVD area group: every area outside selected and moved in.

@@ -85,6 +85,6 @@ void frmCadArea::excluir()
     const QList<QListWidgetItem*> itens = lista()->selectedItems();
     for (const QListWidgetItem* item : itens)
         emit excluirArea(this, item->data(Qt::UserRole).toUInt());
-    // Taken out together: deleting them one by one searched the list for each of thousands.
+    // Taken out together with the list's updates held off, not deleted one by one.
     qDeleteAll(itensLista::tirar(lista(), itens));
 }

@@ -65,8 +65,8 @@ QListWidgetItem* item(const QString& texto, uint32_t id, const QString& dica)
     return i;
 }
 
-// Taken out and put in together: one search of the row of each of thousands made the move
-// of a whole list take seconds.
+// Taken out and put in together with the lists' updates held off: a whole list of thousands
+// may move at once.
 void moverSelecionados(QListWidget* de, QListWidget* para)
 {
     itensLista::adicionar(para, itensLista::tirar(de, de->selectedItems()));

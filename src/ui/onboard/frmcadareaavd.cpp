@@ -173,7 +173,7 @@ void frmCadAreaAvd::on_btnExcluir_clicked()
     const QList<QListWidgetItem*> itens = lstwAreaAvd->selectedItems();
     for (const QListWidgetItem* i : itens)
         emit excluirAreaAvd(this, i->data(Qt::UserRole).toUInt());
-    // Taken out together: deleting them one by one searched the list for each of thousands.
+    // Taken out together with the list's updates held off, not deleted one by one.
     qDeleteAll(itensLista::tirar(lstwAreaAvd, itens));
 }
 
