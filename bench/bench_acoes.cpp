@@ -740,6 +740,188 @@ void relatorioPaginado(clienteHeadless& cliente, simServidor& sim)
     delete visor;
 }
 
+// Whole-fleet actions found without a row before, in a session of their own (the login chain
+// takes the first one's store). SO_VARREDURA=1 runs only these rows.
+void varredura(quint16 porta)
+{
+    clienteHeadless c(porta);
+    if (!c.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000)) {
+        std::printf("sweep: login failed\n");
+        return;
+    }
+    cliConf& conf = c.conf;
+    conf.criarIndices();
+    conf.perm_visualizacao = ~0ull;
+    {
+        // The grid's answer to the service's change of one occurrence of a vehicle with 50,000:
+        // its "Alertas" count taken again from the store.
+        const uint32_t veioid = conf.getVeiculos().value(1).getVeioid();
+        const int n = tamanho("OCORRENCIAS_UM_VEICULO", 50000);
+        if (conf.getIdsOcorrencias(veioid).size() < n) {
+            conf.openSqliteTransaction();
+            conf.insOcorrenciasCargaInicial(ocorrenciasAPartirDe(conf, veioid, n, 900000000ull));
+            conf.commitSqliteTransaction();
+        }
+        tabelaMonitor grade(nullptr, &conf, nullptr);
+        dadosVeiculo vei = conf.getVeiculo(veioid);
+        grade.insVeiculo(vei);
+        QObject::connect(&conf, &cliConf::atualizarOcorrencia, &grade, &tabelaMonitor::atualizarOcorrencia);
+        QObject::connect(&conf, &cliConf::removerOcorrencia, &grade, &tabelaMonitor::atualizarOcorrencia);
+        QList<uint64_t> ids = conf.getIdsOcorrencias(veioid);
+        char nome[80];
+        const medida a = melhor([&] {
+            const dadosOcorrencia o = conf.getOcorrencia(ids.first());
+            conf.atuOcorrencia(o.getOcooid(), o.getOcoeventoconf(), QStringLiteral("bench"),
+                               QStringLiteral("2025-03-02 10:00:00"), 'O');
+            QApplication::processEvents();
+        });
+        std::snprintf(nome, sizeof nome, "grid: occurrence updated (%d of one)", int(ids.size()));
+        linha(nome, a, "getOcorrencias of the vehicle", melhorBase([&] { conf.getOcorrencias(veioid); }));
+        const medida r = melhor([&] {
+            const dadosOcorrencia o = conf.getOcorrencia(ids.takeLast());
+            conf.remOcorrencia(o.getOcooid(), o.getOcoeventoconf(), 'O');
+            QApplication::processEvents();
+        });
+        std::snprintf(nome, sizeof nome, "grid: occurrence removed (%d of one)", int(ids.size()));
+        linha(nome, r, "getOcorrencias of the vehicle", melhorBase([&] { conf.getOcorrencias(veioid); }));
+        // A new occurrence of that vehicle: its count and its last macro.
+        QObject::connect(&conf, &cliConf::sigInsOcorrencia, &grade, &tabelaMonitor::insOcorrencia);
+        uint64_t novo = 950000000ull;
+        const medida nova = melhor([&] {
+            const dadosOcorrencia o = conf.getOcorrencia(ids.first());
+            conf.insOcorrencia(dadosOcorrencia(++novo, veioid, o.getOcoeventoconf(), o.getOcoevento(), o.getOcoacao(),
+                                               o.getOcodt_ocorrencia(), QString(), QString(), o.getOcoeveoid(),
+                                               o.getOcotextomacro(), QString(), 0));
+            QApplication::processEvents();
+        });
+        std::snprintf(nome, sizeof nome, "grid: new occurrence (%d of one)", int(ids.size()));
+        linha(nome, nova, "getUltimaMacro", melhorBase([&] { conf.getUltimaMacro(veioid); }));
+        if (grade.texto(0, colunaMonitor::Alertas) != QString::number(conf.getIdsOcorrencias(veioid).size()))
+            std::printf("grid: count %s, store %d\n", qPrintable(grade.texto(0, colunaMonitor::Alertas)),
+                        int(conf.getIdsOcorrencias(veioid).size()));
+    }
+    // The AVD areas register with every stored area: a filter typed, "Selecionar todos" then
+    // "Exibir" on a map, and then "Excluir".
+    {
+        const int n = tamanho("ITENS_CENTRAIS", 20000);
+        itensCentrais(conf, n);
+        frmCadAreaAvd w(nullptr, &conf);
+        QWidget janela;
+        auto* mapa = new sMapa(&janela, &conf);
+        janela.resize(900, 700);
+        janela.show();
+        QObject::connect(&w, &frmCadAreaAvd::exibirAreaAvd, mapa, &sMapa::exibirAreaAvd);
+        auto* lista = w.findChild<QListWidget*>(QStringLiteral("lstwAreaAvd"));
+        auto* filtro = w.findChild<QLineEdit*>(QStringLiteral("edtFiltro"));
+        const auto encher = [&] {
+            w.QDialog::show();
+            w.getAreasAvdOk(conf.novoComando(190, QVariant(), &w));
+            clienteHeadless::esperar([&] { return !w.carregando() && lista->count() == n; }, 600000);
+            QApplication::processEvents();
+        };
+        encher();
+        char nome[80];
+        const QString digitado = QStringLiteral("lo 12");
+        const medida f = melhorPreparada(
+            [&] {
+                filtro->clear();
+                QApplication::processEvents();
+            },
+            [&] {
+                for (const QChar ch : digitado) {
+                    filtro->insert(QString(ch));
+                    QApplication::processEvents();
+                }
+            });
+        std::snprintf(nome, sizeof nome, "AVD areas filter typed (%d, %d keys)", n, int(digitado.size()));
+        linha(nome, f, "", 0);
+        filtro->clear();
+        QApplication::processEvents();
+        const medida e = melhorPreparada(encher, [&] {
+            w.on_btnSelecTodos_clicked();
+            QApplication::processEvents();
+            w.on_btnExibir_clicked();
+            QApplication::processEvents();
+        });
+        std::snprintf(nome, sizeof nome, "AVD areas: all selected, shown (%d)", n);
+        linha(nome, e, "getAreasAvd", melhorBase([&] { conf.getAreasAvd(); }));
+        const medida x = melhorPreparada(encher, [&] {
+            w.on_btnSelecTodos_clicked();
+            lista->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            QApplication::processEvents();
+            w.on_btnExcluir_clicked();
+            QApplication::processEvents();
+        });
+        if (lista->count() != 0)
+            std::printf("AVD areas: %d left after the delete\n", lista->count());
+        std::snprintf(nome, sizeof nome, "AVD areas: all selected, deleted (%d)", n);
+        linha(nome, x, "", 0);
+        // An AVD area group: every area outside selected and moved in.
+        frmCadGrupoAreasAVD g(nullptr, &conf);
+        g.QDialog::show();
+        auto* grupos = g.findChild<QListWidget*>(QStringLiteral("lstwGrupoAreasAvd"));
+        auto* fora = g.findChild<QListWidget*>(QStringLiteral("lstwAreaAvdFora"));
+        auto* dentro = g.findChild<QListWidget*>(QStringLiteral("lstwAreaAvdDentro"));
+        auto* salvar = g.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+        grupos->addItem(QStringLiteral("G"));
+        const medida mv = melhorPreparada(
+            [&] {
+                dentro->clear();
+                fora->clear();
+                g.on_lstwGrupoAreasAvd_currentItemChanged(grupos->item(0), nullptr);
+                clienteHeadless::esperar([&] { return fora->count() == n && salvar->isEnabled(); }, 600000);
+                QApplication::processEvents();
+            },
+            [&] {
+                fora->selectAll();
+                QMetaObject::invokeMethod(&g, "on_btnAreaAdi_clicked");
+                QApplication::processEvents();
+            });
+        std::snprintf(nome, sizeof nome, "AVD area group: all %d moved in", dentro->count());
+        linha(nome, mv, "", 0);
+    }
+    // The vehicle groups window with the whole fleet available: all selected and added to the
+    // group, then all taken back out.
+    {
+        const int n = conf.getVeiculos().size();
+        frmCadGrupoVeiculos janela(nullptr, &conf);
+        janela.QDialog::show();
+        QList<QStringList> linhas;
+        for (const dadosVeiculo& v : conf.getVeiculos())
+            linhas << QStringList{QString::number(v.getVeioid()), v.getVeiplaca(), QStringLiteral("Marca Modelo")};
+        auto* fora = janela.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
+        auto* dentro = janela.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        const auto encher = [&] {
+            janela.carregarVeiculosGruposVeiculosSelecionadosOk(conf.novoComando(390, 1u, &janela), {});
+            janela.carregarVeiculosGruposVeiculosOk(conf.novoComando(389, 1u, &janela), linhas);
+            clienteHeadless::esperar([&] { return fora->count() == n && dentro->count() == 0; }, 600000);
+            QApplication::processEvents();
+        };
+        const medida ad = melhorPreparada(encher, [&] {
+            fora->selectAll();
+            QMetaObject::invokeMethod(&janela, "on_btnAddVeiculoGrupo_clicked");
+            QApplication::processEvents();
+        });
+        char nome[80];
+        std::snprintf(nome, sizeof nome, "vehicle group: all %d added", dentro->count());
+        linha(nome, ad, "", 0);
+        const medida rm = melhorPreparada(
+            [&] {
+                encher();
+                fora->selectAll();
+                QMetaObject::invokeMethod(&janela, "on_btnAddVeiculoGrupo_clicked");
+                QApplication::processEvents();
+            },
+            [&] {
+                dentro->selectAll();
+                QMetaObject::invokeMethod(&janela, "on_btnRemoveVeiculoGrupo_clicked");
+                QApplication::processEvents();
+            });
+        std::snprintf(nome, sizeof nome, "vehicle group: all %d removed", fora->count());
+        linha(nome, rm, "", 0);
+    }
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1170,6 +1352,10 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsEmpty("SO_FROTA")) {
         janelasComFrota(cliente);
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_VARREDURA")) {
+        varredura(sim.porta());
         return 0;
     }
     if (!qEnvironmentVariableIsEmpty("SO_TEXTOS")) {
@@ -1878,6 +2064,10 @@ int main(int argc, char** argv)
     }
     acoesItensCentrais(sim.porta());
     relatoriosDeTexto();
+    // Whole-fleet actions found without a row before.
+    {
+        varredura(sim.porta());
+    }
     acoesDaJanela(app);
     return 0;
 }

@@ -374,9 +374,12 @@ private slots:
 
         s->sim.limparRecebidos();
         lista->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        QStringList restantes = textos(lista);
+        restantes.removeAt(1);
+        restantes.removeAt(0);
         clicar(&j, "btnExcluir");
         QTRY_COMPARE(codigos().count(192), 2);
-        QCOMPARE(lista->count(), total - 2);
+        QCOMPARE(textos(lista), restantes);
     }
 
     // ---- AVD-area groups
@@ -410,6 +413,24 @@ private slots:
         QTRY_COMPARE(grupos->count(), 2);
         grupos->setCurrentRow(1);
         QTRY_VERIFY(dentro->count() > 0);
+        // Several chosen at once move across and back; the rest stay where they were.
+        QTRY_VERIFY(fora->count() >= 3 && filho<QPushButton>(&j, "btnAreaAdi")->isEnabled());
+        const QStringList foraAntes = textos(fora), dentroAntes = textos(dentro);
+        const QStringList movidos{fora->item(0)->text(), fora->item(2)->text()};
+        fora->clearSelection();
+        fora->item(0)->setSelected(true);
+        fora->item(2)->setSelected(true);
+        clicar(&j, "btnAreaAdi");
+        QStringList esperado = foraAntes;
+        esperado.removeAt(2);
+        esperado.removeAt(0);
+        QCOMPARE(textos(fora), esperado);
+        QCOMPARE(textos(dentro), dentroAntes + movidos);
+        for (int i = 0; i < dentro->count(); ++i)
+            dentro->item(i)->setSelected(i >= dentroAntes.size());
+        clicar(&j, "btnAreaExc");
+        QCOMPARE(textos(dentro), dentroAntes);
+        QCOMPARE(textos(fora), esperado + movidos);
         for (int i = 0; dentro->count() <= frmCadGrupoAreasAVD::kMaxAreas; ++i)
             dentro->addItem(QStringLiteral("x%1").arg(i));
         s->sim.limparRecebidos();

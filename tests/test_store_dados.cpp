@@ -581,6 +581,56 @@ private slots:
         QCOMPARE(base->getErro(), QString());
     }
 
+    // A vehicle's count, last macro and last video answer the same with the indexes, and read them
+    // without a pass over every occurrence of the vehicle (a live change of a vehicle with tens
+    // of thousands must not stall the grid); one AVD area or route by id is a seek too.
+    void leiturasPeloIndice()
+    {
+        baseTeste base;
+        ocorrencia(1, 1, QStringLiteral("m"), 3, QStringLiteral("2024-01-15 10:00:00"));
+        ocorrencia(2, 1, QStringLiteral("m"), 5, QStringLiteral("2024-01-15 12:00:00"));
+        ocorrencia(3, 1, QStringLiteral("m"), 1, QStringLiteral("2024-01-15 11:00:00"));
+        ocorrencia(4, 1, QStringLiteral("a"), 7, QStringLiteral("2024-01-15 13:00:00"));
+        ocorrencia(5, 2, QStringLiteral("a"), 7, QStringLiteral("2024-01-15 14:00:00"), QString(), QStringLiteral("v5"));
+        ocorrencia(6, 2, QStringLiteral("m"), 8, QStringLiteral("2024-01-15 15:00:00"), QString(), QStringLiteral("0"));
+        ocorrencia(7, 2, QStringLiteral("a"), 7, QStringLiteral("2024-01-15 13:00:00"), QString(), QStringLiteral("v7"));
+        const auto ler = [&] {
+            QStringList r;
+            for (uint32_t v : {1u, 2u, 3u})
+                r << QStringLiteral("%1:%2:%3:%4")
+                         .arg(base->contarOcorrencias(v))
+                         .arg(base->getOcorrencias(v).size())
+                         .arg(base->getUltimaMacro(v).getOcooid())
+                         .arg(base->getUltimoVideoEventoRisco(int32_t(v)));
+            return r;
+        };
+        const QStringList esperado{QStringLiteral("4:4:2:"), QStringLiteral("3:3:0:v5"), QStringLiteral("0:0:0:")};
+        QCOMPARE(ler(), esperado);
+        base->criarIndices();
+        QCOMPARE(base->getErro(), QString());
+        QCOMPARE(ler(), esperado);
+        const struct {
+            const char* sql;
+            const char* indice;
+        } consultas[] = {
+            {"select count(*) from ocorrencia where ocoveioid = 1", "COVERING INDEX"},
+            {"select * from ocorrencia where ocoveioid = 1 and ocoeveoid in (1, 3 ,5) "
+             "order by ocodt_ocorrencia desc limit 1",
+             "idx_ocorrencia_macros"},
+            {"select coalesce(ocovideoid, ''), coalesce(ocovideostatus, 0) from ocorrencia where ocoveioid = 1 "
+             "and (ocovideoid is not null and ocovideoid not in ('', '0')) order by ocodt_ocorrencia desc limit 1",
+             "idx_ocorrencia_videos"},
+            {"select * from area_avd where areavdoid = 1", "idx_area_avd_areavdoid"},
+            {"select * from rota where rotoid = 1", "idx_rota_rotoid"},
+        };
+        for (const auto& c : consultas) {
+            const QString plano = baseTeste::linhas(QStringLiteral("explain query plan ") + QLatin1String(c.sql))
+                                      .join(QLatin1Char('\n'));
+            QVERIFY2(plano.contains(QLatin1String(c.indice)), qPrintable(plano));
+            QVERIFY2(!plano.contains(QLatin1String("TEMP B-TREE")), qPrintable(plano));
+        }
+    }
+
     // ---- Clears
 
     void limpezas_data()

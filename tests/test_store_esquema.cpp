@@ -174,9 +174,9 @@ const tabelaDocumentada TABELAS[] = {
 // expression as it was written.
 const char* const INDICES[] = {
     "area: idx_area_areoid(areoid), idx_area_ordem(ifnull(upper(arenome), ''))",
-    "area_avd: idx_area_avd_ordem(ifnull(upper(areavdnome), ''))",
+    "area_avd: idx_area_avd_areavdoid(areavdoid), idx_area_avd_ordem(ifnull(upper(areavdnome), ''))",
     "area_circular: idx_area_circular_ordem(ifnull(upper(nome), ''))",
-    "rota: idx_rota_ordem(ifnull(upper(rotnome), ''))",
+    "rota: idx_rota_ordem(ifnull(upper(rotnome), '')), idx_rota_rotoid(rotoid)",
     "login_veiculo: idx_login_veiculo_logvlogoid(logvlogoid, logvveioid)",
     "atuador: idx_atuador_atuoid(atuoid), idx_atuador_atutipo(atutipo), "
     "idx_atuador_atutpequipamento(atutpequipamento)",
@@ -184,6 +184,8 @@ const char* const INDICES[] = {
     "idx_ocorrencia_ocoeventoconf(ocoeventoconf COLLATE NOCASE), "
     "idx_ocorrencia_ocoveioid(ocoveioid, ocoeventoconf, ocooid), "
     "idx_ocorrencia_nao_vistas(ocoveioid, ocoeventoconf, ocoeveoid, ocooid), "
+    "idx_ocorrencia_macros(ocoveioid, ocodt_ocorrencia), "
+    "idx_ocorrencia_videos(ocoveioid, ocodt_ocorrencia), "
     "idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
     "ponto_referencia: idx_pontoref_poreoid(poreoid), "
     "idx_pontoref_porenome(porenome COLLATE NOCASE), idx_pontoref_ordem(ifnull(porenome, ''))",

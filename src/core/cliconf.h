@@ -528,6 +528,7 @@ public:
     // The same list read in pieces: its ids in its order, then the rows of some ids (in their
     // order, a removed one left out).
     QList<uint64_t> getIdsOcorrencias(uint64_t veioid);
+    int contarOcorrencias(uint64_t veioid);  // as many as getOcorrencias gives, counted in the store
     QList<dadosOcorrencia> getOcorrenciasPorId(const QList<uint64_t>& ids);
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);

@@ -649,6 +649,7 @@ QString cliConf::getNomeMotorista(uint32_t motoid) { return bd(QT_TR_NOOP("Erro 
 QString cliConf::getNomeGrupoMotorista(uint32_t mogroid, bool comExcluidos) { return bd(SO_REPASSA, &dados::getNomeGrupoMotorista, static_cast<int32_t>(mogroid), comExcluidos ? 1 : 0); }
 QList<dadosOcorrencia> cliConf::getOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::getOcorrencias, veioid); }
 QList<uint64_t> cliConf::getIdsOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::getIdsOcorrencias, veioid); }
+int cliConf::contarOcorrencias(uint64_t veioid) { return bd(ERRO, &dados::contarOcorrencias, veioid); }
 QList<dadosOcorrencia> cliConf::getOcorrenciasPorId(const QList<uint64_t>& ids) { return bd(ERRO, &dados::getOcorrenciasPorId, ids); }
 dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid) { return bd(ERRO, &dados::getOcorrencia, ocooid); }
 dadosOcorrencia cliConf::getUltimaMacro(uint32_t veioid) { return bd(ERRO, &dados::getUltimaMacro, veioid); }

@@ -282,6 +282,7 @@ public:
     // Occurrence reads.
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);  // times in the user's zone
     QList<uint64_t> getIdsOcorrencias(uint64_t veioid);  // in getOcorrencias's order
+    int contarOcorrencias(uint64_t veioid);
     QList<dadosOcorrencia> getOcorrenciasPorId(const QList<uint64_t>& ids);  // user's zone, ids' order
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);

@@ -193,6 +193,12 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_ocorrencia_nao_vistas ON ocorrencia(ocoveioid, ocoeventoconf, ocoeveoid, ocooid) "
     "WHERE COALESCE(ocodt_visualizado, '') = '';",
     "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
+    // A vehicle's last macro (getUltimaMacro, each new occurrence of it): one step down its
+    // macros by time, not a pass over all its occurrences (tens of thousands for some).
+    "CREATE INDEX idx_ocorrencia_macros ON ocorrencia(ocoveioid, ocodt_ocorrencia) WHERE ocoeveoid in (1, 3 ,5);",
+    // Its last video likewise (the grid's "Vídeo" cell, each change of its row).
+    "CREATE INDEX idx_ocorrencia_videos ON ocorrencia(ocoveioid, ocodt_ocorrencia) "
+    "WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0');",
     "CREATE INDEX idx_pontoref_poreoid ON ponto_referencia(poreoid);",
     "CREATE INDEX idx_pontoref_porenome ON ponto_referencia(porenome COLLATE NOCASE);",
     "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
@@ -203,6 +209,10 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_pontoref_ordem ON ponto_referencia(ifnull(porenome, ''));",
     "CREATE INDEX idx_rota_ordem ON rota(ifnull(upper(rotnome), ''));",
     "CREATE INDEX idx_area_avd_ordem ON area_avd(ifnull(upper(areavdnome), ''));",
+    // One AVD area or route by its id (each of a whole selection shown on the map): a seek,
+    // not a pass over tens of thousands each.
+    "CREATE INDEX idx_area_avd_areavdoid ON area_avd(areavdoid);",
+    "CREATE INDEX idx_rota_rotoid ON rota(rotoid);",
     "CREATE INDEX idx_area_circular_ordem ON area_circular(ifnull(upper(nome), ''));",
     "CREATE INDEX idx_veiculo_gerenciadora_veigoid ON veiculo_gerenciadora(veigoid);",
     // The logins window's two vehicle lists come in this order: read along it, not sorted.

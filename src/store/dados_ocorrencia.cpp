@@ -78,6 +78,14 @@ QList<uint64_t> dados::getIdsOcorrencias(uint64_t veioid)
     return ids;
 }
 
+int dados::contarOcorrencias(uint64_t veioid)
+{
+    leituraBd r = ler(QStringLiteral("SELECT COUNT(*) FROM ocorrencia WHERE ocoveioid = :veioid"), {id64(veioid)},
+                      QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\n"
+                                 "Detalhes: "));
+    return r.next() ? r.valor(0).toInt() : 0;
+}
+
 // A few ids per statement: one prepared statement whatever the count, the last group padded
 // with ids already asked.
 QList<dadosOcorrencia> dados::getOcorrenciasPorId(const QList<uint64_t>& ids)

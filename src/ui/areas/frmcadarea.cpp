@@ -4,6 +4,7 @@
 
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/drivers/itenslista.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
@@ -81,8 +82,9 @@ void frmCadArea::excluir()
     if (!lista()->currentItem()
         || !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?")))
         return;
-    for (QListWidgetItem* item : lista()->selectedItems()) {
+    const QList<QListWidgetItem*> itens = lista()->selectedItems();
+    for (const QListWidgetItem* item : itens)
         emit excluirArea(this, item->data(Qt::UserRole).toUInt());
-        delete item;
-    }
+    // Taken out together with the list's updates held off, not deleted one by one.
+    qDeleteAll(itensLista::tirar(lista(), itens));
 }

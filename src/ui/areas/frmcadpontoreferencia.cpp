@@ -4,6 +4,7 @@
 
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/drivers/itenslista.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
@@ -96,8 +97,9 @@ void frmCadPontoReferencia::excluir()
                                               tr("Tem certeza que deseja excluir este(s) ponto(s)?")))
         return;
     remover();
-    for (QListWidgetItem* item : lista()->selectedItems()) {
+    const QList<QListWidgetItem*> itens = lista()->selectedItems();
+    for (const QListWidgetItem* item : itens)
         emit excluirPontoReferencia(this, item->data(Qt::UserRole).toUInt());
-        delete item;
-    }
+    // Taken out together with the list's updates held off, not deleted one by one.
+    qDeleteAll(itensLista::tirar(lista(), itens));
 }

@@ -112,7 +112,7 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
     }
     // Without a count in the cell, the store's count holds this occurrence already.
     const int antes = temItem(row, Alertas) ? texto(row, Alertas).toInt()
-                                            : conf->getOcorrencias(veioid).size() - 1;
+                                            : conf->contarOcorrencias(veioid) - 1;
     acertarAlertas(row, antes + 1);
     if (m_modelo->linha(row).posicaoGuardada)
         atualizarLinhaGuardada(row);  // the position is not read again per occurrence
@@ -128,7 +128,7 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
     const int row = buscarLinhaVeiculo(veioid);
     if (row < 0 || !conf)
         return;
-    acertarAlertas(row, conf->getOcorrencias(veioid).size());
+    acertarAlertas(row, conf->contarOcorrencias(veioid));
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
     if (static_cast<long long>(pos.getVeiplatitude()) != 0)
         atualizarLinha(pos, row);

@@ -9,6 +9,7 @@
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
+#include "ui/drivers/itenslista.h"
 
 namespace embarcados {
 
@@ -64,13 +65,11 @@ QListWidgetItem* item(const QString& texto, uint32_t id, const QString& dica)
     return i;
 }
 
+// Taken out and put in together with the lists' updates held off: a whole list of thousands
+// may move at once.
 void moverSelecionados(QListWidget* de, QListWidget* para)
 {
-    for (QListWidgetItem* i : de->selectedItems()) {
-        de->takeItem(de->row(i));
-        i->setSelected(false);
-        para->addItem(i);
-    }
+    itensLista::adicionar(para, itensLista::tirar(de, de->selectedItems()));
 }
 
 void moverParaDentro(QListWidget* fora, QListWidget* dentro, const QList<uint32_t>& ids, const QStringList& nomes,

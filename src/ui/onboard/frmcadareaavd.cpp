@@ -12,6 +12,7 @@
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
+#include "ui/drivers/itenslista.h"
 
 namespace {
 constexpr uint64_t kDireitoAreasAvd = 0x20000;
@@ -169,10 +170,11 @@ void frmCadAreaAvd::on_btnExcluir_clicked()
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta(s) Área(s) AVD?")))
         return;
     on_btnRemover_clicked();
-    for (QListWidgetItem* i : lstwAreaAvd->selectedItems()) {
+    const QList<QListWidgetItem*> itens = lstwAreaAvd->selectedItems();
+    for (const QListWidgetItem* i : itens)
         emit excluirAreaAvd(this, i->data(Qt::UserRole).toUInt());
-        delete i;
-    }
+    // Taken out together with the list's updates held off, not deleted one by one.
+    qDeleteAll(itensLista::tirar(lstwAreaAvd, itens));
 }
 
 void frmCadAreaAvd::on_edtFiltro_textChanged(const QString& text)
