@@ -52,6 +52,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
@@ -120,12 +121,13 @@ void menu(graphicsViewMapa* v, QPoint p)
     QApplication::sendEvent(v->viewport(), &e);
 }
 
-// The items the scene draws (the layers that only hold others left out).
+// The items the map draws: the scene's (the layers that only hold others left out) and, in
+// place of the track's two layers, the items of the chain they draw.
 int itensDesenhados(const sMapa* mapa)
 {
-    int n = 0;
+    int n = mapa->trajeto->pontos() + mapa->trajeto->linhas();
     for (const QGraphicsItem* i : mapa->cena->items())
-        n += !(i->flags() & QGraphicsItem::ItemHasNoContents);
+        n += !(i->flags() & QGraphicsItem::ItemHasNoContents) && i->type() != graphicsTrajetoCamada::Type;
     return n;
 }
 

@@ -30,6 +30,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapaservidor.h"
 #include "ui/onboard/frmareaavd.h"
@@ -94,6 +95,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), conf(conf)
         *camada = new graphicsCamada;
         cena->addItem(*camada);
     }
+    trajeto = new graphicsTrajeto(cena, this);
     visao = new graphicsViewMapa(cena, conf);
     visao->setFrameShape(QFrame::Panel);
     visao->setFrameShadow(QFrame::Sunken);
@@ -139,6 +141,8 @@ sMapa::~sMapa()
 {
     SLOG(LOG_ES, " > Destruindo objeto");
     // Items out of the scene are the map's own; the scene takes the others with it.
+    apagarCadeia(relatorioEmCurso);
+    apagarCadeia(ultimoPontoRelatorio);
     for (graphicsImagemVeiculo* v : veiculos)
         if (!v->scene())
             delete v;
@@ -522,7 +526,17 @@ void sMapa::reposicionarItens()
             p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     for (graphicsPontoLinhas* p : visao->pontosDistancia)
         p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
+    redesenharRelatorio();
     setUpdatesEnabled(atualizava);
+}
+
+void sMapa::redesenharRelatorio()
+{
+    // The pictures cover what the view may show: the scene, or more of a larger viewport.
+    const QSize vista = visao->viewport()->size();
+    trajeto->setRegiao(QSize(qMax(geometriaMapa::kLado, vista.width()), qMax(geometriaMapa::kLado, vista.height())),
+                       visao->viewport()->devicePixelRatioF());
+    trajeto->refazer(relatorioEmCurso ? relatorioEmCurso : ultimoPontoRelatorio);
 }
 
 void sMapa::avancarCena()

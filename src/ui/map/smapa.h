@@ -50,6 +50,7 @@ class graphicsImagemPontoReferencia;
 class graphicsImagemVeiculo;
 class graphicsPontoLinhas;
 class graphicsSceneMapa;
+class graphicsTrajeto;
 class graphicsViewMapa;
 class sMapaServidor;
 class sToolBar;
@@ -139,6 +140,10 @@ public:
     graphicsPontoLinhas* relatorioEmCurso = nullptr;
     bool plotandoRelatorio() const;
     int fatiaRelatorioMs = 20;  // per turn; 0: one read of rows a turn
+    // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
+    graphicsTrajeto* trajeto = nullptr;
+    // The report's chain changed (its items moved, one inserted or deleted): drawn again.
+    void redesenharRelatorio();
 
     // Items shown, owned, in creation order; vehicles also by id.
     QList<graphicsImagemVeiculo*> veiculos;

@@ -18,6 +18,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
@@ -188,6 +189,8 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
 
 void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 {
+    if (ultimo && (&ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso))
+        trajeto->limpar();  // it draws these items
     graphicsPontoLinhas* ponto = ultimo;
     while (ponto) {
         graphicsPontoLinhas* anterior = nullptr;
@@ -241,6 +244,9 @@ void sMapa::carregarRelatorioPosicoes()
     SLOG(LOG_ES, "carregaRelatorioPosicoes()");
     pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);
+    // Above what is on the map now, as the report's own items were when they were made.
+    trajeto->trazerParaFrente();
+    redesenharRelatorio();
     if (!fatiaRelatorio) {
         fatiaRelatorio = new QTimer(this);
         fatiaRelatorio->setSingleShot(true);
@@ -255,9 +261,6 @@ void sMapa::plotarFatiaRelatorio()
     QElapsedTimer relogio;
     relogio.start();
     const QPen pena(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    // The route being drawn stays aside while the report's chain grows in its place.
-    graphicsPontoLinhas* rota = ultimoPontoRota;
-    ultimoPontoRota = relatorioEmCurso;
     bool fim = false;
     do {
         const QList<QStringList> linhas =
@@ -269,17 +272,26 @@ void sMapa::plotarFatiaRelatorio()
                 continue;  // the header
             if (l.size() < 14 + 2)
                 continue;
-            inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
+            // A route point joined to the previous one, and the map's centre on it; out of the
+            // scene, drawn by the track.
+            sMapaServidor& s = *servidorAtual;
+            const double latitude = l.at(5).toDouble(), longitude = l.at(6).toDouble();
+            graphicsPontoLinhas* ponto =
+                visao->criarPontoRota(l.at(0), 0, longitude, latitude, s.longitude, s.latitude, s.zoom, true, false);
+            visao->ligarPontos(relatorioEmCurso, ponto, s.longitude, s.latitude, s.zoom);
+            relatorioEmCurso = ponto;
+            s.longitude = longitude;
+            s.latitude = latitude;
             const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
                                : l.at(13) == QLatin1String("1") ? Qt::cyan
                                                                 : Qt::blue;
-            ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
-            if (ultimoPontoRota->linhaAnterior)
-                ultimoPontoRota->linhaAnterior->setPen(pena);
+            ponto->setBrush(QBrush(cor, Qt::SolidPattern));
+            if (ponto->linhaAnterior)
+                ponto->linhaAnterior->setPen(pena);
+            trajeto->acrescentar(ponto);
         }
     } while (!fim && relogio.elapsed() < fatiaRelatorioMs);  // well under the 50 ms the operator would feel
-    relatorioEmCurso = ultimoPontoRota;
-    ultimoPontoRota = rota;
+    trajeto->aplicar();
     if (!fim) {
         fatiaRelatorio->start();
         return;
