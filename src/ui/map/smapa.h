@@ -139,7 +139,7 @@ public:
     // becomes ultimoPontoRelatorio once the last row is in.
     graphicsPontoLinhas* relatorioEmCurso = nullptr;
     bool plotandoRelatorio() const;
-    int fatiaRelatorioMs = 20;  // per turn; 0: one read of rows a turn
+    int fatiaRelatorioMs = 12;  // per turn; 0: one read of rows a turn
     // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
     graphicsTrajeto* trajeto = nullptr;
     // The report's chain changed (its items moved, one inserted or deleted): drawn again.
@@ -333,6 +333,9 @@ private:
     QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
     // Deletes the chain of points ending at `ultimo` with its lines.
     void apagarCadeia(graphicsPontoLinhas*& ultimo);
+    void descartar(QGraphicsItem* item);
+    void descartarItensFatia();
+    QList<QGraphicsItem*> itensDescartados;  // out of the scene, deleted over turns
     void plotarFatiaRelatorio();
     void pararRelatorio();
 

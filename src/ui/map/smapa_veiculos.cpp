@@ -198,13 +198,37 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
             anterior = ponto->linhaAnterior->pontoInicial;
             if (anterior && anterior->linhaProxima == ponto->linhaAnterior)
                 anterior->linhaProxima = nullptr;
-            delete ponto->linhaAnterior;
+            descartar(ponto->linhaAnterior);
             ponto->linhaAnterior = nullptr;
         }
-        delete ponto;
+        descartar(ponto);
         ponto = anterior;
     }
     ultimo = nullptr;
+}
+
+// An item of the scene goes at once; one out of it (a report's: 200,000 of them at 100,000
+// positions) is no longer drawn nor found, and goes a few thousand a turn.
+void sMapa::descartar(QGraphicsItem* item)
+{
+    if (item->scene()) {
+        delete item;
+        return;
+    }
+    itensDescartados << item;
+    if (itensDescartados.size() == 1)
+        noTurnoSeguinte(this, &sMapa::descartarItensFatia);
+}
+
+void sMapa::descartarItensFatia()
+{
+    QElapsedTimer turno;
+    turno.start();
+    while (!itensDescartados.isEmpty() && turno.elapsed() < 8)
+        for (int i = 0; i < 256 && !itensDescartados.isEmpty(); ++i)
+            delete itensDescartados.takeLast();
+    if (!itensDescartados.isEmpty())
+        noTurnoSeguinte(this, &sMapa::descartarItensFatia);
 }
 
 void sMapa::removerPontosRota()
@@ -290,8 +314,8 @@ void sMapa::plotarFatiaRelatorio()
                 ponto->linhaAnterior->setPen(pena);
             trajeto->acrescentar(ponto);
         }
+        trajeto->aplicar();  // drawing them is most of the cost: within the turn's budget
     } while (!fim && relogio.elapsed() < fatiaRelatorioMs);  // well under the 50 ms the operator would feel
-    trajeto->aplicar();
     if (!fim) {
         fatiaRelatorio->start();
         return;
