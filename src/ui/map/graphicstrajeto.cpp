@@ -3,11 +3,13 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
+#include <QElapsedTimer>
 #include <QThreadPool>
 #include <algorithm>
 
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
+#include "base/turnoseguinte.h"
 
 graphicsTrajetoCamada::graphicsTrajetoCamada(graphicsTrajeto* dono, bool linhas) : dono(dono), linhas(linhas)
 {
@@ -111,6 +113,10 @@ graphicsTrajeto::traco graphicsTrajeto::tracoDe(graphicsPontoLinhas* p)
 
 void graphicsTrajeto::acrescentar(graphicsPontoLinhas* p)
 {
+    if (emCurso) {
+        emCurso->depois << p;
+        return;
+    }
     if (p->linhaAnterior && !p->linhaAnterior->scene())
         tracosLinhas << tracoDe(p->linhaAnterior);
     if (!p->scene())
@@ -183,6 +189,7 @@ void graphicsTrajeto::limpar()
     tracosPontos.clear();
     linhasDesenhadas = pontosDesenhados = 0;
     pendente = false;
+    emCurso.reset();
     for (graphicsTrajetoCamada* c : {camadaLinhas, camadaPontos}) {
         if (!c->imagem.isNull())
             c->update();
@@ -190,19 +197,77 @@ void graphicsTrajeto::limpar()
     }
 }
 
-void graphicsTrajeto::refazer(graphicsPontoLinhas* ultimo)
+void graphicsTrajeto::refazer(graphicsPontoLinhas* ultimo, const recolocacao& recolocar)
 {
     limpar();
-    for (graphicsPontoLinhas* p = ultimo; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
-        if (!p->scene())
-            tracosPontos << tracoDe(p);
-        if (p->linhaAnterior && !p->linhaAnterior->scene())
-            tracosLinhas << tracoDe(p->linhaAnterior);
+    emCurso.reset(new percurso{ultimo, {}, {}, 0, recolocar});
+    // A short chain in one go; a long one over turns from the first kNoLugar points on.
+    for (int n = 0; emCurso->cursor && n < kNoLugar; ++n) {
+        graphicsPontoLinhas* p = emCurso->cursor;
+        emCurso->cadeia << p;
+        emCurso->cursor = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr;
     }
-    std::reverse(tracosPontos.begin(), tracosPontos.end());
-    std::reverse(tracosLinhas.begin(), tracosLinhas.end());
+    if (!emCurso->cursor) {
+        percorrer(-1);
+        return;
+    }
+    pendente = true;
+    camadaLinhas->update();
+    camadaPontos->update();
+    fatia(geracao);
+}
+
+bool graphicsTrajeto::percorrer(int orcamentoMs)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    percurso& c = *emCurso;
+    const auto semTempo = [&] { return orcamentoMs >= 0 && relogio.elapsed() >= orcamentoMs; };
+    while (c.cursor) {
+        for (int i = 0; i < 256 && c.cursor; ++i) {
+            c.cadeia << c.cursor;
+            c.cursor = c.cursor->linhaAnterior ? c.cursor->linhaAnterior->pontoInicial : nullptr;
+        }
+        if (semTempo())
+            return false;
+    }
+    const int n = c.cadeia.size();
+    while (c.feitos < n + c.depois.size()) {
+        for (int i = 0; i < 256 && c.feitos < n + c.depois.size(); ++i, ++c.feitos) {
+            const bool recolocado = c.feitos < n;
+            graphicsPontoLinhas* p = recolocado ? c.cadeia.at(n - 1 - c.feitos) : c.depois.at(c.feitos - n);
+            if (recolocado && c.recolocar)
+                c.recolocar(p);
+            if (p->linhaAnterior && !p->linhaAnterior->scene())
+                tracosLinhas << tracoDe(p->linhaAnterior);
+            if (!p->scene())
+                tracosPontos << tracoDe(p);
+        }
+        if (semTempo())
+            return false;
+    }
+    emCurso.reset();
+    desenharTudo();
+    return true;
+}
+
+void graphicsTrajeto::fatia(uint64_t g)
+{
+    noTurnoSeguinte(this, [this, g] {
+        if (g != geracao || !emCurso)
+            return;  // emptied or begun again meanwhile
+        if (!percorrer(8))
+            fatia(g);
+    });
+}
+
+void graphicsTrajeto::desenharTudo()
+{
     if (tracosPontos.size() + tracosLinhas.size() <= kNoLugar) {
+        pendente = false;
         aplicar();
+        camadaLinhas->update();
+        camadaPontos->update();
         return;
     }
     pendente = true;

@@ -5,9 +5,10 @@
 // scene every repaint and every re-placement would go over all of them. The chain's items
 // are still what the tools work on: the view asks which of them is under the mouse.
 //
-// A point appended is drawn onto the pictures at once; the chain drawn again (its items
-// moved) is drawn on a worker when long, the layers showing nothing meanwhile, and the new
-// pictures come in one step.
+// A point appended is drawn onto the pictures at once. The chain drawn again (its items
+// moved) is gone over on the spot when short; a long one is re-placed and read a slice a
+// turn and drawn on a worker, the layers showing nothing meanwhile, and the new pictures
+// come in one step.
 #include <QBrush>
 #include <QGraphicsItem>
 #include <QImage>
@@ -18,6 +19,8 @@
 #include <QSize>
 #include <QVector>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class QGraphicsScene;
 class QPainter;
@@ -66,11 +69,14 @@ public:
     // `p` was appended to the chain, joined by its linhaAnterior: drawn at aplicar().
     void acrescentar(graphicsPontoLinhas* p);
     void aplicar();
-    // The chain ending at `ultimo` as it is now (its items moved or changed); null empties it.
-    void refazer(graphicsPontoLinhas* ultimo);
+    // The chain ending at `ultimo` as it is now (its items moved or changed), each of its points
+    // first given to `recolocar` when set (placed again, with its line from the previous one);
+    // null empties it.
+    using recolocacao = std::function<void(graphicsPontoLinhas*)>;
+    void refazer(graphicsPontoLinhas* ultimo, const recolocacao& recolocar = {});
     // Before the chain's items go.
     void limpar();
-    bool desenhando() const { return pendente; }
+    bool desenhando() const { return pendente; }  // until the new pictures are shown
     // The chain's points and lines it draws.
     int pontos() const { return tracosPontos.size(); }
     int linhas() const { return tracosLinhas.size(); }
@@ -101,6 +107,20 @@ private:
     // Draws the items from `de` on onto a layer's picture; the area they cover.
     static QRectF desenharDe(QImage& imagem, const QVector<traco>& tracos, int de, bool linha);
     void chegou(uint64_t geracao, const QImage& linhas, const QImage& pontos, int nLinhas, int nPontos);
+    // The chain gone over a slice a turn: read backwards from its last point, then re-placed
+    // and taken in from its first; the points appended meanwhile follow as they are.
+    struct percurso {
+        graphicsPontoLinhas* cursor;
+        QVector<graphicsPontoLinhas*> cadeia;  // from the last point while read
+        QVector<graphicsPontoLinhas*> depois;  // appended meanwhile
+        int feitos = 0;
+        recolocacao recolocar;
+    };
+    std::unique_ptr<percurso> emCurso;
+    // Goes on with the walk for `orcamentoMs` (all of it for < 0); true once it is over.
+    bool percorrer(int orcamentoMs);
+    void fatia(uint64_t g);
+    void desenharTudo();
 
     QVector<traco> tracosLinhas, tracosPontos;  // in chain order, out of the scene only
     int linhasDesenhadas = 0, pontosDesenhados = 0;

@@ -522,22 +522,29 @@ void sMapa::reposicionarItens()
         itemArea->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     if (itemAreaAvd && !areasAvd.contains(itemAreaAvd))
         itemAreaAvd->ajustarPosicao(s.longitude, s.latitude, s.zoom);
-    for (graphicsPontoLinhas* ultimo : {ultimoPontoRota, ultimoPontoRelatorio, relatorioEmCurso})
-        for (graphicsPontoLinhas* p = ultimo; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
-            p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
+    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+        p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     for (graphicsPontoLinhas* p : visao->pontosDistancia)
         p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
-    redesenharRelatorio();
+    // The report's chain by its track, over turns when long: each point, and the line to it
+    // from the previous one.
+    const double longitude = s.longitude, latitude = s.latitude;
+    const uint64_t zoom = s.zoom;
+    redesenharRelatorio([this, longitude, latitude, zoom](graphicsPontoLinhas* p) {
+        p->graphicsPonto::ajustarPosicao(longitude, latitude, zoom);
+        if (p->linhaAnterior)
+            visao->ligarPontos(p->linhaAnterior->pontoInicial, p, longitude, latitude, zoom);
+    });
     setUpdatesEnabled(atualizava);
 }
 
-void sMapa::redesenharRelatorio()
+void sMapa::redesenharRelatorio(const std::function<void(graphicsPontoLinhas*)>& recolocar)
 {
     // The pictures cover what the view may show: the scene, or more of a larger viewport.
     const QSize vista = visao->viewport()->size();
     trajeto->setRegiao(QSize(qMax(geometriaMapa::kLado, vista.width()), qMax(geometriaMapa::kLado, vista.height())),
                        visao->viewport()->devicePixelRatioF());
-    trajeto->refazer(relatorioEmCurso ? relatorioEmCurso : ultimoPontoRelatorio);
+    trajeto->refazer(relatorioEmCurso ? relatorioEmCurso : ultimoPontoRelatorio, recolocar);
 }
 
 void sMapa::avancarCena()

@@ -142,8 +142,9 @@ public:
     int fatiaRelatorioMs = 12;  // per turn; 0: one read of rows a turn
     // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
     graphicsTrajeto* trajeto = nullptr;
-    // The report's chain changed (its items moved, one inserted or deleted): drawn again.
-    void redesenharRelatorio();
+    // The report's chain changed (its items moved, one inserted or deleted): drawn again, each
+    // point first given to `recolocar` when set.
+    void redesenharRelatorio(const std::function<void(graphicsPontoLinhas*)>& recolocar = {});
 
     // Items shown, owned, in creation order; vehicles also by id.
     QList<graphicsImagemVeiculo*> veiculos;
