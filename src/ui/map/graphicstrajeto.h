@@ -100,6 +100,7 @@ public:
 
 private:
     friend class graphicsTrajetoCamada;
+    friend class QTypeInfo<traco>;
     static traco tracoDe(graphicsLinhaPontos* l);
     static traco tracoDe(graphicsPontoLinhas* p);
     static void desenhar(QPainter& pintor, const traco& t, bool linha);
@@ -130,3 +131,6 @@ private:
     qreal razao = 1;
     QThreadPool* trabalhador;
 };
+
+// Its pens and brushes are handles: a growing list moves them as bytes.
+Q_DECLARE_TYPEINFO(graphicsTrajeto::traco, Q_MOVABLE_TYPE);

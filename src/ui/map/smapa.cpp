@@ -143,7 +143,8 @@ sMapa::~sMapa()
     // Items out of the scene are the map's own; the scene takes the others with it.
     apagarCadeia(relatorioEmCurso);
     apagarCadeia(ultimoPontoRelatorio);
-    qDeleteAll(itensDescartados);
+    while (!cadeiasDescartadas.isEmpty())
+        descartarCadeiaFatia();
     for (graphicsImagemVeiculo* v : veiculos)
         if (!v->scene())
             delete v;

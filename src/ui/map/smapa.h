@@ -334,9 +334,8 @@ private:
     QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
     // Deletes the chain of points ending at `ultimo` with its lines.
     void apagarCadeia(graphicsPontoLinhas*& ultimo);
-    void descartar(QGraphicsItem* item);
-    void descartarItensFatia();
-    QList<QGraphicsItem*> itensDescartados;  // out of the scene, deleted over turns
+    void descartarCadeiaFatia();
+    QList<graphicsPontoLinhas*> cadeiasDescartadas;  // out of the scene, deleted over turns
     void plotarFatiaRelatorio();
     void pararRelatorio();
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPen>
 #include <QTimer>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
@@ -189,8 +190,19 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
 
 void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 {
-    if (ultimo && (&ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso))
-        trajeto->limpar();  // it draws these items
+    if (!ultimo)
+        return;
+    if (&ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso) {
+        // A report's chain out of the scene (200,000 items at 100,000 positions) is no longer
+        // drawn nor found once its track lets it go; it is deleted a few thousand a turn.
+        trajeto->limpar();
+        if (!ultimo->scene()) {
+            cadeiasDescartadas << std::exchange(ultimo, nullptr);
+            if (cadeiasDescartadas.size() == 1)
+                noTurnoSeguinte(this, &sMapa::descartarCadeiaFatia);
+            return;
+        }
+    }
     graphicsPontoLinhas* ponto = ultimo;
     while (ponto) {
         graphicsPontoLinhas* anterior = nullptr;
@@ -198,37 +210,33 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
             anterior = ponto->linhaAnterior->pontoInicial;
             if (anterior && anterior->linhaProxima == ponto->linhaAnterior)
                 anterior->linhaProxima = nullptr;
-            descartar(ponto->linhaAnterior);
+            delete ponto->linhaAnterior;
             ponto->linhaAnterior = nullptr;
         }
-        descartar(ponto);
+        delete ponto;
         ponto = anterior;
     }
     ultimo = nullptr;
 }
 
-// An item of the scene goes at once; one out of it (a report's: 200,000 of them at 100,000
-// positions) is no longer drawn nor found, and goes a few thousand a turn.
-void sMapa::descartar(QGraphicsItem* item)
-{
-    if (item->scene()) {
-        delete item;
-        return;
-    }
-    itensDescartados << item;
-    if (itensDescartados.size() == 1)
-        noTurnoSeguinte(this, &sMapa::descartarItensFatia);
-}
-
-void sMapa::descartarItensFatia()
+// From each chain's last point back; nothing else refers to them.
+void sMapa::descartarCadeiaFatia()
 {
     QElapsedTimer turno;
     turno.start();
-    while (!itensDescartados.isEmpty() && turno.elapsed() < 8)
-        for (int i = 0; i < 256 && !itensDescartados.isEmpty(); ++i)
-            delete itensDescartados.takeLast();
-    if (!itensDescartados.isEmpty())
-        noTurnoSeguinte(this, &sMapa::descartarItensFatia);
+    while (!cadeiasDescartadas.isEmpty() && turno.elapsed() < 8) {
+        graphicsPontoLinhas*& ponto = cadeiasDescartadas.first();
+        for (int i = 0; i < 256 && ponto; ++i) {
+            graphicsPontoLinhas* anterior = ponto->linhaAnterior ? ponto->linhaAnterior->pontoInicial : nullptr;
+            delete ponto->linhaAnterior;
+            delete ponto;
+            ponto = anterior;
+        }
+        if (!ponto)
+            cadeiasDescartadas.removeFirst();
+    }
+    if (!cadeiasDescartadas.isEmpty())
+        noTurnoSeguinte(this, &sMapa::descartarCadeiaFatia);
 }
 
 void sMapa::removerPontosRota()
