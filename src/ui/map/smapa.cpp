@@ -141,7 +141,7 @@ sMapa::~sMapa()
 {
     SLOG(LOG_ES, " > Destruindo objeto");
     // Items out of the scene are the map's own; the scene takes the others with it.
-    apagarCadeia(relatorioEmCurso);
+    pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);
     while (!cadeiasDescartadas.isEmpty())
         descartarCadeiaFatia();

@@ -139,7 +139,7 @@ public:
     // becomes ultimoPontoRelatorio once the last row is in.
     graphicsPontoLinhas* relatorioEmCurso = nullptr;
     bool plotandoRelatorio() const;
-    int fatiaRelatorioMs = 12;  // per turn; 0: one read of rows a turn
+    int fatiaRelatorioMs = 8;  // per turn; 0: one read of rows a turn
     // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
     graphicsTrajeto* trajeto = nullptr;
     // The report's chain changed (its items moved, one inserted or deleted): drawn again, each

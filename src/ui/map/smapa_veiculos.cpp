@@ -219,12 +219,14 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
     ultimo = nullptr;
 }
 
-// From each chain's last point back; nothing else refers to them.
+// From each chain's last point back; nothing else refers to them. The last turns of a plot
+// hand over to this.
 void sMapa::descartarCadeiaFatia()
 {
     QElapsedTimer turno;
     turno.start();
-    while (!cadeiasDescartadas.isEmpty() && turno.elapsed() < 8) {
+    // Not in the turns of a report being plotted: their slices would add up to one long turn.
+    while (!cadeiasDescartadas.isEmpty() && !plotandoRelatorio() && turno.elapsed() < 6) {
         graphicsPontoLinhas*& ponto = cadeiasDescartadas.first();
         for (int i = 0; i < 256 && ponto; ++i) {
             graphicsPontoLinhas* anterior = ponto->linhaAnterior ? ponto->linhaAnterior->pontoInicial : nullptr;
