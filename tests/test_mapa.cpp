@@ -697,7 +697,7 @@ private slots:
         QTest::addColumn<int>("pontos");
         QTest::newRow("vista inteira") << 602 << 300;
         QTest::newRow("vista rolada") << 451 << 300;
-        QTest::newRow("desenho no trabalhador") << 602 << graphicsTrajeto::kNoLugar;
+        QTest::newRow("em turnos e no trabalhador") << 602 << graphicsTrajeto::kNoLugar + 500;
     }
     void relatorioComoAntes()
     {
@@ -774,6 +774,46 @@ private slots:
         }
         QVERIFY(!m.mapa->trajeto->desenhando());
         mesmaImagem("re-placed");
+    }
+
+    // A long report re-placed over turns stops at the logoff, and the next report is drawn
+    // alone; a viewport grown past the scene gets the track drawn over it.
+    void relatorioRecolocadoInterrompido()
+    {
+        mapaSolto m;
+        const int n = graphicsTrajeto::kNoLugar + 500;
+        m.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i)
+            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * 1e-4, -46.6,
+                                        QString(), QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0,
+                                        QString(), QString(), QString(), QString(), QString());
+        m.conf.commitSqliteTransaction();
+        m.mapa->fatiaRelatorioMs = 0;
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        QSignalSpy desenhado(m.mapa->trajeto, &graphicsTrajeto::desenhado);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE(plotado.size(), 1);
+        m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));
+        QVERIFY(m.mapa->trajeto->desenhando());
+        m.mapa->limpar();
+        QVERIFY(!m.mapa->trajeto->desenhando());
+        QCOMPARE(itensDesenhados(m.mapa), 0);
+
+        m.conf.limparRelatorioPosicoes();
+        m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5, -46.6, QString(),
+                                    QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0, QString(), QString(),
+                                    QString(), QString(), QString());
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE(plotado.size(), 2);
+        QTRY_COMPARE(itensDesenhados(m.mapa), 1);
+        QCOMPARE(desenhado.size(), 0);
+
+        m.mapa->visao->setFixedSize(900, 700);
+        m.janela.resize(1000, 800);
+        m.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        QTRY_VERIFY(m.mapa->trajeto->cobre(m.mapa->visao->viewport()->size()));
+        QCOMPARE(m.mapa->trajeto->camadaPontos->imagem.width(), m.mapa->visao->viewport()->width());
     }
 
     // The report's points and lines are found under the mouse as the scene's items were: the

@@ -199,8 +199,10 @@ void graphicsTrajeto::limpar()
 
 void graphicsTrajeto::refazer(graphicsPontoLinhas* ultimo, const recolocacao& recolocar)
 {
+    // Begun again before the items were all re-placed: they still are.
+    const recolocacao r = recolocar ? recolocar : emCurso ? emCurso->recolocar : recolocacao();
     limpar();
-    emCurso.reset(new percurso{ultimo, {}, {}, 0, recolocar});
+    emCurso.reset(new percurso{ultimo, {}, {}, 0, r});
     // A short chain in one go; a long one over turns from the first kNoLugar points on.
     for (int n = 0; emCurso->cursor && n < kNoLugar; ++n) {
         graphicsPontoLinhas* p = emCurso->cursor;

@@ -64,6 +64,10 @@ public:
 
     // The area the pictures cover, from the scene's origin, and the screen's pixel ratio.
     void setRegiao(const QSize& tamanho, qreal razao);
+    bool cobre(const QSize& tamanho) const
+    {
+        return tamanho.width() <= regiao.width() && tamanho.height() <= regiao.height();
+    }
     // Its layers above every item in the scene now, as a new chain's items would be.
     void trazerParaFrente();
     // `p` was appended to the chain, joined by its linhaAnterior: drawn at aplicar().

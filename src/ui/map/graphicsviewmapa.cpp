@@ -60,6 +60,9 @@ void graphicsViewMapa::resizeEvent(QResizeEvent* e)
     QGraphicsView::resizeEvent(e);
     for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()})
         barra->setValue((barra->minimum() + barra->maximum()) / 2);
+    // A viewport grown past the scene shows more of a report's track.
+    if (mapa && !mapa->trajeto->cobre(viewport()->size()))
+        mapa->redesenharRelatorio();
 }
 
 QSize graphicsViewMapa::sizeHint() const
