@@ -66,6 +66,8 @@
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicsscenemapa.h"
 #include "ui/map/graphicsviewmapa.h"
+#include "ui/map/graphicstrajeto.h"
+#include "ui/map/smapaservidor.h"
 #include <QHelpEvent>
 #include <QToolTip>
 #include "ui/alerts/modelolistaveiculos.h"
@@ -922,6 +924,59 @@ void varredura(quint16 porta)
     }
 }
 
+// Waits for the next paint of `w` after asking for one: the repaint that shows an action's
+// result is part of its stall.
+void esperarPintura(QWidget* w)
+{
+    struct vigiaPintura : QObject {
+        bool pintou = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            pintou = pintou || e->type() == QEvent::Paint;
+            return false;
+        }
+    } vigia;
+    w->installEventFilter(&vigia);
+    w->update();
+    clienteHeadless::esperar([&] { return vigia.pintou; }, 600000);
+    w->removeEventFilter(&vigia);
+}
+
+// The positions report on the map at N positions, each step until the map has painted it:
+// plotted, re-placed by a picture at its new zoom, replaced by the next report (SO_TRAJETO=1
+// runs only these rows).
+void trajetoNoMapa(clienteHeadless& cliente)
+{
+    encherRelatorioPosicoes(cliente.conf, POSICOES);
+    QWidget janela;
+    auto* mapa = new sMapa(&janela, &cliente.conf);
+    janela.resize(900, 700);
+    janela.show();
+    QWidget* vista = mapa->visao->viewport();
+    const double base = melhorBase([&] { cenaSimplesDoRelatorio(cliente.conf); });
+    const medida plot = melhor([&] {
+        QMetaObject::invokeMethod(mapa, "carregarRelatorioPosicoes");
+        clienteHeadless::esperar([&] { return mapa->ultimoPontoRelatorio != nullptr; }, 600000);
+        esperarPintura(vista);
+    });
+    linha(QStringLiteral("report on the map, painted (%1)").arg(POSICOES).toLatin1().constData(), plot,
+          "read whole + plain scene", base);
+    QPixmap figura(600, 600);
+    figura.fill(QColor(200, 180, 120));
+    const medida recolocado = melhor([&] {
+        mapa->servidorAtual->zoom = mapa->servidorAtual->zoom == 625000 ? 312500 : 625000;
+        // As a picture arrives: the items re-placed with the view's updates held.
+        mapa->setUpdatesEnabled(false);
+        mapa->cena->setBackgroundBrush(QBrush(figura));
+        mapa->setUpdatesEnabled(true);
+        clienteHeadless::esperar([&] { return !mapa->trajeto->desenhando(); }, 600000);
+        esperarPintura(vista);
+    });
+    linha(QStringLiteral("report re-placed by a picture (%1)").arg(POSICOES).toLatin1().constData(), recolocado,
+          "read whole + plain scene", base);
+    delete mapa;
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1340,6 +1395,10 @@ int main(int argc, char** argv)
                 std::string(7, '-').c_str());
     if (!qEnvironmentVariableIsEmpty("SO_POSICOES")) {
         posicoesMostradas(cliente);
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_TRAJETO")) {
+        trajetoNoMapa(cliente);
         return 0;
     }
     if (!qEnvironmentVariableIsEmpty("SO_CENTRAIS")) {  // only the central items' rows
@@ -2067,6 +2126,11 @@ int main(int argc, char** argv)
     // Whole-fleet actions found without a row before.
     {
         varredura(sim.porta());
+    }
+    // The positions report's track on the map.
+    {
+        trajetoNoMapa(cliente);
+        cliente.conf.limparRelatorioPosicoes();
     }
     acoesDaJanela(app);
     return 0;

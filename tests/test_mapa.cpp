@@ -52,6 +52,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
@@ -120,12 +121,13 @@ void menu(graphicsViewMapa* v, QPoint p)
     QApplication::sendEvent(v->viewport(), &e);
 }
 
-// The items the scene draws (the layers that only hold others left out).
+// The items the map draws: the scene's (the layers that only hold others left out) and, in
+// place of the track's two layers, the items of the chain they draw.
 int itensDesenhados(const sMapa* mapa)
 {
-    int n = 0;
+    int n = mapa->trajeto->pontos() + mapa->trajeto->linhas();
     for (const QGraphicsItem* i : mapa->cena->items())
-        n += !(i->flags() & QGraphicsItem::ItemHasNoContents);
+        n += !(i->flags() & QGraphicsItem::ItemHasNoContents) && i->type() != graphicsTrajetoCamada::Type;
     return n;
 }
 
@@ -683,6 +685,195 @@ private slots:
         QCOMPARE(itensDesenhados(m.mapa), 0);
         QVERIFY(!m.mapa->ultimoPontoRelatorio);
         QCOMPARE(plotado.size(), 1);
+    }
+
+    // The report drawn by the track looks as its chain of scene items did: the same pixels
+    // as the plot made point by point in the scene, as plotted and after the picture re-places
+    // them (a chain long enough to be drawn on the worker), in a view that shows the whole
+    // scene and in one scrolled to its middle.
+    void relatorioComoAntes_data()
+    {
+        QTest::addColumn<int>("lado");
+        QTest::addColumn<int>("pontos");
+        QTest::newRow("vista inteira") << 602 << 300;
+        QTest::newRow("vista rolada") << 451 << 300;
+        QTest::newRow("em turnos e no trabalhador") << 602 << graphicsTrajeto::kNoLugar + 500;
+    }
+    void relatorioComoAntes()
+    {
+        QFETCH(int, lado);
+        QFETCH(int, pontos);
+        mapaSolto m;  // one store a process
+        QWidget janelaAntes;
+        auto* antes = new sMapa(&janelaAntes, &m.conf);
+        janelaAntes.resize(700, 700);
+        struct linha {
+            double lat, lon;
+            uint8_t satelite, memoria;
+        };
+        QList<linha> linhas;
+        for (int i = 0; i < pontos; ++i)
+            linhas.append({-23.5 + 0.2 * std::sin(i * 0.7), -46.6 + 0.2 * std::cos(i * 1.3), uint8_t(i % 7 == 0),
+                           uint8_t(i % 5 == 0)});
+        m.conf.openSqliteTransaction();
+        for (const linha& l : linhas)
+            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, l.lat, l.lon,
+                                        QString(), QString(), QString(), QString(), 1, l.satelite, l.memoria, 1, 0,
+                                        QString(), 0, QString(), QString(), QString(), QString(), QString());
+        m.conf.commitSqliteTransaction();
+        QPixmap fundo(600, 600);
+        fundo.fill(QColor(200, 180, 120));
+        m.janela.show();
+        janelaAntes.show();
+        for (sMapa* x : {m.mapa, antes}) {
+            x->visao->setFixedSize(lado, lado);
+            x->servidorAtual->zoom = 50000;
+            x->cena->setBackgroundBrush(QBrush(fundo));
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        // The plot as it was: a route point per row in the scene, coloured, joined in blue.
+        const QPen azul(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        for (const linha& l : linhas) {
+            antes->inserirPontoRota(QString(), 0, l.lat, l.lon);
+            graphicsPontoLinhas* p = antes->ultimoPontoRota;
+            p->setBrush(l.satelite ? Qt::green : l.memoria ? Qt::cyan : Qt::blue);
+            if (p->linhaAnterior)
+                p->linhaAnterior->setPen(azul);
+        }
+        antes->servidorAtual->zoom = 625000;
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE(plotado.size(), 1);
+        QCOMPARE(m.geo().latitude, antes->servidorAtual->latitude);
+        const auto mesmaImagem = [&](const char* quando) {
+            QCoreApplication::processEvents();
+            const QImage a = antes->visao->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage b = m.mapa->visao->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(a.size(), b.size());
+            int diferentes = 0, maior = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+                    const int d = std::max({std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                            std::abs(qBlue(pa) - qBlue(pb))});
+                    diferentes += d > 0;
+                    maior = std::max(maior, d);
+                }
+            // Blending a layer's picture onto the view rounds apart from blending each item onto
+            // it: a few units on the edges where many of them overlap, none a colour changes.
+            QVERIFY2(maior <= 8, qPrintable(QStringLiteral("%1: %2 pixels differ, by up to %3")
+                                                .arg(QLatin1String(quando)).arg(diferentes).arg(maior)));
+        };
+        mesmaImagem("plotted");
+        QSignalSpy desenhado(m.mapa->trajeto, &graphicsTrajeto::desenhado);
+        for (sMapa* x : {m.mapa, antes})
+            x->cena->setBackgroundBrush(QBrush(fundo));  // a picture at the new zoom
+        if (2 * pontos - 1 > graphicsTrajeto::kNoLugar) {
+            QVERIFY(m.mapa->trajeto->desenhando());
+            QTRY_COMPARE(desenhado.size(), 1);
+        }
+        QVERIFY(!m.mapa->trajeto->desenhando());
+        mesmaImagem("re-placed");
+    }
+
+    // A long report re-placed over turns stops at the logoff, and the next report is drawn
+    // alone; a viewport grown past the scene gets the track drawn over it.
+    void relatorioRecolocadoInterrompido()
+    {
+        mapaSolto m;
+        const int n = graphicsTrajeto::kNoLugar + 500;
+        m.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i)
+            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * 1e-4, -46.6,
+                                        QString(), QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0,
+                                        QString(), QString(), QString(), QString(), QString());
+        m.conf.commitSqliteTransaction();
+        m.mapa->fatiaRelatorioMs = 0;
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        QSignalSpy desenhado(m.mapa->trajeto, &graphicsTrajeto::desenhado);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE(plotado.size(), 1);
+        m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));
+        QVERIFY(m.mapa->trajeto->desenhando());
+        m.mapa->limpar();
+        QVERIFY(!m.mapa->trajeto->desenhando());
+        QCOMPARE(itensDesenhados(m.mapa), 0);
+
+        m.conf.limparRelatorioPosicoes();
+        m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5, -46.6, QString(),
+                                    QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0, QString(), QString(),
+                                    QString(), QString(), QString());
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE(plotado.size(), 2);
+        QTRY_COMPARE(itensDesenhados(m.mapa), 1);
+        QCOMPARE(desenhado.size(), 0);
+
+        m.mapa->visao->setFixedSize(900, 700);
+        m.janela.resize(1000, 800);
+        m.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        QTRY_VERIFY(m.mapa->trajeto->cobre(m.mapa->visao->viewport()->size()));
+        QCOMPARE(m.mapa->trajeto->camadaPontos->imagem.width(), m.mapa->visao->viewport()->width());
+    }
+
+    // The report's points and lines are found under the mouse as the scene's items were: the
+    // newest point on top with its tooltip, a line hiding what lies under it; a point dragged
+    // in edit mode is drawn where it went; made into the route, they are the scene's again.
+    void relatorioSobOMouse()
+    {
+        mapaSolto m;
+        m.janela.show();
+        for (int i = 0; i < 3; ++i)
+            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:0%1:00").arg(i), 10, 1, 0, 12, -23.5,
+                                        -46.6 + (i == 2 ? 0.5 : 0.0), QString(), QString(), QString(), QString(), 1,
+                                        0, 0, 1, 0, QString(), 0, QString(), QString(), QString(), QString(),
+                                        QString());
+        m.mapa->carregarRelatorioPosicoes();
+        m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));  // the picture: re-placed at zoom 625,000
+        graphicsViewMapa* v = m.mapa->visao;
+        graphicsPontoLinhas* ultimo = m.mapa->ultimoPontoRelatorio;
+        graphicsPontoLinhas* segundo = ultimo->linhaAnterior->pontoInicial;
+        QVERIFY(!ultimo->scene() && !segundo->scene());
+        const QPoint emCima = v->mapFromScene(segundo->pos() + QPointF(4, 4));
+        // The first two points share a place: the newer one answers.
+        QCOMPARE(v->itemEm(emCima), static_cast<QGraphicsItem*>(segundo));
+        QVERIFY(v->textoToolTip(emCima).startsWith(QStringLiteral("15-01-2024 10:01:00\n")));
+        // Half-way along the line to the last point: the line, no tooltip.
+        const QPoint meio = v->mapFromScene((segundo->pos() + ultimo->pos()) / 2 + QPointF(4, 4));
+        QCOMPARE(v->itemEm(meio), static_cast<QGraphicsItem*>(ultimo->linhaAnterior));
+        QVERIFY(v->textoToolTip(meio).isNull());
+        QVERIFY(!v->itemEm(meio + QPoint(0, 30)));
+
+        // Dragged in edit mode: its coordinates, its place and the picture follow.
+        m.mapa->actCentralizar->setChecked(false);
+        m.mapa->actEditar->setChecked(true);
+        const QPoint deOnde = v->mapFromScene(ultimo->pos() + QPointF(4, 4));
+        QMouseEvent aperto(QEvent::MouseButtonPress, deOnde, v->viewport()->mapToGlobal(deOnde), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &aperto);
+        QCOMPARE(v->pontoMovido, ultimo);
+        const QPoint praOnde = deOnde + QPoint(-20, 40);
+        QMouseEvent movido(QEvent::MouseMove, praOnde, v->viewport()->mapToGlobal(praOnde), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &movido);
+        QCOMPARE(v->itemEm(praOnde), static_cast<QGraphicsItem*>(ultimo));
+        QVERIFY(!v->itemEm(deOnde));
+        QVERIFY(ultimo->ponto::y < -23.5);
+        QVERIFY((ultimo->linhaAnterior->line().p2() - ultimo->pos() - QPointF(4, 4)).manhattanLength() <= 2);
+        const QImage imagem = m.mapa->trajeto->camadaPontos->imagem;
+        QCOMPARE(imagem.pixelColor((ultimo->pos() + QPointF(4, 4)).toPoint()), QColor(Qt::blue));
+        QCOMPARE(imagem.pixelColor(deOnde).alpha(), 0);
+
+        // Made into the route being drawn: in the scene, red, and no longer the track's.
+        m.mapa->actCriarRotaComPontos->trigger();
+        QCOMPARE(m.mapa->ultimoPontoRota, ultimo);
+        QCOMPARE(m.mapa->trajeto->pontos(), 0);
+        for (graphicsPontoLinhas* p = ultimo; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
+            QCOMPARE(p->scene(), static_cast<QGraphicsScene*>(m.mapa->cena));
+            QCOMPARE(p->brush().color(), QColor(Qt::red));
+        }
+        QCOMPARE(itensDesenhados(m.mapa), 5);
+        QCOMPARE(v->itemEm(praOnde), static_cast<QGraphicsItem*>(ultimo));
     }
 
     // Reference points from the store: all drawn, hidden while their action is off; the map

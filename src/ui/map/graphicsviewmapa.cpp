@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPen>
 #include <QScrollBar>
 #include <QToolTip>
@@ -22,6 +23,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
 #include "ui/map/smenumapa.h"
@@ -58,6 +60,9 @@ void graphicsViewMapa::resizeEvent(QResizeEvent* e)
     QGraphicsView::resizeEvent(e);
     for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()})
         barra->setValue((barra->minimum() + barra->maximum()) / 2);
+    // A viewport grown past the scene shows more of a report's track.
+    if (mapa && !mapa->trajeto->cobre(viewport()->size()))
+        mapa->redesenharRelatorio();
 }
 
 QSize graphicsViewMapa::sizeHint() const
@@ -68,9 +73,10 @@ QSize graphicsViewMapa::sizeHint() const
 
 graphicsPontoLinhas* graphicsViewMapa::criarPontoRota(const QString& texto, uint32_t raio, double x, double y,
                                                       double centroLongitude, double centroLatitude,
-                                                      uint64_t zoom, bool mostrarLinha)
+                                                      uint64_t zoom, bool mostrarLinha, bool naCena)
 {
-    auto* p = new graphicsPontoLinhas(cena, this, texto, raio, x, y, mostrarLinha, graphicsPonto::pontoRota);
+    auto* p = new graphicsPontoLinhas(naCena ? cena : nullptr, this, texto, raio, x, y, mostrarLinha,
+                                      graphicsPonto::pontoRota);
     p->graphicsPonto::ajustarPosicao(centroLongitude, centroLatitude, zoom);
     p->show();
     return p;
@@ -82,7 +88,7 @@ void graphicsViewMapa::ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* 
     if (!a || !b)
         return;
     if (!a->linhaProxima) {
-        a->linhaProxima = new graphicsLinhaPontos(cena, this, a, b);
+        a->linhaProxima = new graphicsLinhaPontos(a->scene(), this, a, b);
         a->linhaProxima->setPen(QPen(QBrush(Qt::red, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap,
                                      Qt::BevelJoin));
     }
@@ -235,7 +241,7 @@ void graphicsViewMapa::mousePressEvent(QMouseEvent* e)
     if (mapa->actEditar->isChecked() && !arrastar && !selecao) {
         pontoMovido = nullptr;
         itemMovido = nullptr;
-        QGraphicsItem* item = itemAt(e->pos());
+        QGraphicsItem* item = itemEm(e->pos());
         if (!item)
             return;
         switch (item->type()) {
@@ -243,6 +249,7 @@ void graphicsViewMapa::mousePressEvent(QMouseEvent* e)
             pontoMovido = static_cast<graphicsPontoLinhas*>(item);
             itemMovido = item;
             ultimaPosicao = e->pos();
+            posicaoAgarrada = item->pos();
             break;
         case graphicsImagemPontoReferencia::Type:
             if (item == mapa->itemPontoReferencia) {
@@ -339,12 +346,18 @@ void graphicsViewMapa::moverItem(const QPoint& posicao)
     }
     if (!pontoMovido)
         return;
+    // The base handler drags a point of the scene; one of a track is moved here alike.
+    const bool noTrajeto = !pontoMovido->scene();
+    if (noTrajeto)
+        pontoMovido->setPos(posicaoAgarrada + (posicao - ultimaPosicao));
     grau(posicaoImagem(posicao), &pontoMovido->ponto::y, &pontoMovido->ponto::x);
     const sMapaServidor& s = *mapa->servidorAtual;
     if (pontoMovido->linhaAnterior)
         ligarPontos(pontoMovido->linhaAnterior->pontoInicial, pontoMovido, s.longitude, s.latitude, s.zoom);
     if (pontoMovido->linhaProxima)
         ligarPontos(pontoMovido, pontoMovido->linhaProxima->pontoFinal, s.longitude, s.latitude, s.zoom);
+    if (noTrajeto)
+        mapa->redesenharRelatorio();
 }
 
 void graphicsViewMapa::mouseReleaseEvent(QMouseEvent* e)
@@ -390,7 +403,7 @@ void graphicsViewMapa::mouseDoubleClickEvent(QMouseEvent* e)
     }
     if (!mapa || !mapa->actEditar->isChecked() || !mapa->actDesenharRota->isChecked())
         return;
-    QGraphicsItem* item = itemAt(e->pos());
+    QGraphicsItem* item = itemEm(e->pos());
     if (!item) {
         e->ignore();
         return;
@@ -415,6 +428,8 @@ void graphicsViewMapa::inserirPontoNaLinha(QGraphicsItem* item, const QPoint& po
     graphicsPontoLinhas* c = criarPontoRota(QString(), 0, longitude, latitude, s.longitude, s.latitude, s.zoom, true);
     ligarPontos(a, c, s.longitude, s.latitude, s.zoom);
     ligarPontos(c, b, s.longitude, s.latitude, s.zoom);
+    if (!linha->scene())
+        mapa->redesenharRelatorio();
     mapa->avancarCena();
 }
 
@@ -499,6 +514,17 @@ void graphicsViewMapa::eventoToolTip(const QPoint& vista, const QPoint& global)
         QToolTip::showText(global, texto);
 }
 
+QGraphicsItem* graphicsViewMapa::itemEm(const QPoint& posicaoVista) const
+{
+    QGraphicsItem* item = itemAt(posicaoVista);
+    if (!item || item->type() != graphicsTrajetoCamada::Type)
+        return item;
+    // The search itemAt makes: a pixel's square met by the item's shape.
+    QPainterPath pixel;
+    pixel.addRect(viewportTransform().inverted().mapRect(QRectF(posicaoVista, QSizeF(1, 1))));
+    return static_cast<graphicsTrajetoCamada*>(item)->itemEm(pixel, Qt::IntersectsItemShape);
+}
+
 bool graphicsViewMapa::lendoProximos() const { return leitorProximos && leitorProximos->lendo(); }
 
 bool graphicsViewMapa::frotaProxima(QList<QStringList>& frota)
@@ -569,7 +595,7 @@ QString graphicsViewMapa::veiculosProximos(double latitude, double longitude, co
 
 QString graphicsViewMapa::textoToolTip(const QPoint& posicaoVista)
 {
-    QGraphicsItem* item = itemAt(posicaoVista);
+    QGraphicsItem* item = itemEm(posicaoVista);
     if (!item)
         return QString();
     const QString cabecalho = tr("\n\nVeí­culos Próximos:\n");
@@ -623,7 +649,7 @@ void graphicsViewMapa::contextMenuEvent(QContextMenuEvent* e)
     SLOG(LOG_ES, "contextMenuEvent()");
     if (!mapa || !mapa->isEnabled())
         return;
-    QGraphicsItem* item = itemAt(e->pos());
+    QGraphicsItem* item = itemEm(e->pos());
     const auto executar = [this, e](QMenu* menu) {
         executarMenu(menu, e->globalPos());
         e->accept();

@@ -37,12 +37,13 @@ public:
     void setMapa(sMapa* m) { mapa = m; }
     QSize sizeHint() const override;  // the whole picture
 
-    // A route point at longitude x and latitude y, placed for the given centre and zoom, shown.
+    // A route point at longitude x and latitude y, placed for the given centre and zoom, shown;
+    // in the scene unless `naCena` is false (a long chain the map draws by its track).
     graphicsPontoLinhas* criarPontoRota(const QString& texto, uint32_t raio, double x, double y,
                                         double centroLongitude, double centroLatitude, uint64_t zoom,
-                                        bool mostrarLinha);
-    // Joins a to b: a's next line (made when a has none) now ends at b, drawn between their
-    // pixels and shown when either end shows lines.
+                                        bool mostrarLinha, bool naCena = true);
+    // Joins a to b: a's next line (made when a has none, in a's scene) now ends at b, drawn
+    // between their pixels and shown when either end shows lines.
     void ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* b, double centroLongitude,
                      double centroLatitude, uint64_t zoom);
     // The hand cursor of the drag tool.
@@ -69,6 +70,9 @@ public:
     // and the tooltip is shown once they are in unless another came or the mouse left.
     QString textoToolTip(const QPoint& posicaoVista);
     bool lendoProximos() const;
+    // The item under a view position, as itemAt, but an item of a chain drawn by the map's
+    // track rather than the track's layer.
+    QGraphicsItem* itemEm(const QPoint& posicaoVista) const;
     // The picture pixel of a view position.
     QPoint posicaoImagem(const QPoint& posicaoVista) const;
 
@@ -88,6 +92,7 @@ public:
     graphicsPontoLinhas* pontoMovido = nullptr;  // route point grabbed in edit mode
     QGraphicsItem* itemMovido = nullptr;         // item grabbed in edit mode
     QPoint ultimaPosicao;
+    QPointF posicaoAgarrada;  // of pontoMovido when grabbed
     QPoint inicioArrasto;
     QPoint inicioSelecao;
 

@@ -30,6 +30,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapaservidor.h"
 #include "ui/onboard/frmareaavd.h"
@@ -94,6 +95,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), conf(conf)
         *camada = new graphicsCamada;
         cena->addItem(*camada);
     }
+    trajeto = new graphicsTrajeto(cena, this);
     visao = new graphicsViewMapa(cena, conf);
     visao->setFrameShape(QFrame::Panel);
     visao->setFrameShadow(QFrame::Sunken);
@@ -139,6 +141,10 @@ sMapa::~sMapa()
 {
     SLOG(LOG_ES, " > Destruindo objeto");
     // Items out of the scene are the map's own; the scene takes the others with it.
+    pararRelatorio();
+    apagarCadeia(ultimoPontoRelatorio);
+    while (!cadeiasDescartadas.isEmpty())
+        descartarCadeiaFatia();
     for (graphicsImagemVeiculo* v : veiculos)
         if (!v->scene())
             delete v;
@@ -517,12 +523,29 @@ void sMapa::reposicionarItens()
         itemArea->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     if (itemAreaAvd && !areasAvd.contains(itemAreaAvd))
         itemAreaAvd->ajustarPosicao(s.longitude, s.latitude, s.zoom);
-    for (graphicsPontoLinhas* ultimo : {ultimoPontoRota, ultimoPontoRelatorio, relatorioEmCurso})
-        for (graphicsPontoLinhas* p = ultimo; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
-            p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
+    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+        p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     for (graphicsPontoLinhas* p : visao->pontosDistancia)
         p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
+    // The report's chain by its track, over turns when long: each point, and the line to it
+    // from the previous one.
+    const double longitude = s.longitude, latitude = s.latitude;
+    const uint64_t zoom = s.zoom;
+    redesenharRelatorio([this, longitude, latitude, zoom](graphicsPontoLinhas* p) {
+        p->graphicsPonto::ajustarPosicao(longitude, latitude, zoom);
+        if (p->linhaAnterior)
+            visao->ligarPontos(p->linhaAnterior->pontoInicial, p, longitude, latitude, zoom);
+    });
     setUpdatesEnabled(atualizava);
+}
+
+void sMapa::redesenharRelatorio(const std::function<void(graphicsPontoLinhas*)>& recolocar)
+{
+    // The pictures cover what the view may show: the scene, or more of a larger viewport.
+    const QSize vista = visao->viewport()->size();
+    trajeto->setRegiao(QSize(qMax(geometriaMapa::kLado, vista.width()), qMax(geometriaMapa::kLado, vista.height())),
+                       visao->viewport()->devicePixelRatioF());
+    trajeto->refazer(relatorioEmCurso ? relatorioEmCurso : ultimoPontoRelatorio, recolocar);
 }
 
 void sMapa::avancarCena()

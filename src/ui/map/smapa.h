@@ -50,6 +50,7 @@ class graphicsImagemPontoReferencia;
 class graphicsImagemVeiculo;
 class graphicsPontoLinhas;
 class graphicsSceneMapa;
+class graphicsTrajeto;
 class graphicsViewMapa;
 class sMapaServidor;
 class sToolBar;
@@ -138,7 +139,12 @@ public:
     // becomes ultimoPontoRelatorio once the last row is in.
     graphicsPontoLinhas* relatorioEmCurso = nullptr;
     bool plotandoRelatorio() const;
-    int fatiaRelatorioMs = 20;  // per turn; 0: one read of rows a turn
+    int fatiaRelatorioMs = 8;  // per turn; 0: one read of rows a turn
+    // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
+    graphicsTrajeto* trajeto = nullptr;
+    // The report's chain changed (its items moved, one inserted or deleted): drawn again, each
+    // point first given to `recolocar` when set.
+    void redesenharRelatorio(const std::function<void(graphicsPontoLinhas*)>& recolocar = {});
 
     // Items shown, owned, in creation order; vehicles also by id.
     QList<graphicsImagemVeiculo*> veiculos;
@@ -328,6 +334,8 @@ private:
     QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
     // Deletes the chain of points ending at `ultimo` with its lines.
     void apagarCadeia(graphicsPontoLinhas*& ultimo);
+    void descartarCadeiaFatia();
+    QList<graphicsPontoLinhas*> cadeiasDescartadas;  // out of the scene, deleted over turns
     void plotarFatiaRelatorio();
     void pararRelatorio();
 

@@ -2,6 +2,7 @@
 // stored reference points and AVD areas taken back into their dialogs, a positions report
 // turned into a route, and the minimum area.
 #include <QAction>
+#include <QVector>
 #include <cstdlib>
 
 #include "base/sdebug.h"
@@ -10,6 +11,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
@@ -254,6 +256,17 @@ void sMapa::criarRotaComPontos()
     removerPontosRota();
     ultimoPontoRota = ultimoPontoRelatorio;
     ultimoPontoRelatorio = nullptr;
+    // The report's items join the scene as the route's.
+    trajeto->limpar();
+    QVector<graphicsPontoLinhas*> cadeia;
+    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+        cadeia << p;
+    for (auto p = cadeia.crbegin(); p != cadeia.crend(); ++p) {  // in the order they were made
+        if (!(*p)->scene())
+            cena->addItem(*p);
+        if ((*p)->linhaAnterior && !(*p)->linhaAnterior->scene())
+            cena->addItem((*p)->linhaAnterior);
+    }
     const QPen caneta(QBrush(Qt::red, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
         p->setBrush(QBrush(Qt::red, Qt::SolidPattern));

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPen>
 #include <QTimer>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
@@ -18,6 +19,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsscenemapa.h"
+#include "ui/map/graphicstrajeto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
@@ -188,6 +190,19 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
 
 void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 {
+    if (!ultimo)
+        return;
+    if (&ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso) {
+        // A report's chain out of the scene (200,000 items at 100,000 positions) is no longer
+        // drawn nor found once its track lets it go; it is deleted a few thousand a turn.
+        trajeto->limpar();
+        if (!ultimo->scene()) {
+            cadeiasDescartadas << std::exchange(ultimo, nullptr);
+            if (cadeiasDescartadas.size() == 1)
+                noTurnoSeguinte(this, &sMapa::descartarCadeiaFatia);
+            return;
+        }
+    }
     graphicsPontoLinhas* ponto = ultimo;
     while (ponto) {
         graphicsPontoLinhas* anterior = nullptr;
@@ -202,6 +217,28 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
         ponto = anterior;
     }
     ultimo = nullptr;
+}
+
+// From each chain's last point back; nothing else refers to them. The last turns of a plot
+// hand over to this.
+void sMapa::descartarCadeiaFatia()
+{
+    QElapsedTimer turno;
+    turno.start();
+    // Not in the turns of a report being plotted: their slices would add up to one long turn.
+    while (!cadeiasDescartadas.isEmpty() && !plotandoRelatorio() && turno.elapsed() < 6) {
+        graphicsPontoLinhas*& ponto = cadeiasDescartadas.first();
+        for (int i = 0; i < 256 && ponto; ++i) {
+            graphicsPontoLinhas* anterior = ponto->linhaAnterior ? ponto->linhaAnterior->pontoInicial : nullptr;
+            delete ponto->linhaAnterior;
+            delete ponto;
+            ponto = anterior;
+        }
+        if (!ponto)
+            cadeiasDescartadas.removeFirst();
+    }
+    if (!cadeiasDescartadas.isEmpty())
+        noTurnoSeguinte(this, &sMapa::descartarCadeiaFatia);
 }
 
 void sMapa::removerPontosRota()
@@ -241,6 +278,9 @@ void sMapa::carregarRelatorioPosicoes()
     SLOG(LOG_ES, "carregaRelatorioPosicoes()");
     pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);
+    // Above what is on the map now, as the report's own items were when they were made.
+    trajeto->trazerParaFrente();
+    redesenharRelatorio();
     if (!fatiaRelatorio) {
         fatiaRelatorio = new QTimer(this);
         fatiaRelatorio->setSingleShot(true);
@@ -255,9 +295,6 @@ void sMapa::plotarFatiaRelatorio()
     QElapsedTimer relogio;
     relogio.start();
     const QPen pena(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    // The route being drawn stays aside while the report's chain grows in its place.
-    graphicsPontoLinhas* rota = ultimoPontoRota;
-    ultimoPontoRota = relatorioEmCurso;
     bool fim = false;
     do {
         const QList<QStringList> linhas =
@@ -269,17 +306,26 @@ void sMapa::plotarFatiaRelatorio()
                 continue;  // the header
             if (l.size() < 14 + 2)
                 continue;
-            inserirPontoRota(l.at(0), 0, l.at(5).toDouble(), l.at(6).toDouble(), true, false);
+            // A route point joined to the previous one, and the map's centre on it; out of the
+            // scene, drawn by the track.
+            sMapaServidor& s = *servidorAtual;
+            const double latitude = l.at(5).toDouble(), longitude = l.at(6).toDouble();
+            graphicsPontoLinhas* ponto =
+                visao->criarPontoRota(l.at(0), 0, longitude, latitude, s.longitude, s.latitude, s.zoom, true, false);
+            visao->ligarPontos(relatorioEmCurso, ponto, s.longitude, s.latitude, s.zoom);
+            relatorioEmCurso = ponto;
+            s.longitude = longitude;
+            s.latitude = latitude;
             const QColor cor = l.at(12) >= QLatin1String("1") ? Qt::green
                                : l.at(13) == QLatin1String("1") ? Qt::cyan
                                                                 : Qt::blue;
-            ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
-            if (ultimoPontoRota->linhaAnterior)
-                ultimoPontoRota->linhaAnterior->setPen(pena);
+            ponto->setBrush(QBrush(cor, Qt::SolidPattern));
+            if (ponto->linhaAnterior)
+                ponto->linhaAnterior->setPen(pena);
+            trajeto->acrescentar(ponto);
         }
+        trajeto->aplicar();  // drawing them is most of the cost: within the turn's budget
     } while (!fim && relogio.elapsed() < fatiaRelatorioMs);  // well under the 50 ms the operator would feel
-    relatorioEmCurso = ultimoPontoRota;
-    ultimoPontoRota = rota;
     if (!fim) {
         fatiaRelatorio->start();
         return;
