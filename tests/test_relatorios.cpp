@@ -1581,6 +1581,29 @@ private slots:
         QCOMPARE(refazer.size(), 3);  // a stale page shown would have asked again
     }
 
+    // A zoom undone gives each page its own document back, in whatever order the pages of the
+    // new zoom came in (a neighbour made ahead after the page shown, as on a busy machine).
+    void zoomDesfeitoPorPagina()
+    {
+        documentosPagina docs(nullptr, 1 << 20);  // every page made on the spot
+        visorDocumento::formato antes;
+        antes.largura = antes.larguraSemBarra = 600;
+        antes.altura = 400;
+        visorDocumento::formato zoom = antes;
+        zoom.fonte.setPointSizeF(antes.fonte.pointSizeF() + 1);
+        const auto texto = [](int p) { return [p] { return QStringLiteral("<p>Página %1</p>").arg(p); }; };
+        const auto primeira = docs.pedir(0, texto(1), antes);
+        const auto segunda = docs.pedir(1, texto(2), antes);
+        QVERIFY(primeira && segunda);
+        const auto primeiraComZoom = docs.pedir(0, texto(1), zoom);
+        QVERIFY(primeiraComZoom && primeiraComZoom != primeira);
+        QVERIFY(docs.pedir(1, texto(2), zoom) != segunda);  // the neighbour's arrives last
+        QCOMPARE(docs.pedir(0, texto(1), antes), primeira);
+        QCOMPARE(docs.pedir(1, texto(2), antes), segunda);
+        docs.manter(1, 1);  // a page let go loses its older document too
+        QVERIFY(docs.pedir(0, texto(1), zoom) != primeiraComZoom);
+    }
+
     // A new page shows its beginning, as the browser did; a zoom keeps the place.
     void paginaNovaDoInicio()
     {

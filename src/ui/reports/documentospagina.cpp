@@ -45,8 +45,9 @@ std::shared_ptr<QTextDocument> documentosPagina::pedir(int32_t pagina, const tex
     const auto p = prontos.constFind(pagina);
     if (p != prontos.cend() && cabe(p->documento.get(), p->f, f))
         return p->documento;
-    if (pagina == paginaAnterior && anterior.documento && cabe(anterior.documento.get(), anterior.f, f)) {  // a zoom undone
-        const pronto volta = anterior;
+    const auto a = anteriores.constFind(pagina);
+    if (a != anteriores.cend() && a->documento && cabe(a->documento.get(), a->f, f)) {  // a zoom undone
+        const pronto volta = a.value();
         guardar(pagina, volta);
         return volta.documento;
     }
@@ -75,10 +76,8 @@ void documentosPagina::manter(int32_t de, int32_t ate)
 {
     for (auto i = prontos.begin(); i != prontos.end();)
         i = (i.key() < de || i.key() > ate) ? prontos.erase(i) : std::next(i);
-    if (paginaAnterior < de || paginaAnterior > ate) {
-        paginaAnterior = -1;
-        anterior = pronto();
-    }
+    for (auto i = anteriores.begin(); i != anteriores.end();)
+        i = (i.key() < de || i.key() > ate) ? anteriores.erase(i) : std::next(i);
     // Pages paged past are not made, if the worker has not begun them.
     for (auto i = aCaminho.begin(); i != aCaminho.end();) {
         if (i.key() >= de && i.key() <= ate) {
@@ -100,10 +99,8 @@ bool documentosPagina::aCaminhoCom(int32_t pagina, const formato& f) const
 void documentosPagina::guardar(int32_t pagina, const pronto& novo)
 {
     const auto p = prontos.constFind(pagina);
-    if (p != prontos.cend() && !(p->f == novo.f)) {
-        paginaAnterior = pagina;
-        anterior = p.value();
-    }
+    if (p != prontos.cend() && !(p->f == novo.f))
+        anteriores.insert(pagina, p.value());
     prontos.insert(pagina, novo);
 }
 

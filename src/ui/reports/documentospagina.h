@@ -60,6 +60,7 @@ private:
     };
     QHash<int32_t, pedido> aCaminho;  // the latest asked of each page still on the worker
     bool aCaminhoCom(int32_t pagina, const formato& f) const;
-    int32_t paginaAnterior = -1;  // a page's document in the format before
-    pronto anterior;
+    // Each kept page's document in the format before: a neighbour made ahead never takes the
+    // place of the page shown.
+    QHash<int32_t, pronto> anteriores;
 };
