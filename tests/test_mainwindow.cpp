@@ -452,7 +452,7 @@ private slots:
     // The login's pending occurrences reach the grid over several turns while a timer keeps
     // ticking; once logged in every row counts its vehicle's stored occurrences, coloured.
     // The summaries wait for the indexes (before them each would scan every occurrence in
-    // one turn) and are built once they are there.
+    // one turn) and are built once they are there; the indexes wait for the grid's sums.
     void alertasDaCargaEmFatias()
     {
         simConfig cfg;
@@ -465,11 +465,13 @@ private slots:
         j->monitor->setTurnoAlertasMs(0);
         int resumosAntesDosIndices = -1;
         bool indicesEmCurso = false, indicesFeitos = false;
+        int juntos = 0;  // turns with the grid's sums and the indexes both under way
         int durante = 0;
         QTimer tique;
         tique.setInterval(0);
         connect(&tique, &QTimer::timeout, this, [&] {
             durante += j->monitor->carregandoAlertas();
+            juntos += j->monitor->carregandoAlertas() && j->indices->criando();
             indicesFeitos |= indicesEmCurso && !j->indices->criando();
             indicesEmCurso |= j->indices->criando();
             if (!indicesFeitos)
@@ -480,6 +482,7 @@ private slots:
         QTRY_VERIFY(!j->monitor->carregandoAlertas());
         QVERIFY2(durante >= 2, qPrintable(QString::number(durante)));
         QCOMPARE(resumosAntesDosIndices, 0);
+        QCOMPARE(juntos, 0);
         QTRY_VERIFY(j->reconstrucoesResumo >= 1);
         QVERIFY(j->lstResumoAlertas->count() + j->lstResumoMensagens->count() + j->lstResumoMacros->count() > 0);
         const QHash<uint32_t, int> contagem = m_conf->getContagemOcorrencias();

@@ -628,7 +628,10 @@ void tabelaMonitor::removerVeiculo(uint32_t veioid)
 void tabelaMonitor::limpar()
 {
     SLOG(LOG_ES, " %s\n", "limpar()");
+    const bool carregando = m_cargaAlertas != nullptr;
     m_cargaAlertas.reset();  // a load still being summed belongs to the session that went
+    if (carregando)
+        emit alertasCarregados();
     filtroResumo.clear();
     if (conf) {
         conf->nomesPontosReferencia.clear();

@@ -300,6 +300,9 @@ public slots:
     void cmdTodasEntradasModoSeguroOn(); void cmdTodasEntradasModoSeguroOff();
 
 signals:
+    // The login's occurrences are in the rows, or their load was dropped: carregandoAlertas()
+    // is false from now on.
+    void alertasCarregados();
     void setVeiculoHidden(uint32_t veioid, bool hide);
     // Shows a position on the docked map (the grid's show-on-map command).
     void verMapa(double latitude, double longitude, bool mostrarJanela);

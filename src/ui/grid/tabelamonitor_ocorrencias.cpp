@@ -71,6 +71,7 @@ void tabelaMonitor::aplicarCargaAlertas(quint64 geracao)
     for (auto it = somas.constBegin(); it != somas.constEnd(); ++it)
         aplicarSomaAlertas(it.key(), it.value(), alerta);
     m_modelo->terminarLote();
+    emit alertasCarregados();
 }
 
 void tabelaMonitor::aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s,

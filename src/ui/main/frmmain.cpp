@@ -162,6 +162,7 @@ void frmMain::criarServicos()
     timerKeepAlive = new QTimer(this);
     indices = new criadorIndices(this, conf);
     connect(indices, &criadorIndices::concluido, this, &frmMain::concluirLogin);
+    connect(monitor, &tabelaMonitor::alertasCarregados, this, &frmMain::alertasDaCargaProntos);
     tcpClientPrincipal = new tcpClient(this, conf, comandosServidor, tcpClient::principal, timerKeepAlive);
     tcpClientEventos = new tcpClient(this, conf, comandosServidor, tcpClient::eventos, nullptr);
 }

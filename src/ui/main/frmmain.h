@@ -295,6 +295,7 @@ private:
     void limparSessao();
     void criarServidorKml();
     void concluirLogin();  // the login's end, once the indexes are made
+    void alertasDaCargaProntos();  // the grid has the login's occurrences: the indexes may start
     void terminarLogin();  // and its last step, once the video column is written
     bool gravarLinkKml(const QString& arquivo);  // false after the box
     QString textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao, uint32_t pesoFechada,
@@ -342,6 +343,7 @@ private:
     // From a login's start until its indexes are made the summaries wait: before that they
     // would be a grouped scan of every occurrence in one turn.
     bool resumoAguardaIndices = false;
+    bool indicesAposAlertas = false;  // the login's end waits for the grid's occurrence sums
     std::unique_ptr<tabelaLigacoes> ligacoes;
     QStringList falhasLigacao;
     miniServidor* servidorKml = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/main/frmmain.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -111,6 +113,7 @@ void frmMain::iniciarLogin(int resultado)
     }
 
     indices->parar();  // an older login's end never runs into this one
+    indicesAposAlertas = false;
     iconesGrade->parar();
     if (janProgresso)
         janProgresso->deleteLater();  // only the newest attempt's dialog is ever used
@@ -305,7 +308,19 @@ void frmMain::loginFinalizado(bool error)
         return;
     }
     // The indexes over the whole fleet take longer than a turn: they are made between turns,
-    // and the login ends once they are there. A logoff meanwhile stops them.
+    // and the login ends once they are there. A logoff meanwhile stops them. The grid's sums of
+    // the login's occurrences go first: the two in the same pass of the loop would add up.
+    if (monitor->carregandoAlertas()) {
+        indicesAposAlertas = true;  // alertasCarregados() starts them
+        return;
+    }
+    indices->iniciar();
+}
+
+void frmMain::alertasDaCargaProntos()
+{
+    if (!std::exchange(indicesAposAlertas, false) || loginCancelado)
+        return;
     indices->iniciar();
 }
 
@@ -399,6 +414,7 @@ void frmMain::cancelarLogin(bool silencioso)
 {
     SLOG(LOG_TESTE, " %s\n", "cancelarLogin()");
     indices->parar();
+    indicesAposAlertas = false;
     iconesGrade->parar();
     estadoLogin = 0;
     resumoAguardaIndices = false;
