@@ -974,6 +974,32 @@ void trajetoNoMapa(clienteHeadless& cliente)
     });
     linha(QStringLiteral("report re-placed by a picture (%1)").arg(POSICOES).toLatin1().constData(), recolocado,
           "read whole + plain scene", base);
+    // The report made into the route being drawn, then the route re-placed by a picture.
+    const medida rota = melhorPreparada(
+        [&] {
+            mapa->removerPontosRota();
+            QMetaObject::invokeMethod(mapa, "carregarRelatorioPosicoes");
+            clienteHeadless::esperar(
+                [&] { return mapa->ultimoPontoRelatorio != nullptr && !mapa->trajeto->desenhando(); }, 600000);
+            esperarPintura(vista);
+        },
+        [&] {
+            mapa->actCriarRotaComPontos->trigger();
+            clienteHeadless::esperar([&] { return !mapa->trajetoRota->desenhando(); }, 600000);
+            esperarPintura(vista);
+        });
+    linha(QStringLiteral("route from the report (%1)").arg(POSICOES).toLatin1().constData(), rota,
+          "read whole + plain scene", base);
+    const medida rotaRecolocada = melhor([&] {
+        mapa->servidorAtual->zoom = mapa->servidorAtual->zoom == 625000 ? 312500 : 625000;
+        mapa->setUpdatesEnabled(false);
+        mapa->cena->setBackgroundBrush(QBrush(figura));
+        mapa->setUpdatesEnabled(true);
+        clienteHeadless::esperar([&] { return !mapa->trajetoRota->desenhando(); }, 600000);
+        esperarPintura(vista);
+    });
+    linha(QStringLiteral("route re-placed by a picture (%1)").arg(POSICOES).toLatin1().constData(), rotaRecolocada,
+          "read whole + plain scene", base);
     delete mapa;
 }
 

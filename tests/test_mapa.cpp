@@ -125,7 +125,8 @@ void menu(graphicsViewMapa* v, QPoint p)
 // place of the track's two layers, the items of the chain they draw.
 int itensDesenhados(const sMapa* mapa)
 {
-    int n = mapa->trajeto->pontos() + mapa->trajeto->linhas();
+    int n = mapa->trajeto->pontos() + mapa->trajeto->linhas() + mapa->trajetoRota->pontos() +
+            mapa->trajetoRota->linhas();
     for (const QGraphicsItem* i : mapa->cena->items())
         n += !(i->flags() & QGraphicsItem::ItemHasNoContents) && i->type() != graphicsTrajetoCamada::Type;
     return n;
@@ -864,16 +865,96 @@ private slots:
         QCOMPARE(imagem.pixelColor((ultimo->pos() + QPointF(4, 4)).toPoint()), QColor(Qt::blue));
         QCOMPARE(imagem.pixelColor(deOnde).alpha(), 0);
 
-        // Made into the route being drawn: in the scene, red, and no longer the track's.
+        // Made into the route being drawn: red, drawn by the route's own track, found and dragged
+        // as before; a point added by hand joins it.
         m.mapa->actCriarRotaComPontos->trigger();
         QCOMPARE(m.mapa->ultimoPontoRota, ultimo);
         QCOMPARE(m.mapa->trajeto->pontos(), 0);
+        QCOMPARE(m.mapa->trajetoRota->pontos(), 3);
         for (graphicsPontoLinhas* p = ultimo; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
-            QCOMPARE(p->scene(), static_cast<QGraphicsScene*>(m.mapa->cena));
+            QVERIFY(!p->scene());
             QCOMPARE(p->brush().color(), QColor(Qt::red));
+            if (p->linhaAnterior)
+                QCOMPARE(p->linhaAnterior->pen().color(), QColor(Qt::red));
         }
         QCOMPARE(itensDesenhados(m.mapa), 5);
         QCOMPARE(v->itemEm(praOnde), static_cast<QGraphicsItem*>(ultimo));
+        QVERIFY(v->textoToolTip(praOnde).startsWith(QStringLiteral("15-01-2024 10:02:00\n")));
+        QCOMPARE(m.mapa->trajetoRota->camadaPontos->imagem.pixelColor((ultimo->pos() + QPointF(4, 4)).toPoint()),
+                 QColor(Qt::red));
+        QMouseEvent aperto2(QEvent::MouseButtonPress, praOnde, v->viewport()->mapToGlobal(praOnde), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &aperto2);
+        QCOMPARE(v->pontoMovido, ultimo);
+        const QPoint denovo = praOnde + QPoint(30, 0);
+        QMouseEvent movido2(QEvent::MouseMove, denovo, v->viewport()->mapToGlobal(denovo), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &movido2);
+        QCOMPARE(v->itemEm(denovo), static_cast<QGraphicsItem*>(ultimo));
+        QMouseEvent solto(QEvent::MouseButtonRelease, denovo, v->viewport()->mapToGlobal(denovo), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &solto);
+        m.mapa->insPontoRota();
+        QCOMPARE(m.mapa->ultimoPontoRota->linhaAnterior->pontoInicial, ultimo);
+        QCOMPARE(m.mapa->trajetoRota->linhas(), 3);  // the line to the new point is the track's
+        QCOMPARE(itensDesenhados(m.mapa), 7);
+        // Removed: the hand-made point at once, the rest as the report's chains go.
+        m.mapa->removerPontosRota();
+        QVERIFY(!m.mapa->ultimoPontoRota);
+        QCOMPARE(itensDesenhados(m.mapa), 0);
+    }
+
+    // A route made from a long report keeps the map turning: the report's items stay out of
+    // the scene, gone over and drawn between turns; its points are the report's in order, and
+    // saving sends them all, newest first.
+    void rotaDeRelatorioLongo()
+    {
+        mapaSolto m;
+        const int n = 3 * graphicsTrajeto::kNoLugar;
+        m.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i)
+            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * 1e-5,
+                                        -46.6 + i * 1e-5, QString(), QString(), QString(), QString(), 1, 0, 0, 1, 0,
+                                        QString(), 0, QString(), QString(), QString(), QString(), QString());
+        m.conf.commitSqliteTransaction();
+        m.janela.show();
+        m.mapa->fatiaRelatorioMs = 0;
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE_WITH_TIMEOUT(plotado.size(), 1, kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.mapa->trajeto->desenhando(), kEspera);
+        const int naCena = m.mapa->cena->items().size();
+
+        int batidas = 0;
+        QTimer relogio;
+        relogio.setInterval(0);
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+        relogio.start();
+        QSignalSpy desenhado(m.mapa->trajetoRota, &graphicsTrajeto::desenhado);
+        m.mapa->actCriarRotaComPontos->trigger();
+        QCOMPARE(m.mapa->cena->items().size(), naCena);
+        QVERIFY(m.mapa->trajetoRota->desenhando());
+        QTRY_COMPARE_WITH_TIMEOUT(desenhado.size(), 1, kEspera);
+        QVERIFY2(batidas >= 1, qPrintable(QString::number(batidas)));
+        QCOMPARE(m.mapa->trajetoRota->pontos(), n);
+        QCOMPARE(m.mapa->trajetoRota->linhas(), n - 1);
+
+        m.conf.setPermVisualizacao(~0ull);
+        m.mapa->executarDialogo = [](QDialog* d) {
+            if (auto* nome = d->findChild<QLineEdit*>())
+                nome->setText(QStringLiteral("Longa"));
+            return int(QDialog::Accepted);
+        };
+        QList<ponto> rota;
+        QObject::connect(m.mapa, &sMapa::inserirRota,
+                         [&](QObject*, const QString&, uint32_t, const QList<ponto>& p, bool) { rota = p; });
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(rota.size(), n);
+        bool emOrdem = true;
+        for (int i = 0; i < n && emOrdem; ++i)
+            emOrdem = qFuzzyCompare(rota.at(i).y, -23.5 - (n - 1 - i) * 1e-5) &&
+                      qFuzzyCompare(rota.at(i).x, -46.6 + (n - 1 - i) * 1e-5);
+        QVERIFY(emOrdem);
     }
 
     // Reference points from the store: all drawn, hidden while their action is off; the map

@@ -96,6 +96,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), conf(conf)
         cena->addItem(*camada);
     }
     trajeto = new graphicsTrajeto(cena, this);
+    trajetoRota = new graphicsTrajeto(cena, this);
     visao = new graphicsViewMapa(cena, conf);
     visao->setFrameShape(QFrame::Panel);
     visao->setFrameShadow(QFrame::Sunken);
@@ -143,6 +144,7 @@ sMapa::~sMapa()
     // Items out of the scene are the map's own; the scene takes the others with it.
     pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);
+    apagarCadeia(ultimoPontoRota);
     while (!cadeiasDescartadas.isEmpty())
         descartarCadeiaFatia();
     for (graphicsImagemVeiculo* v : veiculos)
@@ -523,8 +525,9 @@ void sMapa::reposicionarItens()
         itemArea->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     if (itemAreaAvd && !areasAvd.contains(itemAreaAvd))
         itemAreaAvd->ajustarPosicao(s.longitude, s.latitude, s.zoom);
-    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
-        p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
+    if (!rotaNoTrajeto)  // otherwise re-placed by its track below
+        for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+            p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     for (graphicsPontoLinhas* p : visao->pontosDistancia)
         p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     // The report's chain by its track, over turns when long: each point, and the line to it
@@ -546,6 +549,35 @@ void sMapa::redesenharRelatorio(const std::function<void(graphicsPontoLinhas*)>&
     trajeto->setRegiao(QSize(qMax(geometriaMapa::kLado, vista.width()), qMax(geometriaMapa::kLado, vista.height())),
                        visao->viewport()->devicePixelRatioF());
     trajeto->refazer(relatorioEmCurso ? relatorioEmCurso : ultimoPontoRelatorio, recolocar);
+    if (rotaNoTrajeto)
+        redesenharRota(recolocar);
+}
+
+void sMapa::redesenharRota(const std::function<void(graphicsPontoLinhas*)>& recolocar)
+{
+    const QSize vista = visao->viewport()->size();
+    trajetoRota->setRegiao(
+        QSize(qMax(geometriaMapa::kLado, vista.width()), qMax(geometriaMapa::kLado, vista.height())),
+        visao->viewport()->devicePixelRatioF());
+    // The report's points take the route's colours as they are gone over; those added by hand
+    // already have them. A walk under way keeps its own re-placing when none is given.
+    const auto colorir = [](graphicsPontoLinhas* p) {
+        if (p->scene())
+            return;
+        p->setBrush(QBrush(Qt::red, Qt::SolidPattern));
+        if (p->linhaAnterior && !p->linhaAnterior->scene())
+            p->linhaAnterior->setPen(
+                QPen(QBrush(Qt::red, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    };
+    if (!recolocar && trajetoRota->desenhando()) {
+        trajetoRota->refazer(ultimoPontoRota);
+        return;
+    }
+    trajetoRota->refazer(ultimoPontoRota, [colorir, recolocar](graphicsPontoLinhas* p) {
+        colorir(p);
+        if (recolocar)
+            recolocar(p);
+    });
 }
 
 void sMapa::avancarCena()

@@ -145,6 +145,11 @@ public:
     // The report's chain changed (its items moved, one inserted or deleted): drawn again, each
     // point first given to `recolocar` when set.
     void redesenharRelatorio(const std::function<void(graphicsPontoLinhas*)>& recolocar = {});
+    // A route made from a report keeps its chain out of the scene, drawn by a track of its own
+    // (the report's may take a new report meanwhile); points added by hand join the scene.
+    graphicsTrajeto* trajetoRota = nullptr;
+    bool rotaNoTrajeto = false;
+    void redesenharRota(const std::function<void(graphicsPontoLinhas*)>& recolocar = {});
 
     // Items shown, owned, in creation order; vehicles also by id.
     QList<graphicsImagemVeiculo*> veiculos;

@@ -256,22 +256,28 @@ void sMapa::criarRotaComPontos()
     removerPontosRota();
     ultimoPontoRota = ultimoPontoRelatorio;
     ultimoPontoRelatorio = nullptr;
-    // The report's items join the scene as the route's.
+    // The report's items become the route's, still out of the scene: a long report would
+    // otherwise join it in one turn and be gone over at every repaint.
     trajeto->limpar();
-    QVector<graphicsPontoLinhas*> cadeia;
-    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
-        cadeia << p;
-    for (auto p = cadeia.crbegin(); p != cadeia.crend(); ++p) {  // in the order they were made
-        if (!(*p)->scene())
-            cena->addItem(*p);
-        if ((*p)->linhaAnterior && !(*p)->linhaAnterior->scene())
-            cena->addItem((*p)->linhaAnterior);
-    }
-    const QPen caneta(QBrush(Qt::red, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
-        p->setBrush(QBrush(Qt::red, Qt::SolidPattern));
-        if (p->linhaAnterior)
-            p->linhaAnterior->setPen(caneta);
+    if (ultimoPontoRota && !ultimoPontoRota->scene()) {
+        rotaNoTrajeto = true;
+        trajetoRota->trazerParaFrente();  // above what is on the map, as new items would be
+        // Placed for the map as it is: the report's own re-placing may have been under way.
+        const sMapaServidor& s = *servidorAtual;
+        const double longitude = s.longitude, latitude = s.latitude;
+        const uint64_t zoom = s.zoom;
+        redesenharRota([this, longitude, latitude, zoom](graphicsPontoLinhas* p) {
+            p->graphicsPonto::ajustarPosicao(longitude, latitude, zoom);
+            if (p->linhaAnterior)
+                visao->ligarPontos(p->linhaAnterior->pontoInicial, p, longitude, latitude, zoom);
+        });
+    } else if (ultimoPontoRota) {
+        for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
+            p->setBrush(QBrush(Qt::red, Qt::SolidPattern));
+            if (p->linhaAnterior)
+                p->linhaAnterior->setPen(
+                    QPen(QBrush(Qt::red, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        }
     }
     avancarCena();
 }

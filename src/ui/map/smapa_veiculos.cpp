@@ -176,6 +176,10 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
     }
     if (!ponto->scene())
         cena->addItem(ponto);
+    if (rotaNoTrajeto) {  // its line from the route's last point is out of the scene
+        trajetoRota->acrescentar(ponto);
+        trajetoRota->aplicar();
+    }
 }
 
 void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit, bool mostrarLinha)
@@ -192,19 +196,8 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 {
     if (!ultimo)
         return;
-    if (&ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso) {
-        // A report's chain out of the scene (200,000 items at 100,000 positions) is no longer
-        // drawn nor found once its track lets it go; it is deleted a few thousand a turn.
-        trajeto->limpar();
-        if (!ultimo->scene()) {
-            cadeiasDescartadas << std::exchange(ultimo, nullptr);
-            if (cadeiasDescartadas.size() == 1)
-                noTurnoSeguinte(this, &sMapa::descartarCadeiaFatia);
-            return;
-        }
-    }
-    graphicsPontoLinhas* ponto = ultimo;
-    while (ponto) {
+    const auto apagarUltimo = [&ultimo] {
+        graphicsPontoLinhas* ponto = ultimo;
         graphicsPontoLinhas* anterior = nullptr;
         if (ponto->linhaAnterior) {
             anterior = ponto->linhaAnterior->pontoInicial;
@@ -214,9 +207,27 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
             ponto->linhaAnterior = nullptr;
         }
         delete ponto;
-        ponto = anterior;
+        ultimo = anterior;
+    };
+    const bool relatorio = &ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso;
+    if (relatorio || (&ultimo == &ultimoPontoRota && rotaNoTrajeto)) {
+        // A chain out of the scene (200,000 items at 100,000 positions) is no longer drawn nor
+        // found once its track lets it go; it is deleted a few thousand a turn. Points a route
+        // got by hand after it are in the scene: they go at once.
+        (relatorio ? trajeto : trajetoRota)->limpar();
+        if (!relatorio)
+            rotaNoTrajeto = false;
+        while (ultimo && ultimo->scene())
+            apagarUltimo();
+        if (ultimo) {
+            cadeiasDescartadas << std::exchange(ultimo, nullptr);
+            if (cadeiasDescartadas.size() == 1)
+                noTurnoSeguinte(this, &sMapa::descartarCadeiaFatia);
+        }
+        return;
     }
-    ultimo = nullptr;
+    while (ultimo)
+        apagarUltimo();
 }
 
 // From each chain's last point back; nothing else refers to them. The last turns of a plot
