@@ -844,6 +844,7 @@ void varredura(quint16 porta)
             QApplication::processEvents();
             w.on_btnExibir_clicked();
             QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !mapa->exibindoAreasAvd(); }, 600000);
         });
         std::snprintf(nome, sizeof nome, "AVD areas: all selected, shown (%d)", n);
         linha(nome, e, "getAreasAvd", melhorBase([&] { conf.getAreasAvd(); }));

@@ -431,6 +431,22 @@ private slots:
         clicar(&j, "btnAreaExc");
         QCOMPARE(textos(dentro), dentroAntes);
         QCOMPARE(textos(fora), esperado + movidos);
+        // A whole list at once keeps every item's text, id and tip, in the same order.
+        const auto itens = [](QListWidget* l) {
+            QList<QVariantList> r;
+            for (int i = 0; i < l->count(); ++i)
+                r << QVariantList{l->item(i)->text(), l->item(i)->data(Qt::UserRole), l->item(i)->toolTip()};
+            return r;
+        };
+        const QList<QVariantList> todosFora = itens(fora), todosDentro = itens(dentro);
+        fora->selectAll();
+        clicar(&j, "btnAreaAdi");
+        QCOMPARE(fora->count(), 0);
+        QCOMPARE(itens(dentro), todosDentro + todosFora);
+        dentro->selectAll();
+        clicar(&j, "btnAreaExc");
+        QCOMPARE(dentro->count(), 0);
+        QCOMPARE(itens(fora), todosDentro + todosFora);
         for (int i = 0; dentro->count() <= frmCadGrupoAreasAVD::kMaxAreas; ++i)
             dentro->addItem(QStringLiteral("x%1").arg(i));
         s->sim.limparRecebidos();

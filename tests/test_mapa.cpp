@@ -1770,6 +1770,63 @@ private slots:
         QVERIFY(mapa->actDesenharArea->isChecked() && mapa->itemArea);
     }
 
+    // Many AVD areas are drawn over turns (here one a turn) in a hidden layer shown at the
+    // end: the same items as a one-step draw, none doubled by a second "Exibir" mid-run, none
+    // drawn after its removal or after a logoff.
+    void areasAvdEmTurnos()
+    {
+        auto j = logado();
+        sMapa* mapa = j->mapa;
+        QList<uint32_t> ids;
+        for (uint32_t i = 0; i < 6; ++i) {
+            ids << 9100 + i;
+            m_conf->insAreaAvd(9100 + i, QStringLiteral("T%1").arg(i), QString(), -20 - 0.1 * i, -45 - 0.1 * i,
+                               -20.05 - 0.1 * i, -45.05 - 0.1 * i, QStringLiteral("l"), QStringLiteral("2024-01-01"),
+                               false, 0);
+        }
+        const int antes = mapa->areasAvd.size();
+        mapa->fatiaAreasAvdMs = 0;
+        mapa->exibirAreaAvd(ids);
+        QVERIFY(mapa->exibindoAreasAvd());
+        QVERIFY(mapa->areasAvd.size() < antes + 6);
+        for (graphicsImagemAreaAvd* a : mapa->areasAvd)
+            if (ids.contains(a->areaAvd.getAreavdoid()))
+                QVERIFY(!a->isVisible());
+        mapa->exibirAreaAvd(ids);
+        QTRY_VERIFY(!mapa->exibindoAreasAvd());
+        QCOMPARE(mapa->areasAvd.size(), antes + 6);
+        const sMapaServidor& s = *mapa->servidorAtual;
+        QCOMPARE(s.latitude, -20.5);
+        QCOMPARE(s.longitude, -45.5);
+        for (uint32_t id : ids) {
+            graphicsImagemAreaAvd* a = mapa->areasAvdPorId.value(id);
+            QVERIFY(a && a->isVisible());
+            QCOMPARE(a->areaAvd.getAreavdnome(), m_conf->getAreaAvd(id).getAreavdnome());
+            graphicsImagemAreaAvd referencia(mapa->cena, mapa->visao);
+            referencia.areaAvd = m_conf->getAreaAvd(id);
+            referencia.ajustarPosicao(s.longitude, s.latitude, s.zoom);
+            a->ajustarPosicao(s.longitude, s.latitude, s.zoom);
+            QCOMPARE(a->rect(), referencia.rect());
+        }
+
+        mapa->removerAreaAvd(ids);
+        mapa->exibirAreaAvd(ids);
+        mapa->removerAreaAvd({ids.at(4)});
+        QTRY_VERIFY(!mapa->exibindoAreasAvd());
+        QCOMPARE(mapa->areasAvd.size(), antes + 5);
+        QVERIFY(!mapa->areasAvdPorId.contains(ids.at(4)));
+
+        mapa->exibirAreaAvd({ids.at(4), ids.at(5)});
+        mapa->limpar();
+        QVERIFY(!mapa->exibindoAreasAvd());
+        QVERIFY(mapa->areasAvd.isEmpty());
+        mapa->fatiaAreasAvdMs = 8;
+        mapa->exibirAreaAvd({ids.at(0)});
+        QVERIFY(!mapa->exibindoAreasAvd());
+        QCOMPARE(mapa->areasAvd.size(), 1);
+        QVERIFY(mapa->areasAvd.first()->isVisible());
+    }
+
     // Areas asked for by the area list are drawn when their vertices come and the map centres
     // on the last one asked; AVD areas come from the store; a route opened for editing takes a
     // point by double click, loses it by right click and goes back with its id.

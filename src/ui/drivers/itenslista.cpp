@@ -6,6 +6,17 @@
 
 QList<QListWidgetItem*> itensLista::tirar(QListWidget* lista, const QList<QListWidgetItem*>& itens)
 {
+    if (!itens.isEmpty() && itens.size() == lista->count() &&
+        std::all_of(itens.begin(), itens.end(), [lista](QListWidgetItem* it) { return it->listWidget() == lista; })) {
+        // The whole list: one reset in place of a removal (and its selection and layout
+        // upkeep) per row; the copies keep every role and flag of the items.
+        QList<QListWidgetItem*> copias;
+        copias.reserve(itens.size());
+        for (QListWidgetItem* it : itens)
+            copias << new QListWidgetItem(*it);
+        lista->clear();
+        return copias;
+    }
     QHash<QListWidgetItem*, int> linha;
     linha.reserve(lista->count());
     for (int i = 0; i < lista->count(); ++i)

@@ -9,7 +9,8 @@ class QListWidgetItem;
 
 namespace itensLista {
 // Takes the items out of the list (bottom up, without the search per item that takeItem with
-// row() costs); returns them in the order given.
+// row() costs); returns them in the order given. The whole list at once is cleared instead,
+// and copies of its items are returned: the items given are gone.
 QList<QListWidgetItem*> tirar(QListWidget* lista, const QList<QListWidgetItem*>& itens);
 // Adds the items and, when the list sorts, sorts it once.
 void adicionar(QListWidget* lista, const QList<QListWidgetItem*>& itens);

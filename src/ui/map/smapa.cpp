@@ -610,6 +610,7 @@ void sMapa::limpar()
     qDeleteAll(areasAvd);
     areasAvd.clear();
     areasAvdPorId.clear();
+    pararAreasAvd();  // after its items: they are its layers' children
     // The last session's positions report goes with it, and one still being plotted.
     pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);

@@ -140,6 +140,8 @@ public:
     graphicsPontoLinhas* relatorioEmCurso = nullptr;
     bool plotandoRelatorio() const;
     int fatiaRelatorioMs = 8;  // per turn; 0: one read of rows a turn
+    bool exibindoAreasAvd() const { return areasAvdEmCurso != nullptr; }
+    int fatiaAreasAvdMs = 8;  // per turn; 0: one AVD area a turn
     // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
     graphicsTrajeto* trajeto = nullptr;
     // The report's chain changed (its items moved, one inserted or deleted): drawn again, each
@@ -259,6 +261,9 @@ public slots:
     void getPontosAreaOk(uint16_t ticket, uint32_t areoid, const QList<double>& lstlatitudes,
                          const QList<double>& lstlongitudes);
     void removerArea(const QList<uint32_t>& areoids);
+    // AVD areas from the store, drawn a slice per turn (the first at once) and shown together
+    // when the last is made; the map then centres on the last one. A new call drops a run under
+    // way (its items so far stay, to be shown with the new run's).
     void exibirAreaAvd(const QList<uint32_t>& areavdoids);
     void removerAreaAvd(const QList<uint32_t>& areavdoids);
     // A stored route's points from the store, shown or opened for editing (the ticket says).
@@ -343,6 +348,15 @@ private:
     QList<graphicsPontoLinhas*> cadeiasDescartadas;  // out of the scene, deleted over turns
     void plotarFatiaRelatorio();
     void pararRelatorio();
+
+    // An AVD areas run: the ids still to draw and the hidden layer their new items wait in.
+    void exibirFatiaAreasAvd(int execucao);
+    void pararAreasAvd();
+    QList<uint32_t> areasAvdPendentes;
+    int areasAvdProxima = 0;
+    int execucaoAreasAvd = 0;  // a newer run or a logoff drops the slices of an older one
+    QGraphicsItem* areasAvdEmCurso = nullptr;
+    QList<QGraphicsItem*> camadasAreasAvd;  // the layers of finished runs, under camadaAreasAvd
 
     QTimer* fatiaRelatorio = nullptr;
     qint64 relatorioApos = 0;  // the last stored row plotted

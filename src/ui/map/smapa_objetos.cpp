@@ -1,11 +1,13 @@
 // The central's objects on a map: reference points, areas and AVD areas shown, centred and
 // removed by id, and routes of the route list shown or opened for editing.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QVariantList>
 #include <algorithm>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/turnoseguinte.h"
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/areas/frmcadarea.h"
@@ -15,6 +17,7 @@
 #include "ui/map/graphicsponto.h"
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/graphicsimagemarea.h"
+#include "ui/map/graphicsimagemitem.h"
 #include "ui/map/graphicsscenemapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
@@ -116,6 +119,15 @@ void sMapa::removerAreaAvd(const QList<uint32_t>& areavdoids)
     SLOG(LOG_ES, "removerAreaAvd");
     for (uint32_t id : areavdoids)
         areasAvdPorId.remove(id);
+    if (areasAvdEmCurso && !areavdoids.isEmpty()) {
+        // Ids removed while a run draws them are not drawn again after.
+        const QSet<uint32_t> fora(areavdoids.begin(), areavdoids.end());
+        QList<uint32_t> resta = areasAvdPendentes.mid(0, areasAvdProxima);
+        for (int i = areasAvdProxima; i < areasAvdPendentes.size(); ++i)
+            if (!fora.contains(areasAvdPendentes.at(i)))
+                resta << areasAvdPendentes.at(i);
+        areasAvdPendentes = resta;
+    }
     removerItens(areasAvd, areavdoids, [](graphicsImagemAreaAvd* a) { return a->areaAvd.getAreavdoid(); });
     emit enviarRastreabilidade(this, 103, QStringLiteral("REMOVER DO MAPA"));
     avancarCena();
@@ -177,32 +189,76 @@ void sMapa::getPontosAreaOk(uint16_t ticket, uint32_t areoid, const QList<double
 void sMapa::exibirAreaAvd(const QList<uint32_t>& areavdoids)
 {
     SLOG(LOG_ES, "exibirAreaAvd");
+    // 20,000 store reads and scene items are a stall of their own: made over turns in a
+    // hidden layer, shown in one step.
+    areasAvdPendentes = areavdoids;
+    areasAvdProxima = 0;
+    const int execucao = ++execucaoAreasAvd;
+    if (!areasAvdEmCurso) {
+        areasAvdEmCurso = new graphicsCamada;
+        areasAvdEmCurso->hide();
+        areasAvdEmCurso->setParentItem(camadaAreasAvd);
+    }
+    exibirFatiaAreasAvd(execucao);
+}
+
+void sMapa::exibirFatiaAreasAvd(int execucao)
+{
+    if (execucao != execucaoAreasAvd || !areasAvdEmCurso)
+        return;
     const sMapaServidor& s = *servidorAtual;
-    dadosAreaAvd ultimo;
-    for (uint32_t id : areavdoids) {
-        ultimo = conf->getAreaAvd(id);
+    QElapsedTimer relogio;
+    relogio.start();
+    do {
+        if (areasAvdProxima >= areasAvdPendentes.size())
+            break;
+        const uint32_t id = areasAvdPendentes.at(areasAvdProxima++);
         graphicsImagemAreaAvd*& item = areasAvdPorId[id];
         if (!item) {
             item = new graphicsImagemAreaAvd(cena, visao);
             areasAvd << item;
         }
-        item->areaAvd = ultimo;
+        item->areaAvd = conf->getAreaAvd(id);
         item->ajustarPosicao(s.longitude, s.latitude, s.zoom);
         if (actVisAreasAvd->isChecked()) {
             item->show();
             if (!item->scene())
-                item->setParentItem(camadaAreasAvd);
+                item->setParentItem(areasAvdEmCurso);
         } else {
             item->hide();
         }
+    } while (relogio.elapsed() < fatiaAreasAvdMs);
+    if (areasAvdProxima < areasAvdPendentes.size()) {
+        noTurnoSeguinte(this, [this, execucao] { exibirFatiaAreasAvd(execucao); });
+        return;
     }
-    if (!areavdoids.isEmpty()) {
+    if (areasAvdEmCurso->childItems().isEmpty()) {
+        delete areasAvdEmCurso;
+    } else {
+        areasAvdEmCurso->show();
+        camadasAreasAvd << areasAvdEmCurso;
+    }
+    areasAvdEmCurso = nullptr;
+    if (!areasAvdPendentes.isEmpty()) {
+        const dadosAreaAvd ultimo = conf->getAreaAvd(areasAvdPendentes.last());
         servidorAtual->latitude = ultimo.getAreavdlatitude1();
         servidorAtual->longitude = ultimo.getAreavdlongitude1();
         servidorAtual->zoom = kZoomObjetos;
         getMapaImagem();
     }
+    areasAvdPendentes.clear();
     avancarCena();
+}
+
+void sMapa::pararAreasAvd()
+{
+    ++execucaoAreasAvd;
+    areasAvdPendentes.clear();
+    areasAvdProxima = 0;
+    delete areasAvdEmCurso;  // its items went with areasAvd
+    areasAvdEmCurso = nullptr;
+    qDeleteAll(camadasAreasAvd);
+    camadasAreasAvd.clear();
 }
 
 // ---- routes from the route list

@@ -24,6 +24,7 @@ QListWidget* lista(const char* nome, QAbstractItemView::SelectionMode modo)
     auto* l = new QListWidget;
     l->setObjectName(QString::fromLatin1(nome));
     l->setSelectionMode(modo);
+    l->setUniformItemSizes(true);  // plain rows: thousands of areas laid out in one measure
     return l;
 }
 
