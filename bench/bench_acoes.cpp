@@ -1004,6 +1004,45 @@ void trajetoNoMapa(clienteHeadless& cliente)
     delete mapa;
 }
 
+// Many routes imported from one KML file: the file is parsed on a worker. SO_KML=1 runs it alone.
+void importacaoKml(clienteHeadless& cliente, apresentadorArquivo* caixas)
+{
+    QTemporaryDir pastaKml;
+    const QString caminho = pastaKml.filePath(QStringLiteral("rotas.kml"));
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(kmlRotas(ROTAS_KML, 2000));
+    f.close();
+    caixas->arquivo = caminho;
+    frmCadRota rotas(nullptr, &cliente.conf);
+    int enviadas = 0;
+    QObject::connect(&rotas, &frmCadRota::inserirRota, [&] { ++enviadas; });
+    const medida m = melhor([&] {
+        // The radius dialog is answered on its first turn.
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->accept();
+        });
+        rotas.importarVarias();
+    });
+    QByteArray conteudo;
+    {
+        QFile l(caminho);
+        l.open(QIODevice::ReadOnly);
+        conteudo = l.readAll();
+    }
+    char nome[64];
+    std::snprintf(nome, sizeof nome, "KML routes import (%d x 2,000 pts)", ROTAS_KML);
+    linha(nome, m, "plain XML read of the file", melhorBase([&] {
+              QXmlStreamReader x(conteudo);
+              int n = 0;
+              while (!x.atEnd())
+                  n += x.readNext() == QXmlStreamReader::Characters;
+          }));
+    if (enviadas != 3 * ROTAS_KML)
+        std::printf("routes sent: %d\n", enviadas);
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1440,6 +1479,13 @@ int main(int argc, char** argv)
         janelasComFrota(cliente);
         return 0;
     }
+    if (!qEnvironmentVariableIsEmpty("SO_KML")) {
+        auto* caixas = new apresentadorArquivo;
+        cliente.conf.setApresentador(std::unique_ptr<apresentador>(caixas));
+        cliente.caixas = caixas;
+        importacaoKml(cliente, caixas);
+        return 0;
+    }
     if (!qEnvironmentVariableIsEmpty("SO_VARREDURA")) {
         varredura(sim.porta());
         return 0;
@@ -1728,42 +1774,7 @@ int main(int argc, char** argv)
         std::snprintf(nome, sizeof nome, "area import %d: sent, reloaded", AREAS);
         linha(nome, importar, "plain split of the file", divisao);
     }
-    {
-        QTemporaryDir pastaKml;
-        const QString caminho = pastaKml.filePath(QStringLiteral("rotas.kml"));
-        QFile f(caminho);
-        f.open(QIODevice::WriteOnly);
-        f.write(kmlRotas(ROTAS_KML, 2000));
-        f.close();
-        caixasArquivo->arquivo = caminho;
-        frmCadRota rotas(nullptr, &cliente.conf);
-        int enviadas = 0;
-        QObject::connect(&rotas, &frmCadRota::inserirRota, [&] { ++enviadas; });
-        const medida m = melhor([&] {
-            // The radius dialog is answered on its first turn.
-            QTimer::singleShot(0, [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->accept();
-            });
-            rotas.importarVarias();
-        });
-        QByteArray conteudo;
-        {
-            QFile l(caminho);
-            l.open(QIODevice::ReadOnly);
-            conteudo = l.readAll();
-        }
-        char nome[64];
-        std::snprintf(nome, sizeof nome, "KML routes import (%d x 2,000 pts)", ROTAS_KML);
-        linha(nome, m, "plain XML read of the file", melhorBase([&] {
-                  QXmlStreamReader x(conteudo);
-                  int n = 0;
-                  while (!x.atEnd())
-                      n += x.readNext() == QXmlStreamReader::Characters;
-              }));
-        if (enviadas != 3 * ROTAS_KML)
-            std::printf("routes sent: %d\n", enviadas);
-    }
+    importacaoKml(cliente, caixasArquivo);
     janelasComFrota(cliente);
     // Report filters, audit logs and command groups: the fleet's vehicles in a combo or list.
     {

@@ -586,6 +586,46 @@ private slots:
         QCOMPARE(textos(caixas().caixas), QStringList({"Nenhuma rota encontrada no arquivo."}));
     }
 
+    // The file is parsed while the loop turns: a close meanwhile drops it, and so does a newer
+    // import; nothing of the dropped one reaches the map or the service.
+    void kmlLeituraAbandonada()
+    {
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        QList<int> criados;  // the points of each route handed to the map
+        const auto ligacao = connect(l, &frmCadRota::criarRotaPontos, this, [&](QList<ponto> p) { criados << p.size(); });
+        QSignalSpy enviadas(l, &frmCadRota::inserirRota);
+        const QByteArray dois = kml("<LineString><coordinates>\n-49,-25\n-48,-24\n</coordinates></LineString>");
+        const QByteArray tres =
+            kml("<LineString><coordinates>\n-49,-25\n-48,-24\n-47,-23\n</coordinates></LineString>");
+        caixas().caixas.clear();
+        caixas().arquivos << arquivo(d, QStringLiteral("r.kml"), dois);
+        QTimer::singleShot(0, l, &QWidget::close);
+        l->importar();
+        QVERIFY(criados.isEmpty());
+        QVERIFY(caixas().caixas.isEmpty());
+
+        const int antes = pedidos(268).size();
+        caixas().arquivos << arquivo(d, QStringLiteral("v.kml"), kml(kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2")));
+        noModal<QDialog>([l](QDialog* r) {
+            r->accept();
+            QTimer::singleShot(0, l, &QWidget::close);
+        });
+        l->importarVarias();
+        QCOMPARE(enviadas.count(), 0);
+        QVERIFY(caixas().caixas.isEmpty());
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        QCOMPARE(pedidos(268).size(), antes);
+
+        // A second import started while the first is parsed: only the second's route is taken.
+        caixas().arquivos << arquivo(d, QStringLiteral("r1.kml"), dois) << arquivo(d, QStringLiteral("r2.kml"), tres);
+        QTimer::singleShot(0, l, [l] { l->importar(); });
+        l->importar();
+        QCOMPARE(criados, QList<int>({3}));
+        QCOMPARE(textos(caixas().caixas), QStringList({"Rota importada com sucesso!"}));
+        disconnect(ligacao);
+    }
+
     // ---- online areas
 
     void enderecoEChamadasDaPagina()

@@ -10,6 +10,8 @@
 #include "core/ponto.h"
 #include "ui/areas/dialogolistacentral.h"
 
+class QCloseEvent;
+class QHideEvent;
 class QXmlStreamReader;
 
 class frmCadRota : public dialogoListaCentral
@@ -30,9 +32,13 @@ public slots:
     void carregaRotas();
     void importar();
     void importarVarias();
-    bool isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes);
-    QList<ponto> processCoordinates(const QStringList& coordinateList);
     void ajuda();
+
+public:
+    // Pure, so an import runs them on a worker.
+    static bool isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes);
+    // The points of a coordinates element's lines; empty, with *erro set, at the first bad one.
+    static QList<ponto> processCoordinates(const QStringList& coordinateList, QString* erro);
 
 signals:
     void adicionarRota();
@@ -44,7 +50,19 @@ signals:
                      bool forcar);
     void removerRota();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
 private:
+    struct leituraKml;  // what a parse found: the boxes to show, or the routes
+    static leituraKml lerUmaRota(const QByteArray& conteudo);
+    static leituraKml lerVariasRotas(const QByteArray& conteudo);
+    // Parses on a worker; false when the window was closed or another import began meanwhile.
+    bool lerNoTrabalhador(leituraKml* leitura, leituraKml (*ler)(const QByteArray&), const QByteArray& conteudo,
+                          int vez);
+    void mostrarErros(const leituraKml& leitura);
+
     void abrirRota(bool editar);
     bool pedirRaio(uint32_t* raio);  // the "Raio das rotas" dialog; false when not accepted
     // The chosen file's bytes; false (after the box, or silently for a cancel) when none.
@@ -52,4 +70,6 @@ private:
     // The lines of a coordinates element, or an empty list when it is to be skipped.
     static QStringList linhasCoordenadas(QXmlStreamReader& xml);
     void erroImportacao(const QString& texto);
+
+    int m_importacao = 0;  // bumped by each import and by a close: an older parse is dropped
 };

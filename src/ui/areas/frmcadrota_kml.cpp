@@ -1,11 +1,14 @@
 // Routes imported from KML files (Google My Maps exports): the first line string of a file
 // onto the map, or every folder of a file as one route inserted on the service.
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QXmlStreamReader>
@@ -13,6 +16,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/trabalhoparalelo.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "ui/areas/frmcadrota.h"
@@ -26,9 +30,28 @@ bool inicio(const QXmlStreamReader& xml, const char* nome)
 }
 }  // namespace
 
+struct frmCadRota::leituraKml {
+    QStringList erros;                  // the boxes, in order; none when the routes are good
+    QList<ponto> pontos;                // the one route of an import onto the map
+    QMap<QString, QList<ponto>> rotas;  // by name: capitals before small letters
+};
+
 void frmCadRota::erroImportacao(const QString& texto)
 {
     conf->getApresentador().critico(this, tr("Erro na importação"), texto);
+}
+
+void frmCadRota::closeEvent(QCloseEvent* e)
+{
+    ++m_importacao;
+    dialogoListaCentral::closeEvent(e);
+}
+
+void frmCadRota::hideEvent(QHideEvent* e)
+{
+    if (!e->spontaneous())
+        ++m_importacao;
+    dialogoListaCentral::hideEvent(e);
 }
 
 bool frmCadRota::lerArquivo(QByteArray* conteudo)
@@ -67,7 +90,7 @@ QStringList frmCadRota::linhasCoordenadas(QXmlStreamReader& xml)
     return linhas.size() == 1 ? QStringList() : linhas;
 }
 
-QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
+QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList, QString* erro)
 {
     QList<ponto> pontos;
     for (const QString& linha : coordinateList) {
@@ -78,18 +101,15 @@ QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
         const double longitude = partes.at(0).trimmed().toDouble(&okLongitude);
         const double latitude = partes.at(1).trimmed().toDouble(&okLatitude);
         if (!okLongitude || !okLatitude) {
-            SLOG(LOG_ES, "Falha ao converter a coordenada: %s, %s", qPrintable(partes.at(0)), qPrintable(partes.at(1)));
-            erroImportacao(tr("Falha ao converter a coordenada: %1, %2").arg(partes.at(0), partes.at(1)));
+            *erro = tr("Falha ao converter a coordenada: %1, %2").arg(partes.at(0), partes.at(1));
             return {};
         }
         // "nan", "inf" and numbers off the globe convert too; the service must never get them.
         if (!std::isfinite(longitude) || !std::isfinite(latitude) || std::fabs(longitude) > 180.0
             || std::fabs(latitude) > 90.0) {
-            SLOG(LOG_ES, "Coordenada inválida no ponto %d: %s, %s", int(pontos.size() + 1), qPrintable(partes.at(0)),
-                 qPrintable(partes.at(1)));
-            erroImportacao(tr("Coordenada inválida no ponto %1: %2, %3")
-                               .arg(pontos.size() + 1)
-                               .arg(partes.at(0).trimmed(), partes.at(1).trimmed()));
+            *erro = tr("Coordenada inválida no ponto %1: %2, %3")
+                        .arg(pontos.size() + 1)
+                        .arg(partes.at(0).trimmed(), partes.at(1).trimmed());
             return {};
         }
         pontos << ponto(longitude, latitude);  // radius 0: the service takes the route's
@@ -97,19 +117,15 @@ QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
     return pontos;
 }
 
-void frmCadRota::importar()
+frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
 {
-    SLOG(LOG_ES, "importar()");
-    QByteArray conteudo;
-    if (!lerArquivo(&conteudo))
-        return;
+    leituraKml r;
     QXmlStreamReader verificacao(conteudo);
     if (!isValidKMLFile(verificacao, false)) {
-        erroImportacao(tr("Arquivo KML inválido!"));
-        return;
+        r.erros << tr("Arquivo KML inválido!");
+        return r;
     }
     QXmlStreamReader xml(conteudo);
-    QList<ponto> pontos;
     bool achou = false;
     while (!achou && !xml.atEnd() && !xml.hasError()) {
         xml.readNext();
@@ -118,31 +134,128 @@ void frmCadRota::importar()
         const QStringList linhas = linhasCoordenadas(xml);
         if (linhas.isEmpty())
             continue;
-        pontos = processCoordinates(linhas);
+        QString erro;
+        r.pontos = processCoordinates(linhas, &erro);
+        if (!erro.isEmpty())
+            r.erros << erro;
         achou = true;
     }
     if (!achou && xml.hasError()) {
-        SLOG(LOG_ES, "KML parsing error: %s", qPrintable(xml.errorString()));
-        erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
-        return;
+        r.erros << tr("Erro ao ler arquivo KML: %1").arg(xml.errorString());
+        return r;
     }
     // No usable line string, or one without a point: nothing reaches the map.
-    if (pontos.isEmpty()) {
-        erroImportacao(tr("Rota sem nenhuma coordenada."));
-        return;
+    if (r.pontos.isEmpty()) {
+        r.erros << tr("Rota sem nenhuma coordenada.");
+        return r;
     }
-    if (!tcpClient::registrosCabem(pontos.size(), tcpClient::kTamRegistroRota)) {
-        erroImportacao(tr("A rota tem %1 pontos; uma requisição leva no máximo %2.")
-                           .arg(pontos.size())
-                           .arg(tcpClient::kMaxPontosRota));
+    if (!tcpClient::registrosCabem(r.pontos.size(), tcpClient::kTamRegistroRota))
+        r.erros << tr("A rota tem %1 pontos; uma requisição leva no máximo %2.")
+                       .arg(r.pontos.size())
+                       .arg(tcpClient::kMaxPontosRota);
+    return r;
+}
+
+frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
+{
+    leituraKml r;
+    QXmlStreamReader verificacao(conteudo);
+    if (!isValidKMLFile(verificacao, true)) {
+        r.erros << tr("Arquivo KML inválido!");
+        return r;
+    }
+    QXmlStreamReader xml(conteudo);
+    while (!xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        if (!inicio(xml, "Folder"))
+            continue;
+        QString nome;
+        while (!xml.atEnd() && !xml.hasError()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("Folder"))
+                break;
+            if (inicio(xml, "name") && nome.isEmpty()) {
+                nome = xml.readElementText();
+            } else if (inicio(xml, "coordinates")) {
+                const QStringList linhas = linhasCoordenadas(xml);
+                if (linhas.isEmpty())
+                    continue;
+                QString erro;
+                const QList<ponto> pontos = processCoordinates(linhas, &erro);
+                if (pontos.isEmpty()) {
+                    if (!erro.isEmpty())
+                        r.erros << erro;
+                    r.erros << tr("Rota %1 sem nenhuma coordenada.").arg(nome);
+                    return r;
+                }
+                r.rotas[nome] += pontos;
+            }
+        }
+    }
+    if (xml.hasError()) {
+        r.erros << tr("Erro ao ler arquivo KML: %1").arg(xml.errorString());
+        return r;
+    }
+    if (r.rotas.isEmpty()) {
+        r.erros << tr("Nenhuma rota encontrada no arquivo.");
+        return r;
+    }
+    // Checked before any is sent: the file goes whole or not at all.
+    for (auto i = r.rotas.cbegin(); i != r.rotas.cend(); ++i) {
+        if (!tcpClient::registrosCabem(i.value().size(), tcpClient::kTamRegistroRota)) {
+            r.erros << tr("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
+                           .arg(i.key())
+                           .arg(i.value().size())
+                           .arg(tcpClient::kMaxPontosRota);
+            return r;
+        }
+    }
+    return r;
+}
+
+bool frmCadRota::lerNoTrabalhador(leituraKml* leitura, leituraKml (*ler)(const QByteArray&),
+                                  const QByteArray& conteudo, int vez)
+{
+    // A big file takes long to parse; the loop keeps turning, and the window may close (or
+    // be gone) when it is done.
+    QPointer<frmCadRota> janela(this);
+    trabalhoParalelo::executar([&] { *leitura = ler(conteudo); });
+    if (!janela || vez != m_importacao) {
+        SLOG(LOG_ES, "importação abandonada");
+        return false;
+    }
+    return true;
+}
+
+void frmCadRota::mostrarErros(const leituraKml& leitura)
+{
+    for (const QString& erro : leitura.erros) {
+        SLOG(LOG_ES, "%s", qPrintable(erro));
+        erroImportacao(erro);
+    }
+}
+
+void frmCadRota::importar()
+{
+    SLOG(LOG_ES, "importar()");
+    const int vez = ++m_importacao;
+    QByteArray conteudo;
+    if (!lerArquivo(&conteudo))
+        return;
+    leituraKml leitura;
+    if (!lerNoTrabalhador(&leitura, &frmCadRota::lerUmaRota, conteudo, vez))
+        return;
+    if (!leitura.erros.isEmpty()) {
+        mostrarErros(leitura);
         return;
     }
     hide();
-    emit criarRotaPontos(pontos);
+    emit criarRotaPontos(leitura.pontos);
     conf->getApresentador().informacao(this, windowTitle(), tr("Rota importada com sucesso!"));
 }
 
 bool frmCadRota::pedirRaio(uint32_t* raio)
+
 {
     QDialog d(this);
     d.setObjectName(QStringLiteral("dlgRaioRotas"));
@@ -171,61 +284,19 @@ bool frmCadRota::pedirRaio(uint32_t* raio)
 void frmCadRota::importarVarias()
 {
     SLOG(LOG_ES, "importarVarias()");
+    const int vez = ++m_importacao;
     uint32_t raio = 0;
     QByteArray conteudo;
     if (!pedirRaio(&raio) || !lerArquivo(&conteudo))
         return;
-    QXmlStreamReader verificacao(conteudo);
-    if (!isValidKMLFile(verificacao, true)) {
-        erroImportacao(tr("Arquivo KML inválido!"));
+    leituraKml leitura;
+    if (!lerNoTrabalhador(&leitura, &frmCadRota::lerVariasRotas, conteudo, vez))
+        return;
+    if (!leitura.erros.isEmpty()) {
+        mostrarErros(leitura);
         return;
     }
-    QXmlStreamReader xml(conteudo);
-    QMap<QString, QList<ponto>> rotas;  // by name: capitals before small letters
-    while (!xml.atEnd() && !xml.hasError()) {
-        xml.readNext();
-        if (!inicio(xml, "Folder"))
-            continue;
-        QString nome;
-        while (!xml.atEnd() && !xml.hasError()) {
-            xml.readNext();
-            if (xml.isEndElement() && xml.name() == QLatin1String("Folder"))
-                break;
-            if (inicio(xml, "name") && nome.isEmpty()) {
-                nome = xml.readElementText();
-            } else if (inicio(xml, "coordinates")) {
-                const QStringList linhas = linhasCoordenadas(xml);
-                if (linhas.isEmpty())
-                    continue;
-                const QList<ponto> pontos = processCoordinates(linhas);
-                if (pontos.isEmpty()) {
-                    erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
-                    return;
-                }
-                rotas[nome] += pontos;
-            }
-        }
-    }
-    if (xml.hasError()) {
-        SLOG(LOG_ES, "KML parsing error: %s", qPrintable(xml.errorString()));
-        erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
-        return;
-    }
-    if (rotas.isEmpty()) {
-        erroImportacao(tr("Nenhuma rota encontrada no arquivo."));
-        return;
-    }
-    // Checked before any is sent: the file goes whole or not at all.
-    for (auto r = rotas.cbegin(); r != rotas.cend(); ++r) {
-        if (!tcpClient::registrosCabem(r.value().size(), tcpClient::kTamRegistroRota)) {
-            erroImportacao(tr("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
-                               .arg(r.key())
-                               .arg(r.value().size())
-                               .arg(tcpClient::kMaxPontosRota));
-            return;
-        }
-    }
-    for (auto r = rotas.cbegin(); r != rotas.cend(); ++r) {
+    for (auto r = leitura.rotas.cbegin(); r != leitura.rotas.cend(); ++r) {
         emit inserirRota(this, r.key(), raio, r.value(), true);
         SLOG(LOG_ES, "Inserindo rota: %s", qPrintable(r.key()));
         SLOG(LOG_ES, "Rota com %d coordenadas e raio %u", int(r.value().size()), raio);
