@@ -530,16 +530,21 @@ void sMapa::reposicionarItens()
             p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
     for (graphicsPontoLinhas* p : visao->pontosDistancia)
         p->ajustarPosicao(s.longitude, s.latitude, s.zoom);
-    // The report's chain by its track, over turns when long: each point, and the line to it
-    // from the previous one.
+    // The report's chain by its track, over turns when long.
+    redesenharRelatorio(recolocacaoAtual());
+    setUpdatesEnabled(atualizava);
+}
+
+std::function<void(graphicsPontoLinhas*)> sMapa::recolocacaoAtual() const
+{
+    const sMapaServidor& s = *servidorAtual;
     const double longitude = s.longitude, latitude = s.latitude;
     const uint64_t zoom = s.zoom;
-    redesenharRelatorio([this, longitude, latitude, zoom](graphicsPontoLinhas* p) {
+    return [this, longitude, latitude, zoom](graphicsPontoLinhas* p) {
         p->graphicsPonto::ajustarPosicao(longitude, latitude, zoom);
         if (p->linhaAnterior)
             visao->ligarPontos(p->linhaAnterior->pontoInicial, p, longitude, latitude, zoom);
-    });
-    setUpdatesEnabled(atualizava);
+    };
 }
 
 void sMapa::redesenharRelatorio(const std::function<void(graphicsPontoLinhas*)>& recolocar)

@@ -152,6 +152,8 @@ public:
     graphicsTrajeto* trajetoRota = nullptr;
     bool rotaNoTrajeto = false;
     void redesenharRota(const std::function<void(graphicsPontoLinhas*)>& recolocar = {});
+    // Places a chain's point, and the line to it from the one before, for the map as it is now.
+    std::function<void(graphicsPontoLinhas*)> recolocacaoAtual() const;
 
     // Items shown, owned, in creation order; vehicles also by id.
     QList<graphicsImagemVeiculo*> veiculos;

@@ -263,14 +263,7 @@ void sMapa::criarRotaComPontos()
         rotaNoTrajeto = true;
         trajetoRota->trazerParaFrente();  // above what is on the map, as new items would be
         // Placed for the map as it is: the report's own re-placing may have been under way.
-        const sMapaServidor& s = *servidorAtual;
-        const double longitude = s.longitude, latitude = s.latitude;
-        const uint64_t zoom = s.zoom;
-        redesenharRota([this, longitude, latitude, zoom](graphicsPontoLinhas* p) {
-            p->graphicsPonto::ajustarPosicao(longitude, latitude, zoom);
-            if (p->linhaAnterior)
-                visao->ligarPontos(p->linhaAnterior->pontoInicial, p, longitude, latitude, zoom);
-        });
+        redesenharRota(recolocacaoAtual());
     } else if (ultimoPontoRota) {
         for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
             p->setBrush(QBrush(Qt::red, Qt::SolidPattern));
