@@ -964,17 +964,20 @@ void trajetoNoMapa(clienteHeadless& cliente)
           "read whole + plain scene", base);
     QPixmap figura(600, 600);
     figura.fill(QColor(200, 180, 120));
-    const medida recolocado = melhor([&] {
-        mapa->servidorAtual->zoom = mapa->servidorAtual->zoom == 625000 ? 312500 : 625000;
-        // As a picture arrives: the items re-placed with the view's updates held.
-        mapa->setUpdatesEnabled(false);
-        mapa->cena->setBackgroundBrush(QBrush(figura));
-        mapa->setUpdatesEnabled(true);
-        clienteHeadless::esperar([&] { return !mapa->trajeto->desenhando(); }, 600000);
-        esperarPintura(vista);
-    });
-    linha(QStringLiteral("report re-placed by a picture (%1)").arg(POSICOES).toLatin1().constData(), recolocado,
-          "read whole + plain scene", base);
+    // As a picture arrives at the other zoom: the items re-placed with the view's updates held,
+    // until `trajeto` has drawn them again.
+    const auto recolocadoPorFigura = [&](graphicsTrajeto* trajeto) {
+        return melhor([&] {
+            mapa->servidorAtual->zoom = mapa->servidorAtual->zoom == 625000 ? 312500 : 625000;
+            mapa->setUpdatesEnabled(false);
+            mapa->cena->setBackgroundBrush(QBrush(figura));
+            mapa->setUpdatesEnabled(true);
+            clienteHeadless::esperar([&] { return !trajeto->desenhando(); }, 600000);
+            esperarPintura(vista);
+        });
+    };
+    linha(QStringLiteral("report re-placed by a picture (%1)").arg(POSICOES).toLatin1().constData(),
+          recolocadoPorFigura(mapa->trajeto), "read whole + plain scene", base);
     // The report made into the route being drawn, then the route re-placed by a picture.
     const medida rota = melhorPreparada(
         [&] {
@@ -991,16 +994,8 @@ void trajetoNoMapa(clienteHeadless& cliente)
         });
     linha(QStringLiteral("route from the report (%1)").arg(POSICOES).toLatin1().constData(), rota,
           "read whole + plain scene", base);
-    const medida rotaRecolocada = melhor([&] {
-        mapa->servidorAtual->zoom = mapa->servidorAtual->zoom == 625000 ? 312500 : 625000;
-        mapa->setUpdatesEnabled(false);
-        mapa->cena->setBackgroundBrush(QBrush(figura));
-        mapa->setUpdatesEnabled(true);
-        clienteHeadless::esperar([&] { return !mapa->trajetoRota->desenhando(); }, 600000);
-        esperarPintura(vista);
-    });
-    linha(QStringLiteral("route re-placed by a picture (%1)").arg(POSICOES).toLatin1().constData(), rotaRecolocada,
-          "read whole + plain scene", base);
+    linha(QStringLiteral("route re-placed by a picture (%1)").arg(POSICOES).toLatin1().constData(),
+          recolocadoPorFigura(mapa->trajetoRota), "read whole + plain scene", base);
     delete mapa;
 }
 

@@ -95,6 +95,17 @@ struct mapaSolto {
         QObject::connect(mapa, &sMapa::report, [this] { ++pedidos; });
     }
     sMapaServidor& geo() { return *mapa->servidorAtual; }
+    // A positions report of `n` rows along a straight line from (-23.5, -46.6), stored in one
+    // transaction.
+    void relatorioEmLinha(int n, double passoLatitude = 1e-4, double passoLongitude = 0)
+    {
+        conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i)
+            conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * passoLatitude,
+                                      -46.6 + i * passoLongitude, QString(), QString(), QString(), QString(), 1, 0, 0,
+                                      1, 0, QString(), 0, QString(), QString(), QString(), QString(), QString());
+        conf.commitSqliteTransaction();
+    }
     void veiculo(uint32_t id)
     {
         conf.insVeiculo(registrosTeste::veiculo(id, QStringLiteral("ABC%1").arg(id)));
@@ -664,12 +675,7 @@ private slots:
     {
         mapaSolto m;
         const int n = 2000;
-        m.conf.openSqliteTransaction();
-        for (int i = 0; i < n; ++i)
-            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * 1e-4, -46.6,
-                                        QString(), QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0,
-                                        QString(), QString(), QString(), QString(), QString());
-        m.conf.commitSqliteTransaction();
+        m.relatorioEmLinha(n);
         m.mapa->fatiaRelatorioMs = 0;
         QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
         m.mapa->carregarRelatorioPosicoes();
@@ -783,12 +789,7 @@ private slots:
     {
         mapaSolto m;
         const int n = graphicsTrajeto::kNoLugar + 500;
-        m.conf.openSqliteTransaction();
-        for (int i = 0; i < n; ++i)
-            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * 1e-4, -46.6,
-                                        QString(), QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0,
-                                        QString(), QString(), QString(), QString(), QString());
-        m.conf.commitSqliteTransaction();
+        m.relatorioEmLinha(n);
         m.mapa->fatiaRelatorioMs = 0;
         QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
         QSignalSpy desenhado(m.mapa->trajeto, &graphicsTrajeto::desenhado);
@@ -801,9 +802,7 @@ private slots:
         QCOMPARE(itensDesenhados(m.mapa), 0);
 
         m.conf.limparRelatorioPosicoes();
-        m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5, -46.6, QString(),
-                                    QString(), QString(), QString(), 1, 0, 0, 1, 0, QString(), 0, QString(), QString(),
-                                    QString(), QString(), QString());
+        m.relatorioEmLinha(1);
         m.mapa->carregarRelatorioPosicoes();
         QTRY_COMPARE(plotado.size(), 2);
         QTRY_COMPARE(itensDesenhados(m.mapa), 1);
@@ -911,12 +910,7 @@ private slots:
     {
         mapaSolto m;
         const int n = 3 * graphicsTrajeto::kNoLugar;
-        m.conf.openSqliteTransaction();
-        for (int i = 0; i < n; ++i)
-            m.conf.insRelatorioPosicoes(QStringLiteral("2024-01-15 10:00:00"), 10, 1, 0, 12, -23.5 - i * 1e-5,
-                                        -46.6 + i * 1e-5, QString(), QString(), QString(), QString(), 1, 0, 0, 1, 0,
-                                        QString(), 0, QString(), QString(), QString(), QString(), QString());
-        m.conf.commitSqliteTransaction();
+        m.relatorioEmLinha(n, 1e-5, 1e-5);
         m.janela.show();
         m.mapa->fatiaRelatorioMs = 0;
         QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
