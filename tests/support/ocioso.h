@@ -17,7 +17,9 @@ namespace ocioso {
 // Nothing unread or unwritten on the client's request connections (events left out).
 inline bool clienteParado(const QObject* raiz)
 {
-    for (const tcpClient* t : raiz->findChildren<tcpClient*>()) {
+    // Connections are the root's own children: a whole-tree search would walk every window
+    // the session made, and at fleet scale that costs more than the poll interval.
+    for (const tcpClient* t : raiz->findChildren<tcpClient*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (t->getTipo() == tcpClient::eventos || t->state() != QAbstractSocket::ConnectedState)
             continue;
         int noSistema = 0;
