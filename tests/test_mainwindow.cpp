@@ -617,6 +617,31 @@ private slots:
         }
     }
 
+    // A logoff leaves the grid, the map and their per-vehicle memories empty in its own turn
+    // (what it frees apart is out of reach): a login started at once, with no turn between,
+    // shows the new session's fleet once, nothing of the old one.
+    void logoffELoginSemVoltaEntre()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        const int frota = m_sim->frota().veiculos().size();
+        QTRY_COMPARE(j->mapa->veiculosPorId.size(), frota);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        m_caixas->respostas << QMessageBox::Yes;
+        j->logar();
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QCOMPARE(j->monitor->linhasVisiveis(), 0);
+        QVERIFY(j->mapa->veiculosPorId.isEmpty());
+        QVERIFY(j->mapa->veiculos.isEmpty());
+        QVERIFY(m_conf->getVeiculos().isEmpty());
+        QVERIFY(entrarComSucesso(*j));
+        QTRY_COMPARE(j->mapa->veiculos.size(), frota);
+        QCOMPARE(j->mapa->veiculosPorId.size(), frota);
+        QCOMPARE(j->monitor->linhasVisiveis(), frota);
+        QCOMPARE(m_conf->getVeiculos().size(), frota);
+    }
+
     // The end of a login writes one profile row per step, in order.
     void perfilDoFimDoLogin()
     {

@@ -451,7 +451,7 @@ private slots:
     }
 
     // A large fleet's icons leave at logoff over turns of the event loop, undrawn from the
-    // start; the next session's icons are drawn at once, beneath the central's objects.
+    // start, and the empty track takes no picture; the next session's icons are drawn at once, beneath the central's objects.
     void logoffDeFrotaGrandeEmTurnos()
     {
         mapaSolto m;
@@ -463,7 +463,12 @@ private slots:
         const QGraphicsItem* camada = m.mapa->camadaVeiculos;
         m.mapa->limpar();
         QVERIFY(m.mapa->veiculos.isEmpty());
+        QVERIFY(m.mapa->veiculosPorId.isEmpty());
         QVERIFY(m.mapa->camadaVeiculos != camada);
+        // With no report to draw, the track's layers make no view-sized blank picture.
+        for (const graphicsTrajeto* t : {m.mapa->trajeto, m.mapa->trajetoRota})
+            for (const graphicsTrajetoCamada* c : {t->camadaLinhas, t->camadaPontos})
+                QVERIFY(c->imagem.isNull());
         QVERIFY(itensDesenhados(m.mapa) > 0);  // still in the scene, no longer drawn
         m.mapa->insVeiculo_posicao(posicao(7, -25.53875, -49.199663));
         QTRY_COMPARE(itensDesenhados(m.mapa), 1);

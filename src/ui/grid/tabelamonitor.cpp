@@ -16,6 +16,7 @@
 #include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "store/dadoscliente.h"
+#include "store/descartebase.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -645,10 +646,11 @@ void tabelaMonitor::limpar()
     m_colunaMedida = kColunas;
     m_ajusteLinhas->stop();
     m_linhaMedida = -1;
-    m_alturas.clear();
-    memoMotoristas.clear();
-    motoristasGenericos.clear();
-    motoristasEspecificos.clear();
+    // Kept per vehicle: a fleet's worth, freed on the worker with the store.
+    descarteBase::liberar(std::exchange(m_alturas, {}));
+    descarteBase::liberar(std::exchange(memoMotoristas, {}));
+    descarteBase::liberar(std::exchange(motoristasGenericos, {}));
+    descarteBase::liberar(std::exchange(motoristasEspecificos, {}));
     cacheMotoristasPronto = false;
     suspensoes = 0;
     repinturaPendente = false;

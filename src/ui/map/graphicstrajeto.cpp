@@ -169,9 +169,16 @@ void graphicsTrajeto::aplicar()
     if (pendente)
         return;
     const QSize tamanho = regiao * razao;
-    for (graphicsTrajetoCamada* c : {camadaLinhas, camadaPontos})
-        if (c->imagem.size() != tamanho)
+    // A layer with nothing to draw keeps no picture: a view's worth of blank pixels made and
+    // filled for nothing (at every logoff and re-placement without a report) is a long turn.
+    const auto ajustar = [&](graphicsTrajetoCamada* c, const QVector<traco>& tracos) {
+        if (tracos.isEmpty())
+            c->imagem = QImage();
+        else if (c->imagem.size() != tamanho)
             c->imagem = imagemVazia();
+    };
+    ajustar(camadaLinhas, tracosLinhas);
+    ajustar(camadaPontos, tracosPontos);
     const QRectF linhas = desenharDe(camadaLinhas->imagem, tracosLinhas, linhasDesenhadas, true);
     const QRectF pontos = desenharDe(camadaPontos->imagem, tracosPontos, pontosDesenhados, false);
     linhasDesenhadas = tracosLinhas.size();

@@ -13,10 +13,12 @@
 #include <QStatusBar>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <utility>
 
 #include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
+#include "store/descartebase.h"
 #include "base/sdebug.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -603,8 +605,9 @@ void sMapa::mostrarMensagem(const QString& texto, int tempo)
 
 void sMapa::limpar()
 {
-    veiculosMovidos.clear();
-    veiculosPorId.clear();
+    // A fleet's worth of keys takes a while to free: on the worker, with the store.
+    descarteBase::liberar(std::exchange(veiculosMovidos, {}));
+    descarteBase::liberar(std::exchange(veiculosPorId, {}));
     descartarVeiculos();
     qDeleteAll(pontosReferencia);
     pontosReferencia.clear();
