@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(base->getErro(), QString());
     }
 
-    // A vehicle's count, last macro and last video answer the same with the indexes, and read them
+    // A vehicle's count, last macro, last video and panic answer the same with the indexes, and read them
     // without a pass over every occurrence of the vehicle (a live change of a vehicle with tens
     // of thousands must not stall the grid); one AVD area or route by id is a seek too.
     void leiturasPeloIndice()
@@ -594,17 +594,20 @@ private slots:
         ocorrencia(5, 2, QStringLiteral("a"), 7, QStringLiteral("2024-01-15 14:00:00"), QString(), QStringLiteral("v5"));
         ocorrencia(6, 2, QStringLiteral("m"), 8, QStringLiteral("2024-01-15 15:00:00"), QString(), QStringLiteral("0"));
         ocorrencia(7, 2, QStringLiteral("a"), 7, QStringLiteral("2024-01-15 13:00:00"), QString(), QStringLiteral("v7"));
+        ocorrencia(8, 2, QStringLiteral("p"), 0, QStringLiteral("2024-01-15 09:00:00"));
         const auto ler = [&] {
             QStringList r;
             for (uint32_t v : {1u, 2u, 3u})
-                r << QStringLiteral("%1:%2:%3:%4")
+                r << QStringLiteral("%1:%2:%3:%4:%5")
                          .arg(base->contarOcorrencias(v))
                          .arg(base->getOcorrencias(v).size())
                          .arg(base->getUltimaMacro(v).getOcooid())
-                         .arg(base->getUltimoVideoEventoRisco(int32_t(v)));
+                         .arg(base->getUltimoVideoEventoRisco(int32_t(v)))
+                         .arg(int(base->emPanico(v)));
             return r;
         };
-        const QStringList esperado{QStringLiteral("4:4:2:"), QStringLiteral("3:3:0:v5"), QStringLiteral("0:0:0:")};
+        const QStringList esperado{QStringLiteral("4:4:2::0"), QStringLiteral("4:4:0:v5:1"),
+                                   QStringLiteral("0:0:0::0")};
         QCOMPARE(ler(), esperado);
         base->criarIndices();
         QCOMPARE(base->getErro(), QString());
@@ -620,6 +623,8 @@ private slots:
             {"select coalesce(ocovideoid, ''), coalesce(ocovideostatus, 0) from ocorrencia where ocoveioid = 1 "
              "and (ocovideoid is not null and ocovideoid not in ('', '0')) order by ocodt_ocorrencia desc limit 1",
              "idx_ocorrencia_videos"},
+            {"select count(ocoeveoid) as count from ocorrencia where ocoeveoid = 0 and ocoveioid = 1",
+             "idx_ocorrencia_panico"},
             {"select * from area_avd where areavdoid = 1", "idx_area_avd_areavdoid"},
             {"select * from rota where rotoid = 1", "idx_rota_rotoid"},
         };

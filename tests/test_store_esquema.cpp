@@ -185,7 +185,7 @@ const char* const INDICES[] = {
     "idx_ocorrencia_ocoveioid(ocoveioid, ocoeventoconf, ocooid), "
     "idx_ocorrencia_nao_vistas(ocoveioid, ocoeventoconf, ocoeveoid, ocooid), "
     "idx_ocorrencia_macros(ocoveioid, ocodt_ocorrencia), "
-    "idx_ocorrencia_videos(ocoveioid, ocodt_ocorrencia), "
+    "idx_ocorrencia_videos(ocoveioid, ocodt_ocorrencia), idx_ocorrencia_panico(ocoveioid), "
     "idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
     "ponto_referencia: idx_pontoref_poreoid(poreoid), "
     "idx_pontoref_porenome(porenome COLLATE NOCASE), idx_pontoref_ordem(ifnull(porenome, ''))",

@@ -199,6 +199,9 @@ const char* const INDICES[] = {
     // Its last video likewise (the grid's "Vídeo" cell, each change of its row).
     "CREATE INDEX idx_ocorrencia_videos ON ocorrencia(ocoveioid, ocodt_ocorrencia) "
     "WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0');",
+    // Whether it is in panic (its window's status, each time the window opens): a seek among
+    // its panic occurrences, not a pass over all of them.
+    "CREATE INDEX idx_ocorrencia_panico ON ocorrencia(ocoveioid) WHERE ocoeveoid = 0;",
     "CREATE INDEX idx_pontoref_poreoid ON ponto_referencia(poreoid);",
     "CREATE INDEX idx_pontoref_porenome ON ponto_referencia(porenome COLLATE NOCASE);",
     "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
