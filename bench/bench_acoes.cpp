@@ -1235,6 +1235,39 @@ void posicoesMostradas(clienteHeadless& cliente)
     }
 }
 
+// The vehicle's own windows alone (SO_VEICULO=1): the icon colours window and the vehicle
+// window of one vehicle holding OCORRENCIAS_UM_VEICULO occurrences, each until its list is shown.
+void janelasDoVeiculo(clienteHeadless& cliente)
+{
+    {
+        const medida m = melhor([&] {
+            frmConfigurarIconeVeiculo janela(nullptr, &cliente.conf);
+            QObject::connect(&janela, &frmConfigurarIconeVeiculo::veiculosCarregados, &janela, &QDialog::reject,
+                             Qt::QueuedConnection);
+            janela.exec();
+        });
+        linha("vehicle icon colours open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    {
+        const int n = tamanho("OCORRENCIAS_UM_VEICULO", 50000);
+        const uint32_t veioid = cliente.conf.getVeiculos().value(1).getVeioid();
+        cliente.conf.openSqliteTransaction();
+        cliente.conf.insOcorrenciasCargaInicial(ocorrenciasAPartirDe(cliente.conf, veioid, n, 800000000ull));
+        cliente.conf.commitSqliteTransaction();
+        frmVeiculo janela(nullptr, &cliente.conf);
+        const medida m = melhor([&] {
+            janela.mostrarVeiculo(veioid, {}, true);
+            QApplication::processEvents();
+            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+            janela.hide();
+        });
+        const QByteArray acao =
+            QStringLiteral("vehicle window (%1 occurrences)").arg(cliente.conf.getIdsOcorrencias(veioid).size()).toLatin1();
+        linha(acao.constData(), m, "getOcorrencias of the vehicle",
+              melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
+    }
+}
+
 }  // namespace
 
 // The grid and the docked map of a main window logged in to a service of the same fleet in
@@ -1487,6 +1520,10 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsEmpty("SO_TEXTOS")) {
         relatoriosDeTexto();
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_VEICULO")) {
+        janelasDoVeiculo(cliente);
         return 0;
     }
     if (!qEnvironmentVariableIsEmpty("SO_RELATORIO")) {

@@ -108,8 +108,12 @@ void frmConfigurarIconeVeiculo::montarItens()
     QVector<QIcon> icones;
     for (int i = 0; i <= 10; ++i)
         icones << QIcon(figuraCor(i));
-    const QVector<dadosVeiculo> veiculos = leitor->tomar();
-    montador->montar(veiculos.size(), [veiculos, clientes = std::move(clientes), icones = std::move(icones)] {
+    QVector<dadosVeiculo> veiculos = leitor->tomar();
+    const int quantos = veiculos.size();
+    // The fleet's records go on the worker once the items are made, not with the finished
+    // job in the turn that fills the list.
+    montador->montar(quantos, [veiculos = std::move(veiculos), clientes = std::move(clientes),
+                               icones = std::move(icones)]() mutable {
         QList<QListWidgetItem*> itens;
         itens.reserve(veiculos.size());
         for (const dadosVeiculo& v : veiculos) {
@@ -120,6 +124,8 @@ void frmConfigurarIconeVeiculo::montarItens()
             item->setData(Qt::UserRole, v.getVeioid());
             itens << item;
         }
+        veiculos = {};
+        clientes = {};
         return itens;
     });
 }
