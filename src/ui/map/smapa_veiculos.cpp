@@ -192,6 +192,62 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
     inserirPontoRota(descricao, raio, latit, longit, true, false);
 }
 
+void sMapa::carregarRota(QVector<pontoDeRota> pontos)
+{
+    pararRota();
+    rotaPendente = std::move(pontos);
+    rotaProxima = 0;
+    carregarFatiaRota(++execucaoRota);
+}
+
+void sMapa::carregarFatiaRota(int execucao)
+{
+    if (execucao != execucaoRota)
+        return;
+    // Placed for the centre as it is: all of them are placed again for the route's own below.
+    const sMapaServidor& s = *servidorAtual;
+    QElapsedTimer relogio;
+    relogio.start();
+    do {
+        for (int i = 0; i < 64 && rotaProxima < rotaPendente.size(); ++i) {
+            const pontoDeRota& p = rotaPendente.at(rotaProxima++);
+            graphicsPontoLinhas* ponto = visao->criarPontoRota(p.descricao, p.raio, p.longitude, p.latitude,
+                                                               s.longitude, s.latitude, s.zoom, true, false);
+            visao->ligarPontos(rotaEmCurso, ponto, s.longitude, s.latitude, s.zoom);
+            rotaEmCurso = ponto;
+        }
+    } while (rotaProxima < rotaPendente.size() && relogio.elapsed() < fatiaRotaMs);
+    if (rotaProxima < rotaPendente.size()) {
+        noTurnoSeguinte(this, [this, execucao] { carregarFatiaRota(execucao); });
+        return;
+    }
+    rotaPendente.clear();
+    rotaProxima = 0;
+    if (graphicsPontoLinhas* carregada = std::exchange(rotaEmCurso, nullptr)) {
+        // Points added by hand meanwhile come after the loaded ones.
+        graphicsPontoLinhas* primeiro = ultimoPontoRota;
+        while (primeiro && primeiro->linhaAnterior)
+            primeiro = primeiro->linhaAnterior->pontoInicial;
+        if (primeiro)
+            visao->ligarPontos(carregada, primeiro, s.longitude, s.latitude, s.zoom);
+        else
+            ultimoPontoRota = carregada;
+        rotaNoTrajeto = true;
+        trajetoRota->trazerParaFrente();  // above what is on the map, as new items would be
+    }
+    // Centred on its last point: every item placed again, the route by its track.
+    centrarNaRota();
+    avancarCena();
+}
+
+void sMapa::pararRota()
+{
+    ++execucaoRota;
+    rotaPendente.clear();
+    rotaProxima = 0;
+    apagarCadeia(rotaEmCurso);
+}
+
 void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 {
     if (!ultimo)
@@ -210,13 +266,17 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
         ultimo = anterior;
     };
     const bool relatorio = &ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso;
-    if (relatorio || (&ultimo == &ultimoPontoRota && rotaNoTrajeto)) {
+    const bool rota = &ultimo == &ultimoPontoRota && rotaNoTrajeto;
+    if (relatorio || rota || &ultimo == &rotaEmCurso) {
         // A chain out of the scene (200,000 items at 100,000 positions) is no longer drawn nor
         // found once its track lets it go; it is deleted a few thousand a turn. Points a route
         // got by hand after it are in the scene: they go at once.
-        (relatorio ? trajeto : trajetoRota)->limpar();
-        if (!relatorio)
+        if (relatorio)
+            trajeto->limpar();
+        if (rota) {
+            trajetoRota->limpar();
             rotaNoTrajeto = false;
+        }
         while (ultimo && ultimo->scene())
             apagarUltimo();
         if (ultimo) {
@@ -254,6 +314,7 @@ void sMapa::descartarCadeiaFatia()
 
 void sMapa::removerPontosRota()
 {
+    pararRota();
     apagarCadeia(ultimoPontoRota);
     avancarCena();
 }
