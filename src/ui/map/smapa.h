@@ -34,6 +34,7 @@ class QStatusBar;
 class QTimer;
 class QDialog;
 class cliConf;
+class leitorListaCentral;
 class limitadorQuadro;
 class dadosAreaAvd;
 class dadosPontoReferencia;
@@ -146,7 +147,7 @@ public:
     bool exibindoPontosReferencia() const { return exibicaoPontos.emCurso != nullptr; }
     int fatiaPontosReferenciaMs = 8;  // per turn; 0: one reference point a turn
     // A stored or imported route whose points are still being made (see carregarRota).
-    bool carregandoRota() const { return rotaEmCurso != nullptr || rotaProxima < rotaPendente.size(); }
+    bool carregandoRota() const;
     int fatiaRotaMs = 8;  // per turn; 0: a few points a turn
     // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
     graphicsTrajeto* trajeto = nullptr;
@@ -388,6 +389,8 @@ private:
         double latitude, longitude;
     };
     void carregarRota(QVector<pontoDeRota> pontos);
+    void rotaLida();
+    leitorListaCentral* leitorRota = nullptr;  // a stored route's points, read in slices
     void carregarFatiaRota(int execucao);
     void pararRota();
     QVector<pontoDeRota> rotaPendente;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "store/dadosareaavd.h"
@@ -359,8 +360,19 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t)
     }
     if (!editar)
         rotoidEdicao = 0;
+    // Read a slice a turn: a long route's texts take a while.
+    if (!leitorRota) {
+        leitorRota = new leitorListaCentral(this, conf, listaCentral::pontosRota);
+        connect(leitorRota, &leitorListaCentral::pronto, this, &sMapa::rotaLida);
+    }
+    pararRota();
+    leitorRota->ler();
+}
+
+void sMapa::rotaLida()
+{
     QVector<pontoDeRota> pontos;
-    for (const QStringList& p : conf->getPontosRota()) {
+    for (const QStringList& p : leitorRota->tomar()) {
         if (p.size() < 5)
             continue;
         pontos.append({p.at(1), p.at(2).toUInt(), p.at(3).toDouble(), p.at(4).toDouble()});

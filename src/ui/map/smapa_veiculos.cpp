@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "core/limitadorquadro.h"
 #include "store/listacentral.h"
 #include "core/perfillogin.h"
@@ -240,8 +241,15 @@ void sMapa::carregarFatiaRota(int execucao)
     avancarCena();
 }
 
+bool sMapa::carregandoRota() const
+{
+    return rotaEmCurso || rotaProxima < rotaPendente.size() || (leitorRota && leitorRota->lendo());
+}
+
 void sMapa::pararRota()
 {
+    if (leitorRota)
+        leitorRota->parar();
     ++execucaoRota;
     rotaPendente.clear();
     rotaProxima = 0;
