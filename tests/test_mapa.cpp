@@ -783,6 +783,29 @@ private slots:
         mesmaImagem("re-placed");
     }
 
+    // A map without a report or a route makes no pictures for its tracks when a picture comes,
+    // however large its view: only a chain's points need them.
+    void trajetosVaziosSemFiguras()
+    {
+        mapaSolto m;
+        m.mapa->visao->setFixedSize(1800, 1200);
+        m.janela.resize(1900, 1300);
+        m.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));
+        for (graphicsTrajeto* t : {m.mapa->trajeto, m.mapa->trajetoRota})
+            for (graphicsTrajetoCamada* c : {t->camadaLinhas, t->camadaPontos})
+                QVERIFY(c->imagem.isNull());
+        // One point: its layer alone.
+        m.relatorioEmLinha(1);
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE(plotado.size(), 1);
+        m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));
+        QVERIFY(!m.mapa->trajeto->camadaPontos->imagem.isNull());
+        QVERIFY(m.mapa->trajeto->camadaLinhas->imagem.isNull());
+    }
+
     // A long report re-placed over turns stops at the logoff, and the next report is drawn
     // alone; a viewport grown past the scene gets the track drawn over it.
     void relatorioRecolocadoInterrompido()

@@ -168,10 +168,14 @@ void graphicsTrajeto::aplicar()
 {
     if (pendente)
         return;
+    // A layer with nothing new keeps its picture (none for an empty chain): a picture the size
+    // of a large viewport, made and cleared at every re-placement of every map, is a stall of
+    // its own.
     const QSize tamanho = regiao * razao;
-    for (graphicsTrajetoCamada* c : {camadaLinhas, camadaPontos})
-        if (c->imagem.size() != tamanho)
-            c->imagem = imagemVazia();
+    if (linhasDesenhadas < tracosLinhas.size() && camadaLinhas->imagem.size() != tamanho)
+        camadaLinhas->imagem = imagemVazia();
+    if (pontosDesenhados < tracosPontos.size() && camadaPontos->imagem.size() != tamanho)
+        camadaPontos->imagem = imagemVazia();
     const QRectF linhas = desenharDe(camadaLinhas->imagem, tracosLinhas, linhasDesenhadas, true);
     const QRectF pontos = desenharDe(camadaPontos->imagem, tracosPontos, pontosDesenhados, false);
     linhasDesenhadas = tracosLinhas.size();
