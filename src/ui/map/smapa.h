@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QPoint>
-#include <QVector>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -388,13 +387,14 @@ private:
         uint32_t raio;
         double latitude, longitude;
     };
-    void carregarRota(QVector<pontoDeRota> pontos);
+    // `n` points, the i-th given by `ponto` (turned from the store's texts as it is made).
+    void carregarRota(int n, std::function<pontoDeRota(int)> ponto);
     void rotaLida();
     leitorListaCentral* leitorRota = nullptr;  // a stored route's points, read in slices
     void carregarFatiaRota(int execucao);
     void pararRota();
-    QVector<pontoDeRota> rotaPendente;
-    int rotaProxima = 0;
+    std::function<pontoDeRota(int)> pontoRota;
+    int rotaTotal = 0, rotaProxima = 0;
     int execucaoRota = 0;
     graphicsPontoLinhas* rotaEmCurso = nullptr;  // its chain so far
 

@@ -371,13 +371,11 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t)
 
 void sMapa::rotaLida()
 {
-    QVector<pontoDeRota> pontos;
-    for (const QStringList& p : leitorRota->tomar()) {
-        if (p.size() < 5)
-            continue;
-        pontos.append({p.at(1), p.at(2).toUInt(), p.at(3).toDouble(), p.at(4).toDouble()});
-    }
-    carregarRota(std::move(pontos));
+    const QList<QStringList> linhas = leitorRota->tomar();
+    carregarRota(linhas.size(), [linhas](int i) {
+        const QStringList& p = linhas.at(i);
+        return pontoDeRota{p.value(1), p.value(2).toUInt(), p.value(3).toDouble(), p.value(4).toDouble()};
+    });
 }
 
 void sMapa::criarRotaPontos(const QList<ponto>& lstPoints)
@@ -386,11 +384,10 @@ void sMapa::criarRotaPontos(const QList<ponto>& lstPoints)
     rotoidEdicao = 0;
     rotnomeEdicao = tr("Rota importada");
     rotraioEdicao = 100;
-    QVector<pontoDeRota> pontos;
-    pontos.reserve(lstPoints.size());
-    for (const ponto& p : lstPoints)
-        pontos.append({QString(), 100, p.y, p.x});
-    carregarRota(std::move(pontos));
+    carregarRota(lstPoints.size(), [lstPoints](int i) {
+        const ponto& p = lstPoints.at(i);
+        return pontoDeRota{QString(), 100, p.y, p.x};
+    });
 }
 
 void sMapa::ocultarArea()

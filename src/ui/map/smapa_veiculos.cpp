@@ -193,12 +193,18 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
     inserirPontoRota(descricao, raio, latit, longit, true, false);
 }
 
-void sMapa::carregarRota(QVector<pontoDeRota> pontos)
+void sMapa::carregarRota(int n, std::function<pontoDeRota(int)> ponto)
 {
     pararRota();
-    rotaPendente = std::move(pontos);
+    pontoRota = std::move(ponto);
+    rotaTotal = n;
     rotaProxima = 0;
-    carregarFatiaRota(++execucaoRota);
+    const int execucao = ++execucaoRota;
+    // A long one from the next turn on: this one may have read its last rows.
+    if (n > graphicsTrajeto::kNoLugar)
+        noTurnoSeguinte(this, [this, execucao] { carregarFatiaRota(execucao); });
+    else
+        carregarFatiaRota(execucao);
 }
 
 void sMapa::carregarFatiaRota(int execucao)
@@ -210,20 +216,20 @@ void sMapa::carregarFatiaRota(int execucao)
     QElapsedTimer relogio;
     relogio.start();
     do {
-        for (int i = 0; i < 64 && rotaProxima < rotaPendente.size(); ++i) {
-            const pontoDeRota& p = rotaPendente.at(rotaProxima++);
+        for (int i = 0; i < 64 && rotaProxima < rotaTotal; ++i) {
+            const pontoDeRota p = pontoRota(rotaProxima++);
             graphicsPontoLinhas* ponto = visao->criarPontoRota(p.descricao, p.raio, p.longitude, p.latitude,
                                                                s.longitude, s.latitude, s.zoom, true, false);
             visao->ligarPontos(rotaEmCurso, ponto, s.longitude, s.latitude, s.zoom);
             rotaEmCurso = ponto;
         }
-    } while (rotaProxima < rotaPendente.size() && relogio.elapsed() < fatiaRotaMs);
-    if (rotaProxima < rotaPendente.size()) {
+    } while (rotaProxima < rotaTotal && relogio.elapsed() < fatiaRotaMs);
+    if (rotaProxima < rotaTotal) {
         noTurnoSeguinte(this, [this, execucao] { carregarFatiaRota(execucao); });
         return;
     }
-    rotaPendente.clear();
-    rotaProxima = 0;
+    pontoRota = nullptr;
+    rotaTotal = rotaProxima = 0;
     if (graphicsPontoLinhas* carregada = std::exchange(rotaEmCurso, nullptr)) {
         // Points added by hand meanwhile come after the loaded ones.
         graphicsPontoLinhas* primeiro = ultimoPontoRota;
@@ -243,7 +249,7 @@ void sMapa::carregarFatiaRota(int execucao)
 
 bool sMapa::carregandoRota() const
 {
-    return rotaEmCurso || rotaProxima < rotaPendente.size() || (leitorRota && leitorRota->lendo());
+    return rotaEmCurso || rotaProxima < rotaTotal || (leitorRota && leitorRota->lendo());
 }
 
 void sMapa::pararRota()
@@ -251,8 +257,8 @@ void sMapa::pararRota()
     if (leitorRota)
         leitorRota->parar();
     ++execucaoRota;
-    rotaPendente.clear();
-    rotaProxima = 0;
+    pontoRota = nullptr;
+    rotaTotal = rotaProxima = 0;
     apagarCadeia(rotaEmCurso);
 }
 
