@@ -1104,6 +1104,7 @@ private slots:
         }
         m.mapa->actVisPontosReferencia->setChecked(true);
         m.mapa->fatiaPontosReferenciaMs = 0;
+        m.mapa->pontosReferenciaDeUmaVez = 0;
         m.mapa->exibirPontoReferencia(ids);
         QVERIFY(m.mapa->exibindoPontosReferencia());
         QVERIFY(m.mapa->pontosReferencia.size() < 6);

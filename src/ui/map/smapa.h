@@ -145,6 +145,8 @@ public:
     int fatiaAreasAvdMs = 8;  // per turn; 0: one AVD area a turn
     bool exibindoPontosReferencia() const { return exibicaoPontos.emCurso != nullptr; }
     int fatiaPontosReferenciaMs = 8;  // per turn; 0: one reference point a turn
+    // Up to the login's 600 in one go: the map's first picture after a login is of their place.
+    int pontosReferenciaDeUmaVez = 600;
     // A stored or imported route whose points are still being made (see carregarRota).
     bool carregandoRota() const;
     int fatiaRotaMs = 8;  // per turn; 0: a few points a turn
@@ -374,7 +376,7 @@ private:
     };
     exibicaoEmTurnos exibicaoAreasAvd, exibicaoPontos;
     void exibirFatiaAreasAvd(int execucao);
-    void exibirFatiaPontosReferencia(int execucao);
+    void exibirFatiaPontosReferencia(int execucao, int ms);
     // The last usable corner of the reference points shown so far in a run.
     double latitudePontos = 0, longitudePontos = 0;
     bool pontoValido = false;

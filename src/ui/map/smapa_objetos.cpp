@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QVariantList>
 #include <algorithm>
+#include <limits>
 
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
@@ -97,16 +98,18 @@ void sMapa::exibirPontoReferencia(const QList<uint32_t>& poreoids)
     latitudePontos = kLatitudePadrao;
     longitudePontos = kLongitudePadrao;
     pontoValido = false;
-    exibirFatiaPontosReferencia(exibicaoPontos.iniciar(poreoids, camadaPontosReferencia));
+    const bool deUmaVez = poreoids.size() <= pontosReferenciaDeUmaVez;
+    exibirFatiaPontosReferencia(exibicaoPontos.iniciar(poreoids, camadaPontosReferencia),
+                                deUmaVez ? std::numeric_limits<int>::max() : fatiaPontosReferenciaMs);
 }
 
-void sMapa::exibirFatiaPontosReferencia(int execucao)
+void sMapa::exibirFatiaPontosReferencia(int execucao, int ms)
 {
     exibicaoEmTurnos& e = exibicaoPontos;
     if (execucao != e.execucao || !e.emCurso)
         return;
     const sMapaServidor& s = *servidorAtual;
-    const bool feito = e.fatia(fatiaPontosReferenciaMs, [&](uint32_t id) {
+    const bool feito = e.fatia(ms, [&](uint32_t id) {
         const dadosPontoReferencia p = conf->getPontoReferencia(id);
         const double lat = p.getPorelatitude1(), lon = p.getPorelongitude1();
         if (lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180 && !(lat == 0 && lon == 0)) {
@@ -130,7 +133,7 @@ void sMapa::exibirFatiaPontosReferencia(int execucao)
         item->setVisible(actVisPontosReferencia->isChecked());
     });
     if (!feito) {
-        noTurnoSeguinte(this, [this, execucao] { exibirFatiaPontosReferencia(execucao); });
+        noTurnoSeguinte(this, [this, execucao] { exibirFatiaPontosReferencia(execucao, fatiaPontosReferenciaMs); });
         return;
     }
     if (!e.pendentes.isEmpty()) {
@@ -362,7 +365,8 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t)
         rotoidEdicao = 0;
     // Read a slice a turn: a long route's texts take a while.
     if (!leitorRota) {
-        leitorRota = new leitorListaCentral(this, conf, listaCentral::pontosRota);
+        // Small reads: a turn's budget is checked between them.
+        leitorRota = new leitorListaCentral(this, conf, listaCentral::pontosRota, 256);
         connect(leitorRota, &leitorListaCentral::pronto, this, &sMapa::rotaLida);
     }
     pararRota();
