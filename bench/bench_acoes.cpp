@@ -4,6 +4,7 @@
 // in the same run, best of 3. VEICULOS, OCORRENCIAS and POSICOES make a smaller run; never
 // fails.
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -1038,6 +1039,76 @@ void importacaoKml(clienteHeadless& cliente, apresentadorArquivo* caixas)
         std::printf("routes sent: %d\n", enviadas);
 }
 
+// A stored route and an imported one of N points put on the map, and N reference points
+// shown, each until the map has painted it (SO_OBJETOSMAPA=1 runs only these rows).
+void objetosNoMapa(clienteHeadless& cliente)
+{
+    cliConf& conf = cliente.conf;
+    const int n = tamanho("PONTOS_ROTA", 20000);
+    conf.limparPontosRota();
+    conf.openSqliteTransaction();
+    QList<ponto> importados;
+    for (int i = 0; i < n; ++i) {
+        const double la = -23.5 - 0.3 * std::sin(i * 0.001), lo = -46.6 + 0.3 * std::cos(i * 0.0013);
+        conf.insPontosRota(uint16_t(i), QStringLiteral("P%1").arg(i), 100, la, lo);
+        importados << ponto(lo, la);
+    }
+    conf.commitSqliteTransaction();
+    QWidget janela;
+    auto* mapa = new sMapa(&janela, &conf);
+    janela.resize(900, 700);
+    janela.show();
+    QWidget* vista = mapa->visao->viewport();
+    const auto rotaPronta = [&] {
+        clienteHeadless::esperar(
+            [&] { return mapa->ultimoPontoRota != nullptr && !mapa->trajetoRota->desenhando(); }, 600000);
+        esperarPintura(vista);
+    };
+    const auto semRota = [&] {
+        mapa->removerPontosRota();
+        clienteHeadless::esperar([&] { return mapa->ultimoPontoRota == nullptr; }, 600000);
+        QApplication::processEvents();
+    };
+    char nome[80];
+    const medida guardada = melhorPreparada(semRota, [&] {
+        mapa->getPontosRotaOk(conf.novoComando(0, QVariantList{1u, true}, mapa->cadRota), 1);
+        rotaPronta();
+    });
+    std::snprintf(nome, sizeof nome, "stored route on the map (%d pts)", n);
+    linha(nome, guardada, "getPontosRota", melhorBase([&] { conf.getPontosRota(); }));
+    const medida importada = melhorPreparada(semRota, [&] {
+        mapa->criarRotaPontos(importados);
+        rotaPronta();
+    });
+    std::snprintf(nome, sizeof nome, "imported route on the map (%d pts)", n);
+    linha(nome, importada, "", 0);
+    semRota();
+    // The reference points register's "Exibir" with every point selected.
+    const int pontos = tamanho("ITENS_CENTRAIS", 20000);
+    itensCentrais(conf, pontos);
+    QList<uint32_t> ids;
+    for (const dadosPontoReferencia& p : conf.getPontosReferencia(false, false))
+        ids << p.getPoreoid();
+    mapa->actVisPontosReferencia->setChecked(true);
+    const medida exibidos = melhorPreparada(
+        [&] {
+            mapa->removerPontoReferencia(ids);
+            QApplication::processEvents();
+        },
+        [&] {
+            mapa->exibirPontoReferencia(ids);
+            clienteHeadless::esperar(
+                [&] {
+                    return mapa->pontosReferencia.size() == ids.size() && mapa->pontosReferencia.last()->isVisible();
+                },
+                600000);
+            esperarPintura(vista);
+        });
+    std::snprintf(nome, sizeof nome, "reference points shown (%d)", int(ids.size()));
+    linha(nome, exibidos, "getPontosReferencia", melhorBase([&] { conf.getPontosReferencia(false, false); }));
+    delete mapa;
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1528,6 +1599,10 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsEmpty("SO_RELATORIO")) {
         relatorioPaginado(cliente, sim);
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_OBJETOSMAPA")) {
+        objetosNoMapa(cliente);
         return 0;
     }
 
@@ -2201,6 +2276,10 @@ int main(int argc, char** argv)
     {
         trajetoNoMapa(cliente);
         cliente.conf.limparRelatorioPosicoes();
+    }
+    // Stored and imported routes and reference points put on a map.
+    {
+        objetosNoMapa(cliente);
     }
     acoesDaJanela(app);
     return 0;

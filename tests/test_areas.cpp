@@ -1280,6 +1280,8 @@ private slots:
             s.conf.insAreaCircular(dadosAreaCircular(id, nomes[i], QString(), -23, -46, 100,
                                                       QStringLiteral("l%1").arg(i), QStringLiteral("2024-01-01"), 0, 1));
         }
+        for (int i = 0; i < nomes.size(); ++i)  // route points: indices that tie, out of order
+            s.conf.insPontosRota(uint16_t((i * 3) % 5), nomes[i], 10 + i, -23.123456789 - i * 1e-7, -46.1 + i / 3.0);
         for (int i = 0; i < 7; ++i)  // the positions report: in the order it came in, its header first
             s.conf.insRelatorioPosicoes(QStringLiteral("2024-01-0%1 10:00:00").arg(7 - i), uint8_t(i), 1, 0, 12,
                                         -23.5 - i, -46.6, QStringLiteral("SP"), nomes[i], QString(), QString(), 1,
@@ -1297,6 +1299,14 @@ private slots:
             avd << QStringList({QString::number(a.getAreavdoid()), a.getAreavdnome(), a.getAreavdlogin()});
         for (const dadosAreaCircular& a : s.conf.getAreasCircular())
             circulares << QStringList({QString::number(a.getId_area()), a.getNome(), a.getLogin()});
+        // Coordinates as the doubles they read back to.
+        const auto pontoRota = [](const QStringList& l) {
+            return QStringList({l.value(0), l.value(1), l.value(2), QString::number(l.value(3).toDouble(), 'g', 17),
+                                QString::number(l.value(4).toDouble(), 'g', 17)});
+        };
+        QList<QStringList> rota;
+        for (const QStringList& l : s.conf.getPontosRota())
+            rota << pontoRota(l);
         struct caso {
             listaCentral lista;
             QList<QStringList> inteira;
@@ -1313,6 +1323,7 @@ private slots:
              [](const QStringList& l) { return QStringList({l.value(0), l.value(1), l.value(6)}); }},
             {listaCentral::relatorioPosicoes, s.conf.getRelatorioPosicoes(),
              [](const QStringList& l) { return l; }},
+            {listaCentral::pontosRota, rota, pontoRota},
         };
         // Without the indexes (before the login's bulk load ends) and with them.
         for (bool indices : {false, true})

@@ -788,6 +788,29 @@ private slots:
         mesmaImagem("re-placed");
     }
 
+    // A map without a report or a route makes no pictures for its tracks when a picture comes,
+    // however large its view: only a chain's points need them.
+    void trajetosVaziosSemFiguras()
+    {
+        mapaSolto m;
+        m.mapa->visao->setFixedSize(1800, 1200);
+        m.janela.resize(1900, 1300);
+        m.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));
+        for (graphicsTrajeto* t : {m.mapa->trajeto, m.mapa->trajetoRota})
+            for (graphicsTrajetoCamada* c : {t->camadaLinhas, t->camadaPontos})
+                QVERIFY(c->imagem.isNull());
+        // One point: its layer alone.
+        m.relatorioEmLinha(1);
+        QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
+        m.mapa->carregarRelatorioPosicoes();
+        QTRY_COMPARE(plotado.size(), 1);
+        m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));
+        QVERIFY(!m.mapa->trajeto->camadaPontos->imagem.isNull());
+        QVERIFY(m.mapa->trajeto->camadaLinhas->imagem.isNull());
+    }
+
     // A long report re-placed over turns stops at the logoff, and the next report is drawn
     // alone; a viewport grown past the scene gets the track drawn over it.
     void relatorioRecolocadoInterrompido()
@@ -954,6 +977,177 @@ private slots:
             emOrdem = qFuzzyCompare(rota.at(i).y, -23.5 - (n - 1 - i) * 1e-5) &&
                       qFuzzyCompare(rota.at(i).x, -46.6 + (n - 1 - i) * 1e-5);
         QVERIFY(emOrdem);
+    }
+
+    // A stored route of 20,000 points opened for editing keeps the map turning: its points are
+    // made out of the scene a slice a turn and become the route in one step, drawn by the
+    // route's track; the chain is the store's in order (the lowest index last) with texts and
+    // radii, and saving sends them all. Removed or asked for again mid-way, nothing of the old
+    // one is left.
+    void rotaGuardadaEmTurnos()
+    {
+        mapaSolto m;
+        m.janela.show();
+        const int n = 20000;
+        m.conf.openSqliteTransaction();
+        for (int i = 0; i < n; ++i)
+            m.conf.insPontosRota(uint16_t(i), QStringLiteral("P%1").arg(i), uint32_t(i % 300), -23.5 - i * 1e-5,
+                                 -46.6 + i * 1e-5);
+        m.conf.commitSqliteTransaction();
+        m.mapa->fatiaRotaMs = 0;
+        const auto abrir = [&](bool editar) {
+            m.mapa->getPontosRotaOk(m.conf.novoComando(0, QVariantList{7u, editar}, m.mapa->cadRota), 7);
+        };
+        const int naCena = m.mapa->cena->items().size();
+        int batidas = 0;
+        QTimer relogio;
+        relogio.setInterval(0);
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
+        relogio.start();
+
+        abrir(true);
+        QVERIFY(m.mapa->carregandoRota());
+        QVERIFY(!m.mapa->ultimoPontoRota);
+        QTRY_VERIFY_WITH_TIMEOUT(batidas >= 2, kEspera);
+        m.mapa->removerPontosRota();  // the map hidden, a new drawing: the load goes
+        QVERIFY(!m.mapa->carregandoRota());
+        QTRY_VERIFY_WITH_TIMEOUT(batidas >= 4, kEspera);
+        QVERIFY(!m.mapa->ultimoPontoRota);
+
+        abrir(false);
+        QTRY_VERIFY_WITH_TIMEOUT(batidas >= 6, kEspera);
+        batidas = 0;
+        abrir(true);  // asked again mid-way: only the second one
+        QSignalSpy desenhado(m.mapa->trajetoRota, &graphicsTrajeto::desenhado);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.mapa->carregandoRota(), kEspera);
+        QVERIFY2(batidas >= n / 1000, qPrintable(QString::number(batidas)));
+        QCOMPARE(m.mapa->cena->items().size(), naCena);
+        QTRY_COMPARE_WITH_TIMEOUT(desenhado.size(), 1, kEspera);
+        QCOMPARE(m.mapa->trajetoRota->pontos(), n);
+        QCOMPARE(m.mapa->trajetoRota->linhas(), n - 1);
+        QCOMPARE(m.mapa->rotoidEdicao, 7u);
+        QVERIFY(m.mapa->actDesenharRota->isChecked() && m.mapa->visao->modoEdicao);
+        QCOMPARE(m.geo().latitude, -23.5);  // centred on its last point, the lowest index
+
+        m.conf.setPermVisualizacao(~0ull);
+        m.mapa->executarDialogo = [](QDialog*) { return int(QDialog::Accepted); };
+        QList<ponto> rota;
+        QObject::connect(m.mapa, &sMapa::atualizarRota,
+                         [&](QObject*, uint32_t, const QString&, uint32_t, const QList<ponto>& p) { rota = p; });
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(rota.size(), n);
+        bool emOrdem = true;
+        for (int i = 0; i < n && emOrdem; ++i)
+            emOrdem = rota.at(i).descricao == QStringLiteral("P%1").arg(i) && rota.at(i).raio == uint32_t(i % 300)
+                      && qFuzzyCompare(rota.at(i).y, -23.5 - i * 1e-5);
+        QVERIFY(emOrdem);
+        m.mapa->removerPontosRota();
+        QTRY_COMPARE(itensDesenhados(m.mapa), 0);
+    }
+
+    // An imported route drawn by its track looks as its points in the scene did, at a length
+    // drawn on the worker.
+    void rotaImportadaComoAntes()
+    {
+        mapaSolto m;
+        QWidget janelaAntes;
+        auto* antes = new sMapa(&janelaAntes, &m.conf);
+        janelaAntes.resize(700, 700);
+        QList<ponto> pontos;
+        for (int i = 0; i < graphicsTrajeto::kNoLugar + 500; ++i)
+            pontos << ponto(-46.6 + 0.05 * std::cos(i * 1.3), -23.5 + 0.05 * std::sin(i * 0.7));
+        QPixmap fundo(600, 600);
+        fundo.fill(QColor(200, 180, 120));
+        m.janela.show();
+        janelaAntes.show();
+        for (sMapa* x : {m.mapa, antes}) {
+            x->visao->setFixedSize(602, 602);
+            x->servidorAtual->zoom = 50000;
+            x->cena->setBackgroundBrush(QBrush(fundo));
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        // As the import drew it: a route point per point in the scene, then centred.
+        for (const ponto& p : pontos)
+            antes->inserirPontoRota(QString(), 100, p.y, p.x, true, false);
+        antes->cena->setBackgroundBrush(QBrush(fundo));
+        QSignalSpy desenhado(m.mapa->trajetoRota, &graphicsTrajeto::desenhado);
+        m.mapa->criarRotaPontos(pontos);
+        QTRY_VERIFY(!m.mapa->carregandoRota());
+        QTRY_COMPARE(desenhado.size(), 1);
+        m.mapa->cena->setBackgroundBrush(QBrush(fundo));
+        QTRY_COMPARE(desenhado.size(), 2);
+        QCOMPARE(m.geo().latitude, antes->servidorAtual->latitude);
+        QCOMPARE(m.geo().longitude, antes->servidorAtual->longitude);
+        QCOMPARE(m.mapa->rotnomeEdicao, QStringLiteral("Rota importada"));
+        QCOMPARE(m.mapa->ultimoPontoRota->raio, 100u);
+        QCoreApplication::processEvents();
+        const QImage a = antes->visao->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage b = m.mapa->visao->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(a.size(), b.size());
+        int maior = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+                maior = std::max({maior, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                  std::abs(qBlue(pa) - qBlue(pb))});
+            }
+        QVERIFY2(maior <= 8, qPrintable(QString::number(maior)));
+    }
+
+    // Many reference points are drawn over turns (here one a turn) in a hidden layer shown at
+    // the end, and the map centred once, on the last usable one: a second "Exibir" mid-run
+    // doubles none, a point removed mid-run is not drawn after, a logoff drops the run.
+    void pontosDeReferenciaEmTurnos()
+    {
+        mapaSolto m;
+        QList<uint32_t> ids;
+        for (uint32_t i = 0; i < 6; ++i) {
+            ids << 100 + i;
+            m.conf.insPontoReferencia(dadosPontoReferencia(100 + i, 0, QStringLiteral("P%1").arg(i), QString(),
+                                                           -20 - 0.1 * i, -45 - 0.1 * i, -20.05 - 0.1 * i,
+                                                           -45.05 - 0.1 * i, QString(), 0, QString(), 0));
+        }
+        m.mapa->actVisPontosReferencia->setChecked(true);
+        m.mapa->fatiaPontosReferenciaMs = 0;
+        m.mapa->pontosReferenciaDeUmaVez = 0;
+        m.mapa->exibirPontoReferencia(ids);
+        QVERIFY(m.mapa->exibindoPontosReferencia());
+        QVERIFY(m.mapa->pontosReferencia.size() < 6);
+        for (graphicsImagemPontoReferencia* p : m.mapa->pontosReferencia)
+            QVERIFY(!p->isVisible());
+        m.mapa->exibirPontoReferencia(ids);
+        QTRY_VERIFY(!m.mapa->exibindoPontosReferencia());
+        QCOMPARE(m.mapa->pontosReferencia.size(), 6);
+        QCOMPARE(m.pedidos, 1);
+        QCOMPARE(m.geo().latitude, -20.5);
+        QCOMPARE(m.geo().longitude, -45.5);
+        QCOMPARE(m.geo().zoom, 9765ull);
+        for (uint32_t id : ids) {
+            graphicsImagemPontoReferencia* p = m.mapa->pontosReferenciaPorId.value(id);
+            QVERIFY(p && p->isVisible());
+            QCOMPARE(p->pontoReferencia.getPorenome(), m.conf.getPontoReferencia(id).getPorenome());
+            graphicsImagemPontoReferencia referencia(m.mapa->cena, m.mapa->visao);
+            referencia.pontoReferencia = m.conf.getPontoReferencia(id);
+            referencia.ajustarPosicao(m.geo().longitude, m.geo().latitude, m.geo().zoom);
+            p->ajustarPosicao(m.geo().longitude, m.geo().latitude, m.geo().zoom);
+            QCOMPARE(p->rect(), referencia.rect());
+        }
+        QCOMPARE(itensDesenhados(m.mapa), 6);
+
+        m.mapa->removerPontoReferencia(ids);
+        m.mapa->exibirPontoReferencia(ids);
+        m.mapa->removerPontoReferencia({ids.at(4)});
+        QTRY_VERIFY(!m.mapa->exibindoPontosReferencia());
+        QCOMPARE(m.mapa->pontosReferencia.size(), 5);
+        QVERIFY(!m.mapa->pontosReferenciaPorId.contains(ids.at(4)));
+        QCOMPARE(itensDesenhados(m.mapa), 5);
+
+        m.mapa->exibirPontoReferencia({ids.at(4), ids.at(5)});
+        m.mapa->limpar();
+        QVERIFY(!m.mapa->exibindoPontosReferencia());
+        QVERIFY(m.mapa->pontosReferencia.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(itensDesenhados(m.mapa), 0);
     }
 
     // Reference points from the store: all drawn, hidden while their action is off; the map

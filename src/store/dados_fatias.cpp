@@ -56,6 +56,10 @@ const listaEmFatias kListas[] = {
     {listaCentral::pontosEmbarcados, "poreid_embarcado, porenome, porejafoiembarcado", 3, "ponto_referencia", "''",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), "poreoid",
      "poreembarcado = 1 and "},
+    // The highest index first, rows of one index as stored: one number per row, rising.
+    {listaCentral::pontosRota, "ponindice, ponnome, ponraio, ponlatitude, ponlongitude", 5, "pontos_rota", "''",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
+     "(rowid - ponindice * 4294967296)"},
 };
 
 }  // namespace

@@ -147,6 +147,7 @@ sMapa::~sMapa()
     pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);
     apagarCadeia(ultimoPontoRota);
+    apagarCadeia(rotaEmCurso);
     while (!cadeiasDescartadas.isEmpty())
         descartarCadeiaFatia();
     for (graphicsImagemVeiculo* v : veiculos)
@@ -618,7 +619,9 @@ void sMapa::limpar()
     qDeleteAll(areasAvd);
     areasAvd.clear();
     areasAvdPorId.clear();
-    pararAreasAvd();  // after its items: they are its layers' children
+    // After their items: they are their layers' children.
+    exibicaoAreasAvd.parar();
+    exibicaoPontos.parar();
     // The last session's positions report goes with it, and one still being plotted.
     pararRelatorio();
     apagarCadeia(ultimoPontoRelatorio);

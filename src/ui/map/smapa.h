@@ -33,6 +33,7 @@ class QStatusBar;
 class QTimer;
 class QDialog;
 class cliConf;
+class leitorListaCentral;
 class limitadorQuadro;
 class dadosAreaAvd;
 class dadosPontoReferencia;
@@ -140,8 +141,15 @@ public:
     graphicsPontoLinhas* relatorioEmCurso = nullptr;
     bool plotandoRelatorio() const;
     int fatiaRelatorioMs = 8;  // per turn; 0: one read of rows a turn
-    bool exibindoAreasAvd() const { return areasAvdEmCurso != nullptr; }
+    bool exibindoAreasAvd() const { return exibicaoAreasAvd.emCurso != nullptr; }
     int fatiaAreasAvdMs = 8;  // per turn; 0: one AVD area a turn
+    bool exibindoPontosReferencia() const { return exibicaoPontos.emCurso != nullptr; }
+    int fatiaPontosReferenciaMs = 8;  // per turn; 0: one reference point a turn
+    // Up to the login's 600 in one go: the map's first picture after a login is of their place.
+    int pontosReferenciaDeUmaVez = 600;
+    // A stored or imported route whose points are still being made (see carregarRota).
+    bool carregandoRota() const;
+    int fatiaRotaMs = 8;  // per turn; 0: a few points a turn
     // Draws the report's chain, whose items stay out of the scene (see graphicsTrajeto).
     graphicsTrajeto* trajeto = nullptr;
     // The report's chain changed (its items moved, one inserted or deleted): drawn again, each
@@ -254,7 +262,8 @@ public slots:
     void removerRota();
 
     // The central's objects (smapa_objetos.cpp). Reference points from the store: each drawn
-    // (shown when their visibility action is on), the map centred on the last valid one.
+    // (shown when their visibility action is on), the map centred on the last valid one; over
+    // turns as the AVD areas below.
     void exibirPontoReferencia(const QList<uint32_t>& poreoids);
     void removerPontoReferencia(const QList<uint32_t>& poreoids);
     // Areas: their vertices are asked for (the map's area list is the requester); the answer
@@ -351,14 +360,45 @@ private:
     void plotarFatiaRelatorio();
     void pararRelatorio();
 
-    // An AVD areas run: the ids still to draw and the hidden layer their new items wait in.
+    // Objects shown by id over turns (AVD areas, reference points): the ids still to draw and
+    // the hidden layer their new items wait in, shown in one step once the last is made.
+    struct exibicaoEmTurnos {
+        QList<uint32_t> pendentes;
+        int proxima = 0;
+        int execucao = 0;  // a newer run or a logoff drops the slices of an older one
+        QGraphicsItem* emCurso = nullptr;
+        QList<QGraphicsItem*> camadas;  // the layers of finished runs
+        int iniciar(const QList<uint32_t>& ids, QGraphicsItem* pai);  // the run's number
+        // Draws ids for `ms`; true once the last is drawn and the layer shown.
+        bool fatia(int ms, const std::function<void(uint32_t)>& desenhar);
+        void retirar(const QList<uint32_t>& ids);  // removed: not drawn after
+        void parar();  // after the items went: deletes the layers
+    };
+    exibicaoEmTurnos exibicaoAreasAvd, exibicaoPontos;
     void exibirFatiaAreasAvd(int execucao);
-    void pararAreasAvd();
-    QList<uint32_t> areasAvdPendentes;
-    int areasAvdProxima = 0;
-    int execucaoAreasAvd = 0;  // a newer run or a logoff drops the slices of an older one
-    QGraphicsItem* areasAvdEmCurso = nullptr;
-    QList<QGraphicsItem*> camadasAreasAvd;  // the layers of finished runs, under camadaAreasAvd
+    void exibirFatiaPontosReferencia(int execucao, int ms);
+    // The last usable corner of the reference points shown so far in a run.
+    double latitudePontos = 0, longitudePontos = 0;
+    bool pontoValido = false;
+
+    // A stored or imported route: its points made out of the scene a slice a turn, then made
+    // the route being drawn, drawn by its track, in one step. 20,000 scene items made in one
+    // turn, and gone over at each repaint, would hold the window.
+    struct pontoDeRota {
+        QString descricao;
+        uint32_t raio;
+        double latitude, longitude;
+    };
+    // `n` points, the i-th given by `ponto` (turned from the store's texts as it is made).
+    void carregarRota(int n, std::function<pontoDeRota(int)> ponto);
+    void rotaLida();
+    leitorListaCentral* leitorRota = nullptr;  // a stored route's points, read in slices
+    void carregarFatiaRota(int execucao);
+    void pararRota();
+    std::function<pontoDeRota(int)> pontoRota;
+    int rotaTotal = 0, rotaProxima = 0;
+    int execucaoRota = 0;
+    graphicsPontoLinhas* rotaEmCurso = nullptr;  // its chain so far
 
     QTimer* fatiaRelatorio = nullptr;
     qint64 relatorioApos = 0;  // the last stored row plotted

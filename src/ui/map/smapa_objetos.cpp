@@ -2,10 +2,13 @@
 // removed by id, and routes of the route list shown or opened for editing.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QVariantList>
 #include <algorithm>
+#include <limits>
 
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "store/dadosareaavd.h"
@@ -29,19 +32,90 @@ constexpr double kLongitudePadrao = -51.925;
 constexpr uint64_t kZoomObjetos = 9765;
 }  // namespace
 
+// ---- objects shown by id over turns
+
+int sMapa::exibicaoEmTurnos::iniciar(const QList<uint32_t>& ids, QGraphicsItem* pai)
+{
+    pendentes = ids;
+    proxima = 0;
+    if (!emCurso) {
+        emCurso = new graphicsCamada;
+        emCurso->hide();
+        emCurso->setParentItem(pai);
+    }
+    return ++execucao;
+}
+
+bool sMapa::exibicaoEmTurnos::fatia(int ms, const std::function<void(uint32_t)>& desenhar)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    do {
+        if (proxima >= pendentes.size())
+            break;
+        desenhar(pendentes.at(proxima++));
+    } while (relogio.elapsed() < ms);
+    if (proxima < pendentes.size())
+        return false;
+    if (emCurso->childItems().isEmpty()) {
+        delete emCurso;
+    } else {
+        emCurso->show();
+        camadas << emCurso;
+    }
+    emCurso = nullptr;
+    return true;
+}
+
+void sMapa::exibicaoEmTurnos::retirar(const QList<uint32_t>& ids)
+{
+    if (!emCurso || ids.isEmpty())
+        return;
+    const QSet<uint32_t> fora(ids.begin(), ids.end());
+    QList<uint32_t> resta = pendentes.mid(0, proxima);
+    for (int i = proxima; i < pendentes.size(); ++i)
+        if (!fora.contains(pendentes.at(i)))
+            resta << pendentes.at(i);
+    pendentes = resta;
+}
+
+void sMapa::exibicaoEmTurnos::parar()
+{
+    ++execucao;
+    pendentes.clear();
+    proxima = 0;
+    delete emCurso;  // its items went before
+    emCurso = nullptr;
+    qDeleteAll(camadas);
+    camadas.clear();
+}
+
 void sMapa::exibirPontoReferencia(const QList<uint32_t>& poreoids)
 {
     SLOG(LOG_ES, "exibirPontoReferencia");
-    double latitude = kLatitudePadrao, longitude = kLongitudePadrao;
-    bool algumValido = false;
+    // Thousands of store reads and scene items are a stall of their own: made over turns in a
+    // hidden layer, shown in one step.
+    latitudePontos = kLatitudePadrao;
+    longitudePontos = kLongitudePadrao;
+    pontoValido = false;
+    const bool deUmaVez = poreoids.size() <= pontosReferenciaDeUmaVez;
+    exibirFatiaPontosReferencia(exibicaoPontos.iniciar(poreoids, camadaPontosReferencia),
+                                deUmaVez ? std::numeric_limits<int>::max() : fatiaPontosReferenciaMs);
+}
+
+void sMapa::exibirFatiaPontosReferencia(int execucao, int ms)
+{
+    exibicaoEmTurnos& e = exibicaoPontos;
+    if (execucao != e.execucao || !e.emCurso)
+        return;
     const sMapaServidor& s = *servidorAtual;
-    for (uint32_t id : poreoids) {
+    const bool feito = e.fatia(ms, [&](uint32_t id) {
         const dadosPontoReferencia p = conf->getPontoReferencia(id);
         const double lat = p.getPorelatitude1(), lon = p.getPorelongitude1();
         if (lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180 && !(lat == 0 && lon == 0)) {
-            latitude = lat;
-            longitude = lon;
-            algumValido = true;
+            latitudePontos = lat;
+            longitudePontos = lon;
+            pontoValido = true;
         } else {
             SLOG(LOG_ES, "AVISO [KOVA-15494]: Ponto de referencia ignorado (coordenada invalida) poreoid=%u lat=%s lon=%s",
                  id, qPrintable(QString::number(lat, 'g', QLocale::FloatingPointShortest)),
@@ -55,18 +129,23 @@ void sMapa::exibirPontoReferencia(const QList<uint32_t>& poreoids)
         item->pontoReferencia = p;
         item->ajustarPosicao(s.longitude, s.latitude, s.zoom);
         if (!item->scene())
-            item->setParentItem(camadaPontosReferencia);
+            item->setParentItem(e.emCurso);
         item->setVisible(actVisPontosReferencia->isChecked());
+    });
+    if (!feito) {
+        noTurnoSeguinte(this, [this, execucao] { exibirFatiaPontosReferencia(execucao, fatiaPontosReferenciaMs); });
+        return;
     }
-    if (!poreoids.isEmpty()) {
-        if (!algumValido)
+    if (!e.pendentes.isEmpty()) {
+        if (!pontoValido)
             SLOG(LOG_ES, "AVISO [KOVA-15494]: Nenhum ponto de referencia com coordenada valida encontrado. "
                          "Usando coordenada padrao (centro do Brasil).");
-        servidorAtual->latitude = latitude;
-        servidorAtual->longitude = longitude;
+        servidorAtual->latitude = latitudePontos;
+        servidorAtual->longitude = longitudePontos;
         servidorAtual->zoom = kZoomObjetos;
         getMapaImagem();
     }
+    e.pendentes.clear();
     avancarCena();
 }
 
@@ -99,6 +178,7 @@ void sMapa::removerPontoReferencia(const QList<uint32_t>& poreoids)
     SLOG(LOG_ES, "removerPontoReferencia");
     for (uint32_t id : poreoids)
         pontosReferenciaPorId.remove(id);
+    exibicaoPontos.retirar(poreoids);
     removerItens(pontosReferencia, poreoids,
                  [](graphicsImagemPontoReferencia* p) { return p->pontoReferencia.getPoreoid(); });
     emit enviarRastreabilidade(this, 102, QStringLiteral("REMOVER DO MAPA"));
@@ -119,15 +199,7 @@ void sMapa::removerAreaAvd(const QList<uint32_t>& areavdoids)
     SLOG(LOG_ES, "removerAreaAvd");
     for (uint32_t id : areavdoids)
         areasAvdPorId.remove(id);
-    if (areasAvdEmCurso && !areavdoids.isEmpty()) {
-        // Ids removed while a run draws them are not drawn again after.
-        const QSet<uint32_t> fora(areavdoids.begin(), areavdoids.end());
-        QList<uint32_t> resta = areasAvdPendentes.mid(0, areasAvdProxima);
-        for (int i = areasAvdProxima; i < areasAvdPendentes.size(); ++i)
-            if (!fora.contains(areasAvdPendentes.at(i)))
-                resta << areasAvdPendentes.at(i);
-        areasAvdPendentes = resta;
-    }
+    exibicaoAreasAvd.retirar(areavdoids);
     removerItens(areasAvd, areavdoids, [](graphicsImagemAreaAvd* a) { return a->areaAvd.getAreavdoid(); });
     emit enviarRastreabilidade(this, 103, QStringLiteral("REMOVER DO MAPA"));
     avancarCena();
@@ -191,28 +263,16 @@ void sMapa::exibirAreaAvd(const QList<uint32_t>& areavdoids)
     SLOG(LOG_ES, "exibirAreaAvd");
     // 20,000 store reads and scene items are a stall of their own: made over turns in a
     // hidden layer, shown in one step.
-    areasAvdPendentes = areavdoids;
-    areasAvdProxima = 0;
-    const int execucao = ++execucaoAreasAvd;
-    if (!areasAvdEmCurso) {
-        areasAvdEmCurso = new graphicsCamada;
-        areasAvdEmCurso->hide();
-        areasAvdEmCurso->setParentItem(camadaAreasAvd);
-    }
-    exibirFatiaAreasAvd(execucao);
+    exibirFatiaAreasAvd(exibicaoAreasAvd.iniciar(areavdoids, camadaAreasAvd));
 }
 
 void sMapa::exibirFatiaAreasAvd(int execucao)
 {
-    if (execucao != execucaoAreasAvd || !areasAvdEmCurso)
+    exibicaoEmTurnos& e = exibicaoAreasAvd;
+    if (execucao != e.execucao || !e.emCurso)
         return;
     const sMapaServidor& s = *servidorAtual;
-    QElapsedTimer relogio;
-    relogio.start();
-    do {
-        if (areasAvdProxima >= areasAvdPendentes.size())
-            break;
-        const uint32_t id = areasAvdPendentes.at(areasAvdProxima++);
+    const bool feito = e.fatia(fatiaAreasAvdMs, [&](uint32_t id) {
         graphicsImagemAreaAvd*& item = areasAvdPorId[id];
         if (!item) {
             item = new graphicsImagemAreaAvd(cena, visao);
@@ -223,42 +283,24 @@ void sMapa::exibirFatiaAreasAvd(int execucao)
         if (actVisAreasAvd->isChecked()) {
             item->show();
             if (!item->scene())
-                item->setParentItem(areasAvdEmCurso);
+                item->setParentItem(e.emCurso);
         } else {
             item->hide();
         }
-    } while (relogio.elapsed() < fatiaAreasAvdMs);
-    if (areasAvdProxima < areasAvdPendentes.size()) {
+    });
+    if (!feito) {
         noTurnoSeguinte(this, [this, execucao] { exibirFatiaAreasAvd(execucao); });
         return;
     }
-    if (areasAvdEmCurso->childItems().isEmpty()) {
-        delete areasAvdEmCurso;
-    } else {
-        areasAvdEmCurso->show();
-        camadasAreasAvd << areasAvdEmCurso;
-    }
-    areasAvdEmCurso = nullptr;
-    if (!areasAvdPendentes.isEmpty()) {
-        const dadosAreaAvd ultimo = conf->getAreaAvd(areasAvdPendentes.last());
+    if (!e.pendentes.isEmpty()) {
+        const dadosAreaAvd ultimo = conf->getAreaAvd(e.pendentes.last());
         servidorAtual->latitude = ultimo.getAreavdlatitude1();
         servidorAtual->longitude = ultimo.getAreavdlongitude1();
         servidorAtual->zoom = kZoomObjetos;
         getMapaImagem();
     }
-    areasAvdPendentes.clear();
+    e.pendentes.clear();
     avancarCena();
-}
-
-void sMapa::pararAreasAvd()
-{
-    ++execucaoAreasAvd;
-    areasAvdPendentes.clear();
-    areasAvdProxima = 0;
-    delete areasAvdEmCurso;  // its items went with areasAvd
-    areasAvdEmCurso = nullptr;
-    qDeleteAll(camadasAreasAvd);
-    camadasAreasAvd.clear();
 }
 
 // ---- routes from the route list
@@ -319,15 +361,25 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t)
         removerPontosRota();
         iniciaRota();
     }
-    for (const QStringList& p : conf->getPontosRota()) {
-        if (p.size() < 5)
-            continue;
-        inserirPontoRota(p.at(1), p.at(2).toUInt(), p.at(3).toDouble(), p.at(4).toDouble(), true, false);
-    }
-    centrarNaRota();
     if (!editar)
         rotoidEdicao = 0;
-    avancarCena();
+    // Read a slice a turn: a long route's texts take a while.
+    if (!leitorRota) {
+        // Small reads: a turn's budget is checked between them.
+        leitorRota = new leitorListaCentral(this, conf, listaCentral::pontosRota, 256);
+        connect(leitorRota, &leitorListaCentral::pronto, this, &sMapa::rotaLida);
+    }
+    pararRota();
+    leitorRota->ler();
+}
+
+void sMapa::rotaLida()
+{
+    const QList<QStringList> linhas = leitorRota->tomar();
+    carregarRota(linhas.size(), [linhas](int i) {
+        const QStringList& p = linhas.at(i);
+        return pontoDeRota{p.value(1), p.value(2).toUInt(), p.value(3).toDouble(), p.value(4).toDouble()};
+    });
 }
 
 void sMapa::criarRotaPontos(const QList<ponto>& lstPoints)
@@ -336,10 +388,10 @@ void sMapa::criarRotaPontos(const QList<ponto>& lstPoints)
     rotoidEdicao = 0;
     rotnomeEdicao = tr("Rota importada");
     rotraioEdicao = 100;
-    for (const ponto& p : lstPoints)
-        inserirPontoRota(QString(), 100, p.y, p.x, true, false);
-    centrarNaRota();
-    avancarCena();
+    carregarRota(lstPoints.size(), [lstPoints](int i) {
+        const ponto& p = lstPoints.at(i);
+        return pontoDeRota{QString(), 100, p.y, p.x};
+    });
 }
 
 void sMapa::ocultarArea()

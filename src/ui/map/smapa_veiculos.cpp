@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
 #include "core/limitadorquadro.h"
 #include "store/listacentral.h"
 #include "core/perfillogin.h"
@@ -192,6 +193,75 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
     inserirPontoRota(descricao, raio, latit, longit, true, false);
 }
 
+void sMapa::carregarRota(int n, std::function<pontoDeRota(int)> ponto)
+{
+    pararRota();
+    pontoRota = std::move(ponto);
+    rotaTotal = n;
+    rotaProxima = 0;
+    const int execucao = ++execucaoRota;
+    // A long one from the next turn on: this one may have read its last rows.
+    if (n > graphicsTrajeto::kNoLugar)
+        noTurnoSeguinte(this, [this, execucao] { carregarFatiaRota(execucao); });
+    else
+        carregarFatiaRota(execucao);
+}
+
+void sMapa::carregarFatiaRota(int execucao)
+{
+    if (execucao != execucaoRota)
+        return;
+    // Placed for the centre as it is: all of them are placed again for the route's own below.
+    const sMapaServidor& s = *servidorAtual;
+    QElapsedTimer relogio;
+    relogio.start();
+    do {
+        for (int i = 0; i < 64 && rotaProxima < rotaTotal; ++i) {
+            const pontoDeRota p = pontoRota(rotaProxima++);
+            graphicsPontoLinhas* ponto = visao->criarPontoRota(p.descricao, p.raio, p.longitude, p.latitude,
+                                                               s.longitude, s.latitude, s.zoom, true, false);
+            visao->ligarPontos(rotaEmCurso, ponto, s.longitude, s.latitude, s.zoom);
+            rotaEmCurso = ponto;
+        }
+    } while (rotaProxima < rotaTotal && relogio.elapsed() < fatiaRotaMs);
+    if (rotaProxima < rotaTotal) {
+        noTurnoSeguinte(this, [this, execucao] { carregarFatiaRota(execucao); });
+        return;
+    }
+    pontoRota = nullptr;
+    rotaTotal = rotaProxima = 0;
+    if (graphicsPontoLinhas* carregada = std::exchange(rotaEmCurso, nullptr)) {
+        // Points added by hand meanwhile come after the loaded ones.
+        graphicsPontoLinhas* primeiro = ultimoPontoRota;
+        while (primeiro && primeiro->linhaAnterior)
+            primeiro = primeiro->linhaAnterior->pontoInicial;
+        if (primeiro)
+            visao->ligarPontos(carregada, primeiro, s.longitude, s.latitude, s.zoom);
+        else
+            ultimoPontoRota = carregada;
+        rotaNoTrajeto = true;
+        trajetoRota->trazerParaFrente();  // above what is on the map, as new items would be
+    }
+    // Centred on its last point: every item placed again, the route by its track.
+    centrarNaRota();
+    avancarCena();
+}
+
+bool sMapa::carregandoRota() const
+{
+    return rotaEmCurso || rotaProxima < rotaTotal || (leitorRota && leitorRota->lendo());
+}
+
+void sMapa::pararRota()
+{
+    if (leitorRota)
+        leitorRota->parar();
+    ++execucaoRota;
+    pontoRota = nullptr;
+    rotaTotal = rotaProxima = 0;
+    apagarCadeia(rotaEmCurso);
+}
+
 void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 {
     if (!ultimo)
@@ -210,13 +280,17 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
         ultimo = anterior;
     };
     const bool relatorio = &ultimo == &ultimoPontoRelatorio || &ultimo == &relatorioEmCurso;
-    if (relatorio || (&ultimo == &ultimoPontoRota && rotaNoTrajeto)) {
+    const bool rota = &ultimo == &ultimoPontoRota && rotaNoTrajeto;
+    if (relatorio || rota || &ultimo == &rotaEmCurso) {
         // A chain out of the scene (200,000 items at 100,000 positions) is no longer drawn nor
         // found once its track lets it go; it is deleted a few thousand a turn. Points a route
         // got by hand after it are in the scene: they go at once.
-        (relatorio ? trajeto : trajetoRota)->limpar();
-        if (!relatorio)
+        if (relatorio)
+            trajeto->limpar();
+        if (rota) {
+            trajetoRota->limpar();
             rotaNoTrajeto = false;
+        }
         while (ultimo && ultimo->scene())
             apagarUltimo();
         if (ultimo) {
@@ -254,6 +328,7 @@ void sMapa::descartarCadeiaFatia()
 
 void sMapa::removerPontosRota()
 {
+    pararRota();
     apagarCadeia(ultimoPontoRota);
     avancarCena();
 }
