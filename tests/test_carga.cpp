@@ -122,21 +122,30 @@ private slots:
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
 
-    // A long list is stored array by array with the event loop let in between: a timer
-    // ticking meanwhile sees the rows arrive, and the store ends with the answer's rows in
-    // its order.
+    // A long list is stored array by array, and a long array in parts, with the event loop
+    // let in between: a timer ticking meanwhile sees the rows arrive, and the store ends with
+    // the answer's rows in its order.
+    void listaLongaEntreArrays_data()
+    {
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<int>("parciaisMinimos");
+        QTest::newRow("some 24 arrays") << 20000 << 15;
+        QTest::newRow("one array") << 600 << 2;
+    }
     void listaLongaEntreArrays()
     {
+        QFETCH(int, areas);
+        QFETCH(int, parciaisMinimos);
         sessaoSim s;
         QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
-        areasNoSimulador(s, 20000);  // some 24 arrays
+        areasNoSimulador(s, areas);
         s.cliente.principal->setFatiaLeitura(0);
         QSet<int> parciais;
         QTimer tique;
         tique.setInterval(0);
         connect(&tique, &QTimer::timeout, [&] {
             const int n = areasGuardadas();
-            if (n > 0 && n < 20000)
+            if (n > 0 && n < areas)
                 parciais << n;
         });
         tique.start();
@@ -144,7 +153,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(s.cliente.principal, "getAreas", Q_ARG(QObject*, s.cliente.raiz.get())));
         QVERIFY(pronta.wait(kEspera));
         tique.stop();
-        QVERIFY2(parciais.size() >= 15, qPrintable(QString::number(parciais.size())));
+        QVERIFY2(parciais.size() >= parciaisMinimos, qPrintable(QString::number(parciais.size())));
         QStringList esperadas;
         for (const simAreaPoligono& a : s.sim.modulo<simGeografia>()->listaAreas)
             esperadas << QStringLiteral("%1|%2").arg(a.id).arg(a.nome);

@@ -28,6 +28,7 @@
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/coordenadas.h"
+#include "core/leitorfrota.h"
 #include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "base/stidioma.h"
@@ -869,9 +870,10 @@ private slots:
     }
 
     // On a fleet of more than one slice the vehicle chooser comes between turns: the TD50 family
-    // by plate, then the TavMDT terminals by plate, as the store lists them; off with the embark
-    // button until then, and left off when "only upload" was ticked meanwhile. Closed mid-read,
-    // the window is left alone.
+    // by plate, then the TavMDT terminals by plate, as the store lists them, its entries made
+    // after the turn that ends the read; off with the embark button until then, and left off
+    // when "only upload" was ticked meanwhile. Closed while the fleet is read or while its
+    // entries are made, nothing of that load comes; opened again, the chooser is whole once.
     void sequenciaDePontosEmFatias()
     {
         entrar();
@@ -892,6 +894,11 @@ private slots:
         ligarJanela(&j, s->cliente);
         j.show();
         auto* veiculos = filho<QComboBox>(&j, "cmbVeiculoEmbarcar");
+        auto* leitor = j.findChild<leitorFrota*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(leitor);
+        int noFimDaLeitura = -1;
+        const QMetaObject::Connection aoFim =
+            connect(leitor, &leitorFrota::pronto, this, [&] { noFimDaLeitura = veiculos->count(); });
         QVERIFY(j.carregando());
         QCOMPARE(veiculos->count(), 1);
         QVERIFY(!veiculos->isEnabled());
@@ -903,11 +910,41 @@ private slots:
         for (int i = 1; i < veiculos->count(); ++i)
             lidas << veiculos->itemText(i) + QLatin1Char('=') + QString::number(veiculos->itemData(i).toUInt());
         QCOMPARE(lidas, esperadas);
+        QCOMPARE(noFimDaLeitura, 1);
+        disconnect(aoFim);
         QVERIFY(!veiculos->isEnabled());
         QVERIFY(filho<QPushButton>(&j, "btnEmbarcar")->isEnabled());
         filho<QCheckBox>(&j, "chbSomenteUpload")->click();
         QVERIFY(veiculos->isEnabled());
         QCOMPARE(veiculos->currentIndex(), 0);
+
+        const auto entradas = [&] {
+            QStringList r{veiculos->itemText(0)};
+            for (int i = 1; i < veiculos->count(); ++i)
+                r << veiculos->itemText(i) + QLatin1Char('=') + QString::number(veiculos->itemData(i).toUInt());
+            return r;
+        };
+        // Closed mid-read: the read stops; another read of the fleet ends and the chooser stays empty.
+        j.show();
+        QVERIFY(leitor->lendo());
+        j.reject();
+        QVERIFY(!j.carregando() && !leitor->lendo());
+        leitorFrota outro(nullptr, &conf);
+        QSignalSpy outroPronto(&outro, &leitorFrota::pronto);
+        outro.ler();
+        QTRY_COMPARE(outroPronto.count(), 1);
+        QCOMPARE(veiculos->count(), 1);
+        // Closed while the entries are made, then opened again: only the new load, whole.
+        const QMetaObject::Connection fechar = connect(leitor, &leitorFrota::pronto, &j, &QDialog::reject);
+        j.show();
+        QTRY_VERIFY(!j.isVisible());
+        QVERIFY(!j.carregando());
+        QCOMPARE(veiculos->count(), 1);
+        disconnect(fechar);
+        j.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
+        QCOMPARE(entradas(), esperadas);
+        QVERIFY(filho<QPushButton>(&j, "btnEmbarcar")->isEnabled());
     }
 
     // ---- embeddable routes

@@ -17,12 +17,15 @@
 #include <functional>
 
 #include "ocioso.h"
+#include "registrosteste.h"
+#include "sessaoteste.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
 #include "baseteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
+#include "core/leitorfrota.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
 #include "net/tcpclient.h"
@@ -34,6 +37,7 @@
 #include "store/dados.h"
 #include "store/dadoslayouttd50.h"
 #include "store/dadosmacrotd50.h"
+#include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/macros/frmcadlayoutmacrotd50.h"
 #include "ui/macros/frmcadmacrotd50.h"
@@ -361,6 +365,53 @@ private slots:
         QCOMPARE(textoMacroTd50::normalizarMarcadores("ABC[especial]L"), QStringLiteral("ABC"));
         QCOMPARE(textoMacroTd50::normalizarMarcadores("[r] A [LLLLLL] [sssss] [e]"),
                  QStringLiteral("[r,000] A [L,006] [s,005] [e,000]"));
+    }
+
+    // A fleet of more than a slice: answers that come while it is read during the opening do
+    // not start the read over, the chooser gets the same vehicles; closed mid-read, the read
+    // stops and nothing comes.
+    void veiculosDaAbertura()
+    {
+        sessaoTeste s;
+        s.conf.setPermVisualizacao(~0ull);
+        const uint8_t modelos[] = {1, 8, 13, 22, 15, 0};
+        s.conf.openSqliteTransaction();
+        for (uint32_t id = 1; id <= 1800; ++id)
+            s.conf.insVeiculo(registrosTeste::veiculo(
+                id, QStringLiteral("T%1").arg((id * 7919) % 1800, 4, 10, QLatin1Char('0')), modelos[id % 6]));
+        s.conf.commitSqliteTransaction();
+        QStringList esperadas{QStringLiteral("Selecione...")};
+        for (const dadosVeiculo& v : s.conf.getVeiculos())
+            if (QList<int>{1, 8, 13, 22}.contains(v.getVeiEquipModelo()))
+                esperadas << v.getVeiplaca() + QLatin1Char('=') + QString::number(v.getVeioid());
+        frmCadLayoutMacroTd50 j(nullptr, &s.conf);
+        auto* veiculos = filho<QComboBox>(&j, "cmbVeiculos");
+        const auto entradas = [&] {
+            QStringList r{veiculos->itemText(0)};
+            for (int i = 1; i < veiculos->count(); ++i)
+                r << veiculos->itemText(i) + QLatin1Char('=') + QString::number(veiculos->itemData(i).toUInt());
+            return r;
+        };
+        auto* leitor = veiculos->findChild<leitorFrota*>();
+        QVERIFY(leitor);
+        j.show();
+        QVERIFY(leitor->lendo());
+        QSignalSpy recomecos(leitor, &leitorFrota::avancou);
+        j.getLayoutTd50Ok(s.conf.novoComando(133, QVariant(), &j));
+        QCOMPARE(recomecos.count(), 0);  // a start reads its first slice within the call
+        QTRY_VERIFY(veiculos->isEnabled());
+        QCOMPARE(entradas(), esperadas);
+
+        j.close();
+        j.show();
+        QVERIFY(leitor->lendo());
+        j.close();
+        QVERIFY(!leitor->lendo());
+        leitorFrota outro(nullptr, &s.conf);
+        QSignalSpy outroPronto(&outro, &leitorFrota::pronto);
+        outro.ler();
+        QTRY_COMPARE(outroPronto.count(), 1);
+        QCOMPARE(veiculos->count(), 1);
     }
 
     // ---- the windows, in the main window against the simulator

@@ -1113,6 +1113,17 @@ private slots:
                  QStringLiteral("AvisoÉ necessário digitar um texto para filtrar!"));
         j.findChild<QPushButton*>(QStringLiteral("btnLimparFiltroVeiculoGrupo"))->click();
         QCOMPARE(textos(dentro).size(), 4);
+
+        // The whole list selected and removed: it and its pairs empty, every vehicle outside.
+        dentro->selectAll();
+        c.caixas->respostas << QMessageBox::Yes;
+        j.findChild<QPushButton*>(QStringLiteral("btnRemoveVeiculoGrupo"))->click();
+        QCOMPARE(dentro->count(), 0);
+        QCOMPARE(textos(fora), (QStringList{"abc2222", "QQQ9999", "ABC1111", "XYZ3333", "KLM4444"}));
+        j.findChild<QPushButton*>(QStringLiteral("btnLimparFiltroVeiculoGrupo"))->click();
+        QCOMPARE(dentro->count(), 0);
+        j.findChild<QPushButton*>(QStringLiteral("btnLimparFiltroVeiculos"))->click();
+        QCOMPARE(textos(fora).size(), 5);
     }
 
     // A whole fleet outside the group comes in several arrays, read with the event loop let in
@@ -1156,11 +1167,19 @@ private slots:
         QVERIFY(c.caixas->caixas.isEmpty());
     }
 
-    // A long list made for a group the window left meanwhile (the logoff's clearing) never
-    // shows and holds back nothing; the answers of the next group go in in their order, the
-    // group's own vehicles only after the long list before them.
+    // A long list made for a group the window left meanwhile (the logoff's clearing, or the
+    // window closed) never shows and holds back nothing; the answers of the next group go in in
+    // their order, the group's own vehicles only after the long list before them, with the
+    // texts and ids of the rows (a cleared filter shows them again).
+    void grupoListaDeixadaNaoAparece_data()
+    {
+        QTest::addColumn<bool>("fechar");
+        QTest::newRow("logoff") << false;
+        QTest::newRow("closed") << true;
+    }
     void grupoListaDeixadaNaoAparece()
     {
+        QFETCH(bool, fechar);
         sessaoTeste s;
         frmCadGrupoVeiculos j(nullptr, &s.conf);
         auto* fora = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
@@ -1172,8 +1191,13 @@ private slots:
                                  QStringLiteral("M")};
             return l;
         };
+        if (fechar)
+            j.setVisible(true);
         j.carregarVeiculosGruposVeiculosOk(s.conf.novoComando(389, 1u, &j), lista("VELHO", 6000));
-        j.limpar();
+        if (fechar)
+            j.close();
+        else
+            j.limpar();
         j.carregarVeiculosGruposVeiculosSelecionadosOk(s.conf.novoComando(391, 2u, &j), lista("DEN", 1));
         QCOMPARE(textos(dentro), QStringList{"DEN1"});
         QCOMPARE(fora->count(), 0);
@@ -1185,6 +1209,11 @@ private slots:
         QCOMPARE(fora->count(), 6000);
         QCOMPARE(fora->item(0)->text(), QStringLiteral("NOVO1 - M"));
         QCOMPARE(fora->item(5999)->text(), QStringLiteral("NOVO6000 - M"));
+        fora->clear();
+        j.findChild<QPushButton*>(QStringLiteral("btnLimparFiltroVeiculos"))->click();
+        QCOMPARE(fora->count(), 6000);
+        QCOMPARE(fora->item(5999)->text(), QStringLiteral("NOVO6000 - M"));
+        QCOMPARE(fora->item(5999)->data(Qt::UserRole).toUInt(), 6000u);
     }
 
     // The session ends while the long answer is read: nothing of it is shown, no box either.

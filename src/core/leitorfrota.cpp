@@ -14,6 +14,7 @@
 #include "core/cliconf.h"
 
 namespace {
+QVector<dadosVeiculo> juntar(QList<QList<dadosVeiculo>>& fatias);
 // Slices read in one turn of the event loop while it has taken less than this.
 constexpr qint64 kTurnoNs = 10 * 1000 * 1000;
 }  // namespace
@@ -44,6 +45,16 @@ void leitorFrota::ler(bool ordenar)
         proxima->start();
     else
         terminar();
+}
+
+void leitorFrota::parar()
+{
+    if (!m_lendo)
+        return;
+    proxima->stop();
+    ++leitura;
+    m_lendo = false;
+    descartar(juntar(fatias));
 }
 
 void leitorFrota::lerFatias()
@@ -133,8 +144,10 @@ void leitorFrota::terminar(bool jaAgora)
         *feitos = ordenar ? porPlacas(juntar(*lidas)) : juntar(*lidas);
     });
     connect(trabalhador, &QThread::finished, this, [this, esta = leitura, feitos] {
-        if (esta != leitura)
+        if (esta != leitura) {
+            descartar(std::move(*feitos));  // dropped meanwhile
             return;
+        }
         prontos = std::move(*feitos);
         m_lendo = false;
         emit pronto();

@@ -22,6 +22,8 @@ public:
     // porPlaca false: tomar() gives them by id, and the sort is not paid for.
     void ler(bool porPlaca = true);
     bool lendo() const { return m_lendo; }
+    // Drops a read under way: no pronto() for it, its records freed off the event loop.
+    void parar();
     // The fleet of the last finished read, by plate; empty before pronto() and once taken.
     QVector<dadosVeiculo> tomar();
     // While reading: what has come since the last call, by id; taken from the read.

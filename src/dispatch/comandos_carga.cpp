@@ -11,8 +11,13 @@
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"
 
+#include <algorithm>
+
 namespace {
 using escrita = std::function<void()>;
+// Rows written per transaction: a whole array of some kinds (AVD areas) took the event loop
+// past its slice before the window could run.
+constexpr int kEscritasPorVez = 200;
 }  // namespace
 
 int comandos::lerListaArmazenada(tcpClient* conexao, linhaServidor& linha, const listaArmazenada& l)
@@ -39,7 +44,17 @@ int comandos::lerListaArmazenada(tcpClient* conexao, linhaServidor& linha, const
     for (uint32_t a = 0; a < arrays; ++a) {
         if (!lerArray(conexao, linha, [&] { pendentes << l.porLinha(); }))
             return 1;
-        gravarEmTransacao(m_conf, pendentes, [](const escrita& e) { e(); });
+        // The array is read whole, so between two parts of its rows is between two arrays.
+        for (int i = 0; i < pendentes.size();) {
+            if (i > 0 && !conexao->darVez())
+                return 1;
+            const int fim = std::min(int(pendentes.size()), i + kEscritasPorVez);
+            m_conf->openSqliteTransaction();
+            for (; i < fim; ++i)
+                pendentes.at(i)();
+            m_conf->commitSqliteTransaction();
+        }
+        pendentes.clear();
     }
     return 0;
 }

@@ -96,6 +96,7 @@ void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
 
 void comboVeiculos::cancelar()
 {
+    leitor->parar();
     if (m_carregando)
         liberar();
 }

@@ -39,8 +39,8 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowTitle(tr("Cadastro de Grupos de Veículos"));
-    m_cargaDisponiveis = {ui->tab_lista_veiculos, &m_disponiveis, new montadorItens(this), {}, false};
-    m_cargaVinculados = {ui->tab_lista_veiculos_grupo, &m_vinculados, new montadorItens(this), {}, false};
+    m_cargaDisponiveis = {ui->tab_lista_veiculos, &m_disponiveis, new montadorItens(this), nullptr, false};
+    m_cargaVinculados = {ui->tab_lista_veiculos_grupo, &m_vinculados, new montadorItens(this), nullptr, false};
     for (listaVeiculos* l : {&m_cargaDisponiveis, &m_cargaVinculados})
         connect(l->montador, &montadorItens::pronta, this, [this, l] {
             l->pronta = true;
@@ -65,6 +65,13 @@ void frmCadGrupoVeiculos::show()
     ui->tab_lista_veiculos->clear();
     ui->tab_lista_veiculos_grupo->clear();
     QDialog::show();
+}
+
+// A closed window shows nothing of its lists still being made; opened again it asks anew.
+void frmCadGrupoVeiculos::hideEvent(QHideEvent* e)
+{
+    cancelarCargas();
+    QDialog::hideEvent(e);
 }
 
 void frmCadGrupoVeiculos::limpar()
@@ -130,18 +137,24 @@ void frmCadGrupoVeiculos::titulos(int disponiveis, int vinculados)
     ui->grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(disponiveis));
 }
 
-// The pairs are kept now; the items come from them alone, so a worker may make them.
+// The pairs and the items come from the rows alone, so a worker may make them: a whole fleet's
+// texts joined cost the event loop tens of ms. The worker frees the rows when done.
 void frmCadGrupoVeiculos::receberVeiculos(const QList<QStringList>& linhas, listaVeiculos& l)
 {
     l.montador->cancelar();
     m_cargas.removeAll(&l);
     l.pronta = false;
-    l.novos.clear();
-    l.novos.reserve(linhas.size());
-    for (const QStringList& v : linhas)
-        l.novos << par(v.value(0).toUInt(), v.value(1) + QStringLiteral(" - ") + v.value(2));
+    auto novos = std::make_shared<QList<par>>();
+    l.novos = novos;
     m_cargas << &l;
-    l.montador->montar(l.novos.size(), [feitos = l.novos] { return itensDosPares(feitos); }, false);
+    auto linhasFeitas = std::make_shared<QList<QStringList>>(linhas);
+    l.montador->montar(linhas.size(), [linhasFeitas, novos] {
+        novos->reserve(linhasFeitas->size());
+        for (const QStringList& v : qAsConst(*linhasFeitas))
+            *novos << par(v.value(0).toUInt(), v.value(1) + QStringLiteral(" - ") + v.value(2));
+        linhasFeitas->clear();
+        return itensDosPares(*novos);
+    }, false);
 }
 
 // A list goes in once its items are made and every list answered before it is in.
@@ -151,7 +164,7 @@ void frmCadGrupoVeiculos::aplicarProntas()
         listaVeiculos* l = m_cargas.takeFirst();
         l->pronta = false;
         montadorItens::trocar(l->lista, l->montador->tomar());
-        *l->pares = std::exchange(l->novos, {});
+        *l->pares = std::move(*std::exchange(l->novos, nullptr));
         l->lista->setCurrentRow(-1);
         if (l == &m_cargaDisponiveis)
             aplicarDisponiveis();
@@ -165,7 +178,7 @@ void frmCadGrupoVeiculos::cancelarCargas()
     for (listaVeiculos* l : {&m_cargaDisponiveis, &m_cargaVinculados}) {
         l->montador->cancelar();
         l->pronta = false;
-        l->novos.clear();
+        l->novos.reset();
     }
     m_cargas.clear();
 }
@@ -311,17 +324,28 @@ void frmCadGrupoVeiculos::checkloginsOk(uint32_t valor)
 void frmCadGrupoVeiculos::mover(QListWidget* de, QList<par>& paresDe, QListWidget* para, QList<par>& paresPara)
 {
     const QList<QListWidgetItem*> selecionados = de->selectedItems();
+    // Every pair shown and every one selected (no filter hides any): all of them go, and the
+    // list is emptied in one step; a whole fleet's hash, copies and deletions held the loop.
+    const bool todos = !selecionados.isEmpty() && selecionados.size() == de->count() && de->count() == paresDe.size();
     QHash<par, int> sair;
     QList<QListWidgetItem*> novos;
+    novos.reserve(selecionados.size());
+    paresPara.reserve(paresPara.size() + selecionados.size());
     for (const QListWidgetItem* it : selecionados) {
         const par p(it->data(Qt::UserRole).toUInt(), it->text());
         auto* novo = new QListWidgetItem(p.second);
         novo->setData(Qt::UserRole, p.first);
         novos << novo;
         paresPara << p;
-        ++sair[p];
+        if (!todos)
+            ++sair[p];
     }
     itensLista::adicionar(para, novos);
+    if (todos) {
+        de->clear();
+        paresDe.clear();
+        return;
+    }
     QList<par> restantes;
     restantes.reserve(paresDe.size());
     for (const par& p : qAsConst(paresDe)) {

@@ -44,6 +44,9 @@ signals:
     void associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupo, const QList<uint32_t>& veiculos);
     void showCadLogin();
 
+protected:
+    void hideEvent(QHideEvent* e) override;  // the lists being made are dropped
+
 private slots:
     void on_btnAdicionarGrupo_clicked();
     void on_btnAddVeiculoGrupo_clicked();
@@ -67,13 +70,13 @@ private:
     QList<QWidget*> controles() const;
     void recarregarGrupos();
     QString pedirNome(const QString& inicial, bool* cancelado);
-    // A list of the answer: its pairs now, its items made (on a worker when long) and put in
-    // place in one step, the lists in the order their answers came.
+    // A list of the answer: its pairs and items made from the rows (on a worker when long) and
+    // put in place in one step, the lists in the order their answers came.
     struct listaVeiculos {
         QListWidget* lista;
         QList<par>* pares;
         montadorItens* montador;
-        QList<par> novos;
+        std::shared_ptr<QList<par>> novos;
         bool pronta = false;
     };
     void receberVeiculos(const QList<QStringList>& linhas, listaVeiculos& l);

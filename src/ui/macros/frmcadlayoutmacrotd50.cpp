@@ -94,14 +94,21 @@ void frmCadLayoutMacroTd50::limpar()
     }
     lttdoid = mttdoidatual = 0;
     travado = false;
-    limparTela();
+    limparTela(true);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->btnAdicionar, ui->btnExcluir, ui->btnSalvar, ui->btnEmbarcar,
                                                      ui->btnDesembarcar, ui->btnbloquearedicao, ui->groupBox_2})
         w->setEnabled(false);
 }
 
 // The screen emptied; the layout list, the layout, the displayed macro and the lock stay.
-void frmCadLayoutMacroTd50::limparTela()
+// Nothing of a closed window's fleet is shown: opening it again reads the fleet anew.
+void frmCadLayoutMacroTd50::hideEvent(QHideEvent* e)
+{
+    comboVeiculos::de(ui->cmbVeiculos, conf)->cancelar();
+    QDialog::hideEvent(e);
+}
+
+void frmCadLayoutMacroTd50::limparTela(bool frotaDeNovo)
 {
     limparBotoes();
     lstmttd.clear();
@@ -110,10 +117,12 @@ void frmCadLayoutMacroTd50::limparTela()
     ui->cmbProximaMacro->clear();
     preencherProximaMacro();
     // Read again at each clearing, as a fleet change shows; off until the read is over.
-    comboVeiculos::de(ui->cmbVeiculos, conf)->carregar(tr("Selecione..."), [](const dadosVeiculo& v) {
-        const uint8_t m = v.getVeiEquipModelo();
-        return (m == 1 || m == 8 || m == 13 || m == 22) && !excluida(v.getVeiEquipClasseNova());
-    });
+    comboVeiculos* carga = comboVeiculos::de(ui->cmbVeiculos, conf);
+    if (frotaDeNovo || !carga->carregando())
+        carga->carregar(tr("Selecione..."), [](const dadosVeiculo& v) {
+            const uint8_t m = v.getVeiEquipModelo();
+            return (m == 1 || m == 8 || m == 13 || m == 22) && !excluida(v.getVeiEquipClasseNova());
+        });
     ui->txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
     ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
     ui->lblNomeMacroAtual->clear();

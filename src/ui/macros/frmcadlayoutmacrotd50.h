@@ -48,6 +48,9 @@ signals:
     void embarcarLayoutTd50(QObject* solicitante, uint32_t veioid, uint32_t lttdoid);
     void desembarcarLayoutTd50(QObject* solicitante, uint32_t veioid);
 
+protected:
+    void hideEvent(QHideEvent* e) override;  // the vehicle read under way is dropped
+
 private slots:
     void on_lstwLayoutMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem* anterior);
     void on_btnAdicionar_clicked();
@@ -68,7 +71,9 @@ private slots:
 private:
     bool meu(uint16_t ticket) const;
     bool perguntar(const QString& texto);
-    void limparTela();
+    // frotaDeNovo false keeps a vehicle read under way: an answer during the opening does
+    // not start it over (each start reads a slice of the fleet in its own turn).
+    void limparTela(bool frotaDeNovo = false);
     void limparBotoes();
     void carregarMacro(const dadosMacroTd50& macro);
     void carregarMenus(const dadosLayoutTd50& layout, uint32_t mttdoid);

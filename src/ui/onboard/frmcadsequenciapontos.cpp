@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
@@ -83,6 +85,8 @@ frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
     v->setContentsMargins(9, 9, 9, 9);
     v->addLayout(grade);
     v->addLayout(botoes);
+    carga = comboVeiculos::de(cmbVeiculoEmbarcar, conf);
+    connect(carga, &comboVeiculos::carregado, this, &frmCadSequenciaPontos::veiculosProntos);
     QMetaObject::connectSlotsByName(this);
     limpar();
 }
@@ -105,10 +109,19 @@ void frmCadSequenciaPontos::limpar()
     on_chbSomenteUpload_clicked(false);
 }
 
-bool frmCadSequenciaPontos::carregando() const { return leitor->lendo(); }
+bool frmCadSequenciaPontos::carregando() const { return leitor->lendo() || carga->carregando(); }
+
+// Nothing of a closed window's fleet is shown: opening it again reads the fleet anew.
+void frmCadSequenciaPontos::hideEvent(QHideEvent* e)
+{
+    leitor->parar();
+    carga->cancelar();
+    QDialog::hideEvent(e);
+}
 
 void frmCadSequenciaPontos::carregarCombos()
 {
+    carga->cancelar();  // the entries of an older read never come after this one
     cmbVeiculoEmbarcar->clear();
     cmbVeiculoEmbarcar->addItem(tr("Selecione..."));
     cmbVeiculoEmbarcar->setEnabled(false);
@@ -119,20 +132,30 @@ void frmCadSequenciaPontos::carregarCombos()
     emit getLayoutsGrupoPonto(this);
 }
 
-// The TD50 family by plate, then the TavMDT terminals by plate, in one insertion.
+// The TD50 family by plate, then the TavMDT terminals by plate. Twelve thousand entries cost the
+// event loop tens of ms to make: the records are put in that order here and the entries made
+// on a worker, then put in one insertion.
 void frmCadSequenciaPontos::aplicarVeiculos()
 {
-    comboVeiculos::entradas td50, tavmdt;
     QVector<dadosVeiculo> frota = leitor->tomar();
-    for (const dadosVeiculo& v : qAsConst(frota)) {
+    const auto familia = [](const dadosVeiculo& v) {
         const uint8_t modelo = v.getVeiEquipModelo();
         if (modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22)
-            td50 << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
-        else if (modelo == 15 || modelo == 18)
-            tavmdt << qMakePair(v.getVeiplaca(), QVariant(v.getVeioid()));
-    }
-    comboVeiculos::encher(cmbVeiculoEmbarcar, tr("Selecione..."), td50 + tavmdt);
-    leitorFrota::descartar(std::move(frota));  // after the entries, not while they are made
+            return 0;
+        return modelo == 15 || modelo == 18 ? 1 : 2;
+    };
+    const auto meio = std::stable_partition(frota.begin(), frota.end(), [&](const dadosVeiculo& v) { return familia(v) == 0; });
+    const auto fim = std::stable_partition(meio, frota.end(), [&](const dadosVeiculo& v) { return familia(v) == 1; });
+    QVector<dadosVeiculo> outros;
+    outros.reserve(int(frota.end() - fim));
+    std::move(fim, frota.end(), std::back_inserter(outros));
+    frota.erase(fim, frota.end());
+    leitorFrota::descartar(std::move(outros));
+    carga->mostrar(tr("Selecione..."), std::move(frota));
+}
+
+void frmCadSequenciaPontos::veiculosProntos()
+{
     cmbVeiculoEmbarcar->setCurrentIndex(0);
     cmbVeiculoEmbarcar->setEnabled(!chbSomenteUpload->isChecked());
     btnEmbarcar->setEnabled(true);
@@ -188,7 +211,7 @@ void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool checked)
     }
     btnEmbarcar->setText(checked ? QStringLiteral("&Upload") : QStringLiteral("&Embarcar"));
     cmbLayoutPontos->setEnabled(!checked);
-    cmbVeiculoEmbarcar->setEnabled(!checked && !leitor->lendo());
+    cmbVeiculoEmbarcar->setEnabled(!checked && !carregando());
 }
 
 void frmCadSequenciaPontos::on_btnEmbarcar_clicked()

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class cliConf;
+class comboVeiculos;
 class leitorFrota;
 
 class frmCadSequenciaPontos : public QDialog
@@ -22,8 +23,8 @@ public:
     static constexpr qint64 kTamanhoMaximo = 0x80000;  // bytes
     frmCadSequenciaPontos(QWidget* parent, cliConf* conf);
     const QByteArray& arquivo() const { return m_arquivo; }
-    // The vehicle chooser is filled from a fleet read in slices; until then it and the embark
-    // button are off.
+    // The vehicle chooser is filled from a fleet read in slices, its entries made on a worker;
+    // until then it and the embark button are off. Closing the window drops that work.
     bool carregando() const;
 
 public slots:
@@ -40,12 +41,17 @@ signals:
     void embarcarSequenciaPontosAvd(QObject* solicitante, uint32_t veioid, const QByteArray& byteArrayArquivo,
                                     uint32_t layoutPontos);
 
+protected:
+    void hideEvent(QHideEvent* e) override;
+
 private:
     void carregarCombos();
     void aplicarVeiculos();
+    void veiculosProntos();
 
     cliConf* conf;
     leitorFrota* leitor;
+    comboVeiculos* carga = nullptr;
     QByteArray m_arquivo;
     QLineEdit* ledtArquivo;
     QCheckBox* chbSomenteUpload;
