@@ -588,24 +588,32 @@ private slots:
         QCOMPARE(g.fundo(1, Placa).color(), QColor(Qt::red));
     }
 
-    // The searched text is marked on the same cells whether the rows are split among threads
-    // (a large fleet) or not.
+    // The searched text is marked on the same cells as a plain case-blind search finds it,
+    // whether the rows are split among threads (a large fleet) or not, short or long, accented.
     void procuradoEmPartes()
     {
         modeloMonitor m;
         const int n = 9000;
+        const QStringList ruas{QStringLiteral("Avenida São João"), QStringLiteral("AÇÃO ÚNICA"),
+                               QStringLiteral("ação única 12"), QStringLiteral("Straße")};
         for (int r = 0; r < n; ++r) {
             modeloMonitor::edicao e(m, m.novaLinha(uint32_t(r + 1)));
             e.texto(Placa, QStringLiteral("ABC%1").arg(r));
-            e.texto(Rua, r % 7 ? QStringLiteral("Rua %1").arg(r % 50) : QStringLiteral("Avenida"));
+            e.texto(Rua, r % 7 ? QStringLiteral("Rua %1").arg(r % 50) : ruas.at(r / 7 % ruas.size()));
         }
-        m.setProcurado(QStringLiteral("rua 1"));
-        for (int r = 0; r < n; ++r) {
-            const linhaMonitor& l = m.linha(r);
-            const uint64_t esperado = l.texto[Rua].contains(QStringLiteral("rua 1"), Qt::CaseInsensitive)
-                                          ? linhaMonitor::bit(Rua)
-                                          : 0;
-            QCOMPARE(l.casaProcurado, esperado);
+        for (const QString& procurado : {QStringLiteral("rua 1"), QStringLiteral("u"), QStringLiteral("ão"),
+                                         QStringLiteral("SÃO J"), QStringLiteral("Ação Ú"), QStringLiteral("STRASSE"),
+                                         QStringLiteral("straße")}) {
+            m.setProcurado(procurado);
+            for (int r = 0; r < n; ++r) {
+                const linhaMonitor& l = m.linha(r);
+                uint64_t esperado = 0;
+                for (int c : {int(Placa), int(Rua)})
+                    if (l.texto[size_t(c)].contains(procurado, Qt::CaseInsensitive))
+                        esperado |= linhaMonitor::bit(c);
+                if (l.casaProcurado != esperado)
+                    QFAIL(qPrintable(QStringLiteral("%1 in row %2").arg(procurado).arg(r)));
+            }
         }
         m.setProcurado(QStringLiteral("abc8999"));
         QCOMPARE(m.linha(n - 1).casaProcurado, linhaMonitor::bit(Placa));
