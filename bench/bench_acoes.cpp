@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "../tests/support/clienteheadless.h"
+#include "../tests/support/posicaoteste.h"
 #include "../tests/support/respostalogin.h"
 #include "base/sdebug.h"
 #include "kmlbench.h"
@@ -1038,6 +1039,47 @@ void importacaoKml(clienteHeadless& cliente, apresentadorArquivo* caixas)
         std::printf("routes sent: %d\n", enviadas);
 }
 
+// The grid's driver names after a drivers answer: every row with a driver logged in, half of
+// the logins a generic driver's, half a driver of the vehicle's client.
+void motoristasNaGrade(clienteHeadless& cliente)
+{
+    cliConf& conf = cliente.conf;
+    tabelaMonitor grade(nullptr, &conf, nullptr);
+    QList<dadosVeiculo> veiculos = conf.getVeiculos();
+    QSet<uint32_t> clientes;
+    for (dadosVeiculo& v : veiculos) {
+        grade.insVeiculo(v);
+        clientes << v.getVeiclioid();
+    }
+    constexpr uint32_t kLogins = 500;
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
+        q.exec(QStringLiteral("begin"));
+        q.prepare(QStringLiteral("insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) "
+                                 "values (?, ?, ?, ?, ?)"));
+        uint32_t id = 900000;
+        for (uint32_t login = 1; login <= kLogins; ++login) {
+            const bool generico = login % 2 == 0;
+            for (uint32_t c : generico ? QSet<uint32_t>{0} : clientes) {
+                for (const QVariant& v : {QVariant(++id), QVariant(QStringLiteral("Motorista %1").arg(id)),
+                                          QVariant(c), QVariant(login), QVariant(generico ? 1 : 0)})
+                    q.addBindValue(v);
+                q.exec();
+            }
+        }
+        q.exec(QStringLiteral("commit"));
+    }
+    posicaoTeste p;
+    for (const dadosVeiculo& v : veiculos) {
+        p.veioid = v.getVeioid();
+        p.motorista = 1 + p.veioid % kLogins;
+        grade.insVeiculo_posicao(p.registro());
+    }
+    const medida m = melhor([&] { grade.recarregarMotoristas(); });
+    linha("grid driver names, drivers answer", m, "getMotoristasLoginCache",
+          melhorBase([&] { conf.getMotoristasLoginCache(); }));
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1487,6 +1529,10 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsEmpty("SO_TEXTOS")) {
         relatoriosDeTexto();
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_MOTORISTAS")) {
+        motoristasNaGrade(cliente);
         return 0;
     }
     if (!qEnvironmentVariableIsEmpty("SO_RELATORIO")) {
@@ -2164,6 +2210,10 @@ int main(int argc, char** argv)
     {
         trajetoNoMapa(cliente);
         cliente.conf.limparRelatorioPosicoes();
+    }
+    // The grid's driver names and the logins window's vehicle lists.
+    {
+        motoristasNaGrade(cliente);
     }
     acoesDaJanela(app);
     return 0;
