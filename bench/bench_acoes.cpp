@@ -1040,39 +1040,46 @@ void importacaoKml(clienteHeadless& cliente, apresentadorArquivo* caixas)
 }
 
 // The grid's driver names after a drivers answer: every row with a driver logged in, half of
-// the logins a generic driver's, half a driver of the vehicle's client.
+// them a generic driver, half a driver of the vehicle's client, one in a hundred a login no
+// driver has (asked of the store).
 void motoristasNaGrade(clienteHeadless& cliente)
 {
     cliConf& conf = cliente.conf;
     tabelaMonitor grade(nullptr, &conf, nullptr);
     QList<dadosVeiculo> veiculos = conf.getVeiculos();
-    QSet<uint32_t> clientes;
+    QHash<uint32_t, uint32_t> loginDoCliente;
     for (dadosVeiculo& v : veiculos) {
         grade.insVeiculo(v);
-        clientes << v.getVeiclioid();
+        loginDoCliente.insert(v.getVeiclioid(), 0);
     }
-    constexpr uint32_t kLogins = 500;
+    constexpr uint32_t kGenericos = 250;
     {
         QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
         q.exec(QStringLiteral("begin"));
         q.prepare(QStringLiteral("insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) "
                                  "values (?, ?, ?, ?, ?)"));
         uint32_t id = 900000;
-        for (uint32_t login = 1; login <= kLogins; ++login) {
-            const bool generico = login % 2 == 0;
-            for (uint32_t c : generico ? QSet<uint32_t>{0} : clientes) {
-                for (const QVariant& v : {QVariant(++id), QVariant(QStringLiteral("Motorista %1").arg(id)),
-                                          QVariant(c), QVariant(login), QVariant(generico ? 1 : 0)})
-                    q.addBindValue(v);
-                q.exec();
-            }
+        const auto motorista = [&](uint32_t c, uint32_t login, bool generico) {
+            for (const QVariant& v : {QVariant(++id), QVariant(QStringLiteral("Motorista %1").arg(id)), QVariant(c),
+                                      QVariant(login), QVariant(generico ? 1 : 0)})
+                q.addBindValue(v);
+            q.exec();
+        };
+        for (uint32_t login = 1; login <= kGenericos; ++login)
+            motorista(0, login, true);
+        uint32_t login = 1000;
+        for (auto it = loginDoCliente.begin(); it != loginDoCliente.end(); ++it) {
+            it.value() = ++login;
+            motorista(it.key(), login, false);
         }
         q.exec(QStringLiteral("commit"));
     }
     posicaoTeste p;
     for (const dadosVeiculo& v : veiculos) {
         p.veioid = v.getVeioid();
-        p.motorista = 1 + p.veioid % kLogins;
+        p.motorista = p.veioid % 100 == 0   ? 999999
+                      : p.veioid % 2 == 0 ? 1 + p.veioid % kGenericos
+                                            : loginDoCliente.value(v.getVeiclioid());
         grade.insVeiculo_posicao(p.registro());
     }
     const medida m = melhor([&] { grade.recarregarMotoristas(); });

@@ -1,6 +1,7 @@
 // The grid during bulk loads (nested suspension, the initial position load) and the names of
 // the drivers logged on the vehicles.
 #include <QElapsedTimer>
+#include <QSet>
 #include <algorithm>
 #include <iterator>
 
@@ -221,14 +222,24 @@ void tabelaMonitor::recarregarMotoristas()
     motoristasGenericos.clear();
     motoristasEspecificos.clear();
     cacheMotoristasPronto = false;
+    // The store does not change during the pass: a login and client it has no name for are
+    // asked of it once, not once per row.
+    QSet<uint64_t> semNome;
     m_modelo->iniciarLote();
     for (int row = 0; row < rowCount(); ++row) {
         const linhaMonitor& l = m_modelo->linha(row);
         if (l.loginMotorista == 0)
             continue;
         {
+            const uint64_t chave = (uint64_t(l.loginMotorista) << 32) | l.cliente;
+            QString nome;
+            if (!semNome.contains(chave)) {
+                nome = nomeMotorista(l.loginMotorista, l.veioid, l.cliente);
+                if (nome.isEmpty())
+                    semNome.insert(chave);
+            }
             modeloMonitor::edicao e(*m_modelo, row);
-            e.texto(colunaMonitor::Motorista, nomeMotorista(l.loginMotorista, l.veioid, l.cliente));
+            e.texto(colunaMonitor::Motorista, nome);
         }
         avisarMapa(row);
     }
