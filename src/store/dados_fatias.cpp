@@ -56,6 +56,9 @@ const listaEmFatias kListas[] = {
     {listaCentral::pontosEmbarcados, "poreid_embarcado, porenome, porejafoiembarcado", 3, "ponto_referencia", "''",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), "poreoid",
      "poreembarcado = 1 and "},
+    // Client name, then plate, in one key (no name holds a control character).
+    {listaCentral::veiculosGerenciadora, "veigoid, veigclinome, veigplaca", 3, "veiculo_gerenciadora",
+     ORDEM_VEICULOS_GERENCIADORA, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta login_veiculo.\nDetalhes: ")},
 };
 
 }  // namespace
