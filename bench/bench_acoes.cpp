@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "../tests/support/clienteheadless.h"
+#include "../tests/support/posicaoteste.h"
 #include "../tests/support/respostalogin.h"
 #include "base/sdebug.h"
 #include "kmlbench.h"
@@ -1109,6 +1110,54 @@ void objetosNoMapa(clienteHeadless& cliente)
     delete mapa;
 }
 
+// The grid's driver names after a drivers answer: every row with a driver logged in, half of
+// them a generic driver, half a driver of the vehicle's client, one in a hundred a login no
+// driver has (asked of the store).
+void motoristasNaGrade(clienteHeadless& cliente)
+{
+    cliConf& conf = cliente.conf;
+    tabelaMonitor grade(nullptr, &conf, nullptr);
+    QList<dadosVeiculo> veiculos = conf.getVeiculos();
+    QHash<uint32_t, uint32_t> loginDoCliente;
+    for (dadosVeiculo& v : veiculos) {
+        grade.insVeiculo(v);
+        loginDoCliente.insert(v.getVeiclioid(), 0);
+    }
+    constexpr uint32_t kGenericos = 250;
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral(":memory:")));
+        q.exec(QStringLiteral("begin"));
+        q.prepare(QStringLiteral("insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) "
+                                 "values (?, ?, ?, ?, ?)"));
+        uint32_t id = 900000;
+        const auto motorista = [&](uint32_t c, uint32_t login, bool generico) {
+            for (const QVariant& v : {QVariant(++id), QVariant(QStringLiteral("Motorista %1").arg(id)), QVariant(c),
+                                      QVariant(login), QVariant(generico ? 1 : 0)})
+                q.addBindValue(v);
+            q.exec();
+        };
+        for (uint32_t login = 1; login <= kGenericos; ++login)
+            motorista(0, login, true);
+        uint32_t login = 1000;
+        for (auto it = loginDoCliente.begin(); it != loginDoCliente.end(); ++it) {
+            it.value() = ++login;
+            motorista(it.key(), login, false);
+        }
+        q.exec(QStringLiteral("commit"));
+    }
+    posicaoTeste p;
+    for (const dadosVeiculo& v : veiculos) {
+        p.veioid = v.getVeioid();
+        p.motorista = p.veioid % 100 == 0   ? 999999
+                      : p.veioid % 2 == 0 ? 1 + p.veioid % kGenericos
+                                            : loginDoCliente.value(v.getVeiclioid());
+        grade.insVeiculo_posicao(p.registro());
+    }
+    const medida m = melhor([&] { grade.recarregarMotoristas(); });
+    linha("grid driver names, drivers answer", m, "getMotoristasLoginCache",
+          melhorBase([&] { conf.getMotoristasLoginCache(); }));
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1595,6 +1644,10 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsEmpty("SO_VEICULO")) {
         janelasDoVeiculo(cliente);
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_MOTORISTAS")) {
+        motoristasNaGrade(cliente);
         return 0;
     }
     if (!qEnvironmentVariableIsEmpty("SO_RELATORIO")) {
@@ -2280,6 +2333,9 @@ int main(int argc, char** argv)
     // Stored and imported routes and reference points put on a map.
     {
         objetosNoMapa(cliente);
+    // The grid's driver names and the logins window's vehicle lists.
+    {
+        motoristasNaGrade(cliente);
     }
     acoesDaJanela(app);
     return 0;

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "core/cliconf.h"
+#include "medidas.h"
 #include "platform/apresentador.h"
 #include "ui/admin/frmcadlogin.h"
 
@@ -99,10 +100,14 @@ int main(int argc, char** argv)
     auto* sim = j.findChild<QListWidget*>(QStringLiteral("lstwVeicPerm"));
 
     QElapsedTimer t;
+    vigiaTravamento vigia;
+    vigia.iniciar();
     t.start();
     j.getAssociacaoLoginVeiculoOk(ticket, LOGIN);
-    app.processEvents();
+    while (j.carregandoVeiculos())  // read in slices, the items made on a worker
+        app.processEvents(QEventLoop::WaitForMoreEvents);
     const double encher = ms(t);
+    const double travouEncher = vigia.parar();
 
     nao->selectAll();
     t.restart();
@@ -126,7 +131,8 @@ int main(int argc, char** argv)
     const double base = ms(t);
 
     std::printf("logins window, %d managing-company vehicles, half visible to the login\n", VEICULOS);
-    std::printf("  fill both lists from the store:   %8.1f ms (%d + %d items)\n", encher, VEICULOS / 2, VEICULOS / 2);
+    std::printf("  fill both lists from the store:   %8.1f ms (%d + %d items), longest stall %.1f ms\n", encher,
+                VEICULOS / 2, VEICULOS / 2, travouEncher);
     std::printf("  move %d selected vehicles:     %8.1f ms\n", VEICULOS / 2, mover);
     std::printf("  filter %d items (\"ABC1\"):      %8.1f ms (%d left)\n", VEICULOS, filtrar, filtrados);
     std::printf("  store reads, outside / inside:   %8.1f / %.1f ms (%.1f / %.1f without the indexes)\n",

@@ -731,6 +731,38 @@ private slots:
         QCOMPARE(g.cel(2, Motorista), QString());
     }
 
+    // A login names the driver of the vehicle's client of the moment: a vehicle moved to another
+    // client, by a live position or by a drivers answer, and a generic driver where that client
+    // has none.
+    void motoristaSegueOClienteDoVeiculo()
+    {
+        grade g;
+        baseTeste::executar(QStringLiteral(
+            "insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) values "
+            "(1, 'Genérico', 0, 55, 1), (2, 'Do um', 1, 55, 0), (3, 'Do dois', 2, 55, 0)"));
+        g.conf.insCliente(2, QStringLiteral("Outro"), QString(), QString());
+        g.conf.insCliente(3, QStringLiteral("Terceiro"), QString(), QString());
+        g.veiculo(1, QStringLiteral("ABC1234"));
+        g.conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("DEF5678"), 1, 0, 2));
+        posicao p;
+        p.motorista = 55;
+        g.monitor->insVeiculo_posicao(p.registro());
+        p.veioid = 2;
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(1, Motorista), QStringLiteral("Do um"));
+        QCOMPARE(g.cel(2, Motorista), QStringLiteral("Do dois"));
+
+        g.conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("DEF5678"), 1, 0, 1));
+        g.monitor->insVeiculo_posicao(p.registro());
+        QCOMPARE(g.cel(2, Motorista), QStringLiteral("Do um"));
+
+        g.conf.insVeiculo(registrosTeste::veiculo(1, QStringLiteral("ABC1234"), 1, 0, 2));
+        g.conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("DEF5678"), 1, 0, 3));
+        g.monitor->recarregarMotoristas();
+        QCOMPARE(g.cel(1, Motorista), QStringLiteral("Do dois"));
+        QCOMPARE(g.cel(2, Motorista), QStringLiteral("Genérico"));
+    }
+
     // The driver list replaces the stored drivers in one go (texts as they came, rows cut
     // short skipped) and the grid names the drivers of positions that came before it.
     void listaDeMotoristasNomeiaNaGrade()

@@ -2,6 +2,7 @@
 // occurrence updates and deletes, and its reads of logins, customers, drivers and groups.
 #include <QtTest>
 #include <functional>
+#include <limits>
 
 #include "ambienteteste.h"
 #include "baseteste.h"
@@ -14,6 +15,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrelatorioposicoes.h"
+#include "store/listacentral.h"
 
 namespace {
 
@@ -391,9 +393,39 @@ private slots:
         QCOMPARE(semIndices.at(0), (QList<QStringList>{{"7", "", "X"}, {"6", "", "ABC"}, {"3", "alfa", "CCC"},
                                                        {"1", "beta", "AAA"}, {"5", "gama", "ZZZ"}}));
         QCOMPARE(semIndices.at(1), (QList<QStringList>{{"4", "ALFA", "AAB"}, {"4", "ALFA", "AAB"}, {"2", "Alfa", "BBB"}}));
+        // The whole company read in slices of two, split by each login's vehicles, gives both
+        // lists row for row: NULL names and plates, equal names and repeated vehicles included.
+        const auto emFatias = [&] {
+            QList<QStringList> todas;
+            QString chave = QLatin1String("");
+            qint64 linha = std::numeric_limits<qint64>::min();
+            for (QList<QStringList> f; !(f = b->getListaDepois(listaCentral::veiculosGerenciadora, chave, linha, 2))
+                                            .isEmpty();) {
+                chave = f.last().value(3);
+                linha = f.last().value(4).toLongLong();
+                for (const QStringList& l : f)
+                    todas << l.mid(0, 3);
+            }
+            QList<QList<QStringList>> r;
+            for (uint32_t login : {5u, 6u, 7u, 8u}) {
+                const QStringList ids = b->getLogin_veiculo(login);
+                QList<QStringList> fora, dentro;
+                for (const QStringList& v : todas) {
+                    const int vezes = ids.count(v.value(0));
+                    if (vezes == 0)
+                        fora << v;
+                    for (int i = 0; i < vezes; ++i)
+                        dentro << v;
+                }
+                r << fora << dentro;
+            }
+            return r;
+        };
+        QCOMPARE(emFatias(), semIndices);
         b->criarIndices();
         QCOMPARE(b->getErro(), QString());
         QCOMPARE(ler(), semIndices);
+        QCOMPARE(emFatias(), semIndices);
 
         for (const char* sql : {
                  "select veigoid, veigclinome, veigplaca from veiculo_gerenciadora where veigoid not in "

@@ -192,7 +192,8 @@ const char* const INDICES[] = {
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",
     "veiculo: idx_veiculo_veioid(veioid), idx_veiculo_clioid(veiclioid)",
     "veiculo_gerenciadora: idx_veiculo_gerenciadora_veigoid(veigoid), "
-    "idx_veiculo_gerenciadora_ordem(upper(veigclinome), veigplaca)",
+    "idx_veiculo_gerenciadora_ordem((ifnull(char(2) || upper(veigclinome), char(1)) || char(1) || "
+    "ifnull(char(2) || veigplaca, char(1))))",
 };
 
 // A table's columns as PRAGMA table_info and the stored statement give them.

@@ -218,8 +218,8 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_rota_rotoid ON rota(rotoid);",
     "CREATE INDEX idx_area_circular_ordem ON area_circular(ifnull(upper(nome), ''));",
     "CREATE INDEX idx_veiculo_gerenciadora_veigoid ON veiculo_gerenciadora(veigoid);",
-    // The logins window's two vehicle lists come in this order: read along it, not sorted.
-    "CREATE INDEX idx_veiculo_gerenciadora_ordem ON veiculo_gerenciadora(upper(veigclinome), veigplaca);",
+    // The logins window's two vehicle lists come in this order: read along it in slices.
+    "CREATE INDEX idx_veiculo_gerenciadora_ordem ON veiculo_gerenciadora(" ORDEM_VEICULOS_GERENCIADORA ");",
 };
 
 }  // namespace

@@ -60,6 +60,9 @@ const listaEmFatias kListas[] = {
     {listaCentral::pontosRota, "ponindice, ponnome, ponraio, ponlatitude, ponlongitude", 5, "pontos_rota", "''",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
      "(rowid - ponindice * 4294967296)"},
+    // Client name, then plate, in one key (no name holds a control character).
+    {listaCentral::veiculosGerenciadora, "veigoid, veigclinome, veigplaca", 3, "veiculo_gerenciadora",
+     ORDEM_VEICULOS_GERENCIADORA, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta login_veiculo.\nDetalhes: ")},
 };
 
 }  // namespace

@@ -6,6 +6,12 @@
 #include <QVariant>
 #include <cstdint>
 
+// The managing-company vehicles' order (a login's two vehicle lists): client name in upper
+// case, then plate, each NULL first, as one text so that its index serves reads in slices (no
+// name or plate holds a control character); the index holds the same expression.
+#define ORDEM_VEICULOS_GERENCIADORA \
+    "(ifnull(char(2) || upper(veigclinome), char(1)) || char(1) || ifnull(char(2) || veigplaca, char(1)))"
+
 // The rows of one store read; the statement is reset when the reader goes away, so a kept
 // prepared statement never holds the database between calls.
 class leituraBd

@@ -50,13 +50,14 @@ QList<QStringList> dados::getLogins()
         {}, 8, QT_TR_NOOP("Erro ao obter dados da tabela logins.\nDetalhes: "));
 }
 
+// Both in the order of the whole list read in slices (listaCentral::veiculosGerenciadora).
 QList<QStringList> dados::getLoginVeiculosFora(uint32_t logoid)
 {
     return tabelaTexto({},
                        QStringLiteral("select veigoid, veigclinome, veigplaca from "
                                       "veiculo_gerenciadora where veigoid not in (select "
                                       "logvveioid from login_veiculo where logvlogoid = :logoid ) "
-                                      "order by upper(veigclinome), veigplaca"),
+                                      "order by " ORDEM_VEICULOS_GERENCIADORA ", rowid"),
                        {logoid}, 3,
                        QT_TR_NOOP("Erro ao obter dados na consulta login_veiculo.\nDetalhes: "));
 }
@@ -66,8 +67,8 @@ QList<QStringList> dados::getLoginVeiculosDentro(uint32_t logoid)
     return tabelaTexto({},
                        QStringLiteral("select veigoid, veigclinome, veigplaca from login_veiculo, "
                                       "veiculo_gerenciadora where logvveioid = veigoid and "
-                                      "logvlogoid = :logoid order by upper(veigclinome), "
-                                      "veigplaca"),
+                                      "logvlogoid = :logoid order by " ORDEM_VEICULOS_GERENCIADORA
+                                      ", veiculo_gerenciadora.rowid"),
                        {logoid}, 3,
                        QT_TR_NOOP("Erro ao obter dados na consulta login_veiculos.\nDetalhes: "));
 }

@@ -14,6 +14,9 @@ enum class listaCentral {
     nomesAreasAvd,     // id and name of every AVD area, by upper-case name
     pontosEmbarcados,  // getPontosReferenciaEmb's rows (embarked points): id on the device, name,
                        // whether it went to one; by point id
+    // id, client name and plate of every managing-company vehicle (getLoginVeiculosFora's
+    // columns), by upper-case client name then plate: a login's two lists are its parts
+    veiculosGerenciadora,
     // getRelatorioPosicoes's rows by row id, its header first (row id 0); the key is unused
     relatorioPosicoes,
     // getPontosRota's rows, highest index first, coordinates as their shortest texts (each

@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
 
 #include "core/cliconf.h"
+#include "core/leitorlistacentral.h"
+#include "store/listacentral.h"
 #include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
@@ -88,10 +91,12 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf) : QDialog(parent), conf
     gruposNaoPerm.arvore->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     gruposPerm.arvore->setHeaderLabel(tr("Grupos de veículos permitidos:"));
     // A timer, not a posted call: the event loop's other timers get their turn in between.
-    m_leituraLista = new QTimer(this);
-    m_leituraLista->setSingleShot(true);
-    m_leituraLista->setInterval(kTurnoSeguinteMs);
-    connect(m_leituraLista, &QTimer::timeout, this, &frmCadLogin::lerProximaLista);
+    m_inicioLeitura = new QTimer(this);
+    m_inicioLeitura->setSingleShot(true);
+    m_inicioLeitura->setInterval(kTurnoSeguinteMs);
+    connect(m_inicioLeitura, &QTimer::timeout, this, &frmCadLogin::iniciarLeitura);
+    m_leitor = new leitorListaCentral(this, conf, listaCentral::veiculosGerenciadora);
+    connect(m_leitor, &leitorListaCentral::pronto, this, &frmCadLogin::veiculosLidos);
     montadorNao = new montadorItens(this);
     montadorSim = new montadorItens(this);
     for (montadorItens* m : {montadorNao, montadorSim})
@@ -434,47 +439,60 @@ void frmCadLogin::on_btnAddGrupo_clicked()
 // A load under way is dropped; the lists shown stay until the new ones are in.
 void frmCadLogin::travarVeiculos()
 {
-    m_leituraLista->stop();
+    m_inicioLeitura->stop();
+    m_leitor->parar();
+    m_doLogin.clear();
     montadorNao->cancelar();
     montadorSim->cancelar();
     m_lendoVeiculos = true;
     habilitarDirecionamento();
 }
 
-// One store read per turn of the event loop, not in the turn that stored the answer, each
-// list's items made as soon as it is read.
+// No store read in the turn that stored the answer; then the login's vehicles, and the
+// managing company's a slice per turn.
 void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid)
 {
     if (!doLoginMostrado(ticket) || logoid != m_logoidMostrado)
         return;
     travarVeiculos();
+    m_inicioLeitura->start();
+}
+
+void frmCadLogin::iniciarLeitura()
+{
+    m_doLogin.clear();
+    for (const QString& id : conf->getLogin_veiculo(m_logoidMostrado))
+        ++m_doLogin[id.toUInt()];
+    m_leitor->ler();
+}
+
+void frmCadLogin::veiculosLidos()
+{
+    const QList<QStringList> linhas = m_leitor->tomar();
     m_listasFaltando = 2;
-    m_proximaLista = 0;
-    m_leituraLista->start();
+    montarVeiculos(veiculosNaoPerm, montadorNao, linhas, false, m_paresNao);
+    montarVeiculos(veiculosPerm, montadorSim, linhas, true, m_paresSim);
 }
 
-void frmCadLogin::lerProximaLista()
-{
-    if (m_proximaLista++ == 0) {
-        montarVeiculos(veiculosNaoPerm, montadorNao, conf->getLoginVeiculosFora(m_logoidMostrado), m_paresNao);
-        m_leituraLista->start();
-        return;
-    }
-    montarVeiculos(veiculosPerm, montadorSim, conf->getLoginVeiculosDentro(m_logoidMostrado), m_paresSim);
-}
-
-// The items are made from the pairs alone, so a worker may make them.
+// The pairs and the items are made from the rows alone, so a worker may make them: the
+// vehicles the login lacks, or those it has, each as many times as the login has it.
 void frmCadLogin::montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas,
-                                 QList<par>& pares)
+                                 bool permitidos, std::shared_ptr<QList<par>>& pares)
 {
-    pares.clear();
-    pares.reserve(linhas.size());
-    for (const QStringList& v : linhas)
-        pares << par(v.value(0).toUInt(), v.value(2) + QStringLiteral(" - ") + v.value(1));
-    m->montar(pares.size(), [feitos = pares] {
+    auto feitos = std::make_shared<QList<par>>();
+    pares = feitos;
+    m->montar(linhas.size(), [linhas, doLogin = m_doLogin, permitidos, feitos] {
+        for (const QStringList& v : linhas) {
+            const int vezes = doLogin.value(v.value(0).toUInt());
+            const par p(v.value(0).toUInt(), v.value(2) + QStringLiteral(" - ") + v.value(1));
+            if (!permitidos && vezes == 0)
+                *feitos << p;
+            for (int i = 0; permitidos && i < vezes; ++i)
+                *feitos << p;
+        }
         QList<QListWidgetItem*> itens;
-        itens.reserve(feitos.size());
-        for (const par& p : feitos)
+        itens.reserve(feitos->size());
+        for (const par& p : qAsConst(*feitos))
             itens << itemVeiculo(p.second, p.first);
         return itens;
     }, l.lista->isSortingEnabled());
@@ -483,12 +501,12 @@ void frmCadLogin::montarVeiculos(listaVeiculos& l, montadorItens* m, const QList
 // Both lists go in in one step, once both are made.
 void frmCadLogin::veiculosMontados()
 {
-    if (--m_listasFaltando > 0)
+    if (--m_listasFaltando > 0 || !m_paresNao || !m_paresSim)
         return;
     montadorItens::trocar(veiculosNaoPerm.lista, montadorNao->tomar());
     montadorItens::trocar(veiculosPerm.lista, montadorSim->tomar());
-    veiculosNaoPerm.pares = std::exchange(m_paresNao, {});
-    veiculosPerm.pares = std::exchange(m_paresSim, {});
+    veiculosNaoPerm.pares = std::move(*std::exchange(m_paresNao, nullptr));
+    veiculosPerm.pares = std::move(*std::exchange(m_paresSim, nullptr));
     m_lendoVeiculos = false;
     habilitarDirecionamento();
 }

@@ -3,14 +3,17 @@
 // for the login chosen in the list the managing company's vehicles and the vehicle groups it
 // may see, moved between two lists and two trees and sent with "Atualizar". Answers of a load
 // asked for another login are dropped, and "Atualizar" sends for the login whose lists are
-// shown. A login's two vehicle lists are read from the store one per turn of the event loop,
-// their items made off it and both put in at once; until then "Atualizar" and the moves wait.
+// shown. A login's two vehicle lists are the managing company's vehicles read from the store
+// a slice per turn, split by the login's own, their items made off the event loop and both put
+// in at once; until then "Atualizar" and the moves wait.
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
@@ -23,6 +26,7 @@ class cliConf;
 class frmCadLoginDetalhe;
 class montadorItens;
 class esperaResposta;
+class leitorListaCentral;
 
 class frmCadLogin : public QDialog
 {
@@ -103,7 +107,9 @@ private:
     void bloquearControles();
     void liberarControles();
 
-    void montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas, QList<par>& pares);
+    void montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas, bool permitidos,
+                        std::shared_ptr<QList<par>>& pares);
+    void veiculosLidos();
     void veiculosMontados();
     void travarVeiculos();
     void moverVeiculos(listaVeiculos& de, listaVeiculos& para);
@@ -143,13 +149,14 @@ private:
     QSet<uint16_t> m_ticketsCarga;
     // The vehicle lists' load: a newer one (another login) drops the turns and items of an older.
     bool m_lendoVeiculos = false;
-    QTimer* m_leituraLista = nullptr;  // each list's read in a turn of its own
-    int m_proximaLista = 0;  // 0: the vehicles not permitted, then the permitted ones
-    void lerProximaLista();
+    QTimer* m_inicioLeitura = nullptr;  // the read starts in a turn after the answer's
+    leitorListaCentral* m_leitor = nullptr;
+    QHash<uint32_t, int> m_doLogin;  // the login's vehicles, each as many times as it has them
+    void iniciarLeitura();
     int m_listasFaltando = 0;
     montadorItens* montadorNao = nullptr;
     montadorItens* montadorSim = nullptr;
-    QList<par> m_paresNao, m_paresSim;  // the lists' pairs, taken when both lists are in
+    std::shared_ptr<QList<par>> m_paresNao, m_paresSim;  // made with the items, taken when both are in
     // The lists stay locked while a load of groups is out; a lost answer frees them after the
     // bound, with the login unselected so that choosing it again asks again.
     esperaResposta* m_aguardo = nullptr;

@@ -38,6 +38,7 @@ struct linhaMonitor {
     uint64_t aPublicar = 0;     // cells changed since the views last heard (other than colour)
     bool listada = false;       // in the list of rows to publish
     uint32_t loginMotorista = 0;  // of the last position: "Motorista Logado" is its name
+    uint32_t cliente = 0;  // of the vehicle's last record: whose drivers name that login
     bool posicaoGuardada = false;  // `entradas` are of the stored last position (a live write)
     textosPosicao::entradas entradas;  // of the last position written
 

@@ -320,6 +320,7 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     {
         modeloMonitor::edicao e(*m_modelo, row);
         e.texto(Cliente, conf->getCliente(vei.getVeiclioid()).getClinome());
+        e.linha().cliente = vei.getVeiclioid();
         e.texto(Placa, vei.getVeiplaca());
         e.texto(Modelo, vei.getVeimodelo_marca());
         e.texto(Cor, vei.getVeicor());
@@ -415,7 +416,7 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         modeloMonitor::edicao e(*m_modelo, row);
         const uint32_t login = veip.getVeipmotoristalogin();
         e.linha().loginMotorista = login;
-        e.texto(Motorista, login != 0 ? getMotorista(long(login), veip.getVeipveioid()) : QString());
+        e.texto(Motorista, login != 0 ? nomeMotorista(login, veip.getVeipveioid(), e.linha().cliente) : QString());
     }
     if (atualizacoesLigadas) {
         cronometroFase f(this, faseRepaint);

@@ -417,6 +417,7 @@ protected:
 
 private:
     bool modoConfiguracao() const;
+    QString nomeMotorista(uint32_t login, uint32_t veioid, uint32_t cliente);
     void escreverPosicao(int row, const dadosVeiculo_posicao& pos, bool escrita);
     void escreverVideo(int row, uint32_t veioid);
     void escreverPontoProximo(int row, const dadosVeiculo_posicao& pos, bool escrita);
@@ -497,7 +498,7 @@ private:
     void contar(contador c) { if (perfilDetalhado) ++contagem[c]; }
 
     // Driver names: the memo and the two tables filled once from the store.
-    QHash<QString, QString> memoMotoristas;
+    QHash<uint64_t, QString> memoMotoristas;  // by login and client
     QHash<uint32_t, QString> motoristasGenericos;
     QHash<uint64_t, QString> motoristasEspecificos;
     bool cacheMotoristasPronto = false;

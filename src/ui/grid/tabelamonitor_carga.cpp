@@ -1,6 +1,7 @@
 // The grid during bulk loads (nested suspension, the initial position load) and the names of
 // the drivers logged on the vehicles.
 #include <QElapsedTimer>
+#include <QSet>
 #include <algorithm>
 #include <iterator>
 
@@ -137,10 +138,21 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
                        detalhe, veipl.size());
 }
 
+// A vehicle without a row (another window asking) has its client from the store.
 QString tabelaMonitor::getMotorista(long motooLoguin, uint32_t veioid)
 {
+    const int row = buscarLinhaVeiculo(veioid);
+    const uint32_t cliente = row >= 0 ? m_modelo->linha(row).cliente : conf->getVeiculo(veioid).getVeiclioid();
+    return nomeMotorista(uint32_t(motooLoguin), veioid, cliente);
+}
+
+// The client comes with the row, so a whole drivers answer costs no store read per row.
+QString tabelaMonitor::nomeMotorista(uint32_t motooLoguin, uint32_t veioid, uint32_t cliente)
+{
     contar(cDriverReq);
-    const QString chave = QString::number(motooLoguin) + QLatin1Char('_') + QString::number(veioid);
+    // The name follows the login and the vehicle's client, so a vehicle moved to another
+    // client finds that client's driver, not the one remembered for its old client.
+    const uint64_t chave = (uint64_t(motooLoguin) << 32) | cliente;
     const QString memo = memoMotoristas.value(chave);
     if (!memo.isEmpty()) {
         contar(cMemoHit);
@@ -150,7 +162,6 @@ QString tabelaMonitor::getMotorista(long motooLoguin, uint32_t veioid)
         rebuildCacheMotoristasLogin();
     const uint64_t login = uint64_t(uint32_t(motooLoguin));
     QString nome;
-    const uint32_t cliente = conf->getVeiculo(veioid).getVeiclioid();
     if (cliente != 0) {
         nome = motoristasEspecificos.value((login << 32) | cliente);
         if (!nome.isEmpty())
@@ -211,14 +222,24 @@ void tabelaMonitor::recarregarMotoristas()
     motoristasGenericos.clear();
     motoristasEspecificos.clear();
     cacheMotoristasPronto = false;
+    // The store does not change during the pass: a login and client it has no name for are
+    // asked of it once, not once per row.
+    QSet<uint64_t> semNome;
     m_modelo->iniciarLote();
     for (int row = 0; row < rowCount(); ++row) {
         const linhaMonitor& l = m_modelo->linha(row);
         if (l.loginMotorista == 0)
             continue;
         {
+            const uint64_t chave = (uint64_t(l.loginMotorista) << 32) | l.cliente;
+            QString nome;
+            if (!semNome.contains(chave)) {
+                nome = nomeMotorista(l.loginMotorista, l.veioid, l.cliente);
+                if (nome.isEmpty())
+                    semNome.insert(chave);
+            }
             modeloMonitor::edicao e(*m_modelo, row);
-            e.texto(colunaMonitor::Motorista, getMotorista(long(l.loginMotorista), l.veioid));
+            e.texto(colunaMonitor::Motorista, nome);
         }
         avisarMapa(row);
     }
