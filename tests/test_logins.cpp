@@ -670,6 +670,27 @@ private slots:
         ok->click();
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(s.conf.getVeiculo(veiculos->currentData().toUInt()).getVeiplaca(), placas.at(2));
+
+        // Opened again for a report without the vehicle filter: no fleet is read for it, OK
+        // goes at once; back to one with it, the plates come once more, none left over.
+        act.setData(29);
+        j.mostrar(&act);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(veiculos->count(), 1);
+        QCOMPARE(veiculos->currentData().toString(), QStringLiteral("%"));
+        ok->click();
+        QCOMPARE(pedidos.size(), 2);
+        act.setData(27);
+        j.mostrar(&act);
+        QCOMPARE(veiculos->count(), 1);
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        lidas.clear();
+        for (int i = 1; i < veiculos->count(); ++i)
+            lidas << veiculos->itemText(i);
+        QCOMPARE(veiculos->itemText(0), QStringLiteral("Todos"));
+        QCOMPARE(veiculos->currentIndex(), 0);
+        QCOMPARE(lidas, placas);
     }
 
     // The window's two bits: bit 24 alone sees only its own login and cannot add, edit or
