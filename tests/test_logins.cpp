@@ -801,6 +801,14 @@ private slots:
         QCOMPARE(pedidos(c.sim, 168).isEmpty(), !acoes);
         QCOMPARE(w<QSpinBox>(&j, "spbQuantidade")->value(), 10);
         QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, 20000));
+        // "Todos", then each stored login's name with its id, in the store's order.
+        auto* logins = w<QComboBox>(&j, "cmbLogin");
+        const QList<QStringList> guardados = c.cliente.conf.getLogins();
+        QCOMPARE(logins->count(), guardados.size());
+        QCOMPARE(logins->itemData(0).toString(), QStringLiteral("%"));
+        for (int i = 1; i < guardados.size(); ++i)
+            QCOMPARE(logins->itemText(i) + QLatin1Char('=') + logins->itemData(i).toString(),
+                     guardados[i].value(1) + QLatin1Char('=') + guardados[i].value(0));
 
         // Start after end: the warning, nothing asked.
         auto* inicio = w<QDateTimeEdit>(&j, "dtedtDataInicial");
