@@ -407,10 +407,7 @@ private slots:
         QCOMPARE(carregados.size(), 0);
 
         j.show();
-        // The answer's turn stores the drivers; the window is laid out and shown in a later one.
         j.getMotoristasOk(t.conf.novoComando(317, QVariant(), &j), {});
-        QVERIFY(!j.isVisible());
-        QTRY_VERIFY(j.isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(carregados.size(), 1, 20000);
         QCOMPARE(entradas(), todas);
         for (const char* w : {"cbPlaca", "tbwPlaca", "btnEmbarcarAdicionando", "btnDesembarcarTodos"})

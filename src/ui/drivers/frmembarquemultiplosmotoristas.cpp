@@ -15,7 +15,6 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "base/turnoseguinte.h"
 #include "platform/apresentador.h"
 #include "core/leitorfrota.h"
 #include "ui/drivers/colunabotao.h"
@@ -156,12 +155,8 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t nrTicket, const QL
         if (m.value(mInvalidacao).isEmpty())
             motoristas << m;
     preencherMotoristas(motoristas);
-    // The answer's own turn already stored the drivers and refreshed the grid: the window is
-    // laid out and shown in the next one.
-    noTurnoSeguinte(this, [this] {
-        closeLoadScreen();
-        QDialog::show();
-    });
+    closeLoadScreen();
+    QDialog::show();
 }
 
 void frmEmbarqueMultiplosMotoristas::closeLoadScreen()
