@@ -14,7 +14,6 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "base/turnoseguinte.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -182,12 +181,6 @@ void frmLog::getLoginsOk(uint16_t ticket)
     if (!meu(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getLoginsOk()");
-    // The answer's turn stored the logins; they are read back and listed in the next one.
-    noTurnoSeguinte(this, [this] { listarLogins(); });
-}
-
-void frmLog::listarLogins()
-{
     comboVeiculos::esvaziar(cmbLogin);
     cmbLogin->addItem(tr("Todos"), QStringLiteral("%"));
     const QList<QStringList> linhas = conf->getLogins();

@@ -40,7 +40,6 @@ signals:
 private:
     bool meu(uint16_t ticket) const;
     void mostrarFiltro(QLabel* rotulo, QComboBox* combo, bool visivel);
-    void listarLogins();
 
     cliConf* conf;
     uint32_t m_reloid = 0;
