@@ -670,6 +670,27 @@ private slots:
         ok->click();
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(s.conf.getVeiculo(veiculos->currentData().toUInt()).getVeiplaca(), placas.at(2));
+
+        // Opened again for a report without the vehicle filter: no fleet is read for it, OK
+        // goes at once; back to one with it, the plates come once more, none left over.
+        act.setData(29);
+        j.mostrar(&act);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(veiculos->count(), 1);
+        QCOMPARE(veiculos->currentData().toString(), QStringLiteral("%"));
+        ok->click();
+        QCOMPARE(pedidos.size(), 2);
+        act.setData(27);
+        j.mostrar(&act);
+        QCOMPARE(veiculos->count(), 1);
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        lidas.clear();
+        for (int i = 1; i < veiculos->count(); ++i)
+            lidas << veiculos->itemText(i);
+        QCOMPARE(veiculos->itemText(0), QStringLiteral("Todos"));
+        QCOMPARE(veiculos->currentIndex(), 0);
+        QCOMPARE(lidas, placas);
     }
 
     // The window's two bits: bit 24 alone sees only its own login and cannot add, edit or
@@ -780,6 +801,14 @@ private slots:
         QCOMPARE(pedidos(c.sim, 168).isEmpty(), !acoes);
         QCOMPARE(w<QSpinBox>(&j, "spbQuantidade")->value(), 10);
         QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, 20000));
+        // "Todos", then each stored login's name with its id, in the store's order.
+        auto* logins = w<QComboBox>(&j, "cmbLogin");
+        const QList<QStringList> guardados = c.cliente.conf.getLogins();
+        QCOMPARE(logins->count(), guardados.size());
+        QCOMPARE(logins->itemData(0).toString(), QStringLiteral("%"));
+        for (int i = 1; i < guardados.size(); ++i)
+            QCOMPARE(logins->itemText(i) + QLatin1Char('=') + logins->itemData(i).toString(),
+                     guardados[i].value(1) + QLatin1Char('=') + guardados[i].value(0));
 
         // Start after end: the warning, nothing asked.
         auto* inicio = w<QDateTimeEdit>(&j, "dtedtDataInicial");

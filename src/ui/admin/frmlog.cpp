@@ -152,9 +152,13 @@ void frmLog::mostrar(QAction* act)
     dtedtDataInicial->setDateTime(agora.addDays(-1));
     dtedtDataFinal->setDateTime(agora);
 
-    cmbVeiculo->clear();
+    comboVeiculos::esvaziar(cmbVeiculo);
     cmbVeiculo->addItem(tr("Todos"), QStringLiteral("%"));
-    m_frota->acrescentar({});
+    // Only a report that sends a vehicle reads the fleet for its chooser.
+    if (r && r->veiculo)
+        m_frota->acrescentar({});
+    else
+        m_frota->cancelar();
     emit getLogins(this);
     if (r && r->acao)
         emit getAcaoEmbarcadaMTC600(this);
@@ -177,11 +181,14 @@ void frmLog::getLoginsOk(uint16_t ticket)
     if (!meu(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getLoginsOk()");
-    cmbLogin->clear();
+    comboVeiculos::esvaziar(cmbLogin);
     cmbLogin->addItem(tr("Todos"), QStringLiteral("%"));
     const QList<QStringList> linhas = conf->getLogins();
+    comboVeiculos::entradas logins;
+    logins.reserve(linhas.size());
     for (int i = 1; i < linhas.size(); ++i)
-        cmbLogin->addItem(linhas[i].value(1), linhas[i].value(0));
+        logins << qMakePair(linhas[i].value(1), QVariant(linhas[i].value(0)));
+    comboVeiculos::inserir(cmbLogin, logins);  // a thousand logins in one insertion
 }
 
 void frmLog::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <memory>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "store/filtrofamilia.h"
 
 namespace {
+
+constexpr int kNoTrabalhador = 1000;  // fleets from here on are split on a worker
 
 // The store's upper(): ASCII letters only, compared as UTF-8 bytes.
 QByteArray chaveCliente(const QString& nome)
@@ -54,32 +59,39 @@ void leitorVeiculosAlerta::cancelar()
 // The fleet comes by plate (ties by id): a stable sort by customer gives the store's order.
 void leitorVeiculosAlerta::montar()
 {
-    QVector<dadosVeiculo> lidos = frota->tomar();
-    if (!m_lendo)
+    auto lidos = std::make_shared<QVector<dadosVeiculo>>(frota->tomar());
+    if (!m_lendo) {
+        leitorFrota::descartar(std::move(*lidos));
         return;
+    }
     // The fleet's sort took its own turn: the lists are made in the next one.
-    noTurnoSeguinte(this, [this, esta = leitura, veiculos = std::move(lidos)] {
+    noTurnoSeguinte(this, [this, esta = leitura, lidos] {
         if (esta == leitura && m_lendo)
-            separar(veiculos);
+            separar(lidos);
+        else
+            leitorFrota::descartar(std::move(*lidos));
     });
 }
 
-void leitorVeiculosAlerta::separar(const QVector<dadosVeiculo>& veiculos)
+namespace {
+
+struct clienteAlerta {
+    QString nome;
+    QByteArray chave;
+};
+
+struct listasAlerta {
+    QList<QStringList> fora, dentro;
+};
+
+// Touches only what it is given: it runs on a worker for a big fleet.
+listasAlerta separarVeiculos(const QVector<dadosVeiculo>& veiculos, const QHash<uint32_t, clienteAlerta>& clientes,
+                             const QHash<uint32_t, int>& ligacoes, int familia)
 {
-    struct cliente {
-        QString nome;
-        QByteArray chave;
-    };
-    QHash<uint32_t, cliente> clientes;
-    for (const dadosCliente& c : conf->getClientes())
-        clientes.insert(c.getClioid(), {c.getClinome(), chaveCliente(c.getClinome())});
-    QHash<uint32_t, int> ligacoes;  // a link stored twice lists the vehicle twice, as the join does
-    for (const QString& v : conf->getEvento_veiculo(eveoid))
-        ++ligacoes[v.toUInt()];
     const filtroFamilia& filtro = filtroFamilia::de(familia);
     struct linha {
         const dadosVeiculo* v;
-        const cliente* c;
+        const clienteAlerta* c;
     };
     std::vector<linha> linhas;
     linhas.reserve(size_t(veiculos.size()));
@@ -89,16 +101,55 @@ void leitorVeiculosAlerta::separar(const QVector<dadosVeiculo>& veiculos)
             linhas.push_back({&v, &c.value()});
     }
     std::stable_sort(linhas.begin(), linhas.end(), [](const linha& a, const linha& b) { return a.c->chave < b.c->chave; });
+    listasAlerta r;
     for (const linha& l : linhas) {
-        const QStringList r{QString::number(l.v->getVeioid()), l.c->nome, l.v->getVeiplaca()};
+        const QStringList row{QString::number(l.v->getVeioid()), l.c->nome, l.v->getVeiplaca()};
         const int n = ligacoes.value(l.v->getVeioid());
         if (n == 0)
-            fora << r;
+            r.fora << row;
         for (int i = 0; i < n; ++i)
-            dentro << r;
+            r.dentro << row;
     }
-    m_lendo = false;
-    emit pronto();
+    return r;
+}
+
+}  // namespace
+
+// The store is read here; the thousands of rows are made on a worker that then frees the fleet,
+// and taken back in one step unless a newer read began meanwhile.
+void leitorVeiculosAlerta::separar(const std::shared_ptr<QVector<dadosVeiculo>>& veiculos)
+{
+    QHash<uint32_t, clienteAlerta> clientes;
+    for (const dadosCliente& c : conf->getClientes())
+        clientes.insert(c.getClioid(), {c.getClinome(), chaveCliente(c.getClinome())});
+    QHash<uint32_t, int> ligacoes;  // a link stored twice lists the vehicle twice, as the join does
+    for (const QString& v : conf->getEvento_veiculo(eveoid))
+        ++ligacoes[v.toUInt()];
+    if (veiculos->size() < kNoTrabalhador) {
+        listasAlerta r = separarVeiculos(*veiculos, clientes, ligacoes, familia);
+        fora = std::move(r.fora);
+        dentro = std::move(r.dentro);
+        m_lendo = false;
+        emit pronto();
+        return;
+    }
+    auto feitas = std::make_shared<listasAlerta>();
+    QThread* trabalhador = QThread::create([veiculos, clientes, ligacoes, feitas, familia = familia] {
+        *feitas = separarVeiculos(*veiculos, clientes, ligacoes, familia);
+        *veiculos = {};
+    });
+    connect(trabalhador, &QThread::finished, this, [this, esta = leitura, feitas] {
+        if (esta != leitura || !m_lendo) {
+            QThreadPool::globalInstance()->start([feitas] { *feitas = {}; });
+            return;
+        }
+        fora = std::exchange(feitas->fora, {});
+        dentro = std::exchange(feitas->dentro, {});
+        m_lendo = false;
+        emit pronto();
+    });
+    connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);
+    trabalhador->start();
 }
 
 QList<QStringList> leitorVeiculosAlerta::tomarFora() { return std::exchange(fora, {}); }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 
 class cliConf;
 class dadosVeiculo;
@@ -32,7 +33,7 @@ signals:
 
 private:
     void montar();
-    void separar(const QVector<dadosVeiculo>& veiculos);
+    void separar(const std::shared_ptr<QVector<dadosVeiculo>>& veiculos);
 
     cliConf* conf;
     const int familia;

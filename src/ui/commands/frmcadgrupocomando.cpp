@@ -155,7 +155,7 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
 void frmCadGrupoComando::limpar()
 {
     edtNome->clear();
-    cboVeiculos->clear();
+    comboVeiculos::esvaziar(cboVeiculos);
     cboVeiculos->addItem(tr("Selecione..."));
     frotaVeiculos->acrescentar([](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24; });
     removerLinhas();

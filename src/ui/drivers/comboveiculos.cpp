@@ -169,12 +169,9 @@ void comboVeiculos::concluir(QList<QStandardItem*> itens)
         encher(combo, m_primeira, {});
         anexar(combo, std::move(itens));
     } else if (!itens.isEmpty()) {
-        QList<QStandardItem*> antes;
-        for (const auto& i : qAsConst(m_seHouver)) {
-            antes << new QStandardItem(i.first);
-            antes.last()->setData(i.second, Qt::UserRole);
-        }
-        anexar(combo, antes + itens);
+        // Two insertions, not one list of both: copying thousands of entries cost more.
+        inserir(combo, m_seHouver);
+        anexar(combo, std::move(itens));
     }
     liberar();
     emit carregado();
@@ -182,9 +179,25 @@ void comboVeiculos::concluir(QList<QStandardItem*> itens)
 
 void comboVeiculos::encher(QComboBox* combo, const QString& primeira, const entradas& itens)
 {
-    combo->clear();
+    esvaziar(combo);
     combo->addItem(primeira);
     inserir(combo, itens);
+}
+
+void comboVeiculos::esvaziar(QComboBox* combo)
+{
+    auto* modelo = qobject_cast<QStandardItemModel*>(combo->model());
+    if (!modelo || combo->rootModelIndex().isValid() || modelo->columnCount() != 1
+        || modelo->rowCount() < kNoTrabalhador) {
+        combo->clear();
+        return;
+    }
+    // Deleting a fleet's entries held the event loop for ms: they are taken out of the model
+    // (it then keeps rows without items, which clear() drops at once) and freed on a worker.
+    QList<QStandardItem*> itens = modelo->takeColumn(0);
+    combo->clear();
+    modelo->setColumnCount(1);
+    descartarItens(std::move(itens));
 }
 
 void comboVeiculos::inserir(QComboBox* combo, const entradas& itens)

@@ -49,6 +49,10 @@ public:
 
     // Empties the combo and puts `primeira` and then every entry in one insertion.
     static void encher(QComboBox* combo, const QString& primeira, const entradas& itens);
+    // Empties the combo as clear() does; a fleet's thousands of entries are freed on a worker.
+    static void esvaziar(QComboBox* combo);
+    // Appends every entry in one insertion: one at a time, 20,000 make the combo relayout each.
+    static void inserir(QComboBox* combo, const entradas& itens);
 
 signals:
     // The combo holds the fleet; a window finishes its own entries here.
@@ -62,8 +66,6 @@ private:
     void montar(QVector<dadosVeiculo> frota);
     void concluir(QList<QStandardItem*> itens);
     void liberar();
-    // Appends every entry in one insertion: one at a time, 20,000 make the combo relayout each.
-    static void inserir(QComboBox* combo, const entradas& itens);
     static void anexar(QComboBox* combo, QList<QStandardItem*> itens);
 
     QComboBox* combo;

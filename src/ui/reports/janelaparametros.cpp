@@ -11,6 +11,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
+#include "ui/drivers/comboveiculos.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/filtrocomandos.h"
 #include "ui/reports/opcoesjornada.h"
@@ -167,6 +168,8 @@ void janelaParametros::ler()
         const int antes = m_valores.size();
         procurarTipoParametro(p.tipo)->ler(*this, p.widget, m_valores);
         m_letras += QString(m_valores.size() - antes, QLatin1Char('s'));
+        if (auto* c = qobject_cast<QComboBox*>(p.widget))
+            comboVeiculos::esvaziar(c);  // a fleet's entries are not freed on the event loop
         delete p.widget;
     }
     m_parametrosMontados.clear();

@@ -329,8 +329,7 @@ QComboBox* novoCombo(janelaParametros& j, int tipo)
     combo->setMinimumContentsLength(20);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QObject::connect(combo, &QComboBox::currentTextChanged, combo, &sComboEvento::setToolTip);
-    for (const auto& e : entradas)
-        combo->addItem(e.first, e.second);
+    comboVeiculos::inserir(combo, entradas);  // thousands of drivers in one insertion
     if (tipo == 5) {
         auto* frota = comboVeiculos::de(combo, conf);
         QObject::connect(frota, &comboVeiculos::ocupado, combo, [&j, frota](bool sim) { j.ocupado(frota, sim); });

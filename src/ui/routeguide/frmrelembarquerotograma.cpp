@@ -1,6 +1,7 @@
 #include "ui/routeguide/frmrelembarquerotograma.h"
 
 #include <QListWidget>
+#include <memory>
 
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
@@ -70,26 +71,25 @@ bool frmRelEmbarqueRotograma::carregando() const
     return leitor->lendo() || montador->montando();
 }
 
-// The current client decides when the fleet is there: it may have changed meanwhile.
+// The current client decides when the fleet is there: it may have changed meanwhile. A big
+// fleet is narrowed, made into items and freed on the worker that makes the items.
 void frmRelEmbarqueRotograma::aplicarFrota()
 {
-    const QVector<dadosVeiculo> frota = leitor->tomar();
+    auto frota = std::make_shared<QVector<dadosVeiculo>>(leitor->tomar());
     const QVariant dado = ui->comboBox_usuario->currentData();
-    const uint32_t clioid = dado.isValid() ? dado.toUInt() : 0;
-    QVector<QPair<QString, uint32_t>> placas;
-    for (const dadosVeiculo& v : frota)
-        if (!dado.isValid() || v.getVeiclioid() == clioid)
-            placas.append(qMakePair(v.getVeiplaca(), v.getVeioid()));
+    const bool todos = !dado.isValid();
+    const uint32_t clioid = todos ? 0 : dado.toUInt();
     montador->montar(
-        placas.size(),
-        [placas] {
+        frota->size(),
+        [frota, todos, clioid] {
             QList<QListWidgetItem*> itens;
-            itens.reserve(placas.size());
-            for (const auto& p : placas) {
-                auto* item = new QListWidgetItem(p.first);
-                item->setData(Qt::UserRole, QString::number(p.second));
-                itens << item;
-            }
+            for (const dadosVeiculo& v : qAsConst(*frota))
+                if (todos || v.getVeiclioid() == clioid) {
+                    auto* item = new QListWidgetItem(v.getVeiplaca());
+                    item->setData(Qt::UserRole, QString::number(v.getVeioid()));
+                    itens << item;
+                }
+            *frota = {};
             return itens;
         },
         false);
