@@ -2333,6 +2333,7 @@ int main(int argc, char** argv)
     // Stored and imported routes and reference points put on a map.
     {
         objetosNoMapa(cliente);
+    }
     // The grid's driver names and the logins window's vehicle lists.
     {
         motoristasNaGrade(cliente);
