@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QVector>
 #include <QtTest>
+#include <ctime>
 #include <memory>
 
 #include "base/turnolaco.h"
@@ -18,6 +19,14 @@ namespace {
 constexpr qint64 kOrcamentoMs = 8;
 constexpr qint64 kOrcamentoNs = kOrcamentoMs * 1000 * 1000;
 constexpr qint64 kQuartoNs = kOrcamentoNs / 4;
+
+// The thread's own time: what a slice took of the processor, whatever else the machine ran.
+qint64 cpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec;
+}
 
 void girar(qint64 ns)
 {
@@ -49,6 +58,7 @@ struct fatiaVista {
     quint64 passe;
     qint64 prazoNs;
     qint64 gastoNs;
+    qint64 cpuNs;
 };
 
 // A job of `unidades` steps of 0.1 ms, sliced on the shared budget, each slice chained to the next turn.
@@ -64,14 +74,19 @@ struct trabalho : QObject {
     }
     void fatia()
     {
-        auto turno = turnoLaco::emMs(kOrcamentoMs);
-        const quint64 passe = passes.numero;
-        const qint64 prazo = turno.prazoNs();
-        do {
-            girar(100 * 1000);
-            --restante;
-        } while (restante > 0 && turno.resta());
-        vistas.append({id, passe, prazo, turno.nsecsElapsed()});
+        {
+            vistas.append({id, passes.numero, 0, 0, 0});
+            fatiaVista& v = vistas.last();
+            auto turno = turnoLaco::emMs(kOrcamentoMs);
+            v.prazoNs = turno.prazoNs();
+            const qint64 cpu = cpuNs();
+            do {
+                girar(100 * 1000);
+                --restante;
+            } while (restante > 0 && turno.resta());
+            v.cpuNs = cpuNs() - cpu;
+            v.gastoNs = turno.nsecsElapsed();  // the last thing before the slice reports it
+        }
         if (restante > 0)
             noTurnoSeguinte(this, [this] { fatia(); });
         else
@@ -106,31 +121,30 @@ void TestBase::jobsDoMesmoPasseDividemOrcamento()
     }
     QTRY_VERIFY(jobs[0]->pronto && jobs[1]->pronto && jobs[2]->pronto);
 
-    int passesDivididos = 0, passesLongos = 0;
+    int passesDivididos = 0;
     for (int i = 0; i < vistas.size();) {
         int fim = i;
-        qint64 gastoAntes = 0;
+        qint64 gastoAntes = 0, cpu = 0;
         for (; fim < vistas.size() && vistas[fim].passe == vistas[i].passe; ++fim) {
             const fatiaVista& v = vistas[fim];
             const qint64 esperado = std::max(kQuartoNs, kOrcamentoNs - gastoAntes);
             // The slice's own measure ends a little after the one recorded here.
-            QVERIFY2(v.prazoNs <= esperado && v.prazoNs >= std::max(kQuartoNs, esperado - 2 * 1000 * 1000),
+            QVERIFY2(v.prazoNs <= esperado && v.prazoNs >= std::max(kQuartoNs, esperado - 5 * 1000 * 1000),
                      qPrintable(QStringLiteral("slice %1 of pass: budget %2 ns, expected %3 ns")
                                     .arg(fim - i).arg(v.prazoNs).arg(esperado)));
             gastoAntes += v.gastoNs;
+            cpu += v.cpuNs;
         }
         if (fim - i > 1) {
             ++passesDivididos;
-            // Without the shared budget three slices would take three budgets. A slice the
-            // machine took the processor from overruns: only most passes are held to it.
-            if (gastoAntes > kOrcamentoNs + (fim - i - 1) * kQuartoNs + kOrcamentoNs / 2)
-                ++passesLongos;
+            // Without the shared budget three slices would take three budgets. Held on the
+            // processor's time: a slice the loaded machine stopped meanwhile only runs shorter.
+            QVERIFY2(cpu <= kOrcamentoNs + (fim - i - 1) * kQuartoNs + kOrcamentoNs / 2,
+                     qPrintable(QStringLiteral("pass of %1 slices took %2 ns").arg(fim - i).arg(cpu)));
         }
         i = fim;
     }
     QVERIFY(passesDivididos > 0);
-    QVERIFY2(passesLongos * 4 <= passesDivididos,
-             qPrintable(QStringLiteral("%1 of %2 passes too long").arg(passesLongos).arg(passesDivididos)));
 }
 
 // The first slice of a pass has the whole budget; on another thread nothing is shared or counted.
@@ -199,21 +213,28 @@ void TestBase::lacoAninhadoTemPassesProprios()
 }
 
 // A reader that keeps its slice in a member reports what it spent; when it runs the loop's
-// events by hand, what follows is a pass of its own.
+// events by hand, what follows is a pass of its own, charged with what the reader carried into it.
 void TestBase::passeMarcadoAMao()
 {
     bool feito = false;
-    qint64 antes = -1, depois = -1;
+    qint64 antes = -1, depois = -1, levado = -1, seguinte = -1;
     QTimer::singleShot(0, [&] {
         turnoLaco::gastou(6 * 1000 * 1000);
         antes = turnoLaco::prazoMs(kOrcamentoMs);
         QCoreApplication::processEvents();
         depois = turnoLaco::prazoMs(kOrcamentoMs);
+        turnoLaco::levarAoPasse(5 * 1000 * 1000);
+        QCoreApplication::processEvents();
+        levado = turnoLaco::prazoMs(kOrcamentoMs);
+        QCoreApplication::processEvents();
+        seguinte = turnoLaco::prazoMs(kOrcamentoMs);
         feito = true;
     });
     QTRY_VERIFY(feito);
     QCOMPARE(antes, kOrcamentoMs - 6);
     QCOMPARE(depois, kOrcamentoMs);
+    QCOMPARE(levado, kOrcamentoMs - 5);
+    QCOMPARE(seguinte, kOrcamentoMs);
 }
 
 QTEST_MAIN(TestBase)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QThread>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,19 +13,26 @@ namespace {
 struct passe {
     QElapsedTimer relogio;
     qint64 gasto = 0;
-    qint64 inicio = 0;
+    qint64 levado = 0;  // counted in the next pass
+    qint64 despertar = 0;       // when the loop last woke, if it has not waited since
+    bool despertou = false;
     quint64 numero = 0;
     turnoLaco* aberta = nullptr;  // the innermost slice running now
     QPointer<QAbstractEventDispatcher> ligado;
 
     qint64 agora() const { return relogio.nsecsElapsed(); }
 
-    void recomecar()
+    void recomecar(bool acordando)
     {
-        gasto = 0;
+        gasto = std::exchange(levado, 0);
         ++numero;
-        inicio = agora();
+        despertou = acordando;
+        despertar = agora();
     }
+
+    // A slice that ran a nested loop is still running: since the loop last woke, all that ran
+    // is its own. Time since the loop was about to wait would count the wait.
+    qint64 gastoCruzado() const { return despertou ? std::max(gasto, agora() - despertar) : gasto; }
 };
 
 passe& oPasse()
@@ -43,14 +51,14 @@ bool noLaco()
     passe& p = oPasse();
     if (!p.relogio.isValid()) {
         p.relogio.start();
-        p.inicio = p.agora();
     }
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread());
     if (d && p.ligado != d) {
         p.ligado = d;
-        p.recomecar();
-        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { oPasse().recomecar(); }, Qt::DirectConnection);
-        QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] { oPasse().recomecar(); }, Qt::DirectConnection);
+        p.recomecar(false);
+        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { oPasse().recomecar(false); },
+                         Qt::DirectConnection);
+        QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] { oPasse().recomecar(true); }, Qt::DirectConnection);
     }
     return true;
 }
@@ -67,8 +75,8 @@ qint64 turnoLaco::gastoAgora()
     if (!p.aberta)
         return p.gasto;
     if (p.aberta->m_passe == p.numero)
-        return p.aberta->m_gastoAntes + (p.agora() - p.aberta->m_inicioNs);
-    return p.agora() - p.inicio;
+        return p.aberta->m_gastoAntes + p.aberta->m_relogio.nsecsElapsed();
+    return p.gastoCruzado();
 }
 
 turnoLaco::turnoLaco(qint64 orcamentoNs) : m_prazoNs(orcamentoNs)
@@ -80,7 +88,6 @@ turnoLaco::turnoLaco(qint64 orcamentoNs) : m_prazoNs(orcamentoNs)
     m_conta = true;
     m_gastoAntes = gastoAgora();
     m_prazoNs = oQueCabe(orcamentoNs, m_gastoAntes);
-    m_inicioNs = p.agora();
     m_passe = p.numero;
     m_externa = p.aberta;
     p.aberta = this;
@@ -93,9 +100,9 @@ turnoLaco::~turnoLaco()
     passe& p = oPasse();
     p.aberta = m_externa;
     if (m_passe == p.numero)
-        p.gasto = m_gastoAntes + (p.agora() - m_inicioNs);
+        p.gasto = m_gastoAntes + m_relogio.nsecsElapsed();
     else
-        p.gasto = p.agora() - p.inicio;
+        p.gasto = p.gastoCruzado();
 }
 
 qint64 turnoLaco::prazoNs(qint64 orcamentoNs)
@@ -109,6 +116,12 @@ void turnoLaco::gastou(qint64 ns)
 {
     if (noLaco())
         oPasse().gasto += std::max<qint64>(0, ns);
+}
+
+void turnoLaco::levarAoPasse(qint64 ns)
+{
+    if (noLaco())
+        oPasse().levado = std::max<qint64>(0, ns);
 }
 
 qint64 turnoLaco::gastoNoPasse()

@@ -4,7 +4,8 @@
 // feels their sum: a slice asks how long it may run (its own budget less what earlier slices of
 // the pass spent, never under a quarter of it, so every job still moves) and reports what it
 // spent when it ends. The pass ends where the loop is about to wait and where it wakes (a call of
-// processEvents by hand signals the latter as it begins).
+// processEvents by hand signals the latter as it begins: what the caller spent just before counts
+// in the pass it starts when it says so with levarAoPasse).
 // Off the GUI thread a slice has its whole budget and counts for nothing.
 #include <QElapsedTimer>
 #include <QtGlobal>
@@ -30,6 +31,7 @@ public:
     static qint64 prazoNs(qint64 orcamentoNs);
     static qint64 prazoMs(qint64 orcamentoMs) { return prazoNs(emNsDe(orcamentoMs)) / (1000 * 1000); }
     static void gastou(qint64 ns);
+    static void levarAoPasse(qint64 ns);
     static qint64 gastoNoPasse();
 
 private:
@@ -44,7 +46,6 @@ private:
 
     QElapsedTimer m_relogio;
     qint64 m_prazoNs = 0;
-    qint64 m_inicioNs = 0;    // on the pass clock
     qint64 m_gastoAntes = 0;  // of the pass, when this slice began
     quint64 m_passe = 0;
     bool m_conta = false;

@@ -17,6 +17,7 @@
 #include "core/infosistema.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"
@@ -460,6 +461,7 @@ void tcpClient::receberPacote()
             if (m_fatia.elapsed() < m_fatiaMs)
                 continue;
             lote.concluir();
+            turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
             QCoreApplication::processEvents();
             if (!vivo)
                 return;
@@ -471,6 +473,7 @@ void tcpClient::receberPacote()
         }
         m_lote = nullptr;
         lote.concluir();
+        turnoLaco::gastou(m_fatia.nsecsElapsed());
         m_lendo = false;
         if (!m_excluirDepois && state() == QAbstractSocket::ConnectedState) {
             if (bytesAvailable() >= kCabecalho) {
@@ -522,6 +525,7 @@ bool tcpClient::darVez()
         return true;
     if (m_lote)
         m_lote->concluir();
+    turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
     QCoreApplication::processEvents();
     m_fatia.start();
     if (m_geracao != m_geracaoQuadro) {

@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/areas/frmcadarea.h"
@@ -207,8 +208,7 @@ void sMapa::exibirFatiaAreasAvd(int execucao)
     if (execucao != execucaoAreasAvd || !areasAvdEmCurso)
         return;
     const sMapaServidor& s = *servidorAtual;
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emMs(fatiaAreasAvdMs);
     do {
         if (areasAvdProxima >= areasAvdPendentes.size())
             break;
@@ -227,7 +227,7 @@ void sMapa::exibirFatiaAreasAvd(int execucao)
         } else {
             item->hide();
         }
-    } while (relogio.elapsed() < fatiaAreasAvdMs);
+    } while (relogio.resta());
     if (areasAvdProxima < areasAvdPendentes.size()) {
         noTurnoSeguinte(this, [this, execucao] { exibirFatiaAreasAvd(execucao); });
         return;

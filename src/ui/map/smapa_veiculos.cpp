@@ -12,6 +12,7 @@
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/map/geometriamapa.h"
@@ -234,10 +235,9 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 // hand over to this.
 void sMapa::descartarCadeiaFatia()
 {
-    QElapsedTimer turno;
-    turno.start();
+    auto turno = turnoLaco::emMs(6);
     // Not in the turns of a report being plotted: their slices would add up to one long turn.
-    while (!cadeiasDescartadas.isEmpty() && !plotandoRelatorio() && turno.elapsed() < 6) {
+    while (!cadeiasDescartadas.isEmpty() && !plotandoRelatorio() && turno.resta()) {
         graphicsPontoLinhas*& ponto = cadeiasDescartadas.first();
         for (int i = 0; i < 256 && ponto; ++i) {
             graphicsPontoLinhas* anterior = ponto->linhaAnterior ? ponto->linhaAnterior->pontoInicial : nullptr;
@@ -303,8 +303,7 @@ void sMapa::carregarRelatorioPosicoes()
 
 void sMapa::plotarFatiaRelatorio()
 {
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emMs(fatiaRelatorioMs);
     const QPen pena(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     bool fim = false;
     do {
@@ -336,7 +335,7 @@ void sMapa::plotarFatiaRelatorio()
             trajeto->acrescentar(ponto);
         }
         trajeto->aplicar();  // drawing them is most of the cost: within the turn's budget
-    } while (!fim && relogio.elapsed() < fatiaRelatorioMs);  // well under the 50 ms the operator would feel
+    } while (!fim && relogio.resta());  // well under the 50 ms the operator would feel
     if (!fim) {
         fatiaRelatorio->start();
         return;
