@@ -13,8 +13,8 @@ namespace {
 struct passe {
     QElapsedTimer relogio;
     qint64 gasto = 0;
-    qint64 levado = 0;  // counted in the next pass
-    qint64 despertar = 0;       // when the loop last woke, if it has not waited since
+    qint64 levado = 0;     // counted in the next pass
+    qint64 despertar = 0;  // when the loop last woke, if it has not waited since
     bool despertou = false;
     quint64 numero = 0;
     turnoLaco* aberta = nullptr;  // the innermost slice running now
@@ -49,9 +49,8 @@ bool noLaco()
     if (!app || QThread::currentThread() != app->thread())
         return false;
     passe& p = oPasse();
-    if (!p.relogio.isValid()) {
+    if (!p.relogio.isValid())
         p.relogio.start();
-    }
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread());
     if (d && p.ligado != d) {
         p.ligado = d;
