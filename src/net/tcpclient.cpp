@@ -17,7 +17,6 @@
 #include "core/infosistema.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
-#include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"
@@ -461,7 +460,6 @@ void tcpClient::receberPacote()
             if (m_fatia.elapsed() < m_fatiaMs)
                 continue;
             lote.concluir();
-            turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
             QCoreApplication::processEvents();
             if (!vivo)
                 return;
@@ -473,7 +471,6 @@ void tcpClient::receberPacote()
         }
         m_lote = nullptr;
         lote.concluir();
-        turnoLaco::gastou(m_fatia.nsecsElapsed());
         m_lendo = false;
         if (!m_excluirDepois && state() == QAbstractSocket::ConnectedState) {
             if (bytesAvailable() >= kCabecalho) {
@@ -525,7 +522,6 @@ bool tcpClient::darVez()
         return true;
     if (m_lote)
         m_lote->concluir();
-    turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
     QCoreApplication::processEvents();
     m_fatia.start();
     if (m_geracao != m_geracaoQuadro) {
