@@ -15,7 +15,6 @@
 #include "core/fusohorario.h"
 #include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
-#include "base/turnolaco.h"
 #include "store/dadoscliente.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
@@ -234,9 +233,10 @@ void tabelaMonitor::ajustarLinha(int row)
 // The heights are kept by vehicle and set in one step, the header painted once for all.
 void tabelaMonitor::medirLinhas()
 {
-    auto turno = turnoLaco::emMs(kTurnoMs);
+    QElapsedTimer turno;
+    turno.start();
     const int total = m_modelo->rowCount();
-    for (; m_linhaMedida < total && turno.resta(); ++m_linhaMedida) {
+    for (; m_linhaMedida < total && turno.elapsed() < kTurnoMs; ++m_linhaMedida) {
         const QModelIndex vista = m_filtro->mapFromSource(m_modelo->index(m_linhaMedida, 0));
         if (vista.isValid())
             m_alturas.insert(m_modelo->linha(m_linhaMedida).veioid, alturaLinha(vista.row()));
@@ -261,9 +261,10 @@ void tabelaMonitor::medirLinhas()
 // As resizeColumnsToContents() sizes each shown column, set in one step once all are measured.
 void tabelaMonitor::medirColunas()
 {
-    auto turno = turnoLaco::emMs(kTurnoMs);
+    QElapsedTimer turno;
+    turno.start();
     QHeaderView* cabecalho = horizontalHeader();
-    for (; m_colunaMedida < kColunas && turno.resta(); ++m_colunaMedida) {
+    for (; m_colunaMedida < kColunas && turno.elapsed() < kTurnoMs; ++m_colunaMedida) {
         const int c = m_colunaMedida;
         if (!isColumnHidden(c))
             m_larguras[c] = qBound(cabecalho->minimumSectionSize(),

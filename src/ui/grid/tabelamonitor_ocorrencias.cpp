@@ -9,7 +9,6 @@
 #include "core/fusohorario.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
-#include "base/turnolaco.h"
 #include "platform/tocadorsom.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
@@ -46,14 +45,15 @@ void tabelaMonitor::avancarCargaAlertas(quint64 geracao)
 {
     if (!m_cargaAlertas || geracao != m_geracaoAlertas)
         return;  // cleared, or a newer load took its place
-    auto turno = turnoLaco::emMs(m_turnoAlertasMs);
-    if (!m_cargaAlertas->avancar(turno.prazoMs())) {
+    QElapsedTimer turno;
+    turno.start();
+    if (!m_cargaAlertas->avancar(m_turnoAlertasMs)) {
         noTurnoSeguinte(this, [this, geracao] { avancarCargaAlertas(geracao); });
         return;
     }
     // Putting the sums in goes over every row with occurrences: never in a turn that summed
     // a full slice already.
-    if (turno.esgotado()) {
+    if (turno.elapsed() >= m_turnoAlertasMs) {
         noTurnoSeguinte(this, [this, geracao] { aplicarCargaAlertas(geracao); });
         return;
     }

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "base/sdebug.h"
-#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -84,7 +83,8 @@ void iconesVideo::passo()
 {
     if (!m_aplicando)
         return;
-    auto turno = turnoLaco::emMs(kTurnoMs);
+    QElapsedTimer turno;
+    turno.start();
     while (posicao < ids.size()) {
         const int fim = std::min<int>(posicao + porFatia, ids.size());
         const videos fatia = conf->getUltimosVideosEventoRisco(ids.at(posicao), ids.at(fim - 1));
@@ -94,7 +94,7 @@ void iconesVideo::passo()
                 escrever(grade, row, fatia.value(ids.at(i)));
         }
         posicao = fim;
-        if (turno.esgotado())
+        if (turno.elapsed() >= kTurnoMs)
             break;
     }
     if (posicao < ids.size()) {
