@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
+#include "base/turnolaco.h"
 
 criadorIndices::criadorIndices(QObject* parent, cliConf* conf, int turnoMs)
     : QObject(parent), conf(conf), turnoMs(std::max(0, turnoMs)), proximo(new QTimer(this))
@@ -63,14 +64,13 @@ void criadorIndices::passo()
             emit concluido(resumoOk);
         return;
     }
-    QElapsedTimer turno;
-    turno.start();
+    auto turno = turnoLaco::emMs(turnoMs);
     do {
         if (!conf->criarIndice(loja, indice)) {  // the store went: this login is over
             parar();
             return;
         }
         ++indice;
-    } while (indice < conf->contarIndices() && turno.elapsed() < turnoMs);
+    } while (indice < conf->contarIndices() && turno.resta());
     proximo->start();
 }

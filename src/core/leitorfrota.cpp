@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 
 namespace {
@@ -59,12 +60,11 @@ void leitorFrota::parar()
 
 void leitorFrota::lerFatias()
 {
-    QElapsedTimer turno;
-    turno.start();
+    auto turno = turnoLaco::emNs(kTurnoNs);
     bool resta;
     do
         resta = lerFatia();
-    while (resta && turno.nsecsElapsed() < kTurnoNs);
+    while (resta && turno.resta());
     const int esta = leitura;
     emit avancou();
     if (esta != leitura)

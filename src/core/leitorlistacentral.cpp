@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "base/turnolaco.h"
 
 namespace {
 // Slices read in one turn of the event loop while it has taken less than this.
@@ -43,12 +44,11 @@ void leitorListaCentral::parar()
 void leitorListaCentral::lerFatias()
 {
     const int esta = leitura;
-    QElapsedTimer turno;
-    turno.start();
+    auto turno = turnoLaco::emNs(kTurnoNs);
     bool resta;
     do
         resta = lerFatia();
-    while (resta && turno.nsecsElapsed() < kTurnoNs);
+    while (resta && turno.resta());
     seguir(resta, esta);
 }
 

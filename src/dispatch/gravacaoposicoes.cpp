@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "store/dadosrelatorioposicoes.h"
 
@@ -41,8 +42,7 @@ void gravacaoPosicoes::gravarFatia()
 {
     if (m_texto.isEmpty())
         return;
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emNs(kFatiaNs);
     const QPointer<QObject> lote = m_conf->abrirLoteBd();
     QVector<posicaoParaMapa> posicoes;
     posicoes.reserve(kPorInsercao);
@@ -74,7 +74,7 @@ void gravacaoPosicoes::gravarFatia()
         }
         if (!posicoes.isEmpty())
             m_conf->insRelatorioPosicoes(posicoes);
-    } while (m_posicao < m_texto.size() && relogio.nsecsElapsed() < kFatiaNs);
+    } while (m_posicao < m_texto.size() && relogio.resta());
     m_conf->concluirLoteBd(lote);
     if (m_posicao < m_texto.size()) {
         m_proxima->start();

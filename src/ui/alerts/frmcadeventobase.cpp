@@ -25,6 +25,7 @@
 #include "core/familiaalerta.h"
 #include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
 #include "store/dadosevento.h"
@@ -300,8 +301,7 @@ void frmCadEventoBase::recarregarLista(const std::function<void()>& depois)
 
 void frmCadEventoBase::montarTextosLista(bool primeiroTurno)
 {
-    QElapsedTimer turno;
-    turno.start();
+    auto turno = turnoLaco::emNs(kTurnoListaNs);
     while (m_textosLista.size() + 1 < m_eventosLidos.size()) {
         const QStringList e = m_eventosLidos.at(m_textosLista.size() + 1);
         const int esta = m_geracaoLista;
@@ -312,7 +312,7 @@ void frmCadEventoBase::montarTextosLista(bool primeiroTurno)
         if (esta != m_geracaoLista)
             return;  // a store error's box let a newer read start, which goes on by itself
         m_textosLista << texto;
-        if (turno.nsecsElapsed() > kTurnoListaNs) {
+        if (turno.esgotado()) {
             m_fatiaLista->start();
             return;
         }

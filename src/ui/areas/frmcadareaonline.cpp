@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
@@ -202,9 +203,8 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
             *passo = nullptr;  // let the closure go
             return;
         }
-        QElapsedTimer relogio;
-        relogio.start();
-        while (linhas->size() < total && relogio.elapsed() < 8)
+        auto relogio = turnoLaco::emMs(8);
+        while (linhas->size() < total && relogio.resta())
             for (int n = 0; n < 200 && linhas->size() < total; ++n)
                 linhas->append(fazer(linhas->size()));
         if (linhas->size() < total) {

@@ -10,6 +10,7 @@
 
 #include "base/trabalhoparalelo.h"
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
@@ -147,9 +148,8 @@ void FrmCadAreaOnline::enviarLoteImportacao()
 {
     constexpr int kPorLote = 200;
     constexpr qint64 kMsPorLote = 10;
-    QElapsedTimer relogio;
-    relogio.start();
-    for (int n = 0; proximoEnvio < envioImportacao.size() && n < kPorLote && relogio.elapsed() < kMsPorLote; ++n)
+    auto relogio = turnoLaco::emMs(kMsPorLote);
+    for (int n = 0; proximoEnvio < envioImportacao.size() && n < kPorLote && relogio.resta(); ++n)
         enviarAreaImportada(envioImportacao.at(proximoEnvio++));
     if (proximoEnvio < envioImportacao.size()) {
         // A timer, not a posted call: the timers due meanwhile run between two slices.

@@ -8,6 +8,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "ui_frmregrasxmotoristas.h"
 
 namespace {
@@ -65,11 +66,10 @@ bool frmRegrasxMotoristas::carregando() const
 void frmRegrasxMotoristas::montarEscolhas()
 {
     QTableWidget* t = ui->twRegras;
-    QElapsedTimer turno;
-    turno.start();
+    auto turno = turnoLaco::emNs(kTurnoNs);
     const bool primeira = !proxima->isActive() && m_feitas == 0;
     int nesta = 0;
-    while (carregando() && (primeira ? nesta < kLinhasDeUmaVez : turno.nsecsElapsed() < kTurnoNs)) {
+    while (carregando() && (primeira ? nesta < kLinhasDeUmaVez : turno.resta())) {
         if (m_feitas < t->rowCount()) {
             t->setCellWidget(m_feitas, 1, new QComboBox(t));
             ++m_feitas;

@@ -10,6 +10,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 
 graphicsTrajetoCamada::graphicsTrajetoCamada(graphicsTrajeto* dono, bool linhas) : dono(dono), linhas(linhas)
 {
@@ -228,10 +229,9 @@ void graphicsTrajeto::refazer(graphicsPontoLinhas* ultimo, const recolocacao& re
 
 bool graphicsTrajeto::percorrer(int orcamentoMs)
 {
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emMs(orcamentoMs);
     percurso& c = *emCurso;
-    const auto semTempo = [&] { return orcamentoMs >= 0 && relogio.elapsed() >= orcamentoMs; };
+    const auto semTempo = [&] { return orcamentoMs >= 0 && relogio.esgotado(); };
     while (c.cursor) {
         for (int i = 0; i < 256 && c.cursor; ++i) {
             c.cadeia << c.cursor;

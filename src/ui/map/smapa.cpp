@@ -20,6 +20,7 @@
 #include "core/limitadorquadro.h"
 #include "store/descartebase.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"
@@ -648,9 +649,8 @@ void sMapa::descartarVeiculos()
 
 void sMapa::descartarFatia()
 {
-    QElapsedTimer turno;
-    turno.start();
-    while (!descartes.isEmpty() && turno.elapsed() < 8) {
+    auto turno = turnoLaco::emMs(8);
+    while (!descartes.isEmpty() && turno.resta()) {
         descarteVeiculos& d = descartes.first();
         // From the end: each deletion then leaves its layer's list without moving the rest.
         for (int i = 0; i < 256 && !d.itens.isEmpty(); ++i)

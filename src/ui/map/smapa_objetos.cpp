@@ -11,6 +11,7 @@
 #include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/areas/frmcadarea.h"
@@ -48,13 +49,12 @@ int sMapa::exibicaoEmTurnos::iniciar(const QList<uint32_t>& ids, QGraphicsItem* 
 
 bool sMapa::exibicaoEmTurnos::fatia(int ms, const std::function<void(uint32_t)>& desenhar)
 {
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emMs(ms);
     do {
         if (proxima >= pendentes.size())
             break;
         desenhar(pendentes.at(proxima++));
-    } while (relogio.elapsed() < ms);
+    } while (relogio.resta());
     if (proxima < pendentes.size())
         return false;
     if (emCurso->childItems().isEmpty()) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "core/limitadorquadro.h"
@@ -13,6 +14,7 @@
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/map/geometriamapa.h"
@@ -213,8 +215,7 @@ void sMapa::carregarFatiaRota(int execucao)
         return;
     // Placed for the centre as it is: all of them are placed again for the route's own below.
     const sMapaServidor& s = *servidorAtual;
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emMs(fatiaRotaMs);
     do {
         for (int i = 0; i < 64 && rotaProxima < rotaTotal; ++i) {
             const pontoDeRota p = pontoRota(rotaProxima++);
@@ -223,7 +224,7 @@ void sMapa::carregarFatiaRota(int execucao)
             visao->ligarPontos(rotaEmCurso, ponto, s.longitude, s.latitude, s.zoom);
             rotaEmCurso = ponto;
         }
-    } while (rotaProxima < rotaTotal && relogio.elapsed() < fatiaRotaMs);
+    } while (rotaProxima < rotaTotal && relogio.resta());
     if (rotaProxima < rotaTotal) {
         noTurnoSeguinte(this, [this, execucao] { carregarFatiaRota(execucao); });
         return;
@@ -308,10 +309,9 @@ void sMapa::apagarCadeia(graphicsPontoLinhas*& ultimo)
 // hand over to this.
 void sMapa::descartarCadeiaFatia()
 {
-    QElapsedTimer turno;
-    turno.start();
+    auto turno = turnoLaco::emMs(6);
     // Not in the turns of a report being plotted: their slices would add up to one long turn.
-    while (!cadeiasDescartadas.isEmpty() && !plotandoRelatorio() && turno.elapsed() < 6) {
+    while (!cadeiasDescartadas.isEmpty() && !plotandoRelatorio() && turno.resta()) {
         graphicsPontoLinhas*& ponto = cadeiasDescartadas.first();
         for (int i = 0; i < 256 && ponto; ++i) {
             graphicsPontoLinhas* anterior = ponto->linhaAnterior ? ponto->linhaAnterior->pontoInicial : nullptr;
@@ -378,8 +378,7 @@ void sMapa::carregarRelatorioPosicoes()
 
 void sMapa::plotarFatiaRelatorio()
 {
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emMs(fatiaRelatorioMs);
     const QPen pena(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     bool fim = false;
     do {
@@ -411,7 +410,7 @@ void sMapa::plotarFatiaRelatorio()
             trajeto->acrescentar(ponto);
         }
         trajeto->aplicar();  // drawing them is most of the cost: within the turn's budget
-    } while (!fim && relogio.elapsed() < fatiaRelatorioMs);  // well under the 50 ms the operator would feel
+    } while (!fim && relogio.resta());  // well under the 50 ms the operator would feel
     if (!fim) {
         fatiaRelatorio->start();
         return;

@@ -14,6 +14,7 @@
 
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/listacentral.h"
@@ -123,8 +124,7 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
 // first read brings the header.
 void frmRelatorioPosicoes::gerarFatia()
 {
-    QElapsedTimer relogio;
-    relogio.start();
+    auto relogio = turnoLaco::emMs(fatiaMs);
     bool fim = false;
     do {
         const QList<QStringList> linhas =
@@ -143,7 +143,7 @@ void frmRelatorioPosicoes::gerarFatia()
             }
             m_html += linha(l);
         }
-    } while (!fim && relogio.elapsed() < fatiaMs);  // well under the 50 ms the operator would feel
+    } while (!fim && relogio.resta());  // well under the 50 ms the operator would feel
     if (!fim) {
         m_fatia->start();
         return;

@@ -9,6 +9,7 @@
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "net/tcpclient.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
@@ -139,10 +140,9 @@ void frmVeiculo::lerOcorrencias()
         proximaOcorrencia = 0;
         return;
     }
-    QElapsedTimer t;
-    t.start();
+    auto t = turnoLaco::emMs(kFatiaCargaMs);
     bool mais = true;
-    while (mais && t.elapsed() < kFatiaCargaMs)
+    while (mais && t.resta())
         mais = lerParteOcorrencias();
     if (!mais) {
         etapaCarga = 0;

@@ -19,6 +19,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "platform/apresentador.h"
 #include "ui/main/abridorvideo.h"
 
@@ -385,11 +386,10 @@ bool sFrameEvento::ordenarCarga(qint64 prazoMs)
     if (!m_carga)
         return true;
     carga& c = *m_carga;
-    QElapsedTimer t;
-    t.start();
+    auto t = turnoLaco::emMs(prazoMs);
     bool primeira = true;  // each call sorts one list at the least
     auto vez = [&] {
-        const bool ok = primeira || t.elapsed() < prazoMs;
+        const bool ok = primeira || t.resta();
         primeira = false;
         return ok;
     };
@@ -425,9 +425,8 @@ void sFrameEvento::descartar(QList<QTreeWidgetItem*> itens)
 // A group's rows are deleted on their own, so no one delete takes a whole group at once.
 void sFrameEvento::descartarFatia()
 {
-    QElapsedTimer t;
-    t.start();
-    while (!m_descartados.isEmpty() && t.elapsed() < kFatiaMs) {
+    auto t = turnoLaco::emMs(kFatiaMs);
+    while (!m_descartados.isEmpty() && t.resta()) {
         for (int n = 0; n < 256 && !m_descartados.isEmpty(); ++n) {
             QTreeWidgetItem* i = m_descartados.takeLast();
             if (i->childCount() > 0)
@@ -691,9 +690,8 @@ void sFrameEvento::concluirTodasOcorrenciasAutenticado()
 
 void sFrameEvento::concluirFatia()
 {
-    QElapsedTimer t;
-    t.start();
-    while (!m_aConcluir.isEmpty() && t.elapsed() < kFatiaMs) {
+    auto t = turnoLaco::emMs(kFatiaMs);
+    while (!m_aConcluir.isEmpty() && t.resta()) {
         const uint64_t ocooid = m_aConcluir.takeFirst();
         dadosOcorrencia oco = ocooid != 0 && conf ? conf->getOcorrencia(ocooid) : dadosOcorrencia();
         if (oco.getOcooid() != 0)

@@ -1,0 +1,241 @@
+// The event loop's shared budget for sliced jobs: several jobs due in the same pass share one
+// budget (each keeps at least a quarter of its own, so each finishes), a job alone keeps its
+// whole budget, a nested loop's passes are passes of their own, and other threads are not counted.
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QVector>
+#include <QtTest>
+#include <ctime>
+#include <memory>
+
+#include "base/turnolaco.h"
+#include "base/turnoseguinte.h"
+
+namespace {
+
+constexpr qint64 kOrcamentoMs = 8;
+constexpr qint64 kOrcamentoNs = kOrcamentoMs * 1000 * 1000;
+constexpr qint64 kQuartoNs = kOrcamentoNs / 4;
+
+// The thread's own time: what a slice took of the processor, whatever else the machine ran.
+qint64 cpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec;
+}
+
+void girar(qint64 ns)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.nsecsElapsed() < ns) {
+    }
+}
+
+// Counts the pass boundaries the dispatcher signals, so slices can be grouped by pass.
+struct contadorPasses {
+    quint64 numero = 0;
+    QMetaObject::Connection a, b;
+    contadorPasses()
+    {
+        auto* d = QAbstractEventDispatcher::instance();
+        a = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { ++numero; });
+        b = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] { ++numero; });
+    }
+    ~contadorPasses()
+    {
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+    }
+};
+
+struct fatiaVista {
+    int job;
+    quint64 passe;
+    qint64 prazoNs;
+    qint64 gastoNs;
+    qint64 cpuNs;
+};
+
+// A job of `unidades` steps of 0.1 ms, sliced on the shared budget, each slice chained to the next turn.
+struct trabalho : QObject {
+    int id;
+    int restante;
+    const contadorPasses& passes;
+    QVector<fatiaVista>& vistas;
+    bool pronto = false;
+    trabalho(int id, int unidades, const contadorPasses& passes, QVector<fatiaVista>& vistas)
+        : id(id), restante(unidades), passes(passes), vistas(vistas)
+    {
+    }
+    void fatia()
+    {
+        {
+            vistas.append({id, passes.numero, 0, 0, 0});
+            fatiaVista& v = vistas.last();
+            auto turno = turnoLaco::emMs(kOrcamentoMs);
+            v.prazoNs = turno.prazoNs();
+            const qint64 cpu = cpuNs();
+            do {
+                girar(100 * 1000);
+                --restante;
+            } while (restante > 0 && turno.resta());
+            v.cpuNs = cpuNs() - cpu;
+            v.gastoNs = turno.nsecsElapsed();  // the last thing before the slice reports it
+        }
+        if (restante > 0)
+            noTurnoSeguinte(this, [this] { fatia(); });
+        else
+            pronto = true;
+    }
+};
+
+}  // namespace
+
+class TestBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jobsDoMesmoPasseDividemOrcamento();
+    void jobSozinhoTemOrcamentoInteiro();
+    void lacoAninhadoTemPassesProprios();
+    void passeMarcadoAMao();
+};
+
+// Three jobs chained on the loop: their slices meet in the same passes, where the later ones get
+// what the earlier left (never under a quarter), the pass stays near one budget, and all finish.
+void TestBase::jobsDoMesmoPasseDividemOrcamento()
+{
+    contadorPasses passes;
+    QVector<fatiaVista> vistas;
+    std::vector<std::unique_ptr<trabalho>> jobs;
+    for (int i = 0; i < 3; ++i) {
+        jobs.push_back(std::make_unique<trabalho>(i, 400, passes, vistas));
+        trabalho* j = jobs.back().get();
+        noTurnoSeguinte(j, [j] { j->fatia(); });
+    }
+    QTRY_VERIFY(jobs[0]->pronto && jobs[1]->pronto && jobs[2]->pronto);
+
+    int passesDivididos = 0;
+    for (int i = 0; i < vistas.size();) {
+        int fim = i;
+        qint64 gastoAntes = 0, cpu = 0;
+        for (; fim < vistas.size() && vistas[fim].passe == vistas[i].passe; ++fim) {
+            const fatiaVista& v = vistas[fim];
+            const qint64 esperado = std::max(kQuartoNs, kOrcamentoNs - gastoAntes);
+            // The slice's own measure ends a little after the one recorded here.
+            QVERIFY2(v.prazoNs <= esperado && v.prazoNs >= std::max(kQuartoNs, esperado - 5 * 1000 * 1000),
+                     qPrintable(QStringLiteral("slice %1 of pass: budget %2 ns, expected %3 ns")
+                                    .arg(fim - i).arg(v.prazoNs).arg(esperado)));
+            gastoAntes += v.gastoNs;
+            cpu += v.cpuNs;
+        }
+        if (fim - i > 1) {
+            ++passesDivididos;
+            // Without the shared budget three slices would take three budgets. Held on the
+            // processor's time: a slice the loaded machine stopped meanwhile only runs shorter.
+            QVERIFY2(cpu <= kOrcamentoNs + (fim - i - 1) * kQuartoNs + kOrcamentoNs / 2,
+                     qPrintable(QStringLiteral("pass of %1 slices took %2 ns").arg(fim - i).arg(cpu)));
+        }
+        i = fim;
+    }
+    QVERIFY(passesDivididos > 0);
+}
+
+// The first slice of a pass has the whole budget; on another thread nothing is shared or counted.
+void TestBase::jobSozinhoTemOrcamentoInteiro()
+{
+    contadorPasses passes;
+    QVector<fatiaVista> vistas;
+    trabalho job(0, 200, passes, vistas);
+    noTurnoSeguinte(&job, [&job] { job.fatia(); });
+    QTRY_VERIFY(job.pronto);
+    QVERIFY(vistas.size() > 1);
+    for (const fatiaVista& v : qAsConst(vistas))
+        QCOMPARE(v.prazoNs, kOrcamentoNs);
+
+    {
+        auto ocupado = turnoLaco::emMs(kOrcamentoMs);
+        girar(kOrcamentoNs);
+        qint64 prazoNoTrabalhador = -1;
+        qint64 gastoVisto = -1;
+        std::unique_ptr<QThread> linha(QThread::create([&] {
+            auto t = turnoLaco::emMs(kOrcamentoMs);
+            prazoNoTrabalhador = t.prazoNs();
+            girar(kOrcamentoNs);
+            gastoVisto = turnoLaco::gastoNoPasse();
+        }));
+        linha->start();
+        linha->wait();
+        QCOMPARE(prazoNoTrabalhador, kOrcamentoNs);
+        QCOMPARE(gastoVisto, qint64(0));
+        // A slice begun inside another sees the time the outer one has run.
+        auto dentro = turnoLaco::emMs(kOrcamentoMs);
+        QCOMPARE(dentro.prazoNs(), kQuartoNs);
+    }
+}
+
+// A slice that waits in a nested loop (a dialog, a worker's wait) does not starve the jobs
+// running in that loop: each of its passes starts afresh, and so does the pass it returns to.
+void TestBase::lacoAninhadoTemPassesProprios()
+{
+    contadorPasses passes;
+    QVector<fatiaVista> vistas;
+    qint64 prazoDepois = -1;
+    bool feito = false;
+    trabalho job(0, 200, passes, vistas);
+    noTurnoSeguinte(&job, [&] {
+        auto externa = turnoLaco::emMs(kOrcamentoMs);
+        girar(kOrcamentoNs);
+        QEventLoop laco;
+        noTurnoSeguinte(&job, [&job] { job.fatia(); });
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, &laco, [&] {
+            if (job.pronto)
+                laco.quit();
+        });
+        vigia.start(1);
+        laco.exec();
+        auto depois = turnoLaco::emMs(kOrcamentoMs);
+        prazoDepois = depois.prazoNs();
+        feito = true;
+    });
+    QTRY_VERIFY(feito);
+    QVERIFY(vistas.size() > 1);
+    for (const fatiaVista& v : qAsConst(vistas))
+        QVERIFY2(v.prazoNs > kOrcamentoNs / 2, qPrintable(QString::number(v.prazoNs)));
+    QVERIFY2(prazoDepois > kOrcamentoNs / 2, qPrintable(QString::number(prazoDepois)));
+}
+
+// A reader that keeps its slice in a member reports what it spent; when it runs the loop's
+// events by hand, what follows is a pass of its own, charged with what the reader carried into it.
+void TestBase::passeMarcadoAMao()
+{
+    bool feito = false;
+    qint64 antes = -1, depois = -1, levado = -1, seguinte = -1;
+    QTimer::singleShot(0, [&] {
+        turnoLaco::gastou(6 * 1000 * 1000);
+        antes = turnoLaco::prazoMs(kOrcamentoMs);
+        QCoreApplication::processEvents();
+        depois = turnoLaco::prazoMs(kOrcamentoMs);
+        turnoLaco::levarAoPasse(5 * 1000 * 1000);
+        QCoreApplication::processEvents();
+        levado = turnoLaco::prazoMs(kOrcamentoMs);
+        QCoreApplication::processEvents();
+        seguinte = turnoLaco::prazoMs(kOrcamentoMs);
+        feito = true;
+    });
+    QTRY_VERIFY(feito);
+    QCOMPARE(antes, kOrcamentoMs - 6);
+    QCOMPARE(depois, kOrcamentoMs);
+    QCOMPARE(levado, kOrcamentoMs - 5);
+    QCOMPARE(seguinte, kOrcamentoMs);
+}
+
+QTEST_MAIN(TestBase)
+#include "test_base.moc"
