@@ -442,6 +442,29 @@ void fecharQuandoCheio(const std::function<void()>& abrir, const std::function<b
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase);
 
+// The icon colours window, closed again once its list is shown.
+void coresDosIcones(clienteHeadless& cliente)
+{
+    const medida m = melhor([&] {
+        frmConfigurarIconeVeiculo janela(nullptr, &cliente.conf);
+        QObject::connect(&janela, &frmConfigurarIconeVeiculo::veiculosCarregados, &janela, &QDialog::reject,
+                         Qt::QueuedConnection);
+        janela.exec();
+    });
+    linha("vehicle icon colours open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+}
+
+// The vehicle window opened on one vehicle until its occurrences are listed.
+medida janelaAberta(frmVeiculo& janela, uint32_t veioid)
+{
+    return melhor([&] {
+        janela.mostrarVeiculo(veioid, {}, true);
+        QApplication::processEvents();
+        clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
+        janela.hide();
+    });
+}
+
 // Whole central lists behind one click: an alert row's areas and embarked points, the search
 // window of AVD areas and points, the grid's point names, the map tooltip's nearest vehicles.
 void listasInteiras(clienteHeadless& cliente)
@@ -1359,15 +1382,7 @@ void posicoesMostradas(clienteHeadless& cliente)
 // window of one vehicle holding OCORRENCIAS_UM_VEICULO occurrences, each until its list is shown.
 void janelasDoVeiculo(clienteHeadless& cliente)
 {
-    {
-        const medida m = melhor([&] {
-            frmConfigurarIconeVeiculo janela(nullptr, &cliente.conf);
-            QObject::connect(&janela, &frmConfigurarIconeVeiculo::veiculosCarregados, &janela, &QDialog::reject,
-                             Qt::QueuedConnection);
-            janela.exec();
-        });
-        linha("vehicle icon colours open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
-    }
+    coresDosIcones(cliente);
     {
         const int n = tamanho("OCORRENCIAS_UM_VEICULO", 50000);
         const uint32_t veioid = cliente.conf.getVeiculos().value(1).getVeioid();
@@ -1375,12 +1390,7 @@ void janelasDoVeiculo(clienteHeadless& cliente)
         cliente.conf.insOcorrenciasCargaInicial(ocorrenciasAPartirDe(cliente.conf, veioid, n, 800000000ull));
         cliente.conf.commitSqliteTransaction();
         frmVeiculo janela(nullptr, &cliente.conf);
-        const medida m = melhor([&] {
-            janela.mostrarVeiculo(veioid, {}, true);
-            QApplication::processEvents();
-            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
-            janela.hide();
-        });
+        const medida m = janelaAberta(janela, veioid);
         const QByteArray acao =
             QStringLiteral("vehicle window (%1 occurrences)").arg(cliente.conf.getIdsOcorrencias(veioid).size()).toLatin1();
         linha(acao.constData(), m, "getOcorrencias of the vehicle",
@@ -1674,16 +1684,7 @@ int main(int argc, char** argv)
         });
         linha("vehicle picker open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
     }
-    {
-        // The icon colours window, closed again once its list is shown.
-        const medida m = melhor([&] {
-            frmConfigurarIconeVeiculo janela(nullptr, &cliente.conf);
-            QObject::connect(&janela, &frmConfigurarIconeVeiculo::veiculosCarregados, &janela, &QDialog::reject,
-                             Qt::QueuedConnection);
-            janela.exec();
-        });
-        linha("vehicle icon colours open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
-    }
+    coresDosIcones(cliente);
     {
         QObject eu;
         const QByteArray texto = posicoesRelatorio(POSICOES);
@@ -1704,12 +1705,7 @@ int main(int argc, char** argv)
         const uint32_t veioid = cliente.conf.getVeiculos().value(0).getVeioid();
         cliente.conf.insOcorrenciasCargaInicial(ocorrenciasDoVeiculo(cliente.conf, veioid, n));
         frmVeiculo janela(nullptr, &cliente.conf);
-        const medida m = melhor([&] {
-            janela.mostrarVeiculo(veioid, {}, true);
-            QApplication::processEvents();
-            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
-            janela.hide();
-        });
+        const medida m = janelaAberta(janela, veioid);
         const QByteArray acao = QStringLiteral("vehicle window (%1 occurrences)").arg(cliente.conf.getOcorrencias(veioid).size()).toLatin1();
         linha(acao.constData(), m, "getOcorrencias of the vehicle",
               melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
@@ -2260,12 +2256,7 @@ int main(int argc, char** argv)
         cliente.conf.commitSqliteTransaction();
         QList<dadosOcorrencia> todas = cliente.conf.getOcorrencias(veioid);
         frmVeiculo janela(nullptr, &cliente.conf);
-        const medida m = melhor([&] {
-            janela.mostrarVeiculo(veioid, {}, true);
-            QApplication::processEvents();
-            clienteHeadless::esperar([&] { return !janela.carregandoOcorrencias(); }, 600000);
-            janela.hide();
-        });
+        const medida m = janelaAberta(janela, veioid);
         const QByteArray acao = QStringLiteral("vehicle window (%1 occurrences)").arg(todas.size()).toLatin1();
         linha(acao.constData(), m, "getOcorrencias of the vehicle",
               melhorBase([&] { cliente.conf.getOcorrencias(veioid); }));
