@@ -22,6 +22,7 @@
 #include "base/turnoseguinte.h"
 #include "platform/configuracoes.h"
 #include "platform/fusoprocesso.h"
+#include "support/contadorturnos.h"
 
 class TestCore : public QObject
 {
@@ -350,11 +351,7 @@ private slots:
     // them (a clock, a keep-alive, the stall meter): posted calls would run back to back.
     void fatiasDeixamOsTimersCorrer()
     {
-        int tiques = 0;
-        QTimer relogio;
-        relogio.setInterval(0);
-        QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
-        relogio.start();
+        contadorTurnos tiques;
         QTRY_VERIFY(tiques > 0);
         constexpr int kFatias = 12;
         QList<int> tiquesAntes;

@@ -56,6 +56,7 @@
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
+#include "support/contadorturnos.h"
 
 namespace {
 
@@ -637,11 +638,7 @@ private slots:
         graphicsPontoLinhas* rota = m.mapa->ultimoPontoRota;
         m.mapa->fatiaRelatorioMs = 0;
         QSignalSpy plotado(m.mapa, &sMapa::relatorioPosicoesPlotado);
-        int batidas = 0;
-        QTimer relogio;
-        relogio.setInterval(0);
-        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
-        relogio.start();
+        contadorTurnos batidas;
 
         m.mapa->carregarRelatorioPosicoes();
         QVERIFY(m.mapa->plotandoRelatorio());
@@ -947,11 +944,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m.mapa->trajeto->desenhando(), kEspera);
         const int naCena = m.mapa->cena->items().size();
 
-        int batidas = 0;
-        QTimer relogio;
-        relogio.setInterval(0);
-        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
-        relogio.start();
+        contadorTurnos batidas;
         QSignalSpy desenhado(m.mapa->trajetoRota, &graphicsTrajeto::desenhado);
         m.mapa->actCriarRotaComPontos->trigger();
         QCOMPARE(m.mapa->cena->items().size(), naCena);
@@ -999,11 +992,7 @@ private slots:
             m.mapa->getPontosRotaOk(m.conf.novoComando(0, QVariantList{7u, editar}, m.mapa->cadRota), 7);
         };
         const int naCena = m.mapa->cena->items().size();
-        int batidas = 0;
-        QTimer relogio;
-        relogio.setInterval(0);
-        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
-        relogio.start();
+        contadorTurnos batidas;
 
         abrir(true);
         QVERIFY(m.mapa->carregandoRota());

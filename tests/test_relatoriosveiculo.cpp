@@ -44,6 +44,7 @@
 #include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/reports/sinformacoesimagens.h"
 #include "ui/reports/visordocumento.h"
+#include "support/contadorturnos.h"
 
 using simcodec::construtor;
 
@@ -566,11 +567,7 @@ int paginasPdf(const QString& arquivo)
 // A few turns of the event loop, each long enough for a 1 ms timer to come due.
 void deixarCorrer(int voltas)
 {
-    int batidas = 0;
-    QTimer relogio;
-    relogio.setInterval(2);
-    QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
-    relogio.start();
+    contadorTurnos batidas(2);
     while (batidas < voltas)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -594,11 +591,7 @@ private slots:
         f.show();
         QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
         QSignalSpy impresso(&f, &frmRelatorioPosicoes::impresso);
-        int batidas = 0;
-        QTimer relogio;
-        relogio.setInterval(0);
-        QObject::connect(&relogio, &QTimer::timeout, [&] { ++batidas; });
-        relogio.start();
+        contadorTurnos batidas;
 
         f.gerarRelatorioPosicoes();
         QTRY_VERIFY_WITH_TIMEOUT(f.html().count(QStringLiteral("<tr bgcolor")) >= 512, kEspera);
