@@ -1,9 +1,11 @@
 // The lists loaded once the login has finished: each answer replaces its store table (the
 // keyboard messages only when the hub asked), and a malformed answer is refused with the
 // stream kept in step.
+#include <limits>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "base/turnolaco.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "baseteste.h"
@@ -159,6 +161,30 @@ private slots:
             esperadas << QStringLiteral("%1|%2").arg(a.id).arg(a.nome);
         QCOMPARE(baseTeste::linhas(QStringLiteral("select areoid, arenome from area order by rowid")), esperadas);
         QVERIFY(s.cliente.caixas->textos.isEmpty());
+    }
+
+    // The time a long list's read took before it lets the loop run counts in that pass: a sliced
+    // job that runs between two of its slices gets only what is left of the pass's budget.
+    void listaLongaDivideOPasse()
+    {
+        sessaoSim s;
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        areasNoSimulador(s, 20000);
+        s.cliente.principal->setFatiaLeitura(12);
+        qint64 menor = std::numeric_limits<qint64>::max();
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            const int n = areasGuardadas();
+            if (n > 0 && n < 20000)
+                menor = qMin(menor, turnoLaco::prazoMs(8));
+        });
+        tique.start();
+        QSignalSpy pronta(s.cliente.cmds, &comandos::getAreasOk);
+        QVERIFY(QMetaObject::invokeMethod(s.cliente.principal, "getAreas", Q_ARG(QObject*, s.cliente.raiz.get())));
+        QVERIFY(pronta.wait(kEspera));
+        tique.stop();
+        QVERIFY2(menor < 8, qPrintable(QString::number(menor)));
     }
 
     // Logoff, a lost connection or a new login while a long answer is being stored: the rest

@@ -1124,6 +1124,39 @@ private slots:
         QVERIFY(!g.monitor->ajustandoColunas());
     }
 
+    // Each column is read a part per turn: the rows read are those the header's precision lets
+    // Qt read, from the rows in view out, not the first ones.
+    void colunasEmPartesLeemAsLinhasDoQt()
+    {
+        grade h;
+        h.janela.resize(1200, 400);
+        h.janela.show();
+        h.monitor->resize(h.janela.size());
+        h.monitor->horizontalHeader()->setResizeContentsPrecision(30);
+        emit h.conf.disableUpdateGrid();
+        // One wide plate in view, a wider one far from it: only the first is read.
+        for (int i = 1; i <= 400; ++i)
+            h.veiculo(uint32_t(i), QStringLiteral("P%1%2").arg(i).arg(QString(i == 256 ? 30 : i == 11 ? 60 : 0, QLatin1Char('W'))));
+        emit h.conf.enableUpdateGrid();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.janela));
+        const QAbstractItemModel* vista = h.monitor->model();
+        int larga = 0;
+        while (larga < vista->rowCount() && vista->index(larga, 1).data().toString() != h.cel(256, 1))
+            ++larga;
+        QVERIFY(qAbs(larga - vista->rowCount() / 2) < 100);
+        h.monitor->scrollTo(vista->index(larga - 3, 0), QAbstractItemView::PositionAtTop);
+        QTRY_COMPARE(h.monitor->rowAt(0), larga - 3);
+        h.monitor->setLoginFinalizado(true);
+        QVERIFY(h.monitor->ajustandoColunas());
+        QTRY_VERIFY(!h.monitor->ajustandoColunas());
+        QList<int> emPartes;
+        for (int c = 0; c < h.monitor->columnCount(); ++c)
+            emPartes << h.monitor->columnWidth(c);
+        h.monitor->resizeColumnsToContents();
+        for (int c = 0; c < h.monitor->columnCount(); ++c)
+            QCOMPARE(emPartes.at(c), h.monitor->columnWidth(c));
+    }
+
     // "Fit rows to contents" over a long grid: measured in turns and set together at the heights
     // resizeRowsToContents gives; a new vehicle fits its own row only; a logoff drops a fit.
     void linhasAjustadasEmTurnos()

@@ -17,6 +17,7 @@
 #include "core/infosistema.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"
@@ -522,6 +523,9 @@ bool tcpClient::darVez()
         return true;
     if (m_lote)
         m_lote->concluir();
+    // The list's slice counts in the pass it ends, so the sliced jobs that run there take
+    // only what is left of it: the operator feels their sum.
+    turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
     QCoreApplication::processEvents();
     m_fatia.start();
     if (m_geracao != m_geracaoQuadro) {

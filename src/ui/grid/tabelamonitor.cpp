@@ -15,6 +15,7 @@
 #include "core/fusohorario.h"
 #include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "store/dadoscliente.h"
 #include "store/descartebase.h"
 #include "store/dadospontoreferencia.h"
@@ -31,6 +32,7 @@ namespace {
 
 const QString FORMATO_DATA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 constexpr qint64 kTurnoMs = 8;  // of column measuring per turn of the event loop
+constexpr int kCelulasPorConsulta = 16;  // cells read between looks at the clock
 constexpr int kLinhasAjusteDireto = 100;  // rows whose columns are fitted in one go
 
 }  // namespace
@@ -193,6 +195,7 @@ void tabelaMonitor::ajustarTamanhos(bool todasLinhas)
         // its own, so it is measured a few columns per turn (a later call starts it again).
         m_ajusteColunas->stop();
         m_colunaMedida = kColunas;
+        m_linhaAmostra = -1;
         if (model()->rowCount() <= kLinhasAjusteDireto) {
             resizeColumnsToContents();
         } else {
@@ -260,25 +263,85 @@ void tabelaMonitor::medirLinhas()
 }
 
 // As resizeColumnsToContents() sizes each shown column, set in one step once all are measured.
+// A column reads up to a thousand cells (several ms at fleet scale), so it too is read in parts.
 void tabelaMonitor::medirColunas()
 {
-    QElapsedTimer turno;
-    turno.start();
+    const auto turno = turnoLaco::emMs(kTurnoMs);
     QHeaderView* cabecalho = horizontalHeader();
-    for (; m_colunaMedida < kColunas && turno.elapsed() < kTurnoMs; ++m_colunaMedida) {
+    const QStyleOptionViewItem opcao = viewOptions();
+    while (m_colunaMedida < kColunas && turno.resta()) {
         const int c = m_colunaMedida;
-        if (!isColumnHidden(c))
-            m_larguras[c] = qBound(cabecalho->minimumSectionSize(),
-                                   qMax(sizeHintForColumn(c), cabecalho->sectionSizeHint(c)),
-                                   cabecalho->maximumSectionSize());
+        if (isColumnHidden(c)) {
+            ++m_colunaMedida;
+            continue;
+        }
+        if (m_linhaAmostra < 0) {
+            ensurePolished();
+            m_amostra = linhasDeAmostra();
+            m_linhaAmostra = 0;
+            m_dicaColuna = 0;
+        }
+        const int linhas = model()->rowCount();
+        for (int lidas = 0; m_linhaAmostra < m_amostra.size() && (lidas < kCelulasPorConsulta || turno.resta());
+             ++m_linhaAmostra, ++lidas) {
+            const int linha = m_amostra.at(m_linhaAmostra);
+            if (linha >= linhas)  // rows went meanwhile
+                continue;
+            const QModelIndex indice = model()->index(linha, c);
+            m_dicaColuna = qMax(m_dicaColuna, itemDelegate(indice)->sizeHint(opcao, indice).width());
+        }
+        if (m_linhaAmostra < m_amostra.size())
+            break;
+        const int dica = showGrid() ? m_dicaColuna + 1 : m_dicaColuna;
+        m_larguras[c] = qBound(cabecalho->minimumSectionSize(), qMax(dica, cabecalho->sectionSizeHint(c)),
+                               cabecalho->maximumSectionSize());
+        m_linhaAmostra = -1;
+        ++m_colunaMedida;
     }
     if (m_colunaMedida < kColunas) {
         m_ajusteColunas->start();
         return;
     }
+    m_amostra.clear();
     for (int c = 0; c < kColunas; ++c)
         if (m_larguras[c] >= 0 && !isColumnHidden(c))
             cabecalho->resizeSection(c, m_larguras[c]);
+}
+
+// sizeHintForColumn's rows: those in view, then one below and one above in turn, up to the
+// header's precision.
+QVector<int> tabelaMonitor::linhasDeAmostra() const
+{
+    QVector<int> linhas;
+    const QHeaderView* vertical = verticalHeader();
+    const int maximo = horizontalHeader()->resizeContentsPrecision();
+    const int ultima = model()->rowCount() - 1;
+    if (ultima < 0 || maximo == 0)
+        return linhas;
+    const int topo = qMax(0, vertical->visualIndexAt(0));
+    int fundo = vertical->visualIndexAt(viewport()->height());
+    if (!isVisible() || fundo == -1)
+        fundo = ultima;
+    auto tomar = [&](int visual) {
+        const int logica = vertical->logicalIndex(visual);
+        if (vertical->isSectionHidden(logica))
+            return false;
+        linhas << logica;
+        return true;
+    };
+    for (int v = topo; v <= fundo && linhas.size() != maximo; ++v)
+        tomar(v);
+    int acima = topo, abaixo = fundo;
+    while (linhas.size() != maximo && (acima > 0 || abaixo < ultima)) {
+        if ((linhas.size() % 2 && acima > 0) || abaixo == ultima) {
+            while (acima > 0 && !tomar(--acima)) {
+            }
+        } else {
+            while (abaixo < ultima && !tomar(++abaixo)) {
+            }
+        }
+    }
+    return linhas;
 }
 
 void tabelaMonitor::on_tbMonitor_itemDoubleClicked(const QModelIndex& indice)
@@ -645,6 +708,8 @@ void tabelaMonitor::limpar()
     m_pontosEsperando.clear();
     m_ajusteColunas->stop();
     m_colunaMedida = kColunas;
+    m_linhaAmostra = -1;
+    m_amostra.clear();
     m_ajusteLinhas->stop();
     m_linhaMedida = -1;
     // Kept per vehicle: a fleet's worth, freed on the worker with the store.

@@ -434,6 +434,7 @@ private:
     QStringList textosFiltroColunas() const;
     void ajustarTamanhos(bool todasLinhas = true);
     void medirColunas();  // one turn's share of the fitting, then every width at once
+    QVector<int> linhasDeAmostra() const;  // the rows a column's fit reads, as Qt picks them
     void medirLinhas();   // likewise for the rows' heights
     int alturaLinha(int linhaVista) const;  // as resizeRowsToContents() sizes it
     void ajustarLinha(int row);
@@ -463,6 +464,9 @@ private:
     QTimer* m_ajusteColunas = nullptr;
     int m_colunaMedida = kColunas;  // the next column to measure; kColunas: none under way
     QVector<int> m_larguras;        // measured so far, -1 for a hidden column
+    QVector<int> m_amostra;         // the rows the column under way reads
+    int m_linhaAmostra = -1;        // the next of them; -1: the column has not begun
+    int m_dicaColuna = 0;           // the widest cell of the column so far
     QTimer* m_ajusteLinhas = nullptr;
     int m_linhaMedida = -1;         // the next model row to measure; -1: none under way
     QHash<uint32_t, int> m_alturas; // by vehicle, so a re-sort or a new row meanwhile is harmless
