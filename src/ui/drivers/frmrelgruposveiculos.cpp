@@ -32,7 +32,8 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget* parent, cliConf* conf, int32
     m_leitor->ler();
 }
 
-FrmRelGruposVeiculos::~FrmRelGruposVeiculos() = default;
+// The fleet kept for the vehicle list goes a slice per turn, not with the window in one.
+FrmRelGruposVeiculos::~FrmRelGruposVeiculos() { leitorFrota::descartar(std::move(m_veiculos)); }
 
 void FrmRelGruposVeiculos::veiculosLidos()
 {
