@@ -41,7 +41,7 @@ public:
 
 private:
     static constexpr int kPorVez = 100;
-    static constexpr qint64 kTurnoNs = 2 * 1000 * 1000;
+    static constexpr qint64 kTurnoNs = 1000 * 1000;  // of frees: merging them costs about as much again
 
     template <typename T>
     static void fatia(const std::shared_ptr<QVector<T>>& resto)
