@@ -311,7 +311,18 @@ void TestBase::descarteAosPoucosNoLaco()
     QTRY_COMPARE_WITH_TIMEOUT(registroContado::destruidos, kRegistros, 20000);
     QCOMPARE(int(registroContado::foraDoLaco), 0);
     QVERIFY2(registroContado::passes.size() >= 2, qPrintable(QString::number(registroContado::passes.size())));
+
     registroContado::contador = nullptr;
+    if (deOutraLinha)
+        return;
+    // Still shared with another holder: nothing is copied or freed here, the holder keeps them whole.
+    QVector<registroContado> compartilhados = registrosContados(1000);
+    QVector<registroContado> copia = compartilhados;
+    registroContado::destruidos = 0;
+    descarteFatiado::liberar(std::move(compartilhados));
+    QCOMPARE(copia.size(), 1000);
+    QCOMPARE(copia.at(999).texto, QStringLiteral("999"));
+    QCOMPARE(registroContado::destruidos, 0);
 }
 
 QTEST_MAIN(TestBase)

@@ -46,6 +46,10 @@ private:
     template <typename T>
     static void fatia(const std::shared_ptr<QVector<T>>& resto)
     {
+        if (!resto->isDetached()) {  // another holder frees them: shrinking would copy them all
+            *resto = {};
+            return;
+        }
         {
             auto turno = turnoLaco::emNs(kTurnoNs);
             do
