@@ -1181,6 +1181,54 @@ void motoristasNaGrade(clienteHeadless& cliente)
           melhorBase([&] { conf.getMotoristasLoginCache(); }));
 }
 
+// The report filters and the audit-log filter with the fleet's vehicles (SO_FILTROS=1 runs only
+// these rows).
+void filtrosDeRelatorio(clienteHeadless& cliente)
+{
+    {
+        // A report's parameter window with a vehicle combo, built until "Ok" may be pressed.
+        tabelaMonitor grade(nullptr, &cliente.conf, nullptr);
+        cliente.conf.insRelatorio(9040, QStringLiteral("bench"), QStringLiteral("070000005"), QStringLiteral("r.png"),
+                                  1, 0, 0, QString(), 0);
+        const QStringList definicao = cliente.conf.getRelatorio(9040);
+        int entradas = 0;
+        const medida m = melhor([&] {
+            janelaParametros janela(&grade, &cliente.conf, 9040, 0, definicao);
+            janela.montar();
+            auto* ok = janela.dialogo()->findChild<QPushButton*>(QStringLiteral("btnOk"));
+            clienteHeadless::esperar([&] { return ok->isEnabled(); }, 600000);
+            entradas = janela.dialogo()->findChild<QComboBox*>()->count();
+            janela.ler();
+        });
+        if (entradas != VEICULOS + 1)
+            std::printf("report vehicle combo: %d entries\n", entradas);
+        linha("report window, vehicle combo", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    {
+        // The report filter of logins, groups or vehicles, switched to vehicles until listed.
+        const medida m = melhor([&] {
+            FrmRelGruposVeiculos f(nullptr, &cliente.conf, 5);
+            f.show();
+            f.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+            clienteHeadless::esperar([&] { return !f.carregando(); }, 600000);
+        });
+        linha("report filter on vehicles", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+    {
+        // The audit-log filter, opened until its vehicle combo is filled.
+        frmLog janela(nullptr, &cliente.conf);
+        QAction act(nullptr);
+        act.setData(27);
+        auto* ok = janela.findChild<QPushButton*>(QStringLiteral("btnOk"));
+        const medida m = melhor([&] {
+            janela.mostrar(&act);
+            clienteHeadless::esperar([&] { return ok->isEnabled(); }, 600000);
+            janela.reject();
+        });
+        linha("audit log window open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+    }
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1648,6 +1696,10 @@ int main(int argc, char** argv)
         varredura(sim.porta());
         return 0;
     }
+    if (!qEnvironmentVariableIsEmpty("SO_FILTROS")) {
+        filtrosDeRelatorio(cliente);
+        return 0;
+    }
     if (!qEnvironmentVariableIsEmpty("SO_TEXTOS")) {
         relatoriosDeTexto();
         return 0;
@@ -1933,48 +1985,7 @@ int main(int argc, char** argv)
     importacaoKml(cliente, caixasArquivo);
     janelasComFrota(cliente);
     // Report filters, audit logs and command groups: the fleet's vehicles in a combo or list.
-    {
-        // A report's parameter window with a vehicle combo, built until "Ok" may be pressed.
-        tabelaMonitor grade(nullptr, &cliente.conf, nullptr);
-        cliente.conf.insRelatorio(9040, QStringLiteral("bench"), QStringLiteral("070000005"), QStringLiteral("r.png"),
-                                  1, 0, 0, QString(), 0);
-        const QStringList definicao = cliente.conf.getRelatorio(9040);
-        int entradas = 0;
-        const medida m = melhor([&] {
-            janelaParametros janela(&grade, &cliente.conf, 9040, 0, definicao);
-            janela.montar();
-            auto* ok = janela.dialogo()->findChild<QPushButton*>(QStringLiteral("btnOk"));
-            clienteHeadless::esperar([&] { return ok->isEnabled(); }, 600000);
-            entradas = janela.dialogo()->findChild<QComboBox*>()->count();
-            janela.ler();
-        });
-        if (entradas != VEICULOS + 1)
-            std::printf("report vehicle combo: %d entries\n", entradas);
-        linha("report window, vehicle combo", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
-    }
-    {
-        // The report filter of logins, groups or vehicles, switched to vehicles until listed.
-        const medida m = melhor([&] {
-            FrmRelGruposVeiculos f(nullptr, &cliente.conf, 5);
-            f.show();
-            f.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(2);
-            clienteHeadless::esperar([&] { return !f.carregando(); }, 600000);
-        });
-        linha("report filter on vehicles", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
-    }
-    {
-        // The audit-log filter, opened until its vehicle combo is filled.
-        frmLog janela(nullptr, &cliente.conf);
-        QAction act(nullptr);
-        act.setData(27);
-        auto* ok = janela.findChild<QPushButton*>(QStringLiteral("btnOk"));
-        const medida m = melhor([&] {
-            janela.mostrar(&act);
-            clienteHeadless::esperar([&] { return ok->isEnabled(); }, 600000);
-            janela.reject();
-        });
-        linha("audit log window open", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
-    }
+    filtrosDeRelatorio(cliente);
     {
         // The command groups window's vehicle combo, filled again by "Adicionar".
         frmCadGrupoComando janela(nullptr, &cliente.conf);

@@ -6,11 +6,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QSet>
 #include <QVector>
 #include <QtTest>
 #include <ctime>
 #include <memory>
 
+#include "base/descartefatiado.h"
 #include "base/turnolaco.h"
 #include "base/turnoseguinte.h"
 
@@ -94,6 +96,44 @@ struct trabalho : QObject {
     }
 };
 
+// Counts where and when records go: a text of its own each, like a fleet's.
+struct registroContado {
+    static QAtomicInt foraDoLaco;
+    static int destruidos;
+    static QSet<quint64> passes;
+    static const contadorPasses* contador;
+    QString texto;
+    registroContado() = default;
+    explicit registroContado(int i) : texto(QString::number(i)) {}
+    registroContado(const registroContado&) = default;
+    registroContado& operator=(const registroContado&) = default;
+    ~registroContado()
+    {
+        if (texto.isNull())
+            return;
+        if (QThread::currentThread() != qApp->thread()) {
+            foraDoLaco.ref();
+            return;
+        }
+        ++destruidos;
+        if (contador)
+            passes.insert(contador->numero);
+    }
+};
+QAtomicInt registroContado::foraDoLaco;
+int registroContado::destruidos = 0;
+QSet<quint64> registroContado::passes;
+const contadorPasses* registroContado::contador = nullptr;
+
+QVector<registroContado> registrosContados(int n)
+{
+    QVector<registroContado> r;
+    r.reserve(n);
+    for (int i = 0; i < n; ++i)
+        r.append(registroContado(i));
+    return r;
+}
+
 }  // namespace
 
 class TestBase : public QObject
@@ -105,6 +145,8 @@ private slots:
     void jobSozinhoTemOrcamentoInteiro();
     void lacoAninhadoTemPassesProprios();
     void passeMarcadoAMao();
+    void descarteAosPoucosNoLaco_data();
+    void descarteAosPoucosNoLaco();
 };
 
 // Three jobs chained on the loop: their slices meet in the same passes, where the later ones get
@@ -235,6 +277,52 @@ void TestBase::passeMarcadoAMao()
     QCOMPARE(depois, kOrcamentoMs);
     QCOMPARE(levado, kOrcamentoMs - 5);
     QCOMPARE(seguinte, kOrcamentoMs);
+}
+
+void TestBase::descarteAosPoucosNoLaco_data()
+{
+    QTest::addColumn<bool>("deOutraLinha");
+    QTest::newRow("from the GUI thread") << false;
+    QTest::newRow("from a worker") << true;
+}
+
+// A fleet's worth of records is freed on the GUI thread over several passes, never all in one
+// turn; handed over by a worker, none of it is freed there.
+void TestBase::descarteAosPoucosNoLaco()
+{
+    QFETCH(bool, deOutraLinha);
+    constexpr int kRegistros = 200000;
+    contadorPasses passes;
+    QVector<registroContado> registros = registrosContados(kRegistros);
+    registroContado::foraDoLaco = 0;
+    registroContado::destruidos = 0;
+    registroContado::passes.clear();
+    registroContado::contador = &passes;
+    if (deOutraLinha) {
+        std::unique_ptr<QThread> linha(
+            QThread::create([&registros] { descarteFatiado::liberar(std::move(registros)); }));
+        linha->start();
+        QVERIFY(linha->wait(20000));
+    } else {
+        descarteFatiado::liberar(std::move(registros));
+        QVERIFY(registroContado::destruidos < kRegistros);
+    }
+    QVERIFY(registros.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(registroContado::destruidos, kRegistros, 20000);
+    QCOMPARE(int(registroContado::foraDoLaco), 0);
+    QVERIFY2(registroContado::passes.size() >= 2, qPrintable(QString::number(registroContado::passes.size())));
+
+    registroContado::contador = nullptr;
+    if (deOutraLinha)
+        return;
+    // Still shared with another holder: nothing is copied or freed here, the holder keeps them whole.
+    QVector<registroContado> compartilhados = registrosContados(1000);
+    QVector<registroContado> copia = compartilhados;
+    registroContado::destruidos = 0;
+    descarteFatiado::liberar(std::move(compartilhados));
+    QCOMPARE(copia.size(), 1000);
+    QCOMPARE(copia.at(999).texto, QStringLiteral("999"));
+    QCOMPARE(registroContado::destruidos, 0);
 }
 
 QTEST_MAIN(TestBase)

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -590,6 +591,24 @@ private slots:
             lidos << v.getVeioid();
         QCOMPARE(lidos, ordem);
         QVERIFY(l.tomar().isEmpty());
+    }
+
+    // A window reads the fleet as it opens: the first slice within the call, the next ones not in
+    // the pass right after it (the window's first paint), yet all of them come.
+    void leitorDeixaAJanelaPintar()
+    {
+        frota({{7, "GGG", 1, 0}, {2, "BBB", 1, 0}, {5, "AAA", 1, 0}, {1, "FFF", 1, 0}, {3, "CCC", 1, 0}});
+        leitorFrota l(nullptr, &s->conf, 2);
+        QSignalSpy avancou(&l, &leitorFrota::avancou);
+        QElapsedTimer desde;
+        desde.start();
+        l.ler();
+        QCOMPARE(avancou.count(), 1);
+        QCoreApplication::processEvents();
+        if (desde.elapsed() < 15)  // a machine this slow has waited past the pause anyway
+            QCOMPARE(avancou.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), 20000);
+        QCOMPARE(l.tomar().size(), 5);
     }
 
     void janelasCarregamEmFatias_data()

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/descartefatiado.h"
 #include "base/turnoseguinte.h"
 #include "base/turnolaco.h"
 #include "core/cliconf.h"
@@ -18,6 +19,9 @@ namespace {
 QVector<dadosVeiculo> juntar(QList<QList<dadosVeiculo>>& fatias);
 // Slices read in one turn of the event loop while it has taken less than this.
 constexpr qint64 kTurnoNs = 10 * 1000 * 1000;
+// A window that reads the fleet as it opens paints first: the slices after the first wait so
+// long, else they ran in the same pass as the first paint and the operator felt both at once.
+constexpr int kPrimeiraPausaMs = 20;
 }  // namespace
 
 leitorFrota::leitorFrota(QObject* parent, cliConf* conf, int porFatia)
@@ -43,7 +47,7 @@ void leitorFrota::ler(bool ordenar)
     if (esta != leitura)  // read again from the slot
         return;
     if (resta)
-        proxima->start();
+        proxima->start(kPrimeiraPausaMs);
     else
         terminar();
 }
@@ -70,7 +74,7 @@ void leitorFrota::lerFatias()
     if (esta != leitura)
         return;
     if (resta)
-        proxima->start();
+        proxima->start(0);
     else  // the sort, then what the window makes of it, each in a turn of its own
         noTurnoSeguinte(this, [this, esta = leitura] {
             if (esta == leitura)
@@ -158,14 +162,7 @@ void leitorFrota::terminar(bool jaAgora)
 
 void leitorFrota::descartar(QVector<dadosVeiculo>&& frota)
 {
-    if (frota.size() < 1000) {
-        frota = {};
-        return;
-    }
-    // Their texts and the array count references atomically: the last one may go there.
-    auto resto = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
-    frota = {};
-    QThreadPool::globalInstance()->start([resto]() mutable { resto.reset(); });
+    descarteFatiado::liberar(std::move(frota));
 }
 
 QVector<dadosVeiculo> leitorFrota::tomar()

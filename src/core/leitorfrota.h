@@ -28,8 +28,8 @@ public:
     QVector<dadosVeiculo> tomar();
     // While reading: what has come since the last call, by id; taken from the read.
     QVector<dadosVeiculo> tomarLidos();
-    // A taken fleet freed on a worker: a whole one's thousands of texts cost the event loop
-    // several ms to free.
+    // A taken fleet freed a slice per turn (descarteFatiado); from a worker it is handed to the
+    // GUI thread.
     static void descartar(QVector<dadosVeiculo>&& frota);
 
 signals:

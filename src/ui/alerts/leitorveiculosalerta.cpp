@@ -136,7 +136,7 @@ void leitorVeiculosAlerta::separar(const std::shared_ptr<QVector<dadosVeiculo>>&
     auto feitas = std::make_shared<listasAlerta>();
     QThread* trabalhador = QThread::create([veiculos, clientes, ligacoes, feitas, familia = familia] {
         *feitas = separarVeiculos(*veiculos, clientes, ligacoes, familia);
-        *veiculos = {};
+        leitorFrota::descartar(std::move(*veiculos));  // read on the GUI thread: freed there
     });
     connect(trabalhador, &QThread::finished, this, [this, esta = leitura, feitas] {
         if (esta != leitura || !m_lendo) {

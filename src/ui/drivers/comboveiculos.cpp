@@ -150,7 +150,7 @@ void comboVeiculos::montar(QVector<dadosVeiculo> frota)
     auto registros = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
     QThread* linha = QThread::create([lote, registros, aceita = m_aceita, idTexto = m_idTexto] {
         lote->itens = fazerItens(*registros, aceita, idTexto);
-        registros->clear();
+        leitorFrota::descartar(std::move(*registros));  // read on the GUI thread: freed there
     });
     const quint64 geracao = m_geracao;
     connect(linha, &QThread::finished, this, [this, lote, geracao] {

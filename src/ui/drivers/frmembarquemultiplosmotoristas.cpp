@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QThread>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/cliconf.h"
@@ -31,11 +32,16 @@ const QSet<uint8_t> kModelos = {1, 8, 13, 22, 18, 15};
 constexpr int kNoTrabalhador = 1000;  // fleets from here on are narrowed on a worker
 
 // Keeps only the boarding terminals' vehicles, in order; touches only the records.
+// The others go to the GUI thread, where they were read, to be freed (this may run on a worker).
 void soModelosDeEmbarque(QVector<dadosVeiculo>& frota)
 {
-    frota.erase(std::remove_if(frota.begin(), frota.end(),
-                               [](const dadosVeiculo& v) { return !kModelos.contains(v.getVeiEquipModelo()); }),
-                frota.end());
+    const auto fim = std::stable_partition(frota.begin(), frota.end(),
+                                           [](const dadosVeiculo& v) { return kModelos.contains(v.getVeiEquipModelo()); });
+    QVector<dadosVeiculo> outros;
+    outros.reserve(int(frota.end() - fim));
+    std::move(fim, frota.end(), std::back_inserter(outros));
+    frota.erase(fim, frota.end());
+    leitorFrota::descartar(std::move(outros));
 }
 
 // Columns of the driver rows the window reads.

@@ -1,5 +1,7 @@
 #include "ui/drivers/frmrelgruposveiculos.h"
 
+#include <QSignalBlocker>
+
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
 #include "ui/drivers/montadoritens.h"
@@ -23,16 +25,21 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget* parent, cliConf* conf, int32
         montadorItens::trocar(ui->listWidget, m_montador->tomar());
         avisar();
     });
-    lerLogins();
     ui->cbTodos->setChecked(true);
-    ui->comboBox->addItem(tr("Logins"), logins);
-    ui->comboBox->addItem(tr("Grupos"), grupos);
-    ui->comboBox->addItem(tr("Veículos"), veiculos);
-    ui->comboBox->setCurrentIndex(grupos);
+    {
+        // Starts on groups: the logins are read from the store once they are shown.
+        const QSignalBlocker quieto(ui->comboBox);
+        ui->comboBox->addItem(tr("Logins"), logins);
+        ui->comboBox->addItem(tr("Grupos"), grupos);
+        ui->comboBox->addItem(tr("Veículos"), veiculos);
+        ui->comboBox->setCurrentIndex(grupos);
+    }
+    on_comboBox_currentIndexChanged(grupos);
     m_leitor->ler();
 }
 
-FrmRelGruposVeiculos::~FrmRelGruposVeiculos() = default;
+// The fleet kept for the vehicle list goes a slice per turn, not with the window in one.
+FrmRelGruposVeiculos::~FrmRelGruposVeiculos() { leitorFrota::descartar(std::move(m_veiculos)); }
 
 void FrmRelGruposVeiculos::veiculosLidos()
 {
@@ -53,6 +60,7 @@ void FrmRelGruposVeiculos::avisar()
 
 void FrmRelGruposVeiculos::lerLogins()
 {
+    m_loginsLidos = true;
     m_logins.clear();
     const QList<QStringList> tabela = m_conf->getLogins();
     for (const QStringList& l : tabela) {
@@ -91,6 +99,8 @@ void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int index)
     };
     switch (index) {
     case logins:
+        if (!m_loginsLidos)
+            lerLogins();
         for (const QStringList& l : qAsConst(m_logins)) {
             if (l.at(0).toInt() > 0)
                 adicionar(QStringLiteral("%1: %2").arg(l.at(1), l.at(2)), l.at(0).toInt());
@@ -141,7 +151,7 @@ void FrmRelGruposVeiculos::on_listWidget_itemSelectionChanged()
 
 void FrmRelGruposVeiculos::getLoginsOk(uint16_t)
 {
-    lerLogins();
+    m_loginsLidos = false;
     if (ui->comboBox->currentIndex() == logins)
         on_comboBox_currentIndexChanged(logins);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The report filter of logins, vehicle groups or vehicles: the user picks the kind, then
 // either "Todos" or up to a maximum of items; the report window reads a two-letter selection
-// code and the chosen ids. Logins come from the store when the widget is built and the
+// code and the chosen ids. Logins come from the store when they are first shown and the
 // vehicles are read from it between turns of the event loop, their list items made off it;
 // ocupado(true) while the vehicles are shown but not yet in the list. The vehicle groups come
 // from the service, and every answer of either list refreshes it.
@@ -57,5 +57,6 @@ private:
     bool m_carregando = false;
     QVector<dadosVeiculo> m_veiculos;
     QList<QStringList> m_logins;  // id, login, name: the password is never kept here
+    bool m_loginsLidos = false;   // read when first shown, again after each answer
     QList<QStringList> m_grupos;  // id, name
 };

@@ -2,12 +2,13 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QThreadPool>
 #include <utility>
+
+#include "base/descartefatiado.h"
 
 namespace {
 const QColor kCorFalha(250, 128, 114);
-constexpr int kLiberarAParte = 2000;  // rows from here on are freed on a worker
+constexpr int kLiberarAParte = 2000;  // rows from here on are freed a slice per turn
 }  // namespace
 
 QVector<modeloPlacas::linha> modeloPlacas::linhas(const QVector<dadosVeiculo>& veiculos)
@@ -68,8 +69,8 @@ void modeloPlacas::trocar(QVector<linha> novas)
     marcados.clear();
     preto = false;
     endResetModel();
-    if (novas.size() >= kLiberarAParte)
-        QThreadPool::globalInstance()->start([velhas = std::move(novas)] {});
+    if (novas.size() >= kLiberarAParte)  // texts shared with records read on the GUI thread
+        descarteFatiado::liberar(std::move(novas));
 }
 
 int modeloPlacas::linhaDe(uint32_t id) const

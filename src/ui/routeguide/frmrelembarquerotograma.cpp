@@ -89,7 +89,7 @@ void frmRelEmbarqueRotograma::aplicarFrota()
                     item->setData(Qt::UserRole, QString::number(v.getVeioid()));
                     itens << item;
                 }
-            *frota = {};
+            leitorFrota::descartar(std::move(*frota));
             return itens;
         },
         false);
