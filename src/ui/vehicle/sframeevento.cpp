@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/cliconf.h"
+#include "base/arrumadormemoria.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "platform/apresentador.h"
@@ -531,6 +532,7 @@ void sFrameEvento::descartarFatia()
                 m_descartados += i->takeChildren();
             delete i;
         }
+        arrumadorMemoria::juntarLivres();  // what these freed, merged within the slice
     }
     if (m_descartados.isEmpty())
         m_descarte->stop();
@@ -578,11 +580,14 @@ void sFrameEvento::ajustarColunas()
     }
 }
 
-// The first measure lays out every row; the first column then keeps its fixed width.
+// The first call lays out every row; the first column keeps its fixed width, so its texts
+// (the longest, some of several lines) are never measured.
 bool sFrameEvento::ajustarColuna(int coluna)
 {
     const int n = treeEvento->columnCount();
-    if (coluna < n)
+    if (coluna == 0)
+        treeEvento->doItemsLayout();
+    else if (coluna < n)
         treeEvento->resizeColumnToContents(coluna);
     if (coluna + 1 < n)
         return false;
