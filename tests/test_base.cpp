@@ -11,7 +11,6 @@
 #include <ctime>
 #include <memory>
 
-#include "base/liberacaofatiada.h"
 #include "base/turnolaco.h"
 #include "base/turnoseguinte.h"
 
@@ -106,7 +105,6 @@ private slots:
     void jobSozinhoTemOrcamentoInteiro();
     void lacoAninhadoTemPassesProprios();
     void passeMarcadoAMao();
-    void liberacaoEmFatias();
 };
 
 // Three jobs chained on the loop: their slices meet in the same passes, where the later ones get
@@ -237,36 +235,6 @@ void TestBase::passeMarcadoAMao()
     QCOMPARE(depois, kOrcamentoMs);
     QCOMPARE(levado, kOrcamentoMs - 5);
     QCOMPARE(seguinte, kOrcamentoMs);
-}
-
-// Values handed over are freed by this thread over several turns, every one of them in the end;
-// a small batch goes at once.
-void TestBase::liberacaoEmFatias()
-{
-    struct valor {
-        std::shared_ptr<int> contador;
-        ~valor()
-        {
-            if (contador)
-                ++*contador;
-        }
-    };
-    auto liberados = std::make_shared<int>(0);
-    const int n = 200000;
-    QVector<valor> muitos(n);
-    for (valor& v : muitos)
-        v.contador = liberados;
-    liberacaoFatiada::liberar(std::move(muitos));
-    QVERIFY(muitos.isEmpty());
-    QCOMPARE(*liberados, 0);  // nothing in the call itself
-    int voltas = 0;
-    QTRY_VERIFY((++voltas, *liberados == n));
-    QVERIFY(voltas > 1);
-    QVector<valor> poucos(10);
-    for (valor& v : poucos)
-        v.contador = liberados;
-    liberacaoFatiada::liberar(std::move(poucos));
-    QCOMPARE(*liberados, n + 10);
 }
 
 QTEST_MAIN(TestBase)

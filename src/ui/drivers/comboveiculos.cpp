@@ -8,7 +8,6 @@
 #include <memory>
 #include <utility>
 
-#include "base/liberacaofatiada.h"
 #include "core/leitorfrota.h"
 
 namespace {
@@ -151,10 +150,9 @@ void comboVeiculos::montar(QVector<dadosVeiculo> frota)
     auto registros = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
     QThread* linha = QThread::create([lote, registros, aceita = m_aceita, idTexto = m_idTexto] {
         lote->itens = fazerItens(*registros, aceita, idTexto);
+        registros->clear();
     });
     const quint64 geracao = m_geracao;
-    // The records were made here: freed here too, in slices (see liberacaoFatiada).
-    connect(linha, &QThread::finished, this, [registros] { liberacaoFatiada::liberar(std::move(*registros)); });
     connect(linha, &QThread::finished, this, [this, lote, geracao] {
         if (geracao != m_geracao || !m_carregando)
             descartarItens(std::move(lote->itens));
