@@ -442,6 +442,61 @@ void fecharQuandoCheio(const std::function<void()>& abrir, const std::function<b
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase);
 
+// The online areas list of 3 x AREAS rows and an import of AREAS new areas, sent and the list
+// reloaded (SO_AREAS=1 runs only these rows).
+void areasOnline(clienteHeadless& cliente, simServidor& sim)
+{
+    areasArmazenadasSim(*sim.modulo<simGeografia>(), AREAS);
+    FrmCadAreaOnline o(nullptr, &cliente.conf);
+    ligarAreasOnline(o, cliente.principal, cliente.cmds);
+    int aceitos = 0;
+    QObject::connect(cliente.cmds, &comandos::comandoAceito, &o, [&](uint16_t codigo, uint16_t) {
+        if (codigo == 416 || codigo == 417 || codigo == 191)
+            ++aceitos;
+    });
+    int linhas = 0;
+    const auto carregada = [&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= linhas; };
+    linhas = 3 * AREAS;
+    const medida abrir = melhor([&] {
+        o.exibir();
+        clienteHeadless::esperar(carregada, 600000);
+    });
+    char nome[64];
+    std::snprintf(nome, sizeof nome, "online areas list (%d rows)", 3 * AREAS);
+    linha(nome, abrir, "", 0);
+    const QByteArray conteudo = arquivoAreas(AREAS, 0);
+    int lote = 0;
+    const double divisao = melhorBase([&] {
+        int campos = 0;
+        for (const QByteArray& l : conteudo.split('\n'))
+            campos += QString::fromLatin1(l).split(QLatin1Char(';')).size();
+    });
+    // Each round imports new names.
+    const medida importar = melhor([&] {
+        const QByteArray novas = arquivoAreas(AREAS, ++lote);
+        aceitos = 0;
+        linhas = o.modelo->rowCount() + AREAS;
+        o.processarArquivoImportacao(novas, QStringLiteral("areas.txt"));
+        clienteHeadless::esperar([&] { return aceitos >= AREAS && carregada(); }, 600000);
+    });
+    std::snprintf(nome, sizeof nome, "area import %d: sent, reloaded", AREAS);
+    linha(nome, importar, "plain split of the file", divisao);
+}
+
+// The command groups window's vehicle combo, filled again by "Adicionar" (SO_GRUPOCOMANDOS=1
+// runs only this row).
+void grupoComandos(clienteHeadless& cliente)
+{
+    frmCadGrupoComando janela(nullptr, &cliente.conf);
+    auto* aplicar = janela.findChild<QPushButton*>(QStringLiteral("btnAplicar"));
+    auto* adicionar = janela.findChild<QPushButton*>(QStringLiteral("btnAdicionar"));
+    const medida m = melhor([&] {
+        adicionar->click();
+        clienteHeadless::esperar([&] { return aplicar->isEnabled(); }, 600000);
+    });
+    linha("command groups vehicle combo", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
+}
+
 // The icon colours window, closed again once its list is shown.
 void coresDosIcones(clienteHeadless& cliente)
 {
@@ -1716,6 +1771,14 @@ int main(int argc, char** argv)
         relatorioPaginado(cliente, sim);
         return 0;
     }
+    if (!qEnvironmentVariableIsEmpty("SO_AREAS")) {
+        areasOnline(cliente, sim);
+        return 0;
+    }
+    if (!qEnvironmentVariableIsEmpty("SO_GRUPOCOMANDOS")) {
+        grupoComandos(cliente);
+        return 0;
+    }
     if (!qEnvironmentVariableIsEmpty("SO_OBJETOSMAPA")) {
         objetosNoMapa(cliente);
         return 0;
@@ -1945,58 +2008,12 @@ int main(int argc, char** argv)
               melhorBase([&] { pdfSimples(arquivo, saida.filePath(QStringLiteral("simples.pdf"))); }));
         delete visor;
     }
-    {
-        areasArmazenadasSim(*sim.modulo<simGeografia>(), AREAS);
-        FrmCadAreaOnline o(nullptr, &cliente.conf);
-        ligarAreasOnline(o, cliente.principal, cliente.cmds);
-        int aceitos = 0;
-        QObject::connect(cliente.cmds, &comandos::comandoAceito, &o, [&](uint16_t codigo, uint16_t) {
-            if (codigo == 416 || codigo == 417 || codigo == 191)
-                ++aceitos;
-        });
-        int linhas = 0;
-        const auto carregada = [&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= linhas; };
-        linhas = 3 * AREAS;
-        const medida abrir = melhor([&] {
-            o.exibir();
-            clienteHeadless::esperar(carregada, 600000);
-        });
-        char nome[64];
-        std::snprintf(nome, sizeof nome, "online areas list (%d rows)", 3 * AREAS);
-        linha(nome, abrir, "", 0);
-        const QByteArray conteudo = arquivoAreas(AREAS, 0);
-        int lote = 0;
-        const double divisao = melhorBase([&] {
-            int campos = 0;
-            for (const QByteArray& l : conteudo.split('\n'))
-                campos += QString::fromLatin1(l).split(QLatin1Char(';')).size();
-        });
-        // Each round imports new names.
-        const medida importar = melhor([&] {
-            const QByteArray novas = arquivoAreas(AREAS, ++lote);
-            aceitos = 0;
-            linhas = o.modelo->rowCount() + AREAS;
-            o.processarArquivoImportacao(novas, QStringLiteral("areas.txt"));
-            clienteHeadless::esperar([&] { return aceitos >= AREAS && carregada(); }, 600000);
-        });
-        std::snprintf(nome, sizeof nome, "area import %d: sent, reloaded", AREAS);
-        linha(nome, importar, "plain split of the file", divisao);
-    }
+    areasOnline(cliente, sim);
     importacaoKml(cliente, caixasArquivo);
     janelasComFrota(cliente);
     // Report filters, audit logs and command groups: the fleet's vehicles in a combo or list.
     filtrosDeRelatorio(cliente);
-    {
-        // The command groups window's vehicle combo, filled again by "Adicionar".
-        frmCadGrupoComando janela(nullptr, &cliente.conf);
-        auto* aplicar = janela.findChild<QPushButton*>(QStringLiteral("btnAplicar"));
-        auto* adicionar = janela.findChild<QPushButton*>(QStringLiteral("btnAdicionar"));
-        const medida m = melhor([&] {
-            adicionar->click();
-            clienteHeadless::esperar([&] { return aplicar->isEnabled(); }, 600000);
-        });
-        linha("command groups vehicle combo", m, "getVeiculos", melhorBase([&] { cliente.conf.getVeiculos(); }));
-    }
+    grupoComandos(cliente);
     // The online areas list by model, and the alert form's vehicle lists
     {
         FrmCadAreaOnline o(nullptr, &cliente.conf);

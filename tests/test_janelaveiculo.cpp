@@ -24,6 +24,7 @@
 #include <functional>
 #include <QtTest>
 
+#include "esperas.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -1023,6 +1024,25 @@ private slots:
         compararComCargaInteira(id);
     }
 
+    // A list long enough to be sorted on workers: shown whole; closed while they sort, the
+    // window drops the load and shows it whole when opened again.
+    void ordenadaAParte()
+    {
+        const uint32_t id = veiculoComMuitas(7000);
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        compararComCargaInteira(id);
+        vei->reject();
+        const uint32_t outro = veiculoComMuitas(7000);
+        vei->mostrarVeiculo(outro, {}, true);
+        QVERIFY(QTest::qWaitFor([&] { return vei->painelAlertas()->ordenandoAParte(); }, kEspera));
+        vei->reject();
+        QVERIFY(esperarCarga());
+        QVERIFY(abrir(outro));
+        QVERIFY(esperarCarga());
+        compararComCargaInteira(outro);
+    }
+
     // Conclude-all of a long free-text panel (login "adm"): one "O" per row in the panel's
     // order, a few per turn, then the request for more pending.
     void concluirTodosEmPartes()
@@ -1263,6 +1283,33 @@ private slots:
             QCOMPARE(retrato(&p), retrato(&referencia));
             for (int c = 0; c < p.arvore()->columnCount(); ++c)
                 QCOMPARE(p.arvore()->columnWidth(c), referencia.arvore()->columnWidth(c));
+        }
+    }
+
+    // A long load's lists are sorted on a worker while the loop turns, then shown as a whole
+    // load shows them; a row that comes after the sort began still lands in its place.
+    void cargaLongaOrdenadaAParte()
+    {
+        QList<dadosOcorrencia> l;
+        for (const dadosOcorrencia& o : muitasOcorrencias(1, 20000, 7000))
+            if (o.getOcoeveoid() == 3 || o.getOcoeveoid() >= 4)
+                l << o;  // ungrouped macros under the root, alerts in groups
+        QVERIFY(l.size() > 4000);
+        for (const bool tardia : {false, true}) {
+            sFrameEvento referencia(nullptr, sFrameEvento::alerta, &s->conf);
+            sFrameEvento p(nullptr, sFrameEvento::alerta, &s->conf);
+            referencia.inserirOcorrencias(l);
+            p.iniciarCarga();
+            for (int i = 0; i < l.size() - int(tardia); ++i)
+                p.acrescentar(l.at(i));
+            QVERIFY(!p.ordenarCarga(0));  // the keys went to the worker
+            QVERIFY(p.ordenandoAParte());
+            if (tardia)
+                p.acrescentar(l.last());
+            QVERIFY(QTest::qWaitFor([&] { return p.ordenarCarga(0); }, kEspera));
+            QCOMPARE(p.raiz()->childCount(), 0);  // nothing shown yet
+            p.aplicarCarga(true);
+            QCOMPARE(retrato(&p), retrato(&referencia));
         }
     }
 

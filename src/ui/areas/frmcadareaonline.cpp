@@ -180,10 +180,10 @@ modeloAreasOnline::linha FrmCadAreaOnline::novaLinha(uint32_t id, const QString&
 
 // Rows are added at the end with sorting off, then the whole list is sorted again, as a
 // sorted table does when its sorting is turned back on.
-void FrmCadAreaOnline::acrescentarLinhas(const QVector<modeloAreasOnline::linha>& linhas)
+void FrmCadAreaOnline::acrescentarLinhas(QVector<modeloAreasOnline::linha> linhas)
 {
     listaAreas->setSortingEnabled(false);
-    modelo->acrescentar(linhas);
+    modelo->acrescentar(std::move(linhas));
     listaAreas->setSortingEnabled(true);
 }
 
@@ -211,7 +211,7 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
             noTurnoSeguinte(this, *passo);
             return;
         }
-        acrescentarLinhas(*linhas);
+        acrescentarLinhas(std::move(*linhas));
         const std::function<void()> fim = depois;
         *passo = nullptr;
         noTurnoSeguinte(this, [this, carga, fim] {
@@ -228,17 +228,21 @@ void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)
         leitorAvd->ler();
 }
 
+// The records are made from the store's texts row by row in the slices that make the rows,
+// each text freed as it is used: thousands at once held the loop.
 void FrmCadAreaOnline::avdLidas()
 {
     areasAvd.clear();
-    for (const QStringList& l : leitorAvd->tomar())
-        areasAvd << dadosAreaAvd(l.value(0).toUInt(), l.value(1), l.value(2), l.value(3).toDouble(),
-                                 l.value(4).toDouble(), l.value(5).toDouble(), l.value(6).toDouble(), l.value(7),
-                                 l.value(8), l.value(9).toInt() != 0, l.value(10).toUInt());
+    auto lidas = std::make_shared<QList<QStringList>>(leitorAvd->tomar());
+    areasAvd.reserve(lidas->size());
     montarLinhas(
-        areasAvd.size(),
-        [this](int i) {
-            const dadosAreaAvd& a = areasAvd.at(i);
+        lidas->size(),
+        [this, lidas](int i) {
+            const QStringList l = std::exchange((*lidas)[i], {});
+            areasAvd << dadosAreaAvd(l.value(0).toUInt(), l.value(1), l.value(2), l.value(3).toDouble(),
+                                     l.value(4).toDouble(), l.value(5).toDouble(), l.value(6).toDouble(), l.value(7),
+                                     l.value(8), l.value(9).toInt() != 0, l.value(10).toUInt());
+            const dadosAreaAvd& a = areasAvd.last();
             return novaLinha(a.getAreavdoid(), kAreaAvd, a.getAreavdlogin(), a.getAreavdnome(),
                              a.getAreavdclasse() == 1, a.getAreavdregra(), a.getAreavddt_alteracao());
         },
@@ -279,14 +283,16 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
 void FrmCadAreaOnline::circularesLidas()
 {
     areasCirculares.clear();
-    for (const QStringList& l : leitorCirculares->tomar())
-        areasCirculares << dadosAreaCircular(l.value(0).toUInt(), l.value(1), l.value(2), l.value(3).toDouble(),
-                                             l.value(4).toDouble(), l.value(5).toDouble(), l.value(6), l.value(7),
-                                             l.value(8).toUInt(), l.value(9).toUInt());
+    auto lidas = std::make_shared<QList<QStringList>>(leitorCirculares->tomar());
+    areasCirculares.reserve(lidas->size());
     montarLinhas(
-        areasCirculares.size(),
-        [this](int i) {
-            const dadosAreaCircular& a = areasCirculares.at(i);
+        lidas->size(),
+        [this, lidas](int i) {
+            const QStringList l = std::exchange((*lidas)[i], {});
+            areasCirculares << dadosAreaCircular(l.value(0).toUInt(), l.value(1), l.value(2), l.value(3).toDouble(),
+                                                 l.value(4).toDouble(), l.value(5).toDouble(), l.value(6), l.value(7),
+                                                 l.value(8).toUInt(), l.value(9).toUInt());
+            const dadosAreaCircular& a = areasCirculares.last();
             return novaLinha(a.getId_area(), kCircular, a.getLogin(), a.getNome(), a.getClasse() == 1,
                              a.getRegra() != 0, a.getData_alteracao());
         },

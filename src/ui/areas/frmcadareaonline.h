@@ -114,7 +114,7 @@ private:
     uint16_t ticketLista = 0;  // of the list the load asked for last
     modeloAreasOnline::linha novaLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome,
                                        bool classe1, bool regra, const QString& data) const;
-    void acrescentarLinhas(const QVector<modeloAreasOnline::linha>& linhas);
+    void acrescentarLinhas(QVector<modeloAreasOnline::linha> linhas);
     void montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
                       const std::function<void()>& depois);
     void circularesProntas();

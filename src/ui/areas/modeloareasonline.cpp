@@ -139,18 +139,31 @@ QSet<QString> modeloAreasOnline::textosDeTodas(int coluna) const
     return r;
 }
 
-void modeloAreasOnline::acrescentar(const QVector<linha>& novas)
+// The new rows are moved in: each one's texts are not counted up and down again.
+void modeloAreasOnline::juntar(QVector<linha>&& novas)
+{
+    if (linhas.isEmpty()) {
+        linhas = std::move(novas);
+        return;
+    }
+    linhas.reserve(linhas.size() + novas.size());
+    for (linha& l : novas)
+        linhas.append(std::move(l));
+    novas.clear();
+}
+
+void modeloAreasOnline::acrescentar(QVector<linha> novas)
 {
     if (novas.isEmpty())
         return;
     if (filtrado) {
-        linhas += novas;
+        juntar(std::move(novas));
         postosPorColuna.clear();
         trocarMostradas(true, filtradas());
         return;
     }
     beginInsertRows(QModelIndex(), linhas.size(), linhas.size() + novas.size() - 1);
-    linhas += novas;
+    juntar(std::move(novas));
     postosPorColuna.clear();
     endInsertRows();
 }
@@ -214,7 +227,7 @@ void modeloAreasOnline::sort(int coluna, Qt::SortOrder ordem)
     novas.reserve(linhas.size());
     QVector<int> destino(linhas.size());
     for (int i = 0; i < ordemNova.size(); ++i) {
-        novas.append(linhas.at(ordemNova[i]));
+        novas.append(std::move(linhas[ordemNova[i]]));
         destino[ordemNova[i]] = i;
     }
     for (auto c = postosPorColuna.begin(); c != postosPorColuna.end(); ++c) {
@@ -242,7 +255,7 @@ void modeloAreasOnline::sort(int coluna, Qt::SortOrder ordem)
             aposSort << posicao.at(destino.at(r));
         mostradas = novasMostradas;
     }
-    linhas = novas;
+    linhas = std::move(novas);
     const QModelIndexList antes = persistentIndexList();
     QModelIndexList depois;
     depois.reserve(antes.size());

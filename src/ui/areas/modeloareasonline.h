@@ -37,7 +37,7 @@ public:
 
     void setCabecalhos(const QStringList& textos);
     void limpar();
-    void acrescentar(const QVector<linha>& novas);
+    void acrescentar(QVector<linha> novas);
     // Only the rows with a text that holds `texto` (any case) are shown, until tirarFiltro().
     void filtrar(const QString& texto);
     void tirarFiltro();
@@ -54,6 +54,7 @@ private:
     // The shown rows replaced whole: removed and inserted, so the columns keep their widths.
     void trocarMostradas(bool filtrar, const QVector<int>& novas);
     const QVector<int>& postos(int coluna);  // each row's place in the column's order
+    void juntar(QVector<linha>&& novas);
 
     QVector<linha> linhas;
     QStringList cabecalhos;
@@ -62,3 +63,6 @@ private:
     QVector<int> mostradas;  // while filtered: the shown rows, in list order
     QHash<int, QVector<int>> postosPorColuna;  // dropped whenever the rows change
 };
+
+// Moved, not copied, when the rows grow or are sorted: 15,000 rows of seven values each.
+Q_DECLARE_TYPEINFO(modeloAreasOnline::linha, Q_MOVABLE_TYPE);

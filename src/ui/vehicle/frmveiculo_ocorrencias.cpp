@@ -10,6 +10,7 @@
 #include "core/coordenadas.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
+#include "base/turnoseguinte.h"
 #include "net/tcpclient.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
@@ -84,7 +85,7 @@ void frmVeiculo::carregarOcorrencias()
         cargaOcorrencias->setInterval(0);
         connect(cargaOcorrencias, &QTimer::timeout, this, &frmVeiculo::lerOcorrencias);
     }
-    cargaOcorrencias->start();
+    cargaOcorrencias->start(0);
 }
 
 bool frmVeiculo::carregandoOcorrencias() const
@@ -121,7 +122,10 @@ void frmVeiculo::lerOcorrencias()
         sFrameEvento* p = paineis[etapaCarga];
         bool feito = false;
         if (fasePainel == 0) {
-            if (p->ordenarCarga(kFatiaCargaMs))
+            const bool ordenada = p->ordenarCarga(kFatiaCargaMs);
+            // While a worker sorts, the loop need not spin for it.
+            cargaOcorrencias->setInterval(p->ordenandoAParte() ? kTurnoSeguinteMs : 0);
+            if (ordenada)
                 fasePainel = 1;
         } else if (fasePainel == 1) {
             p->aplicarCarga(false);
@@ -147,6 +151,9 @@ void frmVeiculo::lerOcorrencias()
     if (!mais) {
         etapaCarga = 0;
         fasePainel = 0;
+        // The long panels are sorted on workers side by side while they take their turns.
+        for (sFrameEvento* p : paineis)
+            p->ordenarAParte();
     }
 }
 

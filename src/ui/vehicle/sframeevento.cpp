@@ -11,13 +11,16 @@
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "core/cliconf.h"
+#include "base/descartefatiado.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "platform/apresentador.h"
@@ -33,6 +36,7 @@ constexpr int kColunaVideo = 2;
 constexpr int kPrefixoTextoLivre = 12;  // the date and time the service puts before a free text
 constexpr int kColunaHorario = 1;
 constexpr int kFatiaMs = 8;  // the work a turn of the event loop takes at most
+constexpr int kOrdenarAParte = 2000;  // a load of this many rows is sorted on a worker
 
 const char kNomePonto[] = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
 
@@ -68,7 +72,24 @@ void ordenarComoArvore(QList<QTreeWidgetItem*>& itens)
         itens[i] = chaves[size_t(i)].second;
 }
 
+// Each list's order as ordenarComoArvore gives it, from the keys alone: a worker may run it.
+std::vector<int> ordemDescendente(const std::vector<QString>& chaves)
+{
+    std::vector<int> ordem(chaves.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](int a, int b) { return chaves[size_t(b)].compare(chaves[size_t(a)]) < 0; });
+    return ordem;
+}
+
 }  // namespace
+
+// The keys of a long load's lists (each group's, then the root's) and the order a worker
+// worked out from them; the panel reads the order once the worker is done.
+struct sFrameEvento::ordemAParte {
+    std::vector<std::vector<QString>> chaves;
+    std::vector<std::vector<int>> ordens;
+};
 
 // A load under way: its rows under a root of its own outside the tree, its groups by key, and
 // the readable texts already worked out (a vehicle's occurrences repeat a few conditions).
@@ -81,6 +102,15 @@ struct sFrameEvento::carga {
     int total = 0;
     int gruposOrdenados = 0;
     bool topoOrdenado = false;
+    // Each list's time texts in its rows' order, kept as the rows are made (the groups' own
+    // keys, their totals, are written when the sort starts).
+    std::vector<std::vector<QString>> chavesGrupos;
+    std::vector<QString> chavesTopo;
+    std::vector<std::pair<int, int>> gruposNoTopo;  // a group's place in the root, its index
+    QHash<const QTreeWidgetItem*, int> indices;  // a group's index in grupoLista
+    std::shared_ptr<ordemAParte> ordem;  // null until a worker sorts the lists
+    bool ordenando = false;  // that worker still runs
+    bool semAParte = false;  // its keys are gone: sorted here
 };
 
 sFrameEvento::sFrameEvento(QWidget* parent, int tipo, cliConf* conf) : QFrame(parent), tipo(tipo), conf(conf)
@@ -328,18 +358,35 @@ void sFrameEvento::acrescentar(const dadosOcorrencia& oco)
 {
     if (!m_carga)
         return;
-    QTreeWidgetItem* pai = &m_carga->raiz;
+    carga& c = *m_carga;
+    QTreeWidgetItem* pai = &c.raiz;
+    // A row that comes once a worker has the keys changes a list (and maybe a group's total):
+    // the worker's order is dropped, and every list sorted here.
+    if (c.ordem) {
+        c.ordem.reset();
+        c.ordenando = false;
+        c.semAParte = true;
+    }
+    std::vector<QString>* chaves = c.semAParte ? nullptr : &c.chavesTopo;
     if (!semGrupo(oco.getOcoeveoid())) {
         const chaveGrupo chave = chaveDe(oco);
-        pai = m_carga->grupos.value(chave);
+        pai = c.grupos.value(chave);
         if (!pai) {
-            pai = novoGrupo(oco, &m_carga->raiz);
-            m_carga->grupos.insert(chave, pai);
-            m_carga->grupoLista << pai;
+            pai = novoGrupo(oco, &c.raiz);
+            c.grupos.insert(chave, pai);
+            c.gruposNoTopo.emplace_back(int(c.chavesTopo.size()), c.grupoLista.size());
+            c.chavesTopo.emplace_back();
+            c.indices.insert(pai, c.grupoLista.size());
+            c.grupoLista << pai;
+            c.chavesGrupos.emplace_back();
         }
+        if (chaves)
+            chaves = &c.chavesGrupos[size_t(c.indices.value(pai))];
     }
     novaLinha(oco, pai);
-    ++m_carga->total;
+    if (chaves)
+        chaves->push_back(oco.getOcodt_ocorrencia());
+    ++c.total;
 }
 
 // The rows made apart take the place of the shown ones: sorted as the tree would sort them,
@@ -350,11 +397,13 @@ void sFrameEvento::aplicarCarga(bool colunas)
         return;
     const selecao s = selecaoAtual();
     const std::unique_ptr<carga> c = std::move(m_carga);
+    // A worker still sorting is not waited for: its lists are sorted here.
+    const std::vector<std::vector<int>>* ordens = c->ordem && !c->ordenando ? &c->ordem->ordens : nullptr;
     for (int g = c->gruposOrdenados; g < c->grupoLista.size(); ++g)
-        ordenarGrupo(c->grupoLista.at(g));
+        ordenarGrupo(c->grupoLista.at(g), ordens ? &ordens->at(size_t(g)) : nullptr);
     QList<QTreeWidgetItem*> topo = c->raiz.takeChildren();
     if (!c->topoOrdenado)
-        ordenarComoArvore(topo);
+        reordenar(topo, ordens ? &ordens->back() : nullptr);
     const int indice = treeEvento->indexOfTopLevelItem(itemRaiz);
     treeEvento->takeTopLevelItem(indice);
     QList<QTreeWidgetItem*> velhos = itemRaiz->takeChildren();
@@ -372,13 +421,58 @@ void sFrameEvento::aplicarCarga(bool colunas)
     descartar(std::move(velhos));
 }
 
-void sFrameEvento::ordenarGrupo(QTreeWidgetItem* grupo)
+// In the worker's order when there is one for these rows, else sorted here.
+void sFrameEvento::reordenar(QList<QTreeWidgetItem*>& itens, const std::vector<int>* ordem)
+{
+    if (!ordem || ordem->size() != size_t(itens.size())) {
+        ordenarComoArvore(itens);
+        return;
+    }
+    QList<QTreeWidgetItem*> ordenados;
+    ordenados.reserve(itens.size());
+    for (int i : *ordem)
+        ordenados << itens.at(i);
+    itens.swap(ordenados);
+}
+
+void sFrameEvento::ordenarGrupo(QTreeWidgetItem* grupo, const std::vector<int>* ordem)
 {
     QList<QTreeWidgetItem*> linhas = grupo->takeChildren();
-    ordenarComoArvore(linhas);
+    reordenar(linhas, ordem);
     grupo->addChildren(linhas);
     escreverTotal(grupo, linhas.size());
 }
+
+// A long load's lists are sorted on a worker from their keys alone (the rows stay here); the
+// groups' keys are their totals, as ordenarGrupo writes them before the root is sorted.
+void sFrameEvento::ordenarAParte()
+{
+    if (!m_carga)
+        return;
+    carga& c = *m_carga;
+    if (c.ordem || c.semAParte || c.total < kOrdenarAParte || c.gruposOrdenados > 0 || c.topoOrdenado)
+        return;
+    auto ordem = std::make_shared<ordemAParte>();
+    for (const auto& g : c.gruposNoTopo)
+        c.chavesTopo[size_t(g.first)] = textoTotal(int(c.chavesGrupos[size_t(g.second)].size()));
+    ordem->chaves = std::move(c.chavesGrupos);
+    ordem->chaves.push_back(std::move(c.chavesTopo));
+    c.ordem = ordem;
+    c.ordenando = true;
+    QThread* trabalhador = QThread::create([ordem] {
+        for (const std::vector<QString>& k : ordem->chaves)
+            ordem->ordens.push_back(ordemDescendente(k));
+        ordem->chaves = {};
+    });
+    connect(trabalhador, &QThread::finished, this, [this, ordem] {
+        if (m_carga && m_carga->ordem == ordem)
+            m_carga->ordenando = false;
+    });
+    connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);
+    trabalhador->start();
+}
+
+bool sFrameEvento::ordenandoAParte() const { return m_carga && m_carga->ordenando; }
 
 // The load's rows are still apart from the tree: nothing is shown until aplicarCarga.
 bool sFrameEvento::ordenarCarga(qint64 prazoMs)
@@ -386,6 +480,10 @@ bool sFrameEvento::ordenarCarga(qint64 prazoMs)
     if (!m_carga)
         return true;
     carga& c = *m_carga;
+    ordenarAParte();
+    if (c.ordenando)
+        return false;
+    const std::vector<std::vector<int>>* ordens = c.ordem ? &c.ordem->ordens : nullptr;
     auto t = turnoLaco::emMs(prazoMs);
     bool primeira = true;  // each call sorts one list at the least
     auto vez = [&] {
@@ -396,13 +494,14 @@ bool sFrameEvento::ordenarCarga(qint64 prazoMs)
     while (c.gruposOrdenados < c.grupoLista.size()) {
         if (!vez())
             return false;
-        ordenarGrupo(c.grupoLista.at(c.gruposOrdenados++));
+        const int g = c.gruposOrdenados++;
+        ordenarGrupo(c.grupoLista.at(g), ordens ? &ordens->at(size_t(g)) : nullptr);
     }
     if (!c.topoOrdenado) {
         if (!vez())
             return false;
         QList<QTreeWidgetItem*> topo = c.raiz.takeChildren();
-        ordenarComoArvore(topo);
+        reordenar(topo, ordens ? &ordens->back() : nullptr);
         c.raiz.addChildren(topo);
         c.topoOrdenado = true;
     }
@@ -433,6 +532,7 @@ void sFrameEvento::descartarFatia()
                 m_descartados += i->takeChildren();
             delete i;
         }
+        descarteFatiado::fundir();  // what these freed, merged within the slice
     }
     if (m_descartados.isEmpty())
         m_descarte->stop();
@@ -480,11 +580,14 @@ void sFrameEvento::ajustarColunas()
     }
 }
 
-// The first measure lays out every row; the first column then keeps its fixed width.
+// The first call lays out every row; the first column keeps its fixed width, so its texts
+// (the longest, some of several lines) are never measured.
 bool sFrameEvento::ajustarColuna(int coluna)
 {
     const int n = treeEvento->columnCount();
-    if (coluna < n)
+    if (coluna == 0)
+        treeEvento->doItemsLayout();
+    else if (coluna < n)
         treeEvento->resizeColumnToContents(coluna);
     if (coluna + 1 < n)
         return false;

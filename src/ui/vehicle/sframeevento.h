@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "store/dadosocorrencia.h"
 
@@ -57,6 +58,10 @@ public:
     // Before aplicarCarga(false), a long load's rows sorted a group at a time for about
     // `prazoMs`; true once all are.
     bool ordenarCarga(qint64 prazoMs);
+    // A long load's sort started on a worker now (ordenarCarga starts it too); while it runs
+    // ordenarCarga gives false at once.
+    void ordenarAParte();
+    bool ordenandoAParte() const;
     void ajustarColunas();  // to the rows' contents; apart from aplicarCarga(false)
     bool ajustarColuna(int coluna);  // the same a column at a time; true after the last
     void descartarCarga();
@@ -103,7 +108,8 @@ private:
     void descartar(QList<QTreeWidgetItem*> itens);
     void descartarFatia();
     void ordenar();
-    void ordenarGrupo(QTreeWidgetItem* grupo);
+    void ordenarGrupo(QTreeWidgetItem* grupo, const std::vector<int>* ordem = nullptr);
+    static void reordenar(QList<QTreeWidgetItem*>& itens, const std::vector<int>* ordem);
     QTreeWidgetItem* grupoDe(const dadosOcorrencia& oco) const;
     chaveGrupo chaveDe(const dadosOcorrencia& oco) const;
     void escreverVideo(QTreeWidgetItem* linha, const dadosOcorrencia& oco);
@@ -117,6 +123,7 @@ private:
     void verMensagemLivre(dadosOcorrencia& oco);
 
     struct carga;
+    struct ordemAParte;
     std::unique_ptr<carga> m_carga;
     QList<QTreeWidgetItem*> m_descartados;
     QTimer* m_descarte = nullptr;
