@@ -1,11 +1,13 @@
 #include "core/leitorfrota.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QThreadPool>
 #include <memory>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -18,6 +20,16 @@ namespace {
 QVector<dadosVeiculo> juntar(QList<QList<dadosVeiculo>>& fatias);
 // Slices read in one turn of the event loop while it has taken less than this.
 constexpr qint64 kTurnoNs = 10 * 1000 * 1000;
+// Records freed in one turn of the event loop while it has taken less than this, so many at a time.
+constexpr qint64 kSoltarNs = 2 * 1000 * 1000;
+constexpr int kSoltarPorVez = 200;
+
+// glibc gathers the small blocks freed so far at the first request of a large one; asked for
+// right after each batch, the gathering stays as small as the batch.
+void juntarLivres()
+{
+    std::free(std::malloc(4096));
+}
 }  // namespace
 
 leitorFrota::leitorFrota(QObject* parent, cliConf* conf, int porFatia)
@@ -162,10 +174,29 @@ void leitorFrota::descartar(QVector<dadosVeiculo>&& frota)
         frota = {};
         return;
     }
-    // Their texts and the array count references atomically: the last one may go there.
     auto resto = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
     frota = {};
-    QThreadPool::globalInstance()->start([resto]() mutable { resto.reset(); });
+    if (QThread::currentThread() != qApp->thread()) {
+        resto.reset();
+        return;
+    }
+    soltarAosPoucos(std::move(resto));
+}
+
+// The records' texts were made on this thread: freed anywhere, their small blocks pile up in
+// its heap until the next large request here gathers them all, tens of ms for a fleet in one
+// turn, wherever it comes. A few hundred records per turn, each batch gathered at once.
+void leitorFrota::soltarAosPoucos(std::shared_ptr<QVector<dadosVeiculo>> resto)
+{
+    auto turno = turnoLaco::emNs(kSoltarNs);
+    while (!resto->isEmpty() && turno.resta()) {
+        const int n = std::min(int(resto->size()), kSoltarPorVez);
+        resto->erase(resto->end() - n, resto->end());
+        juntarLivres();
+    }
+    if (resto->isEmpty())
+        return;
+    noTurnoSeguinte(qApp, [resto]() mutable { soltarAosPoucos(std::move(resto)); });
 }
 
 QVector<dadosVeiculo> leitorFrota::tomar()

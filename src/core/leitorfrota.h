@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 
 #include "store/dadosveiculo.h"
 
@@ -28,8 +29,8 @@ public:
     QVector<dadosVeiculo> tomar();
     // While reading: what has come since the last call, by id; taken from the read.
     QVector<dadosVeiculo> tomarLidos();
-    // A taken fleet freed on a worker: a whole one's thousands of texts cost the event loop
-    // several ms to free.
+    // A taken fleet freed a few hundred records per turn of the event loop: a whole one's
+    // thousands of texts cost several ms to free, and more to gather back into the heap.
     static void descartar(QVector<dadosVeiculo>&& frota);
 
 signals:
@@ -41,6 +42,7 @@ private:
     void lerFatias();
     bool lerFatia();  // false once the store has no more
     void terminar(bool jaAgora = true);  // jaAgora false: by plate, sorted on a worker
+    static void soltarAosPoucos(std::shared_ptr<QVector<dadosVeiculo>> resto);
 
     cliConf* conf;
     const int porFatia;
