@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QThreadPool>
 #include <memory>
 #include <QTimer>
 #include <algorithm>
@@ -176,7 +175,7 @@ void leitorFrota::descartar(QVector<dadosVeiculo>&& frota)
     }
     auto resto = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
     frota = {};
-    if (QThread::currentThread() != qApp->thread()) {
+    if (!qApp || QThread::currentThread() != qApp->thread()) {  // no loop to slice on
         resto.reset();
         return;
     }
