@@ -14,7 +14,7 @@
 namespace {
 constexpr int kIdGrupo = Qt::UserRole + 1;  // the group id beside its name
 constexpr qint64 kTurnoNs = 10 * 1000 * 1000;  // rows made in one turn while it took less
-constexpr int kLinhasDeUmaVez = 20;  // a small table is whole within show(), a big one its first screen
+constexpr int kLinhasDeUmaVez = 50;  // a small table is whole within show()
 }  // namespace
 
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget* parent, cliConf* conf)
