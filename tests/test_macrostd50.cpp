@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -533,9 +534,16 @@ private slots:
         QVERIFY(f);
         auto* layouts = filho<QListWidget>(f, "lstwLayoutMacroTd50");
         f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QSize aberta = f->size();
         QTRY_COMPARE(itens(layouts), (QStringList{"Operação", "Jornada", "Rota"}));
         auto* f0 = filho<QPushButton>(f, "btnF0");
         QTRY_COMPARE(f0->text(), QStringLiteral("REF"));
+        // The layout shown keeps the window's size: a change would paint it all again.
+        QVERIFY(!filho<QLabel>(f, "lblNomeMacroAtual")->text().isEmpty());
+        QCoreApplication::sendPostedEvents();
+        f->layout()->activate();
+        QCOMPARE(f->size(), aberta);
         QCOMPARE(filho<QPushButton>(f, "btnF1")->text(), QStringLiteral("PAR"));
         QCOMPARE(itens(filho<QListWidget>(f, "lstwRaizes")), (QStringList{"Principal", "Encerrar"}));
         QVERIFY(filho<QPushButton>(f, "btnIr0")->isEnabled());

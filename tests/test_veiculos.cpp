@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +19,9 @@
 
 #include "ambienteteste.h"
 #include "conexaosim.h"
+#include "registrosteste.h"
+#include "esperas.h"
+#include "contadorturnos.h"
 #include "ligacaonome.h"
 #include "simmotoristas.h"
 #include "simcodec.h"
@@ -609,6 +613,24 @@ private slots:
             QCOMPARE(avancou.count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), 20000);
         QCOMPARE(l.tomar().size(), 5);
+    }
+
+    // A discarded fleet is freed here a few hundred records per turn, never in one go: the
+    // records go from the last, and the first one's text is its own again only once it is gone.
+    void leitorDescartaAosPoucos()
+    {
+        QString primeira = QStringLiteral("ABC1D23 ") + QString::number(QCoreApplication::applicationPid());
+        QVector<dadosVeiculo> lidos{registrosTeste::veiculo(1, primeira)};
+        for (uint32_t id = 2; id <= 100000; ++id)
+            lidos << registrosTeste::veiculo(id, QStringLiteral("placa de teste %1").arg(id));
+        QVERIFY(!primeira.isDetached());
+        contadorTurnos turnos;
+        leitorFrota::descartar(std::move(lidos));
+        QVERIFY(lidos.isEmpty());
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!primeira.isDetached());  // not all in the call, and nothing on a worker
+        QTRY_VERIFY_WITH_TIMEOUT(primeira.isDetached(), kEspera);
+        QVERIFY2(turnos >= 2, qPrintable(QString::number(turnos)));
     }
 
     void janelasCarregamEmFatias_data()

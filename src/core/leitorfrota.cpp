@@ -1,8 +1,8 @@
 #include "core/leitorfrota.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QThreadPool>
 #include <memory>
 #include <QTimer>
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 
 #include "store/dadosveiculo.h"
 
@@ -17,7 +18,8 @@ class leitorFrota : public QObject
 {
     Q_OBJECT
 public:
-    explicit leitorFrota(QObject* parent, cliConf* conf, int porFatia = 500);
+    // Slices of a few hundred: a turn overshoots its budget by at most one.
+    explicit leitorFrota(QObject* parent, cliConf* conf, int porFatia = 200);
 
     // porPlaca false: tomar() gives them by id, and the sort is not paid for.
     void ler(bool porPlaca = true);

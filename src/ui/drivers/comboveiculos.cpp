@@ -145,19 +145,20 @@ void comboVeiculos::montar(QVector<dadosVeiculo> frota)
         return;
     }
     // Thousands of items cost the event loop tens of ms to make: a worker makes them from the
-    // records and frees these, the combo takes them in one step when it is done.
+    // records, the combo takes them in one step when it is done. The records go back to be
+    // freed a few at a time here (leitorFrota::descartar), never all at once on the worker.
     auto lote = std::make_shared<loteItens>();
     auto registros = std::make_shared<QVector<dadosVeiculo>>(std::move(frota));
     QThread* linha = QThread::create([lote, registros, aceita = m_aceita, idTexto = m_idTexto] {
         lote->itens = fazerItens(*registros, aceita, idTexto);
-        leitorFrota::descartar(std::move(*registros));  // read on the GUI thread: freed there
     });
     const quint64 geracao = m_geracao;
-    connect(linha, &QThread::finished, this, [this, lote, geracao] {
+    connect(linha, &QThread::finished, this, [this, lote, registros, geracao] {
         if (geracao != m_geracao || !m_carregando)
             descartarItens(std::move(lote->itens));
         else
             concluir(std::exchange(lote->itens, {}));
+        leitorFrota::descartar(std::exchange(*registros, {}));
     });
     connect(linha, &QThread::finished, linha, &QObject::deleteLater);
     linha->start();

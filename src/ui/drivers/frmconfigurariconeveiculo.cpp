@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QToolButton>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
@@ -108,15 +109,15 @@ void frmConfigurarIconeVeiculo::montarItens()
     QVector<QIcon> icones;
     for (int i = 0; i <= 10; ++i)
         icones << QIcon(figuraCor(i));
-    QVector<dadosVeiculo> veiculos = leitor->tomar();
-    const int quantos = veiculos.size();
-    // The fleet's records go on the worker once the items are made, not with the finished
-    // job in the turn that fills the list.
-    montador->montar(quantos, [veiculos = std::move(veiculos), clientes = std::move(clientes),
+    m_registros = std::make_shared<QVector<dadosVeiculo>>(leitor->tomar());
+    const int quantos = m_registros->size();
+    // The worker only reads the records: made here, they are freed here a few at a time once
+    // the list holds the items (freed on the worker, they piled up for one long turn here).
+    montador->montar(quantos, [veiculos = m_registros, clientes = std::move(clientes),
                                icones = std::move(icones)]() mutable {
         QList<QListWidgetItem*> itens;
-        itens.reserve(veiculos.size());
-        for (const dadosVeiculo& v : veiculos) {
+        itens.reserve(veiculos->size());
+        for (const dadosVeiculo& v : qAsConst(*veiculos)) {
             auto* item = new QListWidgetItem(v.getVeiplaca() + QStringLiteral(" - ") + clientes.value(v.getVeiclioid())
                                              + QStringLiteral(" - ") + v.getVeicor());
             if (v.getVeiCorIcone() <= 10)
@@ -124,7 +125,6 @@ void frmConfigurarIconeVeiculo::montarItens()
             item->setData(Qt::UserRole, v.getVeioid());
             itens << item;
         }
-        veiculos = {};
         clientes = {};
         return itens;
     });
@@ -138,6 +138,8 @@ void frmConfigurarIconeVeiculo::aplicarItens()
         escolhidos.insert(it->data(Qt::UserRole).toUInt());
     const QList<QListWidgetItem*> itens = montador->tomar();
     montadorItens::trocar(ui->lstwVeiculos, itens);
+    if (m_registros)
+        leitorFrota::descartar(std::exchange(*m_registros, {}));
     if (!escolhidos.isEmpty())
         for (QListWidgetItem* it : itens)
             if (escolhidos.contains(it->data(Qt::UserRole).toUInt()))

@@ -6,8 +6,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <cstdint>
 #include <memory>
+
+#include "store/dadosveiculo.h"
 
 class cliConf;
 class leitorFrota;
@@ -64,5 +67,7 @@ private:
     cliConf* conf;
     leitorFrota* leitor;
     montadorItens* montador;
+    // The fleet the worker reads its items from; freed back here once they are in the list.
+    std::shared_ptr<QVector<dadosVeiculo>> m_registros;
     QHash<uint32_t, pendente> m_pendentes;
 };

@@ -51,6 +51,11 @@ frmCadLayoutMacroTd50::frmCadLayoutMacroTd50(QWidget* parent, cliConf* conf)
     ui->btnBack->setEnabled(false);
     ui->label_2->setText(tr("Recurso disponível para classes Mirabeck."));
     ui->label_2->setStyleSheet(QStringLiteral("color: black; background-color: yellow;"));
+    // The macro's name comes after the window is up: an empty label a line high, so its text
+    // does not grow the window and make it paint all over again.
+    ui->lblNomeMacroAtual->setText(QStringLiteral("X"));
+    ui->lblNomeMacroAtual->setMinimumHeight(ui->lblNomeMacroAtual->minimumSizeHint().height());
+    ui->lblNomeMacroAtual->clear();
     ui->ledtAtalho->setValidator(new QIntValidator(0, 255, this));
     ui->ledtNome->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));

@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
@@ -23,6 +26,7 @@
 
 namespace {
 constexpr uint64_t kDireito = 0x2000000;
+constexpr int kNoTrabalhador = 1000;  // fleets from here on are put in order on a worker
 }
 
 frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
@@ -109,12 +113,17 @@ void frmCadSequenciaPontos::limpar()
     on_chbSomenteUpload_clicked(false);
 }
 
-bool frmCadSequenciaPontos::carregando() const { return leitor->lendo() || carga->carregando(); }
+bool frmCadSequenciaPontos::carregando() const
+{
+    return leitor->lendo() || m_separando || carga->carregando();
+}
 
 // Nothing of a closed window's fleet is shown: opening it again reads the fleet anew.
 void frmCadSequenciaPontos::hideEvent(QHideEvent* e)
 {
     leitor->parar();
+    ++m_leitura;
+    m_separando = false;
     carga->cancelar();
     QDialog::hideEvent(e);
 }
@@ -122,6 +131,8 @@ void frmCadSequenciaPontos::hideEvent(QHideEvent* e)
 void frmCadSequenciaPontos::carregarCombos()
 {
     carga->cancelar();  // the entries of an older read never come after this one
+    ++m_leitura;
+    m_separando = false;
     cmbVeiculoEmbarcar->clear();
     cmbVeiculoEmbarcar->addItem(tr("Selecione..."));
     cmbVeiculoEmbarcar->setEnabled(false);
@@ -132,12 +143,11 @@ void frmCadSequenciaPontos::carregarCombos()
     emit getLayoutsGrupoPonto(this);
 }
 
-// The TD50 family by plate, then the TavMDT terminals by plate. Twelve thousand entries cost the
-// event loop tens of ms to make: the records are put in that order here and the entries made
-// on a worker, then put in one insertion.
-void frmCadSequenciaPontos::aplicarVeiculos()
+namespace {
+
+// The TD50 family by plate, then the TavMDT terminals by plate; the others are taken out.
+QVector<dadosVeiculo> separar(QVector<dadosVeiculo>& frota)
 {
-    QVector<dadosVeiculo> frota = leitor->tomar();
     const auto familia = [](const dadosVeiculo& v) {
         const uint8_t modelo = v.getVeiEquipModelo();
         if (modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22)
@@ -150,8 +160,37 @@ void frmCadSequenciaPontos::aplicarVeiculos()
     outros.reserve(int(frota.end() - fim));
     std::move(fim, frota.end(), std::back_inserter(outros));
     frota.erase(fim, frota.end());
-    leitorFrota::descartar(std::move(outros));
-    carga->mostrar(tr("Selecione..."), std::move(frota));
+    return outros;
+}
+
+}  // namespace
+
+// Twelve thousand entries cost the event loop tens of ms to make: the records are put in order
+// on a worker (the sort's megabytes of fresh memory cost tens of ms more here) and the entries
+// made on another, then put in one insertion. The records left out are freed back here, a few
+// at a time.
+void frmCadSequenciaPontos::aplicarVeiculos()
+{
+    auto frota = std::make_shared<QVector<dadosVeiculo>>(leitor->tomar());
+    if (frota->size() < kNoTrabalhador) {
+        leitorFrota::descartar(separar(*frota));
+        carga->mostrar(tr("Selecione..."), std::move(*frota));
+        return;
+    }
+    auto outros = std::make_shared<QVector<dadosVeiculo>>();
+    QThread* linha = QThread::create([frota, outros] { *outros = separar(*frota); });
+    m_separando = true;
+    connect(linha, &QThread::finished, this, [this, frota, outros, esta = m_leitura] {
+        leitorFrota::descartar(std::exchange(*outros, {}));
+        if (esta != m_leitura) {
+            leitorFrota::descartar(std::exchange(*frota, {}));
+            return;
+        }
+        m_separando = false;
+        carga->mostrar(tr("Selecione..."), std::exchange(*frota, {}));
+    });
+    connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+    linha->start();
 }
 
 void frmCadSequenciaPontos::veiculosProntos()

@@ -23,8 +23,9 @@ public:
     static constexpr qint64 kTamanhoMaximo = 0x80000;  // bytes
     frmCadSequenciaPontos(QWidget* parent, cliConf* conf);
     const QByteArray& arquivo() const { return m_arquivo; }
-    // The vehicle chooser is filled from a fleet read in slices, its entries made on a worker;
-    // until then it and the embark button are off. Closing the window drops that work.
+    // The vehicle chooser is filled from a fleet read in slices, put in order and its entries
+    // made on workers; until then it and the embark button are off. Closing the window drops
+    // that work.
     bool carregando() const;
 
 public slots:
@@ -58,4 +59,6 @@ private:
     QComboBox *cmbLayoutPontos, *cmbVeiculoEmbarcar;
     QLabel* lblNota;
     QPushButton* btnEmbarcar;
+    bool m_separando = false;  // a worker puts the fleet in order
+    int m_leitura = 0;         // a result counts only for the read that started it
 };
