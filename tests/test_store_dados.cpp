@@ -617,7 +617,7 @@ private slots:
             const char* indice;
         } consultas[] = {
             {"select count(*) from ocorrencia where ocoveioid = 1", "COVERING INDEX"},
-            {"select * from ocorrencia where ocoveioid = 1 and ocoeveoid in (1, 3 ,5) "
+            {"select * from ocorrencia where ocoveioid = 1 and (ocoeveoid = 1 or ocoeveoid = 3 or ocoeveoid = 5) "
              "order by ocodt_ocorrencia desc limit 1",
              "idx_ocorrencia_macros"},
             {"select coalesce(ocovideoid, ''), coalesce(ocovideostatus, 0) from ocorrencia where ocoveioid = 1 "

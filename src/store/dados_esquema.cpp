@@ -185,17 +185,18 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
     "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
-    "CREATE INDEX idx_ocorrencia_ocooid ON ocorrencia(ocooid);",
-    "CREATE INDEX idx_ocorrencia_ocoeventoconf ON ocorrencia(ocoeventoconf COLLATE NOCASE);",
+    // Each occurrence index is a pass over every occurrence (tens of thousands at login), so
+    // there are none that no read uses: the id is the rowid already, no read compares the
+    // condition without case or goes by time alone.
     // A vehicle's occurrences in the order its window lists them, and its unseen ones by
     // condition and event: both read from the index alone, without a sort.
     "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid, ocoeventoconf, ocooid DESC);",
     "CREATE INDEX idx_ocorrencia_nao_vistas ON ocorrencia(ocoveioid, ocoeventoconf, ocoeveoid, ocooid) "
     "WHERE COALESCE(ocodt_visualizado, '') = '';",
-    "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
     // A vehicle's last macro (getUltimaMacro, each new occurrence of it): one step down its
-    // macros by time, not a pass over all its occurrences (tens of thousands for some).
-    "CREATE INDEX idx_ocorrencia_macros ON ocorrencia(ocoveioid, ocodt_ocorrencia) WHERE ocoeveoid in (1, 3 ,5);",
+    // macros by time, not a pass over all its occurrences (tens of thousands for some). The
+    // condition as ORs, the same text in the read: an IN list doubles the index's making.
+    "CREATE INDEX idx_ocorrencia_macros ON ocorrencia(ocoveioid, ocodt_ocorrencia) WHERE " OCORRENCIA_MACRO ";",
     // Its last video likewise (the grid's "Vídeo" cell, each change of its row).
     "CREATE INDEX idx_ocorrencia_videos ON ocorrencia(ocoveioid, ocodt_ocorrencia) "
     "WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0');",

@@ -147,8 +147,7 @@ dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
 dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
 {
     return lerOcorrencia(SELECT_OCORRENCIA
-                             + QStringLiteral("WHERE ocoveioid = :veioid AND "
-                                              "ocoeveoid in (1, 3 ,5) "
+                             + QStringLiteral("WHERE ocoveioid = :veioid AND " OCORRENCIA_MACRO " "
                                               "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
                          veioid);
 }
