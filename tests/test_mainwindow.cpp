@@ -31,6 +31,7 @@
 #include "platform/configuracoes.h"
 #include "simfrota.h"
 #include "simservidor.h"
+#include "store/dados.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
@@ -428,7 +429,7 @@ private slots:
         if (!cancelar) {
             QTRY_COMPARE(j->getEstadoLogin(), 1);
             QVERIFY(fimDaCadeia);
-            QCOMPARE(indices(), m_conf->contarIndices());
+            QCOMPARE(indices(), m_conf->contarIndices() - dados::contarFatiasResumo());
             QCOMPARE(log(*j).count(QStringLiteral("Logado com sucesso")), 1);
             return;
         }

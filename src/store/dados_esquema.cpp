@@ -291,13 +291,18 @@ void dados::criarIndices()
 
 int dados::contarIndices()
 {
-    return static_cast<int>(sizeof(INDICES) / sizeof(INDICES[0]));
+    return static_cast<int>(std::size(INDICES)) + contarFatiasResumo();
 }
 
 void dados::criarIndice(int i)
 {
     if (i < 0 || i >= contarIndices())
         return;
+    const int indices = static_cast<int>(std::size(INDICES));
+    if (i >= indices) {
+        contarResumoOcorrencias(i - indices);
+        return;
+    }
     QSqlQuery q(m_db);
     if (!q.exec(QLatin1String(INDICES[i])) && m_erroIndices.type() == QSqlError::NoError)
         m_erroIndices = q.lastError();
@@ -308,5 +313,4 @@ void dados::concluirIndices()
     if (m_erroIndices.type() != QSqlError::NoError)
         falha(QT_TR_NOOP("Erro ao criar indices na base local.\nDetalhes: "), m_erroIndices);
     m_erroIndices = QSqlError();
-    prepararResumoOcorrencias();
 }
