@@ -355,6 +355,12 @@ private slots:
         QCOMPARE(s.titulos(), QStringList{"Erro"});
         QVERIFY(s.caixas->caixas.first().texto.startsWith(
             QStringLiteral("Erro ao criar indices na base local.\nDetalhes: ")));
+        // The walk moves temporary storage to file for its sorts and back, which drops the
+        // temporary objects: the summary's are made again after it, in memory.
+        QVERIFY(resumoMantido());
+        QCOMPARE(baseTeste::valor(QStringLiteral("PRAGMA temp_store")).toInt(), 2);
+        QCOMPARE(s.conf.getOcorrenciasResumo(), QList<QStringList>());
+        QCOMPARE(s.caixas->caixas.size(), 1);
     }
 
     // Stopped, or its store replaced, after its first turn: nothing more is made, nothing fires.

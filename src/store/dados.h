@@ -406,6 +406,7 @@ public:
 private:
     void criarTabelas();
     void garantirColunaVideovigilancia();
+    void sorterEmBloco();
     void iniciarResumoOcorrencias();
     void contarResumoOcorrencias(int fatia);
     bool sqlResumo(const char* sql);  // false (logged) when it failed

@@ -303,9 +303,24 @@ void dados::criarIndice(int i)
         contarResumoOcorrencias(i - indices);
         return;
     }
+    if (i == 0)
+        sorterEmBloco();
     QSqlQuery q(m_db);
     if (!q.exec(QLatin1String(INDICES[i])) && m_erroIndices.type() == QSqlError::NoError)
         m_erroIndices = q.lastError();
+}
+
+// With temporary storage in memory SQLite's sorter takes one allocation per row (then frees
+// them all): most of an index statement over tens of thousands of occurrences. Temporary
+// storage on file gives it one block, with nothing written below its spill size (about eight
+// megabytes of keys here). Changing it drops the temporary objects, so it is set before the
+// summary's are made, and set back for them (their writes per occurrence stay in memory).
+void dados::sorterEmBloco()
+{
+    m_resumoMantido = false;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA temp_store = FILE")))
+        SLOG(LOG_BD, " %s %s\n", "temp_store", SL1(q.lastError().text()));
 }
 
 void dados::concluirIndices()

@@ -185,6 +185,7 @@ bool dados::sqlResumo(const char* sql)
 void dados::iniciarResumoOcorrencias()
 {
     static const char* const sql[] = {
+        "PRAGMA temp_store = MEMORY",  // see sorterEmBloco
         "CREATE TEMP TABLE IF NOT EXISTS resumo_ocorrencia (conf TEXT, eveoid INTEGER, "
         "n INTEGER, novas INTEGER)",
         "CREATE INDEX IF NOT EXISTS temp.idx_resumo_ocorrencia ON resumo_ocorrencia(conf, eveoid)",
