@@ -31,6 +31,7 @@
 #include "platform/configuracoes.h"
 #include "simfrota.h"
 #include "simservidor.h"
+#include "store/dados.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
@@ -44,6 +45,7 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/frmprogresso.h"
+#include "ui/main/sdockwidget.h"
 #include "ui/map/arquivolinkkml.h"
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
@@ -428,7 +430,7 @@ private slots:
         if (!cancelar) {
             QTRY_COMPARE(j->getEstadoLogin(), 1);
             QVERIFY(fimDaCadeia);
-            QCOMPARE(indices(), m_conf->contarIndices());
+            QCOMPARE(indices(), m_conf->contarIndices() - dados::contarFatiasResumo());
             QCOMPARE(log(*j).count(QStringLiteral("Logado com sucesso")), 1);
             return;
         }
@@ -804,6 +806,29 @@ private slots:
         QVERIFY(!j->timerKeepAlive->isActive());
         emit j->janConfig->keepCLicked(true);
         QVERIFY(j->timerKeepAlive->isActive());
+    }
+
+    // Each login reads the stored layout: one already in place is left alone (no dock shown or
+    // hidden again), one that differs is applied.
+    void layoutGuardadoSoQuandoDifere()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        j->show();
+        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        const QList<sDockWidget*> docas = j->findChildren<sDockWidget*>();
+        QVERIFY(docas.size() > 1);
+        j->writeSettings();
+        QList<std::shared_ptr<QSignalSpy>> vistas;
+        for (sDockWidget* d : docas)
+            vistas << std::make_shared<QSignalSpy>(d, &sDockWidget::visible);
+        j->readSettings(false);
+        for (const auto& v : vistas)
+            QCOMPARE(v->size(), 0);
+        sDockWidget* doca = docas.first();
+        const bool antes = doca->isVisible();
+        doca->setVisible(!antes);
+        j->readSettings(false);
+        QCOMPARE(doca->isVisible(), antes);
     }
 
     // The second accepted login replaces the globe viewer's server, never adds one.

@@ -553,6 +553,62 @@ private slots:
         QCOMPARE(base->getErro(), QString());
     }
 
+    // The summary is counted in slices of ids between turns: whatever changes between two
+    // slices (new ids below and above the counted ones, a replaced key, seen marks, a changed
+    // condition, deletions) is counted once, and the end reads as the grouped read.
+    void resumoEmFatiasComMudancasEntreElas()
+    {
+        baseTeste base;
+        const QString agrupado = QStringLiteral(
+            "SELECT ocoeventoconf, COUNT(ocooid), ocoeveoid, count(case COALESCE(ocodt_visualizado, "
+            "'') when '' then 1 else null end) FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
+            "ORDER BY 2 DESC, 1, 3");
+        const auto resumo = [&base] {
+            QStringList r;
+            for (const QStringList& l : base->getOcorrenciasResumo())
+                r << l.join(QLatin1Char('|'));
+            return r;
+        };
+        const QStringList confs{"B", "A", "", "C"};
+        for (int i = 1; i <= 160; ++i)
+            ocorrencia(uint64_t(i * 10), 1 + i % 3, confs.at(i % 4), uint32_t(i % 3),
+                       QStringLiteral("2024-01-15 10:00:00"));
+        // An id past the signed range is stored negative: the first of all.
+        QVERIFY(baseTeste::executar(QStringLiteral(
+            "insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoeveoid, ocodt_visualizado) "
+            "values (-5, 1, 'B', 1, '')")));
+        // Run between steps, in turn: each touches ids already counted and ids still to come.
+        const char* const mudancas[] = {
+            "insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoeveoid, ocodt_visualizado) "
+            "select max(ocooid) + 1, 1, 'N', 4, '' from ocorrencia",
+            "insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoeveoid, ocodt_visualizado) "
+            "select min(ocooid) - 1, 2, 'A', 1, '' from ocorrencia",
+            "insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoeveoid, ocodt_visualizado) "
+            "values (205, 1, 'N', 4, ''), (1205, 1, 'B', 1, 'visto')",
+            "insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoeveoid, ocodt_visualizado) "
+            "values (200, 2, 'A', 2, 'visto'), (1200, 2, 'N', 4, '')",
+            "update ocorrencia set ocodt_visualizado = 'x' where ocooid % 70 = 0",
+            "update ocorrencia set ocoeventoconf = 'C', ocoeveoid = 2 where ocooid % 90 = 0",
+            "delete from ocorrencia where ocooid % 110 = 0",
+            "update ocorrencia set ocodt_visualizado = NULL where ocooid % 130 = 0",
+        };
+        int m = 0;
+        for (int i = 0; i < dados::contarIndices(); ++i) {
+            base->criarIndice(i);
+            baseTeste::executar(QLatin1String(mudancas[m++ % std::size(mudancas)]));
+            baseTeste::executar(QLatin1String(mudancas[m++ % std::size(mudancas)]));
+        }
+        base->concluirIndices();
+        QCOMPARE(base->getErro(), QString());
+        QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from sqlite_temp_master "
+                                                 "where type = 'trigger'")).toInt(), 4);
+        QCOMPARE(resumo(), baseTeste::linhas(agrupado));
+        for (const char* sql : mudancas) {  // kept as they come after the last slice
+            baseTeste::executar(QLatin1String(sql));
+            QCOMPARE(resumo(), baseTeste::linhas(agrupado));
+        }
+    }
+
     void panicoMacroEVideo()
     {
         baseTeste base;
@@ -617,7 +673,7 @@ private slots:
             const char* indice;
         } consultas[] = {
             {"select count(*) from ocorrencia where ocoveioid = 1", "COVERING INDEX"},
-            {"select * from ocorrencia where ocoveioid = 1 and ocoeveoid in (1, 3 ,5) "
+            {"select * from ocorrencia where ocoveioid = 1 and (ocoeveoid = 1 or ocoeveoid = 3 or ocoeveoid = 5) "
              "order by ocodt_ocorrencia desc limit 1",
              "idx_ocorrencia_macros"},
             {"select coalesce(ocovideoid, ''), coalesce(ocovideostatus, 0) from ocorrencia where ocoveioid = 1 "

@@ -13,6 +13,7 @@
 #include "core/fusohorario.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
+#include "store/dados.h"
 #include "store/dadoscliente.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
@@ -332,9 +333,10 @@ private slots:
         QVERIFY(resumoAntesDoFim);
         QCOMPARE(fim.size(), 1);
         QCOMPARE(fim.first().first().toBool(), true);
-        QCOMPARE(indicesFeitos(), s.conf.contarIndices());
+        const int indices = s.conf.contarIndices() - dados::contarFatiasResumo();
+        QCOMPARE(indicesFeitos(), indices);
         QVERIFY(resumoMantido());
-        for (int n = 1; n < s.conf.contarIndices(); ++n)
+        for (int n = 1; n < indices; ++n)
             QVERIFY2(vistos.contains(n), qPrintable(QStringLiteral("%1 never seen").arg(n)));
         QVERIFY(!criador.criando());
         QCOMPARE(s.caixas->caixas.size(), 0);
@@ -353,6 +355,12 @@ private slots:
         QCOMPARE(s.titulos(), QStringList{"Erro"});
         QVERIFY(s.caixas->caixas.first().texto.startsWith(
             QStringLiteral("Erro ao criar indices na base local.\nDetalhes: ")));
+        // The walk moves temporary storage to file for its sorts and back, which drops the
+        // temporary objects: the summary's are made again after it, in memory.
+        QVERIFY(resumoMantido());
+        QCOMPARE(baseTeste::valor(QStringLiteral("PRAGMA temp_store")).toInt(), 2);
+        QCOMPARE(s.conf.getOcorrenciasResumo(), QList<QStringList>());
+        QCOMPARE(s.caixas->caixas.size(), 1);
     }
 
     // Stopped, or its store replaced, after its first turn: nothing more is made, nothing fires.

@@ -39,8 +39,8 @@ void criadorIndices::parar()
     m_criando = false;
 }
 
-// The summary's turn comes after the last index (its grouped read is as long as an index),
-// the end in a turn after it.
+// The report of failures has a turn after the last step (the summary's last slice), the end a
+// turn after it.
 void criadorIndices::passo()
 {
     if (!m_criando)

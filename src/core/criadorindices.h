@@ -1,8 +1,8 @@
 #pragma once
 // Makes the store's indexes after the login's bulk load without holding the event loop: each
-// statement runs in a turn of its own, a few in one turn while they stay short, the occurrence
-// summary in a turn of its own, and concluido() in the next one, so the login's end never
-// shares a turn with the summary. It fires once, after the last (ok false when one failed: its
+// statement runs in a turn of its own, a few in one turn while they stay short, then the
+// occurrence summary's slices likewise, the report in a turn of its own, and concluido() in the
+// next one, so the login's end never shares a turn with them. It fires once, after the last (ok false when one failed: its
 // error box was shown once). parar() drops a walk under way, and so does a store replaced
 // meanwhile: nothing more is made and concluido() never fires for it.
 #include <QElapsedTimer>

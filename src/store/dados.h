@@ -65,9 +65,11 @@ public:
     bool commitSqliteTransaction();  // false when it failed
     void rollbackSqliteTransaction();
     void criarIndices();
-    // The same, one statement per call (0 .. contarIndices() - 1); the first failure waits
-    // for concluirIndices, which reports it once and readies the occurrence summary.
+    // The same, one step per call (0 .. contarIndices() - 1): each index statement, then the
+    // occurrence summary's slices (the last contarFatiasResumo() steps); the first failure
+    // waits for concluirIndices, which reports it once.
     static int contarIndices();
+    static int contarFatiasResumo();
     void criarIndice(int i);
     void concluirIndices();
     void apagarTabela(const QString& tabela);  // every row of one schema table
@@ -404,7 +406,10 @@ public:
 private:
     void criarTabelas();
     void garantirColunaVideovigilancia();
-    void prepararResumoOcorrencias();
+    void sorterEmBloco();
+    void iniciarResumoOcorrencias();
+    void contarResumoOcorrencias(int fatia);
+    bool sqlResumo(const char* sql);  // false (logged) when it failed
     void popularTabelas();
     void pragma(const char* sql);
     // `verbo` on the savepoint of the current depth; false (and `erro`) when it failed.
@@ -448,5 +453,9 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_preparadas;
     int m_transacoes = 0;  // open transactions, the outermost included
     bool m_resumoMantido = false;  // the occurrence summary's counts are kept by triggers
+    bool m_resumoFalhou = false;     // a slice failed: the grouped read stays
+    qint64 m_resumoMarca = 0;        // the summary has counted every id up to this one
+    bool m_resumoContouMarca = false;
+    int m_resumoPorFatia = 1;
     QSqlError m_erroIndices;  // the first failed index statement since the last report
 };

@@ -185,17 +185,18 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
     "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
-    "CREATE INDEX idx_ocorrencia_ocooid ON ocorrencia(ocooid);",
-    "CREATE INDEX idx_ocorrencia_ocoeventoconf ON ocorrencia(ocoeventoconf COLLATE NOCASE);",
+    // Each occurrence index is a pass over every occurrence (tens of thousands at login), so
+    // there are none that no read uses: the id is the rowid already, no read compares the
+    // condition without case or goes by time alone.
     // A vehicle's occurrences in the order its window lists them, and its unseen ones by
     // condition and event: both read from the index alone, without a sort.
     "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid, ocoeventoconf, ocooid DESC);",
     "CREATE INDEX idx_ocorrencia_nao_vistas ON ocorrencia(ocoveioid, ocoeventoconf, ocoeveoid, ocooid) "
     "WHERE COALESCE(ocodt_visualizado, '') = '';",
-    "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
     // A vehicle's last macro (getUltimaMacro, each new occurrence of it): one step down its
-    // macros by time, not a pass over all its occurrences (tens of thousands for some).
-    "CREATE INDEX idx_ocorrencia_macros ON ocorrencia(ocoveioid, ocodt_ocorrencia) WHERE ocoeveoid in (1, 3 ,5);",
+    // macros by time, not a pass over all its occurrences (tens of thousands for some). The
+    // condition as ORs, the same text in the read: an IN list doubles the index's making.
+    "CREATE INDEX idx_ocorrencia_macros ON ocorrencia(ocoveioid, ocodt_ocorrencia) WHERE " OCORRENCIA_MACRO ";",
     // Its last video likewise (the grid's "Vídeo" cell, each change of its row).
     "CREATE INDEX idx_ocorrencia_videos ON ocorrencia(ocoveioid, ocodt_ocorrencia) "
     "WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0');",
@@ -290,16 +291,36 @@ void dados::criarIndices()
 
 int dados::contarIndices()
 {
-    return static_cast<int>(sizeof(INDICES) / sizeof(INDICES[0]));
+    return static_cast<int>(std::size(INDICES)) + contarFatiasResumo();
 }
 
 void dados::criarIndice(int i)
 {
     if (i < 0 || i >= contarIndices())
         return;
+    const int indices = static_cast<int>(std::size(INDICES));
+    if (i >= indices) {
+        contarResumoOcorrencias(i - indices);
+        return;
+    }
+    if (i == 0)
+        sorterEmBloco();
     QSqlQuery q(m_db);
     if (!q.exec(QLatin1String(INDICES[i])) && m_erroIndices.type() == QSqlError::NoError)
         m_erroIndices = q.lastError();
+}
+
+// With temporary storage in memory SQLite's sorter takes one allocation per row (then frees
+// them all): most of an index statement over tens of thousands of occurrences. Temporary
+// storage on file gives it one block, with nothing written below its spill size (about eight
+// megabytes of keys here). Changing it drops the temporary objects, so it is set before the
+// summary's are made, and set back for them (their writes per occurrence stay in memory).
+void dados::sorterEmBloco()
+{
+    m_resumoMantido = false;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA temp_store = FILE")))
+        SLOG(LOG_BD, " %s %s\n", "temp_store", SL1(q.lastError().text()));
 }
 
 void dados::concluirIndices()
@@ -307,5 +328,4 @@ void dados::concluirIndices()
     if (m_erroIndices.type() != QSqlError::NoError)
         falha(QT_TR_NOOP("Erro ao criar indices na base local.\nDetalhes: "), m_erroIndices);
     m_erroIndices = QSqlError();
-    prepararResumoOcorrencias();
 }

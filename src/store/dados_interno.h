@@ -12,6 +12,10 @@
 #define ORDEM_VEICULOS_GERENCIADORA \
     "(ifnull(char(2) || upper(veigclinome), char(1)) || char(1) || ifnull(char(2) || veigplaca, char(1)))"
 
+// The macro events (a vehicle's last macro); its partial index holds the same text, so that the
+// read may use it.
+#define OCORRENCIA_MACRO "(ocoeveoid = 1 OR ocoeveoid = 3 OR ocoeveoid = 5)"
+
 // The rows of one store read; the statement is reset when the reader goes away, so a kept
 // prepared statement never holds the database between calls.
 class leituraBd

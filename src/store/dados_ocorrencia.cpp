@@ -1,6 +1,8 @@
 // The store's reads of occurrences. Times are stored as the service sends them, in its zone;
 // only the vehicle's occurrence list hands them out in the user's zone.
 #include <QHash>
+#include <algorithm>
+#include <limits>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,18 +20,23 @@ const QString SELECT_OCORRENCIA = QStringLiteral(
 
 const QString FORMATO = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// One occurrence (`linha`: new or old) added to or taken from its summary count.
+// One occurrence (`linha`: new or old) added to or taken from its summary count, once the
+// summary has counted it: its id at or below the mark (a NULL mark: none counted yet).
+#define RESUMO_CONTADA(linha) " " linha ".ocooid <= (SELECT ate FROM resumo_ocorrencia_marca)"
 #define RESUMO_ONDE(linha) \
-    " WHERE conf IS " linha ".ocoeventoconf AND eveoid IS " linha ".ocoeveoid"
+    " WHERE conf IS " linha ".ocoeventoconf AND eveoid IS " linha ".ocoeveoid AND" RESUMO_CONTADA(linha)
 #define RESUMO_NOVA(linha) " (COALESCE(" linha ".ocodt_visualizado, '') = '')"
 #define RESUMO_MAIS(linha) \
     "INSERT INTO resumo_ocorrencia SELECT " linha ".ocoeventoconf, " linha ".ocoeveoid, 0, 0 " \
-    "WHERE NOT EXISTS (SELECT 1 FROM resumo_ocorrencia" RESUMO_ONDE(linha) ");" \
+    "WHERE" RESUMO_CONTADA(linha) " AND NOT EXISTS (SELECT 1 FROM resumo_ocorrencia" RESUMO_ONDE(linha) ");" \
     "UPDATE resumo_ocorrencia SET n = n + 1, novas = novas +" RESUMO_NOVA(linha) RESUMO_ONDE(linha) ";"
 // The occurrence an insert is about to replace.
 #define DA_SUBSTITUIDA " FROM main.ocorrencia o WHERE o.ocooid = new.ocooid"
 #define RESUMO_MENOS(linha) \
     "UPDATE resumo_ocorrencia SET n = n - 1, novas = novas -" RESUMO_NOVA(linha) RESUMO_ONDE(linha) ";"
+
+// The summary's pass over the occurrences: this many slices, each a run of ids after the mark.
+constexpr int kFatiasResumo = 8;
 
 // `hora` turns each stored time into the text handed out.
 template <typename F>
@@ -147,24 +154,47 @@ dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
 dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
 {
     return lerOcorrencia(SELECT_OCORRENCIA
-                             + QStringLiteral("WHERE ocoveioid = :veioid AND "
-                                              "ocoeveoid in (1, 3 ,5) "
+                             + QStringLiteral("WHERE ocoveioid = :veioid AND " OCORRENCIA_MACRO " "
                                               "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
                          veioid);
 }
 
 // The summary is read every display frame while occurrences flood in: its counts per
 // (condition, event) live in a temporary table that triggers keep, filled once after the
-// login's bulk load, instead of a grouped scan of every occurrence. An insert that replaces
-// an occurrence by its key takes the old one off first (recursive triggers would do it too,
-// at twice the cost of every insert). Ties keep the grouped read's order.
-void dados::prepararResumoOcorrencias()
+// login's bulk load, instead of a grouped scan of every occurrence. That fill is itself a pass
+// over tens of thousands, so it goes in slices of ids between turns: the triggers keep what
+// is counted (ids up to the mark) while the rest is still to come, so a change between two
+// slices is counted once, by the trigger or by a later slice. An insert that replaces an
+// occurrence by its key takes the old one off first (recursive triggers would do it too, at
+// twice the cost of every insert). Ties keep the grouped read's order.
+int dados::contarFatiasResumo()
+{
+    return kFatiasResumo;
+}
+
+bool dados::sqlResumo(const char* sql)
+{
+    QSqlQuery q(m_db);
+    if (q.exec(QLatin1String(sql)))
+        return true;
+    SLOG(LOG_BD, " %s %s\n", "resumo de ocorrencias", SL1(q.lastError().text()));
+    m_resumoFalhou = true;
+    return false;
+}
+
+void dados::iniciarResumoOcorrencias()
 {
     static const char* const sql[] = {
+        "PRAGMA temp_store = MEMORY",  // see sorterEmBloco
         "CREATE TEMP TABLE IF NOT EXISTS resumo_ocorrencia (conf TEXT, eveoid INTEGER, "
         "n INTEGER, novas INTEGER)",
         "CREATE INDEX IF NOT EXISTS temp.idx_resumo_ocorrencia ON resumo_ocorrencia(conf, eveoid)",
+        "CREATE TEMP TABLE IF NOT EXISTS resumo_ocorrencia_marca (ate INTEGER)",
+        "DELETE FROM resumo_ocorrencia_marca",
+        "INSERT INTO resumo_ocorrencia_marca VALUES (NULL)",
+        "DELETE FROM resumo_ocorrencia",
         "CREATE TEMP TRIGGER IF NOT EXISTS resumo_ocorrencia_sub BEFORE INSERT ON main.ocorrencia "
+        "WHEN" RESUMO_CONTADA("new") " "
         "BEGIN UPDATE resumo_ocorrencia SET n = n - 1, novas = novas - (SELECT "
         "COALESCE(o.ocodt_visualizado, '') = ''" DA_SUBSTITUIDA ") WHERE conf IS (SELECT "
         "o.ocoeventoconf" DA_SUBSTITUIDA ") AND eveoid IS (SELECT o.ocoeveoid" DA_SUBSTITUIDA
@@ -174,22 +204,83 @@ void dados::prepararResumoOcorrencias()
         "CREATE TEMP TRIGGER IF NOT EXISTS resumo_ocorrencia_del AFTER DELETE ON main.ocorrencia "
         "BEGIN " RESUMO_MENOS("old") " END",
         "CREATE TEMP TRIGGER IF NOT EXISTS resumo_ocorrencia_upd AFTER UPDATE OF ocoeventoconf, "
-        "ocoeveoid, ocodt_visualizado ON main.ocorrencia "
+        "ocoeveoid, ocodt_visualizado, ocooid ON main.ocorrencia "
         "BEGIN " RESUMO_MENOS("old") RESUMO_MAIS("new") " END",
-        "DELETE FROM resumo_ocorrencia",
-        "INSERT INTO resumo_ocorrencia SELECT ocoeventoconf, ocoeveoid, COUNT(*), "
-        "COUNT(CASE COALESCE(ocodt_visualizado, '') WHEN '' THEN 1 END) FROM main.ocorrencia "
-        "GROUP BY ocoeventoconf, ocoeveoid",
     };
     m_resumoMantido = false;
-    for (const char* s : sql) {
-        QSqlQuery q(m_db);
-        if (!q.exec(QLatin1String(s))) {
-            SLOG(LOG_BD, " %s %s\n", "prepararResumoOcorrencias", SL1(q.lastError().text()));
+    m_resumoFalhou = false;
+    m_resumoMarca = std::numeric_limits<qint64>::min();
+    m_resumoContouMarca = false;
+    for (const char* s : sql)
+        if (!sqlResumo(s))
             return;  // the grouped read stays
-        }
+    QSqlQuery total(m_db);
+    const int n = total.exec(QStringLiteral("SELECT COUNT(*) FROM main.ocorrencia")) && total.next()
+                      ? total.value(0).toInt() : 0;
+    m_resumoPorFatia = std::max(1, (n + kFatiasResumo - 1) / kFatiasResumo);
+}
+
+// Slice `fatia` (0 .. contarFatiasResumo() - 1): the next run of ids after the mark, the last
+// one every id left.
+void dados::contarResumoOcorrencias(int fatia)
+{
+    if (fatia == 0)
+        iniciarResumoOcorrencias();
+    if (m_resumoFalhou)
+        return;
+    const bool ultima = fatia >= kFatiasResumo - 1;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral(
+                  "SELECT ocoeventoconf, ocoeveoid, COUNT(*), COUNT(CASE COALESCE(ocodt_visualizado, '') "
+                  "WHEN '' THEN 1 END), MAX(ocooid) FROM (SELECT ocoeventoconf, ocoeveoid, "
+                  "ocodt_visualizado, ocooid FROM main.ocorrencia WHERE ocooid %1 :de ORDER BY ocooid "
+                  "LIMIT :n) GROUP BY ocoeventoconf, ocoeveoid")
+                  .arg(m_resumoContouMarca ? QStringLiteral(">") : QStringLiteral(">=")));
+    q.bindValue(QStringLiteral(":de"), m_resumoMarca);
+    q.bindValue(QStringLiteral(":n"), ultima ? -1 : m_resumoPorFatia);
+    if (!q.exec()) {
+        SLOG(LOG_BD, " %s %s\n", "resumo de ocorrencias", SL1(q.lastError().text()));
+        m_resumoFalhou = true;
+        return;
     }
-    m_resumoMantido = true;
+    QSqlQuery novo(m_db), soma(m_db);
+    novo.prepare(QStringLiteral("INSERT INTO resumo_ocorrencia SELECT :conf, :eveoid, 0, 0 WHERE NOT EXISTS "
+                                "(SELECT 1 FROM resumo_ocorrencia WHERE conf IS :conf AND eveoid IS :eveoid)"));
+    soma.prepare(QStringLiteral("UPDATE resumo_ocorrencia SET n = n + :n, novas = novas + :novas "
+                                "WHERE conf IS :conf AND eveoid IS :eveoid"));
+    qint64 marca = m_resumoMarca;
+    bool contou = false;
+    while (q.next()) {
+        novo.bindValue(QStringLiteral(":conf"), q.value(0));
+        novo.bindValue(QStringLiteral(":eveoid"), q.value(1));
+        soma.bindValue(QStringLiteral(":n"), q.value(2));
+        soma.bindValue(QStringLiteral(":novas"), q.value(3));
+        soma.bindValue(QStringLiteral(":conf"), q.value(0));
+        soma.bindValue(QStringLiteral(":eveoid"), q.value(1));
+        if (!novo.exec() || !soma.exec()) {
+            SLOG(LOG_BD, " %s %s\n", "resumo de ocorrencias", SL1((novo.lastError().isValid() ? novo : soma).lastError().text()));
+            m_resumoFalhou = true;
+            return;
+        }
+        marca = contou ? std::max(marca, q.value(4).toLongLong()) : q.value(4).toLongLong();
+        contou = true;
+    }
+    q.finish();
+    if (ultima)
+        marca = std::numeric_limits<qint64>::max();
+    else if (!contou)
+        return;
+    QSqlQuery ate(m_db);
+    ate.prepare(QStringLiteral("UPDATE resumo_ocorrencia_marca SET ate = :ate"));
+    ate.bindValue(QStringLiteral(":ate"), marca);
+    if (!ate.exec()) {
+        SLOG(LOG_BD, " %s %s\n", "resumo de ocorrencias", SL1(ate.lastError().text()));
+        m_resumoFalhou = true;
+        return;
+    }
+    m_resumoMarca = marca;
+    m_resumoContouMarca = true;
+    m_resumoMantido = ultima;
 }
 
 QList<QStringList> dados::getOcorrenciasResumo()

@@ -128,7 +128,13 @@ void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
     QMainWindow* janela = a.janela;
     m_tabela.grupo(QStringLiteral("janMain"))
         .chave(QStringLiteral("state"), QByteArray(),
-               [janela](const QVariant& v) { janela->restoreState(v.toByteArray(), 0); },
+               [janela](const QVariant& v) {
+                   // Restoring re-floats every dock and loads its title icons again (a third of
+                   // the login's first turn): the layout already in place is left as it is.
+                   const QByteArray estado = v.toByteArray();
+                   if (estado != janela->saveState(0))
+                       janela->restoreState(estado, 0);
+               },
                [janela] { return QVariant(janela->saveState(0)); });
 
     grupoConfiguracao& colunas = m_tabela.grupo(QStringLiteral("dockColunas"));
