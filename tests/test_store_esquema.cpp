@@ -180,10 +180,13 @@ const char* const INDICES[] = {
     "login_veiculo: idx_login_veiculo_logvlogoid(logvlogoid, logvveioid)",
     "atuador: idx_atuador_atuoid(atuoid), idx_atuador_atutipo(atutipo), "
     "idx_atuador_atutpequipamento(atutpequipamento)",
-    "ocorrencia: idx_ocorrencia_ocoveioid(ocoveioid, ocoeventoconf, ocooid), "
+    "ocorrencia: idx_ocorrencia_ocooid(ocooid), "
+    "idx_ocorrencia_ocoeventoconf(ocoeventoconf COLLATE NOCASE), "
+    "idx_ocorrencia_ocoveioid(ocoveioid, ocoeventoconf, ocooid), "
     "idx_ocorrencia_nao_vistas(ocoveioid, ocoeventoconf, ocoeveoid, ocooid), "
     "idx_ocorrencia_macros(ocoveioid, ocodt_ocorrencia), "
-    "idx_ocorrencia_videos(ocoveioid, ocodt_ocorrencia), idx_ocorrencia_panico(ocoveioid)",
+    "idx_ocorrencia_videos(ocoveioid, ocodt_ocorrencia), idx_ocorrencia_panico(ocoveioid), "
+    "idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
     "ponto_referencia: idx_pontoref_poreoid(poreoid), "
     "idx_pontoref_porenome(porenome COLLATE NOCASE), idx_pontoref_ordem(ifnull(porenome, ''))",
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",

@@ -185,14 +185,14 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
     "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
     "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
-    // Each occurrence index is a pass over every occurrence (tens of thousands at login), so
-    // there are none that no read uses: the id is the rowid already, no read compares the
-    // condition without case or goes by time alone.
+    "CREATE INDEX idx_ocorrencia_ocooid ON ocorrencia(ocooid);",
+    "CREATE INDEX idx_ocorrencia_ocoeventoconf ON ocorrencia(ocoeventoconf COLLATE NOCASE);",
     // A vehicle's occurrences in the order its window lists them, and its unseen ones by
     // condition and event: both read from the index alone, without a sort.
     "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid, ocoeventoconf, ocooid DESC);",
     "CREATE INDEX idx_ocorrencia_nao_vistas ON ocorrencia(ocoveioid, ocoeventoconf, ocoeveoid, ocooid) "
     "WHERE COALESCE(ocodt_visualizado, '') = '';",
+    "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
     // A vehicle's last macro (getUltimaMacro, each new occurrence of it): one step down its
     // macros by time, not a pass over all its occurrences (tens of thousands for some). The
     // condition as ORs, the same text in the read: an IN list doubles the index's making.
