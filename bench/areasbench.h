@@ -37,3 +37,12 @@ inline void ligarAreasOnline(FrmCadAreaOnline& o, tcpClient* t, comandos* cmds)
     QObject::connect(cmds, &comandos::getAreasOk, &o, &FrmCadAreaOnline::getAreasOk);
     QObject::connect(cmds, &comandos::getAreaCircularOk, &o, &FrmCadAreaOnline::getAreaCircularOk);
 }
+
+// Counts in `aceitos` the area saves the service accepts (each kind's save command) while `o` lives.
+inline void contarSalvasAceitas(FrmCadAreaOnline& o, comandos* cmds, int& aceitos)
+{
+    QObject::connect(cmds, &comandos::comandoAceito, &o, [&aceitos](uint16_t codigo, uint16_t) {
+        if (codigo == 416 || codigo == 417 || codigo == 191)
+            ++aceitos;
+    });
+}

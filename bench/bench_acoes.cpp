@@ -450,10 +450,7 @@ void areasOnline(clienteHeadless& cliente, simServidor& sim)
     FrmCadAreaOnline o(nullptr, &cliente.conf);
     ligarAreasOnline(o, cliente.principal, cliente.cmds);
     int aceitos = 0;
-    QObject::connect(cliente.cmds, &comandos::comandoAceito, &o, [&](uint16_t codigo, uint16_t) {
-        if (codigo == 416 || codigo == 417 || codigo == 191)
-            ++aceitos;
-    });
+    contarSalvasAceitas(o, cliente.cmds, aceitos);
     int linhas = 0;
     const auto carregada = [&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= linhas; };
     linhas = 3 * AREAS;
@@ -1720,68 +1717,34 @@ int main(int argc, char** argv)
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(32, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(7, '-').c_str());
-    if (!qEnvironmentVariableIsEmpty("SO_POSICOES")) {
-        posicoesMostradas(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_TRAJETO")) {
-        trajetoNoMapa(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_CENTRAIS")) {  // only the central items' rows
-        acoesItensCentrais(sim.porta());
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_LISTAS")) {
-        listasInteiras(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_FROTA")) {
-        janelasComFrota(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_KML")) {
-        auto* caixas = new apresentadorArquivo;
-        cliente.conf.setApresentador(std::unique_ptr<apresentador>(caixas));
-        cliente.caixas = caixas;
-        importacaoKml(cliente, caixas);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_VARREDURA")) {
-        varredura(sim.porta());
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_FILTROS")) {
-        filtrosDeRelatorio(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_TEXTOS")) {
-        relatoriosDeTexto();
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_VEICULO")) {
-        janelasDoVeiculo(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_MOTORISTAS")) {
-        motoristasNaGrade(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_RELATORIO")) {
-        relatorioPaginado(cliente, sim);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_AREAS")) {
-        areasOnline(cliente, sim);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_GRUPOCOMANDOS")) {
-        grupoComandos(cliente);
-        return 0;
-    }
-    if (!qEnvironmentVariableIsEmpty("SO_OBJETOSMAPA")) {
-        objetosNoMapa(cliente);
-        return 0;
+    // Groups of rows that can run alone, one switch each.
+    const std::pair<const char*, std::function<void()>> sozinhos[] = {
+        {"SO_POSICOES", [&] { posicoesMostradas(cliente); }},
+        {"SO_TRAJETO", [&] { trajetoNoMapa(cliente); }},
+        {"SO_CENTRAIS", [&] { acoesItensCentrais(sim.porta()); }},
+        {"SO_LISTAS", [&] { listasInteiras(cliente); }},
+        {"SO_FROTA", [&] { janelasComFrota(cliente); }},
+        {"SO_KML", [&] {
+             auto* caixas = new apresentadorArquivo;
+             cliente.conf.setApresentador(std::unique_ptr<apresentador>(caixas));
+             cliente.caixas = caixas;
+             importacaoKml(cliente, caixas);
+         }},
+        {"SO_VARREDURA", [&] { varredura(sim.porta()); }},
+        {"SO_FILTROS", [&] { filtrosDeRelatorio(cliente); }},
+        {"SO_TEXTOS", [] { relatoriosDeTexto(); }},
+        {"SO_VEICULO", [&] { janelasDoVeiculo(cliente); }},
+        {"SO_MOTORISTAS", [&] { motoristasNaGrade(cliente); }},
+        {"SO_RELATORIO", [&] { relatorioPaginado(cliente, sim); }},
+        {"SO_AREAS", [&] { areasOnline(cliente, sim); }},
+        {"SO_GRUPOCOMANDOS", [&] { grupoComandos(cliente); }},
+        {"SO_OBJETOSMAPA", [&] { objetosNoMapa(cliente); }},
+    };
+    for (const auto& [variavel, correr] : sozinhos) {
+        if (!qEnvironmentVariableIsEmpty(variavel)) {
+            correr();
+            return 0;
+        }
     }
 
     {

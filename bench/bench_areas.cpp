@@ -59,10 +59,7 @@ int main(int argc, char** argv)
     FrmCadAreaOnline o(nullptr, &c.conf);
     ligarAreasOnline(o, c.principal, c.cmds);
     int aceitos = 0;
-    QObject::connect(c.cmds, &comandos::comandoAceito, &o, [&](uint16_t codigo, uint16_t) {
-        if (codigo == 416 || codigo == 417 || codigo == 191)
-            ++aceitos;
-    });
+    contarSalvasAceitas(o, c.cmds, aceitos);
     const auto carregado = [&] { return !o.aguarde->isVisible() && o.modelo->rowCount() >= 3 * n; };
 
     QElapsedTimer relogio;

@@ -144,6 +144,27 @@ struct grade {
         }
         monitor->setLoginFinalizado(true);
     }
+    // Vehicle 1 of client 1 and vehicle 2 of client 2 ("Outro"), driver login 55 in a position
+    // of each; the position of vehicle 2 is given back for more.
+    posicao doisComMotorista55()
+    {
+        conf.insCliente(2, QStringLiteral("Outro"), QString(), QString());
+        veiculo(1, QStringLiteral("ABC1234"));
+        conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("DEF5678"), 1, 0, 2));
+        posicao p;
+        p.motorista = 55;
+        monitor->insVeiculo_posicao(p.registro());
+        p.veioid = 2;
+        monitor->insVeiculo_posicao(p.registro());
+        return p;
+    }
+    QList<int> larguras() const
+    {
+        QList<int> l;
+        for (int c = 0; c < monitor->columnCount(); ++c)
+            l << monitor->columnWidth(c);
+        return l;
+    }
     int linha(uint32_t id) const { return monitor->buscarLinhaVeiculo(id); }
     QString cel(uint32_t id, int coluna) const { return monitor->texto(linha(id), coluna); }
     QBrush fundo(uint32_t id, int coluna) const
@@ -713,14 +734,7 @@ private slots:
         baseTeste::executar(QStringLiteral(
             "insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) values "
             "(1, 'Genérico', 0, 55, 1), (2, 'Do cliente', 1, 55, 0), (3, 'Sem login', 1, 0, 0)"));
-        g.conf.insCliente(2, QStringLiteral("Outro"), QString(), QString());
-        g.veiculo(1, QStringLiteral("ABC1234"));
-        g.conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("DEF5678"), 1, 0, 2));
-        posicao p;
-        p.motorista = 55;
-        g.monitor->insVeiculo_posicao(p.registro());
-        p.veioid = 2;
-        g.monitor->insVeiculo_posicao(p.registro());
+        posicao p = g.doisComMotorista55();
         QCOMPARE(g.cel(1, Motorista), QStringLiteral("Do cliente"));
         QCOMPARE(g.cel(2, Motorista), QStringLiteral("Genérico"));
         p.motorista = 77;
@@ -740,15 +754,8 @@ private slots:
         baseTeste::executar(QStringLiteral(
             "insert into motorista (motoid, motonome, motoclioid, motologin, motogenerico) values "
             "(1, 'Genérico', 0, 55, 1), (2, 'Do um', 1, 55, 0), (3, 'Do dois', 2, 55, 0)"));
-        g.conf.insCliente(2, QStringLiteral("Outro"), QString(), QString());
+        posicao p = g.doisComMotorista55();
         g.conf.insCliente(3, QStringLiteral("Terceiro"), QString(), QString());
-        g.veiculo(1, QStringLiteral("ABC1234"));
-        g.conf.insVeiculo(registrosTeste::veiculo(2, QStringLiteral("DEF5678"), 1, 0, 2));
-        posicao p;
-        p.motorista = 55;
-        g.monitor->insVeiculo_posicao(p.registro());
-        p.veioid = 2;
-        g.monitor->insVeiculo_posicao(p.registro());
         QCOMPARE(g.cel(1, Motorista), QStringLiteral("Do um"));
         QCOMPARE(g.cel(2, Motorista), QStringLiteral("Do dois"));
 
@@ -1110,12 +1117,9 @@ private slots:
         g.frota(150);
         QVERIFY(g.monitor->ajustandoColunas());
         QTRY_VERIFY(!g.monitor->ajustandoColunas());
-        QList<int> larguras;
-        for (int c = 0; c < g.monitor->columnCount(); ++c)
-            larguras << g.monitor->columnWidth(c);
+        const QList<int> larguras = g.larguras();
         g.monitor->resizeColumnsToContents();
-        for (int c = 0; c < g.monitor->columnCount(); ++c)
-            QCOMPARE(larguras.at(c), g.monitor->columnWidth(c));
+        QCOMPARE(larguras, g.larguras());
         // A logoff drops a fit under way.
         g.monitor->ajustarTamColunas(true);
         g.veiculo(99, QStringLiteral("AAA0099"));
@@ -1149,12 +1153,9 @@ private slots:
         h.monitor->setLoginFinalizado(true);
         QVERIFY(h.monitor->ajustandoColunas());
         QTRY_VERIFY(!h.monitor->ajustandoColunas());
-        QList<int> emPartes;
-        for (int c = 0; c < h.monitor->columnCount(); ++c)
-            emPartes << h.monitor->columnWidth(c);
+        const QList<int> emPartes = h.larguras();
         h.monitor->resizeColumnsToContents();
-        for (int c = 0; c < h.monitor->columnCount(); ++c)
-            QCOMPARE(emPartes.at(c), h.monitor->columnWidth(c));
+        QCOMPARE(emPartes, h.larguras());
     }
 
     // "Fit rows to contents" over a long grid: measured in turns and set together at the heights

@@ -6,7 +6,9 @@
 // A reader that uses the vehicles as they come takes them at each avancou() instead.
 #include <QObject>
 #include <QVector>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "store/dadosveiculo.h"
@@ -33,6 +35,18 @@ public:
     // A taken fleet freed a slice per turn (descarteFatiado); from a worker it is handed to the
     // GUI thread.
     static void descartar(QVector<dadosVeiculo>&& frota);
+    // Keeps, in their order, the records fica accepts; takes the others out, in order, to be
+    // freed with descartar. Touches only the records: a worker may run it.
+    template <typename Predicado>
+    static QVector<dadosVeiculo> separar(QVector<dadosVeiculo>& frota, Predicado fica)
+    {
+        const auto fim = std::stable_partition(frota.begin(), frota.end(), fica);
+        QVector<dadosVeiculo> outros;
+        outros.reserve(int(frota.end() - fim));
+        std::move(fim, frota.end(), std::back_inserter(outros));
+        frota.erase(fim, frota.end());
+        return outros;
+    }
 
 signals:
     // After the slices of a turn (and of the first one, inside ler()), before pronto().

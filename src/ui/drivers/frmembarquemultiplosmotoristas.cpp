@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QThread>
 #include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include "core/cliconf.h"
@@ -35,13 +34,8 @@ constexpr int kNoTrabalhador = 1000;  // fleets from here on are narrowed on a w
 // The others go to the GUI thread, where they were read, to be freed (this may run on a worker).
 void soModelosDeEmbarque(QVector<dadosVeiculo>& frota)
 {
-    const auto fim = std::stable_partition(frota.begin(), frota.end(),
-                                           [](const dadosVeiculo& v) { return kModelos.contains(v.getVeiEquipModelo()); });
-    QVector<dadosVeiculo> outros;
-    outros.reserve(int(frota.end() - fim));
-    std::move(fim, frota.end(), std::back_inserter(outros));
-    frota.erase(fim, frota.end());
-    leitorFrota::descartar(std::move(outros));
+    leitorFrota::descartar(leitorFrota::separar(
+        frota, [](const dadosVeiculo& v) { return kModelos.contains(v.getVeiEquipModelo()); }));
 }
 
 // Columns of the driver rows the window reads.

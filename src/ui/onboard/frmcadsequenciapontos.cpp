@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -154,12 +153,8 @@ QVector<dadosVeiculo> separar(QVector<dadosVeiculo>& frota)
             return 0;
         return modelo == 15 || modelo == 18 ? 1 : 2;
     };
-    const auto meio = std::stable_partition(frota.begin(), frota.end(), [&](const dadosVeiculo& v) { return familia(v) == 0; });
-    const auto fim = std::stable_partition(meio, frota.end(), [&](const dadosVeiculo& v) { return familia(v) == 1; });
-    QVector<dadosVeiculo> outros;
-    outros.reserve(int(frota.end() - fim));
-    std::move(fim, frota.end(), std::back_inserter(outros));
-    frota.erase(fim, frota.end());
+    QVector<dadosVeiculo> outros = leitorFrota::separar(frota, [&](const dadosVeiculo& v) { return familia(v) < 2; });
+    std::stable_partition(frota.begin(), frota.end(), [&](const dadosVeiculo& v) { return familia(v) == 0; });
     return outros;
 }
 

@@ -59,20 +59,7 @@ apresentador& caixas(cliConf* conf)
 }
 
 // The order sortItems(kColunaHorario, Qt::DescendingOrder) gives: stable, by the column's text
-// (QTreeWidgetItem::operator<), with each text read once.
-void ordenarComoArvore(QList<QTreeWidgetItem*>& itens)
-{
-    std::vector<std::pair<QString, QTreeWidgetItem*>> chaves;
-    chaves.reserve(size_t(itens.size()));
-    for (QTreeWidgetItem* i : qAsConst(itens))
-        chaves.emplace_back(i->text(kColunaHorario), i);
-    std::stable_sort(chaves.begin(), chaves.end(),
-                     [](const auto& a, const auto& b) { return b.first.compare(a.first) < 0; });
-    for (int i = 0; i < itens.size(); ++i)
-        itens[i] = chaves[size_t(i)].second;
-}
-
-// Each list's order as ordenarComoArvore gives it, from the keys alone: a worker may run it.
+// (QTreeWidgetItem::operator<), from the texts alone, so a worker may work it out.
 std::vector<int> ordemDescendente(const std::vector<QString>& chaves)
 {
     std::vector<int> ordem(chaves.size());
@@ -80,6 +67,25 @@ std::vector<int> ordemDescendente(const std::vector<QString>& chaves)
     std::stable_sort(ordem.begin(), ordem.end(),
                      [&](int a, int b) { return chaves[size_t(b)].compare(chaves[size_t(a)]) < 0; });
     return ordem;
+}
+
+void porOrdem(QList<QTreeWidgetItem*>& itens, const std::vector<int>& ordem)
+{
+    QList<QTreeWidgetItem*> ordenados;
+    ordenados.reserve(itens.size());
+    for (int i : ordem)
+        ordenados << itens.at(i);
+    itens.swap(ordenados);
+}
+
+// As the tree sorts them, each text read once.
+void ordenarComoArvore(QList<QTreeWidgetItem*>& itens)
+{
+    std::vector<QString> chaves;
+    chaves.reserve(size_t(itens.size()));
+    for (QTreeWidgetItem* i : qAsConst(itens))
+        chaves.push_back(i->text(kColunaHorario));
+    porOrdem(itens, ordemDescendente(chaves));
 }
 
 }  // namespace
@@ -424,15 +430,10 @@ void sFrameEvento::aplicarCarga(bool colunas)
 // In the worker's order when there is one for these rows, else sorted here.
 void sFrameEvento::reordenar(QList<QTreeWidgetItem*>& itens, const std::vector<int>* ordem)
 {
-    if (!ordem || ordem->size() != size_t(itens.size())) {
+    if (ordem && ordem->size() == size_t(itens.size()))
+        porOrdem(itens, *ordem);
+    else
         ordenarComoArvore(itens);
-        return;
-    }
-    QList<QTreeWidgetItem*> ordenados;
-    ordenados.reserve(itens.size());
-    for (int i : *ordem)
-        ordenados << itens.at(i);
-    itens.swap(ordenados);
 }
 
 void sFrameEvento::ordenarGrupo(QTreeWidgetItem* grupo, const std::vector<int>* ordem)
