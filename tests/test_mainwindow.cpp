@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkProxy>
@@ -42,6 +43,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/arquivodesconexao.h"
+#include "ui/main/configuracoesprincipal.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/frmprogresso.h"
@@ -824,6 +826,53 @@ private slots:
         j->readSettings(false);
         for (const auto& v : vistas)
             QCOMPARE(v->size(), 0);
+        sDockWidget* doca = docas.first();
+        const bool antes = doca->isVisible();
+        doca->setVisible(!antes);
+        j->readSettings(false);
+        QCOMPARE(doca->isVisible(), antes);
+    }
+
+    // A logoff writes the layout while the summary counts are wide, then puts them back to zero:
+    // their tool bar narrows and the bars after it move. The next login leaves that layout as it
+    // is (restoring would give the same one and re-float every dock); a dock moved after the
+    // logoff is still put back.
+    void layoutDoLogoffNaoRestaurado()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        j->show();
+        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        const QList<QAction*> contagens = {j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros};
+        const auto contar = [&](const QString& texto) {
+            for (QAction* a : contagens)
+                a->setIconText(texto);
+            j->layout()->activate();
+        };
+        contar(QStringLiteral("123456"));
+        const QByteArray largo = j->saveState(0);
+        j->writeSettings();
+        contar(QStringLiteral("0"));
+        QVERIFY(j->saveState(0) != largo);  // else this shows nothing
+        j->configuracoes->layoutAssentado();
+        const QByteArray doLogoff = j->saveState(0);
+
+        const QList<sDockWidget*> docas = j->findChildren<sDockWidget*>();
+        QList<std::shared_ptr<QSignalSpy>> vistas;
+        for (sDockWidget* d : docas)
+            vistas << std::make_shared<QSignalSpy>(d, &sDockWidget::visible);
+        j->readSettings(false);
+        for (const auto& v : vistas)
+            QCOMPARE(v->size(), 0);
+        QCOMPARE(j->saveState(0), doLogoff);
+        // The same layout a restore gives.
+        QVERIFY(j->restoreState(largo, 0));
+        j->layout()->activate();
+        QCOMPARE(j->saveState(0), doLogoff);
+
+        // Moved after the logoff: the saved layout wins, as before.
+        j->writeSettings();
+        contar(QStringLiteral("0"));
+        j->configuracoes->layoutAssentado();
         sDockWidget* doca = docas.first();
         const bool antes = doca->isVisible();
         doca->setVisible(!antes);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSize>
@@ -126,16 +127,27 @@ bool configuracoesPrincipal::gravar() const
 void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
 {
     QMainWindow* janela = a.janela;
+    m_layout->janela = janela;
     m_tabela.grupo(QStringLiteral("janMain"))
         .chave(QStringLiteral("state"), QByteArray(),
-               [janela](const QVariant& v) {
+               [janela, layout = m_layout](const QVariant& v) {
                    // Restoring re-floats every dock and loads its title icons again (a third of
-                   // the login's first turn): the layout already in place is left as it is.
+                   // the login's first turn): the layout already in place is left as it is. So
+                   // is the one a logoff left, its bars' places follow their widths anyway.
                    const QByteArray estado = v.toByteArray();
-                   if (estado != janela->saveState(0))
-                       janela->restoreState(estado, 0);
+                   const QByteArray atual = janela->saveState(0);
+                   const bool doLogoff = !layout->assentado.isEmpty() && estado == layout->gravado
+                                         && atual == layout->assentado;
+                   if (estado.isEmpty() || estado == atual || doLogoff)
+                       return;
+                   layout->assentado.clear();
+                   janela->restoreState(estado, 0);
                },
-               [janela] { return QVariant(janela->saveState(0)); });
+               [janela, layout = m_layout] {
+                   layout->gravado = janela->saveState(0);
+                   layout->assentado.clear();
+                   return QVariant(layout->gravado);
+               });
 
     grupoConfiguracao& colunas = m_tabela.grupo(QStringLiteral("dockColunas"));
     tabelaMonitor* monitor = a.monitor;
@@ -162,6 +174,16 @@ void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
     grupoConfiguracao& mapa = m_tabela.grupo(QStringLiteral("dockMapa"));
     mapa.chaves << marcado(QStringLiteral("direcoes"), false, a.mapa->actVisBotDirecao)
                 << marcado(QStringLiteral("statusBar"), false, a.mapa->actVisStatusBar);
+}
+
+void configuracoesPrincipal::layoutAssentado() const
+{
+    QMainWindow* janela = m_layout->janela;
+    if (!janela || m_layout->gravado.isEmpty())
+        return;
+    if (QLayout* l = janela->layout())
+        l->activate();
+    m_layout->assentado = janela->saveState(0);
 }
 
 void configuracoesPrincipal::montarLogin(const alvosConfiguracoes& a)

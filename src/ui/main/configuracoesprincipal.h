@@ -2,6 +2,8 @@
 // The main window's persisted settings: every group and key with its default, bound to the
 // session hub, the settings dialog's copies and the main window's widgets. readSettings and
 // writeSettings of the main window are one call each into this table.
+#include <memory>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -60,6 +62,11 @@ public:
 
     const tabelaConfiguracoes& tabela() const { return m_tabela; }
 
+    // The window's layout once a logoff's own changes have settled (the summary counts back to
+    // zero narrow their tool bar, and the bars after it move): the next login's read leaves it
+    // as it is when the saved layout is still the one written just before them.
+    void layoutAssentado() const;
+
     // Remembered windows in the order they are restored, with their default sizes.
     struct janelaLembrada { const char* grupo; int largura; int altura; };
     static const QList<janelaLembrada>& janelasLembradas();
@@ -73,7 +80,14 @@ private:
     void montarArquivosRelatorio(const alvosConfiguracoes& a);
     void montarRegiaoIdioma(const alvosConfiguracoes& a);
 
+    struct estadoLayout {
+        QMainWindow* janela = nullptr;
+        QByteArray gravado;    // the layout last written
+        QByteArray assentado;  // the window's own once the changes after that write settled
+    };
+
     tabelaConfiguracoes m_tabela;
     cliConf* m_conf = nullptr;
+    std::shared_ptr<estadoLayout> m_layout = std::make_shared<estadoLayout>();
     mutable bool m_avisoGravacao = false;
 };

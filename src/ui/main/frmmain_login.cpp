@@ -24,6 +24,7 @@
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "ui/main/configuracoesprincipal.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -79,9 +80,12 @@ void frmMain::logar()
         if (confirmar(tr("Tem certeza que deseja efetuar logoff?"))) {
             emit registraLogout(this);
             mensagemNova(tr("Logoff"), true);
-            if (!conf->getLoginAdministrador())
+            const bool gravar = !conf->getLoginAdministrador();
+            if (gravar)
                 writeSettings();
             cancelarLogin(true);
+            if (gravar && configuracoes)
+                configuracoes->layoutAssentado();
         }
         break;
     default:
