@@ -27,6 +27,7 @@
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
 #include "base/stidioma.h"
+#include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
@@ -878,6 +879,43 @@ private slots:
         doca->setVisible(!antes);
         j->readSettings(false);
         QCOMPARE(doca->isVisible(), antes);
+    }
+
+    // The main connection's wait runs queued slices in the login's own pass of the loop: what
+    // the login spent before it (here a slow progress window) leaves them only the rest.
+    void esperaDaConexaoNoPasseDoLogin()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        qint64 prazoMs = -1;
+        bool naEspera = false;
+        struct aoMostrar : QObject {
+            std::function<void()> acao;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show && qobject_cast<frmProgresso*>(o) && acao)
+                    std::exchange(acao, nullptr)();
+                return false;
+            }
+        } filtro;
+        filtro.acao = [&] {
+            const int nivel = QThread::currentThread()->loopLevel();
+            QTimer::singleShot(1, [&, nivel] {
+                prazoMs = turnoLaco::prazoMs(8);
+                naEspera = QThread::currentThread()->loopLevel() == nivel + 1;
+            });
+            QElapsedTimer lento;
+            lento.start();
+            while (lento.elapsed() < 12) {
+            }
+        };
+        qApp->installEventFilter(&filtro);
+        respostasDoLogin();
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QTRY_VERIFY(prazoMs >= 0);
+        qApp->removeEventFilter(&filtro);
+        QVERIFY(naEspera);
+        QCOMPARE(prazoMs, qint64(2));  // a quarter of its budget, never less
+        QVERIFY(loginTerminou(*j));
     }
 
     // The second accepted login replaces the globe viewer's server, never adds one.

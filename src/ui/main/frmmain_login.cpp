@@ -21,6 +21,7 @@
 #include "ui/alerts/esperaresposta.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
@@ -98,6 +99,8 @@ void frmMain::iniciarLogin(int resultado)
     SLOG(LOG_TESTE, " %s\n", "iniciarLogin()");
     if (resultado != QDialog::Accepted)
         return;
+    QElapsedTimer passe;
+    passe.start();
     const bool admin = conf->getLoginAdministrador();
     const bool ocorrencias = conf->getCarregarOcorrencias();
     perfil().iniciar(QStringLiteral("load_occurrences_%1_admin_%2").arg(simNao(ocorrencias), simNao(admin)));
@@ -131,7 +134,11 @@ void frmMain::iniciarLogin(int resultado)
     perfil().registrar(QStringLiteral("frmMain.loginUi.ready"));
     mensagemNova(tr("Efetuando login no sistema"));
     aplicarConfiguracaoProxy();
+    // The connection's wait runs queued work (slices of the logoff's leftovers, repaints) in
+    // this same pass: what the login spent so far leaves their slices only the rest of it.
+    turnoLaco::levarAoPasse(passe.nsecsElapsed());
     abrirConexaoPrincipal();
+    turnoLaco::levarAoPasse(0);  // no wait ran: nothing to carry
     if (janProgresso && !loginCancelado)
         connect(janProgresso, SIGNAL(canceled()), this, SLOT(cancelarLogin()));
 }
