@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
+#include "platform/estiloicones.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
 #include "simcodec.h"
@@ -359,6 +361,68 @@ private slots:
         QVERIFY(!d.getResetarConfiguracoes());
         QCOMPARE(d.getCorOcorrencia(), 0xff102030u);
         QCOMPARE(t.s.conf.getEstiloString(), QStringLiteral("Fusion"));
+    }
+
+    // The style set keeps its standard icons: a dock title painted again loads none, a palette
+    // or direction of its own gets its own; a style chosen in the dialog starts a store of its
+    // own under its own name.
+    void iconesDoEstiloGuardados()
+    {
+        struct contados : QProxyStyle {
+            int n = 0;
+            using QProxyStyle::QProxyStyle;
+            QIcon standardIcon(StandardPixmap i, const QStyleOption* o, const QWidget* w) const override
+            {
+                ++const_cast<contados*>(this)->n;
+                return QProxyStyle::standardIcon(i, o, w);
+            }
+        };
+        auto* base = new contados(QStyleFactory::create(QStringLiteral("Fusion")));
+        estiloIcones estilo(base);
+        QDockWidget doca(QStringLiteral("doca"));
+        doca.setStyle(&estilo);
+        doca.setFloating(true);
+        doca.resize(200, 100);
+        doca.grab();
+        const int depoisDoPrimeiro = base->n;
+        QVERIFY(depoisDoPrimeiro > 0);
+        doca.grab();
+        doca.setFloating(false);
+        doca.setFloating(true);
+        doca.grab();
+        QCOMPARE(base->n, depoisDoPrimeiro);
+        const QIcon fechar = estilo.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &doca);
+        QCOMPARE(base->n, depoisDoPrimeiro);
+        QVERIFY(!fechar.isNull());
+
+        const struct {
+            const char* caso;
+            std::function<void(QWidget&)> mudar;
+        } casos[] = {
+            {"own palette", [](QWidget& w) { QPalette p = w.palette(); p.setColor(QPalette::Window, Qt::red); w.setPalette(p); }},
+            {"right to left", [](QWidget& w) { w.setLayoutDirection(Qt::RightToLeft); }},
+        };
+        for (const auto& c : casos) {
+            QWidget outro;
+            c.mudar(outro);
+            const int antes = base->n;
+            estilo.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &outro);
+            QVERIFY2(base->n == antes + 1, c.caso);
+            estilo.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &outro);
+            QVERIFY2(base->n == antes + 1, c.caso);
+        }
+
+        dialogo t;
+        QStyle* antes = QApplication::style();
+        campo<QComboBox>(t.d, "cmbEstilo")->setCurrentText(QStringLiteral("Windows"));
+        auto* windows = qobject_cast<estiloIcones*>(QApplication::style());
+        QVERIFY(windows);
+        QVERIFY(windows != antes);
+        QCOMPARE(windows->objectName(), QStringLiteral("windows"));
+        QCOMPARE(windows->baseStyle()->objectName(), QStringLiteral("windows"));
+        campo<QComboBox>(t.d, "cmbEstilo")->setCurrentText(QStringLiteral("Fusion"));
+        QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
+        QVERIFY(qobject_cast<estiloIcones*>(QApplication::style()));
     }
 
     // A saved style that is not on this machine selects the first one and replaces the name.

@@ -3,10 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
+
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "platform/estiloicones.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/main/frmmain.h"
 #include "ui_frmconfig.h"
@@ -63,7 +64,7 @@ void frmConfig::setEstilo(const QString& posEstilo)
 void frmConfig::on_cmbEstilo_currentIndexChanged(int indice)
 {
     if (indice >= 0)
-        QApplication::setStyle(QStyleFactory::create(ui->cmbEstilo->itemText(indice)));
+        estiloIcones::aplicar(ui->cmbEstilo->itemText(indice));
 }
 
 // ---- product look
