@@ -918,6 +918,35 @@ private slots:
         QVERIFY(loginTerminou(*j));
     }
 
+    // The events connection is opened from the handler of a frame of the main one: its wait
+    // runs queued slices inside that frame's slice, and they get only what is left of it.
+    void esperaDaSegundaConexaoNoQuadro()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        qint64 prazoMs = -1;
+        bool naEspera = false;
+        bool armado = false;
+        connect(j->comandosServidor, &comandos::enableUpdateGrid, this, [&] {
+            if (std::exchange(armado, true))
+                return;
+            const int nivel = QThread::currentThread()->loopLevel();
+            QTimer::singleShot(1, [&, nivel] {
+                prazoMs = turnoLaco::prazoMs(8);
+                naEspera = QThread::currentThread()->loopLevel() == nivel + 1;
+            });
+            QElapsedTimer lento;
+            lento.start();
+            while (lento.elapsed() < 12) {
+            }
+        });
+        respostasDoLogin();
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QTRY_VERIFY(prazoMs >= 0);
+        QVERIFY(naEspera);
+        QCOMPARE(prazoMs, qint64(2));
+        QVERIFY(loginTerminou(*j));
+    }
+
     // The second accepted login replaces the globe viewer's server, never adds one.
     void servidorKmlUmPorVez()
     {

@@ -42,6 +42,33 @@ private:
     int& m_n;
 };
 
+// When the slice of frames being read on this thread began (-1 outside one): a connection
+// opened from a frame's handler waits inside that slice, and what it spent counts there.
+QElapsedTimer& relogioFatias()
+{
+    thread_local QElapsedTimer r;
+    if (!r.isValid())
+        r.start();
+    return r;
+}
+thread_local qint64 t_inicioFatia = -1;
+
+class fatiaEmCurso
+{
+public:
+    fatiaEmCurso() : m_antes(t_inicioFatia) { t_inicioFatia = relogioFatias().nsecsElapsed(); }
+    ~fatiaEmCurso() { t_inicioFatia = m_antes; }
+    static void recomecar()
+    {
+        if (t_inicioFatia >= 0)
+            t_inicioFatia = relogioFatias().nsecsElapsed();
+    }
+    static qint64 gasto() { return t_inicioFatia < 0 ? 0 : relogioFatias().nsecsElapsed() - t_inicioFatia; }
+
+private:
+    qint64 m_antes;
+};
+
 }  // namespace
 
 // The frames handled in one go write to the store in one transaction, opened by the first of
@@ -152,7 +179,10 @@ bool tcpClient::conectar()
         connect(this, &QAbstractSocket::errorOccurred, &espera, &QEventLoop::quit);
         connect(this, &QAbstractSocket::disconnected, &espera, &QEventLoop::quit);
         limite.start(kEsperaConexaoMs);
+        if (const qint64 gasto = fatiaEmCurso::gasto())
+            turnoLaco::levarAoPasse(gasto);
         espera.exec();
+        fatiaEmCurso::recomecar();
     }
     const bool conectado = state() == QAbstractSocket::ConnectedState;
     if (!conectado && state() != QAbstractSocket::UnconnectedState)
@@ -327,6 +357,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
             if (!vivo)
                 return lidos;
             m_fatia.start();
+            fatiaEmCurso::recomecar();
             if (m_geracao != m_geracaoQuadro) {
                 TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
                 return lidos;
@@ -449,6 +480,7 @@ void tcpClient::receberPacote()
         // hold the connection inside a wait.
         QElapsedTimer turno;
         m_fatia.start();
+        fatiaEmCurso emCurso;
         turno.start();
         loteLeitura lote(m_conf);
         m_lote = &lote;
@@ -461,6 +493,7 @@ void tcpClient::receberPacote()
             if (m_fatia.elapsed() < m_fatiaMs)
                 continue;
             lote.concluir();
+            turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());  // as darVez
             QCoreApplication::processEvents();
             if (!vivo)
                 return;
@@ -469,6 +502,7 @@ void tcpClient::receberPacote()
             if (turno.elapsed() >= kTurnoLeituraMs)
                 break;
             m_fatia.restart();
+            fatiaEmCurso::recomecar();
         }
         m_lote = nullptr;
         lote.concluir();
@@ -528,6 +562,7 @@ bool tcpClient::darVez()
     turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
     QCoreApplication::processEvents();
     m_fatia.start();
+    fatiaEmCurso::recomecar();
     if (m_geracao != m_geracaoQuadro) {
         TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
         m_leitor->marcarPerdido();
