@@ -50,6 +50,7 @@
 #include "simrelatorios.h"
 #include "simservidor.h"
 #include "simgeografia.h"
+#include "store/dados.h"
 #include "store/dadosatuador.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/admin/frmcadlogin.h"
@@ -1281,6 +1282,48 @@ void filtrosDeRelatorio(clienteHeadless& cliente)
     }
 }
 
+// Each of the login's index statements over the loaded fleet and its occurrences, as the end
+// of a login runs them (one per turn): dropped and made again, best of three (SO_INDICES=1
+// runs only these rows, on a store without them).
+void indicesDaCarga(clienteHeadless& cliente)
+{
+    cliConf& conf = cliente.conf;
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral(":memory:"));
+    const auto nomes = [&] {
+        QStringList l;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    };
+    const QPointer<QObject> loja = conf.iniciarIndices();
+    const int n = conf.contarIndices() - dados::contarFatiasResumo();
+    for (int i = 0; i < n; ++i) {
+        QString nome;
+        double melhorMs = 1e12;
+        for (int r = 0; r < kRodadas; ++r) {
+            const QStringList antes = nomes();
+            QElapsedTimer t;
+            t.start();
+            conf.criarIndice(loja, i);
+            melhorMs = std::min(melhorMs, ms(t));
+            for (const QString& novo : nomes())
+                if (!antes.contains(novo))
+                    nome = novo;
+            if (r + 1 < kRodadas && !nome.isEmpty()) {
+                QSqlQuery q(db);
+                q.exec(QStringLiteral("DROP INDEX %1").arg(nome));
+            }
+        }
+        if (melhorMs >= 1.0) {
+            const QByteArray texto = nome.toLatin1();
+            linha(texto.constData(), medida{melhorMs, melhorMs}, "", 0);
+        }
+    }
+    conf.concluirIndices(loja);
+}
+
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
 {
     std::printf("| %-34s | %9.1f | %9.1f | %-30s | %9.1f | %5.2f |\n", acao, m.tempo, m.travamento, base,
@@ -1711,7 +1754,8 @@ int main(int argc, char** argv)
         std::printf("login failed: %s\n", qPrintable(cliente.recusa + cliente.caixas->textos.join('\n')));
         return 0;
     }
-    cliente.conf.criarIndices();
+    if (qEnvironmentVariableIsEmpty("SO_INDICES"))
+        cliente.conf.criarIndices();
     std::printf("| %-34s | %9s | %9s | %-30s | %9s | %5s |\n", "action", "ms", "stall ms", "baseline", "ms",
                 "ratio");
     std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(11, '-').c_str(),
@@ -1739,6 +1783,7 @@ int main(int argc, char** argv)
         {"SO_AREAS", [&] { areasOnline(cliente, sim); }},
         {"SO_GRUPOCOMANDOS", [&] { grupoComandos(cliente); }},
         {"SO_OBJETOSMAPA", [&] { objetosNoMapa(cliente); }},
+        {"SO_INDICES", [&] { indicesDaCarga(cliente); }},
     };
     for (const auto& [variavel, correr] : sozinhos) {
         if (!qEnvironmentVariableIsEmpty(variavel)) {
