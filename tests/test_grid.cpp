@@ -1361,6 +1361,51 @@ private slots:
         }
     }
 
+    // A fleet let in at the end of a suspension, and a header click, order the rows by texts
+    // read once per row into keys: the order of the texts themselves by character code, ties
+    // in arrival order, both ways; only texts alike in their first eight characters are ever
+    // compared whole.
+    void cargaOrdenadaPorChaves()
+    {
+        const QStringList placas = {"AAA0002", "", "AAA0002", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGHIJ2",
+                                    "ABCDEFGHIJ1", "ABC", "abc", QString::fromUtf8("\u00c1bc"), "ABCDEFGH",
+                                    "ABCDEFGHIJ1", "A", "AAA0001", QString::fromUtf8("ABC\u00e9"), "AB"};
+        grade g;
+        emit g.conf.disableUpdateGrid();
+        for (int i = 0; i < placas.size(); ++i)
+            g.veiculo(uint32_t(i + 1), placas.at(i));
+        emit g.conf.enableUpdateGrid();
+        auto* proxy = qobject_cast<filtroMonitor*>(g.monitor->model());
+        QVERIFY(proxy);
+        for (const Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder}) {
+            g.monitor->sortByColumn(Placa, ordem);
+            std::vector<int> esperado(size_t(placas.size()));
+            for (int i = 0; i < placas.size(); ++i)
+                esperado[size_t(i)] = i;
+            std::stable_sort(esperado.begin(), esperado.end(), [&](int a, int b) {
+                const int c = placas.at(a).compare(placas.at(b));
+                return ordem == Qt::AscendingOrder ? c < 0 : c > 0;
+            });
+            QCOMPARE(proxy->rowCount(), placas.size());
+            for (int v = 0; v < proxy->rowCount(); ++v)
+                QCOMPARE(proxy->mapToSource(proxy->index(v, 0)).row(), esperado[size_t(v)]);
+        }
+
+        grade frota;
+        auto* filtro = qobject_cast<filtroMonitor*>(frota.monitor->model());
+        const int n = 3000;
+        emit frota.conf.disableUpdateGrid();
+        for (int i = 1; i <= n; ++i)  // out of plate order
+            frota.veiculo(uint32_t(i), QStringLiteral("P%1").arg((i * 7919) % n, 5, 10, QLatin1Char('0')));
+        const int antes = filtro->textosComparados();
+        emit frota.conf.enableUpdateGrid();
+        frota.monitor->sortByColumn(Placa, Qt::DescendingOrder);
+        QCOMPARE(filtro->textosComparados(), antes);
+        QCOMPARE(filtro->rowCount(), n);
+        QCOMPARE(filtro->index(0, Placa).data().toString(), QStringLiteral("P02999"));
+        QCOMPARE(filtro->index(n - 1, Placa).data().toString(), QStringLiteral("P00000"));
+    }
+
     // ---- occurrence summaries
 
     void resumosDaBase()
