@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ambienteteste.h"
@@ -23,6 +25,7 @@
 #include "registrosteste.h"
 #include "sessaosim.h"
 #include "store/dadosocorrencia.h"
+#include "store/descartebase.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -986,6 +989,36 @@ private slots:
         const int depois = tiques;
         QTRY_VERIFY(tiques >= depois + 100);
         QCOMPARE(retrato(g), vazia);
+    }
+
+    // The login's records and their sums (a fleet's worth each) are freed on the worker, not
+    // in the turn that applies them: held there by a job that waits, both are still pending.
+    void cargaDeOcorrenciasLiberadaAParte()
+    {
+        struct trava {
+            QSemaphore* s;
+            explicit trava(QSemaphore* s) : s(s) {}
+            trava(trava&& o) noexcept : s(std::exchange(o.s, nullptr)) {}
+            ~trava()
+            {
+                if (s)
+                    s->acquire();
+            }
+        };
+        grade g;
+        g.frota(2);
+        descarteBase::esperar();
+        QSemaphore solta;
+        descarteBase::liberar(trava(&solta));
+        const int antes = descarteBase::pendentes();
+        emit g.conf.sigInsOcorrenciasCargaInicial({ocorrencia(1, 1, QStringLiteral("x"), 7),
+                                                   ocorrencia(2, 2, QStringLiteral("x"), 7)});
+        QVERIFY(!g.monitor->carregandoAlertas());
+        QCOMPARE(g.cel(2, Alertas), QStringLiteral("1"));
+        QCOMPARE(descarteBase::pendentes(), antes + 2);
+        solta.release();
+        descarteBase::esperar();
+        QCOMPARE(descarteBase::pendentes(), 0);
     }
 
     void somPorTipoDeOcorrencia()

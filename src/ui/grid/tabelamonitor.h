@@ -439,7 +439,8 @@ private:
     int alturaLinha(int linhaVista) const;  // as resizeRowsToContents() sizes it
     void ajustarLinha(int row);
     qint64 limiteSemSinal() const;
-    QBrush corDaLinha(int row, qint64 limite, const QBrush& alerta, const QBrush& semSinal) const;
+    const QBrush& corDaLinha(int row, qint64 limite, const QBrush& alerta, const QBrush& semSinal,
+                             const QTimeZone& fuso) const;
 
     cliConf* conf;
     QList<QLineEdit*>* editsFiltro;

@@ -11,6 +11,7 @@
 #include "base/turnoseguinte.h"
 #include "platform/tocadorsom.h"
 #include "store/dadosocorrencia.h"
+#include "store/descartebase.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -64,13 +65,14 @@ void tabelaMonitor::aplicarCargaAlertas(quint64 geracao)
 {
     if (!m_cargaAlertas || geracao != m_geracaoAlertas)
         return;
-    const QHash<uint32_t, cargaAlertas::somaVeiculo> somas = m_cargaAlertas->tomarTodas();
+    QHash<uint32_t, cargaAlertas::somaVeiculo> somas = m_cargaAlertas->tomarTodas();
     m_cargaAlertas.reset();
     const QBrush alerta = solido(conf->getCorOcorrencia());
     m_modelo->iniciarLote();
     for (auto it = somas.constBegin(); it != somas.constEnd(); ++it)
         aplicarSomaAlertas(it.key(), it.value(), alerta);
     m_modelo->terminarLote();
+    descarteBase::liberar(std::move(somas));  // a sum per vehicle of the fleet
     emit alertasCarregados();
 }
 
@@ -153,14 +155,17 @@ qint64 tabelaMonitor::limiteSemSinal() const
     return agoraMs() - qint64(conf->getTempoAnaliseSemSinal()) * 60000;
 }
 
-QBrush tabelaMonitor::corDaLinha(int row, qint64 limite, const QBrush& alerta,
-                                 const QBrush& semSinal) const
+// Read in place: the whole table's repaint reads two cells of every row of the fleet.
+const QBrush& tabelaMonitor::corDaLinha(int row, qint64 limite, const QBrush& alerta,
+                                        const QBrush& semSinal, const QTimeZone& fuso) const
 {
-    if (temItem(row, Alertas) && texto(row, Alertas).toUInt() > 0)
+    static const QBrush nenhum;
+    const linhaMonitor& l = m_modelo->linha(row);
+    if (l.temItem(Alertas) && l.texto[Alertas].toUInt() > 0)
         return alerta;
-    if (converterDataPosicao(texto(row, DataPosicao), conf->getTimeZone()) < limite)
+    if (converterDataPosicao(l.temItem(DataPosicao) ? l.texto[DataPosicao] : QString(), fuso) < limite)
         return semSinal;
-    return QBrush();
+    return nenhum;
 }
 
 void tabelaMonitor::repintarLinha(int row)
@@ -174,7 +179,7 @@ void tabelaMonitor::repintarLinha(int row)
     if (!temItem(row, DataPosicao))
         return;  // a vehicle that never had a position keeps its background
     pintarLinha(row, corDaLinha(row, limiteSemSinal(), solido(conf->getCorOcorrencia()),
-                                solido(conf->getCorSemSinal())));
+                                solido(conf->getCorSemSinal()), conf->getTimeZone()));
 }
 
 void tabelaMonitor::repintarTabela()
@@ -188,10 +193,11 @@ void tabelaMonitor::repintarTabela()
     const qint64 limite = limiteSemSinal();
     const QBrush alerta = solido(conf->getCorOcorrencia());
     const QBrush semSinal = solido(conf->getCorSemSinal());
+    const QTimeZone fuso = conf->getTimeZone();
     m_modelo->iniciarLote();
-    for (int row = 0; row < rowCount(); ++row)
-        if (temItem(row, DataPosicao))
-            pintarLinha(row, corDaLinha(row, limite, alerta, semSinal));
+    for (int row = 0, n = rowCount(); row < n; ++row)
+        if (m_modelo->linha(row).temItem(DataPosicao))
+            pintarLinha(row, corDaLinha(row, limite, alerta, semSinal, fuso));
     m_modelo->terminarLote();
 }
 
