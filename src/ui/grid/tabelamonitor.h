@@ -425,7 +425,8 @@ private:
     void atualizarLinhaGuardada(int row);
     void nomesPontosLidos();
     void acertarAlertas(int row, int n);
-    void avancarCargaAlertas(quint64 geracao);
+    // `primeiro`: the load's first share, in the turn the load came in.
+    void avancarCargaAlertas(quint64 geracao, bool primeiro = false);
     void aplicarCargaAlertas(quint64 geracao);  // the finished sums into the rows, in one step
     void aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s, const QBrush& alerta);
     void aplicarAlertasDe(uint32_t veioid);  // before a live change of that vehicle

@@ -39,10 +39,10 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencia
     m_cargaAlertas = std::make_unique<cargaAlertas>(std::move(ocorrencias), [this](const QString& c) {
         return conf->descricaoParametrosComando(c, false, false);
     });
-    avancarCargaAlertas(++m_geracaoAlertas);
+    avancarCargaAlertas(++m_geracaoAlertas, true);
 }
 
-void tabelaMonitor::avancarCargaAlertas(quint64 geracao)
+void tabelaMonitor::avancarCargaAlertas(quint64 geracao, bool primeiro)
 {
     if (!m_cargaAlertas || geracao != m_geracaoAlertas)
         return;  // cleared, or a newer load took its place
@@ -53,8 +53,9 @@ void tabelaMonitor::avancarCargaAlertas(quint64 geracao)
         return;
     }
     // Putting the sums in goes over every row with occurrences: never in a turn that summed
-    // a full slice already.
-    if (turno.elapsed() >= m_turnoAlertasMs) {
+    // a full slice already, nor after a load long enough to need more than one (a fleet's
+    // sums are a pass of their own).
+    if (!primeiro || turno.elapsed() >= m_turnoAlertasMs) {
         noTurnoSeguinte(this, [this, geracao] { aplicarCargaAlertas(geracao); });
         return;
     }
