@@ -3,7 +3,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTimeZone>
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
@@ -69,36 +72,45 @@ void tabelaMonitor::aplicarCargaAlertas(quint64 geracao)
     QHash<uint32_t, cargaAlertas::somaVeiculo> somas = m_cargaAlertas->tomarTodas();
     m_cargaAlertas.reset();
     const QBrush alerta = solido(conf->getCorOcorrencia());
+    // In the rows' order, not the hash's: rows lie in memory as they arrived, so a fleet's
+    // worth of them is read in a sweep instead of at random.
+    std::vector<std::pair<int, const cargaAlertas::somaVeiculo*>> porLinha;
+    porLinha.reserve(size_t(somas.size()));
+    for (auto it = somas.constBegin(); it != somas.constEnd(); ++it) {
+        const int row = buscarLinhaVeiculo(it.key());
+        if (row >= 0 && it.value().n != 0)
+            porLinha.emplace_back(row, &it.value());
+    }
+    std::sort(porLinha.begin(), porLinha.end());
     m_modelo->iniciarLote();
-    for (auto it = somas.constBegin(); it != somas.constEnd(); ++it)
-        aplicarSomaAlertas(it.key(), it.value(), alerta);
+    for (const auto& p : porLinha)
+        aplicarSomaAlertas(p.first, *p.second, alerta);
     m_modelo->terminarLote();
     descarteBase::liberar(std::move(somas));  // a sum per vehicle of the fleet
     emit alertasCarregados();
 }
 
-void tabelaMonitor::aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s,
-                                       const QBrush& alerta)
+void tabelaMonitor::aplicarSomaAlertas(int row, const cargaAlertas::somaVeiculo& s, const QBrush& alerta)
 {
-    const int row = buscarLinhaVeiculo(veioid);
     if (row < 0 || s.n == 0)
         return;
-    {
-        modeloMonitor::edicao e(*m_modelo, row);
-        e.criar(Macro);
-        if (s.temMacro)
-            e.texto(Macro, s.textoMacro);
-        e.criar(Alertas);
-        e.texto(Alertas, QString::number(texto(row, Alertas).toInt() + s.n));
-    }
-    pintarLinha(row, alerta);
+    modeloMonitor::edicao e(*m_modelo, row);
+    e.criar(Macro);
+    if (s.temMacro)
+        e.texto(Macro, s.textoMacro);
+    e.criar(Alertas);
+    const QString& antes = e.linha().texto[Alertas];
+    const int n = antes == QLatin1String("0") ? 0 : antes.toInt();  // as a login leaves it
+    e.texto(Alertas, QString::number(n + s.n));
+    e.fundo(alerta);
 }
 
 // A live change reads the row as the whole load would have left it.
 void tabelaMonitor::aplicarAlertasDe(uint32_t veioid)
 {
     if (m_cargaAlertas && conf)
-        aplicarSomaAlertas(veioid, m_cargaAlertas->tomar(veioid), solido(conf->getCorOcorrencia()));
+        aplicarSomaAlertas(buscarLinhaVeiculo(veioid), m_cargaAlertas->tomar(veioid),
+                           solido(conf->getCorOcorrencia()));
 }
 
 void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
