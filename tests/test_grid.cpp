@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ambienteteste.h"
@@ -23,6 +25,7 @@
 #include "registrosteste.h"
 #include "sessaosim.h"
 #include "store/dadosocorrencia.h"
+#include "store/descartebase.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -988,6 +991,36 @@ private slots:
         QCOMPARE(retrato(g), vazia);
     }
 
+    // The login's records and their sums (a fleet's worth each) are freed on the worker, not
+    // in the turn that applies them: held there by a job that waits, both are still pending.
+    void cargaDeOcorrenciasLiberadaAParte()
+    {
+        struct trava {
+            QSemaphore* s;
+            explicit trava(QSemaphore* s) : s(s) {}
+            trava(trava&& o) noexcept : s(std::exchange(o.s, nullptr)) {}
+            ~trava()
+            {
+                if (s)
+                    s->acquire();
+            }
+        };
+        grade g;
+        g.frota(2);
+        descarteBase::esperar();
+        QSemaphore solta;
+        descarteBase::liberar(trava(&solta));
+        const int antes = descarteBase::pendentes();
+        emit g.conf.sigInsOcorrenciasCargaInicial({ocorrencia(1, 1, QStringLiteral("x"), 7),
+                                                   ocorrencia(2, 2, QStringLiteral("x"), 7)});
+        QVERIFY(!g.monitor->carregandoAlertas());
+        QCOMPARE(g.cel(2, Alertas), QStringLiteral("1"));
+        QCOMPARE(descarteBase::pendentes(), antes + 2);
+        solta.release();
+        descarteBase::esperar();
+        QCOMPARE(descarteBase::pendentes(), 0);
+    }
+
     void somPorTipoDeOcorrencia()
     {
         struct caso {
@@ -1359,6 +1392,51 @@ private slots:
             for (int v = 0; v < proxy->rowCount(); ++v)
                 QCOMPARE(proxy->mapToSource(proxy->index(v, 0)).row(), esperado[size_t(v)].second);
         }
+    }
+
+    // A fleet let in at the end of a suspension, and a header click, order the rows by texts
+    // read once per row into keys: the order of the texts themselves by character code, ties
+    // in arrival order, both ways; only texts alike in their first eight characters are ever
+    // compared whole.
+    void cargaOrdenadaPorChaves()
+    {
+        const QStringList placas = {"AAA0002", "", "AAA0002", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGHIJ2",
+                                    "ABCDEFGHIJ1", "ABC", "abc", QString::fromUtf8("\u00c1bc"), "ABCDEFGH",
+                                    "ABCDEFGHIJ1", "A", "AAA0001", QString::fromUtf8("ABC\u00e9"), "AB"};
+        grade g;
+        emit g.conf.disableUpdateGrid();
+        for (int i = 0; i < placas.size(); ++i)
+            g.veiculo(uint32_t(i + 1), placas.at(i));
+        emit g.conf.enableUpdateGrid();
+        auto* proxy = qobject_cast<filtroMonitor*>(g.monitor->model());
+        QVERIFY(proxy);
+        for (const Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder, Qt::AscendingOrder}) {
+            g.monitor->sortByColumn(Placa, ordem);
+            std::vector<int> esperado(size_t(placas.size()));
+            for (int i = 0; i < placas.size(); ++i)
+                esperado[size_t(i)] = i;
+            std::stable_sort(esperado.begin(), esperado.end(), [&](int a, int b) {
+                const int c = placas.at(a).compare(placas.at(b));
+                return ordem == Qt::AscendingOrder ? c < 0 : c > 0;
+            });
+            QCOMPARE(proxy->rowCount(), placas.size());
+            for (int v = 0; v < proxy->rowCount(); ++v)
+                QCOMPARE(proxy->mapToSource(proxy->index(v, 0)).row(), esperado[size_t(v)]);
+        }
+
+        grade frota;
+        auto* filtro = qobject_cast<filtroMonitor*>(frota.monitor->model());
+        const int n = 3000;
+        emit frota.conf.disableUpdateGrid();
+        for (int i = 1; i <= n; ++i)  // out of plate order
+            frota.veiculo(uint32_t(i), QStringLiteral("P%1").arg((i * 7919) % n, 5, 10, QLatin1Char('0')));
+        const int antes = filtro->textosComparados();
+        emit frota.conf.enableUpdateGrid();
+        frota.monitor->sortByColumn(Placa, Qt::DescendingOrder);
+        QCOMPARE(filtro->textosComparados(), antes);
+        QCOMPARE(filtro->rowCount(), n);
+        QCOMPARE(filtro->index(0, Placa).data().toString(), QStringLiteral("P02999"));
+        QCOMPARE(filtro->index(n - 1, Placa).data().toString(), QStringLiteral("P00000"));
     }
 
     // ---- occurrence summaries

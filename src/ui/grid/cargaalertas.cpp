@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <utility>
 
+#include "store/descartebase.h"
+
 namespace {
 
 constexpr int kPasso = 64;  // items between two looks at the clock
@@ -60,7 +62,9 @@ bool cargaAlertas::avancar(qint64 ms)
         if (relogio.elapsed() >= ms && m_contadas < total)
             return false;
     }
-    m_ocorrencias.clear();  // every item is in the sums
+    // Every item is in the sums. A login's 50,000 records freed here would hold the loop on
+    // their own: they are freed on the worker.
+    descarteBase::liberar(std::exchange(m_ocorrencias, {}));
     while (m_descritas < m_comMacro.size()) {
         const int ate = qMin(int(m_comMacro.size()), m_descritas + kPasso / 4);
         for (; m_descritas < ate; ++m_descritas) {

@@ -83,6 +83,7 @@ bool filtroMonitor::antes(int a, int b) const
 {
     if (m_coluna >= 0 && m_coluna < colunaMonitor::Total) {
         const size_t c = size_t(m_coluna);
+        ++m_textosComparados;
         const int comparacao = m_modelo->linha(a).texto[c].compare(m_modelo->linha(b).texto[c]);
         if (comparacao != 0)
             return m_ordem == Qt::AscendingOrder ? comparacao < 0 : comparacao > 0;
@@ -95,13 +96,10 @@ void filtroMonitor::sort(int coluna, Qt::SortOrder ordem)
     m_coluna = coluna;
     m_ordem = ordem;
     m_ordemSuja = false;
-    const auto emOrdem = [this](int a, int b) { return antes(a, b); };
-    if (!std::is_sorted(m_vista.begin(), m_vista.end(), emOrdem)) {  // as after the login's load
-        std::vector<int> nova = m_vista;
-        std::sort(nova.begin(), nova.end(), emOrdem);
+    std::vector<int> nova = m_vista;
+    ordenarPorChaves(nova);
+    if (nova != m_vista)
         reordenar(std::move(nova));
-    }
-    guardarChaves();
 }
 
 void filtroMonitor::guardarChaves()
@@ -126,23 +124,70 @@ filtroMonitor::chave filtroMonitor::chave::de(const QString& texto)
     return k;
 }
 
+namespace {
+
 // Character codes compared eight at a time; the texts themselves only past the eighth.
+template <typename K>
+int compararInicio(const K& x, const K& y, const QString& tx, const QString& ty, int& inteiros)
+{
+    if (x.inicio[0] != y.inicio[0])
+        return x.inicio[0] < y.inicio[0] ? -1 : 1;
+    if (x.inicio[1] != y.inicio[1])
+        return x.inicio[1] < y.inicio[1] ? -1 : 1;
+    if (x.tamanho > 8 && y.tamanho > 8) {
+        ++inteiros;
+        return tx.compare(ty);
+    }
+    if (x.tamanho != y.tamanho)
+        return x.tamanho < y.tamanho ? -1 : 1;  // one begins the other
+    return 0;
+}
+
+}  // namespace
+
 bool filtroMonitor::antesPorChave(int a, int b) const
 {
     const chave& x = m_chaves[size_t(a)];
     const chave& y = m_chaves[size_t(b)];
-    int comparacao = 0;
-    if (x.inicio[0] != y.inicio[0])
-        comparacao = x.inicio[0] < y.inicio[0] ? -1 : 1;
-    else if (x.inicio[1] != y.inicio[1])
-        comparacao = x.inicio[1] < y.inicio[1] ? -1 : 1;
-    else if (x.tamanho > 8 && y.tamanho > 8)
-        comparacao = x.texto.compare(y.texto);
-    else if (x.tamanho != y.tamanho)
-        comparacao = x.tamanho < y.tamanho ? -1 : 1;  // one begins the other
+    const int comparacao = compararInicio(x, y, x.texto, y.texto, m_textosComparados);
     if (comparacao != 0)
         return m_ordem == Qt::AscendingOrder ? comparacao < 0 : comparacao > 0;
     return a < b;
+}
+
+void filtroMonitor::ordenarPorChaves(std::vector<int>& linhas)
+{
+    m_chaves.resize(m_origem.size());
+    if (m_coluna < 0 || m_coluna >= colunaMonitor::Total) {
+        std::sort(linhas.begin(), linhas.end());  // arrival order
+        return;
+    }
+    // The packed starts side by side: the sort moves them, not indexes into the keys.
+    struct item {
+        uint64_t inicio[2];
+        int tamanho;
+        int linha;
+    };
+    std::vector<item> itens;
+    itens.reserve(linhas.size());
+    for (int r : linhas) {
+        chave& k = m_chaves[size_t(r)];
+        k = chave::de(m_modelo->linha(r).texto[size_t(m_coluna)]);
+        itens.push_back({{k.inicio[0], k.inicio[1]}, k.tamanho, r});
+    }
+    const bool sobe = m_ordem == Qt::AscendingOrder;
+    const auto ordem = [this, sobe](const item& x, const item& y) {
+        const int c = compararInicio(x, y, m_chaves[size_t(x.linha)].texto, m_chaves[size_t(y.linha)].texto,
+                                   m_textosComparados);
+        if (c != 0)
+            return sobe ? c < 0 : c > 0;
+        return x.linha < y.linha;
+    };
+    if (std::is_sorted(itens.begin(), itens.end(), ordem))
+        return;
+    std::sort(itens.begin(), itens.end(), ordem);
+    for (size_t i = 0; i < itens.size(); ++i)
+        linhas[i] = itens[i].linha;
 }
 
 bool filtroMonitor::noLugar(int origem) const
@@ -258,18 +303,15 @@ void filtroMonitor::inserirNaVista(std::vector<int> origens)
     if (origens.empty())
         return;
     reordenarPendentes();  // the merge below needs the view in order
-    const auto ordem = [this](int a, int b) { return antes(a, b); };
-    if (!std::is_sorted(origens.begin(), origens.end(), ordem))  // often so, as they arrived
-        std::sort(origens.begin(), origens.end(), ordem);
-    if (m_vista.empty()) {
+    ordenarPorChaves(origens);
+    if (m_vista.empty()) {  // their keys are current: the view is in their order
         beginInsertRows(QModelIndex(), 0, int(origens.size()) - 1);
         m_vista = std::move(origens);
         reconstruirMapa();
-        guardarChaves();
         endInsertRows();
         return;
     }
-    m_chaves.resize(m_origem.size());
+    const auto ordem = [this](int a, int b) { return antes(a, b); };
     for (int r : origens)
         m_chaves[size_t(r)].valida = false;  // placed among rows that may be out of place
     std::vector<char> nova(m_origem.size(), 0);

@@ -39,6 +39,9 @@ public:
     // Hidden from the map: the map follows the text and summary filters only.
     bool ocultoNoMapa(const linhaMonitor& l) const { return !casaTexto(l) || !casaResumo(l); }
 
+    // Sort texts compared whole so far (most comparisons need only their packed starts).
+    int textosComparados() const { return m_textosComparados; }
+
     int sortColumn() const { return m_coluna; }
     Qt::SortOrder sortOrder() const { return m_ordem; }
     void sort(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder) override;
@@ -101,8 +104,12 @@ private:
         static chave de(const QString& texto);
     };
     bool antesPorChave(int a, int b) const;  // antes() for rows whose keys are current
+    // Puts source rows in view order by their texts now, each read once into its key: a
+    // fleet's rows sorted by their texts themselves cost a stall of their own.
+    void ordenarPorChaves(std::vector<int>& linhas);
     std::vector<chave> m_chaves;  // source row -> the sort text it was last placed by
     bool m_ordemSuja = false;   // a sort cell changed since the order was last made
+    mutable int m_textosComparados = 0;
     limitadorQuadro* m_reordem;
     int m_coluna = -1;
     Qt::SortOrder m_ordem = Qt::AscendingOrder;

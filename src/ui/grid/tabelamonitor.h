@@ -425,9 +425,10 @@ private:
     void atualizarLinhaGuardada(int row);
     void nomesPontosLidos();
     void acertarAlertas(int row, int n);
-    void avancarCargaAlertas(quint64 geracao);
+    // `primeiro`: the load's first share, in the turn the load came in.
+    void avancarCargaAlertas(quint64 geracao, bool primeiro = false);
     void aplicarCargaAlertas(quint64 geracao);  // the finished sums into the rows, in one step
-    void aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s, const QBrush& alerta);
+    void aplicarSomaAlertas(int row, const cargaAlertas::somaVeiculo& s, const QBrush& alerta);
     void aplicarAlertasDe(uint32_t veioid);  // before a live change of that vehicle
     void avisarMapa(int row);  // after a row changed under a text or summary filter
     void aplicarFiltros();     // the filter state into the proxy: every row tested once
@@ -439,7 +440,8 @@ private:
     int alturaLinha(int linhaVista) const;  // as resizeRowsToContents() sizes it
     void ajustarLinha(int row);
     qint64 limiteSemSinal() const;
-    QBrush corDaLinha(int row, qint64 limite, const QBrush& alerta, const QBrush& semSinal) const;
+    const QBrush& corDaLinha(int row, qint64 limite, const QBrush& alerta, const QBrush& semSinal,
+                             const QTimeZone& fuso) const;
 
     cliConf* conf;
     QList<QLineEdit*>* editsFiltro;

@@ -63,20 +63,21 @@ void tabelaMonitor::enableUpdateGrid()
     atualizacoesLigadas = true;
     QElapsedTimer etapa;
     etapa.start();
+    const bool pendente = repinturaPendente;
+    // Painted before the batch ends: rows the views have not heard of yet go out once, with
+    // their colours, instead of a second time over the whole fleet for them.
+    if (repinturaPendente) {
+        repinturaPendente = false;
+        repintarTabela();
+    }
+    const qint64 repintar = etapa.restart();
     if (loteAberto) {
         loteAberto = false;
         m_modelo->terminarLote();
     }
     const qint64 publicar = etapa.elapsed();
-    const bool pendente = repinturaPendente;
-    qint64 repintar = 0;
-    if (repinturaPendente) {
-        repinturaPendente = false;
-        etapa.restart();
-        repintarTabela();
-        repintar = etapa.elapsed();
+    if (pendente)
         ajustarTamanhos();
-    }
     // Rows that came in during the suspension meet the filters in force.
     if (!filtroTexto.isEmpty())
         filtrar(filtroTexto);

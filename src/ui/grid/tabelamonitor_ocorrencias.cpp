@@ -3,7 +3,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTimeZone>
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
@@ -11,6 +14,7 @@
 #include "base/turnoseguinte.h"
 #include "platform/tocadorsom.h"
 #include "store/dadosocorrencia.h"
+#include "store/descartebase.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -38,10 +42,10 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencia
     m_cargaAlertas = std::make_unique<cargaAlertas>(std::move(ocorrencias), [this](const QString& c) {
         return conf->descricaoParametrosComando(c, false, false);
     });
-    avancarCargaAlertas(++m_geracaoAlertas);
+    avancarCargaAlertas(++m_geracaoAlertas, true);
 }
 
-void tabelaMonitor::avancarCargaAlertas(quint64 geracao)
+void tabelaMonitor::avancarCargaAlertas(quint64 geracao, bool primeiro)
 {
     if (!m_cargaAlertas || geracao != m_geracaoAlertas)
         return;  // cleared, or a newer load took its place
@@ -52,8 +56,9 @@ void tabelaMonitor::avancarCargaAlertas(quint64 geracao)
         return;
     }
     // Putting the sums in goes over every row with occurrences: never in a turn that summed
-    // a full slice already.
-    if (turno.elapsed() >= m_turnoAlertasMs) {
+    // a full slice already, nor after a load long enough to need more than one (a fleet's
+    // sums are a pass of their own).
+    if (!primeiro || turno.elapsed() >= m_turnoAlertasMs) {
         noTurnoSeguinte(this, [this, geracao] { aplicarCargaAlertas(geracao); });
         return;
     }
@@ -64,38 +69,48 @@ void tabelaMonitor::aplicarCargaAlertas(quint64 geracao)
 {
     if (!m_cargaAlertas || geracao != m_geracaoAlertas)
         return;
-    const QHash<uint32_t, cargaAlertas::somaVeiculo> somas = m_cargaAlertas->tomarTodas();
+    QHash<uint32_t, cargaAlertas::somaVeiculo> somas = m_cargaAlertas->tomarTodas();
     m_cargaAlertas.reset();
     const QBrush alerta = solido(conf->getCorOcorrencia());
+    // In the rows' order, not the hash's: rows lie in memory as they arrived, so a fleet's
+    // worth of them is read in a sweep instead of at random.
+    std::vector<std::pair<int, const cargaAlertas::somaVeiculo*>> porLinha;
+    porLinha.reserve(size_t(somas.size()));
+    for (auto it = somas.constBegin(); it != somas.constEnd(); ++it) {
+        const int row = buscarLinhaVeiculo(it.key());
+        if (row >= 0 && it.value().n != 0)
+            porLinha.emplace_back(row, &it.value());
+    }
+    std::sort(porLinha.begin(), porLinha.end());
     m_modelo->iniciarLote();
-    for (auto it = somas.constBegin(); it != somas.constEnd(); ++it)
-        aplicarSomaAlertas(it.key(), it.value(), alerta);
+    for (const auto& p : porLinha)
+        aplicarSomaAlertas(p.first, *p.second, alerta);
     m_modelo->terminarLote();
+    descarteBase::liberar(std::move(somas));  // a sum per vehicle of the fleet
     emit alertasCarregados();
 }
 
-void tabelaMonitor::aplicarSomaAlertas(uint32_t veioid, const cargaAlertas::somaVeiculo& s,
-                                       const QBrush& alerta)
+void tabelaMonitor::aplicarSomaAlertas(int row, const cargaAlertas::somaVeiculo& s, const QBrush& alerta)
 {
-    const int row = buscarLinhaVeiculo(veioid);
     if (row < 0 || s.n == 0)
         return;
-    {
-        modeloMonitor::edicao e(*m_modelo, row);
-        e.criar(Macro);
-        if (s.temMacro)
-            e.texto(Macro, s.textoMacro);
-        e.criar(Alertas);
-        e.texto(Alertas, QString::number(texto(row, Alertas).toInt() + s.n));
-    }
-    pintarLinha(row, alerta);
+    modeloMonitor::edicao e(*m_modelo, row);
+    e.criar(Macro);
+    if (s.temMacro)
+        e.texto(Macro, s.textoMacro);
+    e.criar(Alertas);
+    const QString& antes = e.linha().texto[Alertas];
+    const int n = antes == QLatin1String("0") ? 0 : antes.toInt();  // as a login leaves it
+    e.texto(Alertas, QString::number(n + s.n));
+    e.fundo(alerta);
 }
 
 // A live change reads the row as the whole load would have left it.
 void tabelaMonitor::aplicarAlertasDe(uint32_t veioid)
 {
     if (m_cargaAlertas && conf)
-        aplicarSomaAlertas(veioid, m_cargaAlertas->tomar(veioid), solido(conf->getCorOcorrencia()));
+        aplicarSomaAlertas(buscarLinhaVeiculo(veioid), m_cargaAlertas->tomar(veioid),
+                           solido(conf->getCorOcorrencia()));
 }
 
 void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
@@ -153,14 +168,17 @@ qint64 tabelaMonitor::limiteSemSinal() const
     return agoraMs() - qint64(conf->getTempoAnaliseSemSinal()) * 60000;
 }
 
-QBrush tabelaMonitor::corDaLinha(int row, qint64 limite, const QBrush& alerta,
-                                 const QBrush& semSinal) const
+// Read in place: the whole table's repaint reads two cells of every row of the fleet.
+const QBrush& tabelaMonitor::corDaLinha(int row, qint64 limite, const QBrush& alerta,
+                                        const QBrush& semSinal, const QTimeZone& fuso) const
 {
-    if (temItem(row, Alertas) && texto(row, Alertas).toUInt() > 0)
+    static const QBrush nenhum;
+    const linhaMonitor& l = m_modelo->linha(row);
+    if (l.temItem(Alertas) && l.texto[Alertas].toUInt() > 0)
         return alerta;
-    if (converterDataPosicao(texto(row, DataPosicao), conf->getTimeZone()) < limite)
+    if (converterDataPosicao(l.temItem(DataPosicao) ? l.texto[DataPosicao] : QString(), fuso) < limite)
         return semSinal;
-    return QBrush();
+    return nenhum;
 }
 
 void tabelaMonitor::repintarLinha(int row)
@@ -174,7 +192,7 @@ void tabelaMonitor::repintarLinha(int row)
     if (!temItem(row, DataPosicao))
         return;  // a vehicle that never had a position keeps its background
     pintarLinha(row, corDaLinha(row, limiteSemSinal(), solido(conf->getCorOcorrencia()),
-                                solido(conf->getCorSemSinal())));
+                                solido(conf->getCorSemSinal()), conf->getTimeZone()));
 }
 
 void tabelaMonitor::repintarTabela()
@@ -188,10 +206,11 @@ void tabelaMonitor::repintarTabela()
     const qint64 limite = limiteSemSinal();
     const QBrush alerta = solido(conf->getCorOcorrencia());
     const QBrush semSinal = solido(conf->getCorSemSinal());
+    const QTimeZone fuso = conf->getTimeZone();
     m_modelo->iniciarLote();
-    for (int row = 0; row < rowCount(); ++row)
-        if (temItem(row, DataPosicao))
-            pintarLinha(row, corDaLinha(row, limite, alerta, semSinal));
+    for (int row = 0, n = rowCount(); row < n; ++row)
+        if (m_modelo->linha(row).temItem(DataPosicao))
+            pintarLinha(row, corDaLinha(row, limite, alerta, semSinal, fuso));
     m_modelo->terminarLote();
 }
 
