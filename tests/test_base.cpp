@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
+#include <QList>
 #include <QThread>
 #include <QSet>
 #include <QVector>
 #include <QtTest>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "base/descartefatiado.h"
@@ -132,6 +135,42 @@ QVector<registroContado> registrosContados(int n)
     for (int i = 0; i < n; ++i)
         r.append(registroContado(i));
     return r;
+}
+
+// The same records in each kind of container the fleet's windows hand over.
+enum class recipiente { vetor, lista, tabela };
+
+void entregar(recipiente tipo, QVector<registroContado>&& registros, bool deOutraLinha)
+{
+    std::function<void()> liberar;
+    switch (tipo) {
+    case recipiente::vetor:
+        liberar = [&registros] { descarteFatiado::liberar(std::move(registros)); };
+        break;
+    case recipiente::lista: {
+        auto l = std::make_shared<QList<registroContado>>(registros.toList());
+        registros = {};
+        liberar = [l] { descarteFatiado::liberar(std::move(*l)); };
+        break;
+    }
+    case recipiente::tabela: {
+        auto h = std::make_shared<QHash<int, registroContado>>();
+        for (int i = 0; i < registros.size(); ++i)
+            h->insert(i, registros.at(i));
+        registros = {};
+        liberar = [h] { descarteFatiado::liberar(std::move(*h)); };
+        break;
+    }
+    }
+    registroContado::destruidos = 0;  // the copies above are not the records handed over
+    registroContado::foraDoLaco = 0;
+    if (deOutraLinha) {
+        std::unique_ptr<QThread> linha(QThread::create(liberar));
+        linha->start();
+        linha->wait();
+    } else {
+        liberar();
+    }
 }
 
 }  // namespace
@@ -281,39 +320,39 @@ void TestBase::passeMarcadoAMao()
 
 void TestBase::descarteAosPoucosNoLaco_data()
 {
+    QTest::addColumn<int>("tipo");
     QTest::addColumn<bool>("deOutraLinha");
-    QTest::newRow("from the GUI thread") << false;
-    QTest::newRow("from a worker") << true;
+    const struct {
+        const char* nome;
+        recipiente tipo;
+    } tipos[] = {{"vector", recipiente::vetor}, {"list", recipiente::lista}, {"hash", recipiente::tabela}};
+    for (const auto& t : tipos) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 from the GUI thread").arg(t.nome))) << int(t.tipo) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 from a worker").arg(t.nome))) << int(t.tipo) << true;
+    }
 }
 
 // A fleet's worth of records is freed on the GUI thread over several passes, never all in one
 // turn; handed over by a worker, none of it is freed there.
 void TestBase::descarteAosPoucosNoLaco()
 {
+    QFETCH(int, tipo);
     QFETCH(bool, deOutraLinha);
     constexpr int kRegistros = 200000;
     contadorPasses passes;
     QVector<registroContado> registros = registrosContados(kRegistros);
-    registroContado::foraDoLaco = 0;
-    registroContado::destruidos = 0;
     registroContado::passes.clear();
     registroContado::contador = &passes;
-    if (deOutraLinha) {
-        std::unique_ptr<QThread> linha(
-            QThread::create([&registros] { descarteFatiado::liberar(std::move(registros)); }));
-        linha->start();
-        QVERIFY(linha->wait(20000));
-    } else {
-        descarteFatiado::liberar(std::move(registros));
+    entregar(recipiente(tipo), std::move(registros), deOutraLinha);
+    if (!deOutraLinha)
         QVERIFY(registroContado::destruidos < kRegistros);
-    }
     QVERIFY(registros.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(registroContado::destruidos, kRegistros, 20000);
     QCOMPARE(int(registroContado::foraDoLaco), 0);
     QVERIFY2(registroContado::passes.size() >= 2, qPrintable(QString::number(registroContado::passes.size())));
 
     registroContado::contador = nullptr;
-    if (deOutraLinha)
+    if (deOutraLinha || recipiente(tipo) != recipiente::vetor)
         return;
     // Still shared with another holder: nothing is copied or freed here, the holder keeps them whole.
     QVector<registroContado> compartilhados = registrosContados(1000);

@@ -4,7 +4,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -991,34 +990,20 @@ private slots:
         QCOMPARE(retrato(g), vazia);
     }
 
-    // The login's records and their sums (a fleet's worth each) are freed on the worker, not
-    // in the turn that applies them: held there by a job that waits, both are still pending.
-    void cargaDeOcorrenciasLiberadaAParte()
+    // The login's records and their sums (a fleet's worth each) were read on the GUI thread:
+    // they are freed there a slice per turn (their blocks merged in their own turns), never
+    // handed to the worker, whose frees would come back to this thread's heap.
+    void cargaDeOcorrenciasLiberadaNoLaco()
     {
-        struct trava {
-            QSemaphore* s;
-            explicit trava(QSemaphore* s) : s(s) {}
-            trava(trava&& o) noexcept : s(std::exchange(o.s, nullptr)) {}
-            ~trava()
-            {
-                if (s)
-                    s->acquire();
-            }
-        };
         grade g;
         g.frota(2);
         descarteBase::esperar();
-        QSemaphore solta;
-        descarteBase::liberar(trava(&solta));
         const int antes = descarteBase::pendentes();
         emit g.conf.sigInsOcorrenciasCargaInicial({ocorrencia(1, 1, QStringLiteral("x"), 7),
                                                    ocorrencia(2, 2, QStringLiteral("x"), 7)});
         QVERIFY(!g.monitor->carregandoAlertas());
         QCOMPARE(g.cel(2, Alertas), QStringLiteral("1"));
-        QCOMPARE(descarteBase::pendentes(), antes + 2);
-        solta.release();
-        descarteBase::esperar();
-        QCOMPARE(descarteBase::pendentes(), 0);
+        QCOMPARE(descarteBase::pendentes(), antes);
     }
 
     void somPorTipoDeOcorrencia()

@@ -6,9 +6,13 @@
 // has its blocks merged in its own turn. From another thread the records are handed over
 // as they are (nothing freed there).
 #include <QCoreApplication>
+#include <QHash>
+#include <QList>
 #include <QThread>
 #include <QVector>
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "base/turnolaco.h"
@@ -17,12 +21,15 @@
 class descarteFatiado
 {
 public:
-    template <typename T>
-    static void liberar(QVector<T>&& itens)
+    // Any of QVector, QList or QHash.
+    template <typename C>
+    static void liberar(C&& itens)
     {
+        using recipiente = std::decay_t<C>;
+        static_assert(!std::is_lvalue_reference<C>::value, "hand the records over (std::move)");
         if (itens.isEmpty())
             return;
-        auto resto = std::make_shared<QVector<T>>(std::exchange(itens, {}));
+        auto resto = std::make_shared<recipiente>(std::exchange(itens, {}));
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) {
             resto.reset();
@@ -43,8 +50,20 @@ private:
     static constexpr int kPorVez = 100;
     static constexpr qint64 kTurnoNs = 1000 * 1000;  // of frees: merging them costs about as much again
 
+    // The last `n` gone; nothing else moves.
     template <typename T>
-    static void fatia(const std::shared_ptr<QVector<T>>& resto)
+    static void encolher(QVector<T>& v, int n) { v.resize(std::max(0, v.size() - n)); }
+    template <typename T>
+    static void encolher(QList<T>& l, int n) { l.erase(l.end() - std::min(n, l.size()), l.end()); }
+    template <typename K, typename V>
+    static void encolher(QHash<K, V>& h, int n)
+    {
+        for (auto it = h.begin(); n > 0 && it != h.end(); --n)
+            it = h.erase(it);
+    }
+
+    template <typename C>
+    static void fatia(const std::shared_ptr<C>& resto)
     {
         if (!resto->isDetached()) {  // another holder frees them: shrinking would copy them all
             *resto = {};
@@ -53,7 +72,7 @@ private:
         {
             auto turno = turnoLaco::emNs(kTurnoNs);
             do
-                resto->resize(std::max(0, resto->size() - kPorVez));  // from the end: nothing moves
+                encolher(*resto, kPorVez);
             while (!resto->isEmpty() && turno.resta());
             fundir();
         }

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <utility>
 
-#include "store/descartebase.h"
+#include "base/descartefatiado.h"
 
 namespace {
 
@@ -62,9 +62,10 @@ bool cargaAlertas::avancar(qint64 ms)
         if (relogio.elapsed() >= ms && m_contadas < total)
             return false;
     }
-    // Every item is in the sums. A login's 50,000 records freed here would hold the loop on
-    // their own: they are freed on the worker.
-    descarteBase::liberar(std::exchange(m_ocorrencias, {}));
+    // Every item is in the sums. A login's 50,000 records, read on this thread, freed a slice
+    // per turn: at once they would hold the loop, and freed on a worker their blocks would
+    // come back to this thread's heap to be merged in some later turn.
+    descarteFatiado::liberar(std::exchange(m_ocorrencias, {}));
     while (m_descritas < m_comMacro.size()) {
         const int ate = qMin(int(m_comMacro.size()), m_descritas + kPasso / 4);
         for (; m_descritas < ate; ++m_descritas) {

@@ -11,10 +11,10 @@
 #include "core/cliconf.h"
 #include "core/fusohorario.h"
 #include "base/sdebug.h"
+#include "base/descartefatiado.h"
 #include "base/turnoseguinte.h"
 #include "platform/tocadorsom.h"
 #include "store/dadosocorrencia.h"
-#include "store/descartebase.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -86,7 +86,7 @@ void tabelaMonitor::aplicarCargaAlertas(quint64 geracao)
     for (const auto& p : porLinha)
         aplicarSomaAlertas(p.first, *p.second, alerta);
     m_modelo->terminarLote();
-    descarteBase::liberar(std::move(somas));  // a sum per vehicle of the fleet
+    descarteFatiado::liberar(std::move(somas));  // a sum per vehicle of the fleet
     emit alertasCarregados();
 }
 
