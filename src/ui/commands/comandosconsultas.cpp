@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "base/turnoseguinte.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
@@ -146,8 +148,11 @@ void comandosGrade::verMapa(tabelaMonitor& grade, cliConf* conf)
     // The map's request and a fleet's filter each took tens of ms: the filter takes the next turn.
     tabelaMonitor* g = &grade;
     noTurnoSeguinte(g, [g, placa] {
+        QElapsedTimer gasto;
+        gasto.start();
         g->filtrar(placa);
         emit g->filtroDefinido(placa);
+        turnoLaco::gastou(gasto.nsecsElapsed());  // sliced jobs later in this pass take less
     });
 }
 

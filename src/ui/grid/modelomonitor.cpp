@@ -246,7 +246,10 @@ void modeloMonitor::setProcurado(const QString& texto)
     // quicker without.
     const QStringMatcher matcher(texto, Qt::CaseInsensitive);
     const bool comTabela = texto.size() >= kLetrasComTabela;
-    const auto marcar = [this, &texto, &matcher, comTabela](size_t de, size_t ate) {
+    // Folding keeps a text's length, so a shorter cell (most are empty) cannot hold it: a
+    // fleet's cells are mostly skipped without a call.
+    const int letras = texto.size();
+    const auto marcar = [this, &texto, &matcher, comTabela, letras](size_t de, size_t ate) {
         for (size_t r = de; r < ate; ++r) {
             linhaMonitor* l = m_linhas[r];
             l->casaProcurado = 0;
@@ -254,6 +257,8 @@ void modeloMonitor::setProcurado(const QString& texto)
                 continue;
             for (int c = 0; c < colunaMonitor::Total; ++c) {
                 const QString& celula = l->texto[size_t(c)];
+                if (celula.size() < letras)
+                    continue;
                 if (comTabela ? matcher.indexIn(celula) >= 0 : celula.contains(texto, Qt::CaseInsensitive))
                     l->casaProcurado |= linhaMonitor::bit(c);
             }
