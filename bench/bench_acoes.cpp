@@ -444,10 +444,18 @@ void fecharQuandoCheio(const std::function<void()>& abrir, const std::function<b
 void linha(const char* acao, const medida& m, const char* base, double tempoBase);
 
 // The online areas list of 3 x AREAS rows and an import of AREAS new areas, sent and the list
-// reloaded (SO_AREAS=1 runs only these rows).
-void areasOnline(clienteHeadless& cliente, simServidor& sim)
+// reloaded, in a session of their own against a service in a thread of its own: in-process,
+// most of the longest stall was the simulator building its answers (SO_AREAS=1 runs only
+// these rows; the session takes the first one's store).
+void areasOnline()
 {
-    areasArmazenadasSim(*sim.modulo<simGeografia>(), AREAS);
+    const servicoAParte servico(frotaDeBench(VEICULOS, OCORRENCIAS),
+                                [](simServidor& s) { areasArmazenadasSim(*s.modulo<simGeografia>(), AREAS); });
+    clienteHeadless cliente(servico.porta());
+    if (!cliente.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000)) {
+        std::printf("online areas: login failed\n");
+        return;
+    }
     FrmCadAreaOnline o(nullptr, &cliente.conf);
     ligarAreasOnline(o, cliente.principal, cliente.cmds);
     int aceitos = 0;
@@ -1780,7 +1788,7 @@ int main(int argc, char** argv)
         {"SO_VEICULO", [&] { janelasDoVeiculo(cliente); }},
         {"SO_MOTORISTAS", [&] { motoristasNaGrade(cliente); }},
         {"SO_RELATORIO", [&] { relatorioPaginado(cliente, sim); }},
-        {"SO_AREAS", [&] { areasOnline(cliente, sim); }},
+        {"SO_AREAS", [] { areasOnline(); }},
         {"SO_GRUPOCOMANDOS", [&] { grupoComandos(cliente); }},
         {"SO_OBJETOSMAPA", [&] { objetosNoMapa(cliente); }},
         {"SO_INDICES", [&] { indicesDaCarga(cliente); }},
@@ -2016,7 +2024,6 @@ int main(int argc, char** argv)
               melhorBase([&] { pdfSimples(arquivo, saida.filePath(QStringLiteral("simples.pdf"))); }));
         delete visor;
     }
-    areasOnline(cliente, sim);
     importacaoKml(cliente, caixasArquivo);
     janelasComFrota(cliente);
     // Report filters, audit logs and command groups: the fleet's vehicles in a combo or list.
@@ -2364,6 +2371,10 @@ int main(int argc, char** argv)
     // The grid's driver names and the logins window's vehicle lists.
     {
         motoristasNaGrade(cliente);
+    }
+    // The online areas list and the area import, the service apart.
+    {
+        areasOnline();
     }
     acoesDaJanela(app);
     return 0;

@@ -664,6 +664,54 @@ private slots:
         }
     }
 
+    // Places worked out ahead (as a worker does while rows are made) sort an append as the
+    // model's own do, by text and by date; places from rows that were re-sorted meanwhile
+    // are not used.
+    void postosProntosOrdenamComoOsDoModelo()
+    {
+        const QStringList nomes = {"b", "Á", "a", "", "B", "a", "Área", "areia", "b", "c", "ç", "A"};
+        const QStringList datas = {"2025-03-02 08:00:00", "x", "2024-12-31 23:59:59", "", "2025-01-15 07:45:00",
+                                   "2026-01-01 00:00:00"};
+        const auto lote = [&](int de, int ate) {
+            QVector<modeloAreasOnline::linha> r;
+            for (int i = de; i < ate; ++i) {
+                modeloAreasOnline::linha l;
+                l.id = uint32_t(i);
+                l.textos[0] = nomes[i];
+                l.textos[modeloAreasOnline::colData] = modeloAreasOnline::textoData(datas[i % datas.size()], &l.data);
+                r << l;
+            }
+            return r;
+        };
+        const auto ids = [](const modeloAreasOnline& m) {
+            QList<uint32_t> r;
+            for (int i = 0; i < m.rowCount(); ++i)
+                r << m.id(i);
+            return r;
+        };
+        for (const int coluna : {0, int(modeloAreasOnline::colData)}) {
+            for (const bool reordenado : {false, true}) {
+                modeloAreasOnline esperado(nullptr), m(nullptr);
+                esperado.acrescentar(lote(0, 7));
+                m.acrescentar(lote(0, 7));
+                const QVector<modeloAreasOnline::linha> novas = lote(7, nomes.size());
+                const QVector<int> postos = coluna == modeloAreasOnline::colData
+                                                ? modeloAreasOnline::postosDe(m.datasParaPostos(novas))
+                                                : modeloAreasOnline::postosDe(m.textosParaPostos(coluna, novas));
+                const quint64 versao = m.versao();
+                if (reordenado) {
+                    m.sort(coluna, Qt::DescendingOrder);
+                    esperado.sort(coluna, Qt::DescendingOrder);
+                }
+                m.acrescentar(novas, coluna, postos, versao);
+                esperado.acrescentar(novas);
+                m.sort(coluna, Qt::AscendingOrder);
+                esperado.sort(coluna, Qt::AscendingOrder);
+                QCOMPARE(ids(m), ids(esperado));
+            }
+        }
+    }
+
     // The list sorts as a sorted table of items would: stable, texts by locale, dates by value;
     // a selected row stays selected wherever it moves.
     void modeloOrdenaComoTabela()

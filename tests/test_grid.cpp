@@ -1070,6 +1070,11 @@ private slots:
         g.monitor->removerFiltro();
         QCOMPARE(g.visiveis().size(), 4);
         QCOMPARE(g.mapa, (QList<QPair<uint32_t, bool>>{{0u, false}}));
+        // A whole cell in other case matches; one letter more than any cell matches nothing.
+        g.monitor->filtrar(QStringLiteral("zZZ-ALVO-zzz"));
+        QCOMPARE(g.visiveis(), QStringList{"zzz-alvo-zzz"});
+        g.monitor->filtrar(QStringLiteral("zzz-alvo-zzzz"));
+        QCOMPARE(g.visiveis(), QStringList());
     }
 
     // A filter that hides or shows rows scattered over the whole view changes the view in one

@@ -269,8 +269,8 @@ private slots:
         QVERIFY(!placa.isEmpty());
         const int todas = grade->model()->rowCount();
         QVERIFY(QMetaObject::invokeMethod(grade, "cmdVerMapa"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->edtFiltro->text(), placa, kEspera);
         QVERIFY(grade->model()->rowCount() < todas);
-        QCOMPARE(m_janela->edtFiltro->text(), placa);
         QVERIFY(m_janela->toolBarFiltro->isVisible());
         QVERIFY(m_janela->edtFiltro->isVisible());
         m_janela->btnMostrarTudo->click();

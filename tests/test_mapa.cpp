@@ -2,6 +2,7 @@
 // report, and the picture fetched from the simulator over temporary connections of the map's
 // own, in the docked map and in extra windows.
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -29,6 +30,7 @@
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
+#include "dispatch/filaimagens.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
 #include "registrosteste.h"
@@ -2096,6 +2098,45 @@ private slots:
         d->show();
         QCOMPARE(d->tbwResultado->rowCount(), 0);
         QCOMPARE(d->edtUf->text(), QStringLiteral("SP"));
+    }
+
+    // Pictures are decoded on workers: a big one that came first still reaches the map before a
+    // small one after it, bytes that are no picture give a null one in their turn, and a queue
+    // whose owner goes with work under way drops it.
+    void imagensNaOrdemDeChegada()
+    {
+        const auto png = [](int lado, QRgb cor) {
+            QImage i(lado, lado, QImage::Format_RGB32);
+            for (int y = 0; y < lado; ++y)
+                for (int x = 0; x < lado; ++x)
+                    i.setPixel(x, y, qRgb((x * 7 + y) & 0xff, (x ^ y) & 0xff, cor & 0xff));
+            QByteArray b;
+            QBuffer buffer(&b);
+            buffer.open(QIODevice::WriteOnly);
+            i.save(&buffer, "PNG");
+            return b;
+        };
+        QObject dono;
+        filaImagens* fila = filaImagens::de(&dono);
+        QCOMPARE(filaImagens::de(&dono), fila);
+        QList<int> lados;
+        const auto guardar = [&](QImage i) { lados << (i.isNull() ? 0 : i.width()); };
+        fila->decodificar(png(2500, 1), guardar);
+        fila->decodificar(QByteArray("nada disso"), guardar);
+        fila->decodificar(png(4, 2), guardar);
+        QTRY_COMPARE_WITH_TIMEOUT(lados.size(), 3, kEspera);
+        QCOMPARE(lados, (QList<int>{2500, 0, 4}));
+        QVERIFY(fila->vazia());
+
+        bool chamado = false;
+        {
+            QObject outro;
+            filaImagens::de(&outro)->decodificar(png(1500, 3), [&](QImage) { chamado = true; });
+        }
+        QObject espera;
+        filaImagens::de(&espera)->decodificar(png(1500, 4), [](QImage) {});
+        QTRY_VERIFY_WITH_TIMEOUT(filaImagens::de(&espera)->vazia(), kEspera);
+        QVERIFY(!chamado);
     }
 };
 

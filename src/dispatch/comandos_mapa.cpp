@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
+#include "dispatch/filaimagens.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"
 #include "net/tcpclient.h"
@@ -40,13 +41,15 @@ int comandos::ack_getMapaImagem(tcpClient* conexao, uint16_t, uint16_t nrTicket)
         SLOG(LOG_REDE, " erro ret != bytesLivres %lld != %u", static_cast<long long>(lidos), tamanho);
         return -1;
     }
-    QImage imagem;
-    if (!imagem.loadFromData(bytes)) {
-        m_conf->getApresentador().critico(nullptr, tr("Imagem do mapa"), tr("Erro ao obter imagem do mapa."));
-        return 0;
-    }
-    emit getMapaImagemOk(nrTicket, QString::fromLatin1(cidade), QString::fromLatin1(uf),
-                         QPixmap::fromImage(imagem));
+    // Decoded on a worker; the pictures reach the windows in the order they came.
+    filaImagens::de(this)->decodificar(
+        std::move(bytes), [this, nrTicket, c = QString::fromLatin1(cidade), u = QString::fromLatin1(uf)](QImage imagem) {
+            if (imagem.isNull()) {
+                m_conf->getApresentador().critico(nullptr, tr("Imagem do mapa"), tr("Erro ao obter imagem do mapa."));
+                return;
+            }
+            emit getMapaImagemOk(nrTicket, c, u, QPixmap::fromImage(std::move(imagem)));
+        });
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QSet>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <memory>
@@ -27,6 +28,7 @@ namespace {
 const QString kArea = QStringLiteral("AREA");
 const QString kAreaAvd = QStringLiteral("AREA AVD");
 const QString kCircular = QStringLiteral("CIRCULAR");
+constexpr int kPostosNoTrabalhador = 2000;  // rows from which the sort's places are worked out on a worker
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone)
 {
@@ -211,15 +213,55 @@ void FrmCadAreaOnline::montarLinhas(int total, const std::function<modeloAreasOn
             noTurnoSeguinte(this, *passo);
             return;
         }
-        acrescentarLinhas(std::move(*linhas));
         const std::function<void()> fim = depois;
         *passo = nullptr;
-        noTurnoSeguinte(this, [this, carga, fim] {
-            if (carga == cargaLinhas)
-                fim();
+        ordenarEAcrescentar(carga, std::move(*linhas), [this, carga, fim] {
+            noTurnoSeguinte(this, [this, carga, fim] {
+                if (carga == cargaLinhas)
+                    fim();
+            });
         });
     };
     noTurnoSeguinte(this, *passo);
+}
+
+// The sort that follows an append worked out every row's place by the sort column in the same
+// turn (a collation key per distinct text: tens of ms for the list an import reloads). A big
+// list has the places worked out on a worker from a copy of the column, and the rows go in
+// and are sorted in one step once it is done.
+void FrmCadAreaOnline::ordenarEAcrescentar(int carga, QVector<modeloAreasOnline::linha> linhas,
+                                           const std::function<void()>& depois)
+{
+    const int coluna = listaAreas->horizontalHeader()->sortIndicatorSection();
+    if (!listaAreas->isSortingEnabled() || coluna < 0 || coluna >= modeloAreasOnline::kColunas
+        || modelo->rowCount() + linhas.size() < kPostosNoTrabalhador) {
+        acrescentarLinhas(std::move(linhas));
+        depois();
+        return;
+    }
+    auto textos = std::make_shared<QVector<QString>>();
+    auto datas = std::make_shared<QVector<QDateTime>>();
+    if (coluna == modeloAreasOnline::colData)
+        *datas = modelo->datasParaPostos(linhas);
+    else
+        *textos = modelo->textosParaPostos(coluna, linhas);
+    auto postos = std::make_shared<QVector<int>>();
+    auto novas = std::make_shared<QVector<modeloAreasOnline::linha>>(std::move(linhas));
+    const quint64 versao = modelo->versao();
+    QThread* trabalho = QThread::create([textos, datas, postos, coluna] {
+        *postos = coluna == modeloAreasOnline::colData ? modeloAreasOnline::postosDe(*datas)
+                                                       : modeloAreasOnline::postosDe(*textos);
+    });
+    connect(trabalho, &QThread::finished, this, [this, carga, novas, postos, coluna, versao, depois] {
+        if (carga != cargaLinhas)
+            return;
+        listaAreas->setSortingEnabled(false);
+        modelo->acrescentar(std::move(*novas), coluna, std::move(*postos), versao);
+        listaAreas->setSortingEnabled(true);
+        depois();
+    });
+    connect(trabalho, &QThread::finished, trabalho, &QObject::deleteLater);
+    trabalho->start();
 }
 
 void FrmCadAreaOnline::getAreasAvdOk(uint16_t ticket)

@@ -115,6 +115,7 @@ private:
     modeloAreasOnline::linha novaLinha(uint32_t id, const QString& tipo, const QString& login, const QString& nome,
                                        bool classe1, bool regra, const QString& data) const;
     void acrescentarLinhas(QVector<modeloAreasOnline::linha> linhas);
+    void ordenarEAcrescentar(int carga, QVector<modeloAreasOnline::linha> linhas, const std::function<void()>& depois);
     void montarLinhas(int total, const std::function<modeloAreasOnline::linha(int)>& fazer,
                       const std::function<void()>& depois);
     void circularesProntas();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/descartefatiado.h"
 #include "base/trabalhoparalelo.h"
 #include "base/turnoseguinte.h"
 #include "base/turnolaco.h"
@@ -92,7 +93,15 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
                     *passo = nullptr;
                     return;
                 }
-                armazenadas->guardar(tipo, leitor->tomar());
+                QList<QStringList> linhas = leitor->tomar();
+                armazenadas->guardar(tipo, linhas);
+                // Thousands of rows freed at once held the loop: a few hundred a turn.
+                QVector<QStringList> resto;
+                resto.reserve(linhas.size());
+                for (QStringList& l : linhas)
+                    resto.append(std::move(l));
+                linhas = {};
+                descarteFatiado::liberar(std::move(resto));
                 // The next kind, or the look-up, on a turn of its own.
                 if (*passo)
                     noTurnoSeguinte(this, *passo);

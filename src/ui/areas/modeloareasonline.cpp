@@ -1,6 +1,9 @@
 #include "ui/areas/modeloareasonline.h"
 
+#include "base/descartefatiado.h"
+
 #include <QCollator>
+#include <utility>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -77,7 +80,8 @@ void modeloAreasOnline::setCabecalhos(const QStringList& textos)
 void modeloAreasOnline::limpar()
 {
     beginResetModel();
-    linhas.clear();
+    ++m_versao;
+    descarteFatiado::liberar(std::exchange(linhas, {}));  // thousands of rows: a few hundred a turn
     postosPorColuna.clear();
     filtrado = false;
     filtro.clear();
@@ -152,10 +156,20 @@ void modeloAreasOnline::juntar(QVector<linha>&& novas)
     novas.clear();
 }
 
+void modeloAreasOnline::acrescentar(QVector<linha> novas, int coluna, QVector<int> postosProntos, quint64 deVersao)
+{
+    const bool valem = deVersao == m_versao && coluna >= 0 && coluna < kColunas
+                       && postosProntos.size() == linhas.size() + novas.size();
+    acrescentar(std::move(novas));
+    if (valem)
+        postosPorColuna.insert(coluna, std::move(postosProntos));
+}
+
 void modeloAreasOnline::acrescentar(QVector<linha> novas)
 {
     if (novas.isEmpty())
         return;
+    ++m_versao;
     if (filtrado) {
         juntar(std::move(novas));
         postosPorColuna.clear();
@@ -170,44 +184,71 @@ void modeloAreasOnline::acrescentar(QVector<linha> novas)
 
 // Texts in the order localeAwareCompare gives (the same collator), each distinct text keyed
 // once; equal texts share a place so the sort below keeps their order.
+QVector<int> modeloAreasOnline::postosDe(const QVector<QDateTime>& datas)
+{
+    QVector<int> r(datas.size());
+    QVector<int> ordem(datas.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&datas](int a, int b) { return datas.at(a) < datas.at(b); });
+    int posto = 0;
+    for (int i = 0; i < ordem.size(); ++i) {
+        if (i > 0 && datas.at(ordem[i - 1]) < datas.at(ordem[i]))
+            ++posto;
+        r[ordem[i]] = posto;
+    }
+    return r;
+}
+
+QVector<int> modeloAreasOnline::postosDe(const QVector<QString>& textos)
+{
+    QHash<QString, int> distintos;
+    for (const QString& t : textos)
+        distintos.insert(t, 0);
+    // localeAwareCompare's own collator: the system locale's.
+    const QCollator collator(QLocale::system().collation());
+    QVector<QPair<QCollatorSortKey, QString>> chaves;
+    chaves.reserve(distintos.size());
+    for (auto i = distintos.cbegin(); i != distintos.cend(); ++i)
+        chaves.append(qMakePair(collator.sortKey(i.key()), i.key()));
+    std::sort(chaves.begin(), chaves.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    int posto = 0;
+    for (int i = 0; i < chaves.size(); ++i) {
+        if (i > 0 && chaves[i - 1].first.compare(chaves[i].first) < 0)
+            ++posto;
+        distintos[chaves[i].second] = posto;
+    }
+    QVector<int> r(textos.size());
+    for (int i = 0; i < textos.size(); ++i)
+        r[i] = distintos.value(textos.at(i));
+    return r;
+}
+
+QVector<QString> modeloAreasOnline::textosParaPostos(int coluna, const QVector<linha>& novas) const
+{
+    QVector<QString> r;
+    r.reserve(linhas.size() + novas.size());
+    for (const QVector<linha>* de : {&linhas, &novas})
+        for (const linha& l : *de)
+            r.append(l.textos[coluna]);
+    return r;
+}
+
+QVector<QDateTime> modeloAreasOnline::datasParaPostos(const QVector<linha>& novas) const
+{
+    QVector<QDateTime> r;
+    r.reserve(linhas.size() + novas.size());
+    for (const QVector<linha>* de : {&linhas, &novas})
+        for (const linha& l : *de)
+            r.append(l.data);
+    return r;
+}
+
 const QVector<int>& modeloAreasOnline::postos(int coluna)
 {
     auto achado = postosPorColuna.constFind(coluna);
     if (achado != postosPorColuna.constEnd())
         return *achado;
-    QVector<int> r(linhas.size());
-    if (coluna == colData) {
-        QVector<int> ordem(linhas.size());
-        std::iota(ordem.begin(), ordem.end(), 0);
-        std::stable_sort(ordem.begin(), ordem.end(),
-                         [this](int a, int b) { return linhas.at(a).data < linhas.at(b).data; });
-        int posto = 0;
-        for (int i = 0; i < ordem.size(); ++i) {
-            if (i > 0 && linhas.at(ordem[i - 1]).data < linhas.at(ordem[i]).data)
-                ++posto;
-            r[ordem[i]] = posto;
-        }
-    } else {
-        QHash<QString, int> distintos;
-        for (const linha& l : linhas)
-            distintos.insert(l.textos[coluna], 0);
-        // localeAwareCompare's own collator: the system locale's.
-        const QCollator collator(QLocale::system().collation());
-        QVector<QPair<QCollatorSortKey, QString>> chaves;
-        chaves.reserve(distintos.size());
-        for (auto i = distintos.cbegin(); i != distintos.cend(); ++i)
-            chaves.append(qMakePair(collator.sortKey(i.key()), i.key()));
-        std::sort(chaves.begin(), chaves.end(),
-                  [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-        int posto = 0;
-        for (int i = 0; i < chaves.size(); ++i) {
-            if (i > 0 && chaves[i - 1].first.compare(chaves[i].first) < 0)
-                ++posto;
-            distintos[chaves[i].second] = posto;
-        }
-        for (int i = 0; i < linhas.size(); ++i)
-            r[i] = distintos.value(linhas.at(i).textos[coluna]);
-    }
+    const QVector<int> r = coluna == colData ? postosDe(datasParaPostos({})) : postosDe(textosParaPostos(coluna, {}));
     return *postosPorColuna.insert(coluna, r);
 }
 
@@ -216,6 +257,7 @@ void modeloAreasOnline::sort(int coluna, Qt::SortOrder ordem)
     if (coluna < 0 || coluna >= kColunas || linhas.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    ++m_versao;
     const QVector<int> p = postos(coluna);
     QVector<int> ordemNova(linhas.size());
     std::iota(ordemNova.begin(), ordemNova.end(), 0);

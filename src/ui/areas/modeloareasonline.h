@@ -47,6 +47,20 @@ public:
     // A column's texts over every row, shown or not.
     QSet<QString> textosDeTodas(int coluna) const;
 
+    // Each row's place in a column's order, from its values alone (no model: a worker can
+    // work it out while the rows are being made). Rows of equal value share a place.
+    static QVector<int> postosDe(const QVector<QString>& textos);
+    static QVector<int> postosDe(const QVector<QDateTime>& datas);
+    // The values postosDe() orders column `coluna` by, over every row and then `novas`.
+    QVector<QString> textosParaPostos(int coluna, const QVector<linha>& novas) const;
+    QVector<QDateTime> datasParaPostos(const QVector<linha>& novas) const;
+    // acrescentar() with the column's places worked out ahead for every row after it (the
+    // sort that follows does not work them out again); they count only when the rows are still
+    // those they were worked out from (versao()).
+    void acrescentar(QVector<linha> novas, int coluna, QVector<int> postosProntos, quint64 deVersao);
+    // Changes whenever the rows or their order change.
+    quint64 versao() const { return m_versao; }
+
 private:
     int real(int l) const { return filtrado ? mostradas.at(l) : l; }
     bool passa(const linha& l) const;
@@ -62,6 +76,7 @@ private:
     QString filtro;
     QVector<int> mostradas;  // while filtered: the shown rows, in list order
     QHash<int, QVector<int>> postosPorColuna;  // dropped whenever the rows change
+    quint64 m_versao = 0;
 };
 
 // Moved, not copied, when the rows grow or are sorted: 15,000 rows of seven values each.

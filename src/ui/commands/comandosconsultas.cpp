@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
+#include "base/turnoseguinte.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/alerts/combomedido.h"
@@ -140,10 +143,17 @@ void comandosGrade::verMapa(tabelaMonitor& grade, cliConf* conf)
     if (veioid == 0 || !conf)
         return;
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
-    emit grade.verMapa(pos.getVeiplatitude(), pos.getVeiplongitude(), true);
     const QString placa = conf->getVeiculo(veioid).getVeiplaca();
-    grade.filtrar(placa);
-    emit grade.filtroDefinido(placa);
+    emit grade.verMapa(pos.getVeiplatitude(), pos.getVeiplongitude(), true);
+    // The map's request and a fleet's filter each took tens of ms: the filter takes the next turn.
+    tabelaMonitor* g = &grade;
+    noTurnoSeguinte(g, [g, placa] {
+        QElapsedTimer gasto;
+        gasto.start();
+        g->filtrar(placa);
+        emit g->filtroDefinido(placa);
+        turnoLaco::gastou(gasto.nsecsElapsed());  // sliced jobs later in this pass take less
+    });
 }
 
 void comandosGrade::consulta(tabelaMonitor& grade, cliConf* conf, consultaVeiculo tipo)

@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kLinhasPorParte = 4096;  // below it a search is not worth a thread
 constexpr int kLetrasComTabela = 4;
+constexpr int kPartesProcura = 8;  // the GUI thread searches one part and waits for the rest
 
 const QIcon& icone(const char* caminho)
 {
@@ -246,7 +247,10 @@ void modeloMonitor::setProcurado(const QString& texto)
     // quicker without.
     const QStringMatcher matcher(texto, Qt::CaseInsensitive);
     const bool comTabela = texto.size() >= kLetrasComTabela;
-    const auto marcar = [this, &texto, &matcher, comTabela](size_t de, size_t ate) {
+    // Folding keeps a text's length, so a shorter cell (most are empty) cannot hold it: a
+    // fleet's cells are mostly skipped without a call.
+    const int letras = texto.size();
+    const auto marcar = [this, &texto, &matcher, comTabela, letras](size_t de, size_t ate) {
         for (size_t r = de; r < ate; ++r) {
             linhaMonitor* l = m_linhas[r];
             l->casaProcurado = 0;
@@ -254,6 +258,8 @@ void modeloMonitor::setProcurado(const QString& texto)
                 continue;
             for (int c = 0; c < colunaMonitor::Total; ++c) {
                 const QString& celula = l->texto[size_t(c)];
+                if (celula.size() < letras)
+                    continue;
                 if (comTabela ? matcher.indexIn(celula) >= 0 : celula.contains(texto, Qt::CaseInsensitive))
                     l->casaProcurado |= linhaMonitor::bit(c);
             }
@@ -262,7 +268,7 @@ void modeloMonitor::setProcurado(const QString& texto)
     // Every cell of a fleet is searched: a large one is split among a few threads while this
     // one waits, so nothing else touches the rows; each thread marks only rows of its own.
     const size_t n = m_linhas.size();
-    const int partes = texto.isEmpty() || n < kLinhasPorParte ? 1 : qBound(1, QThread::idealThreadCount(), 4);
+    const int partes = texto.isEmpty() || n < kLinhasPorParte ? 1 : qBound(1, QThread::idealThreadCount(), kPartesProcura);
     std::vector<std::unique_ptr<QThread>> outras;
     for (int i = 1; i < partes; ++i) {
         outras.emplace_back(QThread::create(marcar, n * size_t(i) / size_t(partes), n * size_t(i + 1) / size_t(partes)));
