@@ -71,7 +71,9 @@ void frmRegrasxMotoristas::montarEscolhas()
     int nesta = 0;
     while (carregando() && (primeira ? nesta < kLinhasDeUmaVez : turno.resta())) {
         if (m_feitas < t->rowCount()) {
-            t->setCellWidget(m_feitas, 1, new QComboBox(t));
+            // Made inside the viewport, where setCellWidget puts it: moved there from the table,
+            // it would take the table's style sheet again and build its popup list at once.
+            t->setCellWidget(m_feitas, 1, new QComboBox(t->viewport()));
             ++m_feitas;
         } else if (auto* escolha = qobject_cast<QComboBox*>(t->cellWidget(m_preenchidas++, 1))) {
             escolha->clear();
