@@ -147,8 +147,6 @@ private slots:
     void passeMarcadoAMao();
     void descarteAosPoucosNoLaco_data();
     void descarteAosPoucosNoLaco();
-    void apagadosAosPoucosNoLaco_data() { descarteAosPoucosNoLaco_data(); }
-    void apagadosAosPoucosNoLaco();
 };
 
 // Three jobs chained on the loop: their slices meet in the same passes, where the later ones get
@@ -325,35 +323,6 @@ void TestBase::descarteAosPoucosNoLaco()
     QCOMPARE(copia.size(), 1000);
     QCOMPARE(copia.at(999).texto, QStringLiteral("999"));
     QCOMPARE(registroContado::destruidos, 0);
-}
-
-// Objects owned through pointers go the same way: deleted on the GUI thread over several
-// passes, none of them on the worker that hands them over.
-void TestBase::apagadosAosPoucosNoLaco()
-{
-    QFETCH(bool, deOutraLinha);
-    constexpr int kItens = 100000;
-    contadorPasses passes;
-    QList<registroContado*> itens;
-    for (int i = 0; i < kItens; ++i)
-        itens << new registroContado(i);
-    registroContado::foraDoLaco = 0;
-    registroContado::destruidos = 0;
-    registroContado::passes.clear();
-    registroContado::contador = &passes;
-    if (deOutraLinha) {
-        std::unique_ptr<QThread> linha(QThread::create([&itens] { descarteFatiado::apagar(std::move(itens)); }));
-        linha->start();
-        QVERIFY(linha->wait(20000));
-    } else {
-        descarteFatiado::apagar(std::move(itens));
-        QVERIFY(registroContado::destruidos < kItens);
-    }
-    QVERIFY(itens.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(registroContado::destruidos, kItens, 20000);
-    QCOMPARE(int(registroContado::foraDoLaco), 0);
-    QVERIFY2(registroContado::passes.size() >= 2, qPrintable(QString::number(registroContado::passes.size())));
-    registroContado::contador = nullptr;
 }
 
 QTEST_MAIN(TestBase)

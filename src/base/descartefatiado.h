@@ -6,7 +6,6 @@
 // has its blocks merged in its own turn. From another thread the records are handed over
 // as they are (nothing freed there).
 #include <QCoreApplication>
-#include <QList>
 #include <QThread>
 #include <QVector>
 #include <memory>
@@ -36,26 +35,6 @@ public:
         fatia(resto);
     }
 
-    // Objects owned through pointers (a list's items) deleted the same way, on the GUI thread
-    // a slice per turn; from another thread they are handed over whole.
-    template <typename T>
-    static void apagar(QList<T*>&& itens)
-    {
-        if (itens.isEmpty())
-            return;
-        auto resto = std::make_shared<QList<T*>>(std::exchange(itens, {}));
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app) {
-            qDeleteAll(*resto);
-            return;
-        }
-        if (QThread::currentThread() != app->thread()) {
-            QMetaObject::invokeMethod(app, [resto] { fatiaApagar(resto); }, Qt::QueuedConnection);
-            return;
-        }
-        fatiaApagar(resto);
-    }
-
     // The small blocks freed so far on this thread's heap merged now, not inside a later
     // large allocation.
     static void fundir();
@@ -82,20 +61,5 @@ private:
             *resto = {};
         else
             noTurnoSeguinte(QCoreApplication::instance(), [resto] { fatia(resto); });
-    }
-
-    template <typename T>
-    static void fatiaApagar(const std::shared_ptr<QList<T*>>& resto)
-    {
-        {
-            auto turno = turnoLaco::emNs(kTurnoNs);
-            do
-                for (int n = 0; n < kPorVez && !resto->isEmpty(); ++n)
-                    delete resto->takeLast();
-            while (!resto->isEmpty() && turno.resta());
-            fundir();
-        }
-        if (!resto->isEmpty())
-            noTurnoSeguinte(QCoreApplication::instance(), [resto] { fatiaApagar(resto); });
     }
 };

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 #include <utility>
 
-#include "base/descartefatiado.h"
 #include "core/leitorfrota.h"
 
 namespace {
@@ -29,17 +29,14 @@ QList<QStandardItem*> fazerItens(const QVector<dadosVeiculo>& frota, const combo
     return itens;
 }
 
-// Entries made for a load that is gone, or taken out of a combo: thousands of them are deleted
-// here a slice per turn. Deleted on a pool thread, their texts (the records', read on this
-// thread) and the entries made here went back to this thread's heap from there, and were
-// merged all at once inside a later allocation of the event loop.
+// Entries made for a load that is gone: thousands of them are freed off the event loop.
 void descartarItens(QList<QStandardItem*>&& itens)
 {
     if (itens.size() < kNoTrabalhador) {
         qDeleteAll(std::exchange(itens, {}));
         return;
     }
-    descarteFatiado::apagar(std::move(itens));
+    QThreadPool::globalInstance()->start([resto = std::exchange(itens, {})] { qDeleteAll(resto); });
 }
 
 // Whoever holds it last frees what was not taken.
