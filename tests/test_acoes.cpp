@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,9 @@
 #include "simembarcados.h"
 #include "simcodec.h"
 #include "simmotoristas.h"
+#include "janelasim.h"
+#include "tamanhoaopintar.h"
+#include "ui/main/frmmain.h"
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
@@ -681,6 +685,29 @@ private slots:
     }
 
     // ---- classic actions
+
+    // The window opens at the size it keeps once its list and vehicles are in: a change
+    // after the first paint would paint it all again.
+    // The window opens, from the main window, at the size it keeps once its list is in: a
+    // change after its first paint would paint it whole again.
+    void classicaAbreNoTamanhoFinal()
+    {
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        janelaSim j(cfg);
+        QVERIFY(j.entrar());
+        auto* f = j.janela->findChild<frmCadAcaoEmbarcada*>();
+        QVERIFY(f);
+        tamanhoAoPintar pintada(f);
+        f->show();
+        QTRY_VERIFY(pintada.valido());
+        auto* lista = f->findChild<QListWidget*>(QStringLiteral("lstwAcaoEmbarcada"));
+        QTRY_VERIFY_WITH_TIMEOUT(lista->count() == j.sim->modulo<simAcoes>()->acoesClassicas.size(), kEspera);
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCoreApplication::sendPostedEvents();
+        f->layout()->activate();
+        QCOMPARE(f->size(), pintada.tamanho());
+    }
 
     // A stored action loads row by row and goes back unchanged; a disabled macro sends 255.
     void classicaIdaEVolta()

@@ -618,6 +618,11 @@ private slots:
         QTRY_COMPARE(escolha(1)->count(), 6);
         QCOMPARE(itens(escolha(1)), (QStringList{"", "Padrão", "Lei 13.103", "Turno noturno", "Viagem longa", "Entregas urbanas"}));
         QCOMPARE(escolha(0)->currentIndex(), 0);
+        // Each chooser's popup list is made when it first opens, not with the row: hundreds
+        // of rows made theirs at once and froze the opening.
+        for (int i = 0; i < t->rowCount(); ++i)
+            QVERIFY(!escolha(i)->findChild<QAbstractItemView*>());
+        QCOMPARE(escolha(1)->view()->model()->rowCount(), 6);
 
         escolha(1)->setCurrentIndex(4);  // LEVES to "Viagem longa"
         escolha(2)->setCurrentIndex(2);  // PESADOS to "Lei 13.103"

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QLayout>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -22,6 +23,7 @@
 #include "areatrabalhogravador.h"
 #include "conexaosim.h"
 #include "ligacaonome.h"
+#include "janelasim.h"
 #include "ocioso.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -691,6 +693,35 @@ private slots:
         QCOMPARE(veiculos->itemText(0), QStringLiteral("Todos"));
         QCOMPARE(veiculos->currentIndex(), 0);
         QCOMPARE(lidas, placas);
+    }
+
+    // Opened for a report with more filters than the one before, the window comes up at the
+    // size they need: grown after its first paint, it would paint itself whole again.
+    void logsAbremNoTamanhoDosFiltros()
+    {
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        janelaSim principal(cfg);
+        QVERIFY(principal.entrar());
+        auto* j = principal.janela->findChild<frmLog*>();
+        QVERIFY(j);
+        QAction act(nullptr);
+        for (int relatorio : {27, 30}) {
+            act.setData(relatorio);
+            j->mostrar(&act);
+            QVERIFY(QTest::qWaitForWindowExposed(j));
+            QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
+            j->close();
+        }
+        act.setData(28);
+        j->mostrar(&act);
+        const QSize aberta = j->size();  // what the first paint may find
+        QVERIFY(QTest::qWaitForWindowExposed(j));
+        QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
+        QCoreApplication::sendPostedEvents();
+        j->layout()->activate();
+        QVERIFY(w<QComboBox>(j, "cmbAcaoEmbarcadaAVD")->isVisible());
+        QCOMPARE(j->size(), aberta);
     }
 
     // The window's two bits: bit 24 alone sees only its own login and cannot add, edit or

@@ -106,7 +106,7 @@ void frmCadAcaoEmbarcada::montarJanela()
     tbwMacros = new QTabWidget(fraAcaoEmbarcada);
     tbwMacros->setObjectName(QStringLiteral("tbwMacros"));
     for (int i = 0; i < kMacros; ++i)
-        tbwMacros->addTab(montarMacro(i), tr("&Ação%1").arg(i + 1));
+        montarMacro(i);
     auto* nome = new QHBoxLayout;
     nome->addWidget(new QLabel(tr("Nome:"), fraAcaoEmbarcada));
     nome->addWidget(edtNome);
@@ -122,11 +122,15 @@ void frmCadAcaoEmbarcada::montarJanela()
 }
 
 // One macro's page: the switch-off box and time, then its conditions and actions sections.
-QWidget* frmCadAcaoEmbarcada::montarMacro(int i)
+// The page goes into its tab before it is filled: put in whole, the first one was measured
+// there at once (the tab widget shows its first page as it comes in) and kept that measure,
+// a few pixels off, until the window was up, which then shrank and painted itself again.
+void frmCadAcaoEmbarcada::montarMacro(int i)
 {
     macro& m = macros[i];
     auto* pagina = new QFrame(this);
     pagina->setObjectName(QStringLiteral("fraMacro%1").arg(i + 1));
+    tbwMacros->addTab(pagina, tr("&Ação%1").arg(i + 1));
     m.desativar = new QCheckBox(tr("Desativar"), pagina);
     m.desativar->setObjectName(QStringLiteral("chkDesativarMacro%1").arg(i + 1));
     m.tempo = new QSpinBox(pagina);
@@ -152,7 +156,6 @@ QWidget* frmCadAcaoEmbarcada::montarMacro(int i)
     };
     m.eventos = secao(tr("Alertas:"), QStringLiteral("Eventos"), &m.fraEventos);
     m.acoes = secao(tr("Ações:"), QStringLiteral("Acoes"), &m.fraAcoes);
-    return pagina;
 }
 
 void frmCadAcaoEmbarcada::limpar()

@@ -71,7 +71,7 @@ private:
     };
 
     void montarJanela();
-    QWidget* montarMacro(int i);
+    void montarMacro(int i);
     void adicionarLinha(QVBoxLayout* secao, bool acao, const QString& item);
     void removerLinha(QVBoxLayout* secao, QWidget* w);
     void carregarSecao(QVBoxLayout* secao, bool acao, const QString& texto);

@@ -138,6 +138,10 @@ void frmLog::mostrarFiltro(QLabel* rotulo, QComboBox* combo, bool visivel)
 {
     rotulo->setVisible(visivel);
     combo->setVisible(visivel);
+    // The window's layout measures the filters' box again now: it would learn of the rows
+    // shown only from a request posted for later, after adjustSize() and the first paint,
+    // and grow then, painting itself whole a second time.
+    rotulo->parentWidget()->updateGeometry();
 }
 
 void frmLog::mostrar(QAction* act)

@@ -5,11 +5,13 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVector>
 #include <memory>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "base/descartefatiado.h"
 #include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
@@ -140,7 +142,17 @@ void leitorVeiculosAlerta::separar(const std::shared_ptr<QVector<dadosVeiculo>>&
     });
     connect(trabalhador, &QThread::finished, this, [this, esta = leitura, feitas] {
         if (esta != leitura || !m_lendo) {
-            QThreadPool::globalInstance()->start([feitas] { *feitas = {}; });
+            // Their texts are mostly the records', read on this thread: they come back to be
+            // freed here a slice at a time, the lists' own blocks freed on the worker.
+            QThreadPool::globalInstance()->start([feitas] {
+                QVector<QStringList> linhas;
+                linhas.reserve(feitas->fora.size() + feitas->dentro.size());
+                for (QList<QStringList>* l : {&feitas->fora, &feitas->dentro})
+                    for (QStringList& r : *l)
+                        linhas << std::move(r);
+                *feitas = {};
+                descarteFatiado::liberar(std::move(linhas));
+            });
             return;
         }
         fora = std::exchange(feitas->fora, {});

@@ -15,6 +15,9 @@ namespace {
 constexpr int kIdGrupo = Qt::UserRole + 1;  // the group id beside its name
 constexpr qint64 kTurnoNs = 10 * 1000 * 1000;  // rows made in one turn while it took less
 constexpr int kLinhasDeUmaVez = 50;  // a small table is whole within show()
+// The window paints first: the slice after show() waits so long, else it ran in the same pass
+// as the first paint and the operator felt both at once.
+constexpr int kPrimeiraPausaMs = 20;
 }  // namespace
 
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget* parent, cliConf* conf)
@@ -71,7 +74,9 @@ void frmRegrasxMotoristas::montarEscolhas()
     int nesta = 0;
     while (carregando() && (primeira ? nesta < kLinhasDeUmaVez : turno.resta())) {
         if (m_feitas < t->rowCount()) {
-            t->setCellWidget(m_feitas, 1, new QComboBox(t));
+            // Made inside the viewport, where setCellWidget puts it: moved there from the table,
+            // it would take the table's style sheet again and build its popup list at once.
+            t->setCellWidget(m_feitas, 1, new QComboBox(t->viewport()));
             ++m_feitas;
         } else if (auto* escolha = qobject_cast<QComboBox*>(t->cellWidget(m_preenchidas++, 1))) {
             escolha->clear();
@@ -83,7 +88,7 @@ void frmRegrasxMotoristas::montarEscolhas()
     }
     ui->btnSalvar->setEnabled(!carregando());
     if (carregando())
-        proxima->start();
+        proxima->start(primeira ? kPrimeiraPausaMs : 0);
 }
 
 // The choosers made so far are filled again, the rest as they are made.

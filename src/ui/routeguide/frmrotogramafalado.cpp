@@ -5,11 +5,13 @@
 #include <QRegExpValidator>
 #include <QThread>
 #include <QTimer>
+#include <QVector>
 #include <QToolBox>
 #include <iterator>
 #include <memory>
 #include <utility>
 
+#include "base/descartefatiado.h"
 #include "base/turnoseguinte.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
@@ -300,21 +302,42 @@ void frmRotogramaFalado::montarInfos(int daCarga, int passo)
     auto pontos = std::make_shared<MapMembrosRotograma>();
     auto areas = std::make_shared<MapMembrosRotograma>();
     QThread* trabalhador = QThread::create([linhas, pontos, areas] {
-        for (int k = 0; k < linhas->size() && k < int(std::size(kInfos)); ++k)
+        int total = 0;
+        for (int k = 0; k < linhas->size() && k < int(std::size(kInfos)); ++k) {
+            total += linhas->at(k).size();
             for (const QStringList& l : linhas->at(k))
                 kInfos[k].guardar(kInfos[k].areas ? *areas : *pontos, l);
+        }
+        // The rows were read on the GUI thread: they go back to be freed there a slice at a
+        // time. Freed here, their blocks waited in that thread's heap and were merged all at
+        // once inside a later allocation of the event loop.
+        QVector<QStringList> lidas;
+        lidas.reserve(total);
+        for (QList<QStringList>& lista : *linhas)
+            for (QStringList& l : lista)
+                lidas << std::move(l);
         linhas->clear();
+        descarteFatiado::liberar(std::move(lidas));
     });
     connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);
     connect(trabalhador, &QThread::finished, this, [this, daCarga, pontos, areas] {
         if (!carregando || daCarga != carga)
             return;
-        // The tables they replace, tens of thousands of entries, are freed on a worker.
+        // The tables they replace, tens of thousands of entries, are freed on a worker; their
+        // names, texts of rows read on the GUI thread, go back to be freed there in slices.
         auto velhas = std::make_shared<QPair<MapMembrosRotograma, MapMembrosRotograma>>(std::move(pontosInfo),
                                                                                          std::move(areasInfo));
         pontosInfo = std::move(*pontos);
         areasInfo = std::move(*areas);
-        QThread* descarte = QThread::create([velhas = std::move(velhas)]() mutable { velhas.reset(); });
+        QThread* descarte = QThread::create([velhas = std::move(velhas)]() mutable {
+            QVector<QString> nomes;
+            nomes.reserve(velhas->first.size() + velhas->second.size());
+            for (const MapMembrosRotograma* m : {&velhas->first, &velhas->second})
+                for (const infoMembroRotograma& i : *m)
+                    nomes << i.nome;
+            velhas.reset();
+            descarteFatiado::liberar(std::move(nomes));
+        });
         connect(descarte, &QThread::finished, descarte, &QObject::deleteLater);
         descarte->start();
         proximoPasso(414);
