@@ -686,8 +686,6 @@ private slots:
 
     // ---- classic actions
 
-    // The window opens at the size it keeps once its list and vehicles are in: a change
-    // after the first paint would paint it all again.
     // The window opens, from the main window, at the size it keeps once its list is in: a
     // change after its first paint would paint it whole again.
     void classicaAbreNoTamanhoFinal()

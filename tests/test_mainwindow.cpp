@@ -153,6 +153,29 @@ class TestMainWindow : public QObject
         }, 5000);
     }
 
+    // Each dock's show/hide signal, watched from here on.
+    static QList<std::shared_ptr<QSignalSpy>> espiarDocas(const QList<sDockWidget*>& docas)
+    {
+        QList<std::shared_ptr<QSignalSpy>> vistas;
+        for (sDockWidget* d : docas)
+            vistas << std::make_shared<QSignalSpy>(d, &sDockWidget::visible);
+        return vistas;
+    }
+
+    static bool nenhumaDocaMexida(const QList<std::shared_ptr<QSignalSpy>>& vistas)
+    {
+        return std::all_of(vistas.begin(), vistas.end(), [](const auto& v) { return v->isEmpty(); });
+    }
+
+    // A dock shown or hidden after the layout was saved is put back by the next login's read.
+    static bool docaMudadaVolta(frmMain& j, sDockWidget* doca)
+    {
+        const bool antes = doca->isVisible();
+        doca->setVisible(!antes);
+        j.readSettings(false);
+        return doca->isVisible() == antes;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -821,17 +844,10 @@ private slots:
         const QList<sDockWidget*> docas = j->findChildren<sDockWidget*>();
         QVERIFY(docas.size() > 1);
         j->writeSettings();
-        QList<std::shared_ptr<QSignalSpy>> vistas;
-        for (sDockWidget* d : docas)
-            vistas << std::make_shared<QSignalSpy>(d, &sDockWidget::visible);
+        const auto vistas = espiarDocas(docas);
         j->readSettings(false);
-        for (const auto& v : vistas)
-            QCOMPARE(v->size(), 0);
-        sDockWidget* doca = docas.first();
-        const bool antes = doca->isVisible();
-        doca->setVisible(!antes);
-        j->readSettings(false);
-        QCOMPARE(doca->isVisible(), antes);
+        QVERIFY(nenhumaDocaMexida(vistas));
+        QVERIFY(docaMudadaVolta(*j, docas.first()));
     }
 
     // A logoff writes the layout while the summary counts are wide, then puts them back to zero:
@@ -858,12 +874,9 @@ private slots:
         const QByteArray doLogoff = j->saveState(0);
 
         const QList<sDockWidget*> docas = j->findChildren<sDockWidget*>();
-        QList<std::shared_ptr<QSignalSpy>> vistas;
-        for (sDockWidget* d : docas)
-            vistas << std::make_shared<QSignalSpy>(d, &sDockWidget::visible);
+        const auto vistas = espiarDocas(docas);
         j->readSettings(false);
-        for (const auto& v : vistas)
-            QCOMPARE(v->size(), 0);
+        QVERIFY(nenhumaDocaMexida(vistas));
         QCOMPARE(j->saveState(0), doLogoff);
         // The same layout a restore gives.
         QVERIFY(j->restoreState(largo, 0));
@@ -874,11 +887,7 @@ private slots:
         j->writeSettings();
         contar(QStringLiteral("0"));
         j->configuracoes->layoutAssentado();
-        sDockWidget* doca = docas.first();
-        const bool antes = doca->isVisible();
-        doca->setVisible(!antes);
-        j->readSettings(false);
-        QCOMPARE(doca->isVisible(), antes);
+        QVERIFY(docaMudadaVolta(*j, docas.first()));
     }
 
     // The main connection's wait runs queued slices in the login's own pass of the loop: what
