@@ -1364,6 +1364,16 @@ void acoesItensCentrais(quint16 porta)
             const medida m = melhor([&] {
                 fim = false;
                 w.exibir();
+                // No main window carries the window's requests here: its chain's answers, as
+                // the service gives them, up to the circles whose arrival starts the reads.
+                MapIntStr layouts, entrada, saida;
+                GruposRotograma grupos;
+                w.ackGetRotogramas(layouts);
+                w.ackGetMensagensRotogramas(entrada, saida);
+                w.ackGetGruposRotograma(grupos);
+                w.getPontosReferenciaOk(conf.novoComando(41, QVariant(), &w));
+                w.getAreasAvdOk(conf.novoComando(190, QVariant(), &w));
+                w.getAreasOk(conf.novoComando(410, QVariant(), &w));
                 w.getAreaCircularOk(conf.novoComando(411, QVariant(), &w));
                 clienteHeadless::esperar([&] { return fim; }, 600000);
             });
