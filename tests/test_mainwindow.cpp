@@ -176,6 +176,21 @@ class TestMainWindow : public QObject
         return doca->isVisible() == antes;
     }
 
+    // Spends 12 ms of this pass after arming a timer that records, when it runs, the budget a
+    // sliced job gets there and whether it ran one loop deeper (inside a nested wait).
+    static void sondarEsperaAninhada(qint64& prazoMs, bool& naEspera)
+    {
+        const int nivel = QThread::currentThread()->loopLevel();
+        QTimer::singleShot(1, [&prazoMs, &naEspera, nivel] {
+            prazoMs = turnoLaco::prazoMs(8);
+            naEspera = QThread::currentThread()->loopLevel() == nivel + 1;
+        });
+        QElapsedTimer lento;
+        lento.start();
+        while (lento.elapsed() < 12) {
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -906,17 +921,7 @@ private slots:
                 return false;
             }
         } filtro;
-        filtro.acao = [&] {
-            const int nivel = QThread::currentThread()->loopLevel();
-            QTimer::singleShot(1, [&, nivel] {
-                prazoMs = turnoLaco::prazoMs(8);
-                naEspera = QThread::currentThread()->loopLevel() == nivel + 1;
-            });
-            QElapsedTimer lento;
-            lento.start();
-            while (lento.elapsed() < 12) {
-            }
-        };
+        filtro.acao = [&] { sondarEsperaAninhada(prazoMs, naEspera); };
         qApp->installEventFilter(&filtro);
         respostasDoLogin();
         logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
@@ -936,17 +941,8 @@ private slots:
         bool naEspera = false;
         bool armado = false;
         connect(j->comandosServidor, &comandos::enableUpdateGrid, this, [&] {
-            if (std::exchange(armado, true))
-                return;
-            const int nivel = QThread::currentThread()->loopLevel();
-            QTimer::singleShot(1, [&, nivel] {
-                prazoMs = turnoLaco::prazoMs(8);
-                naEspera = QThread::currentThread()->loopLevel() == nivel + 1;
-            });
-            QElapsedTimer lento;
-            lento.start();
-            while (lento.elapsed() < 12) {
-            }
+            if (!std::exchange(armado, true))
+                sondarEsperaAninhada(prazoMs, naEspera);
         });
         respostasDoLogin();
         logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
