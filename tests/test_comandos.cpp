@@ -1680,7 +1680,7 @@ private slots:
         QVERIFY(!aplicar->isEnabled());
         QVERIFY(!veiculos->isEnabled());
         QCOMPARE(veiculos->count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(aplicar->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(aplicar->isEnabled(), kEspera);
         QVERIFY(veiculos->isEnabled());
         QStringList lidas;
         for (int i = 1; i < veiculos->count(); ++i)

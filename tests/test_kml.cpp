@@ -38,7 +38,7 @@ QByteArray pedir(quint16 porta, const QByteArray& pedido)
 {
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, porta);
-    if (!s.waitForConnected(2000))
+    if (!s.waitForConnected(kEspera))
         return QByteArray();
     s.write(pedido);
     QByteArray resposta;
@@ -308,7 +308,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             auto* c = new QTcpSocket(this);
             c->connectToHost(QHostAddress::LocalHost, srv.getPorta());
-            QVERIFY(c->waitForConnected(2000));
+            QVERIFY(c->waitForConnected(kEspera));
             c->write("GET " + srv.caminho().toLatin1() + " HTTP/1.1\r\n\r\n");
             clientes << c;
         }

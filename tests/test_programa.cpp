@@ -18,7 +18,7 @@ class TestPrograma : public QObject
     {
         QProcess p;
         p.start(ambienteTeste::executavel(), args);
-        if (!p.waitForFinished(20000)) {
+        if (!p.waitForFinished(kEspera)) {
             p.kill();
             p.waitForFinished();
             return {-100, QByteArray()};

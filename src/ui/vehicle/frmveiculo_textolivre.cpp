@@ -108,5 +108,5 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
         return;
     if (!ui->lblImagem->pixmap(Qt::ReturnByValue).save(nome, "PNG"))
         conf->getApresentador().aviso(this, windowTitle(),
-                                      QStringLiteral("Não pode salvar em ") + nome + QStringLiteral("."));
+                                      tr("Não pode salvar em ") + nome + QStringLiteral("."));
 }
