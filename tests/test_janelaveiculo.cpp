@@ -23,8 +23,10 @@
 #include <QStackedWidget>
 #include <functional>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "esperas.h"
+#include "vigialaco.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -1210,6 +1212,15 @@ private slots:
         caixas->arquivos << pasta.filePath(QStringLiteral("nada/imagem.png"));
         w<QPushButton>("btnSalvarImagem")->click();
         QCOMPARE(textos().last(), QStringLiteral("Não pode salvar em ") + pasta.filePath(QStringLiteral("nada/imagem.png")) + QStringLiteral("."));
+        // A FIFO is never opened: it would hold the window until someone reads it.
+        const QString fifo = pasta.filePath(QStringLiteral("fifo.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        {
+            vigiaLaco vigia({fifo});
+            caixas->arquivos << fifo;
+            w<QPushButton>("btnSalvarImagem")->click();
+        }
+        QCOMPARE(textos().last(), QStringLiteral("Não pode salvar em ") + fifo + QStringLiteral("."));
         // A vehicle without a picture: the button is hidden.
         QVERIFY(abrir(novo(equipamento())));
         QVERIFY(!visivel("btnSalvarImagem"));

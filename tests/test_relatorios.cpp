@@ -29,8 +29,10 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "ocioso.h"
+#include "vigialaco.h"
 #include "ambienteteste.h"
 #include "platform/configuracoes.h"
 #include "ui/main/frmlogin.h"
@@ -519,6 +521,47 @@ private slots:
         QVERIFY(d.pedir(1, 2));
         QTRY_COMPARE(d.cmds()->getFileNamePdf(), QString());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ok.csv"});
+    }
+
+    // A target that is no regular file is never opened (a FIFO would hold the loop until
+    // someone reads it, a device would take the report as saved): asked again, as any name
+    // that cannot be written; a KML save says it could not.
+    void destinosQueNaoSaoArquivos()
+    {
+        sessaoDownload d;
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("r.kml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString nulo = dir.filePath(QStringLiteral("n.csv"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), nulo));
+        QSignalSpy eventos(d.cmds(), &comandos::novoEvento);
+        vigiaLaco vigia({fifo});
+        for (const QString& destino : {fifo, nulo, dir.path()}) {
+            d.caixas->caixas.clear();
+            d.caixas->arquivos << destino;
+            d.caixas->respostas << QMessageBox::No;
+            QVERIFY(d.pedir(1, 4));
+            QTRY_VERIFY(!d.caixas->caixas.isEmpty());
+            QCOMPARE(d.caixas->caixas.last().texto, QStringLiteral("Não foi possível salvar o arquivo! Deseja tentar novamente?"));
+        }
+        d.caixas->caixas.clear();
+        d.caixas->arquivos << fifo;
+        QVERIFY(d.pedir(1, 8));
+        QTRY_VERIFY(!d.caixas->caixas.isEmpty());
+        QCOMPARE(d.caixas->caixas.last().texto, QStringLiteral("Não foi possível salvar o arquivo!"));
+        QCOMPARE(eventos.size(), 0);
+        QVERIFY(QFileInfo(dir.path()).isDir());
+
+        // The PDF export the same: the warning, and no sheet drawn for nothing.
+        const QString fifoPdf = dir.filePath(QStringLiteral("r.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifoPdf).constData(), 0600), 0);
+        vigiaLaco vigiaPdf({fifoPdf});  // outlives the viewer, which waits for its worker
+        sessaoTeste s;
+        auto v = visualizador(&s.conf, relatorioDePaginas(2), 53);
+        s.caixas->arquivos << fifoPdf;
+        v->actSalvarPdf_triggered();
+        QVERIFY(!v->exportando());
+        QCOMPARE(s.caixas->caixas.last().texto, QStringLiteral("Não foi possível gerar o PDF no local selecionado."));
     }
 
     void defeitos_data()

@@ -21,8 +21,10 @@
 #include <QTextEdit>
 #include <QTimeZone>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "ocioso.h"
+#include "vigialaco.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "baseteste.h"
@@ -307,6 +309,15 @@ private slots:
                                        + QStringLiteral(".png")));
         QImage salva(destino, "PNG");
         QCOMPARE(salva.size(), r->getImagem().size());
+        // A FIFO is never opened: it would hold the window until someone reads it.
+        const QString fifo = m_home.filePath(QStringLiteral("fifo.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        {
+            vigiaLaco vigia({fifo});
+            caixas().arquivos << fifo;
+            filho<QPushButton>(f, "btnSalvarRecuperar")->click();
+        }
+        QCOMPARE(caixas().caixas.last().texto, QStringLiteral("Não pode salvar em ") + fifo + QLatin1Char('.'));
     }
 
     // A late picture lands in its own record and never replaces what another row shows.

@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -877,6 +884,41 @@ Details: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</source>
+        <translation>The file "%1" is not a regular file (a folder, a FIFO or a device) and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</source>
+        <translation>The file "%1" has %2 bytes; the maximum is %3 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não existe.</source>
+        <translation>The file "%1" does not exist.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo "%1": %2</source>
+        <translation>Could not read the file "%1": %2</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem mais de %2 bytes.</source>
+        <translation>The file "%1" has more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não contém uma imagem válida.</source>
+        <translation>The file "%1" does not hold a valid picture.</translation>
+    </message>
+    <message>
+        <source>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</source>
+        <translation>The picture "%1" measures %2 x %3 pixels; the maximum is %4 x %5.</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</source>
+        <translation>Cannot write to "%1": it is not a regular file (a folder, a FIFO or a device).</translation>
     </message>
 </context>
 <context>
@@ -13307,10 +13349,6 @@ Please try again!</translation>
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Are you sure you want to send the file?</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo comum:</source>
-        <translation>The selected file is not a regular file:</translation>
     </message>
 </context>
 <context>

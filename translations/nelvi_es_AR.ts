@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -877,6 +884,41 @@ Detalles: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</source>
+        <translation>El archivo "%1" no es un archivo común (una carpeta, un FIFO o un dispositivo) y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</source>
+        <translation>El archivo "%1" tiene %2 bytes; el máximo es %3 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não existe.</source>
+        <translation>El archivo "%1" no existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo "%1": %2</source>
+        <translation>No se pudo leer el archivo "%1": %2</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem mais de %2 bytes.</source>
+        <translation>El archivo "%1" tiene más de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não contém uma imagem válida.</source>
+        <translation>El archivo "%1" no contiene una imagen válida.</translation>
+    </message>
+    <message>
+        <source>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</source>
+        <translation>La imagen "%1" mide %2 x %3 píxeles; el máximo es %4 x %5.</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</source>
+        <translation>No se puede grabar en "%1": no es un archivo común (una carpeta, un FIFO o un dispositivo).</translation>
     </message>
 </context>
 <context>
@@ -13307,10 +13349,6 @@ Actualmente tiene %2.
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>¿Está seguro de que desea enviar el archivo?</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo comum:</source>
-        <translation>El archivo seleccionado no es un archivo común:</translation>
     </message>
 </context>
 <context>

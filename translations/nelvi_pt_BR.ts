@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copy &amp;Link Location</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -877,6 +884,41 @@ Detalhes: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</source>
+        <translation>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</source>
+        <translation>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não existe.</source>
+        <translation>O arquivo "%1" não existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo "%1": %2</source>
+        <translation>Não foi possível ler o arquivo "%1": %2</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem mais de %2 bytes.</source>
+        <translation>O arquivo "%1" tem mais de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não contém uma imagem válida.</source>
+        <translation>O arquivo "%1" não contém uma imagem válida.</translation>
+    </message>
+    <message>
+        <source>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</source>
+        <translation>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</source>
+        <translation>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</translation>
     </message>
 </context>
 <context>
@@ -13306,10 +13348,6 @@ Tente novamente!</translation>
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Tem certeza que deseja enviar o arquivo?</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo comum:</source>
-        <translation>O arquivo selecionado não é um arquivo comum:</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -13,6 +12,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui_frmconfig.h"
 
@@ -410,8 +410,14 @@ void frmConfig::escolherSom(const som& s)
     const QString pasta = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("som");
     const QString arquivo = conf->getApresentador().abrirArquivo(this, tr("Escolha o arquivo"), pasta,
                                                                  tr("Wav (*.wav)"));
-    if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile())
+    if (arquivo.isEmpty())
+        return;
+    // The player loads the whole file when the alarm plays: only a regular file of a sound's size.
+    const arquivoEscolhido::leitura som = arquivoEscolhido::verificar(arquivo, arquivoEscolhido::tipo::som);
+    if (som.ok())
         s.arquivo->setText(arquivo);
+    else if (som.motivo != arquivoEscolhido::falha::inexistente)
+        conf->getApresentador().critico(this, windowTitle(), som.mensagem);
 }
 
 void frmConfig::habilitarSom(const som& s, bool on)

@@ -12,6 +12,7 @@
 
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 
 namespace {
 const QString kModelo = QStringLiteral(":/arquivos/Exemplo_Importacao_Areas_Diversas.txt");
@@ -78,7 +79,10 @@ bool frmImpAreaModelo::salvarModelo(QString* destino)
 {
     if (!destino->endsWith(QLatin1String(".txt")))
         *destino += QStringLiteral(".txt");
-    // The save dialog has confirmed a file that exists: it is replaced.
+    // The save dialog has confirmed a file that exists: it is replaced, when it is a regular
+    // file (never a device node, whatever the rights).
+    if (!arquivoEscolhido::destinoGravavel(*destino))
+        return false;
     if (QFile::exists(*destino) && !QFile::remove(*destino))
         return false;
     if (!QFile::copy(kModelo, *destino))

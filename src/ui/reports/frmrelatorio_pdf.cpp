@@ -16,6 +16,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/reports/frmrelatorio.h"
 
 namespace {
@@ -87,6 +88,11 @@ void frmRelatorio::actSalvarPdf_triggered()
         return;
     if (!arquivo.toLower().endsWith(QLatin1String(".pdf")))
         arquivo += QStringLiteral(".pdf");
+    // A FIFO would hold the worker, and the viewer's close with it, until someone reads it.
+    if (!arquivoEscolhido::destinoGravavel(arquivo)) {
+        caixas.aviso(this, tr("Imprimir"), tr("Não foi possível gerar o PDF no local selecionado."));
+        return;
+    }
 
     m_exportando = true;
     m_cancelarPdf = false;

@@ -7,6 +7,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/sinformacoesimagens.h"
 #include "ui_frmrelatorioimagens.h"
@@ -285,7 +286,7 @@ void frmRelatorioImagens::salvar(const SInformacoesImagens* r)
     const QString nome = a.salvarArquivo(this, tr("Salvar Imagem"), proposto, tr("Imagem PNG (*.png)"));
     if (nome.isNull())
         return;
-    if (!r->getImagem().save(nome, "PNG"))
+    if (!arquivoEscolhido::destinoGravavel(nome) || !r->getImagem().save(nome, "PNG"))
         a.aviso(this, windowTitle(), tr("Não pode salvar em ") + nome + QLatin1Char('.'));
 }
 
