@@ -525,6 +525,9 @@ private slots:
             {kml("<LineString><coordinates>\n-180,-90\n180,90\n</coordinates></LineString>"), 2,
              QStringLiteral("Rota importada com sucesso!")},
             {kml("<coordinates>\n-49,-25\n-48,-24\n</coordinates><broken"), 2, QStringLiteral("Rota importada com sucesso!")},
+            // Line ends of another system read as the same lines.
+            {kml("<LineString><coordinates>\r\n-49,-25\r\n-48,-24\r\n</coordinates></LineString>"), 2,
+             QStringLiteral("Rota importada com sucesso!")},
         };
         for (const caso& c : casos) {
             caixas().caixas.clear();

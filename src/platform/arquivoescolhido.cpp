@@ -141,7 +141,7 @@ leitura lerAqui(const QString& caminho, const arquivoEscolhido::regra& regra, bo
 leitura registrar(const leitura& r, const arquivoEscolhido::regra& regra)
 {
     if (!r.ok())
-        SLOG(LOG_ERRO, "%s recusado: %s", regra.nome, SL1(r.mensagem));
+        SLOG(LOG_ERRO, "%s recusado: %s", SL1(QString::fromUtf8(regra.nome)), SL1(r.mensagem));
     return r;
 }
 
