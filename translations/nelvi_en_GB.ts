@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -16657,6 +16664,22 @@ The limit of layouts is 15.</translation>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>The following error occurred: %1.</translation>
+    </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Unrequested server response</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>A response this connection did not request was discarded: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>A refusal this connection did not request was discarded: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>ticket %1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copy &amp;Link Location</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -16656,6 +16663,22 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>O seguinte erro ocorreu: %1.</translation>
+    </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Resposta não pedida do servidor</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>Uma resposta que esta conexão não pediu foi descartada: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>Uma recusa que esta conexão não pediu foi descartada: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>bilhete %1</translation>
     </message>
 </context>
 <context>
