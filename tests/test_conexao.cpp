@@ -300,6 +300,7 @@ private slots:
         QSignalSpy anuncios(&b.cmds, &comandos::novoEvento);
         QSignalSpy carga(&b.cmds, &comandos::loginClientesOk);
         QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        QSignalSpy fechada(&b.sim, &simServidor::conexaoFechada);
         QElapsedTimer relogio;
         relogio.start();
         b.sim.enviarBruto(b.id, quadro + hex("41 02 01 06 00 00"));  // request 258's acceptance
@@ -310,6 +311,7 @@ private slots:
         QCOMPARE(aceitos.count(), 0);
         QCOMPARE(anuncios.count(), 0);
         QCOMPARE(carga.count(), 0);
+        QTRY_VERIFY(!fechada.isEmpty());  // what the client wrote before has been read
         for (const simQuadro& q : b.sim.recebidos())
             QVERIFY2(q.tipo != 'A' && q.tipo != 'N', "an event acknowledged or refused");
         if (quadro.startsWith('E'))

@@ -402,14 +402,17 @@ private slots:
         const QByteArray popup = simcodec::construtor().texto(QString(600, QLatin1Char('x'))).bytes();
         for (uint16_t t = 31; t <= 34; ++t)
             fluxo += quadroEvento(8, t, popup);
+        const int eventos = s.sim.conexaoEventos();
+        QSignalSpy fechada(&s.sim, &simServidor::conexaoFechada);
         QElapsedTimer relogio;
         relogio.start();
-        s.sim.enviarBruto(s.sim.conexaoEventos(), fluxo);
+        s.sim.enviarBruto(eventos, fluxo);
         QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
         QVERIFY(relogio.elapsed() < 5000);
         QTRY_VERIFY(!s.cliente.eventos->ocupado());
+        QTRY_VERIFY(!fechada.isEmpty());  // what the client wrote before has been read
         for (const simQuadro& q : s.sim.recebidos())
-            QVERIFY(q.conexao != s.sim.conexaoEventos() || q.ticket < 30);
+            QVERIFY(q.conexao != eventos || q.ticket < 30);
         QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), antes);
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
