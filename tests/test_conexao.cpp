@@ -596,14 +596,22 @@ private slots:
         }
         QCoreApplication::removeTranslator(&ingles);
 
+        // A temporary connection's authentication refused as a login; a second such refusal
+        // is nobody's.
         bancada t(tcpClient::temporaria);
         QVERIFY(t.conectar());
         QSignalSpy recusado(&t.cmds, &comandos::loginRecusado);
-        t.conexao->aguardarResposta(1, 3);
+        QSignalSpy avisos(t.conexao, &tcpClient::novoEvento);
+        t.sim.roteiroSilenciar(85);
+        t.conexao->report(nullptr);
+        QVERIFY(t.sim.esperarQuadro([](const simQuadro& q) { return tipo(q, 'R'); }));
         t.sim.recusar(t.id, 1, 3, QStringLiteral("Sessão inválida"));
-        QTRY_COMPARE(t.caixas->caixas.size(), 1);
+        t.sim.recusar(t.id, 1, 4, QStringLiteral("Sessão inválida"));
+        QTRY_COMPARE(avisos.count(), 1);
+        QCOMPARE(t.caixas->caixas.size(), 1);
         QCOMPARE(t.caixas->caixas[0].titulo, QStringLiteral("Conexão"));
         QCOMPARE(t.caixas->caixas[0].texto, QStringLiteral("Não foi possível fazer a conexão. Tente novamente."));
+        QCOMPARE(avisos[0][1].toList().value(0).toString(), tcpClient::tituloRespostaNaoPedida());
         QCOMPARE(recusado.count(), 0);
     }
 
