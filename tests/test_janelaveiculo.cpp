@@ -1445,22 +1445,21 @@ private slots:
         QSignalSpy tavmdt(d, &comandos::decodificaSenhaTAVMDTOk);
         QSignalSpy pendentes(d, &comandos::requestUpdateOccurrences);
         QSignalSpy inesperada(c.cliente.principal, &tcpClient::novoEvento);
-        const int con = c.sim.conexoes().first();
-        c.sim.responder(con, 336, 1, construtor().u32(7).bytes());  // a vehicle without its state
-        c.sim.responder(con, 336, 2, construtor().u32(7).u8(1).bytes());
-        c.sim.responder(con, 346, 3, simcodec::respostaArrays({construtor().u32(12).u8(1).bytes(), construtor().u32(13).u8(0).bytes(),
+        c.responder(336, 1, construtor().u32(7).bytes());  // a vehicle without its state
+        c.responder(336, 2, construtor().u32(7).u8(1).bytes());
+        c.responder(346, 3, simcodec::respostaArrays({construtor().u32(12).u8(1).bytes(), construtor().u32(13).u8(0).bytes(),
                                                                construtor().u32(345).u8(1).bytes()}));
         construtor curta;
         curta.u8(1).texto(QStringLiteral("10:00")).f64(1).f64(2).u8(0);
         for (int i = 0; i < 12; ++i)
             curta.i32(i);
-        c.sim.responder(con, 369, 4, curta.bytes());  // 17 values
+        c.responder(369, 4, curta.bytes());  // 17 values
         const QByteArray ocorrenciaLinha = construtor().u64(77).u32(5).texto(QStringLiteral("10 S 1")).texto(QStringLiteral("10 S 1"))
                                                .texto(QString()).texto(QStringLiteral("2024-01-01 10:00:00")).texto(QString())
                                                .texto(QString()).u32(7).texto(QString()).u32(0).bytes();
         QByteArray duas = QByteArray(1, '\2') + simcodec::respostaArrays({ocorrenciaLinha}).mid(1)
                           + simcodec::respostaArrays({ocorrenciaLinha}).mid(1);
-        c.sim.responder(con, 405, 5, duas);
+        c.responder(405, 5, duas);
         QVERIFY(QTest::qWaitFor([&] { return pendentes.size() == 1; }, 20000));
         QCOMPARE(estado.size(), 1);
         QCOMPARE(estado.first().at(1).value<uint8_t>(), uint8_t(1));

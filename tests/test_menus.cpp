@@ -627,6 +627,7 @@ private slots:
         m_caixas->caixas.removeLast();
 
         // An answer no handler can read becomes a pop-up, shown by the pop-up timer.
+        j->tcpClientPrincipal->aguardarResposta(690, 1);
         m_sim->responder(m_sim->recebidos().last().conexao, 690, 1, QByteArray());
         QTRY_COMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas.at(1).icone, QMessageBox::Information);

@@ -608,8 +608,12 @@ private slots:
             d.s.sim.responder(q.conexao, 124, outroTicket ? uint16_t(q.ticket + 500) : q.ticket, corpo);
             if (fechar)
                 d.s.sim.fecharConexao(q.conexao);
+            // An answer with a ticket the connection never issued is no report: it is dropped
+            // unread, before the report handler runs.
             return clienteHeadless::esperar([&] { return !aviso.isEmpty(); })
-                   && aviso.at(0).at(1).toList().at(0).toString() == QStringLiteral("Resposta inesperada do servidor");
+                   && aviso.at(0).at(1).toList().at(0).toString()
+                          == (outroTicket ? tcpClient::tituloRespostaNaoPedida()
+                                          : QStringLiteral("Resposta inesperada do servidor"));
         };
         QVERIFY(inesperada(simRelatorios::cabecalhoDownload(300u << 20, 64) + QByteArray(64, 'x'), false, false));
         QVERIFY(inesperada(simRelatorios::cabecalhoDownload(1000, 5000) + QByteArray(100, 'x'), true, false));

@@ -16696,6 +16696,22 @@ The limit of layouts is 15.</translation>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>The following error occurred: %1.</translation>
     </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Unrequested server response</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>A response this connection did not request was discarded: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>A refusal this connection did not request was discarded: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>ticket %1</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

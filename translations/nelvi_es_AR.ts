@@ -16696,6 +16696,22 @@ El límite de layouts es 15.</translation>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>Ocurrió el siguiente error: %1.</translation>
     </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Respuesta no solicitada del servidor</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>Se descartó una respuesta que esta conexión no pidió: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>Se descartó un rechazo que esta conexión no pidió: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>ticket %1</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

@@ -16695,6 +16695,22 @@ Limite de layouts é 15.</translation>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>O seguinte erro ocorreu: %1.</translation>
     </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Resposta não pedida do servidor</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>Uma resposta que esta conexão não pediu foi descartada: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>Uma recusa que esta conexão não pediu foi descartada: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>bilhete %1</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

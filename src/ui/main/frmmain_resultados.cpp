@@ -173,6 +173,12 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
             if (popups.contem(valores.value(0).toString()))
                 return;
         }
+        // What the service sent unasked was dropped unread: the log says so, no box.
+        if (valores.value(0).toString() == tcpClient::tituloRespostaNaoPedida()) {
+            mensagemNova(valores.value(1).toString());
+            mensagemNova(valores.value(0).toString(), true);
+            return;
+        }
         popups.enfileirar(valores.value(0), valores.value(1));
         return;
     default:
