@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 
@@ -100,5 +101,5 @@ void frmImpAreaModelo::on_label_linkActivated(const QString&)
     }
     const QString link = QUrl::fromLocalFile(nome).toString();
     emit novoEvento(8, {tr("Arquivo salvo"), tr("Arquivo salvo em ") + QStringLiteral("<a href=\"%1\">%2</a>.")
-                                                                            .arg(link, nome.toHtmlEscaped())});
+                                                                            .arg(textoXml::escapar(link), textoXml::escapar(nome))});
 }
