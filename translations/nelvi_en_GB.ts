@@ -361,6 +361,10 @@
         <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
         <translation>Error loading the language file for the locale: %1</translation>
     </message>
+    <message>
+        <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
+        <translation>Invalid port: "%1" (accepted from %2 to %3).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5743,6 +5747,13 @@ Details: </translation>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>The server did not answer within %1 seconds. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>faixasConfiguracao</name>
+    <message>
+        <source>Valor inválido na configuração %1/%2: "%3" (aceito de %4 a %5); usado o padrão %6.</source>
+        <translation>Invalid value in setting %1/%2: "%3" (accepted from %4 to %5); the default %6 is used.</translation>
     </message>
 </context>
 <context>

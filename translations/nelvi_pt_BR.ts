@@ -361,6 +361,10 @@
         <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
         <translation>Erro ao carregar o arquivo de idioma para o locale: %1</translation>
     </message>
+    <message>
+        <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
+        <translation>Porta inválida: "%1" (aceita de %2 a %3).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5743,6 +5747,13 @@ Detalhes: </translation>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>O servidor não respondeu em %1 segundos. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>faixasConfiguracao</name>
+    <message>
+        <source>Valor inválido na configuração %1/%2: "%3" (aceito de %4 a %5); usado o padrão %6.</source>
+        <translation>Valor inválido na configuração %1/%2: "%3" (aceito de %4 a %5); usado o padrão %6.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
@@ -104,5 +105,5 @@ void frmImpAreaModelo::on_label_linkActivated(const QString&)
     }
     const QString link = QUrl::fromLocalFile(nome).toString();
     emit novoEvento(8, {tr("Arquivo salvo"), tr("Arquivo salvo em ") + QStringLiteral("<a href=\"%1\">%2</a>.")
-                                                                            .arg(link, nome.toHtmlEscaped())});
+                                                                            .arg(textoXml::escapar(link), textoXml::escapar(nome))});
 }

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -64,7 +65,7 @@ QString nomeArquivoPdf(const QWidget* janela)
 QString linkArquivoSalvo(const QString& texto, const QString& caminho)
 {
     return QStringLiteral("%1<a href=\"%2\">%3</a>.")
-        .arg(texto, QString::fromLatin1(QUrl::fromLocalFile(caminho).toEncoded()), caminho.toHtmlEscaped());
+        .arg(texto, QString::fromLatin1(QUrl::fromLocalFile(caminho).toEncoded()), textoXml::escapar(caminho));
 }
 
 // The sheets are drawn on a worker thread with its own copy of the report (the buffer is

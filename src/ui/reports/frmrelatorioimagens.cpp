@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QSet>
 
+#include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -280,7 +281,7 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
 void frmRelatorioImagens::salvar(const SInformacoesImagens* r)
 {
     apresentador& a = conf->getApresentador();
-    const QString data = QDateTime::fromString(r->getData(), kFormatoTela).toString(QStringLiteral("yyyyMMdd hhmmss"));
+    const QString data = relogioParede::ler(r->getData(), kFormatoTela).toString(QStringLiteral("yyyyMMdd hhmmss"));
     const QString proposto = QDir::home().filePath(limparNomeArquivo(veiculo.getVeiplaca()) + QLatin1Char('-') + data
                                                    + QStringLiteral(".png"));
     const QString nome = a.salvarArquivo(this, tr("Salvar Imagem"), proposto, tr("Imagem PNG (*.png)"));
