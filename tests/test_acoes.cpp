@@ -616,7 +616,7 @@ private slots:
         veiculos->setCurrentIndex(comAcessorio);
         clicar(layouts.get(), "btnEmbarcar");
         QVERIFY(QTest::qWaitFor([&] { return caixas().contains(QStringLiteral(
-            "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, 20000));
+            "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, kEspera));
         QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(!pedidos().contains(172));
 
