@@ -144,6 +144,7 @@ class TestAcoes : public QObject
         layouts->show();
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 177; }));
         QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() + listaLayout("lstwAcoesEmbarcadas")->count() == acoes()->acoesAvd.size(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
     }
     // A TD50 terminal with the driver-login accessory and nobody boarded, or the opposite.
     int veiculo(bool comAcessorio)
@@ -167,6 +168,7 @@ class TestAcoes : public QObject
         ligarJanela(classica.get(), s->cliente);
         classica->show();
         QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == acoes()->acoesClassicas.size(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
     }
     QList<sFrameEventoItem*> linhasMacro(const QString& quadro)
     {

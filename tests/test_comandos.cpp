@@ -1789,6 +1789,7 @@ private slots:
 
         lista->setCurrentRow(0);
         auto* veiculos = janela.findChild<QComboBox*>(QStringLiteral("cboVeiculos"));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
         veiculos->setCurrentIndex(veiculos->findText(QStringLiteral("CLA0S00")));
         botao("btnAplicar");
         const QList<simQuadro> f = b.enviados();

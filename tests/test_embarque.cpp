@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "base/cargafatiada.h"
+
 #include "ambienteteste.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
@@ -518,6 +520,7 @@ private slots:
         QCOMPARE(desembarcar.size(), 0);
 
         auto* veiculos = u.findChild<QComboBox*>(QStringLiteral("cbVeiculos"));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
         veiculos->setCurrentIndex(1);
         t.caixas->respostas << QMessageBox::Yes;
         u.findChild<QPushButton*>(QStringLiteral("btnEmbarcar"))->click();
