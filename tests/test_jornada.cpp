@@ -547,11 +547,14 @@ private slots:
         QCOMPARE(lista1->selectedItems().size(), 0);
         const int todos = lista1->count();
 
-        // Buttons by the rules chosen: ">>" needs a right rule other than the left one.
+        // Buttons by the rules chosen: ">>" needs a right rule other than the left one; both wait
+        // for the lists of the rules chosen.
         const struct { int l, r; bool add, sub; } casos[] = {{3, 3, false, false}, {3, 0, false, true}, {0, 3, true, false}, {2, 3, true, true}};
         for (const auto& c : casos) {
             esquerda->setCurrentIndex(c.l);
             direita->setCurrentIndex(c.r);
+            QVERIFY(!adicionar->isEnabled() && !substituir->isEnabled());
+            QTRY_VERIFY(assentado());
             QCOMPARE(adicionar->isEnabled(), c.add);
             QCOMPARE(substituir->isEnabled(), c.sub);
         }
