@@ -1044,6 +1044,19 @@ private slots:
         const simQuadro vinc = pedidos(c.sim, 375).value(0);
         QCOMPARE(vinc.elementos.value(0), simcodec::u32(2));
         QCOMPARE(vinc.elementos.value(1).toHex(' '), QByteArray("01 00 02 00 00 00"));
+
+        // A profile's addresses held back: it is neither bound nor saved until they are in.
+        c.sim.roteiroSilenciar(373);
+        c.sim.limparRecebidos();
+        perfil->setCurrentIndex(1);
+        QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 1));
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 371; }));
+        QVERIFY(c.silencio(200));
+        QVERIFY(!botao(&d, "btnVincular")->isEnabled() && !botao(&d, "pushButtonA")->isEnabled());
+        c.sim.roteiroLimpar(373);
+        c.sim.responderEmbutido(pedidos(c.sim, 373).value(0));
+        QTRY_VERIFY_WITH_TIMEOUT(botao(&d, "btnVincular")->isEnabled() && botao(&d, "pushButtonA")->isEnabled(), kEspera);
+        QCOMPARE(d.findChildren<FrameIpRestricao*>().value(0)->campo()->text(), QStringLiteral("192.168.0.1"));
     }
 };
 

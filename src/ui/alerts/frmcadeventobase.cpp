@@ -166,6 +166,9 @@ void frmCadEventoBase::montarJanela()
     btnFora2Dentro = new QPushButton(tr("&>>"), frameVeiculos);
     btnDentro2Fora = new QPushButton(tr("&<<"), frameVeiculos);
     btnAtualizar = new QPushButton(tr("A&tualizar"), frameVeiculos);
+    btnFora2Dentro->setObjectName(QStringLiteral("btnFora2Dentro"));
+    btnDentro2Fora->setObjectName(QStringLiteral("btnDentro2Fora"));
+    btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
     meio->addStretch();
     for (QPushButton* b : {btnFora2Dentro, btnDentro2Fora, btnAtualizar})
         meio->addWidget(b);
