@@ -27,6 +27,10 @@
 #include "respostalogin.h"
 #include "sessaoteste.h"
 #include "simadmin.h"
+#include "ui/macros/textomacrotmcd.h"
+#include "ui/macros/layouttms3.h"
+#include "simtms3.h"
+#include "simlayoutstmcd.h"
 #include "ui/onboard/layoutgrupos.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/frmcadeventobase.h"
@@ -296,6 +300,16 @@ QStringList textosLatin1(const simQuadro& q, int de, int ate)
     return r;
 }
 
+// A TMCD layout text as its macros, those that name a place.
+QStringList macrosDe(const QString& configuracao)
+{
+    QStringList r;
+    for (const QString& m : macroTMCD::desempacotar(configuracao))
+        if (macroTMCD::lugar(m) >= 0)
+            r << m;
+    return r;
+}
+
 // The windows that keep their lists' completeness, by class.
 const QHash<QByteArray, casoEnvio>& casos()
 {
@@ -497,6 +511,44 @@ const QHash<QByteArray, casoEnvio>& casos()
                   [](const simQuadro& q) { return idsDoArrayTexto(q, 5); },
                   {},
                   [](janelaSim&, QWidget* w) { aceitarDialogo(w, "btnEditarGrupo"); }});
+        t.insert("frmCadLayoutMacro",
+                 {"show",
+                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstwLayoutMacro", 0); },
+                  {100},
+                  0,
+                  "btnSalvar",
+                  97,
+                  [](janelaSim& j, QWidget* w) {
+                      const uint32_t id = idAtual(w, "lstwLayoutMacro");
+                      for (const auto& l : j.sim->modulo<simLayoutsTMCD>()->atuais)
+                          if (l.id == id)
+                              return macrosDe(l.configuracao);
+                      return QStringList();
+                  },
+                  [](const simQuadro& q) { return macrosDe(simcodec::latin1(q.elementos.value(2))); }});
+        t.insert("frmCadTecladoTMS3",
+                 {"show",
+                  [](janelaSim&, QWidget* w) { escolherLinha(w, "ListaLayouts", 0); },
+                  {354},
+                  0,
+                  "Salvar",
+                  352,
+                  [](janelaSim& j, QWidget* w) {
+                      const uint32_t id = idAtual(w, "ListaLayouts");
+                      for (const auto& l : j.sim->modulo<simTMS3>()->atuais)
+                          if (l.id == id) {
+                              QStringList teclas, macros, textos;
+                              for (const auto& t : l.teclas) {
+                                  teclas << QString::number(t.tecla);
+                                  macros << QString::number(t.macro);
+                                  textos << t.texto;
+                              }
+                              return QStringList{
+                                  layoutTMS3::montarTexto(layoutTMS3::preencher(teclas, macros, textos))};
+                          }
+                      return QStringList();
+                  },
+                  [](const simQuadro& q) { return QStringList{simcodec::latin1(q.elementos.value(2))}; }});
         return t;
     }();
     return c;
