@@ -210,7 +210,8 @@ casoEnvio casoAlerta(const familiaAlerta& f)
     return {"show",
             [](janelaSim&, QWidget* w) {
                 auto* a = qobject_cast<frmCadEventoBase*>(w);
-                QTest::qWaitFor([a] { return a->isVisible() && a->lstEventos->count() > 0; }, kEspera);
+                if (!QTest::qWaitFor([a] { return a->isVisible() && a->lstEventos->count() > 0; }, kEspera))
+                    qWarning("no alerts listed");
                 a->lstEventos->setCurrentRow(a->lstEventos->count() - 1);
             },
             {f.associacoes},
@@ -466,7 +467,8 @@ const QHash<QByteArray, casoEnvio>& casos()
                  {"show",
                   [](janelaSim&, QWidget* w) {
                       auto* tabelas = filho<QTableWidget>(w, "twGrupos");
-                      QTest::qWaitFor([tabelas] { return tabelas->isEnabled() && tabelas->rowCount() > 0; }, kEspera);
+                      if (!QTest::qWaitFor([tabelas] { return tabelas->isEnabled() && tabelas->rowCount() > 0; }, kEspera))
+                          qWarning("no holiday tables listed");
                       tabelas->setCurrentCell(0, 0);
                   },
                   {347, 348},
