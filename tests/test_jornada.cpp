@@ -248,6 +248,7 @@ private slots:
 
         // Another rule in force: its name at once, the id alone, and the new state once reloaded.
         s.c.caixas->respostas << QMessageBox::Yes;
+        t->item(1, 0)->setData(Qt::UserRole + 1, true);  // gone once the table is reloaded
         emit t->itemPressed(t->item(1, 0));
         QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Deseja alterar Regra Ativa para a regra: 'Lei 13.103'?"));
         QCOMPARE(ativa->text(), QStringLiteral("Lei 13.103"));
@@ -255,7 +256,8 @@ private slots:
         QCOMPARE(s.pedidos(465).at(0).tags.size(), 1);
         QCOMPARE(valor(s.pedidos(465).at(0), 0), 1ull);
         QTRY_COMPARE(s.pedidos(420).size(), 5);
-        QTRY_COMPARE(t->currentRow(), 1);
+        QTRY_VERIFY(!t->item(1, 0)->data(Qt::UserRole + 1).isValid());
+        QCOMPARE(t->currentRow(), 1);
         QCOMPARE(editar->text(), QStringLiteral("Consultar"));
         QVERIFY(!excluir->isEnabled());
 
