@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "ocioso.h"
+#include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -1721,8 +1722,8 @@ private slots:
         auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstwGrupoComando"));
 
         janela.show();
-        QVERIFY(!janela.isEnabled());
-        QTRY_VERIFY(janela.isEnabled());
+        QVERIFY(carregando(&janela));
+        QTRY_VERIFY(carregada(&janela));
         QCOMPARE(lista->count(), 2);
         botao("btnSalvar");
         QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));

@@ -7,13 +7,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSplashScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
 #include "sessaosim.h"
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(!e.j->isVisible());
     }
 
-    // The load screen stands until the drivers come; inactive drivers are left out; without a
+    // The window loads until the drivers come; inactive drivers are left out; without a
     // client no vehicle is listed and one driver at a time can be chosen; a driver's row then
     // chooses its client.
     void abreEEscolheCliente()
@@ -215,14 +215,8 @@ private slots:
         janela e = abrir();
         s->sim.roteiroAtrasar(317, 300);
         e.j->show();
-        QSplashScreen* carregando = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* sp = qobject_cast<QSplashScreen*>(w))
-                carregando = sp;
-        QVERIFY(carregando && carregando->isVisible());
-        QVERIFY(!e.j->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
-        QVERIFY(!carregando->isVisible());
+        QVERIFY(e.j->isVisible() && carregando(e.j));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(e.j); }, 20000));
         QCOMPARE(e.motoristas()->rowCount(), reg()->motoristas.size() - 1);
         QVERIFY(!e.coluna(e.motoristas(), 1).contains(reg()->motoristas[4].nome));
         QCOMPARE(e.placas()->model()->rowCount(), 0);
@@ -252,7 +246,7 @@ private slots:
         for (uint32_t id : embarcados)
             reg()->embarques[v.getVeioid()].motoristas << simMotoristas::embarcado{id, QStringLiteral("teste")};
         e.j->show();
-        if (!QTest::qWaitFor([&] { return e.j->isVisible(); }, 3000))
+        if (!QTest::qWaitFor([&] { return carregada(e.j); }, 3000))
             qFatal("the window did not open");
         e.cliente(v.getVeiclioid());
         janela::escolher(e.placas(), {v.getVeioid()});
@@ -318,7 +312,7 @@ private slots:
     {
         janela e = abrir();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(e.j); }, 20000));
         s->sim.limparRecebidos();
         QObject outro;
         const uint16_t alheio = s->cliente.conf.novoComando(222, 7u, &outro);
@@ -335,7 +329,7 @@ private slots:
         janela e = abrir();
         const dadosVeiculo v = veiculoApto();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(e.j); }, 20000));
         e.cliente(v.getVeiclioid());
         janela::escolher(e.placas(), {v.getVeioid()});
         QLabel* alerta = e.w<QLabel>("label_alert");

@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include "esperas.h"
+#include "carregamento.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -210,7 +211,7 @@ class TestJanelaVeiculo : public QObject
     {
         vei->reject();
         janela->mostrarVeiculo(id);
-        return QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 5000);
+        return QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, 5000);
     }
     // The vehicle's row made current in the grid; its index.
     QModelIndex selecionar(uint32_t id)
@@ -326,22 +327,21 @@ private slots:
         sim.reset();
     }
 
-    // A double click on the grid asks the service (the hub as requester) and the window opens
-    // only on its answer, titled with the plate, on the data tab.
+    // A double click on the grid opens the window at once, titled with the plate, loading
+    // until the service's answer (asked through the hub), then on the data tab.
     void abreNaRespostaDoServico()
     {
         const uint32_t id = novo(equipamento());
         vei->reject();
         sim->roteiroAtrasar(131, 300);
         emit grade->doubleClicked(selecionar(id));
+        QVERIFY(vei->isVisible() && carregando(vei));  // at once, loading
+        QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
         QVERIFY(esperarPedido(131));
         QCOMPARE(uint32_t(numero(pedidos(131).first(), 0)), id);
         QCOMPARE(pedidos(131).first().conexao, sim->conexaoPrincipal());
-        QTest::qWait(100);
-        QVERIFY(!vei->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(vei); }, 20000));
         sim->roteiroLimpar(131);
-        QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
         QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
         // Every display asks for the panic-test state.
         QVERIFY(esperarPedido(336));
@@ -380,7 +380,7 @@ private slots:
             janela->mostrarVeiculoTexto();
         else
             janela->mostrarVeiculoMacro();
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, 20000));
         QCOMPARE(abaAtual(), aba);
         QCOMPARE(abaAtiva("tabAlertas"), direito);
         QVERIFY(caixas->caixas.isEmpty());
@@ -1194,7 +1194,7 @@ private slots:
         selecionar(id);
         janela->mostrarVeiculoImagem();
         QVERIFY(esperarPedido(144));
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, 20000));
         QCOMPARE(abaAtual(), QStringLiteral("tabImagem"));
         QCOMPARE(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id));
         QVERIFY(!w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());

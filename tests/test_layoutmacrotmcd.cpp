@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "ocioso.h"
+#include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
@@ -407,7 +408,7 @@ private slots:
         verificarListaRecusadaOuPerdida<frmCadLayoutMacro>(*m_j, 99, recusa);
     }
 
-    // Disabled until the list comes (a slow answer keeps it so); a layout shows exactly its own
+    // Loading until the list comes (a slow answer keeps it so); a layout shows exactly its own
     // macros; a new one starts from the defaults; blank names and repeated macro names are
     // refused; a save sends the packed text and the list comes back with it.
     void janelaListaESalvar()
@@ -418,10 +419,8 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstwLayoutMacro");
         m_j->sim->roteiroAtrasar(99, 600);
         f->show();
-        QVERIFY(!f->isEnabled());
-        QTest::qWait(300);
-        QVERIFY(!f->isEnabled());
-        QTRY_VERIFY(f->isEnabled());
+        QVERIFY(f->isVisible() && carregando(f));
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(itens(lista), (QStringList{"teste: Entregas", "admin: Coletas", "teste: Viagem longa"}));
         auto* combo = filho<QComboBox>(f, "cboVeiculos");
         QCOMPARE(combo->itemText(0), QStringLiteral("Selecione..."));
@@ -496,7 +495,7 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstwLayoutMacro");
         auto* combo = filho<QComboBox>(f, "cboVeiculos");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "btnEmbarcar")->click();
         filho<QPushButton>(f, "btnDesembarcar")->click();
@@ -558,7 +557,7 @@ private slots:
         f->show();
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 99; }));
         QCOMPARE(lista->count(), 0);
-        QVERIFY(!f->isEnabled());
+        QVERIFY(carregando(f));
         f->esvaziarSessao();
         QVERIFY(!f->isVisible());
 

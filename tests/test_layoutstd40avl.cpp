@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "apresentadorgravador.h"
+#include "carregamento.h"
 #include "consultasteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -209,12 +210,12 @@ private slots:
         QVERIFY(f->isVisible());
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 54; }));
         QCoreApplication::processEvents();
-        QVERIFY(!f->isEnabled());
+        QVERIFY(carregando(f));
         m_j->sim->roteiroLimpar(54);
         for (const simQuadro& q : m_j->sim->recebidos())
             if (q.codigo == 54)
                 m_j->sim->responderEmbutido(q);
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(itens(lista), (QStringList{"Rodoviario", "Entregas urbanas", "Frota leve"}));
         QVERIFY(!lista->currentItem());
         QCOMPARE(filho<QComboBox>(f, "cmbVeiculos")->itemText(0), QStringLiteral("Selecione..."));
@@ -256,7 +257,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(textoTag(s, 32 + i), presets.at(i));
         QTRY_COMPARE(itens(lista), (QStringList{"Rodoviario", "Entregas urbanas", "Frota leve", "X"}));
-        QVERIFY(f->isEnabled());
+        QVERIFY(carregada(f));
         QCOMPARE(m_j->sim->modulo<simLayoutsTd40Avl>()->td40.last().textos.value(29), QStringLiteral("  dois  "));
 
         // A 33rd character cannot be typed; an accented one neither.
@@ -278,7 +279,7 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstLayouts");
         auto* combo = filho<QComboBox>(f, "cmbVeiculos");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QVERIFY(combo->count() > 1);
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "btnEmbarcar")->click();
@@ -301,9 +302,9 @@ private slots:
 
         m_j->sim->roteiroRecusar(54, QStringLiteral("Sem acesso"));
         f->show();
-        QVERIFY(!f->isEnabled());
+        QVERIFY(carregando(f));
         QCOMPARE(lista->count(), 0);
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
 
         m_j->sim->roteiroLimpar(54);
         f->show();
@@ -324,7 +325,7 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstLayouts");
         auto* combo = filho<QComboBox>(f, "cmbVeiculos");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(itens(lista), (QStringList{"teste: Operacao padrao", "admin: Emergencias"}));
         QVERIFY(combo->count() > 1);
 
@@ -348,7 +349,7 @@ private slots:
         QCOMPARE(linhas.at(6), QStringLiteral("Aguardando carga"));
         QCOMPARE(linhas.at(63), QString());
         QTRY_VERIFY(!lista->currentItem());
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(m_j->sim->modulo<simLayoutsTd40Avl>()->avl.first().textos.first(), QStringLiteral("Bom  dia"));
 
         combo->setCurrentIndex(1);

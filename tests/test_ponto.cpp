@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -208,7 +209,7 @@ private slots:
         pontoSim s;
         FrmCadJustificativaTempoDirecao lista(nullptr, &s.conf);
         lista.mostra_janela();
-        QTRY_VERIFY(lista.isVisible());
+        QTRY_VERIFY(carregada(&lista));
         frmCadJustificativaPopUp editor(&lista, &s.conf);
         editor.setNome(nome);
         editor.show();
@@ -218,7 +219,7 @@ private slots:
         lista.close();
     }
 
-    // The list opens on its own answer only; add sends 426 with id 0 then asks again; delete asks
+    // The list loads from its own answer only; add sends 426 with id 0 then asks again; delete asks
     // first.
     void listaDeJustificativas()
     {
@@ -231,7 +232,7 @@ private slots:
         s.carregarListas();  // another requester: the window stays hidden
         QVERIFY(!lista.isVisible());
         lista.mostra_janela();
-        QTRY_VERIFY(lista.isVisible());
+        QTRY_VERIFY(carregada(&lista));
         QCOMPARE(l->count(), 3);
         QCOMPARE(l->item(0)->text(), QStringLiteral("Correção de horário"));  // sorted
 

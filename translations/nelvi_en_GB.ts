@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -5694,6 +5701,23 @@ Details: </translation>
     <message>
         <source>PONTO DE CHECAGEM</source>
         <translation>CHECKPOINT</translation>
+    </message>
+</context>
+<context>
+    <name>esperaAbertura</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</source>
+        <translation>"%1" could not be loaded: the server refused the request.
+%2</translation>
     </message>
 </context>
 <context>
@@ -16724,6 +16748,13 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
+    </message>
+</context>
+<context>
+    <name>veuCarregamento</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 </TS>

@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -5694,6 +5701,23 @@ Detalles: </translation>
     <message>
         <source>PONTO DE CHECAGEM</source>
         <translation>PUNTO DE CONTROL</translation>
+    </message>
+</context>
+<context>
+    <name>esperaAbertura</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</source>
+        <translation>No fue posible cargar "%1": el servidor rechazó el pedido.
+%2</translation>
     </message>
 </context>
 <context>
@@ -16724,6 +16748,13 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>veuCarregamento</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
     </message>
 </context>
 </TS>

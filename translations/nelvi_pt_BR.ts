@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copy &amp;Link Location</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -5694,6 +5701,23 @@ Detalhes: </translation>
     <message>
         <source>PONTO DE CHECAGEM</source>
         <translation>PONTO DE CHECAGEM</translation>
+    </message>
+</context>
+<context>
+    <name>esperaAbertura</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</source>
+        <translation>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</translation>
     </message>
 </context>
 <context>
@@ -16723,6 +16747,13 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Nome inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>veuCarregamento</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
     </message>
 </context>
 </TS>

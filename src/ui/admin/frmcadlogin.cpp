@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
 #include "ui/alerts/esperaresposta.h"
@@ -280,6 +281,8 @@ void frmCadLogin::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     // The lists are emptied below: until a login's lists are in again, "Atualizar" would send
     // them empty for the login still chosen, and a load left from before is dropped.
     m_ticketsCarga.clear();
@@ -296,7 +299,6 @@ void frmCadLogin::show()
     habilitarDirecionamento();
     conf->limparVeiculoGerenciadora();
     emit getVeiculosGerenciadora(this);
-    QDialog::show();
 }
 
 // Never while a load of the shown login is out: they would move or send another login's lists.
@@ -319,7 +321,7 @@ void frmCadLogin::limpar()
 
 void frmCadLogin::getLoginsOk(uint16_t ticket)
 {
-    if (meu(ticket))
+    if (meu(ticket) && esperaAbertura::de(this, conf)->carregada(ticket))
         carregarLogins();
 }
 

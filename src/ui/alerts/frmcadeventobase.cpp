@@ -31,6 +31,7 @@
 #include "store/dadosevento.h"
 #include "ui/alerts/combomedido.h"
 #include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/leitorveiculosalerta.h"
 #include "ui/alerts/modelolistaveiculos.h"
@@ -68,6 +69,7 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     for (leitorListaCentral* l : {m_leitorAreas, m_leitorPontos})
         connect(l, &leitorListaCentral::pronto, this, &frmCadEventoBase::areasLidas);
     connect(m_leitorVeiculos, &leitorVeiculosAlerta::pronto, this, &frmCadEventoBase::veiculosLidos);
+    m_abertura = esperaAbertura::de(this, conf);
     if (politica.espera) {
         m_espera = std::make_unique<EmbarqueAguarde>();
         m_aguardo = new esperaResposta(this, conf, m_espera.get());
@@ -214,7 +216,8 @@ void frmCadEventoBase::show()
         for (QWidget* w : frameVeiculos->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             w->setVisible(!administrador);
     }
-    pedirListas(momento::abrir);
+    if (m_abertura->abrir())
+        pedirListas(momento::abrir);
 }
 
 void frmCadEventoBase::pedirListas(momento m)
@@ -234,9 +237,13 @@ void frmCadEventoBase::pedir(const char* base)
                               Q_ARG(QObject*, this));
 }
 
-void frmCadEventoBase::associacaoRecebida()
+void frmCadEventoBase::associacaoRecebida(uint16_t ticket)
 {
     SLOG(LOG_ES, "getAssociacaoEventoVeiculo%sOk( )", familia.sufixo);
+    if (!m_abertura->aceita(ticket)) {
+        fecharEspera();
+        return;
+    }
     recarregarLista([this] {
         esvaziarVeiculos();
         if (lstEventos->count() > 0) {
@@ -247,7 +254,7 @@ void frmCadEventoBase::associacaoRecebida()
             eventoSelecionado(lstEventos->currentItem(), nullptr);
         }
         limpar();
-        QDialog::show();
+        m_abertura->carregada();
         fecharEspera();
     });
 }

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
@@ -118,25 +118,25 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
 
 frmCadGrupoComando::~frmCadGrupoComando() = default;
 
-// Disabled until the group list the window asks for arrives.
+// Loading until the group list the window asks for arrives.
 void frmCadGrupoComando::show()
 {
     if ((conf->perm_visualizacao & kDireitoJanela) == 0) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     const bool administrador = conf->getLoginAdministrador();
     cboVeiculos->setVisible(!administrador);
     btnAplicar->setVisible(!administrador);
-    QDialog::show();
-    esperaResposta::de(this, conf)->bloquear(this);
     emit getAcaoEmbarcada(this);
     emit getGrupoComando(this, 0);
 }
 
 void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     const QList<QStringList> grupos = conf->getGrupoComando();
     limpar();
@@ -147,8 +147,6 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
         item->setData(Qt::UserRole, g.value(0).toUInt());
     }
     lstwGrupoComando->setCurrentItem(nullptr);
-    esperaResposta::de(this, conf)->terminar();
-    setEnabled(true);
 }
 
 // The vehicles a group can be applied to: classic terminals but class 24.

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "ui/drivers/frmcadgrupoedit.h"
 #include "ui_frmassociarmotoristasgrupos.h"
@@ -23,11 +25,17 @@ frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget* parent, cliCon
 
 frmassociarmotoristasgrupos::~frmassociarmotoristasgrupos() = default;
 
+// On screen at once, loading until the drivers' groups come (asked from its own loop, so
+// the window is already modal).
 int frmassociarmotoristasgrupos::exec()
 {
-    emit getGrupoMotoristas(this);
-    emit getListaMotoristas(this);
-    emit getDadosMotoristas(this);
+    QTimer::singleShot(0, this, [this] {
+        if (!esperaAbertura::de(this, conf)->abrir())
+            return;
+        emit getGrupoMotoristas(this);
+        emit getListaMotoristas(this);
+        emit getDadosMotoristas(this);
+    });
     return QDialog::exec();
 }
 
@@ -58,8 +66,10 @@ void frmassociarmotoristasgrupos::getListaMotoristasOk(QList<QStringList> lstMot
     ui->pushButton_2->setEnabled(false);
 }
 
-void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t, QList<QStringList> lstRetorno)
+void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno)
 {
+    if (conf->getComando(nrTicket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(nrTicket))
+        return;
     m_grupos = lstRetorno;
     ui->listWidget->clear();
     ui->listWidget_2->clear();

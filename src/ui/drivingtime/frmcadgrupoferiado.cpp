@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadferiados.h"
@@ -25,12 +26,17 @@ frmCadGrupoFeriado::~frmCadGrupoFeriado() = default;
 
 void frmCadGrupoFeriado::show()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     emit getGruposFeriados(this);
     emit getFeriados(this);
-    QDialog::show();
 }
 
-void frmCadGrupoFeriado::getFeriadosOK(uint16_t) { carregarGrupos(); }
+void frmCadGrupoFeriado::getFeriadosOK(uint16_t ticket)
+{
+    if (esperaAbertura::de(this, conf)->aplicar(ticket))
+        carregarGrupos();
+}
 
 void frmCadGrupoFeriado::carregarGrupos()
 {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "ui_frmregrasxmotgrupo.h"
 
@@ -24,8 +25,8 @@ frmRegrasXMotGrupo::~frmRegrasXMotGrupo() = default;
 
 void frmRegrasXMotGrupo::mostra_janela()
 {
-    emit getRegrasTD(this);
-    show();
+    if (esperaAbertura::de(this, conf)->abrir())
+        emit getRegrasTD(this);
 }
 
 // Every answer is taken, except one another window asked for (the per-group window asks for
@@ -33,7 +34,7 @@ void frmRegrasXMotGrupo::mostra_janela()
 void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* lista)
 {
     const QObject* quem = conf->getComando(ticket).solicitante;
-    if (quem && quem != this)
+    if ((quem && quem != this) || (quem == this && !esperaAbertura::de(this, conf)->carregada(ticket)))
         return;
     regras = lista ? *lista : QList<stTempoDirecaoRegra>();
     carregarCombos();

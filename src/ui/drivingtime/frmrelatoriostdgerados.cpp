@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
@@ -61,13 +62,16 @@ QString frmRelatoriosTDgerados::textoLink(const stRelatoriosGerados& r)
 
 void frmRelatoriosTDgerados::show()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     emit getGrupoMotoristas(this);
     emit getRelatoriosTDgerados(this);
-    QDialog::show();
 }
 
-void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados>* lista)
+void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t ticket, QList<stRelatoriosGerados>* lista)
 {
+    if (!esperaAbertura::de(this, conf)->aplicar(ticket))
+        return;
     preencherTabela(lista ? *lista : QList<stRelatoriosGerados>());
 }
 

@@ -17,7 +17,7 @@ class QListWidgetItem;
 class QTabWidget;
 class QLabel;
 class cliConf;
-class esperaResposta;
+class esperaAbertura;
 class leitorFrota;
 
 // One keypad place: its label (the macro's name, or "M1" to "M4" when empty) and macro text.
@@ -55,7 +55,6 @@ public slots:
                           const QStringList& acemlogins);
     void getLayoutMacroDetalheOk(uint16_t ticket, const QString& configuracao);
     void insLayoutMacroOk(uint16_t ticket, uint32_t acemoid);
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
 private slots:
     void btnAdicionar_clicked();
@@ -87,7 +86,7 @@ private:
 
     const QString className = QStringLiteral("frmCadLayoutMacro");
     cliConf* conf;
-    esperaResposta* m_aguardo = nullptr;  // the list's bound
+    esperaAbertura* m_abertura = nullptr;  // the list's wait
     leitorFrota* leitor = nullptr;  // the TMCD vehicles, in the store's own (id) order
     QPushButton* btnFechar = nullptr;
     QPushButton* btnSalvar = nullptr;

@@ -18,6 +18,7 @@
 
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
@@ -465,6 +466,7 @@ void frmMain::cancelarLogin(bool silencioso)
 void frmMain::limparSessao()
 {
     esperaResposta::sessaoEncerrada();
+    esperaAbertura::sessaoEncerrada();
     monitor->limpar();
     videoGrade->limpar();
     mapa->limpar();

@@ -17,6 +17,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -66,10 +67,14 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
     // The window that waits on this request gets its controls back.
-    esperaResposta::recusado(conf->getComando(ticket).solicitante);
+    QObject* solicitante = conf->getComando(ticket).solicitante;
+    esperaResposta::recusado(solicitante);
+    // A request of a window's opening: the opening says it once, naming the window.
+    if (esperaAbertura::recusado(solicitante, ticket, erro))
+        return;
     // Refusals the waiting window tells itself: the video token (the opener's warning carries
     // the text) and the settings' expiry values (their page says they could not be read).
-    if (comando == 466 || (comando == 125 && conf->getComando(ticket).solicitante == janConfig))
+    if (comando == 466 || (comando == 125 && solicitante == janConfig))
         return;
     conf->getApresentador().critico(this, tr("Comando recusado"), erro);
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadospontoreferencia.h"
@@ -129,13 +130,12 @@ bool frmCadGrupo::carregando() const { return carregador->carregando(); }
 void frmCadGrupo::show()
 {
     SLOG(LOG_ES, "show()");
-    if (!embarcados::permitido(conf, kDireito, tr("Restrição")))
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição")) || !esperaAbertura::de(this, conf)->abrir())
         return;
     btnEnviar->setVisible(!conf->getLoginAdministrador());
     limpar();
     emit getPontosReferencia(this);
     emit getGrupo(this);
-    QDialog::show();
 }
 
 void frmCadGrupo::limpar()
@@ -152,10 +152,10 @@ void frmCadGrupo::limpar()
 void frmCadGrupo::getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids, const QStringList& grponomes,
                              const QList<uint8_t>& grpoalvos)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     SLOG(LOG_ES, "getGrupoOk()");
-    QDialog::show();
+    lstGrupos->clear();
     for (int i = 0; i < grpooids.size(); ++i) {
         QListWidgetItem* item = embarcados::item(grponomes.value(i), grpooids.at(i));
         item->setData(kPapelAlvo, int(grpoalvos.value(i)));

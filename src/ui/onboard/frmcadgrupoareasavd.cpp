@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
 #include "store/dadosveiculo.h"
@@ -127,7 +128,7 @@ void frmCadGrupoAreasAVD::limpar()
 
 void frmCadGrupoAreasAVD::show()
 {
-    if (!embarcados::permitido(conf, kDireito, tr("Restrição de acesso")))
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição de acesso")) || !esperaAbertura::de(this, conf)->abrir())
         return;
     const bool administrador = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{btnEmbarcar, btnDesembarcar, cbmVeiculos})
@@ -136,14 +137,13 @@ void frmCadGrupoAreasAVD::show()
     emit getAreasAvd(this);
     emit getGrupoAreasAvd(this);
     embarcados::carregarVeiculos(cbmVeiculos, conf, {1, 8, 13, 22}, {}, {btnEmbarcar, btnDesembarcar});
-    QDialog::show();
 }
 
 void frmCadGrupoAreasAVD::getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
-    QDialog::show();
+    lstwGrupoAreasAvd->clear();
     for (int i = 0; i < ids.size(); ++i)
         lstwGrupoAreasAvd->addItem(embarcados::item(nomes.value(i), ids.at(i)));
 }

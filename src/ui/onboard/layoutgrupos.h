@@ -19,7 +19,7 @@ class QPushButton;
 class QTabWidget;
 class QToolBox;
 class cliConf;
-class esperaResposta;
+class esperaAbertura;
 
 class layoutGrupos : public QDialog
 {
@@ -59,10 +59,8 @@ public:
 
 public slots:
     void limpar();
-    // Logoff: nothing of this login stays; the next opening shows the window only with its
-    // names, and keeps it disabled until its own layout list comes.
+    // Logoff: nothing of this login stays; the next opening loads names and layouts anew.
     void esvaziarSessao();
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
 protected:
     // The requests of each kind.
@@ -99,7 +97,7 @@ protected:
     cliConf* conf;
 
 private:
-    esperaResposta* m_aguardo = nullptr;  // the layout list's bound
+    esperaAbertura* m_abertura = nullptr;  // the opening's wait, for the names then the layouts
     QString t(const char* texto) const;
     void montar();
     void habilitarEdicao(bool edicao);
