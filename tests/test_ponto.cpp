@@ -13,6 +13,7 @@
 
 #include "ambienteteste.h"
 #include "carregamento.h"
+#include "ui/alerts/esperaabertura.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -269,6 +270,63 @@ private slots:
         QVERIFY(s.esperar(427, 1));
         QTRY_COMPARE(l->count(), 3);
         lista.close();
+    }
+
+    // The maintenance window (macros 428 and absences 435) and the absence list (435) show at
+    // once, loading until their lists are in: late, they load with nothing said; never sent,
+    // the bound says so once and gives the window back; closed while waiting, nothing is said
+    // and the late answer does not bring the window back.
+    void esperaDasJanelas_data()
+    {
+        QTest::addColumn<bool>("manutencao");
+        QTest::addColumn<int>("caso");  // 0 late, 1 never sent, 2 closed while waiting
+        for (bool m : {true, false})
+            for (int caso : {0, 1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m ? "maintenance" : "absences")
+                                             .arg(QStringList{"late", "silent", "closed"}.at(caso))))
+                    << m << caso;
+    }
+    void esperaDasJanelas()
+    {
+        QFETCH(bool, manutencao);
+        QFETCH(int, caso);
+        pontoSim s;
+        s.carregarListas();
+        for (uint16_t codigo : {428, 435}) {
+            if (caso == 1)
+                s.c.sim.roteiroSilenciar(codigo);
+            else
+                s.c.sim.roteiroAtrasar(codigo, 150);
+        }
+        esperaAbertura::setLimitePadraoMs(caso == 1 ? 100 : 30000);
+        const QDate hoje = QDate::currentDate();
+        std::unique_ptr<QDialog> janela;
+        if (manutencao)
+            janela = std::make_unique<frmManutencaoPonto>(nullptr, int32_t(kMotorista), QDateTime(hoje.addDays(-7), QTime()),
+                                                          QDateTime(hoje, QTime(23, 59)), QStringLiteral("Silvio Prado"), &s.conf);
+        else
+            janela = std::make_unique<frmListaAusencia>(nullptr, int32_t(kMotorista), hoje.addDays(-7), hoje,
+                                                        QStringLiteral("Silvio Prado"), &s.conf);
+        esperaAbertura::setLimitePadraoMs(30000);
+        QVERIFY(janela->isVisible() && carregando(janela.get()));
+        auto* ausencias = filho<QTableWidget>(janela.get(), "lstAusencia");
+        if (caso == 0) {
+            QTRY_VERIFY(carregada(janela.get()));
+            QCOMPARE(ausencias->rowCount(), 3);
+            QVERIFY(s.c.caixas->caixas.isEmpty());
+        } else if (caso == 1) {
+            QTRY_VERIFY(!s.c.caixas->caixas.isEmpty());
+            QCOMPARE(textos(s.c.caixas->caixas), QStringList{"O servidor não respondeu em 1 segundos. Tente novamente."});
+            QVERIFY(carregada(janela.get()));
+        } else {
+            QSignalSpy respostas(&s.conf, &cliConf::getAusenciaOk);
+            janela->close();
+            QTRY_VERIFY(!respostas.isEmpty());  // the late answer came to the closed window
+            QCoreApplication::processEvents();
+            QVERIFY(!janela->isVisible());
+            QCOMPARE(ausencias->rowCount(), 0);
+            QVERIFY(s.c.caixas->caixas.isEmpty());
+        }
     }
 
     // The absence editor: the types, a day outside the search interval asked about, request
