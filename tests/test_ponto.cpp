@@ -430,31 +430,34 @@ private slots:
             QCOMPARE(textos(s.c.caixas->caixas), QStringList{recusa});
     }
 
-    // Without types the filter waits for its answers: a silenced one gives up at the bound, an
-    // empty driver list once both answers came.
+    // Without types the filter shows at once, loading: a silenced answer gives up at the bound
+    // and gives the filter back; an empty driver list, once both answers came, is said and
+    // closes it.
     void esperaDoFiltro()
     {
-        frmFiltroAjusteTempoDirecao::setEsperaMaxima(300);
         {
             pontoSim s;
             s.c.sim.roteiroSilenciar(362);
+            esperaAbertura::setLimitePadraoMs(100);
             frmFiltroAjusteTempoDirecao filtro(nullptr, &s.conf);
-            QVERIFY(!filtro.pronto());
-            QCOMPARE(textos(s.c.caixas->caixas), QStringList{"O servidor não respondeu a tempo. Tente novamente."});
+            esperaAbertura::setLimitePadraoMs(30000);
+            QVERIFY(filtro.isVisible() && carregando(&filtro));
+            QVERIFY(filho<QPushButton>(&filtro, "btnFechar")->isEnabled());
+            QTRY_VERIFY(!s.c.caixas->caixas.isEmpty());
+            QCOMPARE(textos(s.c.caixas->caixas), QStringList{"O servidor não respondeu em 1 segundos. Tente novamente."});
+            QVERIFY(carregada(&filtro));
+            QVERIFY(filtro.pronto());
         }
         {
-            frmFiltroAjusteTempoDirecao::setEsperaMaxima(8000);
             pontoSim s;
             s.conf.limparMotoristas();
-            QElapsedTimer relogio;
-            relogio.start();
             frmFiltroAjusteTempoDirecao filtro(nullptr, &s.conf);
-            QVERIFY(relogio.elapsed() < 6000);  // ended by the answers, not the bound
+            QVERIFY(filtro.isVisible() && carregando(&filtro));
+            QTRY_VERIFY(!filtro.isVisible());  // ended by the answers, not the bound
             QVERIFY(!filtro.pronto());
             QCOMPARE(s.c.caixas->caixas.last().titulo, QStringLiteral("Manutenção de Ponto"));
             QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Não há motoristas válidos ou tipos de evento cadastrados."));
         }
-        frmFiltroAjusteTempoDirecao::setEsperaMaxima(30000);
     }
 
     // The simulator's journeys: grey rows after type 7 and after a pause of more than 7 hours;
