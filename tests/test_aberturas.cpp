@@ -243,13 +243,17 @@ class TestAberturas : public QObject
         return v;
     }
 
+    // A window that waits on a list: it asked as it opened, or it showed loading (its opening
+    // waits on a request of another, as the vehicle window on the grid's picture).
+    static bool espera(const vista& v) { return (v.pediu || v.comSinal) && v.janela && !v.modal; }
+
     // The rows of the table: the openings whose window waits on a list.
     void linhas()
     {
         QTest::addColumn<int>("indice");
         for (int i = 0; i < m_aberturas.size(); ++i) {
             const vista& v = m_tardias.value(m_aberturas.at(i).nome);
-            if (v.pediu && v.janela && !v.modal)
+            if (espera(v))
                 QTest::newRow(qPrintable(m_aberturas.at(i).nome)) << i;
         }
     }
@@ -486,7 +490,7 @@ private slots:
         QStringList fora;
         for (const abertura& a : qAsConst(m_aberturas)) {
             const vista v = m_tardias.value(a.nome);
-            if (!v.pediu || !v.janela || v.modal || esperando.contains(v.janela))
+            if (!espera(v) || esperando.contains(v.janela))
                 continue;  // one opening per window
             QList<QWidget*> antes;
             uint16_t primeiro = 0;

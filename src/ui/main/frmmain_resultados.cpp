@@ -288,8 +288,13 @@ void frmMain::mostrarVeiculoMacro()
     mostrarVeiculo(0);
 }
 
+// The vehicle window shows at once: its opening waits for the picture, then for the vehicle.
 void frmMain::mostrarVeiculoImagem()
 {
+    if (monitor->getVeioidSelecionado() == 0)
+        return;
+    if (!esperaAbertura::de(janVeiculo, conf)->abrir())
+        return;
     QMetaObject::invokeMethod(monitor, "cmdGetUltimaImagem");
 }
 
@@ -310,7 +315,10 @@ void frmMain::getUltimaImagemOk(uint16_t ticket, const QString& data, const QPix
         return;
     }
     const uint32_t veioid = c.dados.toUInt();
-    janVeiculo->setAbrirImagem(true);
     conf->setVeiImagem(veioid, pixImg, data);
+    // The window was closed while the picture came: it stays closed.
+    if (!esperaAbertura::de(janVeiculo, conf)->aceita(ticket))
+        return;
+    janVeiculo->setAbrirImagem(true);
     conf->solicitarDispositivosInibidos(veioid);
 }

@@ -218,6 +218,7 @@ private:
     bool abrirMacros = false;
     uint32_t veioid = 0;
     uint32_t veioidPedido = 0;       // the vehicle the window is being opened on
+    uint16_t ticketPedido = 0;       // its request
     uint32_t veioidMostrado = 0;     // the vehicle the last display was of
     uint32_t veioidOcorrencias = 0;  // the vehicle whose occurrences the panels hold
     uint8_t equipModelo = 0;

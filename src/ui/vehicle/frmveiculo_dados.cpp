@@ -453,7 +453,8 @@ void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
     if (veioid == 0)
         return;
     esperaAbertura* abertura = esperaAbertura::de(this, conf);
-    if (abertura->aguardando() && veioid == veioidPedido) {
+    // Its request is out only if this opening sent it (one for the grid's picture did not).
+    if (abertura->aguardando() && veioid == veioidPedido && abertura->aceita(ticketPedido)) {
         abertura->abrir();  // brought forward; its answer is on the way
         return;
     }
@@ -462,6 +463,7 @@ void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
     txtTextoLivre->clear();  // as a window opened anew
     veioidPedido = veioid;
     setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
+    ticketPedido = conf->proximoTicket();
     emit getDispositivosInibidos(this, veioid);
 }
 
