@@ -56,6 +56,18 @@ using textoAlerta::gramatica;
 
 namespace {
 
+// The form's association request answered, as the connection and the dispatcher would: the
+// request takes its ticket and the answer names it.
+void associacoesRecebidas(frmCadEvento& f, cliConf& conf)
+{
+    uint16_t ticket = 0;
+    const auto pedido = QObject::connect(&f, &frmCadEvento::getAssociacaoEventoVeiculo, &f,
+                                         [&](QObject* quem) { ticket = conf.novoComando(18, {}, quem); });
+    f.show();
+    QObject::disconnect(pedido);
+    f.getAssociacaoEventoVeiculoOk(ticket);
+}
+
 void sql(const QString& s)
 {
     if (!baseTeste::executar(s))
@@ -616,8 +628,7 @@ private slots:
                                      .arg(QString(250 % 37, QLatin1Char('m')));
         s.conf.insEvento(1, condicao, QStringLiteral("1 I 1"), QStringLiteral("teste"), 1, QString());
         frmCadEvento f(nullptr, &s.conf);
-        f.show();
-        f.getAssociacaoEventoVeiculoOk(0);
+        associacoesRecebidas(f, s.conf);
         QTRY_VERIFY(f.isVisible() && !f.carregandoLista());
         f.lstEventos->setCurrentRow(0);
         int tiques = 0;
@@ -891,8 +902,7 @@ private slots:
         const QString acao = QStringLiteral("1 I 1 534 y 5 536 T 7");
         s.conf.insEvento(1, condicao, acao, QStringLiteral("teste"), 1, QString());
         frmCadEvento f(nullptr, &s.conf);
-        f.show();
-        f.getAssociacaoEventoVeiculoOk(0);  // one alert: in place within the call
+        associacoesRecebidas(f, s.conf);  // one alert: in place within the call
         QVERIFY(f.isVisible() && !esperaAbertura::da(&f)->aguardando());
         QCOMPARE(f.lstEventos->count(), 1);
         const QString texto = f.lstEventos->item(0)->text();
@@ -947,8 +957,7 @@ private slots:
 
         // Opened again, the association list with a long alert list: loading until the list
         // is in place, on its first alert.
-        f.show();
-        f.getAssociacaoEventoVeiculoOk(0);
+        associacoesRecebidas(f, s.conf);
         QVERIFY(esperaAbertura::da(&f)->aguardando());
         QTRY_VERIFY(!esperaAbertura::da(&f)->aguardando());
         QVERIFY(f.isVisible());
@@ -957,8 +966,7 @@ private slots:
 
         // A form closed for good while its list is made: nothing runs after it.
         auto* g = new frmCadEvento(nullptr, &s.conf);
-        g->show();
-        g->getAssociacaoEventoVeiculoOk(0);
+        associacoesRecebidas(*g, s.conf);
         QVERIFY(g->carregandoLista());
         delete g;
         const int depois = tiques;
@@ -1171,7 +1179,7 @@ private slots:
         QTRY_VERIFY(f->isVisible() && !esperaAbertura::da(f)->aguardando());
         for (QWidget* w : {static_cast<QWidget*>(f->lstVeiculosFora), static_cast<QWidget*>(f->lblVeiculosDentro),
                            static_cast<QWidget*>(f->btnAtualizar), static_cast<QWidget*>(f->btnFora2Dentro)})
-            QVERIFY(w->isHidden());
+            QVERIFY(!w->isVisibleTo(f));
         QCOMPARE(f->lstEventos->count(), 3);
     }
 

@@ -153,15 +153,17 @@ private slots:
         QProcess p;
         p.start(ambienteTeste::executavel(), {"-d", "289", "-a", log});  // 289 % 256 = 33
         QVERIFY(p.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() > 0, kEspera);
+        const QByteArray inicio = QString::fromUtf8(
+            "In\u00ed\u00adcio do debug.\n\nsrc/base/sdebug\n"
+            "(0114) SDebug::operator <<                 |  iniciaDebug( )\n").toUtf8();
+        // The lines reach the file one write at a time: wait for all of them, not the first.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() >= inicio.size(), kEspera);
         QVERIFY(p.state() == QProcess::Running);
         p.kill();
         p.waitForFinished();
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().startsWith(QString::fromUtf8(
-            "In\u00ed\u00adcio do debug.\n\nsrc/base/sdebug\n"
-            "(0114) SDebug::operator <<                 |  iniciaDebug( )\n").toUtf8()));
+        QVERIFY(f.readAll().startsWith(inicio));
     }
 };
 

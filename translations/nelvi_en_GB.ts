@@ -10136,10 +10136,6 @@ The change will only apply to new embarks
         <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
         <translation>There are no valid drivers or registered event types.</translation>
     </message>
-    <message>
-        <source>O servidor não respondeu a tempo. Tente novamente.</source>
-        <translation>The server did not answer in time. Please try again.</translation>
-    </message>
 </context>
 <context>
     <name>frmFiltroCadAusencia</name>
@@ -13873,6 +13869,17 @@ Nearby vehicles:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
+    </message>
+</context>
+<context>
+    <name>listasCompletas</name>
+    <message>
+        <source>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</source>
+        <translation>The list did not come whole from the server: choose again or reopen the window.</translation>
+    </message>
+    <message>
+        <source>Aguardando a lista inteira do servidor.</source>
+        <translation>Waiting for the whole list from the server.</translation>
     </message>
 </context>
 <context>

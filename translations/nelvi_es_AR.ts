@@ -10136,10 +10136,6 @@ El cambio será válido solo para nuevos embarques
         <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
         <translation>No hay conductores válidos o tipos de evento registrados.</translation>
     </message>
-    <message>
-        <source>O servidor não respondeu a tempo. Tente novamente.</source>
-        <translation>El servidor no respondió a tiempo. Intente nuevamente.</translation>
-    </message>
 </context>
 <context>
     <name>frmFiltroCadAusencia</name>
@@ -13873,6 +13869,17 @@ Vehículos cercanos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+</context>
+<context>
+    <name>listasCompletas</name>
+    <message>
+        <source>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</source>
+        <translation>La lista no llegó entera del servidor: elija de nuevo o vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>Aguardando a lista inteira do servidor.</source>
+        <translation>Esperando la lista entera del servidor.</translation>
     </message>
 </context>
 <context>

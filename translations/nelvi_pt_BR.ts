@@ -10136,10 +10136,6 @@ A alteração será válida apenas para novos embarques
         <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
         <translation>Não há motoristas válidos ou tipos de evento cadastrados.</translation>
     </message>
-    <message>
-        <source>O servidor não respondeu a tempo. Tente novamente.</source>
-        <translation>O servidor não respondeu a tempo. Tente novamente.</translation>
-    </message>
 </context>
 <context>
     <name>frmFiltroCadAusencia</name>
@@ -13872,6 +13868,17 @@ Veí­culos Próximos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+</context>
+<context>
+    <name>listasCompletas</name>
+    <message>
+        <source>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</source>
+        <translation>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</translation>
+    </message>
+    <message>
+        <source>Aguardando a lista inteira do servidor.</source>
+        <translation>Aguardando a lista inteira do servidor.</translation>
     </message>
 </context>
 <context>

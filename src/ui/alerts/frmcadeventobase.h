@@ -42,6 +42,7 @@ class esperaAbertura;
 class esperaResposta;
 struct familiaAlerta;
 class leitorListaCentral;
+class listasCompletas;
 class leitorVeiculosAlerta;
 class modeloListaVeiculos;
 class sFrameEventoItemAbstract;
@@ -114,11 +115,13 @@ protected:
     virtual bool condicoesValidas();
     bool valoresCompletos();
 
-    // The family's association list has been stored: reload, select, empty, stop waiting. The
-    // answer of an earlier opening, or of a closed form, is only stored.
+    // The family's association list has been stored: reload, select, empty, stop waiting. Only
+    // the answer of the last request counts; that of a closed form is only stored.
     void associacaoRecebida(uint16_t ticket);
     // Emits the family's request `base` + suffix with the form as requester.
     void pedir(const char* base);
+    // The family's association list asked for again (after every list, at an opening).
+    void pedirAssociacoes(bool abertura);
     // The wait box of a family that waits after an association.
     void abrirEspera();
     void fecharEspera();
@@ -193,6 +196,12 @@ private:
     void areasLidas();
     void pararAreas();
 
+    // The family's links of this opening, and the chosen alert's two lists read from them: the
+    // moves and "Atualizar" wait for both (listasCompletas). A later refresh of the links is
+    // told apart from older answers but holds nothing back.
+    enum lista { kAssociacoes, kVeiculos, kRecarga };
+    listasCompletas* m_listas = nullptr;
+    int m_parteVeiculos = -1;
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out
     esperaAbertura* m_abertura = nullptr;      // the opening's wait for the family's lists

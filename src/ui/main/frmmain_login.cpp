@@ -20,6 +20,7 @@
 #include "core/criadorindices.h"
 #include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "core/perfillogin.h"
 #include "base/textoxml.h"
 #include "base/sdebug.h"
@@ -468,6 +469,7 @@ void frmMain::limparSessao()
 {
     esperaResposta::sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();
+    listasCompletas::sessaoEncerrada();
     monitor->limpar();
     videoGrade->limpar();
     mapa->limpar();

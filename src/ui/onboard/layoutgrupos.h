@@ -2,7 +2,8 @@
 // A terminal's layout of one kind of item (AVD areas or reference points) sorted into its 15
 // named groups, as the two layout windows keep them: listing, adding, editing, deleting,
 // composing with the pick list and copying whole groups, and embarking on one vehicle. The
-// two windows differ in the values below and in their request and answer names.
+// two windows differ in the values below and in their request and answer names. A layout is
+// saved only once its detail and every group copied into it are in (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -20,6 +21,7 @@ class QTabWidget;
 class QToolBox;
 class cliConf;
 class esperaAbertura;
+class listasCompletas;
 
 class layoutGrupos : public QDialog
 {
@@ -98,6 +100,10 @@ protected:
 
 private:
     esperaAbertura* m_abertura = nullptr;  // the opening's wait, for the names then the layouts
+    // What "Salvar" sends: the chosen layout's detail and the groups copied into it.
+    enum lista { kDetalhe, kCopias };
+    listasCompletas* m_completas = nullptr;
+    void pedirDetalheDe(uint32_t idLayout);
     QString t(const char* texto) const;
     void montar();
     void habilitarEdicao(bool edicao);
