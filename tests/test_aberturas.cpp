@@ -27,6 +27,8 @@
 #include "ocioso.h"
 #include "respostalogin.h"
 #include "ui/alerts/esperaabertura.h"
+#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -348,7 +350,9 @@ private slots:
 
     void cleanup()
     {
-        esperaAbertura::setLimitePadraoMs(30000);
+        esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs);
+        for (listasCompletas* l : listasCompletas::todas())
+            l->setLimiteMs(esperaResposta::kLimiteMs);
         semRegras();
         fecharJanelas();
         ocioso();
@@ -401,7 +405,10 @@ private slots:
     void semResposta()
     {
         QFETCH(int, indice);
+        // The lists a send depends on run out at the same bound: still one box.
         esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        for (listasCompletas* l : listasCompletas::todas())
+            l->setLimiteMs(kLimiteCurto);
         todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
         QList<QWidget*> antes;
         uint16_t primeiro = 0;

@@ -48,6 +48,9 @@ public:
     // carregada), another's refreshes the window while it is open. True when it is applied.
     bool aplicar(uint16_t ticket);
     bool aguardando() const { return m_aguardando; }
+    // Its last opening told why it ended (refused, no answer in time): a list of the window
+    // that fails with it says nothing more (one box per opening).
+    bool disse() const { return m_disse && !m_fechada; }
     QWidget* veu() const;
     // A control the veil leaves usable, beside the ones named or labelled "Fechar" or "Sair".
     void manter(QWidget* saida);

@@ -78,6 +78,7 @@ void frmCadTecladoTMS3::show()
 {
     if (!esperaAbertura::de(this, conf)->abrir())
         return;
+    limpar(true);  // nothing of an earlier opening is chosen while the list loads
     const bool admin = conf->getLoginAdministrador();
     ui->comboBox->setVisible(!admin);
     ui->Embarcar->setVisible(!admin);
