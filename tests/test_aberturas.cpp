@@ -405,10 +405,10 @@ private slots:
     void semResposta()
     {
         QFETCH(int, indice);
-        // The lists a send depends on run out at the same bound: still one box.
+        // The lists a send depends on run out just after the opening: still one box.
         esperaAbertura::setLimitePadraoMs(kLimiteCurto);
         for (listasCompletas* l : listasCompletas::todas())
-            l->setLimiteMs(kLimiteCurto);
+            l->setLimiteMs(5 * kLimiteCurto);
         todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
         QList<QWidget*> antes;
         uint16_t primeiro = 0;
