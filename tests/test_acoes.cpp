@@ -91,7 +91,7 @@ class TestAcoes : public QObject
                 return false;
             achado = q;
             return true;
-        }, 3000);
+        }, kEspera);
         return achado;
     }
     QList<sFrameEventoItemAcaoAvd*> linhas(const char* aba) const

@@ -294,6 +294,7 @@ private slots:
         QVERIFY(esperarOcioso(s.c.sim, s.c.cliente.raiz.get()));
         QCOMPARE(t->rowCount(), 0);
         s.c.sim.roteiroLimpar(348);
+        j.close();  // while it waits, opening it again only brings it forward
         j.show();
         QTRY_COMPARE(t->rowCount(), 3);
         QCOMPARE(coluna(t, 0), (QStringList{"Campinas", "Nacionais", "São Paulo"}));

@@ -39,6 +39,7 @@
 #include "store/dadosevento.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/alerts/combomedido.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/frmcadevento.h"
 #include "ui/alerts/leitorveiculosalerta.h"
@@ -901,8 +902,8 @@ private slots:
         const QString acao = QStringLiteral("1 I 1 534 y 5 536 T 7");
         s.conf.insEvento(1, condicao, acao, QStringLiteral("teste"), 1, QString());
         frmCadEvento f(nullptr, &s.conf);
-        associacoesRecebidas(f, s.conf);  // one alert: shown within the call
-        QVERIFY(f.isVisible());
+        associacoesRecebidas(f, s.conf);  // one alert: in place within the call
+        QVERIFY(f.isVisible() && !esperaAbertura::da(&f)->aguardando());
         QCOMPARE(f.lstEventos->count(), 1);
         const QString texto = f.lstEventos->item(0)->text();
         QVERIFY(texto.startsWith(QStringLiteral("teste: Ignição")));
@@ -954,11 +955,12 @@ private slots:
         QCOMPARE(f.lstEventos->count(), 0);
         QVERIFY(!f.isVisible());
 
-        // The association list with a long alert list: shown once the list is in place, on
-        // its first alert.
+        // Opened again, the association list with a long alert list: loading until the list
+        // is in place, on its first alert.
         associacoesRecebidas(f, s.conf);
-        QVERIFY(!f.isVisible());
-        QTRY_VERIFY(f.isVisible());
+        QVERIFY(esperaAbertura::da(&f)->aguardando());
+        QTRY_VERIFY(!esperaAbertura::da(&f)->aguardando());
+        QVERIFY(f.isVisible());
         QCOMPARE(f.lstEventos->count(), 5000);
         QCOMPARE(f.lstEventos->currentRow(), 0);
 
@@ -1157,7 +1159,7 @@ private slots:
         auto* acao = m_janela->findChild<QAction*>(QStringLiteral("actAlertas"));
         QVERIFY(acao->isEnabled());  // the fleet has classic terminals
         acao->trigger();
-        QTRY_VERIFY(f->isVisible());
+        QTRY_VERIFY(f->isVisible() && !esperaAbertura::da(f)->aguardando());
         f->close();
         m_conf->perm_visualizacao &= ~uint64_t(0x2);
         m_sim->limparRecebidos();
@@ -1174,23 +1176,23 @@ private slots:
         m_conf->perm_visualizacao |= 0x2;
         m_conf->setLoginAdministrador(true);
         f->show();
-        QTRY_VERIFY(f->isVisible());
+        QTRY_VERIFY(f->isVisible() && !esperaAbertura::da(f)->aguardando());
         for (QWidget* w : {static_cast<QWidget*>(f->lstVeiculosFora), static_cast<QWidget*>(f->lblVeiculosDentro),
                            static_cast<QWidget*>(f->btnAtualizar), static_cast<QWidget*>(f->btnFora2Dentro)})
             QVERIFY(!w->isVisibleTo(f));
         QCOMPARE(f->lstEventos->count(), 3);
     }
 
-    // Opening asks for its lists and appears when the links arrive: alerts with readable texts,
-    // the first one chosen with its vehicles on both sides.
+    // Opening shows the form at once and asks for its lists; it loads until the links arrive:
+    // alerts with readable texts, the first one chosen with its vehicles on both sides.
     void abrirPedeListasEMostra()
     {
         frmCadEvento* f = entrar();
         QVERIFY(f);
         m_sim->limparRecebidos();
         f->show();
-        QVERIFY(!f->isVisible());
-        QTRY_VERIFY(f->isVisible());
+        QVERIFY(f->isVisible() && esperaAbertura::da(f)->aguardando());
+        QTRY_VERIFY(!esperaAbertura::da(f)->aguardando());
         QCOMPARE(pedidos(), (QList<int>{79, 113, 410, 41, 129, 88, 21, 22}));
         QList<simQuadro> q;  // the main connection's (the map asks for its picture on its own)
         for (const simQuadro& r : m_sim->recebidos())
@@ -1486,7 +1488,7 @@ private:
         if (!f)
             return nullptr;
         f->show();
-        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, kEspera);
+        QTest::qWaitFor([f] { return !esperaAbertura::da(f)->aguardando() && !f->carregandoVeiculos(); }, kEspera);
         m_sim->limparRecebidos();
         return f->isVisible() ? f : nullptr;
     }

@@ -26,6 +26,7 @@
 #include <set>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -190,7 +191,7 @@ class TestAreas : public QObject
         const int antes = pedidos(411).size();
         o->exibir();
         return esperar(411, antes + 1) && QTest::qWaitFor([o] { return !o->carregando(); }, kEspera)
-               && !o->aguarde->isVisible();
+               && !carregando(o);
     }
     int linhaDe(const QString& nome)
     {
@@ -205,6 +206,9 @@ private slots:
     void initTestCase()
     {
         ambienteTeste::preparar();
+        // Qt takes localeAwareCompare's collator once per thread, from the locale then in force:
+        // taken here, before any test changes the default locale, as a program's first sort does.
+        QString::localeAwareCompare(QStringLiteral("a"), QStringLiteral("b"));
         QApplication::setQuitOnLastWindowClosed(false);
         m_j = std::make_unique<janelaSim>(simConfig());
         QVERIFY(m_j->entrar());
@@ -343,7 +347,7 @@ private slots:
         mapa()->executarDialogo = original;
         // The acceptance opens the docked map's reference-point list, which reloads.
         QVERIFY(QTest::qWaitFor([this] { return mapa()->cadPontoReferencia->isVisible()
-                                                && mapa()->cadPontoReferencia->isEnabled(); }, kEspera));
+                                                && !carregando(mapa()->cadPontoReferencia); }, kEspera));
         QVERIFY(itens(mapa()->cadPontoReferencia->lista()).contains(QStringLiteral("teste: Portaria")));
         mapa()->cadPontoReferencia->close();
     }
@@ -380,8 +384,8 @@ private slots:
         const guardaGeografia guarda(sim());
         frmCadArea* l = mapa()->cadArea;
         l->show();
-        QVERIFY(!l->isEnabled());
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
+        QVERIFY(carregando(l));
+        QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         QStringList lidos = itens(l->lista());
         QCOMPARE(lidos.first(), QStringLiteral("teste: Lago_3"));
         lidos.sort();
@@ -395,7 +399,7 @@ private slots:
         QVERIFY(!l->isVisible());
         // Two selected, one current: one delete each, items gone at once.
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         QCOMPARE(l->filtro()->text(), QStringLiteral("ADMIN"));
         l->lista()->setCurrentRow(0);
         l->lista()->clearSelection();
@@ -411,14 +415,14 @@ private slots:
         // what the service kept.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
         l->show();
-        QVERIFY(!l->isEnabled());
-        QTRY_VERIFY(l->isEnabled());
+        QVERIFY(carregando(l));
+        QTRY_VERIFY(!carregando(l));
         QCOMPARE(l->lista()->count(), 1);
         sim().roteiroLimpar(410);
         l->close();
         QCOMPARE(l->filtro()->text(), QString());
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         QCOMPARE(itens(l->lista()), QStringList({"teste: Pátio central"}));
         l->close();
         // Without the right nothing is asked.
@@ -438,7 +442,7 @@ private slots:
         sim().modulo<simGeografia>()->listaRotas << simRotaSim{77, QStringLiteral("R1"), QStringLiteral("teste"), 100, 0};
         frmCadRota* l = mapa()->cadRota;
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         QVERIFY(itens(l->lista()).contains(QStringLiteral("teste: R1 Raio: 100 metros")));
         // No current item: nothing.
         l->lista()->setCurrentRow(-1);
@@ -453,7 +457,7 @@ private slots:
         QCOMPARE(conf()->getComando(q.ticket).dados.toList(), QVariantList({77u, true}));
         QVERIFY(!l->isVisible());
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         l->lista()->setCurrentRow(0);
         caixas().respostas << QMessageBox::No;
         const int antes25 = pedidos(25).size();
@@ -470,7 +474,7 @@ private slots:
     {
         frmCadPontoReferencia* l = mapa()->cadPontoReferencia;
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled() && l->lista()->count() > 1; }, kEspera));
+        QVERIFY(QTest::qWaitFor([l] { return !carregando(l) && l->lista()->count() > 1; }, kEspera));
         QSignalSpy editar(l, &frmCadPontoReferencia::editar_ponto_referencia);
         l->editar();
         l->btnSelTodos_clicked();
@@ -822,7 +826,7 @@ private slots:
             m.aoMedir = [&](int coluna) {
                 if (recomecar && !recomecou && coluna == FrmCadAreaOnline::colTipo) {
                     recomecou = true;
-                    QTimer::singleShot(0, o, [o] { o->exibir(); });
+                    QTimer::singleShot(0, o, [o] { o->recarregar(); });
                 }
             };
             QVERIFY(carregarOnline());
@@ -877,11 +881,11 @@ private slots:
         o->on_btnSelecionarTudo_clicked();
         QCOMPARE(m->rowCount(), 47);
         QCOMPARE(t->selectionModel()->selectedRows().size(), m->rowCount());
-        // A refused list closes the wait box.
+        // A refused list ends the wait.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
         o->exibir();
-        QVERIFY(o->aguarde->isVisible());
-        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, kEspera));
+        QVERIFY(carregando(o));
+        QVERIFY(QTest::qWaitFor([o] { return !carregando(o); }, kEspera));
         QCOMPARE(m->rowCount(), avd);  // the AVD areas came first
         o->close();
     }
@@ -899,11 +903,11 @@ private slots:
         tique.start(0);
         const int antes = pedidos(411).size();
         o->exibir();
-        o->exibir();  // both 190 requests are answered
+        o->recarregar();  // both 190 requests are answered
         GruposRotograma grupos;
         o->atualizaAreaGrupos(grupos);  // the guide's report of the load before
         QVERIFY(o->carregando());
-        QVERIFY(o->aguarde->isVisible());
+        QVERIFY(carregando(o));
         QVERIFY(esperar(411, antes + 1));
         QVERIFY(QTest::qWaitFor([o] { return !o->carregando(); }, kEspera));
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
@@ -915,10 +919,10 @@ private slots:
         o->exibir();
         const uint16_t velho = uint16_t(conf()->proximoTicket() - 1);
         QCOMPARE(conf()->getComando(velho).comando, 190);
-        o->exibir();
+        o->recarregar();
         o->comandoRecusado(190, velho, QStringLiteral("Falha"));
         QVERIFY(o->carregando());
-        QVERIFY(o->aguarde->isVisible());
+        QVERIFY(carregando(o));
         QVERIFY(QTest::qWaitFor([o] { return !o->carregando(); }, kEspera));
         QCOMPARE(o->modelo->rowCount(), 47);
         o->close();
@@ -1036,7 +1040,7 @@ private slots:
         const int a = pedidos(192).size(), b = pedidos(412).size(), c = pedidos(34).size();
         o->on_btnExcluir_clicked();
         QVERIFY(esperar(192, a + 1) && esperar(412, b + 1) && esperar(34, c + 1));
-        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible() && !carregando(o); }, kEspera));
         for (const QString& n : nomes)
             QCOMPARE(linhaDe(n), -1);
         o->close();
@@ -1124,7 +1128,7 @@ private slots:
         const int recargas = pedidos(411).size();
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QVERIFY(esperar(411, recargas + 1));  // the list asked for again after the saves
-        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible() && !carregando(o); }, kEspera));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
         QCOMPARE(maior, 3);

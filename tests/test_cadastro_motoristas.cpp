@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "baseteste.h"
 #include "conexaosim.h"
 #include "base/sdebug.h"
@@ -393,9 +394,9 @@ private slots:
         ligarJanela(&cad, c.cliente);
         c.cliente.conf.setPermVisualizacao(~0ull);
         cad.show();
-        QVERIFY(!cad.isVisible());
+        QVERIFY(carregando(&cad));
         auto* lista = cad.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
-        QVERIFY(QTest::qWaitFor([&] { return cad.isVisible(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&cad); }, kEspera));
         QList<uint16_t> codigos;
         for (const simQuadro& q : c.sim.recebidos())
             codigos << q.codigo;
@@ -439,7 +440,7 @@ private slots:
         c.cliente.conf.setPermVisualizacao(~0ull);
         cad.show();
         auto* lista = cad.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
-        QVERIFY(QTest::qWaitFor([&] { return cad.isVisible() && baseTeste::contar(QStringLiteral("motorista")) > 0; }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&cad) && baseTeste::contar(QStringLiteral("motorista")) > 0; }, kEspera));
         const simMotoristas::motorista original = reg->motoristas[0];
         const auto escolher = [&](const QString& nome) {
             lista->setCurrentItem(lista->findItems(nome, Qt::MatchExactly).value(0));

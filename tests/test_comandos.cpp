@@ -23,6 +23,7 @@
 
 #include "fusomaquina.h"
 #include "ocioso.h"
+#include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -1750,8 +1751,8 @@ private slots:
         auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstwGrupoComando"));
 
         janela.show();
-        QVERIFY(!janela.isEnabled());
-        QTRY_VERIFY(janela.isEnabled());
+        QVERIFY(carregando(&janela));
+        QTRY_VERIFY(carregada(&janela));
         QCOMPARE(lista->count(), 2);
         botao("btnSalvar");
         QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));

@@ -24,10 +24,12 @@
 #include <set>
 
 #include "ocioso.h"
+#include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/coordenadas.h"
+#include "dispatch/comandos.h"
 #include "core/leitorfrota.h"
 #include "core/leitorlistacentral.h"
 #include "base/sdebug.h"
@@ -44,7 +46,7 @@
 #include "store/dadospontoreferencia.h"
 #include "store/dadosrotas.h"
 #include "store/dadosveiculo.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui/onboard/enderecosroteamento.h"
 #include "ui/onboard/frmareaavd.h"
@@ -345,23 +347,30 @@ private slots:
         ligarJanela(&j, s->cliente);
         QSignalSpy editar(&j, &frmCadAreaAvd::editarAreaAvd);
         j.show();
-        QVERIFY(!j.isEnabled());
+        QVERIFY(carregando(&j));
         auto* lista = filho<QListWidget>(&j, "lstwAreaAvd");
-        QTRY_VERIFY(j.isEnabled());
+        QTRY_VERIFY(carregada(&j));
         const int total = s->sim.modulo<simGeografia>()->areasAvd.size();
         QCOMPARE(lista->count(), total);
         QVERIFY(textos(lista).contains(QStringLiteral("teste: Garagem Norte")));
 
+        // The refusal goes to the opening as the main window takes it there: one box naming the
+        // window, and the window given back with what it held.
+        const auto recusa = connect(s->cliente.cmds, &comandos::comandoRecusado, [this](uint16_t, uint16_t t, const QString& e) {
+            esperaAbertura::recusado(s->cliente.conf.getComando(t).solicitante, t, e);
+        });
         s->sim.roteiroRecusar(190, QStringLiteral("Indisponível"));
         j.show();
         QTRY_VERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 190; }));
         QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
-        QVERIFY(!j.isEnabled());
+        QTRY_VERIFY(carregada(&j));
+        QVERIFY(ultimaCaixa().contains(j.windowTitle()) && ultimaCaixa().endsWith(QStringLiteral("Indisponível")));
+        disconnect(recusa);
         QCOMPARE(lista->count(), total);
         QCOMPARE(s->cliente.conf.getAreasAvd().size(), total);
         s->sim.roteiroLimpar(190);
         j.show();
-        QTRY_VERIFY(j.isEnabled());
+        QTRY_VERIFY(carregada(&j));
 
         QTest::keyClicks(filho<QLineEdit>(&j, "edtFiltro"), QStringLiteral("doca"));
         int visiveis = 0;
@@ -476,7 +485,7 @@ private slots:
         frmConfigGrupoPonto pontos(nullptr, &s->cliente.conf);
         ligarJanela(&pontos, s->cliente);
         pontos.show();
-        QTRY_VERIFY(pontos.isVisible());
+        QTRY_VERIFY(carregada(&pontos));
         clicar(&pontos, "btnSalvar");
         QStringList esperado = {"PONTO PARADA NO CLIENTE", "PONTO DE CHECAGEM", "", "", ""};
         for (int i = 6; i <= 15; ++i)
@@ -486,7 +495,7 @@ private slots:
         frmConfigGrupoAreasAvd areas(nullptr, &s->cliente.conf);
         ligarJanela(&areas, s->cliente);
         areas.show();
-        QTRY_VERIFY(areas.isVisible());
+        QTRY_VERIFY(carregada(&areas));
         areas.edit(8)->clear();
         clicar(&areas, "btnSalvar");
         const QStringList enviados = simcodec::latin1(pedido(227).elementos.value(0)).split(QStringLiteral("@|@"));
@@ -497,7 +506,7 @@ private slots:
         // A wrong count: the box, and the window opens with what it held.
         s->sim.roteiroResponder(226, [](const simQuadro&) { return simcodec::construtor().texto(QString()).bytes(); });
         areas.show();
-        QTRY_VERIFY(areas.isVisible());
+        QTRY_VERIFY(carregada(&areas));
         QCOMPARE(ultimaCaixa(), QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!"));
 
         // Without the right nothing is asked.
@@ -632,15 +641,14 @@ private slots:
         QCOMPARE(layouts->count(), 0);
         QCOMPARE(filho<QComboBox>(j.get(), pontos ? "cbVeiculos" : "cmbVeiculos")->count(), 0);
 
-        j->findChild<esperaResposta*>()->setLimiteMs(1000);
+        esperaAbertura::da(j.get())->setLimiteMs(1000);
         s->sim.roteiroSilenciar(lista);
         caixas->caixas.clear();
         s->sim.limparRecebidos();
         QMetaObject::invokeMethod(j.get(), "show");
-        QTRY_VERIFY(j->isVisible());
-        QVERIFY(!j->isEnabled());
+        QVERIFY(j->isVisible() && carregando(j.get()));
         QCOMPARE(layouts->count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(j->isEnabled(), kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(!carregando(j.get()), kEspera);
         QCOMPARE(ultimaCaixa(), QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         s->sim.roteiroLimpar(lista);
     }
@@ -754,7 +762,7 @@ private slots:
              },
              [&] {
                  areas.limpar();
-                 esperaResposta::sessaoEncerrada();
+                 esperaAbertura::sessaoEncerrada();
              },
              [&] { return areas.carregando(); }, avdComLogin, {}},
             {"AVD area group", &grupoAreas, "lstwAreaAvdFora", "lstwAreaAvdDentro", "btnSalvar",
@@ -803,7 +811,7 @@ private slots:
             auto* leitor = c.janela->findChild<leitorListaCentral*>();
             QVERIFY2(leitor, c.nome);
             const auto desligado = [&] {
-                return c.salvar ? !filho<QPushButton>(c.janela, c.salvar)->isEnabled() : !c.janela->isEnabled();
+                return c.salvar ? !filho<QPushButton>(c.janela, c.salvar)->isEnabled() : carregando(c.janela);
             };
             std::set<int> voltasDasFatias;
             const QMetaObject::Connection aoAvancar =

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSplashScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -16,6 +15,7 @@
 #include "base/cargafatiada.h"
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
 #include "sessaosim.h"
@@ -146,7 +146,7 @@ class TestEmbarque : public QObject
                 return false;
             achado = q;
             return true;
-        }, 2000);
+        }, kEspera);
         return achado;
     }
 
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(!e.j->isVisible());
     }
 
-    // The load screen stands until the drivers come; inactive drivers are left out; without a
+    // The window loads until the drivers come; inactive drivers are left out; without a
     // client no vehicle is listed and one driver at a time can be chosen; a driver's row then
     // chooses its client.
     void abreEEscolheCliente()
@@ -217,14 +217,8 @@ private slots:
         janela e = abrir();
         s->sim.roteiroAtrasar(317, 300);
         e.j->show();
-        QSplashScreen* carregando = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* sp = qobject_cast<QSplashScreen*>(w))
-                carregando = sp;
-        QVERIFY(carregando && carregando->isVisible());
-        QVERIFY(!e.j->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera));
-        QVERIFY(!carregando->isVisible());
+        QVERIFY(e.j->isVisible() && carregando(e.j));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(e.j); }, kEspera));
         QCOMPARE(e.motoristas()->rowCount(), reg()->motoristas.size() - 1);
         QVERIFY(!e.coluna(e.motoristas(), 1).contains(reg()->motoristas[4].nome));
         QCOMPARE(e.placas()->model()->rowCount(), 0);
@@ -254,7 +248,7 @@ private slots:
         for (uint32_t id : embarcados)
             reg()->embarques[v.getVeioid()].motoristas << simMotoristas::embarcado{id, QStringLiteral("teste")};
         e.j->show();
-        if (!QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera))
+        if (!QTest::qWaitFor([&] { return carregada(e.j); }, kEspera))
             qFatal("the window did not open");
         e.cliente(v.getVeiclioid());
         janela::escolher(e.placas(), {v.getVeioid()});
@@ -320,7 +314,7 @@ private slots:
     {
         janela e = abrir();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(e.j); }, kEspera));
         s->sim.limparRecebidos();
         QObject outro;
         const uint16_t alheio = s->cliente.conf.novoComando(222, 7u, &outro);
@@ -337,7 +331,7 @@ private slots:
         janela e = abrir();
         const dadosVeiculo v = veiculoApto();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(e.j); }, kEspera));
         e.cliente(v.getVeiclioid());
         janela::escolher(e.placas(), {v.getVeioid()});
         QLabel* alerta = e.w<QLabel>("label_alert");

@@ -33,6 +33,7 @@
 #include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadosveiculo.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/routeguide/frmcadfrase.h"
@@ -95,14 +96,20 @@ void preencher(frmCadFrasePopUp* e, const QString& titulo, const QString& frase)
     filho<QTextEdit>(e, "ldtFrase")->setPlainText(frase);
 }
 
-// The phrase list without a service: answers are handed to it under its own tickets.
+// The phrase list without a service, opened: answers are handed to it under tickets of its
+// opening.
 struct listaSolta {
     sessaoTeste s;
     frmCadFrase w{nullptr, &s.conf};
     void responder(const QList<stFrase>& frases, QObject* solicitante = nullptr)
     {
+        if (!w.isVisible()) {
+            s.conf.setPermVisualizacao(s.conf.perm_visualizacao | kBitFrases);
+            w.mostra_janela();
+        }
         w.getFraseOk(s.conf.novoComando(446, QVariant(), solicitante ? solicitante : &w), frases);
     }
+    bool carregando() const { return esperaAbertura::da(&w)->aguardando(); }
 };
 
 const QList<stFrase> kTres{{21, "A", "Abcd", "um"}, {22, "A", "xAB", "dois"}, {23, "A", "xaby", "três"},
@@ -116,7 +123,7 @@ frmCadFrase* abrirFrases(janelaSim& j)
         qFatal("no phrase window");
     j.sim->limparRecebidos();
     w->mostra_janela();
-    if (!QTest::qWaitFor([w] { return w->isVisible(); }, kEspera))
+    if (!QTest::qWaitFor([w] { return w->isVisible() && !esperaAbertura::da(w)->aguardando(); }, kEspera))
         qFatal("the phrase window did not open");
     return w;
 }
@@ -331,7 +338,8 @@ private slots:
         QCOMPARE(textos(filho<QListWidget>(&l.w, "lstTitFrases"), true), visiveis);
     }
 
-    // An answer of predefined names only lists nothing; another requester's answer is ignored.
+    // An answer of predefined names only lists nothing; another requester's answer is ignored
+    // (the window goes on loading).
     void respostasDaLista()
     {
         listaSolta l;
@@ -339,10 +347,10 @@ private slots:
         QObject outro;
         l.responder(kTres, &outro);
         QCOMPARE(lista->count(), 0);
-        QVERIFY(!l.w.isVisible());
+        QVERIFY(l.carregando());
         l.responder({{1, "P", "Lombada", ""}, {2, "P", "Curva", ""}});
         QCOMPARE(lista->count(), 0);
-        QVERIFY(l.w.isVisible());
+        QVERIFY(l.w.isVisible() && !l.carregando());
         // The editor refuses a predefined name of that answer.
         quandoModal<frmCadFrasePopUp>([](frmCadFrasePopUp* e) {
             preencher(e, QStringLiteral("Curva"), QStringLiteral("x"));

@@ -1753,7 +1753,7 @@ private slots:
             for (int r = 0; r < monitor->model()->rowCount(); ++r)
                 visto << monitor->model()->index(r, Placa).data().toString();
             return visto == esperado;
-        }, 2000);
+        }, kEspera);
         QVERIFY(!esperado.isEmpty());
         QCOMPARE(visto, esperado);
     }

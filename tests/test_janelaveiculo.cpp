@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 
 #include "esperas.h"
+#include "carregamento.h"
 #include "vigialaco.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
@@ -212,7 +213,7 @@ class TestJanelaVeiculo : public QObject
     {
         vei->reject();
         janela->mostrarVeiculo(id);
-        return QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, kEspera);
+        return QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, kEspera);
     }
     // The vehicle's row made current in the grid; its index.
     QModelIndex selecionar(uint32_t id)
@@ -328,22 +329,21 @@ private slots:
         sim.reset();
     }
 
-    // A double click on the grid asks the service (the hub as requester) and the window opens
-    // only on its answer, titled with the plate, on the data tab.
+    // A double click on the grid opens the window at once, titled with the plate, loading
+    // until the service's answer (asked through the hub), then on the data tab.
     void abreNaRespostaDoServico()
     {
         const uint32_t id = novo(equipamento());
         vei->reject();
         sim->roteiroAtrasar(131, 300);
         emit grade->doubleClicked(selecionar(id));
+        QVERIFY(vei->isVisible() && carregando(vei));  // at once, loading
+        QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
         QVERIFY(esperarPedido(131));
         QCOMPARE(uint32_t(numero(pedidos(131).first(), 0)), id);
         QCOMPARE(pedidos(131).first().conexao, sim->conexaoPrincipal());
-        QTest::qWait(100);
-        QVERIFY(!vei->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(vei); }, kEspera));
         sim->roteiroLimpar(131);
-        QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
         QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
         // Every display asks for the panic-test state.
         QVERIFY(esperarPedido(336));
@@ -382,7 +382,7 @@ private slots:
             janela->mostrarVeiculoTexto();
         else
             janela->mostrarVeiculoMacro();
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, kEspera));
         QCOMPARE(abaAtual(), aba);
         QCOMPARE(abaAtiva("tabAlertas"), direito);
         QVERIFY(caixas->caixas.isEmpty());
@@ -1196,7 +1196,7 @@ private slots:
         selecionar(id);
         janela->mostrarVeiculoImagem();
         QVERIFY(esperarPedido(144));
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, kEspera));
         QCOMPARE(abaAtual(), QStringLiteral("tabImagem"));
         QCOMPARE(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id));
         QVERIFY(!w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());
@@ -1502,7 +1502,7 @@ private slots:
                 if (q.codigo == 346)
                     p << q;
                 return p.size() == 3;
-            }, 5000);
+            }, kEspera);
             esperarOcioso(c.sim, c.cliente.raiz.get());
             return p;
         };

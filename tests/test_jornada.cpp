@@ -28,6 +28,7 @@
 #include "simjornada.h"
 #include "simservidor.h"
 #include "store/dados.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/drivingtime/duracaojornada.h"
 #include "ui/drivingtime/frmcadgrupotdparametros.h"
 #include "ui/drivingtime/frmcadtdparametros.h"
@@ -63,8 +64,12 @@ struct jornadaSim {
         ligacoes.registrar("cliConf", &c.cliente.conf);
         ligacoes.registrar(janela->metaObject()->className(), janela);
         ligacoes.ligar(ligacoesJornada::linhas(), ligacoesJornada::quantidade());
-        // What the main window does first on a refusal.
+        // What the main window does first on a refusal, and where it takes one of an opening.
         QObject::connect(c.cliente.cmds, &comandos::comandoRecusado, &c.cliente.conf, &cliConf::closeLoadScreen);
+        QObject::connect(c.cliente.cmds, &comandos::comandoRecusado, &c.cliente.conf,
+                         [this](uint16_t, uint16_t t, const QString& e) {
+                             esperaAbertura::recusado(c.cliente.conf.getComando(t).solicitante, t, e);
+                         });
     }
     QList<simQuadro> pedidos(uint16_t codigo) const { return c.pedidos(codigo); }
     bool esperar(uint16_t codigo, int quantos) { return c.esperarPedidos(codigo, quantos); }
@@ -912,8 +917,8 @@ private slots:
                 pedido = q;
         sim.recusar(pedido.conexao, 420, pedido.ticket, QStringLiteral("Serviço indisponível"));
         QTRY_VERIFY(!regras->carregando());
-        QTRY_VERIFY(!caixas->caixas.isEmpty());
-        QCOMPARE(caixas->caixas.last().titulo, QStringLiteral("Comando recusado"));
+        QTRY_COMPARE(caixas->caixas.last().titulo, regras->windowTitle());  // the opening's one box
+        QVERIFY(caixas->caixas.last().texto.endsWith(QStringLiteral("Serviço indisponível")));
         sim.roteiroLimpar(420);
         regras->close();
         acao("actRegras")->trigger();

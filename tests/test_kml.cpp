@@ -46,7 +46,7 @@ QByteArray pedir(quint16 porta, const QByteArray& pedido)
     (void)QTest::qWaitFor([&] {
         resposta += s.readAll();
         return s.state() == QAbstractSocket::UnconnectedState;
-    }, 5000);
+    }, kEspera);
     return resposta + s.readAll();
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "ocioso.h"
+#include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
@@ -407,7 +408,7 @@ private slots:
         verificarListaRecusadaOuPerdida<frmCadLayoutMacro>(*m_j, 99, recusa);
     }
 
-    // Disabled until the list comes (a slow answer keeps it so); a layout shows exactly its own
+    // Loading until the list comes (a slow answer keeps it so); a layout shows exactly its own
     // macros; a new one starts from the defaults; blank names and repeated macro names are
     // refused; a save sends the packed text and the list comes back with it.
     void janelaListaESalvar()
@@ -418,11 +419,11 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstwLayoutMacro");
         m_j->sim->roteiroAtrasar(99, 600);
         f->show();
-        QVERIFY(!f->isEnabled());
+        QVERIFY(f->isVisible() && carregando(f));
         // The request reached the service, its answer not yet: still waiting.
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 99; }));
-        QVERIFY(!f->isEnabled());
-        QTRY_VERIFY(f->isEnabled());
+        QVERIFY(carregando(f));
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(itens(lista), (QStringList{"teste: Entregas", "admin: Coletas", "teste: Viagem longa"}));
         auto* combo = filho<QComboBox>(f, "cboVeiculos");
         QCOMPARE(combo->itemText(0), QStringLiteral("Selecione..."));
@@ -497,7 +498,7 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstwLayoutMacro");
         auto* combo = filho<QComboBox>(f, "cboVeiculos");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "btnEmbarcar")->click();
         filho<QPushButton>(f, "btnDesembarcar")->click();
@@ -559,7 +560,7 @@ private slots:
         f->show();
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 99; }));
         QCOMPARE(lista->count(), 0);
-        QVERIFY(!f->isEnabled());
+        QVERIFY(carregando(f));
         f->esvaziarSessao();
         QVERIFY(!f->isVisible());
 

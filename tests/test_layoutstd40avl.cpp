@@ -15,6 +15,7 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "carregamento.h"
 #include "consultasteste.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -214,12 +215,12 @@ private slots:
         QVERIFY(f->isVisible());
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 54; }));
         QCoreApplication::processEvents();
-        QVERIFY(!f->isEnabled());
+        QVERIFY(carregando(f));
         m_j->sim->roteiroLimpar(54);
         for (const simQuadro& q : m_j->sim->recebidos())
             if (q.codigo == 54)
                 m_j->sim->responderEmbutido(q);
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(itens(lista), (QStringList{"Rodoviario", "Entregas urbanas", "Frota leve"}));
         QVERIFY(!lista->currentItem());
         QCOMPARE(filho<QComboBox>(f, "cmbVeiculos")->itemText(0), QStringLiteral("Selecione..."));
@@ -261,7 +262,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(textoTag(s, 32 + i), presets.at(i));
         QTRY_COMPARE(itens(lista), (QStringList{"Rodoviario", "Entregas urbanas", "Frota leve", "X"}));
-        QVERIFY(f->isEnabled());
+        QVERIFY(carregada(f));
         QCOMPARE(m_j->sim->modulo<simLayoutsTd40Avl>()->td40.last().textos.value(29), QStringLiteral("  dois  "));
 
         // A 33rd character cannot be typed; an accented one neither.
@@ -283,7 +284,7 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstLayouts");
         auto* combo = filho<QComboBox>(f, "cmbVeiculos");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QVERIFY(combo->count() > 1);
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "btnEmbarcar")->click();
@@ -306,9 +307,9 @@ private slots:
 
         m_j->sim->roteiroRecusar(54, QStringLiteral("Sem acesso"));
         f->show();
-        QVERIFY(!f->isEnabled());
+        QVERIFY(carregando(f));
         QCOMPARE(lista->count(), 0);
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
 
         m_j->sim->roteiroLimpar(54);
         f->show();
@@ -329,7 +330,7 @@ private slots:
         auto* lista = filho<QListWidget>(f, "lstLayouts");
         auto* combo = filho<QComboBox>(f, "cmbVeiculos");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(itens(lista), (QStringList{"teste: Operacao padrao", "admin: Emergencias"}));
         QVERIFY(combo->count() > 1);
 
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(linhas.at(6), QStringLiteral("Aguardando carga"));
         QCOMPARE(linhas.at(63), QString());
         QTRY_VERIFY(!lista->currentItem());
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(m_j->sim->modulo<simLayoutsTd40Avl>()->avl.first().textos.first(), QStringLiteral("Bom  dia"));
 
         combo->setCurrentIndex(1);

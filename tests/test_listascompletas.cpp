@@ -34,6 +34,7 @@
 #include "ui/onboard/layoutgrupos.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/frmcadeventobase.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/familiaalerta.h"
 #include "simrotograma.h"
 #include "simagendamentos.h"
@@ -568,6 +569,8 @@ struct sessao {
     }
     bool entrar()
     {
+        // Openings and lists on one short bound: whichever runs out first, one box says it.
+        esperaAbertura::setLimitePadraoMs(kLimiteMs);
         if (!j.entrar())
             return false;
         for (listasCompletas* l : listasCompletas::todas())
@@ -816,7 +819,7 @@ private slots:
             reabrir(!antes);
             QVERIFY(j.sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == codigo; }, kEspera));
             QTRY_VERIFY_WITH_TIMEOUT(perdidas.count() > 0 || !j.caixas->caixas.isEmpty(), kEspera);
-            QVERIFY2(!w->isVisible() || !j.caixas->caixas.isEmpty(), nome + " lost");
+            QTRY_VERIFY2_WITH_TIMEOUT(!w->isVisible() || !j.caixas->caixas.isEmpty(), nome + " lost", kEspera);
             QVERIFY(s.ocioso());
             QVERIFY2(!enviar->isEnabled(), nome + " lost");
             j.sim->roteiroRecusar(codigo, QStringLiteral("Recusado"));

@@ -417,6 +417,7 @@ private slots:
         QVERIFY(pedidos(t.c.sim, 67).isEmpty());
 
         t.c.sim.roteiroLimpar(62);
+        t.j.close();  // while it waits, opening it again only brings it forward
         t.j.show();
         QTRY_VERIFY_WITH_TIMEOUT(botao(&t.j, "btnAtualizar")->isEnabled(), kEspera);
         QVERIFY(t.carregado());

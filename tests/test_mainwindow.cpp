@@ -151,7 +151,7 @@ class TestMainWindow : public QObject
             for (const simQuadro& q : m_sim->recebidos())
                 n += q.tipo == 'L';
             return n >= vezes;
-        }, 5000);
+        }, kEspera);
     }
 
     // Each dock's show/hide signal, watched from here on.

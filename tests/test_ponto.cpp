@@ -12,6 +12,8 @@
 #include <functional>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
+#include "ui/alerts/esperaabertura.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
@@ -208,7 +210,7 @@ private slots:
         pontoSim s;
         FrmCadJustificativaTempoDirecao lista(nullptr, &s.conf);
         lista.mostra_janela();
-        QTRY_VERIFY(lista.isVisible());
+        QTRY_VERIFY(carregada(&lista));
         frmCadJustificativaPopUp editor(&lista, &s.conf);
         editor.setNome(nome);
         editor.show();
@@ -218,7 +220,7 @@ private slots:
         lista.close();
     }
 
-    // The list opens on its own answer only; add sends 426 with id 0 then asks again; delete asks
+    // The list loads from its own answer only; add sends 426 with id 0 then asks again; delete asks
     // first.
     void listaDeJustificativas()
     {
@@ -231,7 +233,7 @@ private slots:
         s.carregarListas();  // another requester: the window stays hidden
         QVERIFY(!lista.isVisible());
         lista.mostra_janela();
-        QTRY_VERIFY(lista.isVisible());
+        QTRY_VERIFY(carregada(&lista));
         QCOMPARE(l->count(), 3);
         QCOMPARE(l->item(0)->text(), QStringLiteral("Correção de horário"));  // sorted
 
@@ -268,6 +270,63 @@ private slots:
         QVERIFY(s.esperar(427, 1));
         QTRY_COMPARE(l->count(), 3);
         lista.close();
+    }
+
+    // The maintenance window (macros 428 and absences 435) and the absence list (435) show at
+    // once, loading until their lists are in: late, they load with nothing said; never sent,
+    // the bound says so once and gives the window back; closed while waiting, nothing is said
+    // and the late answer does not bring the window back.
+    void esperaDasJanelas_data()
+    {
+        QTest::addColumn<bool>("manutencao");
+        QTest::addColumn<int>("caso");  // 0 late, 1 never sent, 2 closed while waiting
+        for (bool m : {true, false})
+            for (int caso : {0, 1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m ? "maintenance" : "absences")
+                                             .arg(QStringList{"late", "silent", "closed"}.at(caso))))
+                    << m << caso;
+    }
+    void esperaDasJanelas()
+    {
+        QFETCH(bool, manutencao);
+        QFETCH(int, caso);
+        pontoSim s;
+        s.carregarListas();
+        for (uint16_t codigo : {428, 435}) {
+            if (caso == 1)
+                s.c.sim.roteiroSilenciar(codigo);
+            else
+                s.c.sim.roteiroAtrasar(codigo, 150);
+        }
+        esperaAbertura::setLimitePadraoMs(caso == 1 ? 100 : 30000);
+        const QDate hoje = QDate::currentDate();
+        std::unique_ptr<QDialog> janela;
+        if (manutencao)
+            janela = std::make_unique<frmManutencaoPonto>(nullptr, int32_t(kMotorista), QDateTime(hoje.addDays(-7), QTime()),
+                                                          QDateTime(hoje, QTime(23, 59)), QStringLiteral("Silvio Prado"), &s.conf);
+        else
+            janela = std::make_unique<frmListaAusencia>(nullptr, int32_t(kMotorista), hoje.addDays(-7), hoje,
+                                                        QStringLiteral("Silvio Prado"), &s.conf);
+        esperaAbertura::setLimitePadraoMs(30000);
+        QVERIFY(janela->isVisible() && carregando(janela.get()));
+        auto* ausencias = filho<QTableWidget>(janela.get(), "lstAusencia");
+        if (caso == 0) {
+            QTRY_VERIFY(carregada(janela.get()));
+            QCOMPARE(ausencias->rowCount(), 3);
+            QVERIFY(s.c.caixas->caixas.isEmpty());
+        } else if (caso == 1) {
+            QTRY_VERIFY(!s.c.caixas->caixas.isEmpty());
+            QCOMPARE(textos(s.c.caixas->caixas), QStringList{"O servidor não respondeu em 1 segundos. Tente novamente."});
+            QVERIFY(carregada(janela.get()));
+        } else {
+            QSignalSpy respostas(&s.conf, &cliConf::getAusenciaOk);
+            janela->close();
+            QTRY_VERIFY(!respostas.isEmpty());  // the late answer came to the closed window
+            QCoreApplication::processEvents();
+            QVERIFY(!janela->isVisible());
+            QCOMPARE(ausencias->rowCount(), 0);
+            QVERIFY(s.c.caixas->caixas.isEmpty());
+        }
     }
 
     // The absence editor: the types, a day outside the search interval asked about, request
@@ -371,31 +430,34 @@ private slots:
             QCOMPARE(textos(s.c.caixas->caixas), QStringList{recusa});
     }
 
-    // Without types the filter waits for its answers: a silenced one gives up at the bound, an
-    // empty driver list once both answers came.
+    // Without types the filter shows at once, loading: a silenced answer gives up at the bound
+    // and gives the filter back; an empty driver list, once both answers came, is said and
+    // closes it.
     void esperaDoFiltro()
     {
-        frmFiltroAjusteTempoDirecao::setEsperaMaxima(300);
         {
             pontoSim s;
             s.c.sim.roteiroSilenciar(362);
+            esperaAbertura::setLimitePadraoMs(100);
             frmFiltroAjusteTempoDirecao filtro(nullptr, &s.conf);
-            QVERIFY(!filtro.pronto());
-            QCOMPARE(textos(s.c.caixas->caixas), QStringList{"O servidor não respondeu a tempo. Tente novamente."});
+            esperaAbertura::setLimitePadraoMs(30000);
+            QVERIFY(filtro.isVisible() && carregando(&filtro));
+            QVERIFY(filho<QPushButton>(&filtro, "btnFechar")->isEnabled());
+            QTRY_VERIFY(!s.c.caixas->caixas.isEmpty());
+            QCOMPARE(textos(s.c.caixas->caixas), QStringList{"O servidor não respondeu em 1 segundos. Tente novamente."});
+            QVERIFY(carregada(&filtro));
+            QVERIFY(filtro.pronto());
         }
         {
-            frmFiltroAjusteTempoDirecao::setEsperaMaxima(8000);
             pontoSim s;
             s.conf.limparMotoristas();
-            QElapsedTimer relogio;
-            relogio.start();
             frmFiltroAjusteTempoDirecao filtro(nullptr, &s.conf);
-            QVERIFY(relogio.elapsed() < 6000);  // ended by the answers, not the bound
+            QVERIFY(filtro.isVisible() && carregando(&filtro));
+            QTRY_VERIFY(!filtro.isVisible());  // ended by the answers, not the bound
             QVERIFY(!filtro.pronto());
             QCOMPARE(s.c.caixas->caixas.last().titulo, QStringLiteral("Manutenção de Ponto"));
             QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Não há motoristas válidos ou tipos de evento cadastrados."));
         }
-        frmFiltroAjusteTempoDirecao::setEsperaMaxima(30000);
     }
 
     // The simulator's journeys: grey rows after type 7 and after a pause of more than 7 hours;

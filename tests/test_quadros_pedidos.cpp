@@ -709,7 +709,7 @@ private slots:
         const int antes = c.sim.recebidos().size();
         QVERIFY2(clienteHeadless::esperar([&] {
                      return c.cliente.principal->getUltimoCodigo() == l.codigo || c.sim.recebidos().size() > antes;
-                 }, 3000),
+                 }, kEspera),
                  "no answer read");
         QCoreApplication::processEvents();
         for (const QList<QVariant>& e : inesperadas)

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ocioso.h"
+#include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
@@ -299,7 +300,7 @@ private slots:
         m_j->sim->modulo<simJornada>()->sequencias << simJornada::sequencia{8, QStringLiteral("xaby")}
                                                    << simJornada::sequencia{9, QStringLiteral("a-b")};
         f->show();
-        QTRY_VERIFY(f->isVisible());
+        QTRY_VERIFY(carregada(f));
         auto* lista = filho<QListWidget>(f, "lstwSequenciaMacroTd50");
         QCOMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão", "a-b", "xaby"}));
         QVERIFY(!filho<QPushButton>(f, "btnAdicionar")->isEnabled());
@@ -364,7 +365,7 @@ private slots:
         m_j->sim->roteiroSilenciar(262);
         auto* f = m_j->janela->findChild<frmCadSequenciaMacroTd50*>();
         f->show();
-        QTRY_VERIFY(f->isVisible());
+        QTRY_VERIFY(carregada(f));
         auto* lista = filho<QListWidget>(f, "lstwSequenciaMacroTd50");
         auto* veiculos = filho<QListWidget>(f, "lstwVeiculos");
         const auto pedidos = [&](uint16_t codigo) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
 #include "conexaosim.h"
@@ -219,7 +220,7 @@ private slots:
         f->reject();
     }
 
-    // Disabled until the list arrives (a slow answer keeps it so); a selection fills the name
+    // Loading until the list arrives (a slow answer keeps it so); a selection fills the name
     // and the keys; a new entry starts from the keys shown; an empty name and an empty layout
     // are refused; a save sends the layout text and the list comes back with it.
     void listaEdicaoESalvar()
@@ -230,11 +231,11 @@ private slots:
         auto* lista = filho<QListWidget>(f, "ListaLayouts");
         m_j->sim->roteiroAtrasar(353, 600);
         f->show();
-        QVERIFY(!f->isEnabled());
+        QVERIFY(f->isVisible() && carregando(f));
         // The request reached the service, its answer not yet: still waiting.
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 353; }));
-        QVERIFY(!f->isEnabled());
-        QTRY_VERIFY(f->isEnabled());
+        QVERIFY(carregando(f));
+        QTRY_VERIFY(carregada(f));
         QCOMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada"}));
         QVERIFY(!lista->currentItem());
         auto* combo = filho<QComboBox>(f, "comboBox");
@@ -295,7 +296,7 @@ private slots:
         auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
         auto* lista = filho<QListWidget>(f, "ListaLayouts");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         m_j->sim->roteiroResponder(356, [](const simQuadro&) {
             QList<QByteArray> linhas;
             for (uint32_t i = 1; i <= 12; ++i)
@@ -342,7 +343,7 @@ private slots:
         auto* lista = filho<QListWidget>(f, "ListaLayouts");
         auto* combo = filho<QComboBox>(f, "comboBox");
         f->show();
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f));
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "Embarcar")->click();
         QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Voce deve selecionar um layout e um veiculo para embarcar!"});

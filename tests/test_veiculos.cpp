@@ -27,6 +27,7 @@
 #include "simcodec.h"
 #include "simfrota.h"
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "sessaoteste.h"
 #include "store/dadosveiculo.h"
@@ -1248,10 +1249,12 @@ private slots:
         j.carregarGrupoVeiculosOk(listas.last(), doisGrupos);
         j.carregarVeiculosGruposVeiculosOk(disponiveis.last(), lista("VELHO", 6000));
         const uint16_t velho = vinculados.last();
-        if (fechar)
+        if (fechar) {
             j.close();
-        else
+        } else {
+            esperaAbertura::sessaoEncerrada();  // the logoff ends the opening's wait first
             j.limpar();
+        }
         j.show();
         j.carregarGrupoVeiculosOk(listas.last(), doisGrupos);
         grupos->setCurrentRow(1);

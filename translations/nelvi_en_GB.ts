@@ -5747,6 +5747,23 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>esperaAbertura</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</source>
+        <translation>"%1" could not be loaded: the server refused the request.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
@@ -10174,10 +10191,6 @@ Please change the parameters of schedule %4 to avoid duplicate data; if no chang
     <message>
         <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
         <translation>There are no valid drivers or registered event types.</translation>
-    </message>
-    <message>
-        <source>O servidor não respondeu a tempo. Tente novamente.</source>
-        <translation>The server did not answer in time. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -16880,6 +16893,13 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
+    </message>
+</context>
+<context>
+    <name>veuCarregamento</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 </TS>

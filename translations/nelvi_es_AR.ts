@@ -5747,6 +5747,23 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>esperaAbertura</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</source>
+        <translation>No fue posible cargar "%1": el servidor rechazó el pedido.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
@@ -10174,10 +10191,6 @@ Cambie los parámetros de la programación %4 para evitar datos duplicados; si n
     <message>
         <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
         <translation>No hay conductores válidos o tipos de evento registrados.</translation>
-    </message>
-    <message>
-        <source>O servidor não respondeu a tempo. Tente novamente.</source>
-        <translation>El servidor no respondió a tiempo. Intente nuevamente.</translation>
     </message>
 </context>
 <context>
@@ -16880,6 +16893,13 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>veuCarregamento</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Cargando...</translation>
     </message>
 </context>
 </TS>

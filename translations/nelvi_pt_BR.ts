@@ -5747,6 +5747,23 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>esperaAbertura</name>
+    <message>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</source>
+        <translation>Não foi possível carregar "%1": o servidor recusou o pedido.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
@@ -10174,10 +10191,6 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
     <message>
         <source>Não há motoristas válidos ou tipos de evento cadastrados.</source>
         <translation>Não há motoristas válidos ou tipos de evento cadastrados.</translation>
-    </message>
-    <message>
-        <source>O servidor não respondeu a tempo. Tente novamente.</source>
-        <translation>O servidor não respondeu a tempo. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -16879,6 +16892,13 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Nome inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>veuCarregamento</name>
+    <message>
+        <source>Carregando...</source>
+        <translation>Carregando...</translation>
     </message>
 </context>
 </TS>

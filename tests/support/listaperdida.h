@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "apresentadorgravador.h"
+#include "carregamento.h"
 #include "janelasim.h"
-#include "ui/alerts/esperaresposta.h"
 #include "ui/main/frmmain.h"
 
 template <class Janela>
@@ -14,19 +14,22 @@ void verificarListaRecusadaOuPerdida(janelaSim& j, uint16_t codigo, bool recusa)
     QVERIFY(j.entrar());
     auto* f = j.janela->findChild<Janela*>();
     QVERIFY(f);
-    f->template findChild<esperaResposta*>()->setLimiteMs(1000);
+    esperaAbertura::de(f, j.conf.get())->setLimiteMs(1000);
     if (recusa)
         j.sim->roteiroRecusar(codigo, QStringLiteral("Indisponível"));
     else
         j.sim->roteiroSilenciar(codigo);
     j.caixas->caixas.clear();
     f->show();
-    QVERIFY(!f->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(f->isEnabled(), kEspera);
-    QVERIFY(f->isVisible());
+    QVERIFY(f->isVisible() && carregando(f));
+    QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty(), kEspera);
+    QVERIFY(carregada(f));
     QCOMPARE(j.caixas->caixas.size(), 1);
-    QCOMPARE(j.caixas->caixas.first().texto,
-             recusa ? QStringLiteral("Indisponível")
-                    : QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+    if (recusa) {
+        QCOMPARE(j.caixas->caixas.first().titulo, f->windowTitle());
+        QVERIFY(j.caixas->caixas.first().texto.endsWith(QStringLiteral("\nIndisponível")));
+    } else {
+        QCOMPARE(j.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+    }
     f->close();
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/drivers/comboveiculos.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -185,6 +186,8 @@ void frmCadAcaoEmbarcada::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     const bool embarca = !conf->getLoginAdministrador();
     cboVeiculos->setVisible(embarca);
     btnEmbarcar->setVisible(embarca);
@@ -195,7 +198,6 @@ void frmCadAcaoEmbarcada::show()
         ->carregar(tr("Selecione..."),
                    [](const dadosVeiculo& v) { return v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24; },
                    {btnEmbarcar, btnDesembarcar});
-    QDialog::show();
 }
 
 // Conditions offer the catalogue's kinds E then N, actions S then n, of the classic family.
@@ -300,9 +302,8 @@ uint32_t frmCadAcaoEmbarcada::idAtual() const
 
 void frmCadAcaoEmbarcada::getAcaoEmbarcadaOk(uint16_t ticket)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
-    QWidget::show();
     const QList<QStringList> acoes = conf->getAcaoEmbarcada();
     lstwAcaoEmbarcada->clear();
     for (const QStringList& a : acoes) {

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
@@ -29,13 +30,15 @@ bool frmCadAcaoEmbarcadaMTC600::meu(uint16_t ticket) const
     return conf->getComando(ticket).solicitante == this;
 }
 
-// Asks for the list and everything the editor offers; the list's answer shows the window.
+// Asks for the list and everything the editor offers; the window loads until the list comes.
 void frmCadAcaoEmbarcadaMTC600::show()
 {
     if (!(static_cast<uint32_t>(conf->perm_visualizacao) & kBitJanela)) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     limpar();
     emit getAcaoEmbarcadaMTC600(this);
     emit getMotoristas(this);
@@ -54,14 +57,13 @@ void frmCadAcaoEmbarcadaMTC600::limpar()
 
 void frmCadAcaoEmbarcadaMTC600::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     ui->lstwAcoes->clear();
     for (const QStringList& a : conf->getAcaoEmbarcadaMTC600()) {
         auto* item = new QListWidgetItem(a.value(1), ui->lstwAcoes);
         item->setData(Qt::UserRole, a.value(0).toUInt());
     }
-    QWidget::show();
 }
 
 // The store then holds the action's full row by the time the editor loads it.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -66,6 +67,8 @@ void frmCadLayoutAcaoEmbarcadaMTC600::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     const bool embarca = !conf->getLoginAdministrador();
     ui->btnEmbarcar->setVisible(embarca);
     ui->btnDesembarcar->setVisible(embarca);
@@ -75,7 +78,6 @@ void frmCadLayoutAcaoEmbarcadaMTC600::show()
     preencherVeiculos();
     emit getLayoutAcaoEmbarcadaMTC600(this);
     m_listas->pedir(kAcoes, [this] { emit getAcaoEmbarcadaMTC600(this); });
-    QWidget::show();
 }
 
 void frmCadLayoutAcaoEmbarcadaMTC600::limpar()
@@ -107,7 +109,7 @@ uint32_t frmCadLayoutAcaoEmbarcadaMTC600::veiculoEscolhido() const
 
 void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 {
-    if (meu(ticket))
+    if (meu(ticket) && esperaAbertura::de(this, conf)->carregada(ticket))
         carregarLayouts();
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
 #include "ui/alerts/listascompletas.h"
@@ -286,6 +287,8 @@ void frmCadLogin::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     m_listas->abrir();
     esvaziarEscolha();
     limpar();
@@ -297,7 +300,6 @@ void frmCadLogin::show()
     m_listas->pedir(kLogins, [this] { emit getLogins(this); });
     conf->limparVeiculoGerenciadora();
     m_listas->pedir(kFrota, [this] { emit getVeiculosGerenciadora(this); });
-    QDialog::show();
 }
 
 // The rights alone: the lists' completeness holds besides (listasCompletas).
@@ -348,6 +350,8 @@ void frmCadLogin::getLoginsOk(uint16_t ticket)
         return;
     // A load of an earlier opening is dropped; the answers of an insert, edit or delete reload.
     if (conf->getComando(ticket).comando == 62 && !m_listas->chegou(ticket))
+        return;
+    if (!esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     carregarLogins();
 }

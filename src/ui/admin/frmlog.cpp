@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
@@ -119,6 +120,7 @@ frmLog::frmLog(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
     connect(btnOk, &QPushButton::clicked, this, &frmLog::on_btnOk_clicked);
     connect(m_frota, &comboVeiculos::ocupado, btnOk, &QWidget::setDisabled);
     connect(btnCancelar, &QPushButton::clicked, this, &frmLog::reject);
+    esperaAbertura::de(this, conf)->manter(btnCancelar);  // this window's "Fechar"
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(btnOk);
@@ -144,8 +146,14 @@ void frmLog::mostrarFiltro(QLabel* rotulo, QComboBox* combo, bool visivel)
     rotulo->parentWidget()->updateGeometry();
 }
 
+// Loading until its lists are in: the logins, then the AVD actions where the report has them.
+// Another report chosen while they load takes the window; the lists already asked are not
+// asked again.
 void frmLog::mostrar(QAction* act)
 {
+    const bool abrindo = esperaAbertura::de(this, conf)->abrir();
+    if (abrindo)
+        m_acoesPedidas = false;
     m_reloid = act ? act->data().toUInt() : 0;
     const relatorioLog* r = procurar(m_reloid);
     mostrarFiltro(lblVeiculo, cmbVeiculo, r && r->veiculo);
@@ -163,9 +171,12 @@ void frmLog::mostrar(QAction* act)
         m_frota->acrescentar({});
     else
         m_frota->cancelar();
-    emit getLogins(this);
-    if (r && r->acao)
+    if (abrindo)
+        emit getLogins(this);
+    if (r && r->acao && !m_acoesPedidas) {
+        m_acoesPedidas = true;
         emit getAcaoEmbarcadaMTC600(this);
+    }
 
     setWindowTitle(r ? tr(r->titulo) : QString());
     // Never narrower than the fields need: the date-time boxes read whole.
@@ -182,7 +193,8 @@ void frmLog::reject()
 
 void frmLog::getLoginsOk(uint16_t ticket)
 {
-    if (!meu(ticket))
+    esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    if (!meu(ticket) || !abertura->aceita(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getLoginsOk()");
     comboVeiculos::esvaziar(cmbLogin);
@@ -193,11 +205,14 @@ void frmLog::getLoginsOk(uint16_t ticket)
     for (int i = 1; i < linhas.size(); ++i)
         logins << qMakePair(linhas[i].value(1), QVariant(linhas[i].value(0)));
     comboVeiculos::inserir(cmbLogin, logins);  // a thousand logins in one insertion
+    const relatorioLog* r = procurar(m_reloid);
+    if (!r || !r->acao)
+        abertura->carregada();
 }
 
 void frmLog::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getAcaoEmbarcadaMTC600Ok()");
     cmbAcaoEmbarcadaAVD->clear();

@@ -43,6 +43,7 @@ private:
 
     cliConf* conf;
     uint32_t m_reloid = 0;
+    bool m_acoesPedidas = false;  // the AVD actions were asked in this opening
     QString m_letras;
     QStringList m_valores;
     uint8_t m_formato = 0;

@@ -131,6 +131,11 @@ void esperaResposta::cancelada()
     emit desistiu();
 }
 
+QString esperaResposta::textoEsgotado(int segundos)
+{
+    return tr("O servidor não respondeu em %1 segundos. Tente novamente.").arg(segundos);
+}
+
 void esperaResposta::esgotada()
 {
     if (!m_ativa)
@@ -138,8 +143,7 @@ void esperaResposta::esgotada()
     SLOG(LOG_TESTE, " %s\n", "espera esgotada");
     fechar();
     emit desistiu();
-    const QString texto = tr("O servidor não respondeu em %1 segundos. Tente novamente.")
-                              .arg(m_limite->interval() / 1000);
+    const QString texto = textoEsgotado(m_limite->interval() / 1000);
     const QString titulo = m_dono ? m_dono->windowTitle() : QString();
     if (m_conf)
         m_conf->getApresentador().aviso(m_dono, titulo, texto);

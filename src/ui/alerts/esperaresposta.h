@@ -37,6 +37,8 @@ public:
     EmbarqueAguarde* caixa() const;
     // Tests shorten it; 0: the owner bounds the wait with a time-out and message of its own.
     void setLimiteMs(int ms);
+    // What the operator is told when the service did not answer within the bound.
+    static QString textoEsgotado(int segundos);
 
 public slots:
     void terminar();  // the answer came: the box goes, nothing is said

@@ -31,6 +31,7 @@
 #include "store/dadosevento.h"
 #include "ui/alerts/combomedido.h"
 #include "ui/alerts/embarqueaguarde.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/leitorveiculosalerta.h"
 #include "ui/alerts/listascompletas.h"
@@ -69,6 +70,7 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     for (leitorListaCentral* l : {m_leitorAreas, m_leitorPontos})
         connect(l, &leitorListaCentral::pronto, this, &frmCadEventoBase::areasLidas);
     connect(m_leitorVeiculos, &leitorVeiculosAlerta::pronto, this, &frmCadEventoBase::veiculosLidos);
+    m_abertura = esperaAbertura::de(this, conf);
     if (politica.espera) {
         m_espera = std::make_unique<EmbarqueAguarde>();
         m_aguardo = new esperaResposta(this, conf, m_espera.get());
@@ -228,7 +230,8 @@ void frmCadEventoBase::show()
         for (QWidget* w : frameVeiculos->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             w->setVisible(!administrador);
     }
-    pedirListas(momento::abrir);
+    if (m_abertura->abrir())
+        pedirListas(momento::abrir);
 }
 
 void frmCadEventoBase::pedirListas(momento m)
@@ -265,11 +268,17 @@ void frmCadEventoBase::pedir(const char* base)
                               Q_ARG(QObject*, this));
 }
 
-// An answer asked for before the last one is dropped: the last one reloads.
+// An answer asked for before the last one is dropped: the last one reloads. The answer of an
+// earlier opening, or one that comes after the form closed, is only stored.
 void frmCadEventoBase::associacaoRecebida(uint16_t ticket)
 {
     SLOG(LOG_ES, "getAssociacaoEventoVeiculo%sOk( )", familia.sufixo);
-    if (!m_listas->chegou(ticket))
+    const bool atual = m_listas->chegou(ticket);
+    if (!m_abertura->aceita(ticket)) {
+        fecharEspera();
+        return;
+    }
+    if (!atual)
         return;
     recarregarLista([this] {
         esvaziarVeiculos();
@@ -281,7 +290,7 @@ void frmCadEventoBase::associacaoRecebida(uint16_t ticket)
             eventoSelecionado(lstEventos->currentItem(), nullptr);
         }
         limpar();
-        QDialog::show();
+        m_abertura->carregada();
         fecharEspera();
     });
 }

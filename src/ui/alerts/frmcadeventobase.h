@@ -9,7 +9,7 @@
 // getAssociacaoEventoVeiculo<suffix>Ok, which calls associacaoRecebida(). The hooks below let a
 // family ask for more, offer other catalogues and rows.
 //
-// The form shows itself only when the family's association list arrives after show(). It
+// The form shows at once, loading until the family's association list arrives. It
 // keeps no data: the store, through the session hub, holds alerts and links, and the hub's
 // carregaEventos() reloads the list of a visible form. A family whose policy asks for it waits
 // in the modal wait box after an association until its association list arrives, its own
@@ -38,6 +38,7 @@ class QVBoxLayout;
 class cliConf;
 class EmbarqueAguarde;
 class listaCombo;
+class esperaAbertura;
 class esperaResposta;
 struct familiaAlerta;
 class leitorListaCentral;
@@ -114,8 +115,8 @@ protected:
     virtual bool condicoesValidas();
     bool valoresCompletos();
 
-    // The family's association list has been stored: reload, select, empty, show, stop waiting.
-    // Only the answer of the last request counts.
+    // The family's association list has been stored: reload, select, empty, stop waiting. Only
+    // the answer of the last request counts; that of a closed form is only stored.
     void associacaoRecebida(uint16_t ticket);
     // Emits the family's request `base` + suffix with the form as requester.
     void pedir(const char* base);
@@ -203,6 +204,7 @@ private:
     int m_parteVeiculos = -1;
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out
+    esperaAbertura* m_abertura = nullptr;      // the opening's wait for the family's lists
     QVBoxLayout* m_linhasEvento = nullptr;
     QVBoxLayout* m_linhasAcao = nullptr;
     estado m_estado = estado::vista;

@@ -12,6 +12,7 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
 
 namespace {
@@ -242,6 +243,9 @@ void listasCompletas::falhar(const QList<int>& listas, bool avisar)
                            [id](const protecao& p) { return p.listas.isEmpty() || p.listas.contains(id); });
     });
     if (!avisar || !guarda)
+        return;
+    // An opening that still waits says it at its own bound: one box per opening.
+    if (const esperaAbertura* e = esperaAbertura::da(m_janela); e && (e->disse() || e->aguardando()))
         return;
     const QString texto = QCoreApplication::translate("esperaResposta",
                                                       "O servidor não respondeu em %1 segundos. Tente novamente.")

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/areas/carregadorlista.h"
@@ -37,6 +38,8 @@ dialogoListaCentral::dialogoListaCentral(QWidget* parent, cliConf* conf, const Q
     principal->addLayout(linha);
     connect(m_filtro, &QLineEdit::textChanged, this, &dialogoListaCentral::edtFiltro_textChanged);
     connect(this, &QDialog::finished, this, &dialogoListaCentral::janela_finished);
+    connect(this, &dialogoListaCentral::carregada, esperaAbertura::de(this, conf),
+            QOverload<>::of(&esperaAbertura::carregada));
 }
 
 QPushButton* dialogoListaCentral::novoBotao(const QString& texto, const char* icone, const char* slot)
@@ -55,13 +58,13 @@ bool dialogoListaCentral::abrirComDireito(uint64_t direito)
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return false;
     }
-    return true;
+    return esperaAbertura::de(this, conf)->abrir();
 }
 
 bool dialogoListaCentral::respostaPropria(uint16_t ticket, const char* slot)
 {
     SLOG(LOG_ES, "%s()", slot);
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->aceita(ticket))
         return false;
     SLOG(LOG_ES, "continuando");
     return true;

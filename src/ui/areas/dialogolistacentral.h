@@ -48,9 +48,11 @@ protected:
     // A button appended to the right column, connected to `slot` of this window.
     QPushButton* novoBotao(const QString& texto, const char* icone, const char* slot);
     void fecharColunaBotoes();  // the stretch under the buttons
-    // show(): false (and "Permissão negada!") without the right; otherwise disabled and shown.
+    // show(): false (and "Permissão negada!") without the right, or while an opening waits;
+    // otherwise shown, loading until the list is in place.
     bool abrirComDireito(uint64_t direito);
-    // Whether the answer of this ticket is this window's, logged as the lists log it.
+    // Whether the answer of this ticket is this window's list to show (not one of an earlier
+    // opening, nor of a closed window), logged as the lists log it.
     bool respostaPropria(uint16_t ticket, const char* slot);
     QList<uint32_t> idsSelecionados() const;  // in the order of selection
     // One item of a row of the store's list; runs on a worker for long lists, so it uses

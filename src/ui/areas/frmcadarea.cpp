@@ -3,7 +3,6 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
 #include "ui/drivers/itenslista.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -33,8 +32,6 @@ void frmCadArea::show()
     if (!abrirComDireito(kDireitoAreas))
         return;
     emit getAreas(this);
-    esperaResposta::de(this, conf)->bloquear(this);
-    QDialog::show();
 }
 
 void frmCadArea::getAreasOk(uint16_t ticket)
@@ -42,8 +39,6 @@ void frmCadArea::getAreasOk(uint16_t ticket)
     if (!respostaPropria(ticket, "getAreasOk"))
         return;
     carregaAreas();
-    esperaResposta::de(this, conf)->terminar();
-    setEnabled(true);
 }
 
 void frmCadArea::carregaAreas()

@@ -18,6 +18,7 @@
 #include "base/turnoseguinte.h"
 #include "base/turnolaco.h"
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
@@ -142,9 +143,23 @@ void FrmCadAreaOnline::fecharAguarde()
     esperaRotograma->stop();
     m_aguardo->terminar();
     aguarde->setBarraProgressoVisivel(false);
+    esperaAbertura::de(this, conf)->carregada();
 }
 
+// Shown at once, loading until the three lists are in and the route guide has its groups.
 void FrmCadAreaOnline::exibir()
+{
+    if (esperaAbertura::de(this, conf)->abrir())
+        carregar();
+}
+
+void FrmCadAreaOnline::recarregar()
+{
+    esperaAbertura::de(this, conf)->abrir();
+    carregar();
+}
+
+void FrmCadAreaOnline::carregar()
 {
     cancelarRecarga = false;
     ++cargaLinhas;
@@ -152,8 +167,6 @@ void FrmCadAreaOnline::exibir()
     esperaRotograma->stop();  // the bound of the load before would end this one
     modelo->limpar();
     lnFiltro->clear();
-    show();
-    abrirAguarde();
     pedirLista(&FrmCadAreaOnline::getAreasAvd);
 }
 
@@ -165,7 +178,10 @@ void FrmCadAreaOnline::pedirLista(void (FrmCadAreaOnline::*pedido)(QObject*))
     emit(this->*pedido)(this);
 }
 
-bool FrmCadAreaOnline::daCarga(uint16_t ticket) const { return propria(ticket) && ticket == ticketLista; }
+bool FrmCadAreaOnline::daCarga(uint16_t ticket) const
+{
+    return propria(ticket) && ticket == ticketLista && esperaAbertura::da(this)->aceita(ticket);
+}
 
 modeloAreasOnline::linha FrmCadAreaOnline::novaLinha(uint32_t id, const QString& tipo, const QString& login,
                                                      const QString& nome, bool classe1, bool regra,
@@ -455,7 +471,7 @@ void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login,
     janelaWeb = nullptr;
     autenticando = false;
     if (!cancelarRecarga)
-        exibir();
+        recarregar();
 }
 
 void FrmCadAreaOnline::on_btnAdicionar_clicked()
@@ -505,7 +521,7 @@ void FrmCadAreaOnline::on_btnExcluir_clicked()
                 emit excluirAreaCircular(this, a.id);
         }
     }
-    exibir();
+    recarregar();
 }
 
 // ---- filter
@@ -614,7 +630,7 @@ void FrmCadAreaOnline::criaCopiaArea(QString areaNome, uint32_t idArea, eTipoAre
             break;
         }
     }
-    exibir();
+    recarregar();
 }
 
 // ---- forwarding and logoff

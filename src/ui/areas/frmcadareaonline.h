@@ -44,6 +44,9 @@ public:
 
     void limpar();
     bool carregando() const { return cargaConcluida != cargaLinhas; }  // a load not yet over
+    // The three lists again (after an edit, a deletion, an import): a load under way is dropped
+    // and the window loads as when it opens.
+    void recarregar();
     // Reads, checks and saves (or hands to the inconsistencies dialog) an import file's bytes.
     void processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo);
 
@@ -56,7 +59,7 @@ public:
     frmCadAreaOnlineWebFrame* janelaWeb = nullptr;
 
 public slots:
-    void exibir();
+    void exibir();  // while an opening waits, only brings the window forward
     void avancarProgresso();  // the main window calls it by name at each accepted save
     void getAreasAvdOk(uint16_t ticket);
     void getAreasOk(uint16_t ticket);
@@ -109,6 +112,7 @@ signals:
 private:
     void montar();
     bool propria(uint16_t ticket) const;
+    void carregar();  // the load of the three lists
     void pedirLista(void (FrmCadAreaOnline::*pedido)(QObject*));
     bool daCarga(uint16_t ticket) const;
     uint16_t ticketLista = 0;  // of the list the load asked for last

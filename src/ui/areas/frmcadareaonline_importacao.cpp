@@ -183,7 +183,7 @@ void FrmCadAreaOnline::enviarLoteImportacao()
     }
     envioImportacao.clear();
     proximoEnvio = 0;
-    exibir();
+    recarregar();
 }
 
 void FrmCadAreaOnline::enviarAreaImportada(const stAreaImportacao& r)

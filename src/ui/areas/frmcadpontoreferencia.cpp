@@ -3,7 +3,6 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
 #include "ui/drivers/itenslista.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -37,8 +36,6 @@ void frmCadPontoReferencia::show()
     if (!abrirComDireito(kDireitoPontos))
         return;
     emit getPontosReferencia(this);
-    esperaResposta::de(this, conf)->bloquear(this);
-    QDialog::show();
 }
 
 void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t ticket)
@@ -46,8 +43,6 @@ void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t ticket)
     if (!respostaPropria(ticket, "getPontosReferenciaOk"))
         return;
     carregaPontosReferencia();
-    esperaResposta::de(this, conf)->terminar();
-    setEnabled(true);
 }
 
 void frmCadPontoReferencia::carregaPontosReferencia()

@@ -3,7 +3,6 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
@@ -39,8 +38,6 @@ void frmCadRota::show()
     if (!abrirComDireito(kDireitoRotas))
         return;
     emit getRotas(this);
-    esperaResposta::de(this, conf)->bloquear(this);
-    QDialog::show();
 }
 
 void frmCadRota::getRotasOk(uint16_t ticket)
@@ -48,8 +45,6 @@ void frmCadRota::getRotasOk(uint16_t ticket)
     if (!respostaPropria(ticket, "getRotasOk"))
         return;
     carregaRotas();
-    esperaResposta::de(this, conf)->terminar();
-    setEnabled(true);
 }
 
 void frmCadRota::carregaRotas()

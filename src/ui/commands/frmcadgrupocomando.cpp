@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -123,18 +123,18 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
 
 frmCadGrupoComando::~frmCadGrupoComando() = default;
 
-// Disabled until the group list the window asks for arrives.
+// Loading until the group list the window asks for arrives.
 void frmCadGrupoComando::show()
 {
     if ((conf->perm_visualizacao & kDireitoJanela) == 0) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     const bool administrador = conf->getLoginAdministrador();
     cboVeiculos->setVisible(!administrador);
     btnAplicar->setVisible(!administrador);
-    QDialog::show();
-    esperaResposta::de(this, conf)->bloquear(this);
     m_listas->abrir();
     m_listas->pedir(kAcoes, [this] { emit getAcaoEmbarcada(this); });
     pedirGrupos();
@@ -155,7 +155,8 @@ void frmCadGrupoComando::getAcaoEmbarcadaOk(uint16_t ticket)
 // Only the list asked for last is shown: the store holds what its answer put there.
 void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
+    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket)
+        || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     const QList<QStringList> grupos = conf->getGrupoComando();
     limpar();
@@ -166,8 +167,6 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
         item->setData(Qt::UserRole, g.value(0).toUInt());
     }
     lstwGrupoComando->setCurrentItem(nullptr);
-    esperaResposta::de(this, conf)->terminar();
-    setEnabled(true);
 }
 
 // The vehicles a group can be applied to: classic terminals but class 24.

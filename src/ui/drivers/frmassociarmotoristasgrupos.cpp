@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui/drivers/frmcadgrupoedit.h"
@@ -28,12 +30,18 @@ frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget* parent, cliCon
 
 frmassociarmotoristasgrupos::~frmassociarmotoristasgrupos() = default;
 
+// On screen at once, loading until the drivers' groups come (asked from its own loop, so
+// the window is already modal).
 int frmassociarmotoristasgrupos::exec()
 {
-    m_listas->abrir();
-    m_listas->pedir(kGrupos, [this] { emit getGrupoMotoristas(this); });
-    m_listas->pedir(kMotoristas, [this] { emit getListaMotoristas(this); });
-    m_listas->pedir(kDados, [this] { emit getDadosMotoristas(this); });
+    QTimer::singleShot(0, this, [this] {
+        if (!esperaAbertura::de(this, conf)->abrir())
+            return;
+        m_listas->abrir();
+        m_listas->pedir(kGrupos, [this] { emit getGrupoMotoristas(this); });
+        m_listas->pedir(kMotoristas, [this] { emit getListaMotoristas(this); });
+        m_listas->pedir(kDados, [this] { emit getDadosMotoristas(this); });
+    });
     return QDialog::exec();
 }
 
@@ -72,7 +80,7 @@ void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t nrTicket, QList<
 // The groups are read from the store only once their answer stored them whole.
 void frmassociarmotoristasgrupos::montarSeCompleto()
 {
-    if (!m_listas->completas())
+    if (!m_listas->completas() || !esperaAbertura::de(this, conf)->carregada())
         return;
     const QList<QStringList> grupos = conf->getGrupoMotorista();
     for (QComboBox* c : {ui->comboBox, ui->comboBox_3}) {

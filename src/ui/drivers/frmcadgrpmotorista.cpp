@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivers/frmcadgrupoedit.h"
@@ -20,8 +21,8 @@ frmCadGrpMotorista::~frmCadGrpMotorista() = default;
 
 void frmCadGrpMotorista::show()
 {
-    recarregar();
-    QDialog::show();
+    if (esperaAbertura::de(this, conf)->abrir())
+        recarregar();
 }
 
 void frmCadGrpMotorista::limpar()
@@ -37,8 +38,12 @@ void frmCadGrpMotorista::recarregar()
     emit getGrupoMotoristas(this);
 }
 
-void frmCadGrpMotorista::getListaGrpMotoristas(uint16_t, uint16_t)
+// This window's own list ends its opening; another window's load of the groups only refreshes
+// what an open window shows.
+void frmCadGrpMotorista::getListaGrpMotoristas(uint16_t, uint16_t nrTicket)
 {
+    if (!esperaAbertura::de(this, conf)->aplicar(nrTicket))
+        return;
     getListaGrpMotoristas(conf->getGrupoMotorista(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/alerts/listascompletas.h"
@@ -47,6 +48,14 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
             l->pronta = true;
             aplicarProntas();
         });
+    // A group's vehicles refused or never sent: the groups can be chosen again; moving and
+    // saving stay off, since the lists are not whole.
+    connect(esperaAbertura::de(this, conf), &esperaAbertura::interrompida, this, [this] {
+        cancelarCargas();
+        for (QWidget* w : {static_cast<QWidget*>(ui->tabListaGrupos), static_cast<QWidget*>(ui->btnExcluirGrupo),
+                           static_cast<QWidget*>(ui->btnEditarGrupo)})
+            w->setEnabled(ui->tabListaGrupos->count() > 0 || w == ui->tabListaGrupos);
+    });
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(kGrupos);
     m_listas->declarar(kDisponiveis, listasCompletas::daEscolha);
@@ -69,11 +78,12 @@ void frmCadGrupoVeiculos::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     m_listas->abrir();
     recarregarGrupos();
     ui->tab_lista_veiculos->clear();
     ui->tab_lista_veiculos_grupo->clear();
-    QDialog::show();
 }
 
 // A closed window shows nothing of its lists still being made; opened again it asks anew.
@@ -101,10 +111,12 @@ void frmCadGrupoVeiculos::recarregarGrupos()
 }
 
 // Only the answer asked for last fills the list: an earlier one would list its groups twice.
+// The first group's vehicles are part of the opening's wait: it ends once they are in.
 void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
 {
-    if (!meu(ticket) || !m_listas->chegou(ticket))
+    if (!meu(ticket) || !m_listas->chegou(ticket) || !esperaAbertura::de(this, conf)->aceita(ticket))
         return;
+    ui->tabListaGrupos->clear();
     for (const QStringList& l : linhas) {
         auto* item = new QListWidgetItem(l.value(1));
         item->setData(Qt::UserRole, l.value(0));
@@ -112,11 +124,12 @@ void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<Q
     }
     ui->tabListaGrupos->setCurrentRow(0);
     const bool vazia = ui->tabListaGrupos->count() == 0;
-    if (vazia)
+    if (vazia) {
         for (QPushButton* b : {ui->btnExcluirGrupo, ui->btnEditarGrupo, ui->btnAddVeiculoGrupo,
                                ui->btnRemoveVeiculoGrupo, ui->btnAtualizar})
             b->setEnabled(false);
-    else
+        esperaAbertura::de(this, conf)->carregada();
+    } else
         for (QPushButton* b : {ui->btnExcluirGrupo, ui->btnEditarGrupo})
             b->setEnabled(true);
 }
@@ -140,6 +153,7 @@ void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem* 
         return;
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
     disableButton();  // until the group's own vehicles arrive
+    esperaAbertura::de(this, conf)->abrir();  // the wait of the group's vehicles (the opening's, if one waits)
     titulos(0, 0);
     m_listas->pedir(kDisponiveis, [&] { emit carregarVeiculosGruposVeiculos(this, id); });
     m_listas->pedir(kVinculados, [&] { emit carregarVeiculosGruposVeiculosSelecionados(this, id); });
@@ -250,6 +264,7 @@ void frmCadGrupoVeiculos::aplicarVinculados()
 {
     ui->grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(ui->tab_lista_veiculos_grupo->count()));
     enableButton();
+    esperaAbertura::de(this, conf)->carregada();
 }
 
 // The twelve controls that loading a group's vehicles switches off and on.

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
@@ -40,6 +41,8 @@ void frmCadMotorista::show()
         conf->getApresentador().critico(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     if (conf->isGerenciadora()) {
         ui->btnDuplicar->setVisible(true);
         ui->btnDuplicar->setToolTip(tr("Cadastra um motorista com base nos dados do motorista selecionado.\n "
@@ -57,7 +60,7 @@ void frmCadMotorista::show()
 // Rows: id, name, inactivation mark, generic flag. The generic driver's "*" sorts first.
 void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstMotoristas, uint16_t nrTicket)
 {
-    if (!meu(nrTicket))
+    if (!meu(nrTicket) || !esperaAbertura::de(this, conf)->carregada(nrTicket))
         return;
     QListWidget* lista = ui->lstwMotoristas;
     lista->clear();
@@ -74,7 +77,6 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstMotoristas, uin
         lista->addItem(item);
     }
     lista->sortItems(Qt::AscendingOrder);
-    QDialog::show();
     emit getMotoristas(this);  // the editor's checks read the store's copy
 }
 

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSet>
-#include <QSplashScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QThread>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "core/leitorfrota.h"
@@ -61,13 +61,11 @@ void preencherCombo(QComboBox* c, const QStringList& itens)
 
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::frmEmbarqueMultiplosMotoristas>()), conf(conf),
-      leitor(new leitorFrota(this, conf)), placas(new modeloPlacas(this)),
-      telaCarregamento(new QSplashScreen(QPixmap(QStringLiteral(":/main/imagens/loading.png"))))
+      leitor(new leitorFrota(this, conf)), placas(new modeloPlacas(this))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    connect(conf, &cliConf::closeLoadScreen, this, &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
     connect(leitor, &leitorFrota::pronto, this, &frmEmbarqueMultiplosMotoristas::aplicarVeiculos);
     comboPlacas = comboVeiculos::de(ui->cbPlaca, conf);
     connect(comboPlacas, &comboVeiculos::carregado, this, &frmEmbarqueMultiplosMotoristas::placasProntas);
@@ -116,23 +114,24 @@ void frmEmbarqueMultiplosMotoristas::cabecalhoVeiculos()
 frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()
 {
     leitorFrota::descartar(std::move(veiculos));
-    delete telaCarregamento;
 }
 
 // ---- opening and emptying
 
 void frmEmbarqueMultiplosMotoristas::show()
 {
+    if (!(conf->perm_visualizacao & kBitJanela)) {
+        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     clientes = conf->getClientes();
     leitorFrota::descartar(std::move(veiculos));
     veiculos.clear();
     ++geracao;
     filtrando = false;
     limpar();
-    if (!(conf->perm_visualizacao & kBitJanela)) {
-        conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
-        return;
-    }
     habilitarVeiculos(false);
     aberta = true;
     leitor->ler();
@@ -143,25 +142,17 @@ void frmEmbarqueMultiplosMotoristas::show()
                        static_cast<QWidget*>(ui->btnDesembarcarTodos)})
         w->setVisible(true);
     emit getMotoristas(this);
-    telaCarregamento->show();
 }
 
 void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t nrTicket, const QList<QStringList>& infoMotoristas)
 {
-    if (conf->getComando(nrTicket).solicitante != this)
+    if (conf->getComando(nrTicket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(nrTicket))
         return;
     motoristas.clear();
     for (const QStringList& m : infoMotoristas)
         if (m.value(mInvalidacao).isEmpty())
             motoristas << m;
     preencherMotoristas(motoristas);
-    closeLoadScreen();
-    QDialog::show();
-}
-
-void frmEmbarqueMultiplosMotoristas::closeLoadScreen()
-{
-    telaCarregamento->close();
 }
 
 bool frmEmbarqueMultiplosMotoristas::carregando() const

@@ -16,7 +16,6 @@
 #include "store/dadosveiculo.h"
 
 class QModelIndex;
-class QSplashScreen;
 class cliConf;
 class leitorFrota;
 namespace Ui { class frmEmbarqueMultiplosMotoristas; }
@@ -42,7 +41,6 @@ public slots:
                                    const QString embDtStatus);
     void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t comando, uint16_t nrTicket, uint32_t tipo);
     void comandoRecusado(uint16_t comando, uint16_t nrTicket, const QString& erro);
-    void closeLoadScreen();
     // The fleet is read in slices at show(), narrowed and its chooser's entries made on a
     // worker: until veiculosCarregados() the vehicle chooser, table and the four actions are
     // off; a client chosen meanwhile applies when it comes. Closing drops that work.
@@ -114,5 +112,4 @@ private:
     QList<uint32_t> ultimosVeiculosEnviados;
     QList<uint32_t> ultimosMotoristasEnviados;
     int ultimoModoEnviado = 999;
-    QSplashScreen* telaCarregamento;
 };

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadferiados.h"
@@ -30,9 +31,10 @@ frmCadGrupoFeriado::~frmCadGrupoFeriado() = default;
 
 void frmCadGrupoFeriado::show()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     m_listas->abrir();
     pedirListas();
-    QDialog::show();
 }
 
 void frmCadGrupoFeriado::pedirListas()
@@ -51,7 +53,8 @@ void frmCadGrupoFeriado::getGrupoFeriadosOk(uint16_t ticket)
 void frmCadGrupoFeriado::getFeriadosOK(uint16_t ticket)
 {
     m_listas->chegou(ticket);
-    carregarGrupos();
+    if (esperaAbertura::de(this, conf)->aplicar(ticket))
+        carregarGrupos();
 }
 
 void frmCadGrupoFeriado::carregarGrupos()

@@ -1,11 +1,10 @@
 #include "ui/drivingtime/frmcadgrupotdparametros.h"
 
 #include <QCloseEvent>
-#include <QPixmap>
-#include <QSplashScreen>
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadtdparametros.h"
@@ -22,8 +21,8 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
     ui->setupUi(this);
     ui->lndRegraAtiva->setEnabled(false);
     setWindowTitle(tr("Tempo de Direção - Regras"));
-    splash = new QSplashScreen(QPixmap(QStringLiteral(":/main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
-    connect(conf, SIGNAL(closeLoadScreen()), this, SLOT(closeLoadScreen()));
+    // A list refused or never sent: the buttons follow the rows shown.
+    connect(esperaAbertura::de(this, conf), &esperaAbertura::interrompida, this, &frmCadGrupoTDParametros::atualizarBotoes);
     // The buttons follow a row reached from the keyboard too, except while the list is awaited.
     connect(ui->twRegras, &QTableWidget::currentCellChanged, this, [this] {
         if (!carregando())
@@ -31,10 +30,13 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
     });
 }
 
-// The picture is a top-level window of its own.
-frmCadGrupoTDParametros::~frmCadGrupoTDParametros() { delete splash; }
+frmCadGrupoTDParametros::~frmCadGrupoTDParametros() = default;
 
-bool frmCadGrupoTDParametros::carregando() const { return splash->isVisible(); }
+bool frmCadGrupoTDParametros::carregando() const
+{
+    const esperaAbertura* e = esperaAbertura::da(this);
+    return e && e->aguardando();
+}
 
 void frmCadGrupoTDParametros::show()
 {
@@ -43,18 +45,19 @@ void frmCadGrupoTDParametros::show()
                                         tr("Opção válida somente para usuários do tipo 'Cliente'."));
         return;
     }
-    splash->show();
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     ui->btnEditar->setEnabled(false);
     ui->btnExcluir->setEnabled(false);
     emit getRegrasTempoDirecao(this);
-    QDialog::show();
 }
 
-void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t, QList<stTempoDirecaoRegra>* lista)
+void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra>* lista)
 {
+    if (!esperaAbertura::de(this, conf)->aplicar(ticket))
+        return;
     regras = lista ? *lista : QList<stTempoDirecaoRegra>();
     carregarRegras();
-    splash->close();
 }
 
 // The rule in force becomes the current row; when several carry the flag, the last one.
@@ -92,14 +95,6 @@ void frmCadGrupoTDParametros::atualizarBotoes()
     ui->btnEditar->setEnabled(linha >= 0);
     if (linha >= 0)
         ui->twRegras->selectRow(linha);
-}
-
-void frmCadGrupoTDParametros::closeLoadScreen()
-{
-    ui->btnEditar->setEnabled(true);
-    ui->btnExcluir->setEnabled(true);
-    atualizarBotoes();
-    splash->close();
 }
 
 bool frmCadGrupoTDParametros::editar(stTempoDirecaoRegra* regra)
@@ -183,7 +178,6 @@ void frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK(uint16_t nrTicket) 
 void frmCadGrupoTDParametros::on_btnFechar_clicked()
 {
     reject();
-    splash->close();
 }
 
 void frmCadGrupoTDParametros::closeEvent(QCloseEvent* e)

@@ -11,7 +11,6 @@
 #include "core/sttempodirecaoregra.h"
 
 class QModelIndex;
-class QSplashScreen;
 class QTableWidgetItem;
 class cliConf;
 namespace Ui { class dlgCadGrupoTDParametros; }
@@ -23,15 +22,15 @@ public:
     frmCadGrupoTDParametros(QWidget* parent, cliConf* conf);
     ~frmCadGrupoTDParametros() override;
 
-    bool carregando() const;  // the loading picture is up
+    bool carregando() const;  // the list is awaited
 
 public slots:
     void show();  // refuses a managing company, then asks for the rules
-    void getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);  // any asker's
+    // Its own list ends its opening; another asker's refreshes the open window.
+    void getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);
     void insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket);
     void atualizaRegraTempoDirecaoOK(uint16_t nrTicket);
     void alteraRegraTempoDirecaoAtivaOK(uint16_t nrTicket);
-    void closeLoadScreen();  // the service refused or failed a request
 
 signals:
     void getRegrasTempoDirecao(QObject* req);
@@ -62,5 +61,4 @@ private:
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;  // the last answer, in its order: row i is rule i
     QStringList nomes;
-    QSplashScreen* splash;
 };

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadjustificativapopup.h"
@@ -26,12 +27,16 @@ bool FrmCadJustificativaTempoDirecao::temNome(const QString& nome) const
     return !ui->lstJornada->findItems(nome, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty();
 }
 
-void FrmCadJustificativaTempoDirecao::mostra_janela() { emit carregarJustificativas(this); }
+void FrmCadJustificativaTempoDirecao::mostra_janela()
+{
+    if (esperaAbertura::de(this, conf)->abrir())
+        emit carregarJustificativas(this);
+}
 
 // Other timekeeping windows load the same list for themselves: only this window's answers count.
 void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     ui->lstJornada->clear();
     for (const stJustificativa& j : conf->getJustificativas()) {
@@ -39,8 +44,6 @@ void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ti
         item->setData(Qt::UserRole, j.id);
         ui->lstJornada->addItem(item);
     }
-    show();
-    raise();
 }
 
 void FrmCadJustificativaTempoDirecao::salvar(int32_t id, const QString& nomeAtual)

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadtipomacrotd50.h"
@@ -30,17 +31,18 @@ frmCadTipoMacroTd50::~frmCadTipoMacroTd50() = default;
 
 bool frmCadTipoMacroTd50::meu(uint16_t ticket) { return conf->getComando(ticket).solicitante == this; }
 
-// Shown at once with what it held before; the answers fill it.
+// Shown at once with what it held before, loading until its macros come.
 void frmCadTipoMacroTd50::show()
 {
     if (!(conf->perm_visualizacao & kBitJanela)) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     emit getSequenciaMacroTd50(this);
     emit getTiposTempoDirecao(this);
     emit getMacroTd50(this);
-    QDialog::show();
 }
 
 // The service's descriptions go through this window's translations too.
@@ -56,7 +58,7 @@ void frmCadTipoMacroTd50::getTiposTempoDirecaoOk(uint16_t ticket)
 
 void frmCadTipoMacroTd50::getMacroTd50Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "continuando (solicitante = esta janela)");
     ui->lstwLista_2->clear();

@@ -1,94 +1,81 @@
 #include "ui/drivingtime/frmfiltroajustetempodirecao.h"
 
-#include <QEventLoop>
 #include <QListWidget>
-#include <QSplashScreen>
-#include <QTimer>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmmanutencaoponto.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmfiltroajustetempodirecao.h"
-
-namespace {
-int esperaMaxima = 30000;
-}  // namespace
-
-void frmFiltroAjusteTempoDirecao::setEsperaMaxima(int ms) { esperaMaxima = ms; }
 
 frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::dlgFiltroAjusteTempoDirecao>()), conf(conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Run with exec(): modal from its first show, which is the opening's.
+    setWindowModality(Qt::ApplicationModal);
     connect(this, &frmFiltroAjusteTempoDirecao::carregarJustificativas, conf, &cliConf::carregarJustificativas);
     connect(this, &frmFiltroAjusteTempoDirecao::getTiposTempoDirecao, conf, qOverload<QObject*>(&cliConf::getTiposTempoDirecao));
-    const bool aTempo = esperarListas();
-    const QList<QStringList> motoristas = conf->getMotoristas(true);
-    if (motoristas.isEmpty() || conf->getTiposTempoDirecao().isEmpty()) {
-        conf->getApresentador().critico(
-            nullptr, tr("Manutenção de Ponto"),
-            aTempo ? tr("Não há motoristas válidos ou tipos de evento cadastrados.")
-                   : tr("O servidor não respondeu a tempo. Tente novamente."));
-        return;
-    }
     const QDate hoje = QDate::currentDate();
     ui->dtDataInicio->setDateTime(QDateTime(hoje.addDays(-7), QTime(0, 0)));
     ui->dtDataFim->setDateTime(QDateTime(hoje, QTime(23, 59, 59)));
-    for (const QStringList& m : motoristas) {
-        auto* item = new QListWidgetItem(m.value(1));
-        item->setData(Qt::UserRole, m.value(0));
-        ui->lstwMotorista->addItem(item);
-    }
     m_pronto = true;
+    if (cheio()) {
+        emit carregarJustificativas(this);
+        emit getTiposTempoDirecao(this);
+        preencher();
+        return;
+    }
+    // Shown at once, loading until both answers are in or the store holds what it needs.
+    const auto meu = [this](uint16_t t) { return this->conf->getComando(t).solicitante == this; };
+    connect(conf, &cliConf::getJustificativaTempoDirecaoOk, this, [this, meu](uint16_t t) {
+        m_justificativas = m_justificativas || meu(t);
+        verificar();
+    });
+    connect(conf, &cliConf::getTiposTempoDirecaoOk, this, [this, meu](uint16_t t) {
+        m_tipos = m_tipos || meu(t);
+        verificar();
+    });
+    m_abertura = esperaAbertura::de(this, conf);
+    m_abertura->abrir();
+    emit carregarJustificativas(this);
+    emit getTiposTempoDirecao(this);
 }
 
 frmFiltroAjusteTempoDirecao::~frmFiltroAjusteTempoDirecao() = default;
 
-bool frmFiltroAjusteTempoDirecao::esperarListas()
+bool frmFiltroAjusteTempoDirecao::cheio() const
 {
-    QEventLoop laco;
-    bool justificativas = false, tipos = false, aTempo = true;
-    const auto cheio = [this] {
-        return !conf->getMotoristas(true).isEmpty() && !conf->getTiposTempoDirecao().isEmpty();
-    };
-    const auto verificar = [&] {
-        if ((justificativas && tipos) || cheio())
-            laco.quit();
-    };
-    const auto meu = [this](uint16_t t) { return conf->getComando(t).solicitante == this; };
-    QList<QMetaObject::Connection> ligacoes{
-        connect(conf, &cliConf::getJustificativaTempoDirecaoOk, &laco, [&](uint16_t t) {
-            justificativas = justificativas || meu(t);
-            verificar();
-        }),
-        connect(conf, &cliConf::getTiposTempoDirecaoOk, &laco, [&](uint16_t t) {
-            tipos = tipos || meu(t);
-            verificar();
-        }),
-        connect(conf, &cliConf::closeLoadScreen, &laco, &QEventLoop::quit)};
-    QTimer limite;
-    limite.setSingleShot(true);
-    connect(&limite, &QTimer::timeout, &laco, [&] {
-        aTempo = false;
-        laco.quit();
-    });
-    emit carregarJustificativas(this);
-    emit getTiposTempoDirecao(this);
+    return !conf->getMotoristas(true).isEmpty() && !conf->getTiposTempoDirecao().isEmpty();
+}
+
+// Both answers came (or the store is full): the drivers are listed; with a list still empty
+// the operator is told and the filter closes.
+void frmFiltroAjusteTempoDirecao::verificar()
+{
+    if (!m_abertura->aguardando() || !((m_justificativas && m_tipos) || cheio()) || !m_abertura->carregada())
+        return;
     if (!cheio()) {
-        ui->widget->hide();
-        QSplashScreen splash(QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
-        splash.show();
-        limite.start(esperaMaxima);
-        laco.exec();
-        splash.close();
-        ui->widget->show();
+        conf->getApresentador().critico(nullptr, tr("Manutenção de Ponto"),
+                                        tr("Não há motoristas válidos ou tipos de evento cadastrados."));
+        m_pronto = false;
+        reject();
+        return;
     }
-    for (const QMetaObject::Connection& c : ligacoes)
-        disconnect(c);
-    return aTempo;
+    preencher();
+}
+
+void frmFiltroAjusteTempoDirecao::preencher()
+{
+    ui->lstwMotorista->clear();
+    for (const QStringList& m : conf->getMotoristas(true)) {
+        auto* item = new QListWidgetItem(m.value(1));
+        item->setData(Qt::UserRole, m.value(0));
+        ui->lstwMotorista->addItem(item);
+    }
 }
 
 void frmFiltroAjusteTempoDirecao::on_filtroMotorista_textChanged(const QString& texto)

@@ -1,14 +1,15 @@
 #pragma once
-// The driver and period (at most 31 days) of a timekeeping maintenance. Before it opens it
-// asks for the justifications and the driving-time types and waits, behind a splash and with
-// the event loop running, until the store holds drivers and types, both answers came, one of
-// them was refused, or the wait passes its bound; with a list still empty it tells the
-// operator and does not open (pronto() is false).
+// The driver and period (at most 31 days) of a timekeeping maintenance. It asks for the
+// justifications and the driving-time types; unless the store already holds drivers and types
+// it shows at once, loading (the wait of every window that loads on opening), until both
+// answers came or the store holds them; with a list still empty it tells the operator and
+// closes (pronto() is false).
 #include <QDialog>
 #include <cstdint>
 #include <memory>
 
 class cliConf;
+class esperaAbertura;
 namespace Ui { class dlgFiltroAjusteTempoDirecao; }
 
 class frmFiltroAjusteTempoDirecao : public QDialog
@@ -19,7 +20,6 @@ public:
     ~frmFiltroAjusteTempoDirecao() override;
 
     bool pronto() const { return m_pronto; }
-    static void setEsperaMaxima(int ms);  // 30 s unless a test shortens it
 
 signals:
     void carregarJustificativas(QObject* solicitante);
@@ -31,9 +31,14 @@ private slots:
     void on_filtroMotorista_textChanged(const QString& texto);
 
 private:
-    bool esperarListas();  // false on time-out
+    bool cheio() const;  // the store holds drivers and types
+    void verificar();
+    void preencher();
 
     std::unique_ptr<Ui::dlgFiltroAjusteTempoDirecao> ui;
     cliConf* conf;
+    esperaAbertura* m_abertura = nullptr;
     bool m_pronto = false;
+    bool m_justificativas = false;  // this filter's answers came
+    bool m_tipos = false;
 };

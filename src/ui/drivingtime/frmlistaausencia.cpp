@@ -4,6 +4,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/drivingtime/frmcadausencia.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmlistaausencia.h"
@@ -25,16 +26,25 @@ frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const Q
                           local.toString(fim, QLocale::ShortFormat));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
+    // Opened with exec(): modal from its first show, which is the opening's.
+    setWindowModality(Qt::ApplicationModal);
     recarregar();
 }
 
 frmListaAusencia::~frmListaAusencia() = default;
 
-void frmListaAusencia::recarregar() { emit getAusencias(this, idMotorista, inicio, fim); }
-
-// Taken whoever asked.
-void frmListaAusencia::getAusenciaOk(uint16_t, QList<stAusencia> ausencias)
+// Shown at once, loading until the list is in; after the editor the same way.
+void frmListaAusencia::recarregar()
 {
+    if (esperaAbertura::de(this, conf)->abrir())
+        emit getAusencias(this, idMotorista, inicio, fim);
+}
+
+// Only its own: the maintenance window asks other drivers' and periods' absences too.
+void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencias)
+{
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(ticket))
+        return;
     tabelaAusencias::preencher(ui->lstAusencia, ausencias, &linhas);
 }
 

@@ -3,11 +3,11 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLocale>
-#include <QSplashScreen>
 #include <algorithm>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivingtime/frmcadausencia.h"
@@ -50,7 +50,6 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, int32_t idMotorista, con
       inicio(inicio),
       fim(fim),
       ui(std::make_unique<Ui::dlgManutencaoPonto>()),
-      splash(new QSplashScreen(QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint)),
       conf(conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
@@ -75,11 +74,13 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, int32_t idMotorista, con
     connect(this, &frmManutencaoPonto::getAusencias, conf, &cliConf::getAusencias);
     connect(conf, &cliConf::getMacrosAjusteOk, this, &frmManutencaoPonto::getMacrosAjusteOk);
     connect(conf, &cliConf::getAusenciaOk, this, &frmManutencaoPonto::getAusenciaOk);
-    connect(conf, &cliConf::closeLoadScreen, this, &frmManutencaoPonto::closeLoadScreen);
+    // Opened with exec(): modal from its first show, which is the opening's.
+    setWindowModality(Qt::ApplicationModal);
+    m_abertura = esperaAbertura::de(this, conf);
     carregar();
 }
 
-frmManutencaoPonto::~frmManutencaoPonto() { delete splash; }
+frmManutencaoPonto::~frmManutencaoPonto() = default;
 
 QString frmManutencaoPonto::periodo() const
 {
@@ -87,19 +88,29 @@ QString frmManutencaoPonto::periodo() const
     return local.toString(inicio, QLocale::ShortFormat) + tr(" até ") + local.toString(fim, QLocale::ShortFormat);
 }
 
+// Shown at once, loading until both the macros and the absences are in; an editor that
+// closed accepted loads them again the same way.
 void frmManutencaoPonto::carregar()
 {
     ui->btnAdicionar->setEnabled(false);
+    if (!m_abertura->abrir())
+        return;  // the load already out brings both
+    m_macrosProntas = m_ausenciasProntas = false;
     emit getAusencias(this, idMotorista, inicio.date(), fim.date());
     emit buscaMacroAjusteTempoDirecao(this, idMotorista, inicio, fim);
-    splash->show();
     justificativas.clear();
     for (const stJustificativa& j : conf->getJustificativas())
         justificativas.insert(j.id, j);
     ui->btnAdicionar->setFocus();
 }
 
-void frmManutencaoPonto::closeLoadScreen() { splash->close(); }
+// Both lists of this load are in: the window is usable.
+void frmManutencaoPonto::recebida(bool& pronta)
+{
+    pronta = true;
+    if (m_macrosProntas && m_ausenciasProntas)
+        m_abertura->carregada();
+}
 
 void frmManutencaoPonto::linhaSeparadora(int linha)
 {
@@ -124,8 +135,9 @@ void frmManutencaoPonto::linhaMacro(int linha, const stMacroAjustes& m, bool ini
 
 void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> lista)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !m_abertura->aceita(ticket))
         return;
+    recebida(m_macrosProntas);
     for (QPushButton* b : {ui->btnEditar, ui->btnExcluir, ui->btnEditarAusencia, ui->btnExcluirAusencia})
         b->setEnabled(false);
     linhasMacro.clear();
@@ -133,7 +145,6 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
     ui->lstMascros->clearContents();
     ui->lstMascros->setRowCount(0);
     if (lista.isEmpty()) {
-        splash->close();
         macros.clear();
         conf->getApresentador().critico(nullptr, tr("Perí­odo: ") + periodo(),
                                         tr("O motorista \"%1\" não possui macros no período informado")
@@ -163,11 +174,13 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
             linhaSeparadora(linha++);
     }
     ui->btnAdicionar->setEnabled(true);
-    splash->close();
 }
 
-void frmManutencaoPonto::getAusenciaOk(uint16_t, QList<stAusencia> ausencias)
+void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencias)
 {
+    if (conf->getComando(ticket).solicitante != this || !m_abertura->aceita(ticket))
+        return;
+    recebida(m_ausenciasProntas);
     tabelaAusencias::preencher(ui->lstAusencia, ausencias, &linhasAusencia);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One driver's timekeeping in one period: the journey macros in time order, cut into journeys
-// by grey rows, and the driver's absences. Every editor that closes accepted reloads both.
+// by grey rows, and the driver's absences. It shows at once, loading until both are in (the
+// wait of every window that loads on opening); every editor that closes accepted reloads both.
 #include <QDateTime>
 #include <QDialog>
 #include <QList>
@@ -14,8 +15,8 @@
 #include "base/stjustificativa.h"
 #include "core/stmacroajustes.h"
 
-class QSplashScreen;
 class cliConf;
+class esperaAbertura;
 namespace Ui { class dlgManutencaoPonto; }
 
 class frmManutencaoPonto : public QDialog
@@ -41,7 +42,6 @@ public:
 public slots:
     void getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> macros);
     void getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencias);
-    void closeLoadScreen();
 
 signals:
     void buscaMacroAjusteTempoDirecao(QObject* solicitante, int32_t idmotorista, QDateTime dataini, QDateTime datafim);
@@ -61,6 +61,7 @@ private slots:
 
 private:
     void carregar();
+    void recebida(bool& pronta);
     void linhaSeparadora(int linha);
     void linhaMacro(int linha, const stMacroAjustes& m, bool inicioViagem);
     void editarMacro(int modo);
@@ -74,8 +75,10 @@ private:
     QMap<int32_t, stJustificativa> justificativas;
     QMap<int32_t, stMacroAjustes> linhasMacro;
     std::unique_ptr<Ui::dlgManutencaoPonto> ui;
-    QSplashScreen* splash;
     cliConf* conf;
+    esperaAbertura* m_abertura = nullptr;
+    bool m_macrosProntas = false;
+    bool m_ausenciasProntas = false;
     QMap<int32_t, stAusencia> linhasAusencia;
     QVector<QDateTime> datasMacros;
     QList<stMacroAjustes> macros;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui_frmregrasxmotgrupo.h"
@@ -29,9 +30,10 @@ frmRegrasXMotGrupo::~frmRegrasXMotGrupo() = default;
 
 void frmRegrasXMotGrupo::mostra_janela()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     m_listas->abrir();
     emit getRegrasTD(this);
-    show();
 }
 
 // Every answer is taken, except one another window asked for (the per-group window asks for
@@ -39,7 +41,7 @@ void frmRegrasXMotGrupo::mostra_janela()
 void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* lista)
 {
     const QObject* quem = conf->getComando(ticket).solicitante;
-    if (quem && quem != this)
+    if ((quem && quem != this) || (quem == this && !esperaAbertura::de(this, conf)->carregada(ticket)))
         return;
     regras = lista ? *lista : QList<stTempoDirecaoRegra>();
     carregarCombos();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "ui_frmregrasxmotoristas.h"
@@ -35,6 +36,8 @@ frmRegrasxMotoristas::~frmRegrasxMotoristas() = default;
 // The first entry of the store's list holds its column names.
 void frmRegrasxMotoristas::show()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     QTableWidget* t = ui->twRegras;
     t->clear();
     t->setColumnCount(2);
@@ -57,7 +60,6 @@ void frmRegrasxMotoristas::show()
     proxima->stop();
     montarEscolhas();
     emit getRegrasTD(this);
-    QDialog::show();
 }
 
 bool frmRegrasxMotoristas::carregando() const
@@ -94,7 +96,7 @@ void frmRegrasxMotoristas::montarEscolhas()
 // The choosers made so far are filled again, the rest as they are made.
 void frmRegrasxMotoristas::getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras)
 {
-    if (conf->getComando(ticket).solicitante != this || !regras)
+    if (conf->getComando(ticket).solicitante != this || !regras || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     m_regras = *regras;
     m_temRegras = true;

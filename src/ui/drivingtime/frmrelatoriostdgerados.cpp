@@ -8,6 +8,7 @@
 
 #include "base/textoxml.h"
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
@@ -62,13 +63,16 @@ QString frmRelatoriosTDgerados::textoLink(const stRelatoriosGerados& r)
 
 void frmRelatoriosTDgerados::show()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     emit getGrupoMotoristas(this);
     emit getRelatoriosTDgerados(this);
-    QDialog::show();
 }
 
-void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados>* lista)
+void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t ticket, QList<stRelatoriosGerados>* lista)
 {
+    if (!esperaAbertura::de(this, conf)->aplicar(ticket))
+        return;
     preencherTabela(lista ? *lista : QList<stRelatoriosGerados>());
 }
 

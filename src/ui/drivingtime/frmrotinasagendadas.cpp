@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
@@ -38,14 +39,17 @@ frmRotinasAgendadas::~frmRotinasAgendadas() = default;
 // The first two answers only refresh the store the editor reads.
 void frmRotinasAgendadas::show()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     emit getGrupoMotoristas(this);
     emit getGruposFeriados(this);
     emit getRotinasAgendadasTD(this);
-    QDialog::show();
 }
 
-void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, QList<stRotinaAgendada>* lista)
+void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t ticket, QList<stRotinaAgendada>* lista)
 {
+    if (!esperaAbertura::de(this, conf)->aplicar(ticket))
+        return;
     rotinas = lista ? *lista : QList<stRotinaAgendada>();
     preencherTabela();
 }

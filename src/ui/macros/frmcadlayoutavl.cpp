@@ -76,7 +76,6 @@ void frmCadLayoutAvl::show()
     for (const QStringList& r : conf->getVeiculosLayoutAvl())
         v << qMakePair(r.value(2), r.value(0).toUInt());
     preencherVeiculos(v);
-    QDialog::show();
 }
 
 void frmCadLayoutAvl::getLayoutAvlOk(uint16_t ticketAtual, const QList<uint32_t>& oids, const QStringList& nomes,
@@ -88,7 +87,7 @@ void frmCadLayoutAvl::getLayoutAvlOk(uint16_t ticketAtual, const QList<uint32_t>
     QStringList textos;
     for (int i = 0; i < oids.size(); ++i)
         textos << logins.value(i) + QStringLiteral(": ") + nomes.value(i);
-    receberLista(oids, textos);
+    receberLista(ticketAtual, oids, textos);
 }
 
 void frmCadLayoutAvl::itemSelecionado(QListWidgetItem* current, QListWidgetItem*)
@@ -137,7 +136,7 @@ void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticketAtual, uint32_t)
     if (!meu(ticketAtual))
         return;
     limpar();
-    m_aguardo->bloquear(this);
+    recarregar();
     emit getLayoutAvl(this);
 }
 

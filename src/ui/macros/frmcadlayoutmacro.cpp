@@ -16,7 +16,7 @@
 #include "core/leitorfrota.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -77,7 +77,7 @@ void sButtonMacro::mousePressEvent(QMouseEvent* event)
 frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
-    m_aguardo = new esperaResposta(this, conf);
+    m_abertura = esperaAbertura::de(this, conf);
     leitor = new leitorFrota(this, conf);
     connect(leitor, &leitorFrota::pronto, this, &frmCadLayoutMacro::aplicarVeiculos);
     setWindowTitle(tr("Cadastro de Layout de Macro TMCD"));
@@ -246,6 +246,8 @@ void frmCadLayoutMacro::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!m_abertura->abrir())
+        return;
     const bool admin = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{cboVeiculos, btnEmbarcar, btnDesembarcar})
         w->setVisible(!admin);
@@ -254,15 +256,13 @@ void frmCadLayoutMacro::show()
         lstwLayoutMacro->clear();
     }
     limpar();
-    QDialog::show();
-    m_aguardo->bloquear(this);
     emit getLayoutMacro(this);
 }
 
 void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, const QList<uint32_t>& acemoid,
                                          const QStringList& acemnomes, const QStringList& acemlogins)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_abertura->carregada(ticket))
         return;
     limpar();
     {
@@ -275,15 +275,6 @@ void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, const QList<uint32_t>&
         }
         lstwLayoutMacro->setCurrentRow(-1);
     }
-    m_aguardo->terminar();
-    setEnabled(true);
-}
-
-// A refused list frees the window, as the other layout windows do.
-void frmCadLayoutMacro::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
-{
-    if (m_aguardo->ativa() && meu(nrTicket))
-        m_aguardo->terminar();
 }
 
 void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
@@ -366,6 +357,7 @@ void frmCadLayoutMacro::insLayoutMacroOk(uint16_t ticket, uint32_t)
     if (!meu(ticket))
         return;
     limpar();
+    m_abertura->abrir();  // the list again: the window waits for it as when it opens
     emit getLayoutMacro(this);
 }
 

@@ -18,7 +18,7 @@ class QListWidgetItem;
 class QTabWidget;
 class QLabel;
 class cliConf;
-class esperaResposta;
+class esperaAbertura;
 class listasCompletas;
 class leitorFrota;
 
@@ -57,7 +57,6 @@ public slots:
                           const QStringList& acemlogins);
     void getLayoutMacroDetalheOk(uint16_t ticket, const QString& configuracao);
     void insLayoutMacroOk(uint16_t ticket, uint32_t acemoid);
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
 private slots:
     void btnAdicionar_clicked();
@@ -89,7 +88,7 @@ private:
 
     const QString className = QStringLiteral("frmCadLayoutMacro");
     cliConf* conf;
-    esperaResposta* m_aguardo = nullptr;  // the list's bound
+    esperaAbertura* m_abertura = nullptr;  // the list's wait
     listasCompletas* m_detalhe = nullptr;
     leitorFrota* leitor = nullptr;  // the TMCD vehicles, in the store's own (id) order
     QPushButton* btnFechar = nullptr;

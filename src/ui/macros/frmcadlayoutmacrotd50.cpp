@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -79,13 +80,14 @@ void frmCadLayoutMacroTd50::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     const bool admin = conf->getLoginAdministrador();
     ui->cmbVeiculos->setVisible(!admin);
     ui->btnEmbarcar->setVisible(!admin);
     ui->btnDesembarcar->setVisible(!admin);
     ui->btnbloquearedicao->setVisible((conf->perm_visualizacao & kBitBloqueio) != 0);
     limpar();
-    QDialog::show();
     emit getLayoutTd50(this);
 }
 
@@ -141,7 +143,7 @@ void frmCadLayoutMacroTd50::limparTela(bool frotaDeNovo)
 
 void frmCadLayoutMacroTd50::getLayoutTd50Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getLayoutTd50Ok()");
     limparTela();

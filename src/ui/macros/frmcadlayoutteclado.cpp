@@ -157,7 +157,6 @@ void frmCadLayoutTeclado::show()
     for (const dadosVeiculo& d : conf->getVeiculosTD40())
         v << qMakePair(d.getVeiplaca(), d.getVeioid());
     preencherVeiculos(v);
-    QDialog::show();
 }
 
 void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t ticket, const QList<uint32_t>& lateoids,
@@ -166,7 +165,7 @@ void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t ticket, const QList<uint32
     if (!meu(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getLayoutTecladoOk() continuando");
-    receberLista(lateoids, latenomes);
+    receberLista(ticket, lateoids, latenomes);
 }
 
 void frmCadLayoutTeclado::layoutSelecionado(QListWidgetItem* current, QListWidgetItem*)
@@ -216,7 +215,7 @@ void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t)
     if (!meu(ticket))
         return;
     limpar();
-    m_aguardo->bloquear(this);
+    recarregar();
     emit getLayoutTeclado(this);
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosmacrotd50.h"
@@ -51,16 +52,17 @@ void frmCadMacroTd50::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     ui->lstwLista->clear();
     habilitarLinhas(false);
     emit getMacroTd50(this);
-    QDialog::show();
 }
 
 // Macros of a sequence are kept apart: they are not listed here.
 void frmCadMacroTd50::getMacroTd50Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "continuando (solicitante = esta janela)");
     ui->lstwLista->clear();

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -44,13 +45,14 @@ frmCadSequenciaMacroTd50::~frmCadSequenciaMacroTd50() = default;
 
 bool frmCadSequenciaMacroTd50::meu(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }
 
-// The window shows itself when the list arrives.
 void frmCadSequenciaMacroTd50::show()
 {
     if (!(conf->perm_visualizacao & kBitJanela)) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     ui->btnSelecionarVeiculos->setVisible(!conf->getLoginAdministrador());
     ui->btnAdicionar->setEnabled((conf->perm_visualizacao & kBitAdicionar) != 0);
     ui->btnExcluir->setEnabled((conf->perm_visualizacao & kBitExcluir) != 0);
@@ -95,7 +97,7 @@ void frmCadSequenciaMacroTd50::aplicarVeiculos()
 
 void frmCadSequenciaMacroTd50::getSequenciaMacroTd50Ok(uint16_t nrTicket)
 {
-    if (!meu(nrTicket))
+    if (!meu(nrTicket) || !esperaAbertura::de(this, conf)->carregada(nrTicket))
         return;
     for (const dadosSequenciaMacroTd50& s : conf->getSequenciaMacroTd50()) {
         auto* item = new QListWidgetItem(s.getSqmnome(), ui->lstwSequenciaMacroTd50);
@@ -103,7 +105,6 @@ void frmCadSequenciaMacroTd50::getSequenciaMacroTd50Ok(uint16_t nrTicket)
     }
     if (ui->lstwSequenciaMacroTd50->count() > 0)
         ui->lstwSequenciaMacroTd50->setCurrentRow(0);
-    QDialog::show();
 }
 
 void frmCadSequenciaMacroTd50::on_lstwSequenciaMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)

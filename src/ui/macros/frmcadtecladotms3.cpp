@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/alerts/esperaresposta.h"
@@ -75,6 +76,9 @@ bool frmCadTecladoTMS3::perguntar(const QString& texto, const QString& nao)
 // edits layouts.
 void frmCadTecladoTMS3::show()
 {
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
+    limpar(true);  // nothing of an earlier opening is chosen while the list loads
     const bool admin = conf->getLoginAdministrador();
     ui->comboBox->setVisible(!admin);
     ui->Embarcar->setVisible(!admin);
@@ -86,8 +90,6 @@ void frmCadTecladoTMS3::show()
                        static_cast<QWidget*>(ui->Desembarcar)})
         w->setEnabled(false);
     leitor->ler(false);
-    QDialog::show();
-    m_aguardo->bloquear(this);
     emit getLayoutTMS3(this);
 }
 
@@ -124,6 +126,10 @@ void frmCadTecladoTMS3::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& 
 {
     if (!meu(ticket))
         return;
+    m_aguardo->terminar();  // a save or a deletion waited for the list
+    setEnabled(true);
+    if (!esperaAbertura::de(this, conf)->carregada(ticket))
+        return;
     limpar(true);
     {
         const QSignalBlocker b(ui->ListaLayouts);
@@ -134,8 +140,6 @@ void frmCadTecladoTMS3::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& 
         }
         ui->ListaLayouts->setCurrentRow(-1);
     }
-    m_aguardo->terminar();
-    setEnabled(true);
 }
 
 // The name follows the login and ": "; a saved layout asks for its keys, a new one keeps the

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -78,7 +78,7 @@ janelaLayoutTerminal::janelaLayoutTerminal(QWidget* parent, cliConf* conf, const
     nome->setObjectName(QStringLiteral("ledtNome"));
     nome->setValidator(validadorTexto(this));
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    m_aguardo = new esperaResposta(this, conf);
+    m_abertura = esperaAbertura::de(this, conf);
     m_detalhe = new listasCompletas(this, conf);
     m_detalhe->declarar(0, listasCompletas::daEscolha);
     m_detalhe->proteger({btnSalvar});
@@ -106,6 +106,8 @@ bool janelaLayoutTerminal::abrir()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return false;
     }
+    if (!m_abertura->abrir())
+        return false;
     const bool admin = conf->getLoginAdministrador();
     veiculos->setVisible(!admin);
     btnEmbarcar->setVisible(!admin);
@@ -115,8 +117,12 @@ bool janelaLayoutTerminal::abrir()
         const QSignalBlocker b(lista);
         lista->clear();
     }
-    m_aguardo->bloquear(this);
     return true;
+}
+
+void janelaLayoutTerminal::recarregar()
+{
+    m_abertura->abrir();
 }
 
 void janelaLayoutTerminal::preencherVeiculos(const QList<QPair<QString, uint32_t>>& lst)
@@ -127,9 +133,10 @@ void janelaLayoutTerminal::preencherVeiculos(const QList<QPair<QString, uint32_t
         veiculos->addItem(v.first, v.second);
 }
 
-void janelaLayoutTerminal::receberLista(const QList<uint32_t>& ids, const QStringList& textos)
+void janelaLayoutTerminal::receberLista(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& textos)
 {
-    QDialog::show();
+    if (!m_abertura->carregada(ticket))
+        return;
     {
         const QSignalBlocker b(lista);
         lista->clear();
@@ -139,16 +146,6 @@ void janelaLayoutTerminal::receberLista(const QList<uint32_t>& ids, const QStrin
         }
         lista->setCurrentRow(-1);
     }
-    m_aguardo->terminar();
-    setEnabled(true);
-}
-
-void janelaLayoutTerminal::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
-{
-    if (!isEnabled() && meu(nrTicket)) {
-        m_aguardo->terminar();
-        setEnabled(true);
-    }
 }
 
 void janelaLayoutTerminal::esvaziarSessao()
@@ -156,7 +153,6 @@ void janelaLayoutTerminal::esvaziarSessao()
     const QSignalBlocker b(lista);
     lista->clear();
     veiculos->clear();
-    setEnabled(true);
 }
 
 bool janelaLayoutTerminal::meu(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }

@@ -2,10 +2,10 @@
 // What the TD40 and AVL layout windows share: the service's list of layouts beside the
 // add, delete, save and close buttons, the vehicle selector with embark (and, where the
 // family has it, unembark), the name field, and the checks and questions around them. The
-// layouts live on the service; the list is asked for each time the window opens, and the
-// window stays disabled until it comes, it is refused, or 30 s pass. A layout's lines are
-// saved only once the detail of the layout chosen now is in (listasCompletas): saving before
-// would send them empty, or another layout's, under its id.
+// layouts live on the service; the list is asked for each time the window opens and after a
+// save, and the window waits for it as every window waits on its opening (esperaAbertura). A
+// layout's lines are saved only once the detail of the layout chosen now is in
+// (listasCompletas): saving before would send them empty, or another layout's, under its id.
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -22,7 +22,7 @@ class QPushButton;
 class QValidator;
 class QVBoxLayout;
 class cliConf;
-class esperaResposta;
+class esperaAbertura;
 class listasCompletas;
 
 class janelaLayoutTerminal : public QDialog
@@ -35,8 +35,6 @@ public:
     static QValidator* validadorTexto(QObject* pai);
 
 public slots:
-    // A refusal of one of this window's requests frees a window that waits for its list.
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
     // Logoff: nothing of this login stays in the list or the selector.
     void esvaziarSessao();
 
@@ -45,12 +43,16 @@ protected:
                          uint64_t direito, bool desembarque);
 
     // The opening steps: the window right, the administrator's hidden selector and buttons,
-    // an empty list and a disabled window until the list arrives. False when refused.
+    // an empty list and the window loading until the list arrives. False when refused, or when
+    // an opening still waits (nothing is to be sent then).
     bool abrir();
+    // The list is asked again (after a save): the window waits for it as when it opens.
+    void recarregar();
     // The vehicle selector from "Selecione..." and (plate, id) pairs.
     void preencherVeiculos(const QList<QPair<QString, uint32_t>>& veiculos);
-    // The list answer: entries in the service's order, none current; the window is usable.
-    void receberLista(const QList<uint32_t>& ids, const QStringList& textos);
+    // The list answer: entries in the service's order, none current; the window is usable. An
+    // answer of an earlier opening, or one that comes after the window closed, is dropped.
+    void receberLista(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& textos);
     bool meu(uint16_t ticket) const;
     uint32_t idAtual() const;
     void adicionarNovo();
@@ -77,7 +79,7 @@ protected:
     QPushButton* btnDesembarcar = nullptr;
     QVBoxLayout* corpo;  // the upper part; each window lays its editor out below it
 
-    esperaResposta* m_aguardo = nullptr;  // the list's bound
+    esperaAbertura* m_abertura = nullptr;  // the list's wait
     listasCompletas* m_detalhe = nullptr;
 
 private:

@@ -59,7 +59,6 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getLayoutTecladoOk(uint16_t, QList<uint32_t>, QStringList)), "frmCadLayoutTeclado", SLOT(getLayoutTecladoOk(uint16_t, QList<uint32_t>, QStringList))},
     {"comandos", SIGNAL(getDetalhesLayoutTecladoOk(uint16_t, QString, QStringList, QStringList, QStringList)), "frmCadLayoutTeclado", SLOT(getDetalhesLayoutTecladoOk(uint16_t, QString, QStringList, QStringList, QStringList))},
     {"comandos", SIGNAL(atualizarLayoutTecladoOk(uint16_t, uint32_t)), "frmCadLayoutTeclado", SLOT(atualizarLayoutTecladoOk(uint16_t, uint32_t))},
-    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmCadLayoutTeclado", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
     {"frmCadLayoutAvl", SIGNAL(getLayoutAvl(QObject*)), "tcpClientPrincipal", SLOT(getLayoutAvl(QObject*))},
     {"frmCadLayoutAvl", SIGNAL(getDetalheLayoutAvl(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheLayoutAvl(QObject*, uint32_t))},
     {"frmCadLayoutAvl", SIGNAL(insLayoutAvl(QObject*, uint32_t, QString, QStringList)), "tcpClientPrincipal", SLOT(insLayoutAvl(QObject*, uint32_t, QString, QStringList))},
@@ -69,7 +68,6 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getLayoutAvlOk(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmCadLayoutAvl", SLOT(getLayoutAvlOk(uint16_t, QList<uint32_t>, QStringList, QStringList))},
     {"comandos", SIGNAL(getDetalheLayoutAvlOk(uint16_t, QString, QStringList)), "frmCadLayoutAvl", SLOT(getDetalheLayoutAvlOk(uint16_t, QString, QStringList))},
     {"comandos", SIGNAL(insLayoutAvlOk(uint16_t, uint32_t)), "frmCadLayoutAvl", SLOT(insLayoutAvlOk(uint16_t, uint32_t))},
-    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmCadLayoutAvl", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
     // The AVL layout on board of a grid vehicle; a chosen line is sent by its index.
     {"comandos", SIGNAL(getLayoutAtualAvlOk(uint16_t, uint32_t, QString, QStringList)), "frmMain", SLOT(getLayoutAtualAvlOk(uint16_t, uint32_t, QString, QStringList))},
     {"frmMain", SIGNAL(enviarFormularioAvl(QObject*, uint32_t, uint8_t)), "tcpClientPrincipal", SLOT(enviarFormularioAvl(QObject*, uint32_t, uint8_t))},
@@ -82,7 +80,6 @@ const ligacao kLinhas[] = {
     {"frmCadLayoutMacro", SIGNAL(desembarcarLayoutMacro(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(desembarcarLayoutMacro(QObject*, uint32_t))},
     {"comandos", SIGNAL(getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmCadLayoutMacro", SLOT(getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList))},
     {"comandos", SIGNAL(getLayoutMacroDetalheOk(uint16_t, QString)), "frmCadLayoutMacro", SLOT(getLayoutMacroDetalheOk(uint16_t, QString))},
-    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmCadLayoutMacro", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
     {"comandos", SIGNAL(insLayoutMacroOk(uint16_t, uint32_t)), "frmCadLayoutMacro", SLOT(insLayoutMacroOk(uint16_t, uint32_t))},
     {"comandos", SIGNAL(getLayoutTMCDAtualOk(uint16_t, uint32_t, QString, QString)), "frmMain", SLOT(getLayoutTMCDAtualOk(uint16_t, uint32_t, QString, QString))},
     {"frmMain", SIGNAL(enviarFormularioTMCD(QObject*, uint32_t, uint32_t, QString)), "tcpClientPrincipal", SLOT(enviarFormularioTMCD(QObject*, uint32_t, uint32_t, QString))},

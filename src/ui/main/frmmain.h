@@ -78,6 +78,9 @@ public:
     static bool acaoHabilitada(const QAction* acao);
     // Connections of the run that could not be made (empty when the wiring is whole).
     QStringList getFalhasLigacao() const { return falhasLigacao; }
+    // What each action and shortcut opens: sender, window and slot, one row each (for tests
+    // that walk every opening).
+    static QList<QStringList> gatilhos();
     // The notifications action, whose text, icon and visibility follow the product look.
     QAction* getAcaoNotificacoes() const { return actNotificacoes; }
 

@@ -219,6 +219,15 @@ void frmMain::criarAcoesJanelas()
         n.second->setObjectName(QString::fromLatin1(n.first));
 }
 
+QList<QStringList> frmMain::gatilhos()
+{
+    QList<QStringList> r;
+    for (const gatilho& g : kGatilhos)
+        r << QStringList{QString::fromLatin1(g.l.emissor), QString::fromLatin1(g.janela ? g.janela : g.l.receptor),
+                         QString::fromLatin1(g.l.metodo + 1)};
+    return r;
+}
+
 // Connects each action to what it opens; an action whose window is missing stays disabled.
 void frmMain::ligarGatilhos()
 {

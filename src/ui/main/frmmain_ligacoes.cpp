@@ -357,7 +357,7 @@ const ligacao kLigacoes[] = {
 
     // The vehicle window: it opens on the hub's inhibited-devices answer; its requests go to
     // the main connection, its map picture to a temporary connection of its own.
-    {"cliConf", SIGNAL(sigGetDispositivosInibidos(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDispositivosInibidos(QObject*, uint32_t))},
+    {"cliConf", SIGNAL(sigGetDispositivosInibidos(QObject*, uint32_t)), "frmVeiculo", SLOT(abrirVeiculo(QObject*, uint32_t))},
     {"comandos", SIGNAL(getDispositivosInibidosOk(uint16_t, QList<uint32_t>)), "cliConf", SLOT(getDispositivosInibidosOk(uint16_t, const QList<uint32_t>&))},
     {"comandos", SIGNAL(getUltimaImagemOk(uint16_t, QString, QPixmap)), "frmMain", SLOT(getUltimaImagemOk(uint16_t, const QString&, const QPixmap&))},
     {"comandos", SIGNAL(sig_relatorioVeiculosPanicoTeste(uint16_t, QString)), "frmMain", SLOT(relatorioVeiculosPanicoTeste(uint16_t, const QString&))},

@@ -18,6 +18,7 @@
 
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/listascompletas.h"
 #include "core/perfillogin.h"
@@ -467,6 +468,7 @@ void frmMain::cancelarLogin(bool silencioso)
 void frmMain::limparSessao()
 {
     esperaResposta::sessaoEncerrada();
+    esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();
     monitor->limpar();
     videoGrade->limpar();

@@ -18,6 +18,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui/areas/frmcadareaonline.h"
@@ -71,10 +72,14 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
     // The window that waits on this request gets its controls back.
-    esperaResposta::recusado(conf->getComando(ticket).solicitante);
+    QObject* solicitante = conf->getComando(ticket).solicitante;
+    esperaResposta::recusado(solicitante);
+    // A request of a window's opening: the opening says it once, naming the window.
+    if (esperaAbertura::recusado(solicitante, ticket, erro))
+        return;
     // Refusals the waiting window tells itself: the video token (the opener's warning carries
     // the text) and the settings' expiry values (their page says they could not be read).
-    if (comando == 466 || (comando == 125 && conf->getComando(ticket).solicitante == janConfig))
+    if (comando == 466 || (comando == 125 && solicitante == janConfig))
         return;
     conf->getApresentador().critico(this, tr("Comando recusado"), erro);
 }
@@ -285,8 +290,13 @@ void frmMain::mostrarVeiculoMacro()
     mostrarVeiculo(0);
 }
 
+// The vehicle window shows at once: its opening waits for the picture, then for the vehicle.
 void frmMain::mostrarVeiculoImagem()
 {
+    if (monitor->getVeioidSelecionado() == 0)
+        return;
+    if (!esperaAbertura::de(janVeiculo, conf)->abrir())
+        return;
     QMetaObject::invokeMethod(monitor, "cmdGetUltimaImagem");
 }
 
@@ -307,7 +317,10 @@ void frmMain::getUltimaImagemOk(uint16_t ticket, const QString& data, const QPix
         return;
     }
     const uint32_t veioid = c.dados.toUInt();
-    janVeiculo->setAbrirImagem(true);
     conf->setVeiImagem(veioid, pixImg, data);
+    // The window was closed while the picture came: it stays closed.
+    if (!esperaAbertura::de(janVeiculo, conf)->aceita(ticket))
+        return;
+    janVeiculo->setAbrirImagem(true);
     conf->solicitarDispositivosInibidos(veioid);
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 
@@ -46,16 +47,18 @@ configGrupos::configGrupos(QWidget* parent, cliConf* conf, const tipo& t)
     botoes->addStretch();
     externo->addLayout(botoes);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    esperaAbertura::de(this, conf)->manter(cancelar);  // this window's "Fechar"
 }
 
 bool configGrupos::abrir()
 {
-    return embarcados::permitido(conf, m_tipo.direito, QCoreApplication::translate("embarcados", m_tipo.tituloNegado));
+    return embarcados::permitido(conf, m_tipo.direito, QCoreApplication::translate("embarcados", m_tipo.tituloNegado))
+           && esperaAbertura::de(this, conf)->abrir();
 }
 
 void configGrupos::receber(uint16_t ticket, const QStringList& stlConfig)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     if (stlConfig.size() == kGrupos) {
         m_edits[0]->setText(QCoreApplication::translate("embarcados", m_tipo.fixo1));
@@ -69,7 +72,6 @@ void configGrupos::receber(uint16_t ticket, const QStringList& stlConfig)
                                                   : QString::fromUtf8(m_tipo.erroQuantidade);
         conf->getApresentador().informacao(this, windowTitle(), texto);
     }
-    QDialog::show();
 }
 
 QString configGrupos::textoParaSalvar()

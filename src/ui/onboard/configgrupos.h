@@ -33,7 +33,8 @@ public:
     QLineEdit* edit(int grupo) const { return m_edits.at(grupo - 1); }
 
 protected:
-    bool abrir();  // the rights test; false after the denial box
+    // The rights test and the opening; false after the denial box, or while an opening waits.
+    bool abrir();
     void receber(uint16_t ticket, const QStringList& stlConfig);
     // The names text to save; the edits take the names that will be sent.
     QString textoParaSalvar();

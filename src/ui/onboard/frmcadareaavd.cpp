@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
@@ -77,19 +77,17 @@ frmCadAreaAvd::frmCadAreaAvd(QWidget* parent, cliConf* conf)
     connect(carregador, &carregadorLista::carregada, this, [this] {
         if (!edtFiltro->text().isEmpty())
             on_edtFiltro_textChanged(edtFiltro->text());
-        esperaResposta::de(this, this->conf)->terminar();
-        setEnabled(true);
+        esperaAbertura::de(this, this->conf)->carregada();
     });
 }
 
 void frmCadAreaAvd::show()
 {
-    if (!embarcados::permitido(conf, kDireitoAreasAvd, tr("Restrição de acesso")))
+    if (!embarcados::permitido(conf, kDireitoAreasAvd, tr("Restrição de acesso"))
+        || !esperaAbertura::de(this, conf)->abrir())
         return;
     // The answer replaces the stored areas; a refusal leaves the previous ones.
     emit getAreasAvd(this);
-    esperaResposta::de(this, conf)->bloquear(this);
-    QDialog::show();
 }
 
 void frmCadAreaAvd::limpar()
@@ -98,10 +96,10 @@ void frmCadAreaAvd::limpar()
     lstwAreaAvd->clear();
 }
 
-// The window stays disabled until the list is in: nothing is picked from a list being replaced.
+// The window loads until the list is in: nothing is picked from a list being replaced.
 void frmCadAreaAvd::getAreasAvdOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->aceita(ticket))
         return;
     carregador->carregar();
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadospontoreferencia.h"
@@ -142,14 +143,13 @@ bool frmCadGrupo::carregando() const { return carregador->carregando(); }
 void frmCadGrupo::show()
 {
     SLOG(LOG_ES, "show()");
-    if (!embarcados::permitido(conf, kDireito, tr("Restrição")))
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição")) || !esperaAbertura::de(this, conf)->abrir())
         return;
     btnEnviar->setVisible(!conf->getLoginAdministrador());
     m_listas->abrir();
     limpar();
     m_listas->pedir(kPontos, [this] { emit getPontosReferencia(this); });
     pedirGrupos();
-    QDialog::show();
 }
 
 void frmCadGrupo::pedirGrupos()
@@ -178,10 +178,11 @@ void frmCadGrupo::limpar()
 void frmCadGrupo::getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids, const QStringList& grponomes,
                              const QList<uint8_t>& grpoalvos)
 {
-    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
+    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket)
+        || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     SLOG(LOG_ES, "getGrupoOk()");
-    QDialog::show();
+    lstGrupos->clear();
     for (int i = 0; i < grpooids.size(); ++i) {
         QListWidgetItem* item = embarcados::item(grponomes.value(i), grpooids.at(i));
         item->setData(kPapelAlvo, int(grpoalvos.value(i)));

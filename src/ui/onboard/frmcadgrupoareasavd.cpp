@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
 #include "store/dadosveiculo.h"
@@ -140,7 +141,7 @@ void frmCadGrupoAreasAVD::limpar()
 
 void frmCadGrupoAreasAVD::show()
 {
-    if (!embarcados::permitido(conf, kDireito, tr("Restrição de acesso")))
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição de acesso")) || !esperaAbertura::de(this, conf)->abrir())
         return;
     const bool administrador = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{btnEmbarcar, btnDesembarcar, cbmVeiculos})
@@ -150,7 +151,6 @@ void frmCadGrupoAreasAVD::show()
     m_listas->pedir(kAreas, [this] { emit getAreasAvd(this); });
     pedirGrupos();
     embarcados::carregarVeiculos(cbmVeiculos, conf, {1, 8, 13, 22}, {}, {btnEmbarcar, btnDesembarcar});
-    QDialog::show();
 }
 
 void frmCadGrupoAreasAVD::pedirGrupos()
@@ -175,9 +175,10 @@ void frmCadGrupoAreasAVD::lerAreasSeProntas()
 
 void frmCadGrupoAreasAVD::getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
-    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
+    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket)
+        || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
-    QDialog::show();
+    lstwGrupoAreasAvd->clear();
     for (int i = 0; i < ids.size(); ++i)
         lstwGrupoAreasAvd->addItem(embarcados::item(nomes.value(i), ids.at(i)));
 }

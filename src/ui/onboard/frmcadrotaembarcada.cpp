@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/onboard/enderecosroteamento.h"
@@ -172,7 +173,8 @@ void frmCadRotaEmbarcada::montaGridRotasEmbarcadas()
 
 void frmCadRotaEmbarcada::exibir()
 {
-    show();
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     montaGridRotasEmbarcadas();
     exibirRotasEmbarcadas();
 }
@@ -185,11 +187,16 @@ void frmCadRotaEmbarcada::exibirRotasEmbarcadas()
     desabilitaObjetos();
 }
 
+// The answer is the whole list: it replaces the rows (an earlier request's answer, still in
+// flight at a new opening, lists nothing twice). A closed window only lets it go.
 void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas>* ltDados)
 {
+    if (!esperaAbertura::de(this, conf)->carregada())
+        return;
     QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
     t->setUpdatesEnabled(false);
     t->setSortingEnabled(false);
+    t->setRowCount(0);
     for (const DadosRotas& r : *ltDados) {
         const int linha = t->rowCount();
         t->insertRow(linha);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
@@ -99,10 +100,9 @@ frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
 
 void frmCadSequenciaPontos::show()
 {
-    if (!embarcados::permitido(conf, kDireito, tr("Restrição")))
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição")) || !esperaAbertura::de(this, conf)->abrir())
         return;
     limpar();
-    QDialog::show();
 }
 
 void frmCadSequenciaPontos::limpar()
@@ -201,7 +201,7 @@ void frmCadSequenciaPontos::veiculosProntos()
 void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t ticket, const QStringList& stlNomes,
                                                    const QList<uint32_t>& lstIds)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(ticket))
         return;
     for (int i = 0; i < stlNomes.size(); ++i)
         cmbLayoutPontos->addItem(stlNomes.at(i), lstIds.value(i));

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/listascompletas.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -40,7 +40,7 @@ layoutGrupos::layoutGrupos(QWidget* parent, cliConf* conf, const tipo& t)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     montar();
-    m_aguardo = new esperaResposta(this, conf);
+    m_abertura = esperaAbertura::de(this, conf);
     for (QListWidget* l : qAsConst(m_listas)) {
         l->setSelectionMode(QAbstractItemView::MultiSelection);
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -192,7 +192,6 @@ void layoutGrupos::limpar()
 
 void layoutGrupos::esvaziarSessao()
 {
-    m_aguardo->terminar();
     limpar();
     voltarAVisualizacao();
     {
@@ -202,13 +201,6 @@ void layoutGrupos::esvaziarSessao()
     embarcados::pararVeiculos(cmbVeiculos, conf);
     cmbVeiculos->clear();
     close();
-}
-
-// A refused list frees the window, as the other layout windows do.
-void layoutGrupos::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
-{
-    if (m_aguardo->ativa() && meu(nrTicket))
-        m_aguardo->terminar();
 }
 
 void layoutGrupos::habilitarEdicao(bool edicao)
@@ -230,6 +222,8 @@ void layoutGrupos::abrir()
 {
     if (m_tipo.direito && !embarcados::permitido(conf, m_tipo.direito, tr("Restrição de acesso")))
         return;
+    if (!m_abertura->abrir())
+        return;
     const bool administrador = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{cmbVeiculos, btnEmbarcar, btnDesembarcar})
         w->setVisible(!administrador);
@@ -239,9 +233,10 @@ void layoutGrupos::abrir()
     pedirAbertura();
 }
 
+// The names come first; the window goes on loading its layouts.
 void layoutGrupos::receberNomes(uint16_t ticket, const QStringList& nomes)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_abertura->aceita(ticket))
         return;
     if (nomes.size() == kGrupos) {
         for (int i = 0; i < kGrupos; ++i)
@@ -258,8 +253,6 @@ void layoutGrupos::receberNomes(uint16_t ticket, const QStringList& nomes)
         lstwLayouts->clear();
     }
     pedirLayouts();
-    QDialog::show();
-    m_aguardo->bloquear(this);
 }
 
 void layoutGrupos::receberGrupos(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
@@ -272,9 +265,8 @@ void layoutGrupos::receberGrupos(uint16_t ticket, const QList<uint32_t>& ids, co
 
 void layoutGrupos::receberLayouts(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_abertura->carregada(ticket))
         return;
-    m_aguardo->terminar();
     lstwLayouts->blockSignals(true);
     lstwLayouts->clear();
     for (int i = 0; i < nomes.size(); ++i) {

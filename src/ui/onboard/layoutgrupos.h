@@ -20,7 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QToolBox;
 class cliConf;
-class esperaResposta;
+class esperaAbertura;
 class listasCompletas;
 
 class layoutGrupos : public QDialog
@@ -61,10 +61,8 @@ public:
 
 public slots:
     void limpar();
-    // Logoff: nothing of this login stays; the next opening shows the window only with its
-    // names, and keeps it disabled until its own layout list comes.
+    // Logoff: nothing of this login stays; the next opening loads names and layouts anew.
     void esvaziarSessao();
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
 protected:
     // The requests of each kind.
@@ -101,7 +99,7 @@ protected:
     cliConf* conf;
 
 private:
-    esperaResposta* m_aguardo = nullptr;  // the layout list's bound
+    esperaAbertura* m_abertura = nullptr;  // the opening's wait, for the names then the layouts
     // What "Salvar" sends: the chosen layout's detail and the groups copied into it.
     enum lista { kDetalhe, kCopias };
     listasCompletas* m_completas = nullptr;

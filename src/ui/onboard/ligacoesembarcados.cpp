@@ -49,7 +49,6 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>)), "frmLayoutPonto", SLOT(getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>))},
     {"comandos", SIGNAL(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>)), "frmLayoutPonto", SLOT(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>))},
     {"comandos", SIGNAL(getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList)), "frmLayoutPonto", SLOT(getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList))},
-    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmLayoutPonto", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
     // frmCadGrupoAreasAVD
     {"frmCadGrupoAreasAVD", SIGNAL(getAreasAvd(QObject*)), "tcpClientPrincipal", SLOT(getAreasAvd(QObject*))},
     {"frmCadGrupoAreasAVD", SIGNAL(getGrupoAreasAvd(QObject*)), "tcpClientPrincipal", SLOT(getGrupoAreasAvd(QObject*))},
@@ -76,7 +75,6 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getConfigGrupoAreasAvdOk(uint16_t, QStringList)), "frmLayoutAreasAvd", SLOT(getConfigGrupoAreasAvdOk(uint16_t, QStringList))},
     {"comandos", SIGNAL(getLayoutsGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>)), "frmLayoutAreasAvd", SLOT(getLayoutsGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>))},
     {"comandos", SIGNAL(getDetalheLayoutGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>)), "frmLayoutAreasAvd", SLOT(getDetalheLayoutGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>))},
-    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmLayoutAreasAvd", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
     {"comandos", SIGNAL(getGrupoAreasAvdOk(uint16_t, QList<uint32_t>, QStringList)), "frmLayoutAreasAvd", SLOT(getGrupoAreasAvdOk(uint16_t, QList<uint32_t>, QStringList))},
     {"comandos", SIGNAL(getAreasAvdGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmLayoutAreasAvd", SLOT(getAreasAvdGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList))},
     // frmCadSequenciaPontos

@@ -3,6 +3,7 @@
 #include <QListWidgetItem>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
 #include "ui/routeguide/frmcadfrasepopup.h"
@@ -37,13 +38,14 @@ bool frmCadFrase::existeTitulo(const QString& titulo) const
 
 QString frmCadFrase::situacaoListada() const { return ui->rdbInativos->isChecked() ? kInativos : kAtivos; }
 
-// The window shows itself when its list arrives.
 void frmCadFrase::mostra_janela()
 {
     if (!(conf->perm_visualizacao & kBitJanela)) {
         caixas().critico(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"));
         return;
     }
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
     ui->rdbAtivos->setChecked(true);
     ui->rdbInativos->setChecked(false);
     ui->lndFiltro->clear();
@@ -52,7 +54,7 @@ void frmCadFrase::mostra_janela()
 
 void frmCadFrase::getFraseOk(uint16_t nrTicket, QList<stFrase> lista)
 {
-    if (conf->getComando(nrTicket).solicitante != this)
+    if (conf->getComando(nrTicket).solicitante != this || !esperaAbertura::de(this, conf)->carregada(nrTicket))
         return;
     ui->lstTitFrases->clear();
     audiosPreDefinidos.clear();
@@ -67,7 +69,6 @@ void frmCadFrase::getFraseOk(uint16_t nrTicket, QList<stFrase> lista)
         ui->lstTitFrases->addItem(item);
         frases << f;
     }
-    show();
 }
 
 void frmCadFrase::limpar()

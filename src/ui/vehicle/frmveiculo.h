@@ -76,6 +76,10 @@ public:
     static bool classeSemTeclado(uint8_t classe, uint8_t modelo);
 
 public slots:
+    // The hub's request to show a vehicle (the grid, the shortcuts, a camera picture): the
+    // window shows at once, loading until the vehicle's inhibited devices come; a vehicle
+    // chosen meanwhile is the one shown.
+    void abrirVeiculo(QObject* solicitante, uint32_t veioid);
     void mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, bool reiniciarTela);
     void accept() override;
     void reject() override;
@@ -213,6 +217,8 @@ private:
     bool abrirTextoLivre = false;
     bool abrirMacros = false;
     uint32_t veioid = 0;
+    uint32_t veioidPedido = 0;       // the vehicle the window is being opened on
+    uint16_t ticketPedido = 0;       // its request
     uint32_t veioidMostrado = 0;     // the vehicle the last display was of
     uint32_t veioidOcorrencias = 0;  // the vehicle whose occurrences the panels hold
     uint8_t equipModelo = 0;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "core/cliconf.h"
+#include "ui/alerts/esperaabertura.h"
 #include "core/coordenadas.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
@@ -447,10 +448,39 @@ void frmVeiculo::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& v
                                        QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size());
 }
 
+void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
+{
+    if (veioid == 0)
+        return;
+    esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    // Its request is out only if this opening sent it (one for the grid's picture did not).
+    if (abertura->aguardando() && veioid == veioidPedido && abertura->aceita(ticketPedido)) {
+        abertura->abrir();  // brought forward; its answer is on the way
+        return;
+    }
+    if (!abertura->aguardando())
+        abertura->abrir();
+    txtTextoLivre->clear();  // as a window opened anew
+    veioidPedido = veioid;
+    setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
+    ticketPedido = conf->proximoTicket();
+    emit getDispositivosInibidos(this, veioid);
+}
+
+// The answer of an opening shows the vehicle chosen last; a refresh applies to the vehicle
+// shown, and never brings a closed window back.
 void frmVeiculo::getDispositivosInibidosOk(uint16_t nrTicket, const QList<uint32_t>& lstatg)
 {
     SLOG(LOG_ES, " > getDispositivosInibidosOk()");
     if (!respostaMinha(nrTicket))
         return;
-    mostrarVeiculo(veioid, lstatg, false);
+    esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    if (abertura->aguardando()) {
+        const uint32_t pedido = conf->getComando(nrTicket).dados.toUInt();
+        if (pedido == veioidPedido && abertura->carregada(nrTicket))
+            mostrarVeiculo(pedido, lstatg, true);
+        return;
+    }
+    if (abertura->aceita(nrTicket))
+        mostrarVeiculo(veioid, lstatg, false);
 }

@@ -1,0 +1,17 @@
+#pragma once
+// A window that asked the service for its lists as it opened loads until they are in.
+#include <QWidget>
+
+#include "ui/alerts/esperaabertura.h"
+
+inline bool carregando(const QWidget* janela)
+{
+    const esperaAbertura* e = esperaAbertura::da(janela);
+    return e && e->aguardando();
+}
+
+// On screen with its lists in.
+inline bool carregada(const QWidget* janela)
+{
+    return janela->isVisible() && !carregando(janela);
+}

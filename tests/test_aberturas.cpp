@@ -1,0 +1,539 @@
+// Every window that asks the service for a list when it opens, found by opening everything the
+// main window opens (each row of its table of openings, and each window it made through the
+// window's own opening slot) against a simulator whose answers come late: a window whose own
+// request went out and that is on screen by the time the answers are in waits on a list. Each
+// of them, with its answers late, refused, never sent, cut by a lost connection or by a
+// logoff, closed while it waits and opened twice, must show at once with its loading sign and
+// a usable "Fechar", say a refusal once naming itself, stay bounded, never come back after it
+// was closed and never list anything twice.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "apresentadorgravador.h"
+#include "carregamento.h"
+#include "core/cliconf.h"
+#include "core/stcomando.h"
+#include "janelasim.h"
+#include "ocioso.h"
+#include "respostalogin.h"
+#include "ui/alerts/esperaabertura.h"
+#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/map/smapa.h"
+
+namespace {
+
+constexpr int kAtraso = 60;        // late answers: after the window's first turn
+constexpr int kLimiteCurto = 40;   // the bound, where a test lets it run out
+const char kMotivo[] = "Recusado pelo teste";
+
+// Request codes the rules touch: every one but the login (1) and the temporary connections
+// (85), which the map and the grid use on their own.
+QList<uint16_t> codigos()
+{
+    QList<uint16_t> r;
+    for (uint16_t c = 2; c < 693; ++c)
+        if (c != 85)
+            r << c;
+    return r;
+}
+
+QString semMnemonico(QString texto)
+{
+    return texto.remove(QLatin1Char('&'));
+}
+
+// The window's "Fechar" buttons that are on screen.
+QList<QAbstractButton*> botoesFechar(QWidget* janela)
+{
+    QList<QAbstractButton*> r;
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if (b->isVisible() && semMnemonico(b->text()) == QLatin1String("Fechar"))
+            r << b;
+    return r;
+}
+
+bool fecharUtilizavel(QWidget* janela)
+{
+    for (QAbstractButton* b : botoesFechar(janela))
+        if (!b->isEnabled())
+            return false;
+    return true;
+}
+
+// Loading, with the veil that says so.
+bool comVeu(QWidget* janela)
+{
+    return carregando(janela) && esperaAbertura::da(janela)->veu()->isVisible();
+}
+
+// The rows of every list of the window, by the list's place in it.
+QMap<QString, int> linhasDasListas(QWidget* janela)
+{
+    QMap<QString, int> r;
+    const QList<QAbstractItemView*> vistas = janela->findChildren<QAbstractItemView*>();
+    for (int i = 0; i < vistas.size(); ++i)
+        if (vistas.at(i)->model())
+            r.insert(QStringLiteral("%1 %2").arg(i).arg(vistas.at(i)->objectName()), vistas.at(i)->model()->rowCount());
+    return r;
+}
+
+// Modal dialogs run a loop of their own, with their own waits: one that shows is closed at once,
+// and the row that opened it is not one of the table's.
+class fechaModais : public QObject
+{
+public:
+    fechaModais() { qApp->installEventFilter(this); }
+    int vistos = 0;
+    bool abrindo = false;  // inside an opening call
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || !w->isModal())
+            return false;
+        ++vistos;
+        // Only one that runs its own loop inside the opening call is closed.
+        QTimer::singleShot(0, w, [this, w] {
+            if (!abrindo)
+                return;
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestAberturas : public QObject
+{
+    Q_OBJECT
+
+    struct abertura {
+        QString nome;
+        std::function<void()> abrir;
+    };
+    // What one opening showed.
+    struct vista {
+        QPointer<QWidget> janela;
+        bool pediu = false;       // the window itself sent a request as it opened
+        bool naHora = false;      // on screen within one turn of the loop
+        bool comSinal = false;    // with its loading sign
+        bool fecharOk = false;    // its "Fechar" usable meanwhile
+        bool ficou = false;       // still there once the answers are in, loaded
+        bool modal = false;       // a modal dialog showed
+        QList<caixaGravada> caixas;
+    };
+
+    std::unique_ptr<janelaSim> m_j;
+    fechaModais m_modais;
+    QList<abertura> m_aberturas;
+    QMap<QString, vista> m_tardias;  // the late pass, which tells the windows that wait
+
+    frmMain& principal() { return *m_j->janela; }
+
+    QList<QWidget*> visiveis()
+    {
+        QList<QWidget*> r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != m_j->janela.get() && !qobject_cast<QMenu*>(w)
+                && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                r << w;
+        return r;
+    }
+
+    void fecharJanelas()
+    {
+        for (QWidget* w : visiveis())
+            w->close();
+    }
+
+    void todos(const std::function<void(uint16_t)>& regra)
+    {
+        for (uint16_t c : codigos())
+            regra(c);
+    }
+
+    void semRegras()
+    {
+        todos([this](uint16_t c) { m_j->sim->roteiroLimpar(c); });
+    }
+
+    bool ocioso() { return esperarOcioso(*m_j->sim, m_j->janela.get()); }
+
+    // Starts the row's opening; the window it showed, if any, after one turn of the loop, and
+    // whether the window sent requests of its own.
+    QPointer<QWidget> abrirUmaVolta(const abertura& a, QList<QWidget*>* antes, uint16_t* primeiro,
+                                    uint16_t* ultimo = nullptr)
+    {
+        *antes = visiveis();
+        *primeiro = m_j->conf->proximoTicket();
+        a.abrir();
+        m_modais.abrindo = false;
+        if (ultimo)
+            *ultimo = m_j->conf->proximoTicket();
+        QCoreApplication::processEvents();
+        return nova(*antes);
+    }
+
+    QPointer<QWidget> nova(const QList<QWidget*>& antes)
+    {
+        for (QWidget* w : visiveis())
+            if (!antes.contains(w))
+                return w;
+        return nullptr;
+    }
+
+    // Whether the window asked anything with the tickets from `primeiro` up to `ultimo` (to
+    // the newest when not given).
+    bool pediuDesde(uint16_t primeiro, const QWidget* janela, int ultimo = -1)
+    {
+        const uint16_t fim = ultimo < 0 ? m_j->conf->proximoTicket() : uint16_t(ultimo);
+        for (uint16_t t = primeiro; t != fim; ++t)
+            if (janela && m_j->conf->getComando(t).solicitante == janela)
+                return true;
+        return false;
+    }
+
+    vista abrirTarde(const abertura& a)
+    {
+        vista v;
+        fecharJanelas();
+        ocioso();
+        m_j->caixas->caixas.clear();
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0, ultimo = 0;
+        const int modais = m_modais.vistos;
+        m_modais.abrindo = true;
+        v.janela = abrirUmaVolta(a, &antes, &primeiro, &ultimo);
+        m_modais.abrindo = false;
+        v.naHora = v.janela;
+        if (v.janela) {
+            v.comSinal = comVeu(v.janela);
+            v.fecharOk = fecharUtilizavel(v.janela);
+        }
+        ocioso();
+        if (!v.janela)
+            v.janela = nova(antes);
+        // Some windows still make their rows between turns once the answers are in.
+        (void)QTest::qWaitFor([&v] { return !v.janela || !carregando(v.janela); }, kEspera);
+        v.pediu = pediuDesde(primeiro, v.janela, ultimo);
+        v.ficou = v.janela && v.janela->isVisible() && !carregando(v.janela);
+        v.caixas = m_j->caixas->caixas;
+        v.modal = m_modais.vistos != modais && !v.janela;
+        semRegras();
+        return v;
+    }
+
+    // A window that waits on a list: it asked as it opened, or it showed loading (its opening
+    // waits on a request of another, as the vehicle window on the grid's picture).
+    static bool espera(const vista& v) { return (v.pediu || v.comSinal) && v.janela && !v.modal; }
+
+    // The rows of the table: the openings whose window waits on a list.
+    void linhas()
+    {
+        QTest::addColumn<int>("indice");
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (espera(v))
+                QTest::newRow(qPrintable(m_aberturas.at(i).nome)) << i;
+        }
+    }
+
+    QString descrever(const QList<caixaGravada>& caixas)
+    {
+        QStringList r;
+        for (const caixaGravada& c : caixas)
+            r << c.titulo + QStringLiteral(": ") + c.texto;
+        return r.join(QStringLiteral(" | "));
+    }
+
+    // A login through the dialog; the boxes said meanwhile are kept unless `esquecer`.
+    void entrar(bool esquecer = true)
+    {
+        m_j->caixas->respostas << QMessageBox::Ok;
+        responderLogin();
+        principal().logar();
+        QVERIFY(QTest::qWaitFor([this] { return principal().getEstadoLogin() == 1; }, kEspera));
+        ocioso();
+        principal().findChild<tabelaMonitor*>()->selectRow(0);  // the vehicle the shortcuts open
+        if (esquecer)
+            m_j->caixas->caixas.clear();
+        m_j->caixas->respostas.clear();
+    }
+
+    void montarAberturas()
+    {
+        frmMain& j = principal();
+        QSet<QString> porGatilho;
+        for (const QStringList& g : frmMain::gatilhos()) {
+            porGatilho << g.at(1);
+            // Modal dialogs run their own loop (their waits are their own); the main window's
+            // about box, manual and globe, and the chat's page, open no window of the session.
+            if (g.at(2) == QLatin1String("exec()") || g.at(2) == QLatin1String("sobre()")
+                || g.at(2) == QLatin1String("manual()") || g.at(2) == QLatin1String("chamarGoogleEarth()")
+                || g.at(2) == QLatin1String("mostraTelaLogin()")
+                || g.at(2) == QLatin1String("abrirJanelaAssociarMotoristas()")
+                || g.at(2) == QLatin1String("abrirManutecaoPonto()")
+                || g.at(2) == QLatin1String("abrirFiltroCadAusencia()"))
+                continue;
+            QObject* emissor = j.findChild<QObject*>(g.at(0));
+            if (auto* menu = qobject_cast<QMenu*>(emissor)) {
+                for (QAction* acao : menu->actions())
+                    if (!acao->isSeparator())
+                        m_aberturas << abertura{g.at(0) + QLatin1Char('/') + semMnemonico(acao->text()),
+                                                [acao] { acao->trigger(); }};
+            } else if (auto* acao = qobject_cast<QAction*>(emissor)) {
+                m_aberturas << abertura{g.at(0), [acao] { acao->trigger(); }};
+            } else if (auto* atalho = qobject_cast<QShortcut*>(emissor)) {
+                m_aberturas << abertura{g.at(0), [atalho] { emit atalho->activated(); }};
+            }
+        }
+        // The windows the main window and its map made, each by its own opening slot.
+        QList<QWidget*> janelas;
+        for (QObject* dono : QList<QObject*>{&j} + QList<QObject*>{j.findChildren<sMapa*>().value(0)})
+            for (QWidget* w : dono->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                    janelas << w;
+        for (QWidget* w : janelas) {
+            const QString classe = QString::fromLatin1(w->metaObject()->className());
+            if (porGatilho.contains(classe) || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso")
+                || w->inherits("frmConfig"))
+                continue;
+            // Its own show() first, else its opening slot, else the plain show().
+            const char* slot = "show()";
+            if (w->metaObject()->indexOfSlot(slot) == QWidget::staticMetaObject.indexOfSlot(slot))
+                for (const char* s : {"exibir()", "mostra_janela()"})
+                    if (w->metaObject()->indexOfSlot(s) >= 0) {
+                        slot = s;
+                        break;
+                    }
+            const QByteArray nome = QByteArray(slot).chopped(2);
+            m_aberturas << abertura{classe, [w, nome] { QMetaObject::invokeMethod(w, nome.constData()); }};
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        simConfig cfg;
+        cfg.veiculos = 20;
+        m_j = std::make_unique<janelaSim>(cfg);
+        QVERIFY(m_j->entrar());
+        montarAberturas();
+        QVERIFY(m_aberturas.size() > 40);
+        for (const abertura& a : qAsConst(m_aberturas))
+            m_tardias.insert(a.nome, abrirTarde(a));
+        fecharJanelas();
+        ocioso();
+    }
+
+    void cleanup()
+    {
+        esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs);
+        for (listasCompletas* l : listasCompletas::todas())
+            l->setLimiteMs(esperaResposta::kLimiteMs);
+        semRegras();
+        fecharJanelas();
+        ocioso();
+        m_j->caixas->caixas.clear();
+        m_j->caixas->respostas.clear();
+    }
+
+    // Late answers: the window is there at once, loading, with "Fechar" usable; once the
+    // answers are in it is loaded and nothing was said.
+    void respostaTardia_data() { linhas(); }
+    void respostaTardia()
+    {
+        QFETCH(int, indice);
+        const vista v = m_tardias.value(m_aberturas.at(indice).nome);
+        QVERIFY2(v.naHora, "not on screen within one turn");
+        QVERIFY2(v.comSinal, "no loading sign");
+        QVERIFY2(v.fecharOk, "\"Fechar\" disabled while loading");
+        QVERIFY2(v.ficou, "not loaded once the answers were in");
+        QVERIFY2(v.caixas.isEmpty(), qPrintable(descrever(v.caixas)));
+    }
+
+    // Every request refused: one box, naming the window and giving the service's reason; the
+    // window is given back.
+    void recusada_data() { linhas(); }
+    void recusada()
+    {
+        QFETCH(int, indice);
+        const abertura& a = m_aberturas.at(indice);
+        todos([this](uint16_t c) { m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo)); });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();
+        if (!janela)
+            janela = nova(antes);
+        const QList<caixaGravada> caixas = m_j->caixas->caixas;
+        QVERIFY2(caixas.size() == 1, qPrintable(descrever(caixas)));
+        QVERIFY(janela);
+        const QString titulo = janela->windowTitle();
+        QVERIFY2(caixas.first().titulo == titulo || caixas.first().texto.contains(titulo), qPrintable(descrever(caixas)));
+        QVERIFY2(caixas.first().texto.contains(QLatin1String(kMotivo)), qPrintable(descrever(caixas)));
+        QVERIFY(janela->isVisible());
+        QVERIFY(!carregando(janela));
+        QVERIFY(fecharUtilizavel(janela));
+    }
+
+    // No answer at all: the bound ends the wait with its message, once.
+    void semResposta_data() { linhas(); }
+    void semResposta()
+    {
+        QFETCH(int, indice);
+        // The lists a send depends on run out just after the opening: still one box.
+        esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        for (listasCompletas* l : listasCompletas::todas())
+            l->setLimiteMs(5 * kLimiteCurto);
+        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(m_aberturas.at(indice), &antes, &primeiro);
+        QVERIFY2(janela, "not on screen within one turn");
+        QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
+        QVERIFY(ocioso());
+        const QList<caixaGravada> caixas = m_j->caixas->caixas;
+        QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(QStringLiteral("não respondeu")),
+                 qPrintable(descrever(caixas)));
+        QVERIFY(janela->isVisible());
+        QVERIFY(!carregando(janela));
+    }
+
+    // Closed by its "Fechar" (or the title bar) while it waits: it goes at once, says nothing
+    // when its bound passes, and the late answers do not bring it back.
+    void fechadaEsperando_data() { linhas(); }
+    void fechadaEsperando()
+    {
+        QFETCH(int, indice);
+        esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso + 3 * kLimiteCurto); });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(m_aberturas.at(indice), &antes, &primeiro);
+        QVERIFY2(janela, "not on screen within one turn");
+        const QList<QAbstractButton*> fechar = botoesFechar(janela);
+        if (fechar.isEmpty())
+            janela->close();
+        else
+            fechar.first()->click();
+        QVERIFY2(!janela->isVisible(), "\"Fechar\" did not close it");
+        // The late answers come after the bound: once they are in, the bound has passed too.
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();
+        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+        QVERIFY2(!janela->isVisible(), "came back by itself");
+    }
+
+    // Opened again while the first opening waits: brought forward, no second load, nothing
+    // listed twice (the same lists as after one opening).
+    void abertaDuasVezes_data() { linhas(); }
+    void abertaDuasVezes()
+    {
+        QFETCH(int, indice);
+        const abertura& a = m_aberturas.at(indice);
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY(ocioso());
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela);
+        const QMap<QString, int> umaVez = linhasDasListas(janela);
+        janela->close();
+        QVERIFY(ocioso());
+
+        janela = abrirUmaVolta(a, &antes, &primeiro);
+        const uint16_t segunda = m_j->conf->proximoTicket();
+        a.abrir();
+        QCoreApplication::processEvents();
+        QVERIFY2(!pediuDesde(segunda, janela), "a second load was sent");
+        QVERIFY(ocioso());
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela && janela->isVisible());
+        QCOMPARE(linhasDasListas(janela), umaVez);
+        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+    }
+
+    // The session ends while every window waits: by a lost connection, then by a logoff.
+    // Each wait ends there without a word (so its bound can say nothing later either) and its
+    // window closes; the next login opens them anew.
+    void sessaoEncerrada_data()
+    {
+        QTest::addColumn<bool>("perdida");
+        QTest::newRow("lost connection") << true;
+        QTest::newRow("logoff") << false;
+    }
+    void sessaoEncerrada()
+    {
+        QFETCH(bool, perdida);
+        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        QList<QPointer<QWidget>> esperando;
+        QStringList fora;
+        for (const abertura& a : qAsConst(m_aberturas)) {
+            const vista v = m_tardias.value(a.nome);
+            if (!espera(v) || esperando.contains(v.janela))
+                continue;  // one opening per window
+            QList<QWidget*> antes;
+            uint16_t primeiro = 0;
+            QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+            if (janela && carregando(janela))
+                esperando << janela;
+            else
+                fora << a.nome;
+        }
+        QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("not loading: ") + fora.join(QLatin1Char(' '))));
+        m_j->caixas->caixas.clear();
+        if (perdida) {
+            m_j->sim->fecharConexao(m_j->sim->conexaoPrincipal());
+        } else {
+            m_j->caixas->respostas << QMessageBox::Yes;
+            principal().logar();
+        }
+        QTRY_COMPARE(principal().getEstadoLogin(), 0);
+        QCoreApplication::processEvents();
+        QStringList ficaram, titulos;
+        for (const QPointer<QWidget>& w : esperando) {
+            if (w && (w->isVisible() || carregando(w)))
+                ficaram << QString::fromLatin1(w->metaObject()->className());
+            if (w)
+                titulos << w->windowTitle();
+        }
+        QVERIFY2(ficaram.isEmpty(), qPrintable(ficaram.join(QLatin1Char(' '))));
+        QStringList ditas;
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            if (titulos.contains(c.titulo) || c.texto.contains(QStringLiteral("não respondeu")))
+                ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QVERIFY2(ditas.isEmpty(), qPrintable(ditas.join(QStringLiteral(" | "))));
+        semRegras();
+        entrar();
+    }
+};
+
+QTEST_MAIN(TestAberturas)
+#include "test_aberturas.moc"
