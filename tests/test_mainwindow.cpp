@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "ocioso.h"
 #include "ambienteteste.h"
@@ -53,6 +55,22 @@
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
 #include "simvideo.h"
+
+// Records every box; a box of the title `aberta` stays open (its modal loop runs) while
+// `durante` runs.
+class caixaQueFicaAberta : public apresentadorGravador
+{
+public:
+    QString aberta;
+    std::function<void()> durante;
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& t, const QString& x,
+                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        if (t == aberta && durante)
+            std::exchange(durante, nullptr)();
+        return apresentadorGravador::mensagem(i, p, t, x, b, d);
+    }
+};
 
 class TestMainWindow : public QObject
 {
@@ -586,6 +604,51 @@ private slots:
             QCOMPARE(j->monitor->texto(j->monitor->buscarLinhaVeiculo(p.veiculo), colunaMonitor::Motorista), nome);
         }
         QVERIFY(comMotorista > 0);
+    }
+
+    void recusaNoFimDoLogin_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("caixas");
+        QTest::newRow("grupos de comandos") << 129 << 1;
+        // The settings dialog says itself, once opened, that it could not read them.
+        QTest::newRow("expiração dos comandos") << 125 << 0;
+    }
+
+    // A refusal's box opens once the frame's read is over: while the operator leaves it open,
+    // the main connection goes on, the answers after the refused one are read and the login
+    // ends.
+    void recusaNoFimDoLogin()
+    {
+        QFETCH(int, codigo);
+        QFETCH(int, caixas);
+        auto* presenter = new caixaQueFicaAberta;
+        m_caixas = presenter;
+        m_conf->setApresentador(std::unique_ptr<apresentador>(presenter));
+        m_sim->roteiroRecusar(uint16_t(codigo), QStringLiteral("Recusado pelo teste"));
+        respostasDoLogin();
+        int contextos = 0;
+        bool seguiu = false;
+        std::unique_ptr<frmMain> j;
+        presenter->aberta = QStringLiteral("Comando recusado");
+        presenter->durante = [&] {
+            seguiu = QTest::qWaitFor([&] { return j && contextos > 0 && j->getEstadoLogin() == 1; }, kEspera)
+                     && esperarOcioso(*m_sim, j.get());
+        };
+        j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        connect(j->comandosServidor, &comandos::tratarLookAndFeel, this, [&] { ++contextos; });
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QCOMPARE(contextos, 1);
+        int recusas = 0;
+        for (const caixaGravada& c : m_caixas->caixas)
+            if (c.titulo == QStringLiteral("Comando recusado")) {
+                ++recusas;
+                QCOMPARE(c.texto, QStringLiteral("Recusado pelo teste"));
+            }
+        QCOMPARE(recusas, caixas);
+        QCOMPARE(seguiu, caixas > 0);
+        QVERIFY(log(*j).contains(QStringLiteral("Comando recusado pelo servidor")));
     }
 
     void loginDuranteLoginPerguntaCancelar()

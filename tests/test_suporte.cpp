@@ -38,6 +38,17 @@
 
 namespace {
 
+// A shell script named `nome` in `pasta`, executable by the user.
+bool escreverPrograma(const QTemporaryDir& pasta, const QString& nome, const QString& corpo)
+{
+    QFile f(pasta.filePath(nome));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(("#!/bin/sh\n" + corpo).toUtf8());
+    f.close();
+    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
 // Groups as "type Total=n: id,id", in tree order.
 QString textoArvore(const FrameNotificacaoTavrin* f)
 {
@@ -549,6 +560,93 @@ private slots:
         QFile pedido(pasta.filePath(QStringLiteral("pedido")));
         QVERIFY(pedido.open(QIODevice::ReadOnly));
         QCOMPARE(pedido.readAll().trimmed(), QByteArray("https://localhost/nelvi/brazil/"));
+    }
+
+    // The default browser is asked of xdg-settings once, without waiting on it: the call
+    // returns at once while it runs, the answer (or none, when it fails or is missing) comes
+    // from the event loop to every asker that still lives, and later askers get it kept.
+    void navegadorPadrao_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("navegador");
+        QTest::newRow("answers") << QStringLiteral("echo google-chrome.desktop") << QStringLiteral("google-chrome.desktop");
+        QTest::newRow("fails") << QStringLiteral("exit 2") << QString();
+        QTest::newRow("missing") << QString() << QString();
+    }
+    void navegadorPadrao()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, navegador);
+        QTemporaryDir pasta;
+        if (!script.isNull()) {
+            // It answers only once the test lets it: until then the event loop must run.
+            QVERIFY(escreverPrograma(pasta, QStringLiteral("xdg-settings"),
+                                     QStringLiteral("echo \"$@\" >> '%1/vezes'\n"
+                                                    "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n%2\n")
+                                         .arg(pasta.path(), script)));
+        }
+        const QByteArray caminho = qgetenv("PATH");
+        qputenv("PATH", pasta.path().toUtf8() + (script.isNull() ? QByteArray() : ':' + caminho));
+        areaTrabalho desktop;
+        QObject vivo;
+        auto* morto = new QObject;
+        QStringList respostas;
+        int aoMorto = 0;
+        desktop.navegadorPadrao(&vivo, [&](const QString& n) { respostas << n; });
+        desktop.navegadorPadrao(morto, [&](const QString&) { ++aoMorto; });
+        qputenv("PATH", caminho);
+        delete morto;
+        QVERIFY(respostas.isEmpty());
+        if (!script.isNull()) {
+            QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("vezes"))));
+            QFile solta(pasta.filePath(QStringLiteral("solta")));
+            QVERIFY(solta.open(QIODevice::WriteOnly));
+        }
+        QTRY_COMPARE(respostas.size(), 1);
+        QCOMPARE(respostas.first(), navegador);
+        QCOMPARE(aoMorto, 0);
+        desktop.navegadorPadrao(&vivo, [&](const QString& n) { respostas << n; });
+        QCOMPARE(respostas, (QStringList{navegador, navegador}));
+        if (!script.isNull()) {
+            QFile vezes(pasta.filePath(QStringLiteral("vezes")));
+            QVERIFY(vezes.open(QIODevice::ReadOnly));
+            QCOMPARE(vezes.readAll(), QByteArray("get default-web-browser\n"));
+        }
+    }
+
+    // A program started without waiting says whether it started, then, if it ends with an
+    // error, that it failed.
+    void programaIniciado_data()
+    {
+        QTest::addColumn<int>("saida");  // -1: no such program
+        QTest::addColumn<bool>("iniciou");
+        QTest::addColumn<bool>("falhou");
+        QTest::newRow("runs") << 0 << true << false;
+        QTest::newRow("ends with an error") << 3 << true << true;
+        QTest::newRow("missing") << -1 << false << false;
+    }
+    void programaIniciado()
+    {
+        QFETCH(int, saida);
+        QFETCH(bool, iniciou);
+        QFETCH(bool, falhou);
+        QTemporaryDir pasta;
+        const QString programa = pasta.filePath(QStringLiteral("navegador"));
+        if (saida >= 0)
+            QVERIFY(escreverPrograma(pasta, QStringLiteral("navegador"),
+                                     QStringLiteral("echo \"$@\" > '%1/pedido'\nexit %2\n").arg(pasta.path()).arg(saida)));
+        areaTrabalho desktop;
+        QObject contexto;
+        QList<bool> inicios;
+        int falhas = 0;
+        desktop.iniciarAvisando(programa, {QStringLiteral("--app=x")}, &contexto,
+                                [&](bool sim) { inicios << sim; }, [&] { ++falhas; });
+        QTRY_COMPARE(inicios.size(), 1);
+        QCOMPARE(inicios.first(), iniciou);
+        if (saida >= 0)
+            QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("pedido"))));
+        QTRY_COMPARE(falhas, falhou ? 1 : 0);
+        QCOMPARE(inicios.size(), 1);
     }
 
     // A login ends with "Chat-Online" only when the service authorised it; the authorisation

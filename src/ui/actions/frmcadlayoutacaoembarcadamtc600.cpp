@@ -14,6 +14,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutacaoembarcadamtc600.h"
@@ -275,6 +276,11 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket,
                                                                 const char, const QString)
 {
     if (!meu(ticket))
+        return;
+    // It asks before embarking: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, ids] {
+            getMotoristasEmbarcadosOk(ticket, ids, {}, {}, {}, {}, 0, QString());
+        }))
         return;
     const embarque e = pendente;
     if (conf->getComando(ticket).dados.toUInt() != e.veioid || e.veioid == 0) {

@@ -25,6 +25,7 @@
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/drivers/itenslista.h"
 #include "ui/drivers/montadoritens.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 
@@ -713,4 +714,19 @@ void frmCadLogin::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
         m_aguardo->terminar();
         cargaInterrompida();
     }
+}
+
+void frmCadLogin::esvaziarSessao()
+{
+    limpar();
+    m_ticketsCarga.clear();
+    m_temLogin = false;
+    m_logoidMostrado = 0;
+    for (listaVeiculos* l : {&veiculosNaoPerm, &veiculosPerm})
+        l->pares.clear();
+    for (arvoreGrupos* a : {&gruposNaoPerm, &gruposPerm}) {
+        a->pares.clear();
+        a->filtro->clear();
+    }
+    sobrasSessao::esvaziar({lstwLogins, gruposNaoPerm.arvore, gruposPerm.arvore});
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/cliconf.h"
 #include "core/leitorfrota.h"
 
 namespace {
@@ -52,6 +53,9 @@ comboVeiculos::comboVeiculos(QComboBox* combo, cliConf* conf)
 {
     setObjectName(QStringLiteral("comboVeiculos"));
     connect(leitor, &leitorFrota::pronto, this, &comboVeiculos::aplicar);
+    // The entries of a session that ended are never put in.
+    if (conf)
+        connect(conf, &cliConf::bdFinalizado, this, &comboVeiculos::cancelar);
 }
 
 comboVeiculos* comboVeiculos::de(QComboBox* combo, cliConf* conf)

@@ -26,6 +26,7 @@ public:
     bool carregando() const;  // the loading picture is up
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // refuses a managing company, then asks for the rules
     void getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);  // any asker's
     void insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket);

@@ -7,6 +7,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "ui_frmregrasxmotgrupo.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr int32_t kTodas = -1;
@@ -130,4 +131,10 @@ void frmRegrasXMotGrupo::enableDisableButtons()
     const int32_t direita = regraEscolhida(ui->cbRegrasTo);
     ui->btnVincularSubstituindo->setEnabled(esquerda != kTodas && esquerda != direita);
     ui->btnVincularAdicionando->setEnabled(direita != kTodas && direita != esquerda);
+}
+
+void frmRegrasXMotGrupo::esvaziarSessao()
+{
+    regras.clear();
+    sobrasSessao::esvaziar({ui->cbRegras, ui->cbRegrasTo, ui->tbwGruposRegra1, ui->tbwGruposRegra2});
 }

@@ -13,6 +13,7 @@
 #include "platform/apresentador.h"
 #include "ui/macros/layouttms3.h"
 #include "ui_frmcadtecladotms3.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr int kIdLayout = Qt::UserRole;
@@ -302,4 +303,10 @@ void frmCadTecladoTMS3::comandoRecusado(uint16_t, uint16_t nrTicket, const QStri
         acaoPendente = nenhuma;
         m_aguardo->terminar();
     }
+}
+
+void frmCadTecladoTMS3::esvaziarSessao()
+{
+    limpar(true);
+    sobrasSessao::esvaziar({ui->comboBox});
 }

@@ -68,8 +68,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     // The window that waits on this request gets its controls back.
     esperaResposta::recusado(conf->getComando(ticket).solicitante);
     // Refusals the waiting window tells itself: the video token (the opener's warning carries
-    // the text) and the settings' expiry values (their page says they could not be read).
-    if (comando == 466 || (comando == 125 && conf->getComando(ticket).solicitante == janConfig))
+    // the text) and the settings' expiry values, asked at login and by the settings dialog,
+    // whose page says they could not be read.
+    if (comando == 466 || comando == 125)
         return;
     conf->getApresentador().critico(this, tr("Comando recusado"), erro);
 }

@@ -15,6 +15,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x40000;
@@ -264,4 +265,10 @@ void frmCadGrupoAreasAVD::on_btnDesembarcar_clicked()
                                           tr("Tem certeza que deseja desembarcar as áreas AVD do veículo") +
                                               QLatin1Char(' ') + cbmVeiculos->currentText() + QLatin1Char('?')))
         emit desembarcarGrupoAreasAVD(this, embarcados::veiculoAtual(cbmVeiculos));
+}
+
+void frmCadGrupoAreasAVD::esvaziarSessao()
+{
+    limpar();
+    sobrasSessao::esvaziar({cbmVeiculos});
 }

@@ -17,6 +17,7 @@
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/onboard/frmselecaolistwidget.h"
@@ -436,6 +437,9 @@ void layoutGrupos::copiarGrupos()
 void layoutGrupos::receberItensDoGrupo(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
     if (!meu(ticket))
+        return;
+    // It may ask about each item: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, ids, nomes] { receberItensDoGrupo(ticket, ids, nomes); }))
         return;
     const int alvo = grupoVisivel();
     for (int i = 0; i < ids.size(); ++i) {

@@ -76,6 +76,7 @@ public:
     static bool classeSemTeclado(uint8_t classe, uint8_t modelo);
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, bool reiniciarTela);
     void accept() override;
     void reject() override;
