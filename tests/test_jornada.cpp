@@ -907,8 +907,8 @@ private slots:
                 pedido = q;
         sim.recusar(pedido.conexao, 420, pedido.ticket, QStringLiteral("Serviço indisponível"));
         QTRY_VERIFY(!regras->carregando());
-        QTRY_VERIFY(!caixas->caixas.isEmpty());
-        QCOMPARE(caixas->caixas.last().titulo, QStringLiteral("Comando recusado"));
+        // The box opens once the refusal's read is over.
+        QTRY_VERIFY(!caixas->caixas.isEmpty() && caixas->caixas.last().titulo == QStringLiteral("Comando recusado"));
         sim.roteiroLimpar(420);
         regras->close();
         acao("actRegras")->trigger();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/areatrabalho.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
@@ -560,6 +562,66 @@ private slots:
         QFile pedido(pasta.filePath(QStringLiteral("pedido")));
         QVERIFY(pedido.open(QIODevice::ReadOnly));
         QCOMPARE(pedido.readAll().trimmed(), QByteArray("https://localhost/nelvi/brazil/"));
+    }
+
+    // While a frame is read, a box that only tells waits for the read to end (nested reads
+    // count once) and then shows, in the order asked; a question, whose answer the caller needs, opens at once; work queued for an object
+    // that is gone never runs. A box open from the queue runs its own loop: a read in it queues
+    // behind, and shows once that box is closed.
+    void caixasForaDaLeitura()
+    {
+        auto* gravador = new apresentadorGravador;
+        apresentadorAdiado adiado(gravador);
+        const std::unique_ptr<apresentador> dono(gravador);
+        const auto titulos = [&] {
+            QStringList r;
+            for (const caixaGravada& c : gravador->caixas)
+                r << c.titulo;
+            return r;
+        };
+        auto pai = std::make_unique<QWidget>();
+        auto morto = std::make_unique<QObject>();
+        int rodou = 0;
+        {
+            apresentadorAdiado::leitura fora;
+            {
+                apresentadorAdiado::leitura dentro;
+                adiado.informacao(pai.get(), QStringLiteral("um"), QString());
+            }
+            QVERIFY(apresentadorAdiado::lendo());
+            gravador->respostas << QMessageBox::No;
+            QVERIFY(!adiado.perguntar(nullptr, QStringLiteral("pergunta"), QString()));
+            adiado.critico(nullptr, QStringLiteral("dois"), QString());
+            apresentadorAdiado::depoisDaLeitura(morto.get(), [&] { ++rodou; });
+            QVERIFY(apresentadorAdiado::adiarSeLendo(pai.get(), [&] { ++rodou; }));
+            QCOMPARE(titulos(), QStringList{QStringLiteral("pergunta")});
+        }
+        morto.reset();
+        QCOMPARE(titulos(), QStringList{QStringLiteral("pergunta")});  // not before the loop turns
+        QTRY_COMPARE(titulos(), (QStringList{QStringLiteral("pergunta"), QStringLiteral("um"), QStringLiteral("dois")}));
+        QCOMPARE(rodou, 1);
+        QCOMPARE(apresentadorAdiado::esperando(), 0);
+        QVERIFY(!apresentadorAdiado::adiarSeLendo(pai.get(), [&] { ++rodou; }));
+
+        // A box open from the queue: a read in its loop asks for another.
+        bool lidoDentro = false;
+        {
+            apresentadorAdiado::leitura l;
+            apresentadorAdiado::depoisDaLeitura(pai.get(), [&] {
+                QEventLoop caixa;
+                QTimer::singleShot(0, [&] {
+                    apresentadorAdiado::leitura outra;
+                    adiado.informacao(nullptr, QStringLiteral("de dentro"), QString());
+                    lidoDentro = true;
+                    caixa.quit();
+                });
+                caixa.exec();
+                QCOMPARE(titulos().size(), 3);  // still open: the next waits
+            });
+        }
+        QTRY_VERIFY(lidoDentro);
+        QTRY_COMPARE(titulos().size(), 4);
+        QCOMPARE(titulos().last(), QStringLiteral("de dentro"));
     }
 
     // The default browser is asked of xdg-settings once, without waiting on it: the call

@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -866,6 +873,10 @@ Details: </translation>
     <message>
         <source>Erro</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>o navegador não abriu a página</source>
+        <translation>the browser did not open the page</translation>
     </message>
 </context>
 <context>

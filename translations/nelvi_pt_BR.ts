@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copy &amp;Link Location</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>URL vazia</source>
@@ -866,6 +873,10 @@ Detalhes: </translation>
     <message>
         <source>Erro</source>
         <translation>Erro</translation>
+    </message>
+    <message>
+        <source>o navegador não abriu a página</source>
+        <translation>o navegador não abriu a página</translation>
     </message>
 </context>
 <context>
