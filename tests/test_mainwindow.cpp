@@ -725,7 +725,7 @@ private slots:
         respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
-        QCOMPARE(m_caixas->caixas.size(), 2);
+        QTRY_COMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Aviso"));
         QCOMPARE(m_caixas->caixas.at(1).texto, QStringLiteral("Bem-vindo, teste"));
         m_caixas->caixas.clear();
@@ -1251,7 +1251,7 @@ private slots:
         emit j->monitor->videoSolicitado(QStringLiteral("videoevento://") + id);
         QVERIFY(j->videoGrade->aguardandoToken());
         QTRY_VERIFY(!j->videoGrade->aguardandoToken());
-        QCOMPARE(m_caixas->caixas.size(), 1);
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
         QVERIFY(m_caixas->caixas[0].texto.endsWith(QStringLiteral("Sem acesso a vídeos")));
         m_caixas->caixas.clear();
         // A logoff forgets a video still waiting for its token.
