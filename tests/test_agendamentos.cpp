@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(valor(d, 1), 3ull);
         QCOMPARE(d.elementos.at(3).toHex(), QByteArray("010002000000"));
         QTRY_COMPARE(t->rowCount(), 2);
-        QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Tabela de Feriados \"Excluí%1da\" com Sucesso!").arg(SH));
+        QTRY_COMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Tabela de Feriados \"Excluí%1da\" com Sucesso!").arg(SH));
 
         // A refused change: nothing of this window's own, no new reads.
         s.c.sim.roteiroRecusar(349, QStringLiteral("Tabela em uso"));
@@ -698,7 +698,7 @@ private slots:
         QCOMPARE(simCampo::texto(d, 2), QStringLiteral("Pesados ciclo 26"));
         QVERIFY(s.esperar(367, 1));
         QTRY_COMPARE(t->rowCount(), 3);
-        QCOMPARE(textos(s.c.caixas->caixas),
+        QTRY_COMPARE(textos(s.c.caixas->caixas),
                  (QStringList{"Remover|Deseja excluir o Agendamento: Pesados ciclo 26?",
                               "OK|Agendamento Excluí" + SH + "do com Sucesso!"}));
     }
@@ -733,7 +733,7 @@ private slots:
         QCOMPARE(valor(q, 73), uint64_t('s'));
         QCOMPARE(valor(q, 18), 0xFFFFFFFFull);
         QTRY_COMPARE(t->rowCount(), 5);
-        QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Agendamento Adicionado com Sucesso!"));
+        QTRY_COMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Agendamento Adicionado com Sucesso!"));
 
         const int linha = coluna(t, 3).indexOf(QStringLiteral("Fechamento mensal"));
         t->setCurrentCell(linha, 3);

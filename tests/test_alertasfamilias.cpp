@@ -425,7 +425,7 @@ private slots:
         f->btnSalvar->click();
         f->linhasAcao().last()->btnRem->click();
         QTRY_COMPARE(f->linhasAcao().size(), 3);
-        QCOMPARE(m_j->caixas->caixas.size(), 2);
+        QTRY_COMPARE(m_j->caixas->caixas.size(), 2);
         QCOMPARE(m_j->caixas->caixas.at(0).texto, QStringLiteral("Quantidade de alertas superior a 3."));
         QCOMPARE(m_j->caixas->caixas.at(1).texto, QStringLiteral("Quantidade de ações superior a 3."));
         QCOMPARE(m_j->caixas->caixas.at(1).titulo, QStringLiteral("Cadastro de Alertas RVS/LMU-800"));

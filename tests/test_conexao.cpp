@@ -608,7 +608,7 @@ private slots:
         t.sim.recusar(t.id, 1, 3, QStringLiteral("Sessão inválida"));
         t.sim.recusar(t.id, 1, 4, QStringLiteral("Sessão inválida"));
         QTRY_COMPARE(avisos.count(), 1);
-        QCOMPARE(t.caixas->caixas.size(), 1);
+        QTRY_COMPARE(t.caixas->caixas.size(), 1);  // the box opens once the refusal's read is over
         QCOMPARE(t.caixas->caixas[0].titulo, QStringLiteral("Conexão"));
         QCOMPARE(t.caixas->caixas[0].texto, QStringLiteral("Não foi possível fazer a conexão. Tente novamente."));
         QCOMPARE(avisos[0][1].toList().value(0).toString(), tcpClient::tituloRespostaNaoPedida());

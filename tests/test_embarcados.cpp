@@ -507,7 +507,7 @@ private slots:
         s->sim.roteiroResponder(226, [](const simQuadro&) { return simcodec::construtor().texto(QString()).bytes(); });
         areas.show();
         QTRY_VERIFY(carregada(&areas));
-        QCOMPARE(ultimaCaixa(), QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!"));
+        QTRY_COMPARE(ultimaCaixa(), QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!"));
 
         // Without the right nothing is asked.
         s->cliente.conf.setPermVisualizacao(0);

@@ -1,8 +1,11 @@
 // Every window on a laptop screen (1366x768) with fresh settings: its minimum fits the free
 // area, it opens at least at the size its layout asks for and wide enough for its title, and
 // on screen. Windows are checked as they show, whatever opened them.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -17,6 +20,7 @@
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "ocioso.h"
 #include "apresentadorgravador.h"
 #include "areatrabalhogravador.h"
 #include "core/cliconf.h"
@@ -27,6 +31,7 @@
 #include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadosveiculo.h"
+#include "ui/alerts/embarqueaguarde.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -112,6 +117,58 @@ protected:
     }
 };
 
+// What a window shows in its lists and fields, by widget: the entries of its combos and item
+// views and the texts of its line fields (those of spin boxes and combos left out). A window's
+// own windows (pop-ups, dialogs) are looked at by themselves.
+using conteudos = QHash<const QWidget*, QStringList>;
+
+void textosDoModelo(const QAbstractItemModel* m, const QModelIndex& pai, QStringList& r)
+{
+    for (int i = 0; i < m->rowCount(pai); ++i)
+        for (int c = 0; c < m->columnCount(pai); ++c) {
+            const QModelIndex x = m->index(i, c, pai);
+            r << x.data().toString();
+            if (c == 0 && m->hasChildren(x))
+                textosDoModelo(m, x, r);
+        }
+}
+
+// The window an object belongs to: that of its nearest widget.
+const QWidget* janelaDe(const QObject* o)
+{
+    while (o && !o->isWidgetType())
+        o = o->parent();
+    return o ? static_cast<const QWidget*>(o)->window() : nullptr;
+}
+
+conteudos conteudoDe(const QWidget* janela)
+{
+    conteudos r;
+    for (const QWidget* w : janela->findChildren<QWidget*>()) {
+        if (w->window() != janela || qobject_cast<const QHeaderView*>(w))  // a header shows its view's model
+            continue;
+        QStringList t;
+        if (auto* c = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                t << c->itemText(i);
+        } else if (auto* v = qobject_cast<const QAbstractItemView*>(w)) {
+            if (v->model())
+                textosDoModelo(v->model(), v->rootIndex(), t);
+        } else if (auto* l = qobject_cast<const QLineEdit*>(w)) {
+            if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget())
+                || qobject_cast<const QComboBox*>(w->parentWidget()))
+                continue;
+            t << l->text();
+        } else {
+            continue;
+        }
+        t.removeAll(QString());
+        if (!t.isEmpty())
+            r.insert(w, t);
+    }
+    return r;
+}
+
 QString relatorioAchados(const QMap<QString, QStringList>& a)
 {
     QStringList r;
@@ -132,15 +189,101 @@ class TestJanelas : public QObject
     apresentadorGravador* m_caixas = nullptr;
     std::unique_ptr<vigia> m_vigia;
     QMap<QString, QStringList> m_achadosLogin;
+    QHash<const QWidget*, conteudos> m_comoFeitas;  // every window as built, before the login
 
     // Every window the main window built, by its name.
-    QList<QWidget*> janelasFilhas() const
+    QList<QWidget*> janelasFilhas() const { return janelasDe(m_janela.get()); }
+    static QList<QWidget*> janelasDe(const QWidget* principal)
     {
         QList<QWidget*> r;
-        for (QWidget* w : m_janela->findChildren<QWidget*>()) {
+        for (QWidget* w : principal->findChildren<QWidget*>()) {
             const Qt::WindowType tipo = w->windowType();
             if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
                 r << w;
+        }
+        return r;
+    }
+
+    // Every entry of the menus that open windows, as the operator would choose it.
+    void acionarMenus()
+    {
+        for (QMenu* menu : {m_janela->menuCadastro, m_janela->menuFerramentas, m_janela->menuLogs}) {
+            QList<QAction*> acoes = menu->actions();
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                if (a->menu()) {
+                    acoes << a->menu()->actions();
+                    continue;
+                }
+                if (a->isSeparator() || !a->isEnabled() || a == m_janela->actGoogleEarth)
+                    continue;
+                a->trigger();
+                QTest::qWait(0);
+            }
+        }
+    }
+
+    // Every window open at once: those of the menus with what they asked for, then the others.
+    QStringList abrirTodas()
+    {
+        acionarMenus();
+        // The wait box shows when its owner waits, never by itself.
+        for (QWidget* w : janelasFilhas())
+            if (!w->isVisible() && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")
+                && !w->inherits("EmbarqueAguarde"))
+                w->show();
+        QStringList abertas;
+        for (QWidget* w : janelasFilhas())
+            if (w->isVisible())
+                abertas << nome(w);
+        return abertas;
+    }
+
+    bool entrarDeNovo()
+    {
+        QTimer::singleShot(0, m_janela->janLogin, [d = m_janela->janLogin] {
+            d->ledtUsuario->setText(QStringLiteral("teste"));
+            d->ledtLogin->setText(QStringLiteral("teste"));
+            d->ledtSenha->setText(QStringLiteral("teste"));
+            d->btnOk->click();
+        });
+        m_caixas->respostas << QMessageBox::Ok;
+        m_janela->logar();
+        const bool ok = QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, kEspera)
+                        && esperarOcioso(*m_sim, m_janela.get());
+        m_caixas->caixas.clear();
+        m_caixas->respostas.clear();
+        return ok;
+    }
+
+    // After a logoff: the windows on screen, what they keep that they did not hold as built,
+    // and the timers they still run.
+    QStringList sobrasDaSessao(bool conteudo) const
+    {
+        QStringList r;
+        for (QWidget* w : janelasFilhas()) {
+            if (w->isVisible())
+                r << nome(w) + (w->parentWidget() ? QStringLiteral(" de ") + nome(w->parentWidget()->window()) : QString())
+                         + QStringLiteral(": aberta");
+            for (const QTimer* t : w->findChildren<QTimer*>())
+                if (t->isActive() && janelaDe(t) == w)
+                    r << nome(w) + QStringLiteral(": relógio ") + t->objectName() + QLatin1Char(' ')
+                             + QString::number(t->interval());
+            // The login's own dialog keeps what was typed, and the settings are this
+            // computer's, shown logged out too.
+            if (!conteudo || qobject_cast<frmLogin*>(w) || w->inherits("frmConfig"))
+                continue;
+            const conteudos feita = m_comoFeitas.value(w);
+            const conteudos agora = conteudoDe(w);
+            for (auto it = agora.begin(); it != agora.end(); ++it) {
+                QStringList resto;
+                for (const QString& t : it.value())
+                    if (!feita.value(it.key()).contains(t))
+                        resto << t;
+                if (!resto.isEmpty())
+                    r << nome(w) + QLatin1Char('/') + it.key()->objectName() + QStringLiteral(": ")
+                             + resto.mid(0, 3).join(QStringLiteral(" | "));
+            }
         }
         return r;
     }
@@ -176,11 +319,15 @@ private slots:
         m_conf->setApresentador(std::move(caixas));
         m_conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
         // The login dialog runs inside the main window's constructor.
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* d = qobject_cast<frmLogin*>(w);
                 if (!d || !d->isVisible())
                     continue;
+                // Every window is built by now, and nothing of a session is in them yet.
+                if (auto* principal = qobject_cast<QWidget*>(d->parent()))
+                    for (QWidget* j : janelasDe(principal))
+                        m_comoFeitas.insert(j, conteudoDe(j));
                 QTimer::singleShot(0, d, [d] {
                     d->ledtUsuario->setText(QStringLiteral("teste"));
                     d->ledtLogin->setText(QStringLiteral("teste"));
@@ -330,20 +477,7 @@ private slots:
     void janelasDosMenus()
     {
         m_vigia->achados.clear();
-        for (QMenu* menu : {m_janela->menuCadastro, m_janela->menuFerramentas, m_janela->menuLogs}) {
-            QList<QAction*> acoes = menu->actions();
-            while (!acoes.isEmpty()) {
-                QAction* a = acoes.takeFirst();
-                if (a->menu()) {
-                    acoes << a->menu()->actions();
-                    continue;
-                }
-                if (a->isSeparator() || !a->isEnabled() || a == m_janela->actGoogleEarth)
-                    continue;
-                a->trigger();
-                QTest::qWait(0);
-            }
-        }
+        acionarMenus();
         for (QWidget* w : janelasFilhas())
             mostrar(w);
         // The routine editor, from "Agendamento Mensal".
@@ -372,6 +506,61 @@ private slots:
         QVERIFY(qAbs(visor->frameGeometry().center().x() - m_janela->frameGeometry().center().x()) < 20);
         QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
         visor->close();
+    }
+
+    // A logoff leaves nothing of the session: every window the main window keeps, opened
+    // from its menus with the session's lists in, closes; its lists and fields hold no more
+    // than when it was built, so opened again for the next login it shows nothing of this one
+    // until its own lists come; nothing of it still ticks.
+    void logoffFechaEEsvazia()
+    {
+        m_vigia->fecharModais = true;
+        // The wait boxes the tests above showed by hand, which no owner takes down.
+        for (QWidget* w : janelasFilhas())
+            if (auto* aguarde = qobject_cast<EmbarqueAguarde*>(w)) {
+                aguarde->setPodeFechar(true);
+                aguarde->close();
+            }
+        const QStringList abertas = abrirTodas();
+        QVERIFY2(abertas.size() >= 40, qPrintable(abertas.join(' ')));
+        QVERIFY(esperarOcioso(*m_sim, m_janela.get()));
+        m_caixas->caixas.clear();
+        m_caixas->respostas << QMessageBox::Yes;
+        m_janela->logar();
+        QCOMPARE(m_janela->getEstadoLogin(), 0);
+        QVERIFY(esperarOcioso(*m_sim, m_janela.get()));
+        const QStringList sobras = sobrasDaSessao(true);
+        for (const QString& sobra : sobras)
+            qInfo().noquote() << sobra;
+        QVERIFY(sobras.isEmpty());
+        QCOMPARE(m_caixas->caixas.size(), 1);  // the question, and nothing a window says
+    }
+
+    // A logoff while every window still waits for what it asked ends every wait in silence:
+    // no box, nothing left ticking toward a "no answer", no window back.
+    void logoffDuranteAsEsperas()
+    {
+        QVERIFY(entrarDeNovo());
+        for (uint16_t codigo = 2; codigo < 693; ++codigo)
+            if (codigo != 85)  // the temporary connections' own login
+                m_sim->roteiroSilenciar(codigo);
+        const QStringList abertas = abrirTodas();
+        QVERIFY2(abertas.size() >= 40, qPrintable(abertas.join(' ')));
+        m_caixas->caixas.clear();
+        m_caixas->respostas << QMessageBox::Yes;
+        m_janela->logar();
+        QCOMPARE(m_janela->getEstadoLogin(), 0);
+        QVERIFY(esperarOcioso(*m_sim, m_janela.get()));
+        for (uint16_t codigo = 2; codigo < 693; ++codigo)
+            m_sim->roteiroLimpar(codigo);
+        const QStringList sobras = sobrasDaSessao(false);
+        for (const QString& sobra : sobras)
+            qInfo().noquote() << sobra;
+        QVERIFY(sobras.isEmpty());
+        QStringList caixas;
+        for (const caixaGravada& c : m_caixas->caixas)
+            caixas << c.titulo + QStringLiteral(": ") + c.texto;
+        QVERIFY2(caixas.size() == 1, qPrintable(caixas.join('\n')));
     }
 
     // Titled boxes the presenter shows for real: the title is not cut.

@@ -917,7 +917,8 @@ private slots:
                 pedido = q;
         sim.recusar(pedido.conexao, 420, pedido.ticket, QStringLiteral("Serviço indisponível"));
         QTRY_VERIFY(!regras->carregando());
-        QTRY_COMPARE(caixas->caixas.last().titulo, regras->windowTitle());  // the opening's one box
+        // The opening's one box, once the refusal's read is over.
+        QTRY_VERIFY(!caixas->caixas.isEmpty() && caixas->caixas.last().titulo == regras->windowTitle());
         QVERIFY(caixas->caixas.last().texto.endsWith(QStringLiteral("Serviço indisponível")));
         sim.roteiroLimpar(420);
         regras->close();

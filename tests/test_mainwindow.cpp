@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "ocioso.h"
 #include "ambienteteste.h"
@@ -54,6 +56,22 @@
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
 #include "simvideo.h"
+
+// Records every box; a box of the title `aberta` stays open (its modal loop runs) while
+// `durante` runs.
+class caixaQueFicaAberta : public apresentadorGravador
+{
+public:
+    QString aberta;
+    std::function<void()> durante;
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& t, const QString& x,
+                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        if (t == aberta && durante)
+            std::exchange(durante, nullptr)();
+        return apresentadorGravador::mensagem(i, p, t, x, b, d);
+    }
+};
 
 class TestMainWindow : public QObject
 {
@@ -639,6 +657,51 @@ private slots:
         QVERIFY(comMotorista > 0);
     }
 
+    void recusaNoFimDoLogin_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("caixas");
+        QTest::newRow("grupos de comandos") << 129 << 1;
+        // The settings dialog says itself, once opened, that it could not read them.
+        QTest::newRow("expiração dos comandos") << 125 << 0;
+    }
+
+    // A refusal's box opens once the frame's read is over: while the operator leaves it open,
+    // the main connection goes on, the answers after the refused one are read and the login
+    // ends.
+    void recusaNoFimDoLogin()
+    {
+        QFETCH(int, codigo);
+        QFETCH(int, caixas);
+        auto* presenter = new caixaQueFicaAberta;
+        m_caixas = presenter;
+        m_conf->setApresentador(std::unique_ptr<apresentador>(presenter));
+        m_sim->roteiroRecusar(uint16_t(codigo), QStringLiteral("Recusado pelo teste"));
+        respostasDoLogin();
+        int contextos = 0;
+        bool seguiu = false;
+        std::unique_ptr<frmMain> j;
+        presenter->aberta = QStringLiteral("Comando recusado");
+        presenter->durante = [&] {
+            seguiu = QTest::qWaitFor([&] { return j && contextos > 0 && j->getEstadoLogin() == 1; }, kEspera)
+                     && esperarOcioso(*m_sim, j.get());
+        };
+        j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        connect(j->comandosServidor, &comandos::tratarLookAndFeel, this, [&] { ++contextos; });
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QCOMPARE(contextos, 1);
+        int recusas = 0;
+        for (const caixaGravada& c : m_caixas->caixas)
+            if (c.titulo == QStringLiteral("Comando recusado")) {
+                ++recusas;
+                QCOMPARE(c.texto, QStringLiteral("Recusado pelo teste"));
+            }
+        QCOMPARE(recusas, caixas);
+        QCOMPARE(seguiu, caixas > 0);
+        QVERIFY(log(*j).contains(QStringLiteral("Comando recusado pelo servidor")));
+    }
+
     void loginDuranteLoginPerguntaCancelar()
     {
         m_sim->roteiroSilenciar(1);
@@ -662,7 +725,7 @@ private slots:
         respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
-        QCOMPARE(m_caixas->caixas.size(), 2);
+        QTRY_COMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Aviso"));
         QCOMPARE(m_caixas->caixas.at(1).texto, QStringLiteral("Bem-vindo, teste"));
         m_caixas->caixas.clear();
@@ -1193,7 +1256,7 @@ private slots:
         emit j->monitor->videoSolicitado(QStringLiteral("videoevento://") + id);
         QVERIFY(j->videoGrade->aguardandoToken());
         QTRY_VERIFY(!j->videoGrade->aguardandoToken());
-        QCOMPARE(m_caixas->caixas.size(), 1);
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
         QVERIFY(m_caixas->caixas[0].texto.endsWith(QStringLiteral("Sem acesso a vídeos")));
         m_caixas->caixas.clear();
         // A logoff forgets a video still waiting for its token.

@@ -646,7 +646,7 @@ private slots:
         QVERIFY(d.pedir(1, 3));
         QVERIFY(d.pedir(2, 1));
         QTRY_VERIFY(d.cmds()->getJanelaRelatorio());
-        QCOMPARE(d.caixas->arquivos.size(), 1);
+        QTRY_COMPARE(d.caixas->arquivos.size(), 1);
         QVERIFY(d.caixas->caixas.isEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/areatrabalho.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
@@ -37,6 +39,17 @@
 #include "ui/main/frmmain.h"
 
 namespace {
+
+// A shell script named `nome` in `pasta`, executable by the user.
+bool escreverPrograma(const QTemporaryDir& pasta, const QString& nome, const QString& corpo)
+{
+    QFile f(pasta.filePath(nome));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(("#!/bin/sh\n" + corpo).toUtf8());
+    f.close();
+    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
 
 // Groups as "type Total=n: id,id", in tree order.
 QString textoArvore(const FrameNotificacaoTavrin* f)
@@ -549,6 +562,153 @@ private slots:
         QFile pedido(pasta.filePath(QStringLiteral("pedido")));
         QVERIFY(pedido.open(QIODevice::ReadOnly));
         QCOMPARE(pedido.readAll().trimmed(), QByteArray("https://localhost/nelvi/brazil/"));
+    }
+
+    // While a frame is read, a box that only tells waits for the read to end (nested reads
+    // count once) and then shows, in the order asked; a question, whose answer the caller needs, opens at once; work queued for an object
+    // that is gone never runs. A box open from the queue runs its own loop: a read in it queues
+    // behind, and shows once that box is closed.
+    void caixasForaDaLeitura()
+    {
+        auto* gravador = new apresentadorGravador;
+        apresentadorAdiado adiado(gravador);
+        const std::unique_ptr<apresentador> dono(gravador);
+        const auto titulos = [&] {
+            QStringList r;
+            for (const caixaGravada& c : gravador->caixas)
+                r << c.titulo;
+            return r;
+        };
+        auto pai = std::make_unique<QWidget>();
+        auto morto = std::make_unique<QObject>();
+        int rodou = 0;
+        {
+            apresentadorAdiado::leitura fora;
+            {
+                apresentadorAdiado::leitura dentro;
+                adiado.informacao(pai.get(), QStringLiteral("um"), QString());
+            }
+            QVERIFY(apresentadorAdiado::lendo());
+            gravador->respostas << QMessageBox::No;
+            QVERIFY(!adiado.perguntar(nullptr, QStringLiteral("pergunta"), QString()));
+            adiado.critico(nullptr, QStringLiteral("dois"), QString());
+            apresentadorAdiado::depoisDaLeitura(morto.get(), [&] { ++rodou; });
+            QVERIFY(apresentadorAdiado::adiarSeLendo(pai.get(), [&] { ++rodou; }));
+            QCOMPARE(titulos(), QStringList{QStringLiteral("pergunta")});
+        }
+        morto.reset();
+        QCOMPARE(titulos(), QStringList{QStringLiteral("pergunta")});  // not before the loop turns
+        QTRY_COMPARE(titulos(), (QStringList{QStringLiteral("pergunta"), QStringLiteral("um"), QStringLiteral("dois")}));
+        QCOMPARE(rodou, 1);
+        QCOMPARE(apresentadorAdiado::esperando(), 0);
+        QVERIFY(!apresentadorAdiado::adiarSeLendo(pai.get(), [&] { ++rodou; }));
+
+        // A box open from the queue: a read in its loop asks for another.
+        bool lidoDentro = false;
+        {
+            apresentadorAdiado::leitura l;
+            apresentadorAdiado::depoisDaLeitura(pai.get(), [&] {
+                QEventLoop caixa;
+                QTimer::singleShot(0, [&] {
+                    apresentadorAdiado::leitura outra;
+                    adiado.informacao(nullptr, QStringLiteral("de dentro"), QString());
+                    lidoDentro = true;
+                    caixa.quit();
+                });
+                caixa.exec();
+                QCOMPARE(titulos().size(), 3);  // still open: the next waits
+            });
+        }
+        QTRY_VERIFY(lidoDentro);
+        QTRY_COMPARE(titulos().size(), 4);
+        QCOMPARE(titulos().last(), QStringLiteral("de dentro"));
+    }
+
+    // The default browser is asked of xdg-settings once, without waiting on it: the call
+    // returns at once while it runs, the answer (or none, when it fails or is missing) comes
+    // from the event loop to every asker that still lives, and later askers get it kept.
+    void navegadorPadrao_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("navegador");
+        QTest::newRow("answers") << QStringLiteral("echo google-chrome.desktop") << QStringLiteral("google-chrome.desktop");
+        QTest::newRow("fails") << QStringLiteral("exit 2") << QString();
+        QTest::newRow("missing") << QString() << QString();
+    }
+    void navegadorPadrao()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, navegador);
+        QTemporaryDir pasta;
+        if (!script.isNull()) {
+            // It answers only once the test lets it: until then the event loop must run.
+            QVERIFY(escreverPrograma(pasta, QStringLiteral("xdg-settings"),
+                                     QStringLiteral("echo \"$@\" >> '%1/vezes'\n"
+                                                    "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n%2\n")
+                                         .arg(pasta.path(), script)));
+        }
+        const QByteArray caminho = qgetenv("PATH");
+        qputenv("PATH", pasta.path().toUtf8() + (script.isNull() ? QByteArray() : ':' + caminho));
+        areaTrabalho desktop;
+        QObject vivo;
+        auto* morto = new QObject;
+        QStringList respostas;
+        int aoMorto = 0;
+        desktop.navegadorPadrao(&vivo, [&](const QString& n) { respostas << n; });
+        desktop.navegadorPadrao(morto, [&](const QString&) { ++aoMorto; });
+        qputenv("PATH", caminho);
+        delete morto;
+        QVERIFY(respostas.isEmpty());
+        if (!script.isNull()) {
+            QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("vezes"))));
+            QFile solta(pasta.filePath(QStringLiteral("solta")));
+            QVERIFY(solta.open(QIODevice::WriteOnly));
+        }
+        QTRY_COMPARE(respostas.size(), 1);
+        QCOMPARE(respostas.first(), navegador);
+        QCOMPARE(aoMorto, 0);
+        desktop.navegadorPadrao(&vivo, [&](const QString& n) { respostas << n; });
+        QCOMPARE(respostas, (QStringList{navegador, navegador}));
+        if (!script.isNull()) {
+            QFile vezes(pasta.filePath(QStringLiteral("vezes")));
+            QVERIFY(vezes.open(QIODevice::ReadOnly));
+            QCOMPARE(vezes.readAll(), QByteArray("get default-web-browser\n"));
+        }
+    }
+
+    // A program started without waiting says whether it started, then, if it ends with an
+    // error, that it failed.
+    void programaIniciado_data()
+    {
+        QTest::addColumn<int>("saida");  // -1: no such program
+        QTest::addColumn<bool>("iniciou");
+        QTest::addColumn<bool>("falhou");
+        QTest::newRow("runs") << 0 << true << false;
+        QTest::newRow("ends with an error") << 3 << true << true;
+        QTest::newRow("missing") << -1 << false << false;
+    }
+    void programaIniciado()
+    {
+        QFETCH(int, saida);
+        QFETCH(bool, iniciou);
+        QFETCH(bool, falhou);
+        QTemporaryDir pasta;
+        const QString programa = pasta.filePath(QStringLiteral("navegador"));
+        if (saida >= 0)
+            QVERIFY(escreverPrograma(pasta, QStringLiteral("navegador"),
+                                     QStringLiteral("echo \"$@\" > '%1/pedido'\nexit %2\n").arg(pasta.path()).arg(saida)));
+        areaTrabalho desktop;
+        QObject contexto;
+        QList<bool> inicios;
+        int falhas = 0;
+        desktop.iniciarAvisando(programa, {QStringLiteral("--app=x")}, &contexto,
+                                [&](bool sim) { inicios << sim; }, [&] { ++falhas; });
+        QTRY_COMPARE(inicios.size(), 1);
+        QCOMPARE(inicios.first(), iniciou);
+        if (saida >= 0)
+            QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("pedido"))));
+        QTRY_COMPARE(falhas, falhou ? 1 : 0);
+        QCOMPARE(inicios.size(), 1);
     }
 
     // A login ends with "Chat-Online" only when the service authorised it; the authorisation

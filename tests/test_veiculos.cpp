@@ -693,6 +693,48 @@ private slots:
         }
     }
 
+    void fimDaSessaoDuranteALeitura_data() { janelasCarregamEmFatias_data(); }
+
+    // The session's store goes while each window still reads its fleet (a logoff): the reads
+    // stop there, and neither what they had read nor the next session's fleet comes into the
+    // chooser of the window they were for.
+    void fimDaSessaoDuranteALeitura()
+    {
+        QFETCH(int, caso);
+        const janelaComFrota& c = janelasComFrota().at(caso);
+        s->conf.setPermVisualizacao(~0ull);
+        const auto encher = [&](const QString& prefixo) {
+            s->conf.insCliente(1, QStringLiteral("Abc Transportes"), QString(), QString());
+            s->conf.insCliente(2, QStringLiteral("Logística"), QString(), QString());
+            const uint8_t modelos[] = {0, 1, 8, 13, 18, 22};
+            s->conf.openSqliteTransaction();
+            for (uint32_t id = 1; id <= 1500; ++id) {
+                veiculoTeste v{id, prefixo + QString::number(id), modelos[id % 6], 135};
+                v.cliente = id % 2 ? 1 : 2;
+                s->conf.insVeiculo(registro(v));
+            }
+            s->conf.commitSqliteTransaction();
+        };
+        encher(QStringLiteral("VELHA"));
+        std::unique_ptr<QWidget> j(c.abrir(&s->conf));
+        auto* lista = j->findChild<QWidget*>(QLatin1String(c.lista));
+        QVERIFY(entradas(lista).isEmpty());
+        QVERIFY(!j->findChildren<leitorFrota*>().isEmpty());
+        s->conf.finalizarBd();
+        for (const leitorFrota* l : j->findChildren<leitorFrota*>())
+            QVERIFY(!l->lendo());
+        QVERIFY(s->conf.iniciarBd().isEmpty());
+        encher(QStringLiteral("NOVA"));
+        // As long as a read of the whole fleet takes, and what it hands to workers after it.
+        leitorFrota regua(nullptr, &s->conf);
+        QSignalSpy lida(&regua, &leitorFrota::pronto);
+        regua.ler();
+        QTRY_COMPARE_WITH_TIMEOUT(lida.size(), 1, kEspera);
+        contadorTurnos turnos;
+        QTRY_VERIFY_WITH_TIMEOUT(turnos >= 5, kEspera);
+        QVERIFY2(entradas(lista).isEmpty(), qPrintable(entradas(lista).mid(0, 3).join(' ')));
+    }
+
     // A fleet of thousands: the reader's last turn leaves the chooser as it was, the entries come
     // later in one step, the same texts, ids and order as a plain combo filled from the store,
     // and the same sizes as that combo whether both were shown before the fill or after it.

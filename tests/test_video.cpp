@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QWidget>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "ambienteteste.h"
 #include "areatrabalhogravador.h"
 #include "base/sdebug.h"
+#include "platform/areatrabalho.h"
 #include "platform/winhttphelper.h"
 #include "sessaosim.h"
 #include "simfrota.h"
@@ -209,7 +211,7 @@ private slots:
         QVERIFY(!m_abridor->abrir(QStringLiteral("videoevento://") + outro));
         QVERIFY(!m_abridor->abrir(QStringLiteral("  VideoEvento://") + m_video + QStringLiteral(" ")));
         QVERIFY(m_abridor->aguardandoToken());
-        QVERIFY(clienteHeadless::esperar([&] { return !m_desktop->tentativas.isEmpty(); }));
+        QVERIFY(clienteHeadless::esperar([&] { return !m_abridor->perfis().isEmpty(); }));
         SDebug::instancia().iniciaDebug(0, QString());
         QCOMPARE(pedidosDeToken(), 1);
         QVERIFY(!m_abridor->aguardandoToken());
@@ -269,17 +271,14 @@ private slots:
         QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("referencia");
         QTest::addColumn<bool>("tokenForjado");
-        QTest::addColumn<bool>("comNavegador");
         QTest::addColumn<QString>("detalhe");
         const int normal = int(simVideo::modo::normal);
-        QTest::newRow("401") << normal << QString() << true << true << QStringLiteral("Status HTTP 401");
-        QTest::newRow("404") << normal << QStringLiteral("999") << false << true << QStringLiteral("Status HTTP 404");
-        QTest::newRow("corpo vazio") << int(simVideo::modo::corpoVazio) << QString() << false << true
+        QTest::newRow("401") << normal << QString() << true << QStringLiteral("Status HTTP 401");
+        QTest::newRow("404") << normal << QStringLiteral("999") << false << QStringLiteral("Status HTTP 404");
+        QTest::newRow("corpo vazio") << int(simVideo::modo::corpoVazio) << QString() << false
                                      << QStringLiteral("html vazio");
-        QTest::newRow("tempo esgotado") << int(simVideo::modo::lento) << QString() << false << true
+        QTest::newRow("tempo esgotado") << int(simVideo::modo::lento) << QString() << false
                                         << QStringLiteral("timed out");
-        QTest::newRow("sem navegador") << normal << QString() << false << false
-                                       << QStringLiteral("nenhum navegador disponível");
     }
 
     // Each failure is one warning with its detail, and nothing is opened.
@@ -288,26 +287,99 @@ private slots:
         QFETCH(int, modo);
         QFETCH(QString, referencia);
         QFETCH(bool, tokenForjado);
-        QFETCH(bool, comNavegador);
         QFETCH(QString, detalhe);
         QVERIFY(obterToken());
         cliConf& conf = m_s->cliente.conf;
         if (tokenForjado)
             conf.setTokenVideo(QStringLiteral("forjado"), QStringLiteral("Bearer"), 3600, conf.getEndpointVideo());
         video().setModo(simVideo::modo(modo));
-        if (!comNavegador) {
-            m_desktop->instalados.clear();
-            m_desktop->abreUrls = false;
-        }
         QSignalSpy fim(m_abridor, &abridorVideo::concluido);
         QVERIFY(m_abridor->abrir(referencia.isEmpty() ? m_video : referencia));
         QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, kEspera);
         QCOMPARE(fim.first().first().toBool(), false);
         QCOMPARE(caixas().size(), 1);
         QVERIFY2(caixas()[0].startsWith(kAviso) && caixas()[0].contains(detalhe), qPrintable(caixas()[0]));
-        QCOMPARE(m_desktop->tentativas.size(), comNavegador ? 0 : 3);
-        QCOMPARE(m_desktop->abertos.size(), comNavegador ? 0 : 1);  // the handler was the last try
+        QVERIFY(m_desktop->tentativas.isEmpty());
+        QVERIFY(m_desktop->abertos.isEmpty());
         QVERIFY(m_abridor->perfis().isEmpty());
+    }
+
+    void paginaNaoAberta_data()
+    {
+        QTest::addColumn<bool>("navegadorSobe");
+        QTest::addColumn<QString>("detalhe");
+        QTest::newRow("navegador termina com erro") << true << QStringLiteral("o navegador não abriu a página");
+        QTest::newRow("nenhum navegador e o desktop falha") << false << QStringLiteral("nenhum navegador disponível");
+    }
+
+    // A page handed over is not yet a page shown: a browser that starts and then ends with an
+    // error, or the desktop's handler that finds no browser, gives one warning, and the page
+    // goes.
+    void paginaNaoAberta()
+    {
+        QFETCH(bool, navegadorSobe);
+        QFETCH(QString, detalhe);
+        QVERIFY(obterToken());
+        if (navegadorSobe) {
+            m_desktop->terminamComErro << QStringLiteral("chromium");
+        } else {
+            m_desktop->instalados.clear();
+            m_desktop->abreUrls = false;
+        }
+        QSignalSpy fim(m_abridor, &abridorVideo::concluido);
+        QVERIFY(m_abridor->abrir(m_video));
+        QTRY_COMPARE_WITH_TIMEOUT(caixas().size(), 1, kEspera);
+        QVERIFY2(caixas()[0].startsWith(kAviso) && caixas()[0].endsWith(detalhe), qPrintable(caixas()[0]));
+        QCOMPARE(fim.size(), 1);
+        QVERIFY(fim.first().first().toBool());
+        QCOMPARE(m_desktop->tentativas.size(), 3);
+        QCOMPARE(m_desktop->abertos.size(), navegadorSobe ? 0 : 1);
+        const QString pagina = navegadorSobe
+                                   ? QUrl(m_desktop->tentativas.last().argumentos.value(1).mid(6)).toLocalFile()
+                                   : m_desktop->abertos.first().toLocalFile();
+        QVERIFY(pagina.contains(QStringLiteral("nelvi_video_")));
+        QVERIFY(!QFile::exists(pagina));
+    }
+
+    // "Ver" holds nothing while the desktop is asked for its default browser: the question
+    // goes as the click comes, the page arrives and the event loop goes on while it is
+    // unanswered; the browser it names then gets the page, and no other is tried.
+    void navegadorDoDesktopSemBloquear()
+    {
+        QVERIFY(obterToken());
+        QTemporaryDir pasta;
+        const auto programa = [&](const QString& nome, const QString& corpo) {
+            QFile f(pasta.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(("#!/bin/sh\n" + corpo.arg(pasta.path())).toUtf8());
+            f.close();
+            QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+        };
+        programa(QStringLiteral("xdg-settings"), QStringLiteral("touch '%1/pergunta'\n"
+                                                                "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n"
+                                                                "echo google-chrome.desktop\n"));
+        programa(QStringLiteral("google-chrome"), QStringLiteral("echo \"$@\" > '%1/chrome'\n"));
+        programa(QStringLiteral("microsoft-edge"), QStringLiteral("touch '%1/edge'\n"));
+        const QByteArray caminho = qgetenv("PATH");
+        qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
+        const auto volta = qScopeGuard([&] { qputenv("PATH", caminho); });
+        m_desktop = nullptr;
+        m_s->cliente.conf.setAreaTrabalho(std::make_unique<areaTrabalho>());
+        QSignalSpy fim(m_abridor, &abridorVideo::concluido);
+        QVERIFY(m_abridor->abrir(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pasta.filePath(QStringLiteral("pergunta"))), kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(video().pedidos().size() == 1 && m_abridor->buscasEmCurso() == 0, kEspera);
+        QVERIFY(fim.isEmpty());  // the page waits for the answer, not the event loop
+        QFile solta(pasta.filePath(QStringLiteral("solta")));
+        QVERIFY(solta.open(QIODevice::WriteOnly));
+        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, kEspera);
+        QVERIFY(fim.first().first().toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pasta.filePath(QStringLiteral("chrome"))), kEspera);
+        QFile chrome(pasta.filePath(QStringLiteral("chrome")));
+        QVERIFY(chrome.open(QIODevice::ReadOnly));
+        QVERIFY(chrome.readAll().contains("--app=file://"));
+        QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("edge"))));
+        QVERIFY2(caixas().isEmpty(), qPrintable(caixas().join('\n')));
     }
 
     // The address: the id as one encoded path segment, one slash after the endpoint.

@@ -878,6 +878,10 @@ Details: </translation>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>o navegador não abriu a página</source>
+        <translation>the browser did not open the page</translation>
+    </message>
 </context>
 <context>
     <name>apresentador</name>

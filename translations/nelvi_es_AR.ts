@@ -878,6 +878,10 @@ Detalles: </translation>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>o navegador não abriu a página</source>
+        <translation>el navegador no abrió la página</translation>
+    </message>
 </context>
 <context>
     <name>apresentador</name>

@@ -878,6 +878,10 @@ Detalhes: </translation>
         <source>Erro</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>o navegador não abriu a página</source>
+        <translation>o navegador não abriu a página</translation>
+    </message>
 </context>
 <context>
     <name>apresentador</name>

@@ -7,6 +7,7 @@
 #include "base/sdebug.h"
 #include "core/tiposmeta.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/areatrabalho.h"
 #include "platform/tocadorsom.h"
 #include "store/dadoscliente.h"
@@ -22,6 +23,7 @@ struct cliConf::imagensVeiculos {
 
 cliConf::cliConf(QObject* parent)
     : QObject(parent), m_apresentador(std::make_unique<apresentador>()),
+      m_adiado(std::make_unique<apresentadorAdiado>(m_apresentador.get())),
       m_areaTrabalho(std::make_unique<areaTrabalho>()),
       m_imagens(std::make_unique<imagensVeiculos>())
 {
@@ -32,13 +34,21 @@ cliConf::cliConf(QObject* parent)
 cliConf::~cliConf()
 {
     SLOG(LOG_ES, " %s\n", "> Destruindo objeto");
+    blockSignals(true);  // no one is told of a store that goes with the hub
     finalizarBd();
+}
+
+apresentador& cliConf::getApresentador() const
+{
+    return *m_adiado;
 }
 
 void cliConf::setApresentador(std::unique_ptr<apresentador> a)
 {
-    if (a)
-        m_apresentador = std::move(a);
+    if (!a)
+        return;
+    m_apresentador = std::move(a);
+    m_adiado->setAlvo(m_apresentador.get());
 }
 
 void cliConf::setAreaTrabalho(std::unique_ptr<areaTrabalho> a)

@@ -28,6 +28,7 @@
 class QPixmap;
 struct valoresProxy;
 class apresentador;
+class apresentadorAdiado;
 class areaTrabalho;
 class tocadorSom;
 class dados;
@@ -114,8 +115,9 @@ public:
     uint16_t proximoTicket() const { return m_comandos.size() >= 65535 ? 0 : static_cast<uint16_t>(m_comandos.size()); }
     int quantidadeComandos() const { return m_comandos.size(); }
 
-    // Every message box and file dialog of the program.
-    apresentador& getApresentador() const { return *m_apresentador; }
+    // Every message box and file dialog of the program. What is asked while a connection
+    // reads a frame waits for the read to end (apresentadorAdiado) before `a` shows it.
+    apresentador& getApresentador() const;
     void setApresentador(std::unique_ptr<apresentador> a);
     // Default handlers, program starts and the default browser; tests install a recorder.
     areaTrabalho& getAreaTrabalho() const { return *m_areaTrabalho; }
@@ -283,7 +285,7 @@ public:
     // unless noted. "Only forwards": the error text stays for the next method that shows it.
 public:
     QString iniciarBd();  // a new, empty store; returns its error text, empty when ready
-    void finalizarBd();   // drops the store and the caches of the session
+    void finalizarBd();   // drops the store and the caches of the session (bdFinalizado)
     void openSqliteTransaction();    // only forwards
     void commitSqliteTransaction();  // shows a failed commit
     // The frames of one slice of the reading loop in one store transaction. The token is the
@@ -627,6 +629,8 @@ public slots:
     uint32_t getOrdemFiltro() { return m_ordemFiltro; }
 
 signals:
+    // The session's store is gone: what a window still reads or shows of it is of no session.
+    void bdFinalizado();
     void sigInsVeiculo(dadosVeiculo& vei);
     void sigInsVeiculo_posicao(const dadosVeiculo_posicao& veip);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
@@ -696,6 +700,7 @@ private:
     QByteArray m_fotoMotorista;
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;
+    std::unique_ptr<apresentadorAdiado> m_adiado;  // over m_apresentador
     std::unique_ptr<tocadorSom> m_tocador;
     std::unique_ptr<areaTrabalho> m_areaTrabalho;
     struct imagensVeiculos;

@@ -102,6 +102,7 @@ void cliConf::finalizarBd()
     m_endpointVideo.clear();
     m_fotoMotorista.clear();
     limparImagensVeiculos();
+    emit bdFinalizado();
 }
 
 void cliConf::openSqliteTransaction() { bd(SO_REPASSA, &dados::openSqliteTransaction); }

@@ -31,6 +31,9 @@ leitorFrota::leitorFrota(QObject* parent, cliConf* conf, int porFatia)
     proxima->setSingleShot(true);
     proxima->setInterval(0);
     connect(proxima, &QTimer::timeout, this, &leitorFrota::lerFatias);
+    // A read under way when the store goes would go on in the next session's store.
+    if (conf)
+        connect(conf, &cliConf::bdFinalizado, this, &leitorFrota::parar);
 }
 
 void leitorFrota::ler(bool ordenar)

@@ -21,6 +21,9 @@ leitorListaCentral::leitorListaCentral(QObject* parent, cliConf* conf, listaCent
     proxima->setSingleShot(true);
     proxima->setInterval(0);
     connect(proxima, &QTimer::timeout, this, &leitorListaCentral::lerFatias);
+    // A read under way when the store goes would go on in the next session's store.
+    if (conf)
+        connect(conf, &cliConf::bdFinalizado, this, &leitorListaCentral::parar);
 }
 
 void leitorListaCentral::ler()

@@ -16,6 +16,7 @@
 #include "dispatch/gravacaoposicoes.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/arquivoescolhido.h"
 #include "platform/geometriatela.h"
 #include "ui/reports/frmrelatorio.h"
@@ -112,14 +113,19 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
     case html:
         abrirRelatorioHtml(std::move(relatorio), reloid);
         break;
+    // The file dialogs run their own loops: once the read of this answer is over.
     case pdf:
-        salvarRelatorio(relatorio, QStringLiteral("pdf"), fileNamePdf);
+        apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] {
+            salvarRelatorio(relatorio, QStringLiteral("pdf"), fileNamePdf);
+        });
         break;
     case csv:
-        salvarRelatorio(relatorio, QStringLiteral("csv"), fileNameCsv);
+        apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] {
+            salvarRelatorio(relatorio, QStringLiteral("csv"), fileNameCsv);
+        });
         break;
     case kml:
-        salvarRelatorioKml(relatorio);
+        apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] { salvarRelatorioKml(relatorio); });
         break;
     case posicoes:
         carregarPosicoes(relatorio);

@@ -24,6 +24,7 @@
 #include "net/formacorpo.h"
 #include "net/montadorlista.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 
 // Every line of a connection carries its name where other classes carry their source file.
 #define TLOG(nivel, ...) SLOG_EM(m_nomeLog.constData(), nivel, __VA_ARGS__)
@@ -481,6 +482,9 @@ void tcpClient::receberPacote()
     QPointer<tcpClient> vivo(this);
     {
         ocupacao ocupado(m_ocupado);
+        // A box a handler asks for waits until the read is over: open here, it would hold
+        // this connection's next frames for as long as the operator leaves it open.
+        apresentadorAdiado::leitura leitura;
         m_lendo = true;
         TLOG(LOG_REDE, " > receberPacote()");
         TLOG(LOG_REDE, " inicio:");

@@ -2,6 +2,8 @@
 // The desktop for tests: records what would be opened or started and answers from a script,
 // so no test opens a window or starts a browser.
 #include <QList>
+#include <QMetaObject>
+#include <QObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -31,10 +33,26 @@ public:
         tentativas << inicio{programa, argumentos};
         return instalados.contains(programa);
     }
-    QString navegadorPadrao() override { return padrao; }
+    // As a process: the start, then an end with an error, each from the event loop.
+    void iniciarAvisando(const QString& programa, const QStringList& argumentos, QObject* contexto,
+                         std::function<void(bool)> iniciou, std::function<void()> falhou) override
+    {
+        tentativas << inicio{programa, argumentos};
+        const bool comeca = instalados.contains(programa);
+        QMetaObject::invokeMethod(contexto, [iniciou, comeca] { iniciou(comeca); }, Qt::QueuedConnection);
+        if (comeca && terminamComErro.contains(programa))
+            QMetaObject::invokeMethod(contexto, falhou, Qt::QueuedConnection);
+    }
+    void navegadorPadrao(QObject*, std::function<void(const QString&)> pronto) override
+    {
+        ++perguntasNavegador;
+        pronto(padrao);
+    }
 
     QString padrao = QStringLiteral("firefox.desktop");
+    int perguntasNavegador = 0;
     QStringList instalados{QStringLiteral("chromium")};  // programs that start
+    QStringList terminamComErro;                         // of those, the ones that then fail
     bool abreUrls = true;
     QList<QUrl> abertos;
     QList<inicio> tentativas;  // every start asked for, started or not

@@ -22,6 +22,7 @@
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/alerts/sframeeventoitem.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 
@@ -469,4 +470,12 @@ void frmCadAcaoEmbarcada::btnDesembarcar_clicked()
     if (!conf->getApresentador().perguntar(this, windowTitle(), pergunta))
         return;
     emit desembarcarAcaoEmbarcada(this, cboVeiculos->currentData().toUInt());
+}
+
+// The list and the vehicles go too: opened by the next login, the window shows none of this
+// one's actions while its own list comes.
+void frmCadAcaoEmbarcada::esvaziarSessao()
+{
+    sobrasSessao::esvaziar({lstwAcaoEmbarcada, cboVeiculos});
+    limpar();
 }

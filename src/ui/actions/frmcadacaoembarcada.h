@@ -42,6 +42,7 @@ signals:
     void desembarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid);
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();
     void limpar();
     void getAcaoEmbarcadaOk(uint16_t ticket);

@@ -26,6 +26,7 @@
 #include "ui/actions/frmbuscar.h"
 #include "ui/alerts/sframeeventoitemacaoavd.h"
 #include "ui_frmcadacaoembarcadadetalhemtc600.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 
@@ -462,4 +463,14 @@ void frmCadAcaoEmbarcadaDetalheMTC600::preencherMacros(QComboBox* macros, uint32
         }
     }
     macros->setCurrentIndex(selecionado);
+}
+
+// Every opening fills these choosers again (exec(), through limpar()).
+void frmCadAcaoEmbarcadaDetalheMTC600::esvaziarSessao()
+{
+    limpar();
+    for (const char* nome : {"cmbItemIdentificacao", "cmbItemArea", "cmbItemPontos", "cmbItemGrupoPontos",
+                             "cmbAcaoPosicao", "cmbAcaoDispararAudio", "cmbItemLayout", "cmbAcaoLayout",
+                             "cmbItemMacro", "cmbAcaoMacro"})
+        sobrasSessao::esvaziar({campo<QComboBox>(nome)});
 }

@@ -41,6 +41,7 @@ signals:
     void getDetalheLayoutTd50(QObject* solicitante, uint32_t lttdoid);
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     int exec() override;
     void getConfigGrupoPontoOk(uint16_t ticket, QStringList stlConfig);
     void getDetalheLayoutTd50Ok(uint16_t nrTicket);

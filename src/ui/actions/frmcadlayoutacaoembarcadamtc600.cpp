@@ -15,6 +15,7 @@
 #include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui/drivers/comboveiculos.h"
@@ -304,6 +305,11 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket,
                                                                 const char, const QString)
 {
     if (!meu(ticket))
+        return;
+    // It asks before embarking: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, ids] {
+            getMotoristasEmbarcadosOk(ticket, ids, {}, {}, {}, {}, 0, QString());
+        }))
         return;
     const embarque e = pendente;
     if (conf->getComando(ticket).dados.toUInt() != e.veioid || e.veioid == 0) {

@@ -11,6 +11,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/geometriatela.h"
 #include "ui_frmrelatorioacaoembarcadaavd.h"
 
@@ -84,6 +85,9 @@ void frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600Ok(uint16_t ticket
 {
     SLOG(LOG_TESTE, "%s", "getAcaoEmbarcadaAtualMTC600Ok()");
     if (conf->getComando(ticket).solicitante != this)
+        return;
+    // The viewer runs its own loop: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, html] { getAcaoEmbarcadaAtualMTC600Ok(ticket, html); }))
         return;
     SLOG(LOG_TESTE, "%s", "continuando");
     QDialog visor(this);

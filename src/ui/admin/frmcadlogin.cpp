@@ -26,6 +26,7 @@
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/drivers/itenslista.h"
 #include "ui/drivers/montadoritens.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 
@@ -802,4 +803,16 @@ void frmCadLogin::refazerGrupos(arvoreGrupos& a)
         pedirFilhos(a);
     if (&a == &gruposNaoPerm && !a.pares.isEmpty())
         btnGrpSelecionar->setEnabled(true);
+}
+
+void frmCadLogin::esvaziarSessao()
+{
+    limpar();
+    esvaziarEscolha();
+    m_logoidMostrado = 0;
+    for (arvoreGrupos* a : {&gruposNaoPerm, &gruposPerm}) {
+        a->filtro->clear();
+        a->filtrado.clear();
+    }
+    sobrasSessao::esvaziar({lstwLogins});
 }

@@ -43,6 +43,7 @@ public:
     bool carregandoVeiculos() const { return m_lendoVeiculos; }
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();
     void limpar();
     void getLoginsOk(uint16_t ticket);

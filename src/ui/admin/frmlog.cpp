@@ -19,6 +19,7 @@
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 
@@ -255,4 +256,15 @@ void frmLog::reportOk(uint16_t ticket, tcpClient* tcpcTemp)
     SLOG(LOG_ES, " %s\n", "continuando");
     tcpcTemp->getRelatorio2(this, m_reloid, 0, m_letras, m_valores, m_formato);
     close();
+}
+
+// The choosers keep only "Todos", which is what OK sends until the lists come again.
+void frmLog::esvaziarSessao()
+{
+    m_frota->cancelar();
+    m_reloid = 0;
+    for (QComboBox* c : {cmbVeiculo, cmbLogin, cmbAcaoEmbarcadaAVD}) {
+        sobrasSessao::esvaziar({c});
+        c->addItem(tr("Todos"), QStringLiteral("%"));
+    }
 }

@@ -25,6 +25,7 @@ public:
     uint32_t relatorio() const { return m_reloid; }
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void mostrar(QAction* act);
     void reject() override;
     void on_btnOk_clicked();

@@ -21,6 +21,7 @@
 #include "ui/alerts/esperaabertura.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/areas/frmcadareajaembarcada.h"
@@ -465,6 +466,9 @@ void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t ticket, uint32_t login,
 {
     if (!propria(ticket))
         return;
+    // The editor runs its own loop: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [=] { autenticacaoAreaOnlineOk(ticket, login, chave, url); }))
+        return;
     janelaWeb = new frmCadAreaOnlineWebFrame(nullptr, areasEditar, login, chave, url, conf);
     janelaWeb->exec();
     delete janelaWeb;
@@ -678,4 +682,6 @@ void FrmCadAreaOnline::limpar()
         janelaWeb->close();
     }
     fecharAguarde();
+    modelo->limpar();  // the areas listed go with the session
+    lnFiltro->clear();
 }

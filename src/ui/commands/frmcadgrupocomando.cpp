@@ -23,6 +23,7 @@
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/commands/itensacao.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr uint64_t kDireitoJanela = 0x800;
@@ -373,4 +374,12 @@ bool frmCadGrupoComando::perguntar(const QString& texto)
 void frmCadGrupoComando::informar(const QString& texto)
 {
     conf->getApresentador().informacao(this, windowTitle(), texto);
+}
+
+// No fleet is read for a session that is over (limpar() would).
+void frmCadGrupoComando::esvaziarSessao()
+{
+    edtNome->clear();
+    removerLinhas();
+    sobrasSessao::esvaziar({lstwGrupoComando, cboVeiculos});
 }

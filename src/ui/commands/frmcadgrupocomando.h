@@ -41,6 +41,7 @@ public:
     QListWidget* lista() const { return lstwGrupoComando; }
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();
     void limpar();
     void getGrupoComandoOk(uint16_t ticket);

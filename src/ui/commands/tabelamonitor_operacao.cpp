@@ -6,6 +6,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/dialogoinicioperacao.h"
 #include "ui/commands/inicioperacao.h"
@@ -86,6 +87,15 @@ void tabelaMonitor::getSequenciaMacroTd50Ok(uint16_t nrTicket)
         return;
     const uint32_t veioid = inicio->veioid;
     encerrarInicioOperacao(inicio);
+    abrirInicioOperacao(veioid);
+}
+
+// The start's dialog and question run once the answer's read is over: their loops would hold
+// the connection.
+void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
+{
+    if (apresentadorAdiado::adiarSeLendo(this, [this, veioid] { abrirInicioOperacao(veioid); }))
+        return;
     if (buscarLinhaVeiculo(veioid) < 0)
         return;  // the vehicle is gone: no start
     dialogoInicioOperacao dialogo(*this, conf, conf->getVeiculo(veioid), grpooids, grponomes, grpoalvos);

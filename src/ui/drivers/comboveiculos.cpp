@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/cargafatiada.h"
+#include "core/cliconf.h"
 #include "core/leitorfrota.h"
 
 namespace {
@@ -53,6 +54,9 @@ comboVeiculos::comboVeiculos(QComboBox* combo, cliConf* conf)
 {
     setObjectName(QStringLiteral("comboVeiculos"));
     connect(leitor, &leitorFrota::pronto, this, &comboVeiculos::aplicar);
+    // The entries of a session that ended are never put in.
+    if (conf)
+        connect(conf, &cliConf::bdFinalizado, this, &comboVeiculos::cancelar);
 }
 
 comboVeiculos* comboVeiculos::de(QComboBox* combo, cliConf* conf)

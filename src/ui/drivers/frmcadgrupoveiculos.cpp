@@ -11,6 +11,7 @@
 #include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui/drivers/itenslista.h"
 #include "ui/drivers/montadoritens.h"
@@ -353,6 +354,9 @@ void frmCadGrupoVeiculos::on_btnExcluirGrupo_clicked()
 void frmCadGrupoVeiculos::checkloginsOk(uint32_t valor)
 {
     if (!m_grupoVerificado)
+        return;
+    // It asks before deleting: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, valor] { checkloginsOk(valor); }))
         return;
     const uint32_t id = *m_grupoVerificado;
     m_grupoVerificado.reset();

@@ -10,8 +10,10 @@
 #include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/drivers/frmmotorista.h"
 #include "ui_frmcadmotorista.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr uint64_t kBitJanela = 1ull << 21;
@@ -171,7 +173,8 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
     r.motoGenerico = motoGenerico ? 1 : 0;
     r.motopaisid = motopaisid;
     r.data_invalidacao = data_invalidacao;
-    editar(r, duplicar);
+    // The editor runs its own loop: once the answer's read is over.
+    apresentadorAdiado::depoisDaLeitura(this, [this, r, duplicar]() mutable { editar(r, duplicar); });
 }
 
 void frmCadMotorista::editar(stMotorista& r, bool duplicar)
@@ -226,4 +229,9 @@ void frmCadMotorista::mostrarSenhaMotorista()
     conf->getApresentador().sobre(this, tr("Mostrar Senha do motorista"),
                                   tr("O motorista ") + m_nomeExibido + tr(" possui a senha ")
                                       + QString::number(m_senhaExibida));
+}
+
+void frmCadMotorista::esvaziarSessao()
+{
+    sobrasSessao::esvaziar({ui->lstwMotoristas});
 }

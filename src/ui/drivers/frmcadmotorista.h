@@ -23,6 +23,7 @@ public:
     ~frmCadMotorista() override;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // rights, then branches, groups and the list asked for; shown with the list
     void getListaMotoristasOk(QList<QStringList> lstMotoristas, uint16_t nrTicket);
     void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrTicket);

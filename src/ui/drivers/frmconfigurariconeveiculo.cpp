@@ -18,6 +18,7 @@
 #include "ui/drivers/itenslista.h"
 #include "ui/drivers/montadoritens.h"
 #include "ui_frmconfigurariconeveiculo.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr uint16_t kComando = 274;
@@ -245,4 +246,12 @@ void frmConfigurarIconeVeiculo::comandoRecusado(uint16_t comando, uint16_t ticke
 void frmConfigurarIconeVeiculo::limpar()
 {
     m_pendentes.clear();
+}
+
+void frmConfigurarIconeVeiculo::esvaziarSessao()
+{
+    limpar();
+    leitor->parar();
+    montador->cancelar();
+    limparCampos();
 }

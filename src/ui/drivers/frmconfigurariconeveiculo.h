@@ -32,6 +32,7 @@ public:
     bool carregando() const;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     // Every run starts from an empty filter, no colour and the vehicles read again.
     int exec() override;
     void configurarCorIconeVeiculosOk(uint16_t ticket);

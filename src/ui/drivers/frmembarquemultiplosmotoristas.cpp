@@ -22,6 +22,7 @@
 #include "ui/drivers/filtromotoristas.h"
 #include "ui/drivers/modeloplacas.h"
 #include "ui_frmembarquemultiplosmotoristas.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr uint64_t kBitJanela = 1ull << 14;
@@ -569,4 +570,15 @@ void frmEmbarqueMultiplosMotoristas::on_frmEmbarqueMultiplosMotoristas_finished(
     ultimosVeiculosEnviados.clear();
     ultimosMotoristasEnviados.clear();
     ultimoModoEnviado = 999;
+}
+
+// What limpar() would fill again from the session's clients and vehicles goes first.
+void frmEmbarqueMultiplosMotoristas::esvaziarSessao()
+{
+    clientes.clear();
+    leitorFrota::descartar(std::move(veiculos));
+    veiculos.clear();
+    ++geracao;
+    limpar();
+    sobrasSessao::esvaziar({ui->cbCliente, ui->cbPlaca, ui->cbTempoContratacao, ui->cbCarteira, ui->cbTipoMotorista});
 }

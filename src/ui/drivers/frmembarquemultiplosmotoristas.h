@@ -28,6 +28,7 @@ public:
     ~frmEmbarqueMultiplosMotoristas() override;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     // Rights, clients and vehicles read again, the drivers asked for behind the load screen;
     // the window shows when they arrive.
     void show();

@@ -10,6 +10,7 @@
 #include "ui/drivingtime/frmcadferiados.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui_frmcadgrupoferiado.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 enum acaoTabela { inserir = 1, atualizar = 2, excluir = 3 };
@@ -119,4 +120,10 @@ void frmCadGrupoFeriado::closeEvent(QCloseEvent* e)
 {
     emit closeChild(0);
     QDialog::closeEvent(e);
+}
+
+void frmCadGrupoFeriado::esvaziarSessao()
+{
+    grupos.clear();
+    sobrasSessao::esvaziar({ui->twGrupos});
 }

@@ -26,6 +26,7 @@ public:
     ~frmCadGrupoFeriado() override;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // asks for tables, then holidays
     void getFeriadosOK(uint16_t ticket);  // any asker's: the list follows the store
     void getGrupoFeriadosOk(uint16_t ticket);

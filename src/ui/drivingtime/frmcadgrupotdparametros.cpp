@@ -9,6 +9,7 @@
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadtdparametros.h"
 #include "ui_frmcadgrupotdparametros.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 enum acaoRegra { inserir = 1, atualizar = 2, excluir = 3 };
@@ -184,4 +185,11 @@ void frmCadGrupoTDParametros::closeEvent(QCloseEvent* e)
 {
     emit killChild(0);
     QDialog::closeEvent(e);
+}
+
+void frmCadGrupoTDParametros::esvaziarSessao()
+{
+    regras.clear();
+    nomes.clear();
+    sobrasSessao::esvaziar({ui->twRegras, ui->lndRegraAtiva});
 }

@@ -25,6 +25,7 @@ public:
     bool carregando() const;  // the list is awaited
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // refuses a managing company, then asks for the rules
     // Its own list ends its opening; another asker's refreshes the open window.
     void getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);

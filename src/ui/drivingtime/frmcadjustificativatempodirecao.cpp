@@ -8,6 +8,7 @@
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadjustificativapopup.h"
 #include "ui_frmcadjustificativatempodirecao.h"
+#include "ui/main/sobrassessao.h"
 
 FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::dlgCadJustificativaTempoDirecao>()), conf(conf)
@@ -83,3 +84,8 @@ void FrmCadJustificativaTempoDirecao::on_btnExcluir_clicked()
 }
 
 void FrmCadJustificativaTempoDirecao::on_btnFechar_clicked() { close(); }
+
+void FrmCadJustificativaTempoDirecao::esvaziarSessao()
+{
+    sobrasSessao::esvaziar({ui->lstJornada});
+}

@@ -19,6 +19,7 @@ public:
     bool temNome(const QString& nome) const;  // exact text, case included
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void mostra_janela();
     void getJustificativaTempoDirecaoOk(uint16_t ticket);
 

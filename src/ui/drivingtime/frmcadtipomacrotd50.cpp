@@ -9,6 +9,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadtipomacrotd50.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr uint64_t kBitJanela = 1ull << 12;  // the same right as the TD50 macro register
@@ -110,3 +111,8 @@ void frmCadTipoMacroTd50::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
 }
 
 void frmCadTipoMacroTd50::on_btnFechar_2_clicked() { reject(); }
+
+void frmCadTipoMacroTd50::esvaziarSessao()
+{
+    sobrasSessao::esvaziar({ui->comboBox, ui->lstwLista_2});
+}

@@ -18,6 +18,7 @@ public:
     ~frmCadTipoMacroTd50() override;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // window right 12, then the three lists asked for
     void getMacroTd50Ok(uint16_t ticket);
     void getTiposTempoDirecaoOk(uint16_t ticket);

@@ -9,6 +9,7 @@
 #include "base/sdebug.h"
 #include "ui/alerts/listascompletas.h"
 #include "ui_frmregrasxmotgrupo.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr int32_t kTodas = -1;
@@ -154,4 +155,10 @@ void frmRegrasXMotGrupo::enableDisableButtons()
     const int32_t direita = regraEscolhida(ui->cbRegrasTo);
     ui->btnVincularSubstituindo->setEnabled(esquerda != kTodas && esquerda != direita);
     ui->btnVincularAdicionando->setEnabled(direita != kTodas && direita != esquerda);
+}
+
+void frmRegrasXMotGrupo::esvaziarSessao()
+{
+    regras.clear();
+    sobrasSessao::esvaziar({ui->cbRegras, ui->cbRegrasTo, ui->tbwGruposRegra1, ui->tbwGruposRegra2});
 }

@@ -27,6 +27,7 @@ public:
     ~frmRegrasXMotGrupo() override;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void mostra_janela();
     void getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);
     void carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos);

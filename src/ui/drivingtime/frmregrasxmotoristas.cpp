@@ -11,6 +11,7 @@
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "ui_frmregrasxmotoristas.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr int kIdGrupo = Qt::UserRole + 1;  // the group id beside its name
@@ -117,3 +118,12 @@ void frmRegrasxMotoristas::on_btnSalvar_clicked()
 }
 
 void frmRegrasxMotoristas::on_btnCancelar_clicked() { reject(); }
+
+void frmRegrasxMotoristas::esvaziarSessao()
+{
+    proxima->stop();
+    m_regras.clear();
+    m_temRegras = false;
+    m_feitas = m_preenchidas = 0;
+    sobrasSessao::esvaziar({ui->twRegras});
+}

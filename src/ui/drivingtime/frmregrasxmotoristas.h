@@ -22,6 +22,7 @@ public:
     ~frmRegrasxMotoristas() override;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // the groups from the store, the rules asked for
     void getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);  // its own only
 

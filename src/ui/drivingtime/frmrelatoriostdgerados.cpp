@@ -14,6 +14,7 @@
 #include "platform/areatrabalho.h"
 #include "store/dadoscliente.h"
 #include "ui_frmrelatoriostdgerados.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 enum coluna { colOrdem, colProcessamento, colStatus, colCliente, colGrupo, colPeriodo, colNome, kColunas };
@@ -181,3 +182,9 @@ void frmRelatoriosTDgerados::abrirRelatorio(int linha)
 }
 
 void frmRelatoriosTDgerados::on_btnFechar_clicked() { reject(); }
+
+void frmRelatoriosTDgerados::esvaziarSessao()
+{
+    linhas.clear();
+    sobrasSessao::esvaziar({ui->twRelatorios});
+}

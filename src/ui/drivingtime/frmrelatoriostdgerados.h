@@ -25,6 +25,7 @@ public:
     static QString textoLink(const stRelatoriosGerados& r);
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // asks for the driver groups, then the reports
     void getRelatoriosTDgeradosOK(uint16_t ticket, QList<stRelatoriosGerados>* lista);  // any asker's
     void on_btnFechar_clicked();

@@ -11,6 +11,7 @@
 #include "store/dadoscliente.h"
 #include "ui/drivingtime/frmeditarrotinatd.h"
 #include "ui_frmrotinasagendadas.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 enum acaoRotina { inserir = 1, atualizar = 2, excluir = 3 };
@@ -143,4 +144,10 @@ void frmRotinasAgendadas::closeEvent(QCloseEvent* e)
 {
     emit killChild(0);
     QDialog::closeEvent(e);
+}
+
+void frmRotinasAgendadas::esvaziarSessao()
+{
+    rotinas.clear();
+    sobrasSessao::esvaziar({ui->twRotinas});
 }

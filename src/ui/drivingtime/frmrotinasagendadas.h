@@ -21,6 +21,7 @@ public:
     ~frmRotinasAgendadas() override;
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // driver groups, holiday tables, then the routines
     void getRotinasAgendadasTDok(uint16_t ticket, QList<stRotinaAgendada>* lista);  // any asker's
     void insereAtualizaRotinaAgendadaOK(uint16_t nrTicket);

@@ -416,6 +416,7 @@ protected:
                      const QVector<int>& papeis = QVector<int>()) override;
 
 private:
+    void abrirInicioOperacao(uint32_t veioid);
     bool modoConfiguracao() const;
     QString nomeMotorista(uint32_t login, uint32_t veioid, uint32_t cliente);
     void escreverPosicao(int row, const dadosVeiculo_posicao& pos, bool escrita);

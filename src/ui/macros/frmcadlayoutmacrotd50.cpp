@@ -14,6 +14,7 @@
 #include "ui/alerts/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutmacrotd50.h"
@@ -350,6 +351,11 @@ void frmCadLayoutMacroTd50::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uin
                                                       const char, const QString)
 {
     if (!meu(ticket))
+        return;
+    // It asks before embarking: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, ids] {
+            getMotoristasEmbarcadosOk(ticket, ids, {}, {}, {}, {}, 0, QString());
+        }))
         return;
     const uint32_t veioid = veiculoEscolhido();
     if (conf->getComando(ticket).dados.toUInt() != veioid) {

@@ -13,8 +13,10 @@
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/macros/layouttms3.h"
 #include "ui_frmcadtecladotms3.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr int kIdLayout = Qt::UserRole;
@@ -262,6 +264,9 @@ void frmCadTecladoTMS3::excluirLayoutTMS3Ok()
 
 void frmCadTecladoTMS3::buscarVeiculosEmbarcadosTMS3Ok(const QList<uint32_t>& veioids, const QStringList& placas)
 {
+    // It asks before saving or deleting: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, veioids, placas] { buscarVeiculosEmbarcadosTMS3Ok(veioids, placas); }))
+        return;
     veioidsEmbarcados = veioids;
     placasEmbarcadas = placas;
     const int acao = acaoPendente;
@@ -314,4 +319,10 @@ void frmCadTecladoTMS3::comandoRecusado(uint16_t, uint16_t nrTicket, const QStri
         acaoPendente = nenhuma;
         m_aguardo->terminar();
     }
+}
+
+void frmCadTecladoTMS3::esvaziarSessao()
+{
+    limpar(true);
+    sobrasSessao::esvaziar({ui->comboBox});
 }

@@ -30,6 +30,7 @@ public:
     void excluir();    // the delete, likewise
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();
     void Adicionar_clicked();
     void Salvar_clicked();

@@ -140,6 +140,8 @@ bool abridorVideo::abrir(const QString& referencia)
     proxy.porta = m_conf->getProxyPorta();
     proxy.usuario = m_conf->getProxyUsuario();
     proxy.senha = m_conf->getProxySenha();
+    // The desktop's default browser is asked while the page comes, once a run.
+    m_conf->getAreaTrabalho().navegadorPadrao(this, [](const QString&) {});
     buscar(url, cabecalhos, proxy);
     return true;
 }
@@ -164,7 +166,8 @@ void abridorVideo::buscar(const QString& url, const WinHttpHelper::Cabecalhos& c
     connect(trabalho, &QThread::finished, trabalho, &QObject::deleteLater);
     connect(trabalho, &QThread::finished, this, [this, res] {
         --m_buscas;
-        emit concluido(paginaRecebida(res->ok, res->corpo, res->erro));
+        if (!paginaRecebida(res->ok, res->corpo, res->erro))
+            emit concluido(false);
     });
     trabalho->start();
 }
@@ -184,19 +187,55 @@ bool abridorVideo::paginaRecebida(bool ok, const QByteArray& corpo, QString erro
         avisar(erro);
         return false;
     }
+    // The default browser is known once (its question was asked as the click came); the
+    // browsers are tried in turn, each answering from the event loop.
+    m_conf->getAreaTrabalho().navegadorPadrao(this, [this, arquivo](const QString& padrao) {
+        tentarNavegador(arquivo, candidatosNavegador(padrao));
+    });
+    return true;
+}
 
-    const QUrl pagina = QUrl::fromLocalFile(arquivo);
-    const QStringList argumentos = argumentosNavegador(pagina.toString());
-    const QString padrao = m_conf->getAreaTrabalho().navegadorPadrao();
-    for (const QString& programa : candidatosNavegador(padrao)) {
-        if (abrirNavegador(programa, argumentos))
-            return true;
+// The first program of `programas` that starts shows the page; with none left, the desktop's
+// handler. Whatever takes the page and then ends with an error has not shown it: that is said.
+void abridorVideo::tentarNavegador(const QString& arquivo, QStringList programas)
+{
+    if (programas.isEmpty()) {
+        emit concluido(true);
+        m_conf->getAreaTrabalho().abrirUrlAvisando(QUrl::fromLocalFile(arquivo), this, [this, arquivo] {
+            naoAbriu(arquivo, tr("nenhum navegador disponível"));
+        });
+        return;
     }
-    if (m_conf->getAreaTrabalho().abrirUrl(pagina))
-        return true;
+    const QString programa = programas.takeFirst();
+    const QString pasta = QDir::temp().absoluteFilePath(QStringLiteral("%1%2").arg(m_prefixo, novoUuid()));
+    if (::mkdir(QFile::encodeName(pasta).constData(), 0700) != 0) {
+        tentarNavegador(arquivo, programas);
+        return;
+    }
+    const QStringList todos = QStringList{QStringLiteral("--user-data-dir=%1").arg(pasta)}
+                              + argumentosNavegador(QUrl::fromLocalFile(arquivo).toString());
+    m_conf->getAreaTrabalho().iniciarAvisando(
+        programa, todos, this,
+        [this, arquivo, programas, programa, pasta](bool iniciou) {
+            if (!iniciou) {
+                QDir(pasta).removeRecursively();
+                tentarNavegador(arquivo, programas);
+                return;
+            }
+            SLOG(LOG_TESTE, " navegador %s iniciado\n", SL1(programa));
+            m_perfis << pasta;
+            emit concluido(true);
+        },
+        [this, arquivo, programa] {
+            SLOG(LOG_ERRO, " navegador %s terminou com erro\n", SL1(programa));
+            naoAbriu(arquivo, tr("o navegador não abriu a página"));
+        });
+}
+
+void abridorVideo::naoAbriu(const QString& arquivo, const QString& detalhe)
+{
     QFile::remove(arquivo);  // nothing will ever show it
-    avisar(tr("nenhum navegador disponível"));
-    return false;
+    avisar(detalhe);
 }
 
 // What makes the stored token unusable, in the order the warning lists it.
@@ -222,22 +261,6 @@ QString abridorVideo::salvarPagina(const QByteArray& corpo, QString* erro) const
     if (!arquivoPrivado::gravar(caminho, comCrLf(corpo), arquivoPrivado::modo::novo, erro))
         return QString();
     return caminho;
-}
-
-bool abridorVideo::abrirNavegador(const QString& programa, const QStringList& argumentos)
-{
-    const QString pasta =
-        QDir::temp().absoluteFilePath(QStringLiteral("%1%2").arg(m_prefixo, novoUuid()));
-    if (::mkdir(QFile::encodeName(pasta).constData(), 0700) != 0)
-        return false;
-    const QStringList todos = QStringList{QStringLiteral("--user-data-dir=%1").arg(pasta)} + argumentos;
-    if (m_conf->getAreaTrabalho().iniciarDesanexado(programa, todos)) {
-        SLOG(LOG_TESTE, " navegador %s iniciado\n", SL1(programa));
-        m_perfis << pasta;
-        return true;
-    }
-    QDir(pasta).removeRecursively();
-    return false;
 }
 
 void abridorVideo::tokenAtualizado()

@@ -12,7 +12,10 @@
 // refuses the request (cliConf::sigTokenVideoRecusado) or after esperaTokenMs (30 s).
 //
 // The page is fetched on a thread of its own (one GET per click) and handled back here, so the
-// event loop goes on while the video service answers; `concluido` tells how it ended.
+// event loop goes on while the video service answers; `concluido` tells how it ended. The
+// desktop's default browser is asked once a run, off the event loop, while the first page
+// comes; the browsers are started without waiting on them, and one that ends with an error
+// (as the desktop's handler that finds no browser) has not shown the page: that is said.
 //
 // Every failure is one warning box "Erro ao obter ultimo video de ocorrencia.\nDetalhes: ..."
 // over the window. The outside world is reached through WinHttpHelper::get (setGet replaces
@@ -63,7 +66,8 @@ public slots:
     void limpar();  // the session ended: forgets the pending video and the wait
 
 signals:
-    // A fetch ended: true when the page was saved and handed to a browser or the desktop.
+    // A fetch ended: true when the page was saved and a browser started with it, or it was
+    // handed to the desktop's handler; a later failure of either is still warned of.
     void concluido(bool aberto);
 
 private slots:
@@ -76,7 +80,8 @@ private:
     void buscar(const QString& url, const WinHttpHelper::Cabecalhos& cabecalhos,
                 const WinHttpHelper::ProxyConfig& proxy);
     bool paginaRecebida(bool ok, const QByteArray& corpo, QString erro);
-    bool abrirNavegador(const QString& programa, const QStringList& argumentos);
+    void tentarNavegador(const QString& arquivo, QStringList programas);
+    void naoAbriu(const QString& arquivo, const QString& detalhe);
     QString salvarPagina(const QByteArray& corpo, QString* erro) const;
     void encerrarEspera();
     void avisar(const QString& detalhe);

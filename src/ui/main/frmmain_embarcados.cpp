@@ -7,6 +7,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/actions/frmrelatorioacaoembarcadaavd.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/macros/dialogolayoutembarcado.h"
@@ -59,6 +60,10 @@ void frmMain::getDetalhesLayoutTMS3Ok(uint16_t, const QStringList& ltmdltmsoid, 
 void frmMain::getLayoutAtualTMS3Ok(uint32_t, const QString& nomeLayout, const QList<uint32_t>& listaIdTecla,
                                    const QList<uint32_t>& listaIdMacro, const QStringList& listaTextoMacro)
 {
+    if (apresentadorAdiado::adiarSeLendo(this, [=] {
+            getLayoutAtualTMS3Ok(0, nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
+        }))
+        return;
     QPointer<frmLayoutAtualTMS3> visor = new frmLayoutAtualTMS3(this);
     visor->setLayout(nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
     visor->exec();
@@ -96,7 +101,7 @@ void frmMain::getLayoutAtualMacroTd50Ok(uint16_t ticketAtual, uint32_t layavloid
         }
     }
     j->setMacros(ids);
-    abrirLayoutEmbarcado(lsttodas, vei);
+    apresentadorAdiado::depoisDaLeitura(this, [this, lsttodas, vei] { abrirLayoutEmbarcado(lsttodas, vei); });
 }
 
 void frmMain::abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, const dadosVeiculo& vei)
@@ -121,6 +126,8 @@ void frmMain::getMacroTd50AtualOk(const dadosMacroTd50& mttd, uint16_t ticket)
     const stComando pedido = conf->getComando(ticket);
     if (pedido.solicitante != this)
         return;
+    if (apresentadorAdiado::adiarSeLendo(this, [this, mttd, ticket] { getMacroTd50AtualOk(mttd, ticket); }))
+        return;
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
     janEnviarFormularioTD50->setMacro(mttd);
     if (janEnviarFormularioTD50->exec() == QDialog::Accepted)
@@ -142,6 +149,9 @@ void frmMain::getLayoutTMCDAtualOk(uint16_t ticketAtual, uint32_t oid, const QSt
 {
     const stComando pedido = conf->getComando(ticketAtual);
     if (!monitor || pedido.solicitante != monitor)
+        return;
+    // The list and its forms run their own loops: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [=] { getLayoutTMCDAtualOk(ticketAtual, oid, nome, configuracao); }))
         return;
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
     if (oid == 0) {

@@ -2,6 +2,7 @@
 // vehicle by its index, the list again until it is closed.
 #include "core/cliconf.h"
 #include "core/stcomando.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
@@ -23,12 +24,15 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, const QStr
         popups.enfileirarHtml(tr("Layout AVL"), tr("Nenhum layout AVL embarcado no veículo %1.").arg(vei.getVeiplaca()));
         return;
     }
-    dialogoLayoutEmbarcado d(this, vei.getVeiplaca() + QStringLiteral(" - ") + nome,
-                           tr("Layout embarcado") + QStringLiteral(": ") + nome, lsttodas.mid(0, kMaxLinhas),
-                           tr("&Enviar ao veículo"));
-    while (d.exec() == QDialog::Accepted) {
-        const int linha = d.linhaEscolhida();
-        if (linha >= 0)
-            emit enviarFormularioAvl(this, vei.getVeioid(), static_cast<uint8_t>(linha));
-    }
+    // The list runs its own loop: once the answer's read is over.
+    apresentadorAdiado::depoisDaLeitura(this, [this, vei, nome, linhas = lsttodas.mid(0, kMaxLinhas)] {
+        dialogoLayoutEmbarcado d(this, vei.getVeiplaca() + QStringLiteral(" - ") + nome,
+                                 tr("Layout embarcado") + QStringLiteral(": ") + nome, linhas,
+                                 tr("&Enviar ao veículo"));
+        while (d.exec() == QDialog::Accepted) {
+            const int linha = d.linhaEscolhida();
+            if (linha >= 0)
+                emit enviarFormularioAvl(this, vei.getVeioid(), static_cast<uint8_t>(linha));
+        }
+    });
 }

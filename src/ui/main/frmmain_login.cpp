@@ -28,6 +28,7 @@
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/areas/frmcadarea.h"
@@ -493,7 +494,6 @@ void frmMain::limparSessao()
     qDeleteAll(janelasMapa);
     janelasMapa.clear();
 
-    limparJanelas();
     janConfig->close();
     janConfig->logoff();
     if (janProgresso)
@@ -510,6 +510,7 @@ void frmMain::limparSessao()
     mapa->editorPontoReferencia->close();
     mapa->cadAreaAvd->limpar();
     mapa->salvarAreaAvd->limpar();
+    limparJanelas(this, {janLogin, janProgresso});
 
     limparMenuCadastro();  // the next fleet's families decide the menu afresh
     acoesCadastro << actLogins << actAlterarSenha;
@@ -559,6 +560,7 @@ void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
     }
     const QTimeZone zona(timezone.toLatin1());
     cfg.setTimeZone(zona.isValid() ? timezone : QString());
-    emit signalExibirEscolhaReiniciarNelviIdioma('m');
+    // The restart question, once the answer's read is over: its loop would hold the login.
+    apresentadorAdiado::depoisDaLeitura(this, [this] { emit signalExibirEscolhaReiniciarNelviIdioma('m'); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/geometriatela.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
@@ -29,13 +30,26 @@ bool frmMain::respostaDaGrade(uint16_t ticket, const char* slot)
     return true;
 }
 
+namespace {
+
+// A report box runs a loop of its own: it opens once the answer's read is over, or it would
+// hold the connection while it is open.
+void abrirRelatorioTexto(QObject* dono, const QString& html)
+{
+    apresentadorAdiado::depoisDaLeitura(dono, [html] {
+        frmRelatorioTexto janela(html);
+        janela.exec();
+    });
+}
+
+}  // namespace
+
 void frmMain::getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QStringList& lstdatas,
                          const QStringList& lstlogins)
 {
     if (!respostaDaGrade(ticket, "getNotasOk"))
         return;
-    frmRelatorioTexto janela(relatorioTexto::notas(lstnotas, lstdatas, lstlogins));
-    janela.exec();
+    abrirRelatorioTexto(this, relatorioTexto::notas(lstnotas, lstdatas, lstlogins));
 }
 
 void frmMain::relatorioMensagensOk(uint16_t ticket, const QStringList& lstdatasenvio, const QStringList& lstmensagens,
@@ -43,8 +57,7 @@ void frmMain::relatorioMensagensOk(uint16_t ticket, const QStringList& lstdatase
 {
     if (!respostaDaGrade(ticket, "relatorioMensagensOk"))
         return;
-    frmRelatorioTexto janela(relatorioTexto::mensagens(lstdatasenvio, lstmensagens, lstorigens));
-    janela.exec();
+    abrirRelatorioTexto(this, relatorioTexto::mensagens(lstdatasenvio, lstmensagens, lstorigens));
 }
 
 void frmMain::relatorioOperacaoOk(uint16_t ticket, const QList<uint32_t>& lstveioid, const QStringList& lstloginini,
@@ -57,9 +70,7 @@ void frmMain::relatorioOperacaoOk(uint16_t ticket, const QList<uint32_t>& lstvei
     QStringList placas;  // one per route entry; an unknown vehicle has no plate
     for (int i = 0; i < lstrotaoid.size(); ++i)
         placas << (i < lstveioid.size() ? conf->getPlacaVeiculo(static_cast<int32_t>(lstveioid.at(i))) : QString());
-    frmRelatorioTexto janela(
-        relatorioTexto::operacao(placas, lstloginini, lstdataini, lstloginfim, lstdatafim, lstrotanome));
-    janela.exec();
+    abrirRelatorioTexto(this, relatorioTexto::operacao(placas, lstloginini, lstdataini, lstloginfim, lstdatafim, lstrotanome));
 }
 
 void frmMain::relatorioLoginOnlineOk(uint16_t ticket, const QList<uint32_t>& lstlogoid, const QStringList& lstloglogin,
@@ -75,13 +86,15 @@ void frmMain::relatorioLoginOnlineOk(uint16_t ticket, const QList<uint32_t>& lst
         datas << conf->deHorarioServidor(data, kFormatoLogin) + QStringLiteral(" (")
                 + conf->textoOffsetUtcEm(instanteNoFuso(data, kFormatoLogin, fusoServico())) + QLatin1Char(')');
     }
-    frmRelatorioTexto janela(this, relatorioTexto::tituloLoginOnline(),
-                             relatorioTexto::loginOnline(logins, lstip_login, lstip_conexao, datas));
-    const QSize tamanho = tamanhoNaTela(conf->getTamJanRelLoginOnline());
-    if (tamanho.isValid())
-        janela.resize(tamanho);
-    janela.exec();
-    conf->setTamJanRelLoginOnline(janela.size());
+    const auto texto = relatorioTexto::loginOnline(logins, lstip_login, lstip_conexao, datas);
+    apresentadorAdiado::depoisDaLeitura(this, [this, texto] {
+        frmRelatorioTexto janela(this, relatorioTexto::tituloLoginOnline(), texto);
+        const QSize tamanho = tamanhoNaTela(conf->getTamJanRelLoginOnline());
+        if (tamanho.isValid())
+            janela.resize(tamanho);
+        janela.exec();
+        conf->setTamJanRelLoginOnline(janela.size());
+    });
 }
 
 void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, const QString& lstveioids)
@@ -95,9 +108,12 @@ void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, const QString& lstve
         l[2] = conf->deHorarioServidor(l.at(2), kFormatoPanico);
         l[4] = l.at(4) == QLatin1String("1") ? tr("Sim") : tr("Não");
     }
-    frmRelatorioTexto janela(this, relatorioTexto::tituloPanicoTeste(), relatorioTexto::panicoTeste(linhas));
-    janela.resize(size());
-    janela.exec();
+    const auto texto = relatorioTexto::panicoTeste(linhas);
+    apresentadorAdiado::depoisDaLeitura(this, [this, texto] {
+        frmRelatorioTexto janela(this, relatorioTexto::tituloPanicoTeste(), texto);
+        janela.resize(size());
+        janela.exec();
+    });
 }
 
 void frmMain::getRelatorioImagens(uint32_t veioid)
@@ -127,6 +143,8 @@ void frmMain::manual()
 
 void frmMain::notificarLookAndFeel()
 {
+    if (apresentadorAdiado::adiarSeLendo(this, [this] { notificarLookAndFeel(); }))
+        return;  // its box gives an answer back: once the answer's read is over
     const QPixmap figura = figuraMarca();
     const bool naoExibir = conf->getApresentador().mensagemComMarca(
         figura, this, windowTitle(),

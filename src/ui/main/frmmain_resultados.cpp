@@ -78,8 +78,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     if (esperaAbertura::recusado(solicitante, ticket, erro))
         return;
     // Refusals the waiting window tells itself: the video token (the opener's warning carries
-    // the text) and the settings' expiry values (their page says they could not be read).
-    if (comando == 466 || (comando == 125 && solicitante == janConfig))
+    // the text) and the settings' expiry values, asked at login and by the settings dialog,
+    // whose page says they could not be read.
+    if (comando == 466 || comando == 125)
         return;
     conf->getApresentador().critico(this, tr("Comando recusado"), erro);
 }

@@ -1,7 +1,12 @@
 #include "ui/main/janelasprincipal.h"
 
+#include <QColorDialog>
 #include <QDate>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
 
 #include "ui/actions/frmcadacaoembarcada.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
@@ -124,68 +129,91 @@ void janelasPrincipal::criarJanelas(QWidget* pai, cliConf* conf, tcpClient* cone
 
 namespace {
 
-template <typename J>
-void limparFechar(J* janela)
+// The presenter's boxes and dialogs: each tells or asks one thing and ends by itself.
+bool caixaDoApresentador(const QWidget* w)
 {
-    janela->limpar();
-    janela->close();
+    return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QFileDialog*>(w)
+           || qobject_cast<const QInputDialog*>(w) || qobject_cast<const QColorDialog*>(w)
+           || w->inherits("QPrintDialog");
+}
+
+// Every window under `principal` still open, but the login's and the presenter's: a window
+// left open over a logoff would go on showing, and acting on, the session that ended.
+// Floating docks and pop-ups are no windows of their own here.
+void fecharTodas(QWidget* principal, const QList<QWidget*>& doLogin)
+{
+    QList<QPointer<QWidget>> janelas;
+    for (QWidget* w : principal->findChildren<QWidget*>()) {
+        const Qt::WindowType tipo = w->windowType();
+        if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog) && !doLogin.contains(w)
+            && !caixaDoApresentador(w))
+            janelas << w;
+    }
+    for (const QPointer<QWidget>& w : janelas)  // closing one may take others with it
+        if (w && w->isVisible())
+            w->close();
 }
 
 } // namespace
 
-void janelasPrincipal::limparJanelas()
+void janelasPrincipal::limparJanelas(QWidget* principal, const QList<QWidget*>& doLogin)
 {
-    limparFechar(janEmbarqueMultiplosMotoristas);
-    limparFechar(janCadGrpMotorista);
-    limparFechar(janCadGrupoVeiculos);
+    // Every window closes; then what each shows of the session goes, one line a window
+    // (limpar where that is all of it), after whatever their closing filled in.
+    fecharTodas(principal, doLogin);
+    janEmbarqueMultiplosMotoristas->esvaziarSessao();
+    janCadGrpMotorista->limpar();
+    janCadGrupoVeiculos->limpar();
     janCadEventoRondavelia->esvaziarSessao();
-    janCadTecladoTMS3->limpar(true);
-    janCadTecladoTMS3->close();
+    janCadTecladoTMS3->esvaziarSessao();
     janCadEventoMotos->esvaziarSessao();
-    limparFechar(janCadGrupoAreasAvd);
-    janConfigGrupoPonto->close();
-    janConfigGrupoAreasAvd->close();
+    janCadGrupoAreasAvd->esvaziarSessao();
+    janConfigGrupoPonto->esvaziarSessao();
+    janConfigGrupoAreasAvd->esvaziarSessao();
     janLayoutPonto->esvaziarSessao();
-    janCadMotorista->close();
+    janCadMotorista->esvaziarSessao();
     janLayoutAreasAvd->esvaziarSessao();
-    janRotinasAgendadas->close();
-    janCadGrupoFeriado->close();
-    janRelatoriosTDgerados->close();
-    limparFechar(janCadAcaoEmbarcada);
+    janRotinasAgendadas->esvaziarSessao();
+    janCadGrupoFeriado->esvaziarSessao();
+    janCadGrupoTDParametros->esvaziarSessao();
+    janRelatoriosTDgerados->esvaziarSessao();
+    janRegrasxMotoristas->esvaziarSessao();
+    janRegrasXMotGrupo->esvaziarSessao();
+    janCadAcaoEmbarcada->esvaziarSessao();
     janCadEvento->esvaziarSessao();
     janCadEventoMTC600->esvaziarSessao();
     janCadEventoRvs->esvaziarSessao();
     janCadEventoMirabeckLight->esvaziarSessao();
     janCadEventoTavrinCaminhoneiro->esvaziarSessao();
-    limparFechar(janCadGrupo);
-    limparFechar(janCadLayoutAvl);
+    janCadGrupo->limpar();
+    janCadLayoutAvl->limpar();
     janCadLayoutAvl->esvaziarSessao();  // the next login lists its own layouts
     janCadLayoutMacro->esvaziarSessao();
-    limparFechar(janCadLayoutTeclado);
+    janCadLayoutTeclado->limpar();
     janCadLayoutTeclado->esvaziarSessao();  // the next login lists its own layouts
-    limparFechar(janAssociarMotGrupos);
-    limparFechar(janCadLogin);
-    limparFechar(janCadGrupoComando);
-    limparFechar(janCadMacroTd50);  // no row of this login may act on the next one
-    janCadTipoMacroTd50->close();
-    janCadJustificativaTempoDirecao->close();  // the next opening loads the new account's list
-    limparFechar(janCadLayoutMacroTd50);
-    limparFechar(janCadAcaoEmbarcadaMTC600);
-    limparFechar(janCadLayoutAcaoEmbarcadaMTC600);
-    limparFechar(janCadSequenciaMacroTd50);
-    limparFechar(janCadSequenciaPontos);
-    limparFechar(janCancelarComando);
-    janRelatorioPosicoes->close();
-    limparFechar(janRelatorioImagens);
+    janAssociarMotGrupos->limpar();
+    janCadLogin->esvaziarSessao();
+    janCadGrupoComando->esvaziarSessao();
+    janCadMacroTd50->limpar();  // no row of this login may act on the next one
+    janCadTipoMacroTd50->esvaziarSessao();
+    janCadJustificativaTempoDirecao->esvaziarSessao();  // the next opening loads the new account's list
+    janCadLayoutMacroTd50->limpar();
+    janCadAcaoEmbarcadaMTC600->limpar();
+    janCadAcaoEmbarcadaDetalheMTC600->esvaziarSessao();
+    janCadLayoutAcaoEmbarcadaMTC600->limpar();
+    janCadSequenciaMacroTd50->limpar();
+    janCadSequenciaPontos->limpar();
+    janCancelarComando->limpar();
+    janRelatorioImagens->limpar();
     janRelatorioAcaoEmbarcadaAvd->limpar();
-    janRelatorioAcaoEmbarcadaAvd->close();  // its own close, which clears again
-    limparFechar(janSenha);
-    janVeiculo->close();
-    limparFechar(janConfigurarIconeVeiculo);
-    limparFechar(janRotogramaFalado);
-    limparFechar(janCadFrase);
-    limparFechar(janCadAreaOnline);
-    janCadRotaEmbarcada->close();
+    janSenha->limpar();
+    janVeiculo->esvaziarSessao();
+    janConfigurarIconeVeiculo->esvaziarSessao();
+    janRotogramaFalado->limpar();
+    janCadFrase->limpar();
+    janCadAreaOnline->limpar();
+    janCadRotaEmbarcada->esvaziarSessao();
+    janLog->esvaziarSessao();
 }
 
 QHash<QString, QWidget*> janelasPrincipal::janelasLembradas() const

@@ -2,6 +2,7 @@
 // The 59 windows of the other subsystems that the main window builds once, in a fixed order,
 // and keeps for the whole run; a logoff empties and closes them, never destroys them.
 #include <QHash>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -126,8 +127,10 @@ struct janelasPrincipal {
 
     // Builds every window with the main window as parent, in creation order.
     void criarJanelas(QWidget* janelaPrincipal, cliConf* conf, tcpClient* conexaoPrincipal);
-    // Empties and closes the windows of a session that ended.
-    void limparJanelas();
+    // A session ended: every window under `principal`, whatever built it, closes, but for
+    // those of the login (`doLogin`) and the presenter's boxes, which end by themselves; then
+    // each window empties what it showed of it.
+    void limparJanelas(QWidget* principal, const QList<QWidget*>& doLogin);
     // The windows whose size the settings remember, by settings group.
     QHash<QString, QWidget*> janelasLembradas() const;
     // The chat page for the program's language.

@@ -92,3 +92,10 @@ QString configGrupos::textoParaSalvar()
     }
     return nomes.join(QStringLiteral("@|@"));
 }
+
+// Back to the names the window was built with; the next opening shows the next login's.
+void configGrupos::esvaziarSessao()
+{
+    for (int i = 0; i < m_edits.size(); ++i)
+        m_edits[i]->setText(QString::fromLatin1(m_tipo.inicial) + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+}

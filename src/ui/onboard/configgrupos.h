@@ -31,6 +31,7 @@ public:
 
     configGrupos(QWidget* parent, cliConf* conf, const tipo& t);
     QLineEdit* edit(int grupo) const { return m_edits.at(grupo - 1); }
+    void esvaziarSessao();  // the session ended: nothing of it stays
 
 protected:
     // The rights test and the opening; false after the denial box, or while an opening waits.

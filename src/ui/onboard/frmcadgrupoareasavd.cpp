@@ -18,6 +18,7 @@
 #include "ui/alerts/listascompletas.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x40000;
@@ -307,4 +308,10 @@ void frmCadGrupoAreasAVD::on_btnDesembarcar_clicked()
                                           tr("Tem certeza que deseja desembarcar as áreas AVD do veículo") +
                                               QLatin1Char(' ') + cbmVeiculos->currentText() + QLatin1Char('?')))
         emit desembarcarGrupoAreasAVD(this, embarcados::veiculoAtual(cbmVeiculos));
+}
+
+void frmCadGrupoAreasAVD::esvaziarSessao()
+{
+    limpar();
+    sobrasSessao::esvaziar({cbmVeiculos});
 }

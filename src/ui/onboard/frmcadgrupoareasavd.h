@@ -27,6 +27,7 @@ public:
     bool carregando() const;  // the areas outside are still being read
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void show();
     void getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes);
     void getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,

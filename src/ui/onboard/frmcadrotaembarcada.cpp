@@ -16,10 +16,12 @@
 #include "core/cliconf.h"
 #include "ui/alerts/esperaabertura.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/onboard/enderecosroteamento.h"
 #include "ui/onboard/frmcadrotaembarcadamapa.h"
 #include "ui/onboard/frmembarquerota.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 constexpr int kMaxNome = 511;
@@ -226,8 +228,17 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas>* ltDados)
     if (!m_perguntarTrajeto)
         return;
     m_perguntarTrajeto = false;
+    perguntarTrajeto();
+}
+
+// Asked once the answer's read is over: the question's loop would hold the connection.
+void frmCadRotaEmbarcada::perguntarTrajeto()
+{
+    if (apresentadorAdiado::adiarSeLendo(this, [this] { perguntarTrajeto(); }))
+        return;
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?")))
         return;
+    QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
     for (int linha = 0; linha < t->rowCount(); ++linha)
         if (texto(linha, colRota).compare(m_nomeIncluido, Qt::CaseInsensitive) == 0) {
             t->clearSelection();
@@ -510,4 +521,10 @@ void frmCadRotaEmbarcada::on_btnFechar_clicked()
 {
     reject();
     btnExcluir->setText(tr("Excluir"));
+}
+
+void frmCadRotaEmbarcada::esvaziarSessao()
+{
+    montaGridRotasEmbarcadas();
+    limpaObjetos(true);
 }

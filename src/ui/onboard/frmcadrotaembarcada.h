@@ -33,6 +33,7 @@ public:
     static QString deCp1252(const char* texto);
 
 public slots:
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void exibir();
     void getRotasEmbarcadasOk(QList<DadosRotas>* ltDados);
     void delRotasEmbarcadasOk(uint32_t& retFrm);
@@ -59,6 +60,7 @@ signals:
     void embarqueOK();
 
 private:
+    void perguntarTrajeto();
     void exibirRotasEmbarcadas();
     void montaGridRotasEmbarcadas();
     void desabilitaObjetos();

@@ -18,6 +18,7 @@
 #include "ui/alerts/esperaabertura.h"
 #include "ui/alerts/listascompletas.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/onboard/frmselecaolistwidget.h"
@@ -454,6 +455,9 @@ void layoutGrupos::copiarGrupos()
 void layoutGrupos::receberItensDoGrupo(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
     if (!meu(ticket) || !m_completas->atual(ticket))
+        return;
+    // It may ask about each item: once the answer's read is over (the copy counts as pending).
+    if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, ids, nomes] { receberItensDoGrupo(ticket, ids, nomes); }))
         return;
     m_completas->chegou(ticket);
     const int alvo = grupoVisivel();

@@ -20,6 +20,7 @@
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/listascompletas.h"
+#include "ui/main/sobrassessao.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/routeguide/frmeditargruporotograma.h"
 #include "ui/routeguide/inputdialog.h"
@@ -220,13 +221,22 @@ void frmRotogramaFalado::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
+// The load's answers will never come, and that is no failure of the service: it just ends.
+// The layouts, groups and messages go, and the window is as built.
 void frmRotogramaFalado::limpar()
 {
     pedidosEmVoo.clear();  // the session's requests are answered no more
     if (carregando)
-        esgotouEspera();
+        falhaCarga();
     if (seletorVeiculos)
         seletorVeiculos->reject();
+    layouts.clear();
+    mensagensEntrada.clear();
+    mensagensSaida.clear();
+    grupos.clear();
+    gruposExcluidos.clear();
+    sobrasSessao::esvaziar({ui->lstwLayouts, ui->lePesquisar});
+    on_lstwLayouts_currentItemChanged(nullptr, nullptr);
 }
 
 void frmRotogramaFalado::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString)

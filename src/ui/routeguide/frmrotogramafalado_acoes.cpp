@@ -5,6 +5,7 @@
 
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/routeguide/frmitensanaliserotograma.h"
@@ -118,6 +119,9 @@ bool frmRotogramaFalado::validarGruposLayout()
 void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
 {
     if ((nrComando != 382 && nrComando != 383) || !meu(nrTicket))
+        return;
+    // Its boxes and the warning window: once the answer's read is over.
+    if (apresentadorAdiado::adiarSeLendo(this, [this, nrComando, nrTicket] { comandoAceito(nrComando, nrTicket); }))
         return;
     if (nrComando == 383) {
         conf->getApresentador().informacao(this, tr("Comando Enviado"),

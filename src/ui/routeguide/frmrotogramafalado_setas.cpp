@@ -9,6 +9,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 #include "ui/routeguide/frmrotogramafalado.h"
 #include "ui_frmrotogramafalado.h"
@@ -78,7 +79,7 @@ void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta>& lista)
         return;
     }
     const QList<areaSeta> setas = lista;
-    QMetaObject::invokeMethod(this, [this, setas] { editarSetas(setas); }, Qt::QueuedConnection);
+    apresentadorAdiado::depoisDaLeitura(this, [this, setas] { editarSetas(setas); });
 }
 
 void frmRotogramaFalado::editarSetas(QList<areaSeta> setas)

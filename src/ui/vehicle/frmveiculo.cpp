@@ -2,6 +2,8 @@
 // configuration mode and the occurrences right.
 #include "ui/vehicle/frmveiculo.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "ui/vehicle/sframeevento.h"
 #include "ui/main/arearolavel.h"
 #include "ui_frmveiculo.h"
+#include "ui/main/sobrassessao.h"
 
 namespace {
 
@@ -293,4 +296,15 @@ void frmVeiculo::reject()
 {
     txtTextoLivre->clear();
     QDialog::reject();
+}
+
+void frmVeiculo::esvaziarSessao()
+{
+    limpar();
+    limparDados();
+    limparTelaSeguranca();
+    // Every field of the vehicle's data; those inside spin boxes and combos are theirs.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget()))
+            sobrasSessao::esvaziar({e});
 }

@@ -80,6 +80,7 @@ public slots:
     // window shows at once, loading until the vehicle's inhibited devices come; a vehicle
     // chosen meanwhile is the one shown.
     void abrirVeiculo(QObject* solicitante, uint32_t veioid);
+    void esvaziarSessao();  // the session ended: nothing of it stays
     void mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, bool reiniciarTela);
     void accept() override;
     void reject() override;

@@ -1,0 +1,215 @@
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QList>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+
+#include "base/sdebug.h"
+#include "platform/apresentadoradiado.h"
+
+namespace {
+
+struct tarefa {
+    QPointer<QObject> contexto;
+    std::function<void()> f;
+};
+
+thread_local int t_leituras = 0;
+thread_local bool t_agendado = false;
+thread_local bool t_rodando = false;
+
+QList<tarefa>& fila()
+{
+    thread_local QList<tarefa> f;
+    return f;
+}
+
+void rodar();
+
+void agendar()
+{
+    if (t_agendado || t_rodando || fila().isEmpty() || !QCoreApplication::instance())
+        return;
+    t_agendado = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &rodar, Qt::QueuedConnection);
+}
+
+// From the event loop. A box or dialog run here has its own loop, where reads go on and may
+// ask for more: this same run takes them once it is closed.
+void rodar()
+{
+    t_agendado = false;
+    if (t_rodando || t_leituras > 0)  // a read's own turn of the loop: its end schedules again
+        return;
+    t_rodando = true;
+    while (!fila().isEmpty() && t_leituras == 0) {
+        const tarefa t = fila().takeFirst();
+        if (t.contexto)
+            t.f();
+    }
+    t_rodando = false;
+    if (t_leituras == 0)
+        agendar();
+}
+
+bool soInforma(QMessageBox::StandardButtons botoes)
+{
+    return botoes == QMessageBox::NoButton || botoes == QMessageBox::Ok;
+}
+
+}  // namespace
+
+apresentadorAdiado::leitura::leitura()
+{
+    ++t_leituras;
+}
+
+apresentadorAdiado::leitura::~leitura()
+{
+    if (--t_leituras == 0)
+        agendar();
+}
+
+bool apresentadorAdiado::lendo()
+{
+    return t_leituras > 0;
+}
+
+void apresentadorAdiado::depoisDaLeitura(QObject* contexto, std::function<void()> f)
+{
+    if (t_leituras == 0 && fila().isEmpty()) {
+        if (contexto)
+            f();
+        return;
+    }
+    fila().append({contexto, std::move(f)});
+    if (t_leituras == 0)
+        agendar();
+}
+
+bool apresentadorAdiado::adiarSeLendo(QObject* contexto, std::function<void()> f)
+{
+    if (!lendo())
+        return false;
+    depoisDaLeitura(contexto, std::move(f));
+    return true;
+}
+
+int apresentadorAdiado::esperando()
+{
+    return fila().size();
+}
+
+apresentadorAdiado::apresentadorAdiado(apresentador* alvo) : m_alvo(alvo) {}
+
+apresentadorAdiado::~apresentadorAdiado() = default;
+
+apresentador& apresentadorAdiado::destino()
+{
+    return m_alvo ? *m_alvo : m_proprio;
+}
+
+// A window gone meanwhile leaves its box without a parent, never with a dangling one.
+void apresentadorAdiado::adiar(QWidget* pai, std::function<void(apresentador&, QWidget*)> mostrar)
+{
+    depoisDaLeitura(&m_contexto, [this, p = QPointer<QWidget>(pai), mostrar = std::move(mostrar)] {
+        mostrar(destino(), p.data());
+    });
+}
+
+void apresentadorAdiado::respostaNaLeitura(const char* tipo, const QString& titulo)
+{
+    SLOG(LOG_ERRO, " %s \"%s\" aberto durante a leitura de um quadro", tipo, SL1(titulo));
+}
+
+QMessageBox::StandardButton apresentadorAdiado::mensagem(QMessageBox::Icon icone, QWidget* pai,
+                                                         const QString& titulo, const QString& texto,
+                                                         QMessageBox::StandardButtons botoes,
+                                                         QMessageBox::StandardButton padrao)
+{
+    if (!lendo())
+        return destino().mensagem(icone, pai, titulo, texto, botoes, padrao);
+    if (!soInforma(botoes)) {
+        respostaNaLeitura("pergunta", titulo);
+        return destino().mensagem(icone, pai, titulo, texto, botoes, padrao);
+    }
+    adiar(pai, [=](apresentador& a, QWidget* p) { a.mensagem(icone, p, titulo, texto, botoes, padrao); });
+    return botoes == QMessageBox::NoButton ? padrao : QMessageBox::Ok;
+}
+
+bool apresentadorAdiado::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
+                                          const QString& texto, const QString& marca)
+{
+    if (!lendo())
+        return destino().mensagemComMarca(figura, pai, titulo, texto, marca);
+    if (!marca.isEmpty()) {
+        respostaNaLeitura("caixa com marca", titulo);
+        return destino().mensagemComMarca(figura, pai, titulo, texto, marca);
+    }
+    adiar(pai, [=](apresentador& a, QWidget* p) { a.mensagemComMarca(figura, p, titulo, texto, marca); });
+    return false;
+}
+
+void apresentadorAdiado::sobre(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    if (!lendo())
+        return destino().sobre(pai, titulo, texto);
+    adiar(pai, [=](apresentador& a, QWidget* p) { a.sobre(p, titulo, texto); });
+}
+
+QString apresentadorAdiado::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                         const QString& filtro)
+{
+    if (lendo())
+        respostaNaLeitura("arquivo", titulo);
+    return destino().abrirArquivo(pai, titulo, pasta, filtro);
+}
+
+QString apresentadorAdiado::salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                          const QString& filtro)
+{
+    if (lendo())
+        respostaNaLeitura("arquivo", titulo);
+    return destino().salvarArquivo(pai, titulo, pasta, filtro);
+}
+
+QString apresentadorAdiado::escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta)
+{
+    if (lendo())
+        respostaNaLeitura("pasta", titulo);
+    return destino().escolherPasta(pai, titulo, pasta);
+}
+
+QColor apresentadorAdiado::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
+{
+    if (lendo())
+        respostaNaLeitura("cor", titulo);
+    return destino().escolherCor(pai, inicial, titulo);
+}
+
+QString apresentadorAdiado::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
+                                       const QString& inicial)
+{
+    if (lendo())
+        respostaNaLeitura("texto", titulo);
+    return destino().pedirTexto(pai, titulo, rotulo, inicial);
+}
+
+bool apresentadorAdiado::escolher(QWidget* pai, const QString& titulo, const QString& texto,
+                                  const QString& primeiro, const QString& segundo)
+{
+    if (lendo())
+        respostaNaLeitura("pergunta", titulo);
+    return destino().escolher(pai, titulo, texto, primeiro, segundo);
+}
+
+bool apresentadorAdiado::imprimir(QWidget* pai, QPrinter* impressora)
+{
+    if (lendo())
+        respostaNaLeitura("impressão", QString());
+    return destino().imprimir(pai, impressora);
+}

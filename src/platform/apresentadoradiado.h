@@ -1,0 +1,70 @@
+#pragma once
+// The presenter the program uses (cliConf::getApresentador), over the one that shows the
+// boxes. A modal box or dialog runs an event loop of its own: opened while a connection reads
+// its frames (a handler, or a reply slot it calls), it would hold that connection, whose next
+// frames are read only once the read returns, for as long as it stays open. So, while a read is
+// under way, a box that only tells (one button, nothing to give back) waits: it is shown from
+// the event loop once no read is under way. A reply slot that runs a dialog of its own hands it
+// to depoisDaLeitura() the same way. What waits runs one at a time, in the order asked. A box
+// whose answer the caller needs (a question, a file or a colour) still opens at once, and the
+// log says so.
+#include <QObject>
+#include <functional>
+
+#include "platform/apresentador.h"
+
+class apresentadorAdiado : public apresentador
+{
+public:
+    explicit apresentadorAdiado(apresentador* alvo = nullptr);
+    ~apresentadorAdiado() override;
+    apresentadorAdiado(const apresentadorAdiado&) = delete;
+    apresentadorAdiado& operator=(const apresentadorAdiado&) = delete;
+
+    // The presenter that shows the boxes (not owned); boxes already waiting go to it too.
+    void setAlvo(apresentador* alvo) { m_alvo = alvo; }
+    apresentador* alvo() const { return m_alvo; }
+
+    // A read under way, for as long as an object of this lives (nested reads count once).
+    class leitura
+    {
+    public:
+        leitura();
+        ~leitura();
+        leitura(const leitura&) = delete;
+        leitura& operator=(const leitura&) = delete;
+    };
+    static bool lendo();
+    // Runs `f` from the event loop once no read is under way (at once when none is and nothing
+    // waits before it), unless `contexto` is gone by then.
+    static void depoisDaLeitura(QObject* contexto, std::function<void()> f);
+    static int esperando();  // what waits to run
+    // For a reply slot that asks something or runs a dialog: while a read is under way, queues
+    // `f` (the slot again, its arguments copied) for once it is over and returns true; the slot
+    // then returns. False, queueing nothing, when no read is under way.
+    static bool adiarSeLendo(QObject* contexto, std::function<void()> f);
+
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
+                                         const QString& texto, QMessageBox::StandardButtons botoes,
+                                         QMessageBox::StandardButton padrao) override;
+    bool mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo, const QString& texto,
+                          const QString& marca) override;
+    void sobre(QWidget* pai, const QString& titulo, const QString& texto) override;
+    QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) override;
+    QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro) override;
+    QString escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta) override;
+    QColor escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo) override;
+    QString pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial) override;
+    bool escolher(QWidget* pai, const QString& titulo, const QString& texto, const QString& primeiro,
+                  const QString& segundo) override;
+    bool imprimir(QWidget* pai, QPrinter* impressora) override;
+
+private:
+    void adiar(QWidget* pai, std::function<void(apresentador&, QWidget*)> mostrar);
+    apresentador& destino();
+    static void respostaNaLeitura(const char* tipo, const QString& titulo);
+
+    apresentador* m_alvo;
+    apresentador m_proprio;  // when no target is set
+    QObject m_contexto;      // the boxes waiting go with this object
+};
