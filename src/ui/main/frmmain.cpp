@@ -27,7 +27,6 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
-#include "platform/areatela.h"
 #include "platform/configuracoes.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/frmnotificacaotavrin.h"
@@ -44,6 +43,7 @@
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/main/stoolbar.h"
+#include "ui/main/tamanhosdocas.h"
 #include "ui/main/tabelaligacoes.h"
 #include "ui/map/smapa.h"
 
@@ -116,8 +116,9 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     mapa->setEnabled(false);
     for (QAction* a : {actJanelaMapa, actGoogleEarth, actVinculoMotoristasGrupo, actLogins, actAlterarSenha})
         habilitar(a, false);
-    // The whole free area of the screen, also where nothing maximises (no window manager).
-    setGeometry(areaTela::disponivel(this));
+    // The whole free area of the screen with the frame, also where nothing maximises (no window
+    // manager) and once the user restores it.
+    setGeometry(ajustadorJanelas::areaConteudo(this));
     showMaximized();
     if (primeiroInicio)
         QTimer::singleShot(0, this, &frmMain::repartirDocas);
@@ -242,6 +243,8 @@ void frmMain::criarDockWindows()
         addDockWidget(Qt::BottomDockWidgetArea, d, Qt::Horizontal);
     splitDockWidget(dockAlertas, dockMensagensSistema, Qt::Vertical);
     splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
+    tamanhoDocas = new tamanhosDocas(this, {dockColunas, dockMapa, dockAlertas, dockMensagens, dockMacros,
+                                            dockMensagensSistema});
     // Until a saved state says otherwise the grid gets most of the height: the bottom docks
     // start low, and the chooser and map narrow.
     resizeDocks({dockColunas, dockMapa, dockAlertas, dockMensagensSistema, dockMensagens, dockMacros},
@@ -476,6 +479,7 @@ void frmMain::readSettings(bool completa)
         a.filtroColunas = widgetFiltroColunas;
         a.processarFiltros = [this] { processarFiltros(); };
         a.mapa = mapa;
+        a.docas = tamanhoDocas;
         a.janelas = janelasLembradas();
         a.janelas.insert(QStringLiteral("janCadRota"), mapa->cadRota);
         a.janelas.insert(QStringLiteral("janCadArea"), mapa->cadArea);
