@@ -1,7 +1,6 @@
 #include "ui/main/ajustadorjanelas.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPointer>
