@@ -40,6 +40,7 @@
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/ajustadorjanelas.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/reports/frmrelatorioposicoes.h"
@@ -344,6 +345,18 @@ private slots:
     void janelaDeMapa()
     {
         QVERIFY(janela()->actJanelaMapa->isEnabled());
+        janela()->actJanelaMapa->trigger();
+        QTRY_VERIFY(m_vigia->vista("QMainWindow"));
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // A window placed while the frame is guessed too thin (as before any window of a window
+    // manager with thicker frames was seen) is brought inside the screen once it is framed.
+    void corrigidaQuandoEmoldurada()
+    {
+        ajustadorJanelas::suporMoldura(QMargins());
+        m_vigia->esquecer("QMainWindow");
         janela()->actJanelaMapa->trigger();
         QTRY_VERIFY(m_vigia->vista("QMainWindow"));
         QVERIFY(fecharTodas());

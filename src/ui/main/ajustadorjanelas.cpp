@@ -147,6 +147,8 @@ QMargins ajustadorJanelas::moldura(const QWidget* janela)
     return m.isNull() ? molduraVista() : m;
 }
 
+void ajustadorJanelas::suporMoldura(const QMargins& moldura) { molduraVista() = moldura; }
+
 QRect ajustadorJanelas::areaConteudo(const QWidget* janela)
 {
     return areaTela::disponivel(janela).marginsRemoved(moldura(janela));

@@ -31,6 +31,8 @@ public:
     static QMargins moldura(const QWidget* janela);
     // The contents' rectangle of a window whose frame fills the screen's free area.
     static QRect areaConteudo(const QWidget* janela);
+    // The frame guessed for a window not framed yet, until one is seen (tests start from theirs).
+    static void suporMoldura(const QMargins& moldura);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
