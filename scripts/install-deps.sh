@@ -7,7 +7,7 @@ PKGS=(
   qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-good qtwebengine5-dev
   qttools5-dev-tools qttranslations5-l10n
   libsodium-dev qtkeychain-qt5-dev libcurl4-openssl-dev libxcb1-dev
-  xvfb xauth openbox fonts-dejavu-core xdg-utils
+  xvfb xauth openbox fonts-dejavu-core xdg-utils xdotool
   espeak-ng lame
 )
 missing=()

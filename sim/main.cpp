@@ -49,27 +49,50 @@ uint numeroOpcao(const QCommandLineParser& p, const QString& nome, uint maximo)
     return v;
 }
 
-// The standing rules asked on the command line, so a hand try can see a slow or refused answer.
-bool roteiros(simServidor& sim, const QString& atrasos, const QString& recusas)
+// The standing rules asked on the command line, so a hand try can see a slow or refused answer;
+// read whole before the simulator listens, so a mistyped rule never leaves it running without.
+struct roteiro {
+    QList<QPair<uint16_t, int>> atrasos;  // code, ms
+    QList<uint16_t> recusas;
+};
+
+bool lerRoteiros(const QString& atrasos, const QString& recusas, roteiro* r)
 {
     for (const QString& a : atrasos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool okCodigo = false, okMs = false;
-        const uint codigo = a.section(QLatin1Char(':'), 0, 0).toUInt(&okCodigo);
-        const int ms = a.section(QLatin1Char(':'), 1, 1).toInt(&okMs);
-        if (!okCodigo || !okMs || codigo > 0xFFFF || ms < 0) {
-            std::fprintf(stderr, "nelvi-sim: invalid --delay entry \"%s\"\n", qPrintable(a));
+        const QStringList partes = a.trimmed().split(QLatin1Char(':'));
+        const uint codigo = partes.value(0).toUInt(&okCodigo);
+        const int ms = partes.value(1).toInt(&okMs);
+        if (partes.size() != 2 || !okCodigo || !okMs || codigo > 0xFFFF || ms < 0) {
+            std::fprintf(stderr, "nelvi-sim: invalid --delay entry \"%s\" (code:ms)\n", qPrintable(a));
             return false;
         }
-        sim.roteiroAtrasar(uint16_t(codigo), ms);
+        r->atrasos.append({uint16_t(codigo), ms});
     }
-    for (const QString& r : recusas.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& c : recusas.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
-        const uint codigo = r.trimmed().toUInt(&ok);
+        const uint codigo = c.trimmed().toUInt(&ok);
         if (!ok || codigo > 0xFFFF) {
-            std::fprintf(stderr, "nelvi-sim: invalid --refuse entry \"%s\"\n", qPrintable(r));
+            std::fprintf(stderr, "nelvi-sim: invalid --refuse entry \"%s\"\n", qPrintable(c));
             return false;
         }
-        sim.roteiroRecusar(uint16_t(codigo), QStringLiteral("Recusado pelo simulador"));
+        r->recusas.append(uint16_t(codigo));
+    }
+    return true;
+}
+
+// The families asked for, each one the fleet knows (in any case).
+bool lerFamilias(const QString& lista, QStringList* escolhidas)
+{
+    const QStringList conhecidas = simFrota::nomesFamilias();
+    for (const QString& f : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString nome = f.trimmed();
+        if (!conhecidas.contains(nome, Qt::CaseInsensitive)) {
+            std::fprintf(stderr, "nelvi-sim: unknown family \"%s\" in --families (known: %s)\n", qPrintable(nome),
+                         qPrintable(conhecidas.join(QStringLiteral(", "))));
+            return false;
+        }
+        *escolhidas << nome;
     }
     return true;
 }
@@ -125,14 +148,18 @@ int main(int argc, char** argv)
     // Past about 50,000 vehicles the load answers no longer fit 255 arrays.
     cfg.veiculos = int(numeroOpcao(p, QStringLiteral("vehicles"), 50000));
     cfg.semente = numeroOpcao(p, QStringLiteral("seed"), 0xFFFFFFFFu);
-    for (const QString& f : p.value(QStringLiteral("families")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        cfg.familias << f.trimmed();
+    if (!lerFamilias(p.value(QStringLiteral("families")), &cfg.familias))
+        return 1;
     cfg.teclados = !p.isSet(QStringLiteral("no-keyboards"));
     cfg.rotogramaGrande = true;
     // A real service sends its message only when it has something to say.
     cfg.mensagemLogin = p.value(QStringLiteral("welcome"));
     const uint porta = numeroOpcao(p, QStringLiteral("port"), 65535);
     const uint taxa = numeroOpcao(p, QStringLiteral("rate"), 100000);
+    const uint portaRotas = numeroOpcao(p, QStringLiteral("routing-port"), 65535);
+    roteiro regras;
+    if (!lerRoteiros(p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse")), &regras))
+        return 1;
 
     simServidor sim(cfg);
     if (!sim.escutar(quint16(porta))) {
@@ -145,14 +172,15 @@ int main(int argc, char** argv)
                     l.administrador ? "admin" : "test", l.usuario.toUtf8().constData(),
                     l.login.toUtf8().constData(), l.senha.toUtf8().constData());
     simRoteamento roteamento;
-    const uint portaRotas = numeroOpcao(p, QStringLiteral("routing-port"), 65535);
     if (roteamento.escutar(quint16(portaRotas)))
         std::printf("routing service on http://127.0.0.1:%u\n", roteamento.porta());
     else
         std::fprintf(stderr, "nelvi-sim: routing service cannot listen on 127.0.0.1:%u\n", portaRotas);
     std::fflush(stdout);
-    if (!roteiros(sim, p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse"))))
-        return 1;
+    for (const auto& a : regras.atrasos)
+        sim.roteiroAtrasar(a.first, a.second);
+    for (uint16_t c : regras.recusas)
+        sim.roteiroRecusar(c, QStringLiteral("Recusado pelo simulador"));
     sim.iniciarEventos(int(taxa));
     pararNosSinais(app);
     return app.exec();

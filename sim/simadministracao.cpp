@@ -3,6 +3,7 @@
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 
@@ -11,24 +12,20 @@ namespace {
 using simCampo::numero;
 using simCampo::texto;
 
-constexpr int kFusoServico = -3 * 3600;  // the service's zone, UTC-3 all year
 const QString kFormatoLinha = QStringLiteral("dd-MM-yyyy HH:mm:ss");
 const QString kFormatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
 
-QDateTime agoraServico() { return QDateTime::currentDateTimeUtc().toOffsetFromUtc(kFusoServico); }
+QDateTime agoraServico() { return simRelogio::agora(); }
 
 QString textoData(const QDateTime& d)
 {
-    return d.isValid() ? d.toOffsetFromUtc(kFusoServico).toString(kFormatoLinha) : QString();
+    return simRelogio::texto(d, kFormatoLinha);
 }
 
 // A date-time of a request, written in the service's zone; invalid when it does not read.
 QDateTime dataPedido(const QString& t)
 {
-    QDateTime d = QDateTime::fromString(t, kFormatoPedido);
-    if (d.isValid())
-        d.setOffsetFromUtc(kFusoServico);
-    return d;
+    return simRelogio::lerPedido(t, kFormatoPedido);
 }
 
 QByteArray linha(const simAdministracao::notificacao& n)

@@ -5,6 +5,7 @@
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 
@@ -32,9 +33,8 @@ const simPosicao* posicao(const simFrota& f, uint32_t id)
 // Dates in the service's zone (UTC-3), `minutos` before now.
 QString dataServico(int minutos)
 {
-    return QDateTime::currentDateTimeUtc()
-        .addSecs(-3 * 3600 - 60 * minutos)
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return simRelogio::texto(QDateTime::currentDateTimeUtc().addSecs(-60 * minutos),
+                             QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QByteArray arrays(const QList<QByteArray>& linhas) { return simcodec::respostaArrays(linhas); }
@@ -192,7 +192,7 @@ void simComandos::relatorioPosicoes(const simQuadro& q)
     for (int i = 0; i < n; ++i) {
         const QDateTime data = p->data.addSecs(-600 * i);
         linhas << construtor()
-                      .texto(data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                      .texto(simRelogio::texto(data, QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                       .u8(uint8_t(qMax(0, p->velocidade - 3 * i))).u8(p->ignicao).u8(p->bloqueio).u8(p->bateria)
                       .f64(p->latitude - 0.002 * i).f64(p->longitude + 0.002 * i)
                       .texto(QStringLiteral("SP")).texto(p->municipio).texto(p->rua).texto(p->bairro).u16(p->numero)

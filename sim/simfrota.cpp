@@ -3,14 +3,12 @@
 #include <iterator>
 
 #include "simcodec.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 
 namespace {
-constexpr int fusoServico = -3 * 3600; // the service writes its times in UTC-3
-const char* formatoData = "yyyy-MM-dd HH:mm:ss";
-
-QString textoData(const QDateTime& d) { return d.toOffsetFromUtc(fusoServico).toString(formatoData); }
+QString textoData(const QDateTime& d) { return simRelogio::texto(d, QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 // Terminal families: equipment model, class and a name for the description.
 struct familia {
@@ -188,11 +186,13 @@ double simSorteio::entre(double a, double b)
     return a + (b - a) * double(proximo() >> 11) / double(1ull << 53);
 }
 
+// Each name once: a family with more than one kind of function menu is one choice.
 QStringList simFrota::nomesFamilias()
 {
     QStringList nomes;
     for (const familia& f : familias)
         nomes << QString::fromLatin1(f.nome);
+    nomes.removeDuplicates();
     return nomes;
 }
 

@@ -10,6 +10,7 @@
 #include "simmapa.h"
 #include "simquadro.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void simGeografia::salvarArea(const simQuadro& q)
 uint32_t simGeografia::salvarPoligono(uint32_t id, const QString& nome, const QString& descricao,
                                       const QList<simPontoGeo>& vertices, bool regra, uint32_t classe)
 {
-    const QString agora = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString agora = simRelogio::texto(QDateTime::currentDateTimeUtc(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const simAreaPoligono a{id ? id : proximoId++, nome, descricao, QStringLiteral("teste"), agora, regra, classe};
     bool achou = false;
     for (simAreaPoligono& existente : listaAreas)

@@ -9,6 +9,7 @@
 #include "simquadro.h"
 #include "simservidor.h"
 #include "simveiculo.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 using simCampo::numero;
@@ -54,8 +55,8 @@ QByteArray simImagens::lista(uint32_t veioid, const QString& inicio, const QStri
     const simFrota& f = srv.frota();
     const simVeiculo* v = f.veiculo(veioid);
     const simPosicao* p = f.posicao(veioid);
-    const QDateTime de = QDateTime::fromString(inicio, kFormatoServico);
-    const QDateTime ate = QDateTime::fromString(fim, kFormatoServico);
+    const QDateTime de = simRelogio::lerPedido(inicio, kFormatoServico);
+    const QDateTime ate = simRelogio::lerPedido(fim, kFormatoServico);
     QString linhas;
     int n = 0;
     if (m_imagens.size() > 200000)  // a long run forgets the oldest searches' pictures

@@ -7,6 +7,7 @@
 #include "simjornada.h"
 #include "simquadro.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 using simCampo::numero;
@@ -22,7 +23,7 @@ QByteArray linhaBotao(const simMacrosTd50::botao& b)
 
 QString agora()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy HH:mm"));
+    return simRelogio::texto(QDateTime::currentDateTimeUtc(), QStringLiteral("dd/MM/yy HH:mm"));
 }
 }  // namespace
 

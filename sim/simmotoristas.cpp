@@ -9,6 +9,7 @@
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 
@@ -59,7 +60,7 @@ QString textoTipo(char tipo)
 
 QString agoraServico()
 {
-    return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return simRelogio::texto(QDateTime::currentDateTimeUtc(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "simfrota.h"
 #include "simjornada.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 
@@ -17,7 +18,7 @@ uint32_t numero(const simQuadro& q, int tag)
     const int i = tagDe(q, tag);
     return i < 0 ? 0 : uint32_t(simcodec::numero(q.elementos[i]));
 }
-QDateTime dataHora(const QString& t) { return QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QDateTime dataHora(const QString& t) { return simRelogio::lerPedido(t, QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
 
 }  // namespace
 
@@ -80,7 +81,7 @@ QList<simPonto::macro>& simPonto::macrosDe(uint32_t motorista)
         return *it;
     const QList<simVeiculo>& frota = srv.frota().veiculos();
     const uint32_t v1 = frota.value(0).id, v2 = frota.value(1).id;
-    const QDateTime d0(QDate::currentDate().addDays(-5), QTime(0, 0));
+    const QDateTime d0(simRelogio::agora().date().addDays(-5), QTime(0, 0), Qt::OffsetFromUTC, simRelogio::kFusoServico);
     const auto m = [&](int dia, int h, int min, int s, uint32_t tipo, uint32_t veiculo, uint32_t just = 0) {
         macro x;
         x.id = c.proximoId++;

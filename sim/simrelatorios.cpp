@@ -8,6 +8,7 @@
 #include "simmotoristas.h"
 #include "simquadro.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 
@@ -16,7 +17,6 @@ namespace {
 constexpr uint16_t codigoDefinicoes = 123;
 constexpr uint16_t codigoDownload = 124;
 constexpr uint16_t codigoGruposVeiculos = 388;
-constexpr int fusoServico = -3 * 3600;
 constexpr int linhasPorPagina = 20;
 
 // One item of a parameter string: kind, row, column and up to three texts.
@@ -112,7 +112,7 @@ QString nomeRelatorio(uint32_t reloid)
 
 QString dataServico(const QDateTime& d, const char* formato)
 {
-    return d.toOffsetFromUtc(fusoServico).toString(QString::fromLatin1(formato));
+    return simRelogio::texto(d, QString::fromLatin1(formato));
 }
 
 QString escaparHtml(const QString& s) { return s.toHtmlEscaped(); }

@@ -8,6 +8,7 @@
 #include "simmapa.h"
 #include "simquadro.h"
 #include "simservidor.h"
+#include "simrelogio.h"
 
 using simcodec::construtor;
 
@@ -16,8 +17,6 @@ namespace {
 using simCampo::numero;
 using simCampo::texto;
 using simCampo::valor;
-
-constexpr int kFusoServico = -3 * 3600;
 
 // A stable number from what a request carries.
 uint64_t resumo(const QByteArray& dados)
@@ -47,7 +46,7 @@ QString codigo(uint64_t n, int grupos)
 
 QString agoraServico()
 {
-    return QDateTime::currentDateTimeUtc().addSecs(kFusoServico).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return simRelogio::texto(QDateTime::currentDateTimeUtc(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace

@@ -1076,7 +1076,7 @@ private slots:
         c.principal->setEsperaMaximaLeitura(300);
         const QByteArray linhas = simcodec::respostaArrays(
             {construtor().u32(1).u32(6).bytes(), construtor().u32(1).u32(7).bytes()});
-        ss.sim.responder(ss.sim.conexaoPrincipal(), 22, 0, linhas.left(linhas.size() - 3));
+        ss.responder(22, 0, linhas.left(linhas.size() - 3));
         QTRY_COMPARE(erros.count(), 1);
         QTRY_VERIFY(!c.principal->ocupado());
         QVERIFY(inesperadas.isEmpty());

@@ -124,7 +124,7 @@ private slots:
         QSignalSpy familia(ss.cliente.cmds, QByteArray("2" + sinal).constData());
         QSignalSpy classica(ss.cliente.cmds, SIGNAL(inserirEventoOk(uint32_t, uint16_t)));
         QSignalSpy aceito(ss.cliente.cmds, &comandos::comandoAceito);
-        ss.sim.responder(ss.sim.conexaoPrincipal(), uint16_t(codigo), 9, corpo);
+        ss.responder(uint16_t(codigo), 9, corpo);
         QTRY_COMPARE(familia.size(), 1);
         QCOMPARE(familia.first().last().value<uint16_t>(), uint16_t(9));
         QCOMPARE(classica.size(), 0);
@@ -178,7 +178,7 @@ private slots:
 
         QSignalSpy teclas(c.cmds, SIGNAL(getDetalhesLayoutTMS3Ok(uint16_t, QStringList, QStringList, QStringList, QStringList)));
         QSignalSpy tres(c.cmds, SIGNAL(getDetalhesLayoutTMS3Ok(uint16_t, QStringList, QStringList, QStringList)));
-        ss.sim.responder(ss.sim.conexaoPrincipal(), 354, 4,
+        ss.responder(354, 4,
                          construtor().texto(QStringLiteral("7 1 2 Abrir^porta\r\n7 3\r\n7 4 5 Fim\r\n")).bytes());
         QTRY_COMPARE(teclas.size(), 1);
         QCOMPARE(teclas.first().at(1).toStringList(), (QStringList{"7", "7"}));
@@ -438,6 +438,8 @@ private slots:
         m_j->sim->roteiroRecusar(280, QStringLiteral("Indisponível"));
         m_j->sim->limparRecebidos();
         f->lstEventos->setCurrentRow(0);
+        QTRY_VERIFY(!f->carregandoVeiculos());  // the button does nothing until they are in
+        m_j->sim->limparRecebidos();
         f->btnAtualizar->click();
         QVERIFY(caixaDeEspera());
         QTRY_VERIFY(!caixaDeEspera());

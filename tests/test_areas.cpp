@@ -525,13 +525,16 @@ private slots:
             {kml("<LineString><coordinates>\n-180,-90\n180,90\n</coordinates></LineString>"), 2,
              QStringLiteral("Rota importada com sucesso!")},
             {kml("<coordinates>\n-49,-25\n-48,-24\n</coordinates><broken"), 2, QStringLiteral("Rota importada com sucesso!")},
+            // Line ends of another system read as the same lines.
+            {kml("<LineString><coordinates>\r\n-49,-25\r\n-48,-24\r\n</coordinates></LineString>"), 2,
+             QStringLiteral("Rota importada com sucesso!")},
         };
         for (const caso& c : casos) {
             caixas().caixas.clear();
             criados.clear();
             caixas().arquivos << arquivo(d, QStringLiteral("r.kml"), c.conteudo);
             l->importar();
-            QCOMPARE(textos(caixas().caixas).value(0), c.caixa);
+            QCOMPARE(textos(caixas().caixas), QStringList{c.caixa});  // one box: the one that says why
             QCOMPARE(criados.size(), c.pontos < 0 ? 0 : 1);
             if (c.pontos >= 0) {
                 const QList<ponto> pontos = criados.first();
@@ -572,14 +575,13 @@ private slots:
         importar(kml(kmlPasta("C", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("D", "x,-25.1\n-49,-25")));
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         QCOMPARE(pedidos(268).size(), antes + 2);
-        QCOMPARE(textos(caixas().caixas),
-                 QStringList({"Falha ao converter a coordenada: x, -25.1", "Rota D sem nenhuma coordenada."}));
+        QCOMPARE(textos(caixas().caixas), QStringList({"Falha ao converter a coordenada: x, -25.1"}));
         // An invalid coordinate, named by its point: nothing sent either.
         caixas().caixas.clear();
         QSignalSpy enviadas(l, &frmCadRota::inserirRota);
         importar(kml(kmlPasta("F", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("G", "-49.1,-25.1\n-49,-1e300")));
         QCOMPARE(enviadas.count(), 0);
-        QCOMPARE(textos(caixas().caixas).value(0), QStringLiteral("Coordenada inválida no ponto 2: -49, -1e300"));
+        QCOMPARE(textos(caixas().caixas), QStringList({"Coordenada inválida no ponto 2: -49, -1e300"}));
         // Folders without a usable route.
         caixas().caixas.clear();
         importar(kml("<Folder><name>E</name></Folder><coordinates>-49,-25 -48,-24</coordinates>"));

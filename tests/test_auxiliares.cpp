@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "fusomaquina.h"
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
 #include "core/textodecimal.h"
@@ -59,10 +60,11 @@ private slots:
                  QStringLiteral("2024-01-15 10:00:00"));
         QCOMPARE(conf.paraHorarioServidor(QStringLiteral("2024-07-15 14:00:00"), F),
                  QStringLiteral("2024-07-15 10:00:00"));
+        // The converted wall clock, in fields tagged UTC.
         QCOMPARE(conf.paraUtc(QDateTime(QDate(2024, 7, 15), QTime(14, 0, 5))),
-                 QDateTime(QDate(2024, 7, 15), QTime(13, 0, 5)));
+                 QDateTime(QDate(2024, 7, 15), QTime(13, 0, 5), Qt::UTC));
         QCOMPARE(conf.deUtc(QDateTime(QDate(2024, 1, 15), QTime(13, 0))),
-                 QDateTime(QDate(2024, 1, 15), QTime(13, 0)));
+                 QDateTime(QDate(2024, 1, 15), QTime(13, 0), Qt::UTC));
 
         // What does not parse gives nothing.
         for (const QString& t : {QString(), QStringLiteral("15/01/2024 10:00")})
@@ -85,6 +87,38 @@ private slots:
         const QDateTime india = dataHoraAtualNoFuso(zona("Asia/Kolkata"));
         QCOMPARE(india.timeZone(), zona("Asia/Kolkata"));
         QVERIFY(qAbs(india.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) < 5000);
+    }
+
+    // The service's wall clock in the hour the machine's zone skips (Lisbon, 31 March 2024) or
+    // repeats (27 October) is the instant it names in São Paulo, in every format and helper.
+    void horarioNoBuracoDoFusoDaMaquina_data()
+    {
+        QTest::addColumn<QDateTime>("parede");  // São Paulo's wall clock, fields tagged UTC
+        QTest::newRow("hora pulada") << QDateTime(QDate(2024, 3, 31), QTime(1, 30, 5), Qt::UTC);
+        QTest::newRow("hora repetida") << QDateTime(QDate(2024, 10, 27), QTime(1, 30, 5), Qt::UTC);
+    }
+    void horarioNoBuracoDoFusoDaMaquina()
+    {
+        QFETCH(QDateTime, parede);
+        const fusoMaquina lisboa("Europe/Lisbon");
+        const QDateTime instante = parede.addSecs(3 * 3600);  // UTC-3 all year since 2019
+        const QTimeZone sp = zona("America/Sao_Paulo");
+        for (const QString& f : {F, QStringLiteral("dd/MM/yyyy hh:mm:ss")}) {
+            const QString texto = parede.toString(f);
+            QCOMPARE(dataHoraParaUtcMs(texto, f, sp), instante.toMSecsSinceEpoch());
+            QCOMPARE(instanteNoFuso(texto, f, sp), instante);
+            QCOMPARE(converterFusoHorario(texto, f, sp, QTimeZone::utc()), instante.toString(f));
+            conversorFusoHorario conversor;
+            QCOMPARE(conversor.converter(texto, f, sp, zona("Europe/Lisbon")),
+                     instante.toTimeZone(zona("Europe/Lisbon")).toString(f));
+        }
+        cliConf conf;
+        conf.setTimeZone(zona("UTC"));
+        QCOMPARE(conf.deHorarioServidor(parede.toString(F), F), instante.toString(F));
+        QCOMPARE(conf.paraHorarioServidor(instante.toString(F), F), parede.toString(F));
+        conf.setTimeZone(sp);
+        QCOMPARE(conf.paraUtc(parede), instante);
+        QCOMPARE(conf.deUtc(instante), parede);
     }
 
     // The converter that keeps each zone's offset span gives what the one-off conversion

@@ -1,6 +1,7 @@
 // The event loop's shared budget for sliced jobs: several jobs due in the same pass share one
 // budget (each keeps at least a quarter of its own, so each finishes), a job alone keeps its
 // whole budget, a nested loop's passes are passes of their own, and other threads are not counted.
+// Also the two text helpers every writer and reader shares: the XML escaper and the wall clock.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QThread>
+#include <QTimeZone>
 #include <QSet>
 #include <QVector>
 #include <QtTest>
@@ -16,8 +18,11 @@
 #include <memory>
 
 #include "base/descartefatiado.h"
+#include "base/relogioparede.h"
+#include "base/textoxml.h"
 #include "base/turnolaco.h"
 #include "base/turnoseguinte.h"
+#include "fusomaquina.h"
 
 namespace {
 
@@ -186,6 +191,9 @@ private slots:
     void passeMarcadoAMao();
     void descarteAosPoucosNoLaco_data();
     void descarteAosPoucosNoLaco();
+    void textoParaXml_data();
+    void textoParaXml();
+    void relogioForaDoFusoDaMaquina();
 };
 
 // Three jobs chained on the loop: their slices meet in the same passes, where the later ones get
@@ -362,6 +370,60 @@ void TestBase::descarteAosPoucosNoLaco()
     QCOMPARE(copia.size(), 1000);
     QCOMPARE(copia.at(999).texto, QStringLiteral("999"));
     QCOMPARE(registroContado::destruidos, 0);
+}
+
+// What XML 1.0 forbids is dropped wherever it stands, markup is escaped only where asked, and
+// what may stand (tab, line ends, pairs of surrogates, the rest of the planes) is kept.
+void TestBase::textoParaXml_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("escapado");
+    QTest::addColumn<QString>("limpo");
+    const QString par = QString::fromUtf8("\xF0\x9F\x9A\x9A");  // U+1F69A, a surrogate pair
+    QTest::newRow("comum") << QStringLiteral("Placa ABC-1234 ç") << QStringLiteral("Placa ABC-1234 ç")
+                           << QStringLiteral("Placa ABC-1234 ç");
+    QTest::newRow("marcacao") << QStringLiteral("<b>&\"'") << QStringLiteral("&lt;b&gt;&amp;&quot;'")
+                              << QStringLiteral("<b>&\"'");
+    const QString controles = QStringLiteral("a") + QChar(0x01) + QStringLiteral("b") + QChar(0x08) + QStringLiteral("c")
+                              + QChar(0x0B) + QChar(0x0C) + QChar(0x1F) + QChar(0x7F);
+    QTest::newRow("controles") << controles << QStringLiteral("abc") + QChar(0x7F) << QStringLiteral("abc") + QChar(0x7F);
+    QTest::newRow("permitidos") << QStringLiteral("a\tb\nc\rd") << QStringLiteral("a\tb\nc\rd")
+                                << QStringLiteral("a\tb\nc\rd");
+    QTest::newRow("nulo") << QString(QChar(0)) + QStringLiteral("x") << QStringLiteral("x") << QStringLiteral("x");
+    QTest::newRow("surrogates") << QStringLiteral("a") + QChar(0xD800) + par + QChar(0xDC00) + QStringLiteral("b")
+                                << QStringLiteral("a") + par + QStringLiteral("b")
+                                << QStringLiteral("a") + par + QStringLiteral("b");
+    QTest::newRow("nao caracteres") << QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xFFFD)
+                                    << QStringLiteral("x") + QChar(0xFFFD) << QStringLiteral("x") + QChar(0xFFFD);
+    QTest::newRow("vazio") << QString() << QString() << QString();
+}
+
+void TestBase::textoParaXml()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, escapado);
+    QFETCH(QString, limpo);
+    QCOMPARE(textoXml::escapar(texto), escapado);
+    QCOMPARE(textoXml::limpar(texto), limpo);
+}
+
+// A wall clock in the hour the machine's zone skips (Lisbon, last Sunday of March) or repeats
+// (last Sunday of October) reads as written, whatever format it comes in.
+void TestBase::relogioForaDoFusoDaMaquina()
+{
+    const fusoMaquina lisboa("Europe/Lisbon");
+    for (const QDateTime& d : {QDateTime(QDate(2024, 3, 31), QTime(1, 30, 5), Qt::UTC),
+                               QDateTime(QDate(2024, 10, 27), QTime(1, 30, 5), Qt::UTC)}) {
+        for (const char* formato : {"yyyy-MM-dd HH:mm:ss", "dd/MM/yyyy hh:mm:ss", "dd-MM-yyyy HH:mm:ss"}) {
+            const QString f = QString::fromLatin1(formato);
+            QCOMPARE(relogioParede::ler(d.toString(f), f), d);
+        }
+        QCOMPARE(relogioParede::lerIso(d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))), d);
+        QCOMPARE(relogioParede::campos(QDateTime(d.date(), d.time(), QTimeZone("America/Sao_Paulo"))), d);
+    }
+    QVERIFY(!relogioParede::ler(QStringLiteral("2024-02-30 10:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+    QVERIFY(!relogioParede::ler(QStringLiteral("31/03/2024"), QStringLiteral("dd/MM/yyyy hh:mm:ss")).isValid());
+    QVERIFY(!relogioParede::ler(QString(), QStringLiteral("dd/MM/yyyy")).isValid());
 }
 
 QTEST_MAIN(TestBase)

@@ -129,8 +129,7 @@ private slots:
         QObject::connect(s.cliente.cmds, &comandos::loginVeiculosOk, [&] { ++veiculosOk; });
         QSignalSpy erros(s.cliente.principal, &QAbstractSocket::errorOccurred);
         const simVeiculo a = s.sim.frota().veiculos().at(0), b = s.sim.frota().veiculos().at(1);
-        s.sim.responder(s.sim.conexaoPrincipal(), 5, 0,
-                        simcodec::respostaArrays({simFrota::linhaVeiculo(a), simFrota::linhaVeiculo(b).left(12)}));
+        s.responder(5, 0, simcodec::respostaArrays({simFrota::linhaVeiculo(a), simFrota::linhaVeiculo(b).left(12)}));
         QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(veiculosOk, 0);

@@ -303,20 +303,21 @@ private slots:
         QSignalSpy macros(s.cliente.cmds, &comandos::getMacroTd50Ok);
         QSignalSpy grupos(s.cliente.cmds, &comandos::getGrupoComandoOk);
         QSignalSpy tempos(s.cliente.cmds, &comandos::getConfTempoExpOk);
+        s.cliente.principal->aguardarResposta(uint16_t(uint8_t(quadro[1]) | uint8_t(quadro[2]) << 8), 0);
         s.sim.enviarBruto(s.sim.conexaoPrincipal(), quadro);
         if (fechar) {
             s.sim.fecharConexao(s.sim.conexaoPrincipal());
             QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), kEspera);
             QTRY_VERIFY(!s.cliente.principal->ocupado());  // the cut frame's handler has returned
         } else if (perdida) {
-            s.sim.responder(s.sim.conexaoPrincipal(), 125, 0, construtor().u32(60).u32(120).u8(0).bytes());
+            s.responder(125, 1, construtor().u32(60).u32(120).u8(0).bytes());
             QTRY_VERIFY_WITH_TIMEOUT(!erros.isEmpty(), kEspera);
             QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
             QCOMPARE(s.cliente.principal->state(), QAbstractSocket::UnconnectedState);
             QTRY_VERIFY(!s.cliente.principal->ocupado());
         } else {
             // The next answer arrives whole: the bad one was read to its end.
-            s.sim.responder(s.sim.conexaoPrincipal(), 125, 0, construtor().u32(60).u32(120).u8(0).bytes());
+            s.responder(125, 1, construtor().u32(60).u32(120).u8(0).bytes());
             QVERIFY(tempos.wait(kEspera));
         }
         if (inesperada) {

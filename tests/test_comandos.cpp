@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "fusomaquina.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -951,6 +952,33 @@ private slots:
         QCOMPARE(f.size(), envia ? 1 : 0);
         if (envia)
             QCOMPARE(hexPedido(f[0]), QStringLiteral("43 02 00 tt tt 01 00 04 00 2f 03 00 00"));
+    }
+
+    // A fresh position whose São Paulo time the machine's zone skips (daylight saving starts at
+    // that very hour here) is still fresh: a moving dry-contact vehicle is refused, not taken
+    // for one with an old position and offered the ordinary confirmation.
+    void bloqueioComPosicaoNaHoraPuladaDaMaquina()
+    {
+        const QDateTime parede = QDateTime::currentDateTimeUtc().addSecs(-60).toTimeZone(QTimeZone("America/Sao_Paulo"));
+        // Summer time starts on that day at that hour and skips two: the position's wall clock
+        // does not exist on this machine.
+        const QByteArray tz = QStringLiteral("XST0XDT-2,%1/%2,%3/0")
+                                  .arg(parede.date().dayOfYear() - 1)
+                                  .arg(parede.time().hour())
+                                  .arg((parede.date().dayOfYear() + 180) % 365)
+                                  .toLatin1();
+        const fusoMaquina maquina(tz);
+        QVERIFY(!QDateTime(parede.date(), parede.time()).isValid());  // the hour this machine skips
+        bancada b(true);
+        equipamento e;
+        e.porta = 1;
+        b.pronto(e);
+        b.conf->setTimeZone(QTimeZone("UTC"));
+        b.conf->insVeiculo_posicao(posicao(kVeiculo, 60, 60));
+        b.executar("cmdBloqueioOn");
+        QCOMPARE(b.caixas->caixas.size(), 1);
+        QVERIFY2(b.caixas->caixas[0].texto.contains(QStringLiteral("haltvolter")), qPrintable(b.caixas->caixas[0].texto));
+        QVERIFY(b.enviados().isEmpty());
     }
 
     // Unblock asks without looking at the position; the gradual block shows the time as stored

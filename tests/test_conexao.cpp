@@ -16,7 +16,9 @@
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "simcodec.h"
 #include "simservidor.h"
+#include "store/dadoscliente.h"
 
 namespace {
 
@@ -140,6 +142,7 @@ private slots:
         QCOMPARE(b.conf.quantidadeComandos(), antes + 1);
         QCOMPARE(q.bytes.toHex(' '), (hex("4b 00 00") + QByteArray(1, char(antes)) + hex("00 01 00 00 00")).toHex(' '));
 
+        b.conexao->aguardarResposta(2, 9);
         b.sim.enviarBruto(b.id, hex("4b 00 00 07 00 ff | 41 02 00 09 00 00"));
         QVERIFY(aceitos.wait(kEspera));
         QCOMPARE(aceitos.count(), 1);
@@ -166,6 +169,9 @@ private slots:
         QVERIFY(b.conectar());
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QSignalSpy recusados(&b.cmds, &comandos::comandoRecusado);
+        b.conexao->aguardarResposta(2, 1);
+        b.conexao->aguardarResposta(3, 2);
+        b.conexao->aguardarResposta(2, 5);
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 01 00 01 00 aa | 41 03 00 02 00 00"));
         QTRY_COMPARE(aceitos.count(), 2);
         QCOMPARE(aceitos[1][0].value<uint16_t>(), uint16_t(3));
@@ -213,6 +219,7 @@ private slots:
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
         QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
         // A valid answer right behind it, in the same segment.
+        b.conexao->aguardarResposta(2, 4);
         b.sim.enviarBruto(b.id, quadro + hex("41 02 00 04 00 00"));
         QTRY_COMPARE(erros.count(), 1);
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
@@ -222,8 +229,153 @@ private slots:
         QVERIFY(b.caixas->caixas.isEmpty());
         // It connects and reads again.
         QVERIFY(b.conectar());
+        b.conexao->aguardarResposta(3, 1);
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
         QVERIFY(aceitos.wait(kEspera));
+    }
+
+    // Counts, tags, widths and lengths that run past their frame, with a valid answer right
+    // behind: on each connection the reader sees it in the elements and the connection is
+    // reported lost at once (the 30 s wait for bytes never starts); the bad frame is not acted
+    // on, and nothing of the answer behind it is taken, as its own or as part of the bad one.
+    void alemDoQuadro_data()
+    {
+        using simcodec::construtor;
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<QByteArray>("quadro");
+        const auto lista = [](const QList<QPair<uint8_t, QByteArray>>& e) { return simServidor::lista(e); };
+        const QByteArray cliente = construtor().u32(900).texto("Boa").texto("1").texto("Rua").bytes();
+        const auto evento = [](const QByteArray& corpo) {
+            return QByteArray("E") + simcodec::u16(1) + simcodec::u16(40) + corpo;  // a customer
+        };
+        const auto clientes = [](const QByteArray& corpo) {
+            return QByteArray("A") + simcodec::u16(368) + simcodec::u16(5) + corpo;  // the customer list
+        };
+        QByteArray maisElementos = cliente;
+        maisElementos[0] = 8;
+        const QByteArray u = simcodec::u32(900);
+        const QByteArray tagRepetida = lista({{0, u}, {1, "Boa"}, {2, "1"}, {3, "Rua"}, {3, "Rua"}});
+        const QByteArray tagAlem = lista({{0, u}, {1, "Boa"}, {2, "1"}, {3, "Rua"}, {9, "x"}});
+        const QByteArray tagsTrocadas = lista({{1, "Boa"}, {0, u}, {2, "1"}, {3, "Rua"}});
+        const QByteArray numeroCurto = lista({{0, u.left(2)}, {1, "Boa"}, {2, "1"}, {3, "Rua"}});
+        QByteArray numeroLongo = cliente;
+        numeroLongo[3] = 0x04;  // tag 0's length: 0x0404 bytes
+        const QByteArray arrays = simcodec::respostaArrays({cliente});
+        QByteArray maisArrays = arrays;
+        maisArrays[0] = 2;
+        QByteArray comprimentoAlem = arrays;
+        const int tamanho = uint8_t(arrays[2]) | (uint8_t(arrays[3]) << 8);
+        comprimentoAlem[2] = char((tamanho + 300) & 0xff);
+        comprimentoAlem[3] = char((tamanho + 300) >> 8);
+        const QByteArray linhaRepetida = simcodec::respostaArrays({tagRepetida});
+        const struct {
+            const char* nome;
+            QByteArray quadro;
+        } casos[] = {
+            {"evento com elementos além", evento(maisElementos)},
+            {"evento com tag repetida", evento(tagRepetida)},
+            {"evento com tag que não tem", evento(tagAlem)},
+            {"evento com tags trocadas", evento(tagsTrocadas)},
+            {"número curto", evento(numeroCurto)},
+            {"número de comprimento além", evento(numeroLongo)},
+            {"arrays além da contagem", clientes(maisArrays)},
+            {"array de comprimento além das linhas", clientes(comprimentoAlem)},
+            {"linha de array com tag repetida", clientes(linhaRepetida)},
+        };
+        for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
+            for (const auto& c : casos)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(papel).arg(QString::fromUtf8(c.nome))))
+                    << papel << c.quadro;
+    }
+    void alemDoQuadro()
+    {
+        QFETCH(int, papel);
+        QFETCH(QByteArray, quadro);
+        bancada b(papel);
+        b.conf.iniciarBd();
+        QVERIFY(b.conectar());
+        b.conexao->aguardarResposta(368, 5);
+        b.conexao->aguardarResposta(258, 6);
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy anuncios(&b.cmds, &comandos::novoEvento);
+        QSignalSpy carga(&b.cmds, &comandos::loginClientesOk);
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        QSignalSpy fechada(&b.sim, &simServidor::conexaoFechada);
+        QElapsedTimer relogio;
+        relogio.start();
+        b.sim.enviarBruto(b.id, quadro + hex("41 02 01 06 00 00"));  // request 258's acceptance
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
+        QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+        QTRY_VERIFY(!b.conexao->ocupado());
+        QCOMPARE(aceitos.count(), 0);
+        QCOMPARE(anuncios.count(), 0);
+        QCOMPARE(carga.count(), 0);
+        QTRY_VERIFY(!fechada.isEmpty());  // what the client wrote before has been read
+        for (const simQuadro& q : b.sim.recebidos())
+            QVERIFY2(q.tipo != 'A' && q.tipo != 'N', "an event acknowledged or refused");
+        if (quadro.startsWith('E'))
+            QCOMPARE(b.conf.getCliente(900).getClioid(), 0u);
+        QVERIFY(b.caixas->caixas.isEmpty());
+    }
+
+    // Answers and refusals nobody asked for on this connection (the login's with an empty
+    // list, a refusal, a list, a second answer to one ticket, the ticket of another connection)
+    // are passed over unread and logged; the asked answer behind them is handled and the
+    // connection stays.
+    void respostasNaoPedidas_data()
+    {
+        QTest::addColumn<int>("papel");
+        for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
+            QTest::newRow(qPrintable(QString::number(papel))) << papel;
+    }
+    void respostasNaoPedidas()
+    {
+        QFETCH(int, papel);
+        bancada b(papel);
+        b.conf.iniciarBd();
+        QVERIFY(b.conectar());
+        bancada outra;
+        QVERIFY(outra.conectar());
+        QObject eu;
+        // The other connection's request: its ticket is not this one's.
+        const int deOutra = outra.conexao->requisitar({"bloquear", 2, "U"}, &eu, QVariant(), {1u});
+        QVERIFY(deOutra >= 0);
+        b.conexao->aguardarResposta(258, 6);
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy recusados(&b.cmds, &comandos::comandoRecusado);
+        QSignalSpy login(&b.cmds, &comandos::loginFinalizado);
+        QSignalSpy loginAceito(&b.cmds, &comandos::loginAceito);
+        QSignalSpy pontos(&b.cmds, &comandos::getPontosReferenciaOk);
+        QSignalSpy avisos(b.conexao, &tcpClient::novoEvento);
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        const QByteArray pontosBody = simcodec::respostaArrays({simcodec::construtor().u32(1).u32(0).texto("P").bytes()});
+        QByteArray fluxo = hex("41 01 00 00 00 00")                                       // login, empty list
+                           + hex("4e 3c 00 07 00 | 01 00 05 00") + "Falha"                 // refusal of 60
+                           + QByteArray("A") + simcodec::u16(41) + simcodec::u16(8) + pontosBody  // reference points
+                           + QByteArray("A") + simcodec::u16(2) + simcodec::u16(uint16_t(deOutra)) + hex("00")
+                           + hex("41 02 01 06 00 00")                                       // asked: 258
+                           + hex("41 02 01 06 00 00");                                      // 258 again
+        b.sim.enviarBruto(b.id, fluxo);
+        QTRY_COMPARE(avisos.count(), 5);
+        QCOMPARE(aceitos.count(), 1);
+        QCOMPARE(aceitos[0][0].value<uint16_t>(), uint16_t(258));
+        QCOMPARE(recusados.count(), 0);
+        QCOMPARE(login.count(), 0);
+        QCOMPARE(loginAceito.count(), 0);
+        QCOMPARE(pontos.count(), 0);
+        for (const QList<QVariant>& a : avisos) {
+            QCOMPARE(a[0].value<uint16_t>(), uint16_t(8));
+            QCOMPARE(a[1].toList().value(0).toString(), QStringLiteral("Resposta não pedida do servidor"));
+        }
+        QVERIFY(avisos[1][1].toList().value(1).toString().contains(comandos::descricaoComando(60)));
+        QCOMPARE(erros.count(), 0);
+        QCOMPARE(b.conexao->state(), QAbstractSocket::ConnectedState);
+        QVERIFY(b.caixas->caixas.isEmpty());
+        // Its own request is still answered.
+        const int ticket = b.conexao->requisitar({"bloquear", 2, "U"}, &eu, QVariant(), {1u});
+        QTRY_COMPARE(aceitos.count(), 2);
+        QCOMPARE(int(aceitos[1][1].value<uint16_t>()), ticket);
     }
 
     void tratadorQueFalhaAvisa()
@@ -231,6 +383,7 @@ private slots:
         bancada b;
         QVERIFY(b.conectar());
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
+        b.conexao->aguardarResposta(35, 1);
         b.sim.enviarBruto(b.id, hex("41 23 00 01 00"));  // 35: no handler of its own
         QVERIFY(eventos.wait(kEspera));
         QCOMPARE(eventos[0][0].value<uint16_t>(), uint16_t(8));
@@ -240,6 +393,8 @@ private slots:
         QCOMPARE(textos[1].toString(), QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: "
                                                       "<br>Resposta de comando não definida"));
         // A refusal without its text fails too; a failure on code 0 is only logged.
+        b.conexao->aguardarResposta(2, 1);
+        b.conexao->aguardarResposta(0, 2);
         b.sim.enviarBruto(b.id, hex("4e 02 00 01 00 00 | 41 00 00 02 00"));
         QVERIFY(eventos.wait(kEspera));
         QTest::qWait(50);
@@ -258,6 +413,7 @@ private slots:
         QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
         // Announces three elements, sends one, then the service closes (while the client waits
         // for the rest inside the event loop).
+        b.conexao->aguardarResposta(2, 1);
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTimer::singleShot(30, &b.sim, [&] { b.sim.fecharConexao(b.id); });
         QTRY_VERIFY(desconectado.count() == 1);
@@ -270,6 +426,7 @@ private slots:
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         // Still usable: it connects and reads again.
         QVERIFY(b.conectar());
+        b.conexao->aguardarResposta(3, 1);
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
         QVERIFY(aceitos.wait(kEspera));
     }
@@ -287,6 +444,7 @@ private slots:
         QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
         QElapsedTimer relogio;
         relogio.start();
+        b.conexao->aguardarResposta(2, 1);
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, kEspera);
         QVERIFY(relogio.elapsed() < 4000);
@@ -297,6 +455,7 @@ private slots:
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(aceitos.count(), 0);
         QVERIFY(b.conectar());
+        b.conexao->aguardarResposta(3, 1);
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
         QVERIFY(aceitos.wait(kEspera));
     }
@@ -326,6 +485,7 @@ private slots:
         QCOMPARE(int(aceitos[0][1].value<uint16_t>()), ticket);
 
         const QString longo(600, QLatin1Char('r'));
+        b.conexao->aguardarResposta(3, 77);
         b.sim.recusar(b.id, 3, 77, longo);
         QVERIFY(recusados.wait(kEspera));
         QCOMPARE(recusados[0][0].value<uint16_t>(), uint16_t(3));
@@ -414,6 +574,7 @@ private slots:
             bancada b;
             QVERIFY(b.conectar());
             QSignalSpy recusado(&b.cmds, &comandos::loginRecusado);
+            b.conexao->aguardarResposta(1, 3);
             b.sim.recusar(b.id, 1, 3, QString::fromUtf8("A versão corrente do software não é mais aceita. "
                                                         "Por favor atualize para a versão 4.33.0"));
             QVERIFY(recusado.wait(kEspera));
@@ -425,6 +586,8 @@ private slots:
 
             // Code 220 translates the service's text; other codes pass it on as received.
             QSignalSpy recusados(&b.cmds, &comandos::comandoRecusado);
+            b.conexao->aguardarResposta(220, 4);
+            b.conexao->aguardarResposta(2, 5);
             b.sim.recusar(b.id, 220, 4, QStringLiteral("Comando de bloqueio"));
             b.sim.recusar(b.id, 2, 5, QString::fromUtf8("Comando de bloqueio já enviado"));
             QTRY_COMPARE(recusados.count(), 2);
@@ -433,13 +596,22 @@ private slots:
         }
         QCoreApplication::removeTranslator(&ingles);
 
+        // A temporary connection's authentication refused as a login; a second such refusal
+        // is nobody's.
         bancada t(tcpClient::temporaria);
         QVERIFY(t.conectar());
         QSignalSpy recusado(&t.cmds, &comandos::loginRecusado);
+        QSignalSpy avisos(t.conexao, &tcpClient::novoEvento);
+        t.sim.roteiroSilenciar(85);
+        t.conexao->report(nullptr);
+        QVERIFY(t.sim.esperarQuadro([](const simQuadro& q) { return tipo(q, 'R'); }));
         t.sim.recusar(t.id, 1, 3, QStringLiteral("Sessão inválida"));
-        QTRY_COMPARE(t.caixas->caixas.size(), 1);
+        t.sim.recusar(t.id, 1, 4, QStringLiteral("Sessão inválida"));
+        QTRY_COMPARE(avisos.count(), 1);
+        QCOMPARE(t.caixas->caixas.size(), 1);
         QCOMPARE(t.caixas->caixas[0].titulo, QStringLiteral("Conexão"));
         QCOMPARE(t.caixas->caixas[0].texto, QStringLiteral("Não foi possível fazer a conexão. Tente novamente."));
+        QCOMPARE(avisos[0][1].toList().value(0).toString(), tcpClient::tituloRespostaNaoPedida());
         QCOMPARE(recusado.count(), 0);
     }
 
@@ -461,6 +633,7 @@ private slots:
             }
         });
         vigia.start();
+        b.conexao->aguardarResposta(2, 1);
         b.sim.enviarFatiado(b.id, hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb"), 4, 30);
         QVERIFY(aceitos.wait(kEspera));
         QTRY_VERIFY(conexao.isNull());

@@ -208,6 +208,7 @@ private slots:
         QTest::newRow("every check that can fail at once") << ajusteDialogo([](frmConfig& d) {
             campo<QSpinBox>(d, "spnbPorta")->setValue(70000);
             campo<QRadioButton>(d, "rbtnPortaPadrao")->setChecked(true);
+            campo<QSpinBox>(d, "spnbPortaPadrao")->setMaximum(99999);  // the field itself stops at 65535
             campo<QSpinBox>(d, "spnbPortaPadrao")->setValue(70000);
             auto* tempo = campo<QTimeEdit>(d, "tmedtTempoUpdateGoogle");
             tempo->setMinimumTime(QTime(0, 0));

@@ -283,7 +283,10 @@ private slots:
         QTest::newRow("-d 257") << QStringList{"nelvi", "-d", "257"} << -1 << 1 << 8515;
         QTest::newRow("--debug 96") << QStringList{"nelvi", "--debug", "96"} << -1 << 96 << 8515;
         QTest::newRow("-p 9000") << QStringList{"nelvi", "-p", "9000"} << -1 << 0 << 9000;
-        QTest::newRow("-p abc") << QStringList{"nelvi", "-p", "abc"} << -1 << 0 << 0;
+        // A port that is none ends the start (its message: test_programa); the hub keeps its own.
+        QTest::newRow("-p abc") << QStringList{"nelvi", "-p", "abc"} << 1 << 0 << 8515;
+        QTest::newRow("-p 0") << QStringList{"nelvi", "-p", "0"} << 1 << 0 << 8515;
+        QTest::newRow("-p 65535") << QStringList{"nelvi", "-p", "65535"} << -1 << 0 << 65535;
         QTest::newRow("-V") << QStringList{"nelvi", "-V"} << -1 << 0 << 8515;
         QTest::newRow("-d7 colado") << QStringList{"nelvi", "-d7"} << -1 << 0 << 8515;
         QTest::newRow("-d 0") << QStringList{"nelvi", "-d", "0"} << 1 << 0 << 8515;

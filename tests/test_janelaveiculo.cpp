@@ -23,8 +23,10 @@
 #include <QStackedWidget>
 #include <functional>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "esperas.h"
+#include "vigialaco.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -1210,6 +1212,15 @@ private slots:
         caixas->arquivos << pasta.filePath(QStringLiteral("nada/imagem.png"));
         w<QPushButton>("btnSalvarImagem")->click();
         QCOMPARE(textos().last(), QStringLiteral("Não pode salvar em ") + pasta.filePath(QStringLiteral("nada/imagem.png")) + QStringLiteral("."));
+        // A FIFO is never opened: it would hold the window until someone reads it.
+        const QString fifo = pasta.filePath(QStringLiteral("fifo.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        {
+            vigiaLaco vigia({fifo});
+            caixas->arquivos << fifo;
+            w<QPushButton>("btnSalvarImagem")->click();
+        }
+        QCOMPARE(textos().last(), QStringLiteral("Não pode salvar em ") + fifo + QStringLiteral("."));
         // A vehicle without a picture: the button is hidden.
         QVERIFY(abrir(novo(equipamento())));
         QVERIFY(!visivel("btnSalvarImagem"));
@@ -1434,22 +1445,21 @@ private slots:
         QSignalSpy tavmdt(d, &comandos::decodificaSenhaTAVMDTOk);
         QSignalSpy pendentes(d, &comandos::requestUpdateOccurrences);
         QSignalSpy inesperada(c.cliente.principal, &tcpClient::novoEvento);
-        const int con = c.sim.conexoes().first();
-        c.sim.responder(con, 336, 1, construtor().u32(7).bytes());  // a vehicle without its state
-        c.sim.responder(con, 336, 2, construtor().u32(7).u8(1).bytes());
-        c.sim.responder(con, 346, 3, simcodec::respostaArrays({construtor().u32(12).u8(1).bytes(), construtor().u32(13).u8(0).bytes(),
+        c.responder(336, 1, construtor().u32(7).bytes());  // a vehicle without its state
+        c.responder(336, 2, construtor().u32(7).u8(1).bytes());
+        c.responder(346, 3, simcodec::respostaArrays({construtor().u32(12).u8(1).bytes(), construtor().u32(13).u8(0).bytes(),
                                                                construtor().u32(345).u8(1).bytes()}));
         construtor curta;
         curta.u8(1).texto(QStringLiteral("10:00")).f64(1).f64(2).u8(0);
         for (int i = 0; i < 12; ++i)
             curta.i32(i);
-        c.sim.responder(con, 369, 4, curta.bytes());  // 17 values
+        c.responder(369, 4, curta.bytes());  // 17 values
         const QByteArray ocorrenciaLinha = construtor().u64(77).u32(5).texto(QStringLiteral("10 S 1")).texto(QStringLiteral("10 S 1"))
                                                .texto(QString()).texto(QStringLiteral("2024-01-01 10:00:00")).texto(QString())
                                                .texto(QString()).u32(7).texto(QString()).u32(0).bytes();
         QByteArray duas = QByteArray(1, '\2') + simcodec::respostaArrays({ocorrenciaLinha}).mid(1)
                           + simcodec::respostaArrays({ocorrenciaLinha}).mid(1);
-        c.sim.responder(con, 405, 5, duas);
+        c.responder(405, 5, duas);
         QVERIFY(QTest::qWaitFor([&] { return pendentes.size() == 1; }, 20000));
         QCOMPARE(estado.size(), 1);
         QCOMPARE(estado.first().at(1).value<uint8_t>(), uint8_t(1));

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTime>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -47,6 +48,23 @@ QByteArray pedir(quint16 porta, const QByteArray& pedido)
         return s.state() == QAbstractSocket::UnconnectedState;
     }, 5000);
     return resposta + s.readAll();
+}
+
+// Characters XML 1.0 forbids (a control, a lone surrogate, U+FFFF) beside markup: what a
+// vehicle's, customer's, address' or point's text may hold.
+QString textoHostil(const QString& base)
+{
+    return base + QChar(0x01) + QStringLiteral("<b>&]]>") + QChar(0xD800) + QChar(0xFFFF) + QChar(0x1F);
+}
+
+// The error a reader of the whole document finds; empty when it is well-formed.
+QString erroXml(const QString& documento)
+{
+    QXmlStreamReader r(documento.toUtf8());
+    while (!r.atEnd())
+        r.readNext();
+    return r.hasError() ? QStringLiteral("%1 at %2:%3").arg(r.errorString()).arg(r.lineNumber()).arg(r.columnNumber())
+                        : QString();
 }
 
 QFileDevice::Permissions soDoUsuario()
@@ -181,6 +199,35 @@ private slots:
         QVERIFY(kml.contains(QStringLiteral("<coordinates>0,0</coordinates>")));
         QVERIFY(kml.contains(QStringLiteral("<br/>Alertas: 2<br/>")));
         QCOMPARE(kml.count(QStringLiteral("Cliente: Transportes São João<br/>")), 2);
+    }
+
+    // A text of the service holding characters XML forbids leaves the document readable: the
+    // viewer would show no vehicle at all. Markup is escaped, the forbidden characters dropped.
+    void documentoComCaracteresProibidos()
+    {
+        sessaoTeste s;
+        s.conf.insCliente(1, textoHostil(QStringLiteral("Cliente")), QString(), QString());
+        dadosVeiculo v = registrosTeste::veiculo(1, textoHostil(QStringLiteral("ABC")));
+        s.conf.insVeiculo(v);
+        posicaoTeste p;
+        p.municipio = textoHostil(QStringLiteral("Campinas"));
+        p.rua = textoHostil(QStringLiteral("Rua"));
+        p.ponto = textoHostil(QStringLiteral("Garagem"));
+        p.pontoCod = 7;
+        s.conf.insVeiculo_posicao(p.registro());
+        s.conf.nomesPontosReferencia.insert(7, textoHostil(QStringLiteral("Base")));
+        const QString kml = documentoKml::montar(&s.conf, textoHostil(QStringLiteral("/pasta")));
+        QVERIFY2(erroXml(kml).isEmpty(), qPrintable(erroXml(kml)));
+        QVERIFY(kml.contains(QStringLiteral("Equipamento: ABC&lt;b&gt;&amp;]]&gt;")));
+        QVERIFY(kml.contains(QStringLiteral("Municí\u00ADpio: Campinas&lt;b&gt;")));
+        for (QChar c : {QChar(0x01), QChar(0x1F), QChar(0xFFFF)})
+            QVERIFY(!kml.contains(c));
+        QVERIFY(kml.contains(QStringLiteral("km ao N de Base&lt;b&gt;")));
+        QCOMPARE(kml.count(QStringLiteral("]]>")), 1);  // the placemark's own CDATA end
+
+        const QString link = arquivoLinkKml::texto(4321, textoHostil(QStringLiteral("/ab")), 60);
+        QVERIFY2(erroXml(link).isEmpty(), qPrintable(erroXml(link)));
+        QVERIFY(link.contains(QStringLiteral("<href>http://127.0.0.1:4321/ab&lt;b&gt;&amp;]]&gt;</href>")));
     }
 
     // The document read in slices (only the shown fields, joined) and written on a worker is,

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
 #include "conexaosim.h"
@@ -76,6 +77,10 @@ class TestLayoutsTd40Avl : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings of this program's own, not the user's: other programs (and other builds on the
+    // machine) point theirs at simulators of their own.
+    void initTestCase() { ambienteTeste::preparar(); }
+
     // ---- requests and answers on a bare connection
 
     void pedidos()

@@ -343,8 +343,8 @@ private slots:
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
 
-    // A body with too few values is refused, one that is not a list at all is dropped with
-    // the rest of what arrived; either way the next event lands.
+    // A body with too few values is refused and the next event lands; one that is not a frame
+    // at all loses the connection. (Elements out of step: test_conexao's alemDoQuadro.)
     void eventoMalformado()
     {
         sessaoSim s;
@@ -362,23 +362,8 @@ private slots:
         const simQuadro recusa = s.sim.recebidos().last();
         QVERIFY(recusa.bytes.contains("Erro na quantidade de parametros"));
 
-        // Tags out of order: the values after the break are dropped, so too few are stored.
-        std::swap(elementos[0], elementos[1]);
-        s.evento(5, 22, simcodec::lista(elementos));
-        QVERIFY(s.confirmado(5, 22, 'N'));
-
-        // A latitude of two bytes instead of eight is no latitude: the event is refused with
-        // the tag, and nothing of it is stored.
         const double antes = s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude();
-        elementos.clear();
-        QVERIFY(simcodec::lerLista(completa, 0, &elementos, &fim) == simcodec::leitura::ok);
-        QCOMPARE(int(elementos[6].tag), 6);
-        elementos[6].valor = elementos[6].valor.left(2);
-        s.evento(5, 24, simcodec::lista(elementos));
-        QVERIFY(s.confirmado(5, 24, 'N'));
-        QVERIFY(s.sim.recebidos().last().bytes.contains("Erro no tamanho do parametro 6"));
-        QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), antes);
-
+        QVERIFY(antes != -23.5);
         p.latitude = -23.5;
         s.evento(5, 23, simFrota::linhaPosicao(p));
         QVERIFY(s.confirmado(5, 23));
@@ -398,10 +383,10 @@ private slots:
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
 
-    // An event cut short with valid events right behind it: the reader takes their bytes as
-    // the rest of the cut one. Its last value then comes with a length that is no double's,
-    // so it is refused; what follows starts in the middle of a frame, so the connection is
-    // lost instead of reading on, and the events swallowed stay with the service.
+    // An event cut short with valid events right behind it: the reader would take their bytes
+    // as the rest of the cut one. Its last value then comes with a length that is no double's:
+    // the stream is out of step there, so the connection is lost at once, nothing of the cut
+    // event is answered or stored, and the events behind it stay with the service.
     void eventoCortadoPerdeAConexao()
     {
         sessaoSim s;
@@ -417,13 +402,17 @@ private slots:
         const QByteArray popup = simcodec::construtor().texto(QString(600, QLatin1Char('x'))).bytes();
         for (uint16_t t = 31; t <= 34; ++t)
             fluxo += quadroEvento(8, t, popup);
-        s.sim.enviarBruto(s.sim.conexaoEventos(), fluxo);
-        QVERIFY(s.confirmado(5, 30, 'N'));
-        QVERIFY(s.sim.recebidos().last().bytes.contains("Erro no tamanho do parametro 55"));
+        const int eventos = s.sim.conexaoEventos();
+        QSignalSpy fechada(&s.sim, &simServidor::conexaoFechada);
+        QElapsedTimer relogio;
+        relogio.start();
+        s.sim.enviarBruto(eventos, fluxo);
         QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
+        QVERIFY(relogio.elapsed() < 5000);
         QTRY_VERIFY(!s.cliente.eventos->ocupado());
+        QTRY_VERIFY(!fechada.isEmpty());  // what the client wrote before has been read
         for (const simQuadro& q : s.sim.recebidos())
-            QVERIFY(q.conexao != s.sim.conexaoEventos() || q.ticket < 31);
+            QVERIFY(q.conexao != eventos || q.ticket < 30);
         QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), antes);
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }

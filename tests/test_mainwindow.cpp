@@ -32,6 +32,7 @@
 #include "net/tcpclient.h"
 #include "platform/areatela.h"
 #include "platform/configuracoes.h"
+#include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"
 #include "store/dados.h"
@@ -344,6 +345,7 @@ private slots:
             QVERIFY(esperarOcioso(*m_sim, j.get()));
             tcpClient* conexao = principal ? j->tcpClientPrincipal : j->tcpClientEventos;
             conexao->setEsperaMaximaLeitura(200);
+            conexao->aguardarResposta(125, 0);
             const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
             m_sim->enviarBruto(id, QByteArray::fromHex(principal ? "41 7d 00 00 00 01" : "45 05 00 01 00 01 00"));
             QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, kEspera);
@@ -383,8 +385,10 @@ private slots:
         m_caixas->caixas.clear();
         QSignalSpy eventos(j->tcpClientPrincipal, &tcpClient::novoEvento);
         QByteArray recusas;  // refusals of the block command without their text
-        for (int i = 0; i < 7; ++i)
-            recusas += QByteArray::fromHex("4e 02 00 01 00 00");
+        for (uint16_t t = 1; t <= 7; ++t) {
+            j->tcpClientPrincipal->aguardarResposta(2, t);
+            recusas += QByteArray::fromHex("4e 02 00") + QByteArray(1, char(t)) + QByteArray::fromHex("00 00");
+        }
         m_sim->enviarBruto(m_sim->conexaoPrincipal(), recusas);
         QTRY_COMPARE(eventos.count(), 7);
         j->mostrarPopup();
@@ -394,6 +398,53 @@ private slots:
         QCOMPARE(caixas, 1);
         QCOMPARE(log(*j).count(QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando")), 7);
         QVERIFY(j->tcpClientPrincipal->isOpen());
+    }
+
+    // What the service sends that nobody asked for goes to the log and is dropped before any
+    // handler: a login answer with an empty list on the events connection logs nobody out, a
+    // refusal of a password change never made shows no box, a reference-point list nobody
+    // asked for is not stored, a second answer to one ticket and an answer on the connection
+    // that did not ask do nothing; the session and both connections stay.
+    void respostasNaoPedidasNaoMudamNada()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        j->timerPopup->stop();
+        j->mostrarPopup();
+        m_caixas->caixas.clear();
+        uint16_t respondido = 0;  // request 450's ticket, answered
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == 450)
+                respondido = q.ticket;
+        const int pontos = baseTeste::contar(QStringLiteral("ponto_referencia"));
+        m_sim->roteiroSilenciar(9);
+        const int pendente = j->tcpClientPrincipal->requisitar({"setAtuadores", 9, "U"}, j.get(), QVariant(), {5u});
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 9; }));
+        const int aceitosAntes = log(*j).count(QStringLiteral("Comando aceito pelo servidor:"));
+
+        const auto quadro = [](char tipo, uint16_t codigo, uint16_t ticket, const QByteArray& corpo) {
+            return QByteArray(1, tipo) + simcodec::u16(codigo) + simcodec::u16(ticket) + corpo;
+        };
+        const QByteArray linhaPonto = simcodec::construtor().u32(999999).u32(0).texto(QStringLiteral("Intruso")).bytes();
+        m_sim->enviarBruto(m_sim->conexaoEventos(), quadro('A', 1, 0, QByteArray(1, '\0')));
+        m_sim->recusar(m_sim->conexaoPrincipal(), 60, 0x9000, QStringLiteral("Senha atual incorreta"));
+        m_sim->responder(m_sim->conexaoPrincipal(), 41, 0x9001, simcodec::respostaArrays({linhaPonto}));
+        m_sim->responder(m_sim->conexaoPrincipal(), 450, respondido, simcodec::construtor().u16(4).bytes());
+        m_sim->responder(m_sim->conexaoEventos(), 9, uint16_t(pendente), QByteArray(1, '\0'));
+        m_sim->responder(m_sim->conexaoPrincipal(), 9, uint16_t(pendente), QByteArray(1, '\0'));
+        QTRY_COMPARE(log(*j).count(QStringLiteral("Comando aceito pelo servidor:")), aceitosAntes + 1);
+        QTRY_COMPARE(log(*j).count(tcpClient::tituloRespostaNaoPedida()), 5);
+        QVERIFY(log(*j).contains(comandos::descricaoComando(60)));
+        j->mostrarPopup();
+        QVERIFY2(m_caixas->caixas.isEmpty(), qPrintable(m_caixas->caixas.value(0).titulo));
+        QCOMPARE(j->getEstadoLogin(), 1);
+        QCOMPARE(j->tcpClientPrincipal->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(j->tcpClientEventos->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(baseTeste::contar(QStringLiteral("ponto_referencia")), pontos);
+        QCOMPARE(baseTeste::contar(QStringLiteral("ponto_referencia where poreoid = 999999")), 0);
     }
 
     // An error on the events connection ends the session with the dock lines and no box, and

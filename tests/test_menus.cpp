@@ -25,6 +25,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
+#include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadosocorrencia.h"
@@ -537,6 +538,36 @@ private slots:
         QCOMPARE(expirado(), QStringLiteral("<html><body><font size=\"4\">A1</font></body></html>"));
     }
 
+    // Event 7 as the service sends it: the letter "V" (seen) is logged as seen, any other as
+    // concluded (a concluded occurrence leaves the store first: no plate then).
+    void atualizacaoDeOcorrenciaPeloSimulador()
+    {
+        novoSimulador({QStringLiteral("MTC")});
+        auto j = janela(true);
+        QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
+        simOcorrencia o;
+        o.id = 900002;
+        o.veiculo = m_sim->frota().veiculos().first().id;
+        o.evento = 5;
+        o.combinado = o.condicao = o.acao = QStringLiteral("A1");
+        o.data = QDateTime::currentDateTimeUtc();
+        m_sim->enviarEvento(m_sim->conexaoEventos(), 6, 78, simFrota::eventoOcorrencia(o));
+        QTRY_VERIFY(m_conf->getOcorrencia(o.id).getOcooid() == o.id);
+        const QString placa = m_sim->frota().veiculos().first().placa;
+        const auto atualizacao = [&](char letra, uint16_t ticket) {
+            m_sim->enviarEvento(m_sim->conexaoEventos(), 7, ticket,
+                                simcodec::construtor()
+                                    .u64(o.id).u8(uint8_t(letra)).texto(o.combinado).texto(QStringLiteral("teste"))
+                                    .texto(QStringLiteral("2024-01-15 10:00:00")).u32(o.evento).texto(QString()).u32(0)
+                                    .bytes());
+        };
+        atualizacao('V', 79);
+        QTRY_VERIFY(linhas(*j).size() > 1 && linhas(*j).at(1).startsWith(QStringLiteral("Atualização de Ocorrência")));
+        QCOMPARE(linhas(*j).mid(0, 2), (QStringList{"Novo Alerta:", "Atualização de Ocorrência: " + placa + " Visualizado"}));
+        atualizacao('C', 80);
+        QTRY_VERIFY(linhas(*j).at(1).endsWith(QStringLiteral("Concluí\u00ADdo")));
+    }
+
     void jornadaDeGerenciadora()
     {
         auto j = janela(true);
@@ -627,6 +658,7 @@ private slots:
         m_caixas->caixas.removeLast();
 
         // An answer no handler can read becomes a pop-up, shown by the pop-up timer.
+        j->tcpClientPrincipal->aguardarResposta(690, 1);
         m_sim->responder(m_sim->recebidos().last().conexao, 690, 1, QByteArray());
         QTRY_COMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas.at(1).icone, QMessageBox::Information);

@@ -1,9 +1,12 @@
-// The real executable: its options, texts on standard error and exit codes.
+// The real executables: their options, texts on standard error and exit codes.
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "simfrota.h"
 
 class TestPrograma : public QObject
 {
@@ -13,30 +16,38 @@ class TestPrograma : public QObject
     struct saida {
         int codigo;
         QByteArray erro;
+        QByteArray tela;  // standard output
     };
-    saida rodar(const QStringList& args)
+    // The program in a UTF-8 terminal's locale.
+    saida rodar(const QStringList& args, const QString& programa = ambienteTeste::executavel())
     {
         QProcess p;
-        p.start(ambienteTeste::executavel(), args);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(ambiente);
+        p.start(programa, args);
         if (!p.waitForFinished(20000)) {
             p.kill();
             p.waitForFinished();
-            return {-100, QByteArray()};
+            return {-100, QByteArray(), QByteArray()};
         }
-        return {p.exitCode(), p.readAllStandardError()};
+        return {p.exitCode(), p.readAllStandardError(), p.readAllStandardOutput()};
     }
 
 private slots:
     void initTestCase() { ambienteTeste::preparar(); }
 
-    void versaoEmLatin1()
+    // The texts in the terminal's encoding (UTF-8 here: Latin-1 bytes showed as "?"), and no
+    // debug line on standard output without "-d".
+    void versaoNaCodificacaoDoTerminal()
     {
-        const QByteArray esperado("nelvi vers\xe3o 4.32.0\n");
+        const QByteArray esperado = QStringLiteral("nelvi versão 4.32.0\n").toUtf8();
         for (const QStringList& args : {QStringList{"-v"}, QStringList{"--version"},
                                         QStringList{"--versao"}, QStringList{"-v", "-h"}}) {
             const saida s = rodar(args);
             QCOMPARE(s.codigo, 0);
             QCOMPARE(s.erro, esperado);
+            QCOMPARE(s.tela, QByteArray());
         }
     }
 
@@ -44,9 +55,65 @@ private slots:
     {
         const saida s = rodar({"-h"});
         QCOMPARE(s.codigo, 0);
-        QVERIFY(s.erro.startsWith(" -h, --help\tExibe a ajuda\n -v, --versao\tExibe a vers\xe3o\n"));
-        QVERIFY(s.erro.contains("\t(1): Entrada e sa\xed\xad" "da dos m\xe9todos e fun\xe7\xf5" "es\n"));
+        QVERIFY(s.erro.startsWith(QStringLiteral(" -h, --help\tExibe a ajuda\n -v, --versao\tExibe a versão\n").toUtf8()));
+        QVERIFY(s.erro.contains(QStringLiteral("\t(1): Entrada e saí\u00ADda dos métodos e funções\n").toUtf8()));
         QVERIFY(s.erro.endsWith("\t(64): Escrever na tela\n\n"));
+        QCOMPARE(s.tela, QByteArray());
+    }
+
+    // A port that is none is refused at once, with the reason, never taken as port 0.
+    void portaInvalida_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("texto") << QStringList{"-p", "abc"} << "abc";
+        QTest::newRow("zero") << QStringList{"-p", "0"} << "0";
+        QTest::newRow("acima") << QStringList{"--porta", "65536"} << "65536";
+        QTest::newRow("negativa") << QStringList{"-p", "-1"} << "-1";
+        QTest::newRow("sozinho") << QStringList{"-p"} << "";
+    }
+    void portaInvalida()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, valor);
+        const saida s = rodar(args);
+        QCOMPARE(s.codigo, 1);
+        QCOMPARE(QString::fromUtf8(s.erro), QStringLiteral("Porta inválida: \"%1\" (aceita de 1 a 65535).\n").arg(valor));
+    }
+
+    // The simulator refuses a rule or a family it does not know before it listens (a script
+    // waiting for "listening" would otherwise take it as up), and its help names each family once.
+    void simuladorRecusaOpcoes_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("atraso texto") << QStringList{"--delay", "abc"} << "invalid --delay entry \"abc\"";
+        QTest::newRow("atraso sem ms") << QStringList{"--delay", "280"} << "invalid --delay entry \"280\"";
+        QTest::newRow("atraso demais") << QStringList{"--delay", "280:5:6"} << "invalid --delay entry";
+        QTest::newRow("recusa") << QStringList{"--refuse", "x"} << "invalid --refuse entry \"x\"";
+        QTest::newRow("familia") << QStringList{"--families", "MTC,Foo"} << "unknown family \"Foo\"";
+        QTest::newRow("taxa") << QStringList{"--rate", "-1"} << "invalid --rate";
+    }
+    void simuladorRecusaOpcoes()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, erro);
+        const saida s = rodar(QStringList{"--port", "0"} + args, ambienteTeste::simulador());
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.erro.contains(erro.toUtf8()), s.erro.constData());
+        QVERIFY2(!s.tela.contains("listening"), s.tela.constData());
+    }
+    void ajudaDoSimulador()
+    {
+        const saida s = rodar({"--help"}, ambienteTeste::simulador());
+        QCOMPARE(s.codigo, 0);
+        const QString ajuda = QString::fromUtf8(s.tela).simplified();
+        const QStringList familias = simFrota::nomesFamilias();
+        QVERIFY(familias.size() > 1);
+        QCOMPARE(familias.size(), QSet<QString>(familias.cbegin(), familias.cend()).size());
+        for (const QString& f : familias)
+            QVERIFY2(ajuda.count(QRegularExpression(QStringLiteral("[ :,]%1[,.]").arg(QRegularExpression::escape(f)))) == 1,
+                     qPrintable(f + QStringLiteral(" in ") + ajuda));
     }
 
     void debugInvalido_data()
@@ -64,6 +131,7 @@ private slots:
         const saida s = rodar(args);
         QCOMPARE(s.codigo, 1);
         QCOMPARE(s.erro, QByteArray("Erro de sintaxe.\n"));
+        QCOMPARE(s.tela, QByteArray());
     }
 
     void arquivoInvalido()
@@ -72,7 +140,7 @@ private slots:
             const saida s = rodar(args);
             QCOMPARE(s.codigo, 1);
             const QList<QByteArray> linhas = s.erro.split('\n');
-            QCOMPARE(linhas.value(0), QByteArray("Arquivo inv\xe1lido."));
+            QCOMPARE(linhas.value(0), QStringLiteral("Arquivo inválido.").toUtf8());
             bool numero = false;
             QVERIFY(linhas.value(1).toInt(&numero) > 0 && numero);
         }
@@ -85,15 +153,17 @@ private slots:
         QProcess p;
         p.start(ambienteTeste::executavel(), {"-d", "289", "-a", log});  // 289 % 256 = 33
         QVERIFY(p.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() > 0, kEspera);
+        const QByteArray inicio = QString::fromUtf8(
+            "In\u00ed\u00adcio do debug.\n\nsrc/base/sdebug\n"
+            "(0114) SDebug::operator <<                 |  iniciaDebug( )\n").toUtf8();
+        // The lines reach the file one write at a time: wait for all of them, not the first.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() >= inicio.size(), kEspera);
         QVERIFY(p.state() == QProcess::Running);
         p.kill();
         p.waitForFinished();
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().startsWith(QString::fromUtf8(
-            "In\u00ed\u00adcio do debug.\n\nsrc/base/sdebug\n"
-            "(0114) SDebug::operator <<                 |  iniciaDebug( )\n").toUtf8()));
+        QVERIFY(f.readAll().startsWith(inicio));
     }
 };
 

@@ -135,6 +135,8 @@ private slots:
         QCOMPARE(f.posicao(), qint64(1));
     }
 
+    // Tags grow, each below the element count or naming one of the destinations: a list may
+    // leave parameters out and carry more than the handler reads.
     void casamentoDeTags_data()
     {
         QTest::addColumn<QByteArray>("lista");
@@ -143,16 +145,11 @@ private slots:
         // Tag 2 skips the middle destination, which keeps its 7.
         QTest::newRow("tags 0 2") << hex("02 | 00 04 00 01 00 00 00 | 02 04 00 03 00 00 00") << 2
                                   << QList<uint32_t>{1, 7, 3};
-        // The third element goes back to tag 0: matching ends, the rest is dropped.
-        QTest::newRow("tags 0 1 0") << hex("03 | 00 04 00 01 00 00 00 | 01 04 00 02 00 00 00 | 00 04 00 09 00 00 00")
-                                    << 2 << QList<uint32_t>{1, 2, 7};
-        // A repeated tag writes the same destination again and counts again.
-        QTest::newRow("tag repetida") << hex("02 | 01 04 00 05 00 00 00 | 01 04 00 06 00 00 00") << 2
-                                      << QList<uint32_t>{7, 6, 7};
-        // Tags beyond the destinations are dropped.
-        QTest::newRow("tag alem") << hex("02 | 00 04 00 01 00 00 00 | 05 04 00 02 00 00 00") << 1
-                                  << QList<uint32_t>{1, 7, 7};
-        // Values of another width than their fields: larguraErrada below.
+        // A fourth value, which the handler does not read, is dropped.
+        QTest::newRow("valor a mais")
+            << hex("04 | 00 04 00 01 00 00 00 | 01 04 00 02 00 00 00 | 02 04 00 03 00 00 00 | 03 01 00 09") << 3
+            << QList<uint32_t>{1, 2, 3};
+        QTest::newRow("só a última") << hex("01 | 02 04 00 05 00 00 00") << 1 << QList<uint32_t>{7, 7, 5};
     }
     void casamentoDeTags()
     {
@@ -166,6 +163,70 @@ private slots:
         QCOMPARE((QList<uint32_t>{d[0], d[1], d[2]}), valores);
         QCOMPARE(f.restantes(), qint64(1));  // every element consumed, stream in step
         QVERIFY(!l.falhou());
+    }
+
+    // An element that cannot be in step with its frame stops the reader at its header, before
+    // its value: what follows is the next frame, and nothing of it is taken as the rest of this
+    // one, nor waited for. The same elements as an array's only row stop the array reader,
+    // at its layout or at the row. Destinations: u32, text, u32 (tags 0 to 2).
+    void elementoForaDePasso_data()
+    {
+        QTest::addColumn<QByteArray>("elementos");  // the count byte, then the elements
+        QTest::addColumn<int>("guardados");
+        QTest::addColumn<int>("lidos");             // bytes the list reader took
+        const QByteArray u = hex("00 04 00 01 00 00 00");
+        const QByteArray t = hex("01 02 00 6f 6b");
+        // The count runs past: the next frame's type byte comes as a tag that a list of three
+        // elements, read into three destinations, does not have.
+        QTest::newRow("contagem além") << hex("05") + u + t << 2 << 1 + 7 + 5 + 3;
+        QTest::newRow("tag repetida") << hex("03") + u + hex("00 04 00 02 00 00 00") + t << 1 << 1 + 7 + 3;
+        QTest::newRow("tag voltando") << hex("03") + u + hex("02 04 00 03 00 00 00") + t << 2 << 1 + 7 + 7 + 3;
+        QTest::newRow("tag que a lista não tem") << hex("02") + u + hex("03 01 00 09") << 1 << 1 + 7 + 3;
+        // A number whose length claims the next frame's bytes, or falls short of its width.
+        QTest::newRow("número longo") << hex("02") + u + hex("02 40 00") << 1 << 1 + 7 + 3;
+        QTest::newRow("número curto") << hex("01 00 02 00 01 00") << 0 << 1 + 3;
+    }
+    void elementoForaDePasso()
+    {
+        QFETCH(QByteArray, elementos);
+        QFETCH(int, guardados);
+        QFETCH(int, lidos);
+        const QByteArray seguinte = hex("45 05 00 09 00 | 01 00 04 00 2a 00 00 00");
+        uint32_t u = 0, w = 0;
+        char txt[16] = {0};
+        const destinoLista d[] = {campo(u), texto(txt), campo(w)};
+        fonteMemoria f(elementos + seguinte);
+        leitorLista l(f);
+        QCOMPARE(l.parser(d, 3), guardados);
+        QVERIFY(l.foraDePasso());
+        QVERIFY(!l.perdido());  // it never asked for more than was there
+        QCOMPARE(int(f.posicao()), lidos);
+        QVERIFY(w != 42u);  // the next frame's 42 is nowhere
+
+        const QByteArray valor = hex("01 00 02 00 01 00") + elementos;
+        fonteMemoria g(hex("00") + QByteArray(1, char(valor.size())) + hex("00") + valor + seguinte);
+        leitorLista m(g);
+        if (m.parser_array() != 0xFF) {
+            QCOMPARE(int(m.iniciarLeituraArray()), 1);
+            QCOMPARE(m.get_next_element(d, 3), -1);
+        }
+        QVERIFY(m.foraDePasso() && !m.perdido());
+        QVERIFY(g.posicao() <= 3 + valor.size());
+        QVERIFY(w != 42u);
+    }
+
+    // A field of fixed size that is no number (the session key) takes only its own length.
+    void bytesDeTamanhoFixo()
+    {
+        uint8_t chave[16] = {0};
+        fonteMemoria f(hex("01 00 0f 00") + QByteArray(15, 'k'));
+        leitorLista l(f);
+        QCOMPARE(l.parser({bytesExatos(chave, sizeof chave)}), 0);
+        QVERIFY(l.foraDePasso());
+        fonteMemoria g(hex("01 00 10 00") + QByteArray(16, 'k'));
+        leitorLista m(g);
+        QCOMPARE(m.parser({bytesExatos(chave, sizeof chave)}), 1);
+        QCOMPARE(chave[15], uint8_t('k'));
     }
 
     void semDestinosConsomeTudo()
@@ -207,62 +268,6 @@ private slots:
         QCOMPARE(a, 1u);
     }
 
-    // A number of another width than its field's is stored nowhere, by either reader, and is
-    // reported with its tag; the rest is still read, so the stream stays in step.
-    void larguraErrada_data()
-    {
-        QTest::addColumn<int>("largura");  // of the field
-        QTest::addColumn<int>("enviada");  // of the value
-        for (int largura : {1, 2, 4, 8})
-            for (int enviada : std::set<int>{0, largura / 2, largura + 1, largura == 1 ? 8 : 1})
-                if (enviada != largura)
-                    QTest::newRow(qPrintable(QStringLiteral("%1 bytes num campo de %2").arg(enviada).arg(largura)))
-                        << largura << enviada;
-    }
-    void larguraErrada()
-    {
-        QFETCH(int, largura);
-        QFETCH(int, enviada);
-        uint8_t u8 = 0;
-        uint16_t u16 = 0;
-        uint32_t u32 = 0;
-        double f64 = 0;
-        const destinoLista campos[] = {campo(u8), campo(u16), {}, campo(u32), {}, {}, {}, campo(f64)};
-        const destinoLista destino = campos[largura - 1];
-        uint8_t depois = 0;
-        const destinoLista destinos[] = {nada(), destino, campo(depois)};
-        // Tags 0 (dropped), 1 (the field) and 2 (one byte after it).
-        QByteArray lista = hex("03 | 00 01 00 11 | 01") + QByteArray(1, char(enviada)) + QByteArray(1, '\0')
-            + QByteArray(enviada, '\xab') + hex("02 01 00 2a");
-        const auto nadaGuardado = [&] { return u8 == 0 && u16 == 0 && u32 == 0 && f64 == 0; };
-
-        fonteMemoria f(lista + hex("5a"));
-        leitorLista l(f);
-        QCOMPARE(l.parser(destinos, 3), 1);
-        QVERIFY(nadaGuardado());
-        QCOMPARE(depois, uint8_t(42));
-        QVERIFY(l.larguraErrada() && l.falhou());
-        QVERIFY(!l.perdido() && !l.foraDePasso());
-        QCOMPARE(l.tagLarguraErrada(), 1);
-        QCOMPARE(f.restantes(), qint64(1));
-
-        // The same list as the second row of an array: the first row reads, that one does not.
-        const QByteArray boa = hex("03 | 00 01 00 11 | 01") + QByteArray(1, char(largura)) + QByteArray(1, '\0')
-            + QByteArray(largura, '\0') + hex("02 01 00 07");
-        const QByteArray valor = hex("01 00 02 00 02 00") + boa + lista;
-        fonteMemoria g(hex("00") + QByteArray(1, char(valor.size())) + QByteArray(1, '\0') + valor);
-        leitorLista m(g);
-        QCOMPARE(int(m.parser_array()), 0);
-        QCOMPARE(int(m.iniciarLeituraArray()), 2);
-        depois = 0;
-        QCOMPARE(m.get_next_element(destinos, 3), 2);
-        QCOMPARE(depois, uint8_t(7));
-        QCOMPARE(m.get_next_element(destinos, 3), -1);
-        QVERIFY(nadaGuardado());
-        QVERIFY(m.larguraErrada() && !m.foraDePasso());
-        QCOMPARE(m.tagLarguraErrada(), 1);
-    }
-
     void arrays_data()
     {
         QTest::addColumn<QByteArray>("elemento");
@@ -272,18 +277,10 @@ private slots:
         const QByteArray duas = hex("01 00 02 00 02 00 | 01 00 04 00 0a 00 00 00 | 01 00 04 00 0b 00 00 00");
         QTest::newRow("duas linhas") << hex("05 16 00") + duas << 2 << QList<int>{1, 1, -1} << QList<uint32_t>{10, 11};
         QTest::newRow("zero linhas") << hex("00 06 00 01 00 02 00 00 00") << 0 << QList<int>{-1} << QList<uint32_t>{};
-        // Announces 5 rows, holds 3: the fourth call finds the cursor at the end.
-        QTest::newRow("anuncia 5 tem 3")
-            << hex("00 1e 00 01 00 02 00 05 00 | 01 00 04 00 01 00 00 00 | 01 00 04 00 02 00 00 00 | 01 00 04 00 03 00 00 00")
-            << 5 << QList<int>{1, 1, 1, -1} << QList<uint32_t>{1, 2, 3};
-        // The row's second element runs past the end: a cut row is no row.
-        QTest::newRow("linha passa do fim") << hex("00 11 00 01 00 02 00 01 00 | 02 00 04 00 07 00 00 00 01 04 00")
-                                            << 1 << QList<int>{-1} << QList<uint32_t>{};
+        QTest::newRow("valor vazio") << hex("00 00 00") << 0 << QList<int>{-1} << QList<uint32_t>{};
         // A four-byte header value: the low 16 bits are the row count.
         QTest::newRow("cabecalho de 4 bytes") << hex("00 10 00 01 00 04 00 01 00 01 00 | 01 00 04 00 63 00 00 00")
                                               << 1 << QList<int>{1, -1} << QList<uint32_t>{0x63};
-        QTest::newRow("cabecalho de 5 bytes") << hex("00 09 00 01 00 05 00 01 00 00 00 00") << 0 << QList<int>{-1}
-                                              << QList<uint32_t>{};
         QTest::newRow("linha de contagem 0") << hex("00 08 00 01 00 02 00 02 00 00 00") << 2 << QList<int>{0, 0, -1}
                                              << QList<uint32_t>{};
     }
@@ -312,38 +309,50 @@ private slots:
         }
         QCOMPARE(obtidos, resultados);
         QCOMPARE(valores, lidos);
+        QVERIFY(!l.falhou());
     }
 
-    // A row count or a row length that runs past the array's bytes: out of step, and no row
-    // of it is read; an array that holds what it announces is not.
+    // An array value whose layout runs past its bytes, or whose length runs past its rows, is
+    // out of step: the element is no array and no row of it is read. The bytes are checked as
+    // they arrive, so a length past the rows is seen without waiting for what it claims (only
+    // the value's first `presentes` bytes are there).
     void arrayAlemDosSeusBytes_data()
     {
         QTest::addColumn<QByteArray>("valor");
+        QTest::addColumn<int>("presentes");
         QTest::addColumn<bool>("foraDePasso");
         const QByteArray linha = hex("01 00 01 00 07");
-        QTest::newRow("inteiro") << hex("01 00 02 00 01 00") + linha << false;
-        QTest::newRow("vazio") << QByteArray() << false;
-        QTest::newRow("mais linhas que bytes") << hex("01 00 02 00 02 00") + linha << true;
-        QTest::newRow("linha além do fim") << hex("01 00 02 00 01 00") + linha.left(4) << true;
-        QTest::newRow("cabeçalho além do fim") << hex("01 00 02 00 01") << true;
-        QTest::newRow("cabeçalho de 5 bytes") << hex("01 00 05 00 01 00 00 00 00") + linha << true;
+        const QByteArray cabecalho = hex("01 00 02 00 01 00");
+        QTest::newRow("inteiro") << cabecalho + linha << 11 << false;
+        QTest::newRow("vazio") << QByteArray() << 0 << false;
+        QTest::newRow("mais linhas que bytes") << hex("01 00 02 00 02 00") + linha << 11 << true;
+        QTest::newRow("linha além do fim") << cabecalho + linha.left(4) << 10 << true;
+        QTest::newRow("cabeçalho além do fim") << hex("01 00 02 00 01") << 5 << true;
+        QTest::newRow("cabeçalho de 5 bytes") << hex("01 00 05 00 01 00 00 00 00") + linha << 4 << true;
+        QTest::newRow("cabeçalho de duas tags") << hex("02 00 02 00 01 00") + linha << 4 << true;
+        QTest::newRow("cabeçalho de tag 1") << hex("01 01 02 00 01 00") + linha << 4 << true;
+        QTest::newRow("comprimento além das linhas") << cabecalho + linha + QByteArray(300, 'E') << 11 << true;
+        QTest::newRow("tag repetida numa linha") << cabecalho + hex("02 00 01 00 07 00 01 00 08") << 15 << true;
     }
     void arrayAlemDosSeusBytes()
     {
         QFETCH(QByteArray, valor);
+        QFETCH(int, presentes);
         QFETCH(bool, foraDePasso);
-        fonteMemoria f(hex("00") + QByteArray(1, char(valor.size())) + QByteArray(1, '\0') + valor);
+        fonteMemoria f(hex("00") + QByteArray(1, char(valor.size())) + QByteArray(1, char(valor.size() >> 8))
+                       + valor.left(presentes));
         leitorLista l(f);
-        QCOMPARE(int(l.parser_array()), 0);
+        const uint8_t tag = l.parser_array();
+        QCOMPARE(l.foraDePasso(), foraDePasso);
+        QVERIFY(!l.perdido());
+        QCOMPARE(tag == 0xFF, foraDePasso);
         l.iniciarLeituraArray();
         uint8_t v = 0;
         int linhas = 0;
         while (l.get_next_element({campo(v)}) >= 0)
             ++linhas;
-        QCOMPARE(l.foraDePasso(), foraDePasso);
         QCOMPARE(l.falhou(), foraDePasso);
-        if (!foraDePasso)
-            QCOMPARE(linhas, valor.isEmpty() ? 0 : 1);
+        QCOMPARE(linhas, foraDePasso || valor.isEmpty() ? 0 : 1);
     }
 
     void arrayForaDosLimites()
@@ -356,12 +365,12 @@ private slots:
         fonteMemoria g(hex("07 00"));
         leitorLista m(g);
         QCOMPARE(int(m.parser_array()), 0xFF);  // length cut
-        fonteMemoria h(hex("07 06 00 01 00 02 00 01 00"));
+        fonteMemoria h(hex("07 0b 00 01 00 02 00 01 00 | 01 00 01 00 07"));
         leitorLista n(h);
         QCOMPARE(int(n.parser_array()), 7);
         QCOMPARE(int(n.iniciarLeituraArray(-1)), 0);
         QVERIFY(!n.foraDePasso());
-        QCOMPARE(int(n.iniciarLeituraArray(3)), 0);  // header would pass the end
+        QCOMPARE(int(n.iniciarLeituraArray(3)), 0);  // no array header there
         QVERIFY(n.foraDePasso() && !n.perdido());
         int consumidos = -1;
         QCOMPARE(n.parserMemoria(70000, &consumidos, nullptr, 0), 0);

@@ -29,8 +29,10 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "ocioso.h"
+#include "vigialaco.h"
 #include "ambienteteste.h"
 #include "platform/configuracoes.h"
 #include "ui/main/frmlogin.h"
@@ -521,6 +523,47 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ok.csv"});
     }
 
+    // A target that is no regular file is never opened (a FIFO would hold the loop until
+    // someone reads it, a device would take the report as saved): asked again, as any name
+    // that cannot be written; a KML save says it could not.
+    void destinosQueNaoSaoArquivos()
+    {
+        sessaoDownload d;
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("r.kml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString nulo = dir.filePath(QStringLiteral("n.csv"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), nulo));
+        QSignalSpy eventos(d.cmds(), &comandos::novoEvento);
+        vigiaLaco vigia({fifo});
+        for (const QString& destino : {fifo, nulo, dir.path()}) {
+            d.caixas->caixas.clear();
+            d.caixas->arquivos << destino;
+            d.caixas->respostas << QMessageBox::No;
+            QVERIFY(d.pedir(1, 4));
+            QTRY_VERIFY(!d.caixas->caixas.isEmpty());
+            QCOMPARE(d.caixas->caixas.last().texto, QStringLiteral("Não foi possível salvar o arquivo! Deseja tentar novamente?"));
+        }
+        d.caixas->caixas.clear();
+        d.caixas->arquivos << fifo;
+        QVERIFY(d.pedir(1, 8));
+        QTRY_VERIFY(!d.caixas->caixas.isEmpty());
+        QCOMPARE(d.caixas->caixas.last().texto, QStringLiteral("Não foi possível salvar o arquivo!"));
+        QCOMPARE(eventos.size(), 0);
+        QVERIFY(QFileInfo(dir.path()).isDir());
+
+        // The PDF export the same: the warning, and no sheet drawn for nothing.
+        const QString fifoPdf = dir.filePath(QStringLiteral("r.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifoPdf).constData(), 0600), 0);
+        vigiaLaco vigiaPdf({fifoPdf});  // outlives the viewer, which waits for its worker
+        sessaoTeste s;
+        auto v = visualizador(&s.conf, relatorioDePaginas(2), 53);
+        s.caixas->arquivos << fifoPdf;
+        v->actSalvarPdf_triggered();
+        QVERIFY(!v->exportando());
+        QCOMPARE(s.caixas->caixas.last().texto, QStringLiteral("Não foi possível gerar o PDF no local selecionado."));
+    }
+
     void defeitos_data()
     {
         QTest::addColumn<int>("defeito");
@@ -565,8 +608,12 @@ private slots:
             d.s.sim.responder(q.conexao, 124, outroTicket ? uint16_t(q.ticket + 500) : q.ticket, corpo);
             if (fechar)
                 d.s.sim.fecharConexao(q.conexao);
+            // An answer with a ticket the connection never issued is no report: it is dropped
+            // unread, before the report handler runs.
             return clienteHeadless::esperar([&] { return !aviso.isEmpty(); })
-                   && aviso.at(0).at(1).toList().at(0).toString() == QStringLiteral("Resposta inesperada do servidor");
+                   && aviso.at(0).at(1).toList().at(0).toString()
+                          == (outroTicket ? tcpClient::tituloRespostaNaoPedida()
+                                          : QStringLiteral("Resposta inesperada do servidor"));
         };
         QVERIFY(inesperada(simRelatorios::cabecalhoDownload(300u << 20, 64) + QByteArray(64, 'x'), false, false));
         QVERIFY(inesperada(simRelatorios::cabecalhoDownload(1000, 5000) + QByteArray(100, 'x'), true, false));

@@ -21,11 +21,14 @@
 #include <QTextEdit>
 #include <QTimeZone>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "ocioso.h"
+#include "vigialaco.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "baseteste.h"
+#include "fusomaquina.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
 #include "net/tcpclient.h"
@@ -197,6 +200,10 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<tr><td width='9%'>")));
         QVERIFY(html.contains(QStringLiteral("Placa: ") + m_j->conf->getVeiculo(veioid).getVeiplaca() + QStringLiteral("</font>")));
         QCOMPARE(html.count(QStringLiteral("<tr bgcolor='#F1F4F7'>")), 10);
+        // The report's newest position is the grid's last one, at the same time: the service
+        // writes both on São Paulo's clock.
+        QCOMPARE(QDateTime::fromString(m_j->conf->getRelatorioPosicoes().value(1).value(0), QStringLiteral("dd-MM-yyyy hh:mm:ss")),
+                 QDateTime::fromString(m_j->conf->getVeiculo_posicao(veioid).getVeipdata(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QVERIFY(html.contains(QStringLiteral("<td>Sim - TEXTOLIVRE</td>")));
         QVERIFY(html.contains(QStringLiteral("<td align='center'> </td>")));  // battery "n/d"
 
@@ -307,6 +314,15 @@ private slots:
                                        + QStringLiteral(".png")));
         QImage salva(destino, "PNG");
         QCOMPARE(salva.size(), r->getImagem().size());
+        // A FIFO is never opened: it would hold the window until someone reads it.
+        const QString fifo = m_home.filePath(QStringLiteral("fifo.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        {
+            vigiaLaco vigia({fifo});
+            caixas().arquivos << fifo;
+            filho<QPushButton>(f, "btnSalvarRecuperar")->click();
+        }
+        QCOMPARE(caixas().caixas.last().texto, QStringLiteral("Não pode salvar em ") + fifo + QLatin1Char('.'));
     }
 
     // A late picture lands in its own record and never replaces what another row shows.
@@ -796,6 +812,33 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<td>01-06-2023 12:00:00 (UTC-03)</td>")));
         QVERIFY(html.contains(QStringLiteral("<td align='center'>-23.500000</td>")));
         QVERIFY(html.contains(QStringLiteral("Placa: </font>")));
+    }
+
+    // A position in the hour the machine's zone skips keeps its date, in the store's report and
+    // in the window's cell (read through the machine's zone it was no date, and the cell empty).
+    // The service's texts stand in the page as text, never as markup, and what no HTML or XML
+    // reader takes is dropped.
+    void dataNoBuracoDoFusoETextosDoServico()
+    {
+        const fusoMaquina lisboa("Europe/Lisbon");
+        sessaoTeste s;
+        s.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        const QString hostil = QStringLiteral("Rua <b>A</b> & B") + QChar(0x01) + QChar(0xFFFF);
+        s.conf.insRelatorioPosicoes(QStringLiteral("2024-03-31 01:30:00"), 80, 1, 0, 1, -23.5, -46.625,
+                                    QStringLiteral("SP"), QStringLiteral("São Paulo"), hostil, QStringLiteral("Centro"),
+                                    12, 1, 0, 1, 0, QStringLiteral("Ponto <i>"), 0, QStringLiteral("4"),
+                                    QStringLiteral("5"), QStringLiteral("12.6"), QStringLiteral("1"), QStringLiteral("6"));
+        QCOMPARE(s.conf.getRelatorioPosicoes().value(1).value(0), QStringLiteral("31-03-2024 01:30:00"));  // 0: the titles
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.gerarRelatorioPosicoes();
+        const QString html = f.html();
+        QVERIFY2(html.contains(QStringLiteral("<td>31-03-2024 01:30:00 (UTC-03)</td>")), qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("<td>Rua &lt;b&gt;A&lt;/b&gt; &amp; B")));
+        QVERIFY(html.contains(QStringLiteral("<td>Ponto &lt;i&gt;</td>")));
+        QTextDocument documento;
+        documento.setHtml(html);
+        QVERIFY(documento.toPlainText().contains(QStringLiteral("Rua <b>A</b> & B")));
+        QVERIFY(!html.contains(QChar(0x01)) && !html.contains(QChar(0xFFFF)));
     }
 };
 

@@ -70,12 +70,15 @@ const char* const kMacro =
     R"("nome":"Entrega","num":1,"position":{"x":0,"y":0},"sigla":"E","validacoes":[],)"
     R"("violacoes":[{"id":1,"reacao":2,"tempo":3},{"id":1,"reacao":2,"tempo":3}]})";
 
-// An MCX document with a header of `versao` and the macros given (JSON texts).
-QByteArray mcx(const QString& versao, const QStringList& macros, const QString& nome = QStringLiteral("Rota leste"))
+// An MCX document with a header of `versao` and the macros given (JSON texts), announcing
+// `anunciadas` macros (the JSON text; by default the count given).
+QByteArray mcx(const QString& versao, const QStringList& macros, const QString& nome = QStringLiteral("Rota leste"),
+               const QString& anunciadas = QString())
 {
     return QStringLiteral(R"({"header":{"version":%1,"name":"%2","description":"Entregas da zona leste",)"
-                          R"("creationDate":"2026-12-01","nMacros":5},"macros":[%3]})")
-        .arg(versao, nome, macros.join(QLatin1Char(',')))
+                          R"("creationDate":"2026-12-01","nMacros":%3},"macros":[%4]})")
+        .arg(versao, nome, anunciadas.isNull() ? QString::number(macros.size()) : anunciadas,
+             macros.join(QLatin1Char(',')))
         .toUtf8();
 }
 
@@ -115,7 +118,15 @@ private slots:
         QTest::newRow("sem macros") << QByteArray(R"({"header":{"version":1,"name":"a","description":"b","creationDate":"c","nMacros":0}})")
                                     << "macros";
         QTest::newRow("macros vazias") << mcx("2100", {}) << "";
-        QTest::newRow("macro válida, nMacros diferente") << mcx("2100", {m, m}) << "";
+        // The announced count must be what the file holds; a count that is no number is only
+        // required to be there.
+        QTest::newRow("nMacros a mais") << mcx("2100", {m, m}, QStringLiteral("R"), QStringLiteral("5")) << "nMacros";
+        QTest::newRow("nMacros a menos") << mcx("2100", {m, m}, QStringLiteral("R"), QStringLiteral("1")) << "nMacros";
+        QTest::newRow("nMacros sem macros") << mcx("2100", {}, QStringLiteral("R"), QStringLiteral("1")) << "nMacros";
+        QTest::newRow("nMacros igual") << mcx("2100", {m, m}) << "";
+        QTest::newRow("nMacros em texto") << mcx("2100", {m}, QStringLiteral("R"), QStringLiteral("\"9\"")) << "";
+        QTest::newRow("macro inválida antes da contagem")
+            << mcx("2100", {semChave("num")}, QStringLiteral("R"), QStringLiteral("5")) << "num";
         QTest::newRow("versão antiga não confere") << mcx("2099.9", {QStringLiteral("5")}) << "";
         QTest::newRow("versão em texto conta 0") << mcx("\"2100\"", {QStringLiteral("5")}) << "";
         QTest::newRow("macro que é número") << mcx("2100", {QStringLiteral("5")}) << "atalho";
@@ -202,8 +213,9 @@ private slots:
         const QString zero = pasta.filePath(QStringLiteral("z.mcx"));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
         for (const QString& especial : {fifo, zero})
-            QCOMPARE(escolher(especial),
-                     QStringLiteral("O arquivo selecionado não é um arquivo comum: [ ") + especial + "]");
+            QCOMPARE(escolher(especial), QStringLiteral("O arquivo \"%1\" não é um arquivo comum (uma pasta, um FIFO "
+                                                        "ou um dispositivo) e não pode ser aberto.")
+                                             .arg(especial));
 
         // Nothing chosen: told, nothing sent; "&Não" keeps the file and sends nothing.
         QSignalSpy enviado(&d, &frmUploadSequenciaMacroTd50::uploadSequenciaMacroTd50);

@@ -8,7 +8,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMainWindow>
+#include <QDockWidget>
+#include <QSpinBox>
+#include <QTextBrowser>
 #include <QStyleFactory>
+#include <QTimeEdit>
 #include <QTimeZone>
 #include <QScopeGuard>
 #include <QtTest>
@@ -17,6 +21,11 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
+#include "core/faixasconfiguracao.h"
+#include "janelasim.h"
+#include "simcodec.h"
+#include "simservidor.h"
+#include "ui/main/frmmain.h"
 #include "base/stidioma.h"
 #include "platform/chaveusuario.h"
 #include "platform/configuracoes.h"
@@ -51,6 +60,7 @@ struct partes {
     frmVeiculo* veiculo;
     QString pdf, csv, kml;
     int filtrosProcessados = 0;
+    QStringList avisos;  // the message-log lines of refused values
     std::unique_ptr<configuracoesPrincipal> cfg;
 
     partes()
@@ -80,6 +90,7 @@ struct partes {
         a.actBarraFiltroColunas = filtroColunas;
         a.filtroColunas = linhaFiltro;
         a.processarFiltros = [this] { ++filtrosProcessados; };
+        a.avisar = [this](const QString& t) { avisos << t; };
         a.mapa = mapa;
         a.janelas = {{"janCadEvento", cadEvento}, {"janVeiculo", veiculo}, {"janCadRota", mapa->cadRota}};
         a.arquivosRelatorio = {{"fileNamePdf", [this] { return pdf; }, [this](const QString& s) { pdf = s; }},
@@ -94,6 +105,54 @@ void apagarConfiguracoes()
     auto s = abrirConfiguracoes();
     s->clear();
     s->sync();
+}
+
+// How each bounded key's value is read back once restored: every entry of the range table
+// needs one here, so a key added to the table later is tried too.
+struct leitorFaixa {
+    const char* grupo;
+    const char* chave;
+    std::function<qint64(partes&)> ler;
+};
+const QList<leitorFaixa>& leitoresFaixa()
+{
+    static const QList<leitorFaixa> l = {
+        {"janConfig", "porta", [](partes& p) { return qint64(p.conf.getPorta()); }},
+        {"janConfig", "vlrPortaPadraoGoogle", [](partes& p) { return qint64(p.conf.getVlrPortaPadraoGoogle()); }},
+        {"janConfig", "tempoAnaliseSemSinal", [](partes& p) { return qint64(p.conf.getTempoAnaliseSemSinal()); }},
+        {"janConfig", "tempoUpdateGoogle",
+         [](partes& p) { return qint64(p.dialogo->getTempoUpdateGoogle().msecsSinceStartOfDay() / 1000); }},
+        {"janConfig", "tipoServidorMapa", [](partes& p) { return qint64(p.conf.getTipoServidorMapa()); }},
+        {"janConfig", "tipoPortaGoogle", [](partes& p) { return qint64(p.conf.getTipoPortaGoogle()); }},
+        {"janConfig", "numOcorrencias", [](partes& p) { return qint64(p.conf.getNumOcorrencias()); }},
+        {"janConfig", "horasOcorrencias", [](partes& p) { return qint64(p.conf.getHorasOcorrencias()); }},
+        {"janConfig", "ordemBuscaOcorrencia", [](partes& p) { return qint64(p.conf.getOrdemFiltro()); }},
+        {"janConfig", "lookAndFeel", [](partes& p) { return qint64(p.conf.getLookAndFeel()); }},
+        {"janProxy", "porta", [](partes& p) { return qint64(p.conf.getProxyPorta()); }},
+        // Column 3's place: its own index unless moved.
+        {"dockColunas", "colpos", [](partes& p) { return qint64(p.monitor->posicaoColuna(3)); }},
+    };
+    return l;
+}
+
+// The key as the file names it, with the bounds the reader applies to it.
+QString nomeChave(const faixaConfiguracao& f)
+{
+    const QString chave = QLatin1String(f.chave) == QLatin1String("colpos") ? QStringLiteral("colpos3")
+                                                                             : QLatin1String(f.chave);
+    return QLatin1String(f.grupo) + QLatin1Char('/') + chave;
+}
+faixaConfiguracao efetiva(faixaConfiguracao f)
+{
+    if (QLatin1String(f.chave) == QLatin1String("colpos")) {
+        f.maximo = tabelaMonitor::kColunas - 1;
+        f.padrao = 3;
+    }
+    return f;
+}
+QVariant guardado(const faixaConfiguracao& f, qint64 v)
+{
+    return f.tipo == faixaConfiguracao::tempo ? QVariant(QTime(0, 0).addSecs(int(v))) : QVariant(v);
 }
 
 QByteArray arquivoConfiguracoes()
@@ -240,7 +299,7 @@ private slots:
             p.conf.setTipoPortaGoogle(1);
             p.conf.setNumOcorrencias(25);
             p.conf.setHorasOcorrencias(12);
-            p.conf.setOrdemFiltro(3);
+            p.conf.setOrdemFiltro(1);
             p.conf.setLookAndFeel(3);
             p.conf.setNotificaLf(false);
             p.conf.setProxyHabilitado(true);
@@ -291,7 +350,7 @@ private slots:
         QCOMPARE(q.conf.getTipoPortaGoogle(), 1);
         QCOMPARE(q.conf.getNumOcorrencias(), 25);
         QCOMPARE(q.conf.getHorasOcorrencias(), 12);
-        QCOMPARE(q.conf.getOrdemFiltro(), 3u);
+        QCOMPARE(q.conf.getOrdemFiltro(), 1u);
         QCOMPARE(q.conf.getLookAndFeel(), uint16_t(3));
         QVERIFY(!q.conf.getNotificaLf());
         QVERIFY(q.conf.getProxyHabilitado());
@@ -326,6 +385,120 @@ private slots:
         QCOMPARE(q.conf.getIdioma(), QStringLiteral("en_GB"));
     }
 
+    // Every number the file holds that is sent, or used as a size, count, time or index, is
+    // held to the dialog's bounds: out of range, negative, huge or text gives the default and
+    // one line in the message log; a value in range is taken as it is, without a line.
+    void valoresForaDaFaixa_data()
+    {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<qint64>("lido");
+        QTest::addColumn<bool>("aviso");
+        for (const faixaConfiguracao& bruta : faixasConfiguracao::todas()) {
+            const faixaConfiguracao f = efetiva(bruta);
+            const QString k = nomeChave(f);
+            const auto linha = [&](const char* caso) -> QTestData& {
+                return QTest::newRow(qPrintable(k + QStringLiteral(": ") + QLatin1String(caso)));
+            };
+            linha("minimo") << k << guardado(f, f.minimo) << f.minimo << false;
+            linha("maximo") << k << guardado(f, f.maximo) << f.maximo << false;
+            linha("abaixo") << k << guardado(f, f.minimo - 1) << f.padrao << true;
+            linha("acima") << k << guardado(f, f.maximo + 1) << f.padrao << true;
+            linha("negativo") << k << QVariant(QStringLiteral("-5")) << f.padrao << true;
+            linha("int32") << k << QVariant(QStringLiteral("2147483647")) << f.padrao << true;
+            linha("enorme") << k << QVariant(QStringLiteral("99999999999999999999")) << f.padrao << true;
+            linha("texto") << k << QVariant(QStringLiteral("abc")) << f.padrao << true;
+        }
+    }
+    void valoresForaDaFaixa()
+    {
+        QFETCH(QString, chave);
+        QFETCH(QVariant, valor);
+        QFETCH(qint64, lido);
+        QFETCH(bool, aviso);
+        {
+            auto s = abrirConfiguracoes();
+            s->setValue(chave, valor);
+            // A column's place is a swap: the column it takes the place of keeps the other.
+            if (chave.startsWith(QLatin1String("dockColunas/colpos")) && !aviso)
+                s->setValue(QStringLiteral("dockColunas/colpos%1").arg(lido), 3);
+            s->sync();
+        }
+        partes p;
+        p.cfg->ler(true);
+        const faixaConfiguracao& f = faixasConfiguracao::de(qPrintable(chave.section(QLatin1Char('/'), 0, 0)),
+                                                           qPrintable(chave.section(QLatin1Char('/'), 1).remove(QRegularExpression("[0-9]+$"))));
+        const auto leitor = std::find_if(leitoresFaixa().cbegin(), leitoresFaixa().cend(), [&](const leitorFaixa& l) {
+            return qstrcmp(l.grupo, f.grupo) == 0 && qstrcmp(l.chave, f.chave) == 0;
+        });
+        QVERIFY2(leitor != leitoresFaixa().cend(), "a key of the range table the test cannot read back");
+        QCOMPARE(leitor->ler(p), lido);
+        QCOMPARE(p.avisos.size(), aviso ? 1 : 0);
+        if (aviso)
+            QVERIFY2(p.avisos.first().contains(chave.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/')
+                                               + QLatin1String(f.chave)),
+                     qPrintable(p.avisos.first()));
+    }
+
+    // The dialog's fields take the same bounds: what it accepts is what a restart keeps.
+    void dialogoUsaAsMesmasFaixas()
+    {
+        partes p;
+        const QList<QPair<const char*, faixaConfiguracao>> campos = {
+            {"spbTempoAnaliseSemSinal", faixasConfiguracao::de("janConfig", "tempoAnaliseSemSinal")},
+            {"textMaxNumOcorrencias", faixasConfiguracao::de("janConfig", "numOcorrencias")},
+            {"textMaxHorasOcorrencias", faixasConfiguracao::de("janConfig", "horasOcorrencias")},
+            {"spnbPortaPadrao", faixasConfiguracao::de("janConfig", "vlrPortaPadraoGoogle")},
+        };
+        for (const auto& c : campos) {
+            auto* campo = p.dialogo->findChild<QSpinBox*>(QLatin1String(c.first));
+            QVERIFY2(campo, c.first);
+            QCOMPARE(qint64(campo->minimum()), c.second.minimo);
+            QCOMPARE(qint64(campo->maximum()), c.second.maximo);
+        }
+        QCOMPARE(qint64(p.dialogo->findChild<QSpinBox*>(QStringLiteral("spnbProxyPorta"))->maximum()),
+                 faixasConfiguracao::de("janProxy", "porta").maximo);
+        const faixaConfiguracao& tempo = faixasConfiguracao::de("janConfig", "tempoUpdateGoogle");
+        auto* editor = p.dialogo->findChild<QTimeEdit*>(QStringLiteral("tmedtTempoUpdateGoogle"));
+        QCOMPARE(qint64(editor->minimumTime().msecsSinceStartOfDay() / 1000), tempo.minimo);
+        QCOMPARE(qint64(editor->maximumTime().msecsSinceStartOfDay() / 1000), tempo.maximo);
+    }
+
+    // A hand-edited file reaches the service in range: the pending occurrences asked at login
+    // carry the default limit and a six-hour window that ends now, and the log says why.
+    void foraDaFaixaNaoChegaAoServidor()
+    {
+        simConfig cfg;
+        cfg.veiculos = 3;
+        janelaSim j(cfg);
+        {
+            auto s = abrirConfiguracoes();
+            s->setValue(QStringLiteral("janConfig/numOcorrencias"), -1);
+            s->setValue(QStringLiteral("janConfig/horasOcorrencias"), 2147483647);
+            s->setValue(QStringLiteral("janConfig/ordemBuscaOcorrencia"), -5);
+            s->sync();
+        }
+        QVERIFY(j.entrar());
+        const auto pedido = std::find_if(j.sim->recebidos().cbegin(), j.sim->recebidos().cend(),
+                                         [](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 42; });
+        QVERIFY(pedido != j.sim->recebidos().cend());
+        QCOMPARE(simcodec::numero(pedido->elementos.value(0)), 0ull);   // the newest first
+        QCOMPARE(simcodec::numero(pedido->elementos.value(1)), 10ull);  // per vehicle
+        const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        const QDateTime inicio = QDateTime::fromString(simcodec::latin1(pedido->elementos.value(2)), formato);
+        const QDateTime fim = QDateTime::fromString(simcodec::latin1(pedido->elementos.value(3)), formato);
+        QVERIFY(inicio.isValid() && fim.isValid());
+        QCOMPARE(inicio.secsTo(fim), qint64(6 * 3600));
+        QVERIFY(qAbs(fim.secsTo(QDateTime::currentDateTime())) < 600);
+        // The log as the operator reads it in its dock.
+        auto* dock = j.janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"));
+        QVERIFY(dock);
+        auto* log = dock->findChild<QTextBrowser*>();
+        QVERIFY(log);
+        for (const char* chave : {"janConfig/numOcorrencias", "janConfig/horasOcorrencias", "janConfig/ordemBuscaOcorrencia"})
+            QTRY_COMPARE(log->toPlainText().count(QLatin1String(chave)), 1);
+    }
+
     // The port is written as a number and read back through its text.
     void portaGravadaComoNumero()
     {
@@ -340,7 +513,7 @@ private slots:
         s->sync();
         partes q;
         q.cfg->ler(true);
-        QCOMPARE(q.conf.getPorta(), uint16_t(0));
+        QCOMPARE(q.conf.getPorta(), uint16_t(8515));  // no port: the default, said in the log
     }
 
     // "-p" holds for the run over the saved port, and the saved port is kept on exit.

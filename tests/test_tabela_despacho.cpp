@@ -1,6 +1,9 @@
 // The dispatcher's tables against the command catalogue: for every code, the request that
-// sends it, its description, the answer and the refusal handlers; the event handlers; and the
-// answers whose handler is shared by codes it must still tell apart.
+// sends it, its description, the answer and the refusal handlers; the event handlers; the
+// answers whose handler is shared by codes it must still tell apart; and, for every code, what
+// becomes of an answer nobody asked for.
+#include <QBuffer>
+#include <QImage>
 #include <QMap>
 #include <QMetaMethod>
 #include <QSet>
@@ -466,6 +469,16 @@ QByteArray quadro(char tipo, uint16_t codigo, uint16_t ticket, const QByteArray&
 
 }  // namespace
 
+// Counts the emissions of the signals hooked to contar(), by signature.
+class contadorSinais : public QObject
+{
+    Q_OBJECT
+public:
+    QMap<QByteArray, int> vezes;
+public slots:
+    void contar() { ++vezes[sender()->metaObject()->method(senderSignalIndex()).methodSignature()]; }
+};
+
 class TestTabelaDespacho : public QObject
 {
     Q_OBJECT
@@ -474,15 +487,27 @@ class TestTabelaDespacho : public QObject
     std::unique_ptr<comandos> cmds;
     apresentadorGravador* caixas = nullptr;
 
-    // Hands one frame to a main connection that reads it from memory; the handler's result
-    // shows as an unexpected-answer event of the connection.
+    // Hands one frame, asked for, to a main connection that reads it from memory; the
+    // handler's result shows as an unexpected-answer event of the connection.
     void entregar(const QByteArray& bytes)
     {
         tcpClient conexao(nullptr, conf.get(), cmds.get(), tcpClient::principal, nullptr);
         fonteMemoria fonte(bytes);
         conexao.usarFonte(fonte);
+        conexao.aguardarResposta(uint16_t(uint8_t(bytes[1]) | uint8_t(bytes[2]) << 8),
+                                 uint16_t(uint8_t(bytes[3]) | uint8_t(bytes[4]) << 8));
         conexao.lerQuadro();
         QCOMPARE(fonte.restantes(), qint64(0));
+    }
+
+    // Counts every signal of `o` but those of QObject itself, whatever their arguments.
+    static void contarSinais(QObject* o, QObject* contador)
+    {
+        const QMetaObject* mo = o->metaObject();
+        const QMetaMethod contar = contador->metaObject()->method(contador->metaObject()->indexOfSlot("contar()"));
+        for (int i = QObject::staticMetaObject.methodCount(); i < mo->methodCount(); ++i)
+            if (mo->method(i).methodType() == QMetaMethod::Signal)
+                QObject::connect(o, mo->method(i), contador, contar);
     }
 
 private slots:
@@ -632,9 +657,143 @@ private slots:
         tcpClient conexao(nullptr, conf.get(), cmds.get(), tcpClient::principal, nullptr);
         fonteMemoria fonte(quadro('A', 454, 3, cortado.left(cortado.size() - 10)));
         conexao.usarFonte(fonte);
+        conexao.aguardarResposta(454, 3);
         conexao.lerQuadro();
         QCOMPARE(vezes, 1);
         disconnect(ligacao);
+    }
+
+    // Every answer and refusal code, with a ticket nobody issued: passed over unread in the
+    // form the table gives for the code, before any handler runs, and told to the message
+    // log; the asked answer right behind it is the next frame read. Nothing else happens.
+    void respostasNaoPedidasDeCadaCodigo()
+    {
+        contadorSinais sinais;
+        contarSinais(cmds.get(), &sinais);
+        contarSinais(conf.get(), &sinais);
+        const int caixasAntes = caixas->caixas.size();
+        int aceitosDe258 = 0;
+        for (const char tipo : {'A', 'N'}) {
+            for (int c = 0; c < comandos::kCodigos; ++c) {
+                const QByteArray corpo = tipo == 'A' ? corpoDaForma(cmds->formaResposta(uint16_t(c)))
+                                                     : simcodec::construtor().texto(QStringLiteral("não")).bytes();
+                tcpClient conexao(nullptr, conf.get(), cmds.get(), tcpClient::principal, nullptr);
+                QSignalSpy avisos(&conexao, &tcpClient::novoEvento);
+                fonteMemoria fonte(quadro(tipo, uint16_t(c), 0x9000, corpo) + quadro('A', 258, 6, QByteArray(1, '\0')));
+                conexao.usarFonte(fonte);
+                conexao.aguardarResposta(258, 6);
+                conexao.lerQuadro();
+                conexao.lerQuadro();
+                const QString onde = QStringLiteral("%1 %2").arg(tipo).arg(c);
+                QVERIFY2(fonte.restantes() == 0 && !conexao.leituraFalhou(), qPrintable(onde));
+                QVERIFY2(avisos.count() == 1, qPrintable(onde));
+                QCOMPARE(avisos[0][1].toList().value(0).toString(), tcpClient::tituloRespostaNaoPedida());
+                ++aceitosDe258;
+            }
+        }
+        QCOMPARE(sinais.vezes, (QMap<QByteArray, int>{{"comandoAceito(uint16_t,uint16_t)", aceitosDe258}}));
+        QCOMPARE(caixas->caixas.size(), caixasAntes);
+    }
+
+    // The answers the table says are not one list: each handler, asked, reads exactly the body
+    // that passing over it unasked skips. A code given another form without a row here fails.
+    void formasDasRespostas_data()
+    {
+        using simcodec::construtor;
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("corpo");
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        QImage(2, 2, QImage::Format_RGB32).save(&b, "PNG");
+        const auto comBloco = [](construtor l, const QByteArray& bloco) { return l.bytes() + bloco; };
+        const auto textos = [](int n) {
+            QByteArray t;
+            for (int i = 0; i < n; ++i)
+                t += "t" + QByteArray::number(i) + '\0';
+            return t;
+        };
+        const QByteArray motorista = simcodec::respostaArrays({construtor().u32(1).texto("Ana").bytes()}).mid(1);
+        const struct {
+            int codigo;
+            QByteArray corpo;
+        } linhas[] = {
+            {85, QByteArray()},
+            {105, comBloco(construtor().texto("Santos").texto("SP").u32(uint32_t(png.size())), png)},
+            {386, comBloco(construtor().texto("Santos").texto("SP").u32(uint32_t(png.size())), png)},
+            {36, comBloco(construtor().u32(16), QByteArray(16, '\0'))},
+            {79, comBloco(construtor().u32(4), QByteArray("a\0b\0", 4))},
+            {113, comBloco(construtor().u32(4), QByteArray("a\0b\0", 4))},
+            {153, comBloco(construtor().u32(4), QByteArray("a\0b\0", 4))},
+            {55, comBloco(construtor().texto("L").u32(uint32_t(textos(35).size())), textos(35))},
+            {118, comBloco(construtor().u32(3).texto("L").u32(uint32_t(textos(64).size())), textos(64))},
+            {121, comBloco(construtor().u32(3).texto("L").u32(uint32_t(textos(64).size())), textos(64))},
+            {124, comBloco(construtor().u32(10).u32(6), QByteArray(6, 'z'))},
+            {144, comBloco(construtor().texto("2024-01-02 03:04:05").u32(uint32_t(png.size())), png)},
+            {163, comBloco(construtor().u32(6), QByteArray("<a/>\0\0", 6))},
+            {262, comBloco(construtor().u32(4).texto("S").u32(8), QByteArray(8, '\1'))},
+            {315, comBloco(construtor().texto("Ana").texto("A").texto("2020-01-01").texto("1").texto("k").texto("B")
+                               .texto("2030-01-01").texto("1").texto("2").u32(1).u32(2).u64(3).u32(4).u32(5)
+                               .u32(uint32_t(png.size())).u8(0).u32(55).texto(""),
+                           png)},
+            {317, simcodec::u32(1) + motorista},
+            {363, simcodec::u32(1) + motorista},
+        };
+        QSet<int> comLinha;
+        for (const auto& l : linhas) {
+            QTest::newRow(qPrintable(QString::number(l.codigo))) << l.codigo << l.corpo;
+            comLinha << l.codigo;
+        }
+        for (int c = 0; c < comandos::kCodigos; ++c) {
+            const formaCorpo f = cmds->formaResposta(uint16_t(c));
+            const bool lista = f.elementos == formaCorpo::contagem::u8 && f.tagBloco < 0;
+            if (!lista && !comLinha.contains(c))
+                QTest::newRow(qPrintable(QStringLiteral("%1 sem linha").arg(c))) << c << QByteArray("?");
+        }
+    }
+    void formasDasRespostas()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, corpo);
+        QVERIFY2(corpo != "?", "a row for this code's answer");
+        const QByteArray seguinte = quadro('A', 258, 6, QByteArray(1, '\0'));
+        for (const bool pedida : {true, false}) {
+            tcpClient conexao(nullptr, conf.get(), cmds.get(), tcpClient::principal, nullptr);
+            QSignalSpy aceitos(cmds.get(), &comandos::comandoAceito);
+            fonteMemoria fonte(quadro('A', uint16_t(codigo), 4, corpo) + seguinte);
+            conexao.usarFonte(fonte);
+            if (pedida)
+                conexao.aguardarResposta(uint16_t(codigo), 4);
+            conexao.aguardarResposta(258, 6);
+            conexao.lerQuadro();
+            QVERIFY2(!conexao.leituraFalhou(), pedida ? "handler" : "passed over");
+            QCOMPARE(fonte.restantes(), qint64(seguinte.size()));
+            conexao.lerQuadro();
+            QCOMPARE(fonte.restantes(), qint64(0));
+            QVERIFY(!aceitos.isEmpty());
+            QCOMPARE(aceitos.last()[0].value<uint16_t>(), uint16_t(258));
+        }
+    }
+
+private:
+    // A body of that form: three elements of growing tags, with the block's u32 at its tag.
+    static QByteArray corpoDaForma(const formaCorpo& f)
+    {
+        switch (f.elementos) {
+        case formaCorpo::contagem::nenhuma:
+            return QByteArray();
+        case formaCorpo::contagem::u32:
+            return simcodec::u32(2) + QByteArray::fromHex("00 01 00 aa | 00 00 00");
+        case formaCorpo::contagem::u8:
+            break;
+        }
+        if (f.tagBloco < 0)
+            return QByteArray::fromHex("03 | 00 01 00 aa | 01 02 00 bb cc | 02 00 00");
+        simcodec::construtor l;
+        for (int t = 0; t < f.tagBloco; ++t)
+            l.texto(QStringLiteral("x"));
+        l.u32(5);
+        return l.bytes() + "blocx";
     }
 };
 

@@ -361,6 +361,10 @@
         <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
         <translation>Error loading the language file for the locale: %1</translation>
     </message>
+    <message>
+        <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
+        <translation>Invalid port: "%1" (accepted from %2 to %3).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -375,6 +379,13 @@
     <message>
         <source>Disponível</source>
         <translation>Available</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -877,6 +888,41 @@ Details: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</source>
+        <translation>The file "%1" is not a regular file (a folder, a FIFO or a device) and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</source>
+        <translation>The file "%1" has %2 bytes; the maximum is %3 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não existe.</source>
+        <translation>The file "%1" does not exist.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo "%1": %2</source>
+        <translation>Could not read the file "%1": %2</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem mais de %2 bytes.</source>
+        <translation>The file "%1" has more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não contém uma imagem válida.</source>
+        <translation>The file "%1" does not hold a valid picture.</translation>
+    </message>
+    <message>
+        <source>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</source>
+        <translation>The picture "%1" measures %2 x %3 pixels; the maximum is %4 x %5.</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</source>
+        <translation>Cannot write to "%1": it is not a regular file (a folder, a FIFO or a device).</translation>
     </message>
 </context>
 <context>
@@ -5701,6 +5747,13 @@ Details: </translation>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>The server did not answer within %1 seconds. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>faixasConfiguracao</name>
+    <message>
+        <source>Valor inválido na configuração %1/%2: "%3" (aceito de %4 a %5); usado o padrão %6.</source>
+        <translation>Invalid value in setting %1/%2: "%3" (accepted from %4 to %5); the default %6 is used.</translation>
     </message>
 </context>
 <context>
@@ -13308,10 +13361,6 @@ Please try again!</translation>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Are you sure you want to send the file?</translation>
     </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo comum:</source>
-        <translation>The selected file is not a regular file:</translation>
-    </message>
 </context>
 <context>
     <name>frmVeiculo</name>
@@ -16657,6 +16706,22 @@ The limit of layouts is 15.</translation>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>The following error occurred: %1.</translation>
+    </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Unrequested server response</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>A response this connection did not request was discarded: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>A refusal this connection did not request was discarded: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>ticket %1</translation>
     </message>
 </context>
 <context>

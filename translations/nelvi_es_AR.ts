@@ -361,6 +361,10 @@
         <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
         <translation>Error al cargar el archivo de idioma para el locale: %1</translation>
     </message>
+    <message>
+        <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
+        <translation>Puerto inválido: "%1" (se acepta de %2 a %3).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -375,6 +379,13 @@
     <message>
         <source>Disponível</source>
         <translation>Disponible</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -877,6 +888,41 @@ Detalles: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</source>
+        <translation>El archivo "%1" no es un archivo común (una carpeta, un FIFO o un dispositivo) y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</source>
+        <translation>El archivo "%1" tiene %2 bytes; el máximo es %3 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não existe.</source>
+        <translation>El archivo "%1" no existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo "%1": %2</source>
+        <translation>No se pudo leer el archivo "%1": %2</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem mais de %2 bytes.</source>
+        <translation>El archivo "%1" tiene más de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não contém uma imagem válida.</source>
+        <translation>El archivo "%1" no contiene una imagen válida.</translation>
+    </message>
+    <message>
+        <source>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</source>
+        <translation>La imagen "%1" mide %2 x %3 píxeles; el máximo es %4 x %5.</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</source>
+        <translation>No se puede grabar en "%1": no es un archivo común (una carpeta, un FIFO o un dispositivo).</translation>
     </message>
 </context>
 <context>
@@ -5701,6 +5747,13 @@ Detalles: </translation>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>El servidor no respondió en %1 segundos. Intente nuevamente.</translation>
+    </message>
+</context>
+<context>
+    <name>faixasConfiguracao</name>
+    <message>
+        <source>Valor inválido na configuração %1/%2: "%3" (aceito de %4 a %5); usado o padrão %6.</source>
+        <translation>Valor inválido en la configuración %1/%2: "%3" (se acepta de %4 a %5); se usa el valor por defecto %6.</translation>
     </message>
 </context>
 <context>
@@ -13308,10 +13361,6 @@ Actualmente tiene %2.
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>¿Está seguro de que desea enviar el archivo?</translation>
     </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo comum:</source>
-        <translation>El archivo seleccionado no es un archivo común:</translation>
-    </message>
 </context>
 <context>
     <name>frmVeiculo</name>
@@ -16657,6 +16706,22 @@ El límite de layouts es 15.</translation>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>Ocurrió el siguiente error: %1.</translation>
+    </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Respuesta no solicitada del servidor</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>Se descartó una respuesta que esta conexión no pidió: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>Se descartó un rechazo que esta conexión no pidió: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>ticket %1</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,10 @@
         <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
         <translation>Erro ao carregar o arquivo de idioma para o locale: %1</translation>
     </message>
+    <message>
+        <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
+        <translation>Porta inválida: "%1" (aceita de %2 a %3).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -375,6 +379,13 @@
     <message>
         <source>Disponível</source>
         <translation>Disponível</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copy &amp;Link Location</translation>
     </message>
 </context>
 <context>
@@ -877,6 +888,41 @@ Detalhes: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</source>
+        <translation>O arquivo "%1" não é um arquivo comum (uma pasta, um FIFO ou um dispositivo) e não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</source>
+        <translation>O arquivo "%1" tem %2 bytes; o máximo é %3 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não existe.</source>
+        <translation>O arquivo "%1" não existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo "%1": %2</source>
+        <translation>Não foi possível ler o arquivo "%1": %2</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem mais de %2 bytes.</source>
+        <translation>O arquivo "%1" tem mais de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" não contém uma imagem válida.</source>
+        <translation>O arquivo "%1" não contém uma imagem válida.</translation>
+    </message>
+    <message>
+        <source>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</source>
+        <translation>A imagem "%1" mede %2 x %3 pixels; o máximo é %4 x %5.</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</source>
+        <translation>Não é possível gravar em "%1": não é um arquivo comum (uma pasta, um FIFO ou um dispositivo).</translation>
     </message>
 </context>
 <context>
@@ -5701,6 +5747,13 @@ Detalhes: </translation>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>O servidor não respondeu em %1 segundos. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>faixasConfiguracao</name>
+    <message>
+        <source>Valor inválido na configuração %1/%2: "%3" (aceito de %4 a %5); usado o padrão %6.</source>
+        <translation>Valor inválido na configuração %1/%2: "%3" (aceito de %4 a %5); usado o padrão %6.</translation>
     </message>
 </context>
 <context>
@@ -13307,10 +13360,6 @@ Tente novamente!</translation>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Tem certeza que deseja enviar o arquivo?</translation>
     </message>
-    <message>
-        <source>O arquivo selecionado não é um arquivo comum:</source>
-        <translation>O arquivo selecionado não é um arquivo comum:</translation>
-    </message>
 </context>
 <context>
     <name>frmVeiculo</name>
@@ -16656,6 +16705,22 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
         <translation>O seguinte erro ocorreu: %1.</translation>
+    </message>
+    <message>
+        <source>Resposta não pedida do servidor</source>
+        <translation>Resposta não pedida do servidor</translation>
+    </message>
+    <message>
+        <source>Uma resposta que esta conexão não pediu foi descartada: </source>
+        <translation>Uma resposta que esta conexão não pediu foi descartada: </translation>
+    </message>
+    <message>
+        <source>Uma recusa que esta conexão não pediu foi descartada: </source>
+        <translation>Uma recusa que esta conexão não pediu foi descartada: </translation>
+    </message>
+    <message>
+        <source>bilhete %1</source>
+        <translation>bilhete %1</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@ QString vformatar(const char* formato, va_list args)
 }
 }
 
-SDebug::SDebug() = default;
+// Silent until the command line starts it (iniciaDebug): without "-d" a run writes no debug
+// line, not even those of the objects built before the options are read.
+SDebug::SDebug() : m_flags(0) {}
 
 SDebug::~SDebug()
 {
@@ -128,9 +130,10 @@ void SDebug::escreverArquivo(uint8_t nivel, const QString& texto)
     m_file->close();
 }
 
+// In the terminal's own encoding (UTF-8 on a usual desktop): Latin-1 bytes show as "?" there.
 void SDebug::escreverClog(const QString& texto)
 {
-    const QByteArray b = texto.toLatin1();
+    const QByteArray b = texto.toLocal8Bit();
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);

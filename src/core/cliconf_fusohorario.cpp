@@ -3,12 +3,13 @@
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
 #include "core/fusohorario.h"
+#include "base/relogioparede.h"
 
 #include <QHash>
 
 namespace {
 const QString FORMATO_VALOR = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-QTimeZone zonaServidor() { return QTimeZone(QByteArrayLiteral("America/Sao_Paulo")); }
+QTimeZone zonaServidor() { return fusoServico(); }
 
 // Service times converted lately: a flood of positions carries the same few seconds over and
 // over, each shown in the grid's row. The result depends only on the text, the format and the
@@ -80,19 +81,21 @@ QString cliConf::paraHorarioServidor(const QString& texto, const QString& format
     return converterFusoHorario(texto, formato, getTimeZone(), zonaServidor());
 }
 
-// Only the value's date and time count, not its zone tag; milliseconds are lost.
+// Only the value's date and time count, not its zone tag; milliseconds are lost. The result
+// carries the converted wall clock in fields tagged UTC: read in the machine's zone, an hour
+// its daylight saving skips would not exist.
 QDateTime cliConf::paraUtc(const QDateTime& dataHora)
 {
     const QString t = dataHora.toString(FORMATO_VALOR);
-    return QDateTime::fromString(
-        converterFusoHorario(t, FORMATO_VALOR, getTimeZone(), QTimeZone::utc()), FORMATO_VALOR);
+    return relogioParede::ler(converterFusoHorario(t, FORMATO_VALOR, getTimeZone(), QTimeZone::utc()),
+                              FORMATO_VALOR);
 }
 
 QDateTime cliConf::deUtc(const QDateTime& dataHora)
 {
     const QString t = dataHora.toString(FORMATO_VALOR);
-    return QDateTime::fromString(
-        converterFusoHorario(t, FORMATO_VALOR, QTimeZone::utc(), getTimeZone()), FORMATO_VALOR);
+    return relogioParede::ler(converterFusoHorario(t, FORMATO_VALOR, QTimeZone::utc(), getTimeZone()),
+                              FORMATO_VALOR);
 }
 
 void cliConf::wgs84ParaSad69(double latitude, double longitude, double* latitudeSad69,

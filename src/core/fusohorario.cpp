@@ -1,5 +1,7 @@
 #include "core/fusohorario.h"
 
+#include "base/relogioparede.h"
+
 #include <limits>
 
 namespace {
@@ -15,40 +17,6 @@ QDateTime paraUtc(const QDateTime& lido, const QTimeZone& de)
     if (o2 != o1)
         u = u.addSecs(o1 - o2);
     return u;
-}
-
-// The store's own layout, "yyyy-MM-dd HH:mm:ss", read and written by hand: the general parser
-// is slow and reads the text as a time of the machine's zone first.
-bool layoutDoBanco(const QString& formato)
-{
-    return formato == QLatin1String("yyyy-MM-dd HH:mm:ss")
-           || formato == QLatin1String("yyyy-MM-dd hh:mm:ss");
-}
-
-bool lerLayoutDoBanco(const QString& t, QDateTime* utc)
-{
-    if (t.size() != 19 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-')
-        || t.at(10) != QLatin1Char(' ') || t.at(13) != QLatin1Char(':')
-        || t.at(16) != QLatin1Char(':'))
-        return false;
-    int campos[6];
-    const int inicio[6] = {0, 5, 8, 11, 14, 17}, tamanho[6] = {4, 2, 2, 2, 2, 2};
-    for (int c = 0; c < 6; ++c) {
-        int v = 0;
-        for (int i = inicio[c]; i < inicio[c] + tamanho[c]; ++i) {
-            const ushort d = t.at(i).unicode();
-            if (d < '0' || d > '9')
-                return false;
-            v = v * 10 + (d - '0');
-        }
-        campos[c] = v;
-    }
-    const QDate data(campos[0], campos[1], campos[2]);
-    const QTime hora(campos[3], campos[4], campos[5]);
-    if (!data.isValid() || !hora.isValid())
-        return false;
-    *utc = QDateTime(data, hora, Qt::UTC);
-    return true;
 }
 
 QString escreverLayoutDoBanco(const QDateTime& u)
@@ -88,13 +56,13 @@ QString converterFusoHorario(const QString& texto, const QString& formato, const
                              const QTimeZone& para)
 {
     QDateTime rapido;
-    if (layoutDoBanco(formato) && lerLayoutDoBanco(texto, &rapido)) {
+    if (relogioParede::layoutBanco(formato) && relogioParede::lerLayoutBanco(texto, &rapido)) {
         const QDateTime u = paraUtc(rapido, de);
         const QDateTime local = u.addSecs(para.offsetFromUtc(u));
         if (local.date().year() >= 1000 && local.date().year() <= 9999)
             return escreverLayoutDoBanco(local);
     }
-    const QDateTime lido = QDateTime::fromString(texto, formato);
+    const QDateTime lido = relogioParede::ler(texto, formato);
     if (!lido.isValid())
         return QString();
     const QDateTime u = paraUtc(lido, de);
@@ -132,7 +100,7 @@ QString conversorFusoHorario::converter(const QString& texto, const QString& for
                                         const QTimeZone& de, const QTimeZone& para)
 {
     QDateTime lido;
-    if (!layoutDoBanco(formato) || !lerLayoutDoBanco(texto, &lido))
+    if (!relogioParede::layoutBanco(formato) || !relogioParede::lerLayoutBanco(texto, &lido))
         return converterFusoHorario(texto, formato, de, para);
     // As paraUtc: the wall clock moved back by the zone's offset, corrected once.
     const qint64 parede = lido.toSecsSinceEpoch();
@@ -157,10 +125,21 @@ QDateTime dataHoraAtualNoFuso(const QTimeZone& fuso)
 
 qint64 dataHoraParaUtcMs(const QString& texto, const QString& formato, const QTimeZone& fuso)
 {
-    const QDateTime lido = QDateTime::fromString(texto, formato);
+    const QDateTime lido = relogioParede::ler(texto, formato);
     if (!lido.isValid())
         return QDateTime().toMSecsSinceEpoch();
     return paraUtc(lido, fuso).toMSecsSinceEpoch();
+}
+
+QDateTime instanteNoFuso(const QString& texto, const QString& formato, const QTimeZone& fuso)
+{
+    const QDateTime lido = relogioParede::ler(texto, formato);
+    return lido.isValid() ? paraUtc(lido, fuso) : QDateTime();
+}
+
+QTimeZone fusoServico()
+{
+    return QTimeZone(QByteArrayLiteral("America/Sao_Paulo"));
 }
 
 qint64 agoraMs()

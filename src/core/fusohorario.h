@@ -41,5 +41,9 @@ QDateTime dataHoraAtualNoFuso(const QTimeZone& fuso);
 // The instant, in milliseconds since 1970-01-01 UTC, when zone `fuso`'s wall clock shows
 // `texto` (read with `formato`); the date-time library's invalid value when it does not parse.
 qint64 dataHoraParaUtcMs(const QString& texto, const QString& formato, const QTimeZone& fuso);
+// The same instant as a UTC date-time; invalid when the text does not parse.
+QDateTime instanteNoFuso(const QString& texto, const QString& formato, const QTimeZone& fuso);
+// The zone whose wall clock the service's texts show.
+QTimeZone fusoServico();
 // Now, in milliseconds since 1970-01-01 UTC.
 qint64 agoraMs();

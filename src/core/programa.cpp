@@ -10,6 +10,7 @@
 
 #include "core/carregadortraducao.h"
 #include "core/cliconf.h"
+#include "core/faixasconfiguracao.h"
 #include "base/sdebug.h"
 #include "platform/configuracoes.h"
 #include "platform/fusoprocesso.h"
@@ -83,8 +84,19 @@ int lerLinhaComando(const QStringList& args, cliConf& conf, opcoesPrograma& opco
         f.close();
     }
     const int posPorta = posicaoOpcao(args, {"--porta", "-p"});
-    if (posPorta >= 0)
-        conf.fixarPortaLinhaComando(valorOpcao(args, posPorta));
+    if (posPorta >= 0) {
+        // The same bounds as the port the settings keep: a port that is none is refused here,
+        // not tried against the server.
+        const faixaConfiguracao& f = faixasConfiguracao::de("janConfig", "porta");
+        const QString texto = valorOpcao(args, posPorta);
+        qint64 porta = 0;
+        if (!faixasConfiguracao::valorTexto(f, texto, &porta)) {
+            SDebug::escreverClog(QApplication::tr("Porta inválida: \"%1\" (aceita de %2 a %3).")
+                                     .arg(texto.left(64)).arg(f.minimo).arg(f.maximo));
+            return 1;
+        }
+        conf.fixarPortaLinhaComando(QString::number(porta));
+    }
     return -1;
 }
 
@@ -94,7 +106,9 @@ QByteArray flagsProxyWebEngine()
     s->beginGroup(QStringLiteral("janProxy"));
     const bool habilitado = s->value(QStringLiteral("habilitado"), false).toBool();
     const QString host = s->value(QStringLiteral("host"), QString()).toString();
-    const auto porta = static_cast<uint16_t>(s->value(QStringLiteral("porta"), "0").toUInt());
+    // Bounded as the main window's read bounds it (which also says so in the message log).
+    const auto porta = static_cast<uint16_t>(
+        faixasConfiguracao::valor(faixasConfiguracao::de("janProxy", "porta"), s->value(QStringLiteral("porta"))));
     s->endGroup();
     if (!habilitado || host.isEmpty() || porta == 0)
         return QByteArray();

@@ -41,10 +41,14 @@ constexpr faixa kNackGenerico[] = {
     {410, 455}, {457, 466},
 };
 
+// An answer's body other than one list (or an array answer, which has a list's form) is
+// named in the row: no body, a four-byte count, or a raw block after the list counted by the
+// list's u32 of a tag.
 struct registro {
     tipoQuadro tipo;
     uint16_t codigo;
     comandos::tratadorComando tratador;
+    formaCorpo corpo = {};
 };
 
 // The outdated-version refusal of the login; what follows it (the version asked for) stays.
@@ -88,15 +92,15 @@ void comandos::registrarTratadores()
 
     // Handlers of their own, one row each: frame type, code, handler.
     const registro proprios[] = {
-        {resposta, 85, &comandos::ack_report},
-        {resposta, 105, &comandos::ack_getMapaImagem},
-        {resposta, 386, &comandos::ack_getMapaImagem},
+        {resposta, 85, &comandos::ack_report, corpoVazio()},
+        {resposta, 105, &comandos::ack_getMapaImagem, corpoComBloco(2)},
+        {resposta, 386, &comandos::ack_getMapaImagem, corpoComBloco(2)},
         {resposta, 23, &comandos::ack_inserirRota},
         {resposta, 110, &comandos::ack_inserirRota},
         {resposta, 268, &comandos::ack_inserirRota},
         {resposta, 27, &comandos::ack_getPontosRota},
         {resposta, 32, &comandos::ack_inserirArea},
-        {resposta, 36, &comandos::ack_getPontosArea},
+        {resposta, 36, &comandos::ack_getPontosArea, corpoComBloco(0)},
         {resposta, 38, &comandos::ack_inserirPontoReferencia},
         {resposta, 457, &comandos::ack_getAreaMinima},
         {resposta, 190, &comandos::ack_getAreasAvd},
@@ -140,17 +144,17 @@ void comandos::registrarTratadores()
         {resposta, 450, &comandos::ack_getContexto},
         {resposta, 466, &comandos::ack_getTokenVideoOcorrencia},
         {resposta, 125, &comandos::ack_getConfTempoExp},
-        {resposta, 317, &comandos::ack_getMotoristas},
+        {resposta, 317, &comandos::ack_getMotoristas, corpoContagem32()},
         {resposta, 385, &comandos::ack_getNotificacaoTavrinNaoConcluidas},
         {resposta, 377, &comandos::ack_getNotificacaoTavrin},
         {resposta, 26, &comandos::ack_getRota},
         {resposta, 410, &comandos::ack_getArea},
         {resposta, 129, &comandos::ack_getGrupoComando},
         {resposta, 88, &comandos::ack_getAcaoEmbarcada},
-        {resposta, 363, &comandos::ack_getMacroComTipoTd50},
-        {resposta, 79, &comandos::ack_getMensagensTD40},
-        {resposta, 113, &comandos::ack_getMensagensTMCD},
-        {resposta, 153, &comandos::ack_getMensagensTD50},
+        {resposta, 363, &comandos::ack_getMacroComTipoTd50, corpoContagem32()},
+        {resposta, 79, &comandos::ack_getMensagensTD40, corpoComBloco(0)},
+        {resposta, 113, &comandos::ack_getMensagensTMCD, corpoComBloco(0)},
+        {resposta, 153, &comandos::ack_getMensagensTD50, corpoComBloco(0)},
         {resposta, 132, &comandos::ack_insMacroTd50},
         {resposta, 133, &comandos::ack_delMacroTD50},
         {resposta, 135, &comandos::ack_getDetalheMacroTd50},
@@ -187,16 +191,16 @@ void comandos::registrarTratadores()
         {resposta, 361, &comandos::ack_getLayoutAtualTMS3},
         {resposta, 52, &comandos::ack_atualizarLayoutTeclado},
         {resposta, 54, &comandos::ack_getLayoutTeclado},
-        {resposta, 55, &comandos::ack_getDetalhesLayoutTeclado},
+        {resposta, 55, &comandos::ack_getDetalhesLayoutTeclado, corpoComBloco(1)},
         {resposta, 115, &comandos::ack_insLayoutAvl},
         {resposta, 117, &comandos::ack_getLayoutAvl},
-        {resposta, 118, &comandos::ack_getDetalheLayoutAvl},
-        {resposta, 121, &comandos::ack_getLayoutAtualAvl},
+        {resposta, 118, &comandos::ack_getDetalheLayoutAvl, corpoComBloco(2)},
+        {resposta, 121, &comandos::ack_getLayoutAtualAvl, corpoComBloco(2)},
         {resposta, 97, &comandos::ack_inserirLayoutMacro},
         {resposta, 99, &comandos::ack_getLayoutMacro},
         {resposta, 100, &comandos::ack_getLayoutMacroDetalhe},
         {resposta, 103, &comandos::ack_getLayoutTMCDAtual},
-        {resposta, 124, &comandos::ack_getRelatorio2},
+        {resposta, 124, &comandos::ack_getRelatorio2, corpoComBloco(1)},
         {resposta, 62, &comandos::ack_getLogins},
         {resposta, 59, &comandos::ack_inserirLogin},
         {resposta, 66, &comandos::ack_atualizarLogin},
@@ -213,7 +217,7 @@ void comandos::registrarTratadores()
         {resposta, 373, &comandos::ack_getIpsRestricao},
         {resposta, 388, &comandos::ack_carregarGrupoVeiculos},
         {resposta, 316, &comandos::ack_getListaMotoristas},
-        {resposta, 315, &comandos::ack_getDetalheMotorista},
+        {resposta, 315, &comandos::ack_getDetalheMotorista, corpoComBloco(14)},
         {resposta, 314, &comandos::ack_inserirAtualizarMotorista},
         {resposta, 206, &comandos::ack_getFiliais},
         {resposta, 207, &comandos::ack_getGrupoMotoristas},
@@ -245,8 +249,8 @@ void comandos::registrarTratadores()
         {resposta, 393, &comandos::ack_checkLoginsAssociadosAGrupo},
         {resposta, 274, &comandos::ack_configurarCorIconeVeiculos},
         {resposta, 131, &comandos::ack_getDispositivosInibidos},
-        {resposta, 144, &comandos::ack_getUltimaImagem},
-        {resposta, 163, &comandos::ack_listaPosImagem},
+        {resposta, 144, &comandos::ack_getUltimaImagem, corpoComBloco(1)},
+        {resposta, 163, &comandos::ack_listaPosImagem, corpoComBloco(0)},
         {resposta, 217, &comandos::ack_getMotorista},
         {resposta, 405, &comandos::ack_getOcoPendVeiooid},
         {resposta, 146, &comandos::ack_senhaOffline},
@@ -273,7 +277,7 @@ void comandos::registrarTratadores()
         {resposta, 362, &comandos::ack_getTiposTempoDirecao},
         {resposta, 261, &comandos::ack_getSequenciaMacroTd50},
         {resposta, 220, &comandos::ack_uploadSequenciaMacroTd50},
-        {resposta, 262, &comandos::ack_getDetalheSequenciaMacroTd50},
+        {resposta, 262, &comandos::ack_getDetalheSequenciaMacroTd50, corpoComBloco(2)},
         {resposta, 264, &comandos::ack_embarcarSequenciaMacroTd50},
         {resposta, 265, &comandos::ack_desembarcarSequenciaMacroTd50},
         {resposta, 425, &comandos::ack_getJustificativaTempoDirecao},
@@ -317,6 +321,8 @@ void comandos::registrarTratadores()
         {recusa, 466, &comandos::nack_getTokenVideoOcorrencia},
     };
     for (const registro& r : proprios) {
+        if (r.tipo == resposta)
+            formasAck.at(r.codigo) = r.corpo;
         if (r.tipo == evento)
             tabelaEvt.at(r.codigo) = r.tratador;
         else
@@ -363,6 +369,11 @@ int comandos::tratarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTi
 {
     const tratadorComando t = nrComando < kEventos ? tabelaEvt[nrComando] : &comandos::stub_comando;
     return (this->*t)(conexao, nrComando, nrTicket);
+}
+
+formaCorpo comandos::formaResposta(uint16_t nrComando) const
+{
+    return nrComando < kCodigos ? formasAck[nrComando] : formaCorpo();
 }
 
 QString comandos::descricaoComando(uint16_t nrComando)

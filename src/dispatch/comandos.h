@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "net/formacorpo.h"
 #include "core/stausencia.h"
 #include "base/stjustificativa.h"
 #include "core/areaseta.h"
@@ -54,6 +55,9 @@ public:
     int tratarResposta(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int tratarRecusa(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int tratarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // How the answer of a code is laid out, for passing over one that nobody asked for
+    // (refusals are all one list).
+    formaCorpo formaResposta(uint16_t nrComando) const;
 
     // The translated description of a request code (the default text for codes without one).
     static QString descricaoComando(uint16_t nrComando);
@@ -757,6 +761,7 @@ private:
     std::array<tratadorComando, kCodigos> tabelaAck;
     std::array<tratadorComando, kCodigos> tabelaNack;
     std::array<tratadorComando, kEventos> tabelaEvt;
+    std::array<formaCorpo, kCodigos> formasAck;
     QString nomeClasse = QStringLiteral("comandos");
     cliConf* m_conf;
     int passoLogin = 0;

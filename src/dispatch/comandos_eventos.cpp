@@ -15,7 +15,6 @@
 namespace {
 
 const QByteArray kQuantidadeErrada = QByteArrayLiteral("Erro na quantidade de parametros");
-const QByteArray kLarguraErrada = QByteArrayLiteral("Erro no tamanho do parametro ");
 
 // A list of plain values, declared by the handler that reads it.
 struct listaEvento : linhaServidor {
@@ -31,13 +30,7 @@ comandos::recepcao comandos::receberEvento(tcpClient* conexao, uint16_t nrComand
 {
     const int lidos = lista.lerLista(conexao);
     if (conexao->leituraPerdida())
-        return recepcao::recusado;  // cut short: nothing to acknowledge
-    int tag = -1;
-    if (conexao->larguraErrada(&tag)) {
-        SLOG(LOG_REDE, " evento %u com o parâmetro %d de largura errada: recusado", nrComando, tag);
-        conexao->recusarEvento(nrComando, nrTicket, kLarguraErrada + QByteArray::number(tag));
-        return recepcao::recusado;
-    }
+        return recepcao::recusado;  // cut short or out of step: nothing to acknowledge
     if (lidos < minimo) {
         SLOG(LOG_REDE, " evento %u com %d valores de %d: recusado", nrComando, lidos, minimo);
         conexao->recusarEvento(nrComando, nrTicket, kQuantidadeErrada);
@@ -169,7 +162,8 @@ int comandos::evt_atuOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t
         m_conf->atuOcorrenciaVideo(ocooid, l.t(video), static_cast<int32_t>(videoStatus));
         break;
     }
-    emit novoEvento(nrComando, {static_cast<qlonglong>(ocooid), int(letra), l.t(combinado),
+    // The letter as the one-character text the window compares ("V" seen, else concluded).
+    emit novoEvento(nrComando, {static_cast<qlonglong>(ocooid), QString(QChar(letra)), l.t(combinado),
                                 l.t(login), l.t(quando)});
     return 0;
 }

@@ -59,7 +59,7 @@ int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
     uint8_t chave[16] = {0};
     const int lidos = conexao->parser({campo(pid), texto(mensagem), campo(visualizacao),
                                        campo(comandos_), campo(especial), campo(classeServidor),
-                                       campo(classeLocal), bytes(chave, sizeof chave)});
+                                       campo(classeLocal), bytesExatos(chave, sizeof chave)});
     if (lidos < 8 || conexao->leituraFalhou()) {
         SLOG(LOG_REDE, " erro ao ler parser do login");
         perfil("ack_login.parser.error", QStringLiteral("duration_ms=%1").arg(ms(relogio)));

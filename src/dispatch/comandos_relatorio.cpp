@@ -16,6 +16,7 @@
 #include "dispatch/gravacaoposicoes.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "platform/geometriatela.h"
 #include "ui/reports/frmrelatorio.h"
 
@@ -163,8 +164,9 @@ void comandos::abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid)
 
 bool comandos::gravarArquivo(const QString& caminho, const QByteArray& dados, bool* aberto)
 {
+    // A FIFO would hold the loop until someone reads it; a device would take the report as saved.
     QFile arquivo(caminho);
-    *aberto = arquivo.open(QIODevice::WriteOnly);
+    *aberto = arquivoEscolhido::destinoGravavel(caminho) && arquivo.open(QIODevice::WriteOnly);
     if (!*aberto)
         return false;
     const bool gravado = arquivo.write(dados) == dados.size() && arquivo.flush();

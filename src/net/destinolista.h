@@ -10,8 +10,8 @@ struct destinoLista {
     void* ptr = nullptr;
     int capacidade = 0;
     bool texto = false;
-    // A number: its value must come with exactly `capacidade` bytes. A shorter or longer one
-    // is not a number of this field; nothing of it is stored.
+    // A number (or bytes of a fixed size): its value must come with exactly `capacidade`
+    // bytes. Any other length is not this field's value: the list is out of step.
     bool fixo = false;
 };
 
@@ -37,5 +37,7 @@ destinoLista texto(char (&buf)[N])
 }
 inline destinoLista texto(char* buf, int capacidade) { return destinoLista{buf, capacidade, true}; }
 
-// Raw bytes (a session key, a picture header), kept up to the capacity.
+// Raw bytes (a picture header), kept up to the capacity.
 inline destinoLista bytes(void* p, int capacidade) { return destinoLista{p, capacidade, false}; }
+// Raw bytes of a fixed size (a session key): any other length is not this field's value.
+inline destinoLista bytesExatos(void* p, int tamanho) { return destinoLista{p, tamanho, false, true}; }

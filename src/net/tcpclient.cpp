@@ -21,6 +21,7 @@
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
 #include "net/leitorlista.h"
+#include "net/formacorpo.h"
 #include "net/montadorlista.h"
 #include "platform/apresentador.h"
 
@@ -105,6 +106,7 @@ class tcpClient::fonteSocket : public fonteBytes
 public:
     explicit fonteSocket(tcpClient& c) : m_c(c) {}
     qint64 leia(void* destino, qint64 n) override { return m_c.lerSocket(static_cast<char*>(destino), n); }
+    qint64 disponiveis() const override { return m_c.bytesAvailable(); }
 
 private:
     tcpClient& m_c;
@@ -168,6 +170,7 @@ bool tcpClient::conectar()
 {
     TLOG(LOG_REDE, "conectar()");
     abort();
+    m_aguardadas.limpar();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (state() != QAbstractSocket::ConnectedState && state() != QAbstractSocket::UnconnectedState) {
         ocupacao ocupado(m_ocupado);
@@ -226,6 +229,7 @@ void tcpClient::login(const QString& usuario, const QString& login, const QStrin
         recusarGrande({"login", 1, "ssssHsssus"});
         return;
     }
+    m_aguardadas.login();
     enviar(reinterpret_cast<const char*>(b), kFixos + tamanho);
 }
 
@@ -274,6 +278,8 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     montadorLista::escreverU16(b + 1, p.codigo);
     montadorLista::escreverU16(b + 3, ticket);
     montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
+    if (tipo == 'C')
+        m_aguardadas.pedido(ticket);
     const qint64 escritos = enviar(reinterpret_cast<const char*>(b), kCabecalho + lista);
     if (p.perfil)
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), p.detalheEnvio, -1,
@@ -444,13 +450,6 @@ bool tcpClient::leituraFalhou() const
     return m_leitor->falhou();
 }
 
-bool tcpClient::larguraErrada(int* tag) const
-{
-    if (tag)
-        *tag = m_leitor->tagLarguraErrada();
-    return m_leitor->larguraErrada();
-}
-
 bool tcpClient::leituraPerdida() const
 {
     return m_leitor->perdido() || m_leitor->foraDePasso();
@@ -459,6 +458,19 @@ bool tcpClient::leituraPerdida() const
 QString tcpClient::tituloRespostaInesperada()
 {
     return tr("Resposta inesperada do servidor");
+}
+
+QString tcpClient::tituloRespostaNaoPedida()
+{
+    return tr("Resposta não pedida do servidor");
+}
+
+void tcpClient::aguardarResposta(uint16_t codigo, uint16_t ticket)
+{
+    if (codigo == respostasAguardadas::kCodigoLogin)
+        m_aguardadas.login();
+    else
+        m_aguardadas.pedido(ticket);
 }
 
 void tcpClient::receberPacote()
@@ -585,10 +597,12 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
         m_ultimoCodigo = codigo;
     switch (tipo) {
     case 'A':
-        if (m_cmds && codigo < kCodigos)
-            return concluir(m_cmds->tratarResposta(this, codigo, ticket), codigo, "PKT_ACK ok");
-        break;
     case 'N':
+        // An answer goes to its handler only on the connection that asked, once.
+        if (m_cmds && codigo < kCodigos && !m_aguardadas.receber(codigo, ticket))
+            return respostaNaoPedida(tipo, codigo, ticket);
+        if (m_cmds && codigo < kCodigos && tipo == 'A')
+            return concluir(m_cmds->tratarResposta(this, codigo, ticket), codigo, "PKT_ACK ok");
         if (m_cmds && codigo < kCodigos)
             return concluir(m_cmds->tratarRecusa(this, codigo, ticket), codigo, "PKT_NACK ok");
         break;
@@ -607,6 +621,23 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
         break;
     }
     tratarComandoDesconhecido(tipo);
+}
+
+// Passed over unread, in the form the dispatcher gives for the code; the message log keeps it.
+void tcpClient::respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket)
+{
+    const bool resposta = tipo == 'A';
+    const QString descricao = comandos::descricaoComando(codigo);
+    TLOG(LOG_ERRO, " %s %u (%s) com o bilhete %u, que esta conexão não pediu: descartada",
+         resposta ? "resposta" : "recusa", codigo, SL1(descricao), ticket);
+    if (m_leitor->passarCorpo(resposta ? m_cmds->formaResposta(codigo) : formaCorpo()) && !m_leitor->falhou()) {
+        const QString texto = resposta ? tr("Uma resposta que esta conexão não pediu foi descartada: ")
+                                       : tr("Uma recusa que esta conexão não pediu foi descartada: ");
+        emit novoEvento(8, QVariantList{tituloRespostaNaoPedida(),
+                                        texto + QStringLiteral("<br>") + descricao
+                                            + QStringLiteral(" (%1)").arg(tr("bilhete %1").arg(ticket))});
+    }
+    concluir(0, codigo, "PKT descartado");
 }
 
 void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)

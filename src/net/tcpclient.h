@@ -22,6 +22,7 @@
 
 #include "net/destinolista.h"
 #include "net/juncaopartes.h"
+#include "net/respostasaguardadas.h"
 #include "net/valorparametro.h"
 #include "core/areaseta.h"
 #include "core/ponto.h"
@@ -106,14 +107,19 @@ public:
     // The slice of reading after which the waiting events run (tests shorten it).
     void setFatiaLeitura(int ms) { m_fatiaMs = ms; }
     // Whether the frame being read cannot be taken as it came: cut short by a closed or broken
-    // connection, out of step with the frames, or with a number of the wrong width.
+    // connection, or out of step with the frames (see leitorLista).
     bool leituraFalhou() const;
-    // Whether it was a number of the wrong width (the frame was read to its end); its tag.
-    bool larguraErrada(int* tag = nullptr) const;
     // Whether the stream can no longer be read (cut short or out of step).
     bool leituraPerdida() const;
     // The connection's title of an answer it could not read; one such box at a time is shown.
     static QString tituloRespostaInesperada();
+    // The title under which the message log keeps an answer or refusal this connection never
+    // asked for (an unknown ticket, one already answered, or the login's code when no login
+    // waits): it is dropped before any handler sees it.
+    static QString tituloRespostaNaoPedida();
+    // As if this connection had sent that request (tests, the fuzz target): code 1 is the
+    // login, any other the ticket's request.
+    void aguardarResposta(uint16_t codigo, uint16_t ticket);
     // A connection in memory (tests, the fuzz target): the readers take their bytes from
     // `fonte` instead of the socket, and lerQuadro() handles one frame of it.
     void usarFonte(fonteBytes& fonte);
@@ -670,6 +676,7 @@ private:
     void foraDePasso();
     void agendarContinuacao();  // the frames left after a time slice, from the event loop
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
+    void respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void concluir(int resultado, uint16_t codigo, const char* textoOk);
     void erroComando(uint16_t codigo);
     int enviarQuadro(char tipo, const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
@@ -678,6 +685,7 @@ private:
 
     std::unique_ptr<uint8_t[]> m_bufRequisicao;
     juncaoPartes m_partesPanicoTeste;
+    respostasAguardadas m_aguardadas;
     std::unique_ptr<fonteSocket> m_fonte;
     std::unique_ptr<leitorLista> m_leitor;
     QString m_nome;

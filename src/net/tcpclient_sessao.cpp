@@ -131,7 +131,9 @@ void tcpClient::report(QObject* solicitante)
     uint8_t quadro[23];
     quadro[0] = 'R';
     montadorLista::escreverU16(quadro + 1, kCodigo);
-    montadorLista::escreverU16(quadro + 3, m_conf->novoComando(kCodigo, QVariant(), solicitante));
+    const uint16_t ticket = m_conf->novoComando(kCodigo, QVariant(), solicitante);
+    montadorLista::escreverU16(quadro + 3, ticket);
+    m_aguardadas.autenticacao(ticket);  // answered under its ticket, or refused as a login
     montadorLista::escreverU16(quadro + 5, m_conf->getPid());
     std::memcpy(quadro + 7, m_conf->chaveSessao, sizeof m_conf->chaveSessao);
     enviar(reinterpret_cast<const char*>(quadro), sizeof quadro);

@@ -2,7 +2,12 @@
 
 #include <QSound>
 
+#include "platform/arquivoescolhido.h"
+
+// The path comes from the settings: it may have become a FIFO, a device or a huge file since it
+// was chosen, and the player would load it whole.
 void tocadorSomQt::tocar(const QString& arquivo)
 {
-    QSound::play(arquivo);
+    if (arquivoEscolhido::verificar(arquivo, arquivoEscolhido::tipo::som).ok())
+        QSound::play(arquivo);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Alarm sounds: one file played once, asynchronously, through the platform's audio; a file
-// that is missing or cannot be played fails silently. Tests install a recorder instead.
+// that is missing, is no regular file of a sound's size, or cannot be played fails silently
+// (logged). Tests install a recorder instead.
 #include <QString>
 
 class tocadorSom

@@ -1,6 +1,7 @@
 // The store's read of the last positions report, as the report window and the map show it.
 #include <QDateTime>
 
+#include "base/relogioparede.h"
 #include "base/sdebug.h"
 #include "store/dados.h"
 #include "store/dados_interno.h"
@@ -14,9 +15,10 @@ QString dataRelatorio(const QString& texto)
     QString iso = texto.trimmed();
     if (iso.size() > 10 && iso.at(10) == QLatin1Char(' '))
         iso[10] = QLatin1Char('T');
-    QDateTime quando = QDateTime::fromString(iso, Qt::ISODate);
+    // The service's wall clock, never read through the machine's zone.
+    QDateTime quando = relogioParede::lerIso(iso);
     if (!quando.isValid() && iso.size() == 10)
-        quando = QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0));
+        quando = QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0), Qt::UTC);
     return quando.isValid() ? quando.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString();
 }
 

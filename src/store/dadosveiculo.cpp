@@ -1,33 +1,16 @@
 #include "store/dadosveiculo.h"
 
+#include "base/relogioparede.h"
+
 namespace {
 
-// "yyyy-MM-dd HH:mm:ss" without the general parser, which dominates a fleet's bulk load;
-// any other shape goes through it and gets its answer.
+// The service's wall clock as written: read in the machine's zone, a time its daylight saving
+// skips would be lost.
 QDateTime lerDataHora(const QString& t)
 {
     if (t.isEmpty())
-        return QDateTime();  // most vehicles have no date; the parser would say the same, slowly
-    static const char forma[] = "9999-99-99 99:99:99";
-    bool simples = t.size() == 19;
-    for (int i = 0; simples && i < 19; ++i) {
-        const QChar c = t.at(i);
-        simples = forma[i] == '9' ? (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                                  : c == QLatin1Char(forma[i]);
-    }
-    if (!simples)
-        return QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    auto n = [&](int i, int tam) {
-        int v = 0;
-        for (int k = i; k < i + tam; ++k)
-            v = v * 10 + (t.at(k).unicode() - '0');
-        return v;
-    };
-    const QDate data(n(0, 4), n(5, 2), n(8, 2));
-    const QTime hora(n(11, 2), n(14, 2), n(17, 2));
-    if (!data.isValid() || !hora.isValid())
-        return QDateTime();
-    return QDateTime(data, hora);
+        return QDateTime();  // most vehicles have no date
+    return relogioParede::ler(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the client the way the service's connection does. Frames with an
 // "A", "N", "E" or "K" header go whole through a main connection reading from memory into the
 // response dispatcher, so every answer, refusal and event handler reads fuzzed values and writes
-// them to a real store. Frames with an "l" header go to the list reader alone and "r" to the
+// them to a real store (answers and refusals with a ticket of 0x8000 or more count as unasked:
+// they are passed over unread). Frames with an "l" header go to the list reader alone and "r" to the
 // array reader, which check the readers' own promises on the way (texts stay terminated, row
 // loops end, nothing is written past a destination); the letters after a "P" header go to the
 // list packer.
@@ -162,7 +163,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         const char tipo = entrada.at(int(fonte.posicao()));
         switch (tipo) {
         case 'A':
-        case 'N':
+        case 'N': {
+            // Answers of tickets below 0x8000 were asked for, so their handlers read them; the
+            // others are nobody's and are passed over unread.
+            const int p = int(fonte.posicao());
+            const auto u16 = [&](int i) { return uint16_t(uint8_t(entrada.at(i)) | (uint8_t(entrada.at(i + 1)) << 8)); };
+            if (u16(p + 3) < 0x8000)
+                s->conexao.aguardarResposta(u16(p + 1), u16(p + 3));
+            s->conexao.lerQuadro();
+            continue;
+        }
         case 'E':
         case 'K':
             s->conexao.lerQuadro();

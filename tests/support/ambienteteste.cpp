@@ -20,6 +20,11 @@ QString ambienteTeste::executavel()
     return QStringLiteral(NELVI_BIN);
 }
 
+QString ambienteTeste::simulador()
+{
+    return QStringLiteral(NELVI_SIM_BIN);
+}
+
 void ambienteTeste::apontarPara(quint16 porta)
 {
     auto s = abrirConfiguracoes();

@@ -10,4 +10,6 @@ QString preparar();
 void apontarPara(quint16 porta);
 // The nelvi executable built beside the tests.
 QString executavel();
+// The nelvi-sim executable built beside them.
+QString simulador();
 }

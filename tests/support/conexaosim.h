@@ -20,6 +20,12 @@ struct conexaoSim {
         if (!cliente.principal->conectar())
             qFatal("no connection");
     }
+    // An answer on the connection, as if its request had gone out with that ticket.
+    void responder(uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
+    {
+        cliente.principal->aguardarResposta(codigo, ticket);
+        sim.responder(sim.conexoes().first(), codigo, ticket, corpo);
+    }
     // The next request frame, or an empty one after a second.
     simQuadro pedido()
     {

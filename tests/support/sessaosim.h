@@ -31,11 +31,17 @@ struct sessaoSim {
     {
         sim.enviarEvento(sim.conexaoEventos(), codigo, ticket, corpo);
     }
-    // An answer on the main connection, handled before the call returns (false on time-out).
+    // An answer on the main connection, as if its request had gone out with that ticket.
+    void responder(uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
+    {
+        cliente.principal->aguardarResposta(codigo, ticket);
+        sim.responder(sim.conexaoPrincipal(), codigo, ticket, corpo);
+    }
+    // The same, handled before the call returns (false on time-out).
     template <class F>
     bool resposta(uint16_t codigo, const QByteArray& corpo, F pronto)
     {
-        sim.responder(sim.conexaoPrincipal(), codigo, 0, corpo);
+        responder(codigo, 0, corpo);
         return clienteHeadless::esperar(pronto, kEspera);
     }
 };

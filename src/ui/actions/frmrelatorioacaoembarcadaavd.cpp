@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -51,7 +52,7 @@ void frmRelatorioAcaoEmbarcadaAvd::setStatusEmbarque(char status, const QString&
     QString texto;
     switch (status) {
     case 'E':
-        texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").arg(data) + QStringLiteral("</font>");
+        texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").arg(textoXml::escapar(data)) + QStringLiteral("</font>");
         break;
     case 'P':
         texto = tr("Pendente desde %1").arg(data);

@@ -4,15 +4,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleFactory>
 
 #include "core/cliconf.h"
+#include "core/faixasconfiguracao.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui_frmconfig.h"
 
@@ -39,6 +40,7 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf, QApplication* app, frmMain*
     ui->grbMudancaLayout->hide();
     ui->ledtServidor->setReadOnly(true);
     ui->spnbPorta->setReadOnly(true);
+    limitarCampos();
 
     // The list starts without a current item, so the first style set always applies.
     ui->cmbEstilo->blockSignals(true);
@@ -94,6 +96,23 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf, QApplication* app, frmMain*
 frmConfig::~frmConfig()
 {
     SLOG(LOG_ES, " %s\n", "> Destruindo objeto");
+}
+
+// The bounds a settings file read at start is held to are the ones the fields take here.
+void frmConfig::limitarCampos()
+{
+    const auto limitar = [](QSpinBox* campo, const char* grupo, const char* chave) {
+        const faixaConfiguracao& f = faixasConfiguracao::de(grupo, chave);
+        campo->setRange(int(qMax(f.minimo, qint64(campo->minimum()))), int(f.maximo));
+    };
+    limitar(ui->spbTempoAnaliseSemSinal, "janConfig", "tempoAnaliseSemSinal");
+    limitar(ui->textMaxNumOcorrencias, "janConfig", "numOcorrencias");
+    limitar(ui->textMaxHorasOcorrencias, "janConfig", "horasOcorrencias");
+    limitar(ui->spnbPortaPadrao, "janConfig", "vlrPortaPadraoGoogle");
+    limitar(ui->spnbProxyPorta, "janProxy", "porta");  // the field itself starts at 1
+    const faixaConfiguracao& tempo = faixasConfiguracao::de("janConfig", "tempoUpdateGoogle");
+    ui->tmedtTempoUpdateGoogle->setTimeRange(QTime(0, 0).addSecs(int(tempo.minimo)),
+                                             QTime(0, 0).addSecs(int(tempo.maximo)));
 }
 
 void frmConfig::montarSons()
@@ -410,8 +429,14 @@ void frmConfig::escolherSom(const som& s)
     const QString pasta = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("som");
     const QString arquivo = conf->getApresentador().abrirArquivo(this, tr("Escolha o arquivo"), pasta,
                                                                  tr("Wav (*.wav)"));
-    if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile())
+    if (arquivo.isEmpty())
+        return;
+    // The player loads the whole file when the alarm plays: only a regular file of a sound's size.
+    const arquivoEscolhido::leitura som = arquivoEscolhido::verificar(arquivo, arquivoEscolhido::tipo::som);
+    if (som.ok())
         s.arquivo->setText(arquivo);
+    else if (som.motivo != arquivoEscolhido::falha::inexistente)
+        conf->getApresentador().critico(this, windowTitle(), som.mensagem);
 }
 
 void frmConfig::habilitarSom(const som& s, bool on)
@@ -499,10 +524,12 @@ void frmConfig::atualizarLimite(QSpinBox* campo, const QString& texto, int maxim
 
 void frmConfig::setTextChanged(const QString& texto)
 {
-    atualizarLimite(ui->textMaxNumOcorrencias, texto, 30, 10, &cliConf::setNumOcorrencias);
+    const faixaConfiguracao& f = faixasConfiguracao::de("janConfig", "numOcorrencias");
+    atualizarLimite(ui->textMaxNumOcorrencias, texto, int(f.maximo), int(f.padrao), &cliConf::setNumOcorrencias);
 }
 
 void frmConfig::setHorasChanged(const QString& texto)
 {
-    atualizarLimite(ui->textMaxHorasOcorrencias, texto, 48, 6, &cliConf::setHorasOcorrencias);
+    const faixaConfiguracao& f = faixasConfiguracao::de("janConfig", "horasOcorrencias");
+    atualizarLimite(ui->textMaxHorasOcorrencias, texto, int(f.maximo), int(f.padrao), &cliConf::setHorasOcorrencias);
 }

@@ -161,6 +161,7 @@ private:
         uint32_t frmConfig::*valor;
     };
 
+    void limitarCampos();
     void montarSons();
     void montarCores();
     void escolherSom(const som& s);

@@ -1,5 +1,7 @@
 #include "ui/areas/frmcadareajaembarcada.h"
 
+#include "base/textoxml.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +73,7 @@ void FrmCadAreaJaEmbarcada::on_lnNovoNomeDaArea_textChanged(const QString& texto
 {
     if (nomesExistentes.contains(texto)) {
         label_erro->setText(QStringLiteral("<i><span style=\"color:#d90000;\">%1</span></i>")
-                                .arg(tr("Esse nome de área já existe").toHtmlEscaped()));
+                                .arg(textoXml::escapar(tr("Esse nome de área já existe"))));
         pbSalvar->setEnabled(false);
         return;
     }

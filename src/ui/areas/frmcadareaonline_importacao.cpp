@@ -1,9 +1,7 @@
 // The online area list's import: the file chosen in "Importar Áreas", read and checked, then
 // either saved at once or handed to the inconsistencies dialog; the save sends one request a
 // record (417, 191 or 416, rule off, class 0) and reloads.
-#include <QFile>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -15,10 +13,14 @@
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmimpareainconsistencias.h"
 #include "ui/areas/frmimpareamodelo.h"
+
+static_assert(arquivoEscolhido::de(arquivoEscolhido::tipo::areasTexto).maximo == importacaoAreas::kTamanhoMaximo,
+              "the file limit is the one the chooser names");
 
 void FrmCadAreaOnline::on_btnImportarArea_clicked()
 {
@@ -27,24 +29,31 @@ void FrmCadAreaOnline::on_btnImportarArea_clicked()
     const bool aceito = dialogo->exec() == QDialog::Accepted;
     const QString nome = dialogo->arquivo();
     delete dialogo;
-    if (!aceito || nome.isEmpty() || !QFileInfo::exists(nome))
+    if (!aceito || nome.isEmpty())
         return;
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+    const arquivoEscolhido::leitura arquivo = arquivoEscolhido::ler(nome, arquivoEscolhido::tipo::areasTexto);
+    switch (arquivo.motivo) {
+    case arquivoEscolhido::falha::nenhuma:
+        break;
+    case arquivoEscolhido::falha::inexistente:
+        return;
+    case arquivoEscolhido::falha::ilegivel:
         processarArquivoImportacao(QByteArray(), nome);  // unreadable: an empty batch
         return;
-    }
-    if (arquivo.size() == 0) {
-        conf->getApresentador().critico(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
-        return;
-    }
-    if (arquivo.size() > importacaoAreas::kTamanhoMaximo) {
+    case arquivoEscolhido::falha::grande:
         conf->getApresentador().critico(this, windowTitle(),
                                         tr("O arquivo selecionado excede o tamanho máximo de \"")
                                             + QString::number(importacaoAreas::kTamanhoMaximo) + QStringLiteral("\" bytes!"));
         return;
+    default:
+        conf->getApresentador().critico(this, windowTitle(), arquivo.mensagem);
+        return;
     }
-    processarArquivoImportacao(arquivo.readAll(), nome);
+    if (arquivo.bytes.isEmpty()) {
+        conf->getApresentador().critico(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
+        return;
+    }
+    processarArquivoImportacao(arquivo.bytes, nome);
 }
 
 // The file is read and each record checked on a worker (5,000 records hold the loop for a

@@ -58,15 +58,18 @@ private:
     struct leituraKml;  // what a parse found: the boxes to show, or the routes
     static leituraKml lerUmaRota(const QByteArray& conteudo);
     static leituraKml lerVariasRotas(const QByteArray& conteudo);
-    // Parses on a worker; false when the window was closed or another import began meanwhile.
-    bool lerNoTrabalhador(leituraKml* leitura, leituraKml (*ler)(const QByteArray&), const QByteArray& conteudo,
+    // The file read and parsed by `interpretar`, or the box that says why it cannot be taken.
+    static leituraKml lerArquivo(const QString& nome, leituraKml (*interpretar)(const QByteArray&));
+    // Reads and parses on a worker; false when the window was closed or another import began
+    // meanwhile.
+    bool lerNoTrabalhador(leituraKml* leitura, leituraKml (*interpretar)(const QByteArray&), const QString& nome,
                           int vez);
     void mostrarErros(const leituraKml& leitura);
 
     void abrirRota(bool editar);
     bool pedirRaio(uint32_t* raio);  // the "Raio das rotas" dialog; false when not accepted
-    // The chosen file's bytes; false (after the box, or silently for a cancel) when none.
-    bool lerArquivo(QByteArray* conteudo);
+    // The chosen file's name; empty when the dialog was cancelled.
+    QString escolherArquivo();
     // The lines of a coordinates element, or an empty list when it is to be skipped.
     static QStringList linhasCoordenadas(QXmlStreamReader& xml);
     void erroImportacao(const QString& texto);

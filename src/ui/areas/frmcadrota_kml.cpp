@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "base/trabalhoparalelo.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/areas/frmcadrota.h"
 
 namespace {
@@ -54,20 +54,24 @@ void frmCadRota::hideEvent(QHideEvent* e)
     dialogoListaCentral::hideEvent(e);
 }
 
-bool frmCadRota::lerArquivo(QByteArray* conteudo)
+QString frmCadRota::escolherArquivo()
 {
-    const QString nome = conf->getApresentador().abrirArquivo(this, tr("Escolha o arquivo"),
-                                                              QCoreApplication::applicationDirPath(),
-                                                              tr("Arquivos KML (*.kml);;Todos os Arquivos (*)"));
-    if (nome.isEmpty())
-        return false;  // the dialog was cancelled
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        erroImportacao(tr("Erro ao ler arquivo: %1").arg(nome));
-        return false;
-    }
-    *conteudo = arquivo.readAll();
-    return true;
+    return conf->getApresentador().abrirArquivo(this, tr("Escolha o arquivo"), QCoreApplication::applicationDirPath(),
+                                                tr("Arquivos KML (*.kml);;Todos os Arquivos (*)"));
+}
+
+// The file is read and parsed on the worker; a file that cannot be taken gives the one box
+// that says why, naming it.
+frmCadRota::leituraKml frmCadRota::lerArquivo(const QString& nome, leituraKml (*interpretar)(const QByteArray&))
+{
+    const arquivoEscolhido::leitura arquivo = arquivoEscolhido::ler(nome, arquivoEscolhido::tipo::rotaKml);
+    if (arquivo.ok())
+        return interpretar(arquivo.bytes);
+    leituraKml r;
+    const bool naoAbriu = arquivo.motivo == arquivoEscolhido::falha::inexistente
+                          || arquivo.motivo == arquivoEscolhido::falha::ilegivel;
+    r.erros << (naoAbriu ? tr("Erro ao ler arquivo: %1").arg(nome) : arquivo.mensagem);
+    return r;
 }
 
 bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
@@ -136,8 +140,10 @@ frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
             continue;
         QString erro;
         r.pontos = processCoordinates(linhas, &erro);
-        if (!erro.isEmpty())
-            r.erros << erro;
+        if (!erro.isEmpty()) {
+            r.erros << erro;  // the box that names the coordinate says it all
+            return r;
+        }
         achou = true;
     }
     if (!achou && xml.hasError()) {
@@ -183,9 +189,7 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
                 QString erro;
                 const QList<ponto> pontos = processCoordinates(linhas, &erro);
                 if (pontos.isEmpty()) {
-                    if (!erro.isEmpty())
-                        r.erros << erro;
-                    r.erros << tr("Rota %1 sem nenhuma coordenada.").arg(nome);
+                    r.erros << (erro.isEmpty() ? tr("Rota %1 sem nenhuma coordenada.").arg(nome) : erro);
                     return r;
                 }
                 r.rotas[nome] += pontos;
@@ -213,13 +217,13 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
     return r;
 }
 
-bool frmCadRota::lerNoTrabalhador(leituraKml* leitura, leituraKml (*ler)(const QByteArray&),
-                                  const QByteArray& conteudo, int vez)
+bool frmCadRota::lerNoTrabalhador(leituraKml* leitura, leituraKml (*interpretar)(const QByteArray&),
+                                  const QString& nome, int vez)
 {
-    // A big file takes long to parse; the loop keeps turning, and the window may close (or
-    // be gone) when it is done.
+    // A big file takes long to read and parse; the loop keeps turning, and the window may
+    // close (or be gone) when it is done.
     QPointer<frmCadRota> janela(this);
-    trabalhoParalelo::executar([&] { *leitura = ler(conteudo); });
+    trabalhoParalelo::executar([&] { *leitura = lerArquivo(nome, interpretar); });
     if (!janela || vez != m_importacao) {
         SLOG(LOG_ES, "importação abandonada");
         return false;
@@ -239,11 +243,11 @@ void frmCadRota::importar()
 {
     SLOG(LOG_ES, "importar()");
     const int vez = ++m_importacao;
-    QByteArray conteudo;
-    if (!lerArquivo(&conteudo))
-        return;
+    const QString nome = escolherArquivo();
+    if (nome.isEmpty())
+        return;  // the dialog was cancelled
     leituraKml leitura;
-    if (!lerNoTrabalhador(&leitura, &frmCadRota::lerUmaRota, conteudo, vez))
+    if (!lerNoTrabalhador(&leitura, &frmCadRota::lerUmaRota, nome, vez))
         return;
     if (!leitura.erros.isEmpty()) {
         mostrarErros(leitura);
@@ -286,11 +290,13 @@ void frmCadRota::importarVarias()
     SLOG(LOG_ES, "importarVarias()");
     const int vez = ++m_importacao;
     uint32_t raio = 0;
-    QByteArray conteudo;
-    if (!pedirRaio(&raio) || !lerArquivo(&conteudo))
+    if (!pedirRaio(&raio))
         return;
+    const QString nome = escolherArquivo();
+    if (nome.isEmpty())
+        return;  // the dialog was cancelled
     leituraKml leitura;
-    if (!lerNoTrabalhador(&leitura, &frmCadRota::lerVariasRotas, conteudo, vez))
+    if (!lerNoTrabalhador(&leitura, &frmCadRota::lerVariasRotas, nome, vez))
         return;
     if (!leitura.erros.isEmpty()) {
         mostrarErros(leitura);

@@ -10,8 +10,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 
 namespace {
 const QString kModelo = QStringLiteral(":/arquivos/Exemplo_Importacao_Areas_Diversas.txt");
@@ -78,7 +80,10 @@ bool frmImpAreaModelo::salvarModelo(QString* destino)
 {
     if (!destino->endsWith(QLatin1String(".txt")))
         *destino += QStringLiteral(".txt");
-    // The save dialog has confirmed a file that exists: it is replaced.
+    // The save dialog has confirmed a file that exists: it is replaced, when it is a regular
+    // file (never a device node, whatever the rights).
+    if (!arquivoEscolhido::destinoGravavel(*destino))
+        return false;
     if (QFile::exists(*destino) && !QFile::remove(*destino))
         return false;
     if (!QFile::copy(kModelo, *destino))
@@ -100,5 +105,5 @@ void frmImpAreaModelo::on_label_linkActivated(const QString&)
     }
     const QString link = QUrl::fromLocalFile(nome).toString();
     emit novoEvento(8, {tr("Arquivo salvo"), tr("Arquivo salvo em ") + QStringLiteral("<a href=\"%1\">%2</a>.")
-                                                                            .arg(link, nome.toHtmlEscaped())});
+                                                                            .arg(textoXml::escapar(link), textoXml::escapar(nome))});
 }

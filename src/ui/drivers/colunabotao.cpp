@@ -7,10 +7,10 @@
 #include <QStyleOptionToolButton>
 
 colunaBotao::colunaBotao(QAbstractItemView* vista, int coluna, const QIcon& icone)
-    : QStyledItemDelegate(vista), vista(vista), coluna(coluna), icone(icone)
+    : QStyledItemDelegate(vista), vista(vista), m_viewport(vista->viewport()), coluna(coluna), icone(icone)
 {
     vista->setItemDelegateForColumn(coluna, this);
-    vista->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 // The size a tool button with only this icon asks for, centred in the cell.
@@ -51,10 +51,12 @@ void colunaBotao::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     vista->style()->drawComplexControl(QStyle::CC_ToolButton, &o, painter, vista);
 }
 
-// Presses on a button never reach the view, so the row's selection stays as it was.
+// Presses on a button never reach the view, so the row's selection stays as it was. The view
+// is touched only for a mouse event: the viewport also gets events while the view is being
+// destroyed (hidden with its parent), when the view is no longer one.
 bool colunaBotao::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto != vista->viewport())
+    if (objeto != m_viewport)
         return QStyledItemDelegate::eventFilter(objeto, evento);
     const QEvent::Type t = evento->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)

@@ -28,6 +28,7 @@ private:
     QRect botaoEm(const QRect& celula) const;
 
     QAbstractItemView* vista;
+    QObject* m_viewport;  // only compared with the watched object, never called
     const int coluna;
     QIcon icone;
     int linhaPressionada = -1;

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui_frmmotorista.h"
 
 namespace {
@@ -22,7 +22,6 @@ const char kMarca[] = "border-style: outset;border-width: 1px;border-radius: 2px
 const QString kFormatoData = QStringLiteral("yyyy-MM-dd");
 constexpr uint32_t kLoginGenerico = 999999;
 constexpr int kSenhaMaxima = 65535;
-constexpr int kLarguraFoto = 320, kAlturaFoto = 200;
 
 enum indiceDocumento { docSelecione = 0, docRg = 1, docCpf = 2, docCnh = 3 };
 
@@ -307,6 +306,7 @@ void frmMotorista::on_checkInativacao_clicked()
         ui->checkInativacao->setChecked(false);
 }
 
+// The picture's dimensions come from its header: one too big is refused before it is decoded.
 void frmMotorista::on_btnLoadImagem_clicked()
 {
     apresentador& caixas = conf->getApresentador();
@@ -314,19 +314,25 @@ void frmMotorista::on_btnLoadImagem_clicked()
                                                 tr("Images (*.jpg)"));
     if (arquivo.isEmpty())
         return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QImage foto;
-    if (!foto.load(&f, "JPG")) {
+    const arquivoEscolhido::leitura foto = arquivoEscolhido::ler(arquivo, arquivoEscolhido::tipo::fotoMotorista);
+    switch (foto.motivo) {
+    case arquivoEscolhido::falha::nenhuma:
+        break;
+    case arquivoEscolhido::falha::inexistente:
+    case arquivoEscolhido::falha::ilegivel:
+        return;  // a file that cannot be opened changes nothing
+    case arquivoEscolhido::falha::figuraInvalida:
         caixas.critico(nullptr, tr("Erro ao carregar foto"), tr("Formato não identificado"));
         return;
-    }
-    if (foto.height() > kAlturaFoto || foto.width() > kLarguraFoto) {
+    case arquivoEscolhido::falha::figuraGrande:
         caixas.critico(nullptr, tr("Tamanho da foto"), tr("O tamanho máximo para foto é 320 X 200"));
         return;
+    case arquivoEscolhido::falha::naoComum:
+    case arquivoEscolhido::falha::grande:
+        caixas.critico(nullptr, tr("Erro ao carregar foto"), foto.mensagem);
+        return;
     }
-    ui->lblImagem->setPixmap(QPixmap::fromImage(foto));
+    ui->lblImagem->setPixmap(QPixmap::fromImage(foto.figura));
     m_fotoTrocada = true;
 }
 

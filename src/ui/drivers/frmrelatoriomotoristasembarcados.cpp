@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
@@ -37,7 +38,7 @@ void frmRelatorioMotoristasEmbarcados::exibirMotoristasEmbarcados(
             + tr("Falha no embarque/desembarque. Por favor, realize a operação novamente.") + QStringLiteral("</font>");
         break;
     case 'E':
-        estado = QStringLiteral("<font color='green'>") + tr("Executado em %1").arg(dataStatus) + QStringLiteral("</font>");
+        estado = QStringLiteral("<font color='green'>") + tr("Executado em %1").arg(textoXml::escapar(dataStatus)) + QStringLiteral("</font>");
         break;
     case 'P':
         estado = tr("Pendente desde %1").arg(dataStatus);

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -56,7 +57,7 @@ QString frmRelatoriosTDgerados::textoLink(const stRelatoriosGerados& r)
 {
     return QStringLiteral("<html><head><meta id_relatorio=\"%3\"></head><body><p><a href=\"%1\"><span>%2</span></a>"
                           "</p></body></html>")
-        .arg(r.url.toHtmlEscaped(), r.nome.toHtmlEscaped(), QString::number(r.tdroid));
+        .arg(textoXml::escapar(r.url), textoXml::escapar(r.nome), QString::number(r.tdroid));
 }
 
 void frmRelatoriosTDgerados::show()

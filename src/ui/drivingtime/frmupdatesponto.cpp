@@ -3,6 +3,7 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
+#include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -168,8 +169,9 @@ bool frmUpdatesPonto::marcaRepetida(const QDateTime& dt, int tipo)
 bool frmUpdatesPonto::antesDaInstalacao(const QDateTime& dt)
 {
     const dadosVeiculo v = conf->getVeiculo(uint32_t(dadoInteiro(ui->cbPlaca)));
+    // Wall clock against wall clock: the registration's fields are kept tagged UTC.
     const QDateTime criacao = v.getVeidtcriacao();
-    if (!criacao.isValid() || criacao <= dt)
+    if (!criacao.isValid() || criacao <= relogioParede::campos(dt))
         return false;
     const bool noPeriodo = dt >= inicioBusca && dt <= fimBusca;
     const bool mesComMacro = std::any_of(datasMacros.cbegin(), datasMacros.cend(), [&](const QDateTime& d) {

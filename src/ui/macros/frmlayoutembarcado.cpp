@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -45,7 +46,7 @@ void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString& data)
     QString texto;
     switch (status) {
     case 'P': texto = tr("Pendente desde %1").arg(data); break;
-    case 'E': texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").arg(data) + QStringLiteral("</font>"); break;
+    case 'E': texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").arg(textoXml::escapar(data)) + QStringLiteral("</font>"); break;
     case 'C':
         texto = QStringLiteral("<font color='red'>")
                 + tr("Falha no embarque/desembarque. Por favor, realize a operação novamente.") + QStringLiteral("</font>");

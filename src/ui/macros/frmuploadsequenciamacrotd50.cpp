@@ -1,15 +1,18 @@
 #include "ui/macros/frmuploadsequenciamacrotd50.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/macros/leitormcx.h"
 #include "ui_frmuploadsequenciamacrotd50.h"
+
+static_assert(arquivoEscolhido::de(arquivoEscolhido::tipo::sequenciaMacros).maximo == frmUploadSequenciaMacroTd50::kTamanhoMaximo,
+              "the file limit is the one the chooser names");
 
 frmUploadSequenciaMacroTd50::frmUploadSequenciaMacroTd50(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::dlgUploadSequenciaMacroTd50>()), conf(conf)
@@ -57,36 +60,23 @@ void frmUploadSequenciaMacroTd50::on_tbtnArquivo_clicked()
 // what is sent.
 QByteArray frmUploadSequenciaMacroTd50::lerArquivo(const QString& caminho)
 {
-    // Only a regular file (a link to one too): opening a FIFO waits for a writer, and a
-    // device such as /dev/zero never ends.
-    const QFileInfo info(caminho);
-    if (info.exists() && !info.isFile()) {
-        erro(tr("O arquivo selecionado não é um arquivo comum:") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
-        return QByteArray();
-    }
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
-        return QByteArray();
-    }
-    if (f.size() > kTamanhoMaximo) {
+    arquivoEscolhido::leitura arquivo = arquivoEscolhido::ler(caminho, arquivoEscolhido::tipo::sequenciaMacros);
+    switch (arquivo.motivo) {
+    case arquivoEscolhido::falha::nenhuma:
+        break;
+    case arquivoEscolhido::falha::grande:
         esvaziar();
         erro(tr("O arquivo selecionado excede o tamanho máximo de \"") + QString::number(kTamanhoMaximo)
              + QStringLiteral("\" bytes!"));
         return QByteArray();
-    }
-    // Never more than the limit, whatever the file does meanwhile.
-    QByteArray bytes = f.read(kTamanhoMaximo + 1);
-    if (bytes.size() > kTamanhoMaximo) {
-        esvaziar();
-        erro(tr("O arquivo selecionado excede o tamanho máximo de \"") + QString::number(kTamanhoMaximo)
-             + QStringLiteral("\" bytes!"));
+    case arquivoEscolhido::falha::naoComum:
+        erro(arquivo.mensagem);
         return QByteArray();
-    }
-    if (bytes.size() != f.size()) {
+    default:
         erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
         return QByteArray();
     }
+    QByteArray bytes = std::move(arquivo.bytes);
     const bool mcx = QFileInfo(caminho).suffix() == QLatin1String("mcx");
     if (mcx) {
         const QJsonObject documento = QJsonDocument::fromJson(bytes).object();

@@ -60,9 +60,17 @@ bool leitorMcx::lerArquivo(QJsonObject documento, QString& erro) const
         return false;
     if (versao(documento) < kVersaoMinima)
         return true;
-    for (const QJsonValue& m : documento.value(QLatin1String("macros")).toArray())
+    const QJsonArray macros = documento.value(QLatin1String("macros")).toArray();
+    for (const QJsonValue& m : macros)
         if (!lerMacros(m.toObject(), erro))
             return false;
+    // The terminal takes the header's count as the file's: a file that announces more or
+    // fewer macros than it holds is not sent.
+    const QJsonValue anunciadas = documento.value(QLatin1String("header")).toObject().value(QLatin1String("nMacros"));
+    if (anunciadas.isDouble() && anunciadas.toDouble() != double(macros.size())) {
+        erro = QStringLiteral("nMacros");
+        return false;
+    }
     return true;
 }
 

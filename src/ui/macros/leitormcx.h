@@ -1,7 +1,8 @@
 #pragma once
 // The checks an MCX macro-sequence file passes before it is sent: the keys its header and
-// macros must hold, and the kinds of their values. Each check stops at the first failure and
-// names it; nothing else of the file is read. No state: any instance checks any file.
+// macros must hold, the kinds of their values, and a numeric "nMacros" equal to the macros
+// the file holds. Each check stops at the first failure and names it; nothing else of the
+// file is read. No state: any instance checks any file.
 #include <QJsonObject>
 #include <QString>
 

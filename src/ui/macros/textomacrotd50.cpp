@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "base/textoxml.h"
+
 namespace {
 bool admitido(QChar c)
 {
@@ -225,7 +227,8 @@ QString textoMacroTd50::tratarTextoCampo(const QString& pedaco)
 
 QString textoMacroTd50::simulacao(const QString& texto)
 {
-    QString t = texto;
+    // The driver's text is text: escaped before the preview's own markup goes in.
+    QString t = textoXml::escapar(texto);
     t.remove(QLatin1Char('*')).remove(QLatin1Char('|')).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     QString r;
     if (!t.contains(QLatin1Char('[')))

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "base/textoxml.h"
+
 namespace macroTMCD {
 namespace {
 const QString kVazio = QStringLiteral("0000C000");  // a line without fields
@@ -231,7 +233,8 @@ bool quebrar(QString& texto)
 
 QString previa(const QString& modelo)
 {
-    const QString t = semMarcas(modelo).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    // The driver's text is text: escaped before the preview's own markup goes in.
+    const QString t = textoXml::escapar(semMarcas(modelo)).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     QString h = kFonte;
     if (!t.contains(QLatin1Char('[')))
         h += t;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/cliconf.h"
+#include "core/faixasconfiguracao.h"
 #include "base/sdebug.h"
 #include "base/stidioma.h"
 #include "platform/apresentador.h"
@@ -70,6 +71,31 @@ chaveConfiguracao tamanhoNoHub(const QSize& padrao, cliConf* c, G (cliConf::*get
             [c, get] { return QVariant((c->*get)()); }};
 }
 
+// A number the range table bounds: a refused value gives the default and one line in the
+// message log (and the debug log).
+using avisador = std::function<void(const QString&)>;
+
+std::function<void(const QVariant&)> limitado(const faixaConfiguracao& f, std::shared_ptr<avisador> avisar,
+                                              std::function<void(qint64)> aplicar)
+{
+    return [f, avisar = std::move(avisar), aplicar = std::move(aplicar)](const QVariant& v) {
+        QString aviso;
+        const qint64 n = faixasConfiguracao::valor(f, v, &aviso);
+        if (!aviso.isEmpty()) {
+            SLOG(LOG_ERRO, " %s", SL1(aviso));
+            if (*avisar)
+                (*avisar)(aviso);
+        }
+        aplicar(n);
+    };
+}
+
+std::function<void(const QVariant&)> limitado(const char* grupo, const char* chave, std::shared_ptr<avisador> avisar,
+                                              std::function<void(qint64)> aplicar)
+{
+    return limitado(faixasConfiguracao::de(grupo, chave), std::move(avisar), std::move(aplicar));
+}
+
 // A checkable action's state.
 chaveConfiguracao marcado(const QString& nome, bool padrao, QAction* acao)
 {
@@ -79,7 +105,8 @@ chaveConfiguracao marcado(const QString& nome, bool padrao, QAction* acao)
 
 } // namespace
 
-configuracoesPrincipal::configuracoesPrincipal(const alvosConfiguracoes& a) : m_conf(a.conf)
+configuracoesPrincipal::configuracoesPrincipal(const alvosConfiguracoes& a)
+    : m_conf(a.conf), m_avisar(std::make_shared<std::function<void(const QString&)>>(a.avisar))
 {
     m_tabela.grupo(QStringLiteral("config"))
         .chave(QStringLiteral("resetar"), false, {},
@@ -164,8 +191,11 @@ void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
                               checks->at(i)->setChecked(v.toBool());
                       },
                       [checks, i] { return QVariant(i < checks->size() ? checks->at(i)->isChecked() : true); });
+        faixaConfiguracao lugar = faixasConfiguracao::de("dockColunas", "colpos");
+        lugar.maximo = monitor->columnCount() - 1;
+        lugar.padrao = i;
         colunas.chave(QStringLiteral("colpos%1").arg(i), i,
-                      [monitor, i](const QVariant& v) { monitor->moverColuna(i, v.toInt()); },
+                      limitado(lugar, m_avisar, [monitor, i](qint64 v) { monitor->moverColuna(i, int(v)); }),
                       [monitor, i] { return QVariant(monitor->posicaoColuna(i)); });
     }
     QWidget* filtro = a.filtroColunas;
@@ -219,21 +249,31 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
     tabelaMonitor* monitor = a.monitor;
     auto salva = std::make_shared<QVariant>();
     tamanhoEPosicao(g, d, QSize());
+    const auto faixa = [avisar = m_avisar](const char* chave, std::function<void(qint64)> aplicar) {
+        return limitado("janConfig", chave, avisar, std::move(aplicar));
+    };
+    // A bounded number of this group: key, default, where it goes, where it is saved from.
+    const auto numero = [faixa](const char* chave, const QVariant& padrao, std::function<void(qint64)> aplicar,
+                                std::function<QVariant()> gravar) {
+        return chaveConfiguracao{QLatin1String(chave), padrao, faixa(chave, std::move(aplicar)), std::move(gravar)};
+    };
     g.chaves
         << chaveObjeto(QStringLiteral("servidor"), QStringLiteral("localhost"), c, &cliConf::getServidor, &cliConf::setServidor)
         // A port given on the command line is used for this run and not saved over the user's.
         << chaveConfiguracao{QStringLiteral("porta"), QStringLiteral("8515"),
-                             [c, salva](const QVariant& v) {
-                                 *salva = v;
-                                 if (!c->portaFixada())
-                                     c->setPorta(v.toString());
-                             },
+                             faixa("porta",
+                                   [c, salva](qint64 v) {
+                                       *salva = QVariant(int(v));
+                                       if (!c->portaFixada())
+                                           c->setPorta(uint16_t(v));
+                                   }),
                              [c, salva] {
                                  return c->portaFixada() && salva->isValid()
                                      ? QVariant(salva->toString().toUShort())
                                      : QVariant(static_cast<int>(c->getPorta()));
                              }}
-        << chaveObjeto(QStringLiteral("vlrPortaPadraoGoogle"), QStringLiteral("0"), c, &cliConf::getVlrPortaPadraoGoogle, &cliConf::setVlrPortaPadraoGoogle)
+        << numero("vlrPortaPadraoGoogle", QStringLiteral("0"), [c](qint64 v) { c->setVlrPortaPadraoGoogle(uint16_t(v)); },
+                  leitura(c, &cliConf::getVlrPortaPadraoGoogle))
         << chaveDupla(QStringLiteral("estiloString"), QStringLiteral("WindowsXP"), c, &cliConf::setEstiloString,
                       d, &frmConfig::setEstilo, leitura(c, &cliConf::getEstiloString))
         << chaveDupla(QStringLiteral("corOcorrencia"), QStringLiteral("16777152"), c, &cliConf::setCorOcorrencia,
@@ -242,8 +282,11 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
         // the grid shows rather than the dialog's own starting value.
         << chaveDupla(QStringLiteral("corSemSinal"), QStringLiteral("11184895"), c, &cliConf::setCorSemSinal,
                       d, &frmConfig::setCorSemSinal, leitura(d, &frmConfig::getCorSemSinal))
-        << chaveDupla(QStringLiteral("tempoAnaliseSemSinal"), QStringLiteral("30"), c, &cliConf::setTempoAnaliseSemSinal,
-                      d, &frmConfig::setTempoAnaliseSemSinal, leitura(c, &cliConf::getTempoAnaliseSemSinal))
+        << numero("tempoAnaliseSemSinal", QStringLiteral("30"), [c, d](qint64 v) {
+                      c->setTempoAnaliseSemSinal(int32_t(v));
+                      d->setTempoAnaliseSemSinal(int(v));
+                  },
+                  leitura(c, &cliConf::getTempoAnaliseSemSinal))
         << chaveObjeto(QStringLiteral("somAlerta"), QString(), c, &cliConf::getSomAlerta, &cliConf::setSomAlerta)
         << chaveObjeto(QStringLiteral("somAlertaHabilitado"), false, c, &cliConf::getSomAlertaHabilitado, &cliConf::setSomAlertaHabilitado)
         << chaveObjeto(QStringLiteral("somPanico"), QString(), c, &cliConf::getSomPanico, &cliConf::setSomPanico)
@@ -254,7 +297,8 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
         << chaveObjeto(QStringLiteral("somMacroHabilitado"), false, c, &cliConf::getSomMacroHabilitado, &cliConf::setSomMacroHabilitado)
         << chaveObjeto(QStringLiteral("ajustarColunas"), false, d, &frmConfig::getAjustarColunas, &frmConfig::setAjustarColunas)
         << chaveObjeto(QStringLiteral("ajustarLinhas"), false, d, &frmConfig::getAjustarLinhas, &frmConfig::setAjustarLinhas)
-        << chaveObjeto(QStringLiteral("tempoUpdateGoogle"), QTime(), d, &frmConfig::getTempoUpdateGoogle, &frmConfig::setTempoUpdateGoogle)
+        << numero("tempoUpdateGoogle", QTime(), [d](qint64 v) { d->setTempoUpdateGoogle(QTime(0, 0).addSecs(int(v))); },
+                  leitura(d, &frmConfig::getTempoUpdateGoogle))
         // Never restored: every start turns keep-alive on; the dialog's choice lasts one run.
         << chaveConfiguracao{QStringLiteral("keepAlive"), true, {}, [] { return QVariant(true); }}
         << chaveDupla(QStringLiteral("enviarLogConexao"), false, d, &frmConfig::setEnviarLogConexao,
@@ -262,15 +306,27 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
         // An IPv4 address: the settings dialog edits it through an address mask.
         << chaveObjeto(QStringLiteral("mapaMapServerEnd"), QStringLiteral("127.0.0.1"), c, &cliConf::getMapaMapServerEnd, &cliConf::setMapaMapServerEnd)
         << chaveObjeto(QStringLiteral("mapaGeoportalEnd"), QStringLiteral("localhost"), c, &cliConf::getMapaGeoportalEnd, &cliConf::setMapaGeoportalEnd)
-        << chaveObjeto(QStringLiteral("tipoServidorMapa"), QStringLiteral("0"), c, &cliConf::getTipoServidorMapa, &cliConf::setTipoServidorMapa)
-        << chaveObjeto(QStringLiteral("tipoPortaGoogle"), QStringLiteral("0"), c, &cliConf::getTipoPortaGoogle, &cliConf::setTipoPortaGoogle)
-        << chaveDupla(QStringLiteral("numOcorrencias"), QStringLiteral("10"), c, &cliConf::setNumOcorrencias,
-                      d, &frmConfig::setNumOcorrencias, leitura(c, &cliConf::getNumOcorrencias))
-        << chaveDupla(QStringLiteral("horasOcorrencias"), QStringLiteral("6"), c, &cliConf::setHorasOcorrencias,
-                      d, &frmConfig::setHorasOcorrencias, leitura(c, &cliConf::getHorasOcorrencias))
-        << chaveDupla(QStringLiteral("ordemBuscaOcorrencia"), 0, c, &cliConf::setOrdemFiltro,
-                      d, &frmConfig::setOrdemBuscaOcorrencia, [c] { return QVariant(c->getOrdemFiltro()); })
-        << chaveObjeto(QStringLiteral("lookAndFeel"), 1, c, &cliConf::getLookAndFeel, &cliConf::setLookAndFeel)
+        << numero("tipoServidorMapa", QStringLiteral("0"), [c](qint64 v) { c->setTipoServidorMapa(int32_t(v)); },
+                  leitura(c, &cliConf::getTipoServidorMapa))
+        << numero("tipoPortaGoogle", QStringLiteral("0"), [c](qint64 v) { c->setTipoPortaGoogle(int32_t(v)); },
+                  leitura(c, &cliConf::getTipoPortaGoogle))
+        << numero("numOcorrencias", QStringLiteral("10"), [c, d](qint64 v) {
+                      c->setNumOcorrencias(int32_t(v));
+                      d->setNumOcorrencias(int(v));
+                  },
+                  leitura(c, &cliConf::getNumOcorrencias))
+        << numero("horasOcorrencias", QStringLiteral("6"), [c, d](qint64 v) {
+                      c->setHorasOcorrencias(int32_t(v));
+                      d->setHorasOcorrencias(int(v));
+                  },
+                  leitura(c, &cliConf::getHorasOcorrencias))
+        << numero("ordemBuscaOcorrencia", 0, [c, d](qint64 v) {
+                      c->setOrdemFiltro(uint32_t(v));
+                      d->setOrdemBuscaOcorrencia(int(v));
+                  },
+                  [c] { return QVariant(c->getOrdemFiltro()); })
+        << numero("lookAndFeel", 1, [c](qint64 v) { c->setLookAndFeel(uint16_t(v)); },
+                  leitura(c, &cliConf::getLookAndFeel))
         << chaveObjeto(QStringLiteral("notificaLf"), true, c, &cliConf::getNotificaLf, &cliConf::setNotificaLf);
     g.depoisDeLer = [c, d, monitor] {
         d->setKeepAlive(true);
@@ -288,7 +344,9 @@ void configuracoesPrincipal::montarProxy(const alvosConfiguracoes& a)
     m_tabela.grupo(QStringLiteral("janProxy"), true).chaves
         << chaveObjeto(QStringLiteral("habilitado"), false, c, &cliConf::getProxyHabilitado, &cliConf::setProxyHabilitado)
         << chaveObjeto(QStringLiteral("host"), QString(), c, &cliConf::getProxyHost, &cliConf::setProxyHost)
-        << chaveObjeto(QStringLiteral("porta"), QStringLiteral("0"), c, &cliConf::getProxyPorta, &cliConf::setProxyPorta)
+        << chaveConfiguracao{QStringLiteral("porta"), QStringLiteral("0"),
+                             limitado("janProxy", "porta", m_avisar, [c](qint64 v) { c->setProxyPorta(uint16_t(v)); }),
+                             leitura(c, &cliConf::getProxyPorta)}
         << chaveObjeto(QStringLiteral("usuario"), QString(), c, &cliConf::getProxyUsuario, &cliConf::setProxyUsuario)
         // The password is kept only in its protected form.
         << chaveConfiguracao{QStringLiteral("senhaEnc"), QString(),

@@ -44,6 +44,9 @@ struct alvosConfiguracoes {
     };
     QList<arquivo> arquivosRelatorio;
     QHash<QString, QWidget*> janelas;  // remembered windows by settings group
+    // Where a stored value the range table refused is told (the message log); empty: the
+    // debug log alone.
+    std::function<void(const QString&)> avisar;
 };
 
 class configuracoesPrincipal
@@ -90,6 +93,7 @@ private:
 
     tabelaConfiguracoes m_tabela;
     cliConf* m_conf = nullptr;
+    std::shared_ptr<std::function<void(const QString&)>> m_avisar;
     std::shared_ptr<estadoLayout> m_layout = std::make_shared<estadoLayout>();
     mutable bool m_avisoGravacao = false;
 };

@@ -2,12 +2,14 @@
 
 #include <QVariant>
 
+#include "base/textoxml.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 
 void filaPopup::enfileirar(const QVariant& titulo, const QVariant& texto)
 {
-    QString t = texto.toString();
+    // The service's text is markup of its own; only what no reader takes is dropped.
+    QString t = textoXml::limpar(texto.toString());
     t.replace(QLatin1Char('^'), QLatin1Char(' '));
     t.replace(QLatin1Char('|'), QStringLiteral("<br>"));
     enfileirarHtml(titulo.toString(),

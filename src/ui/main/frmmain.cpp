@@ -23,6 +23,7 @@
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
 #include "core/infosistema.h"
+#include "base/textoxml.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -480,6 +481,7 @@ void frmMain::readSettings(bool completa)
         a.processarFiltros = [this] { processarFiltros(); };
         a.mapa = mapa;
         a.docas = tamanhoDocas;
+        a.avisar = [this](const QString& texto) { mensagemNova(textoXml::escapar(texto)); };
         a.janelas = janelasLembradas();
         a.janelas.insert(QStringLiteral("janCadRota"), mapa->cadRota);
         a.janelas.insert(QStringLiteral("janCadArea"), mapa->cadArea);

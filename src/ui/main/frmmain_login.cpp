@@ -20,6 +20,7 @@
 #include "core/criadorindices.h"
 #include "ui/alerts/esperaresposta.h"
 #include "core/perfillogin.h"
+#include "base/textoxml.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "base/stidioma.h"
@@ -263,7 +264,7 @@ void frmMain::loginErro(QAbstractSocket::SocketError socketError)
     SLOG(LOG_TESTE, " %s\n", "loginErro()");
     mensagemNova(tr("Falha na conexão."), true);
     const QString texto = textoErroSocket(socketError, tcpClientPrincipal, 1, 2, 4);
-    mensagemNova(texto, true);
+    mensagemNova(textoXml::escapar(texto), true);
     if (errosLogin != 0)
         return;
     errosLogin = 1;
@@ -275,7 +276,7 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
 {
     SLOG(LOG_TESTE, " %s\n", "loginErroRec()");
     mensagemNova(tr("Falha na segunda conexão."), true);
-    mensagemNova(textoErroSocket(socketError, tcpClientEventos, 16, 32, 64), true);
+    mensagemNova(textoXml::escapar(textoErroSocket(socketError, tcpClientEventos, 16, 32, 64)), true);
     cancelarLogin(true);
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include "base/textoxml.h"
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -71,7 +73,7 @@ void frmMain::relatorioLoginOnlineOk(uint16_t ticket, const QList<uint32_t>& lst
         logins << lstloglogin.value(i);
         const QString data = lstdataconexao.value(i).left(19);
         datas << conf->deHorarioServidor(data, kFormatoLogin) + QStringLiteral(" (")
-                + conf->textoOffsetUtcEm(QDateTime::fromString(data, kFormatoLogin)) + QLatin1Char(')');
+                + conf->textoOffsetUtcEm(instanteNoFuso(data, kFormatoLogin, fusoServico())) + QLatin1Char(')');
     }
     frmRelatorioTexto janela(this, relatorioTexto::tituloLoginOnline(),
                              relatorioTexto::loginOnline(logins, lstip_login, lstip_conexao, datas));
@@ -109,7 +111,7 @@ void frmMain::sobre()
     const bool cobranded = conf->getLookAndFeel() == 3;
     const QString titulo = cobranded ? tr("Sobre o Orlandivex") : tr("Sobre o NELVI");
     const QString produto = cobranded ? tr("Orlandivex") : tr("NELVI");
-    const QString texto = QStringLiteral("<h3>%1</h3>").arg(produto.toHtmlEscaped())
+    const QString texto = QStringLiteral("<h3>%1</h3>").arg(textoXml::escapar(produto))
         + tr("Versão %1").arg(versao) + QStringLiteral("<br>")
         + tr("Qt %1").arg(QString::fromLatin1(qVersion()));
     conf->getApresentador().sobre(this, titulo, texto);

@@ -10,6 +10,7 @@
 
 #include "core/cliconf.h"
 #include "core/limitadorquadro.h"
+#include "base/textoxml.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -47,10 +48,12 @@ bool aceiteSilencioso(uint16_t codigo)
 }
 }  // namespace
 
+// The log is HTML: callers escape what the service or a file wrote; what no reader takes is
+// dropped here.
 void frmMain::mensagemNova(const QString& texto, bool negrito)
 {
     const QString hora = conf->dataHoraAtual().toString(QStringLiteral("HH:mm:ss"));
-    registroLog.nova(hora, texto, negrito);
+    registroLog.nova(hora, textoXml::limpar(texto), negrito);
     publicacaoLog->agendar();
 }
 
@@ -62,7 +65,7 @@ void frmMain::publicarMensagens()
 void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro)
 {
     emit closeLoadScreen();
-    mensagemNova(erro);
+    mensagemNova(erro);  // the service's markup: a line break shows as one
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
     // The window that waits on this request gets its controls back.
@@ -139,8 +142,9 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     switch (codigo) {
     case 1:
         texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
-            + valores.value(1).toString() + QStringLiteral(" - ") + valores.value(2).toString()
-            + QStringLiteral(" - ") + valores.value(3).toString();
+            + textoXml::escapar(valores.value(1).toString()) + QStringLiteral(" - ")
+            + textoXml::escapar(valores.value(2).toString()) + QStringLiteral(" - ")
+            + textoXml::escapar(valores.value(3).toString());
         break;
     case 2:
         return;
@@ -173,6 +177,12 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
             if (popups.contem(valores.value(0).toString()))
                 return;
         }
+        // What the service sent unasked was dropped unread: the log says so, no box.
+        if (valores.value(0).toString() == tcpClient::tituloRespostaNaoPedida()) {
+            mensagemNova(valores.value(1).toString());
+            mensagemNova(valores.value(0).toString(), true);
+            return;
+        }
         popups.enfileirar(valores.value(0), valores.value(1));
         return;
     default:
@@ -183,10 +193,10 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     mensagemNova(tr("Novo Alerta:"), true);
 }
 
-// The readable text of an alert's condition (false) or action (true) string.
+// The readable text of an alert's condition (false) or action (true) string, as the HTML log shows it.
 QString frmMain::textoCondicaoAcao(const QString& texto, bool acao)
 {
-    return conf->descricaoParametrosComando(texto, acao, false);
+    return textoXml::escapar(conf->descricaoParametrosComando(texto, acao, false));
 }
 
 QString frmMain::placaDaOcorrencia(const QVariant& ocooid)
@@ -194,7 +204,7 @@ QString frmMain::placaDaOcorrencia(const QVariant& ocooid)
     const dadosOcorrencia o = conf->getOcorrencia(ocooid.toULongLong());
     if (o.getOcooid() == 0)
         return QString();
-    return conf->getVeiculo(o.getOcoveioid()).getVeiplaca();
+    return textoXml::escapar(conf->getVeiculo(o.getOcoveioid()).getVeiplaca());
 }
 
 void frmMain::mostrarPopup()

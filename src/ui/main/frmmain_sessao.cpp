@@ -9,6 +9,7 @@
 
 #include "core/cliconf.h"
 #include "core/programa.h"
+#include "base/textoxml.h"
 #include "base/sdebug.h"
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
@@ -49,7 +50,7 @@ void frmMain::criarArquivoLogDesconexao()
     if (!arquivoDesconexao::gravar(r.login, r)) {
         // Nothing is pending then: the next login has no record of this session to send.
         SLOG(LOG_ERRO, " não foi possível gravar %s", SL1(arquivo));
-        mensagemNova(QDir::toNativeSeparators(QDir::current().absoluteFilePath(arquivo)));
+        mensagemNova(textoXml::escapar(QDir::toNativeSeparators(QDir::current().absoluteFilePath(arquivo))));
         mensagemNova(tr("Não foi possível gravar o log de desconexão:"), true);
         return;
     }

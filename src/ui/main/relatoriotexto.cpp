@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "base/textoxml.h"
 #include "ui/reports/documentospagina.h"
 #include "ui/reports/visordocumento.h"
 
@@ -26,9 +27,10 @@ const QString kCabecalhoPanico = QStringLiteral(
     "<tr class=\"header fonte\"><th>");
 
 // The service's cells go into the table as they came: they may carry markup of their own.
+// Only what no HTML or XML reader takes is dropped.
 QString celula(const QStringList& coluna, int i)
 {
-    return coluna.value(i);
+    return textoXml::limpar(coluna.value(i));
 }
 
 // A bordered table: the header cells, then `linhas` rows of the column lists.

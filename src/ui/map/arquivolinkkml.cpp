@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include "base/textoxml.h"
 #include "platform/arquivoprivado.h"
 
 QString arquivoLinkKml::texto(uint16_t porta, const QString& caminho, uint32_t segundos)
@@ -13,7 +14,7 @@ QString arquivoLinkKml::texto(uint16_t porta, const QString& caminho, uint32_t s
                           "<refreshVisibility>0</refreshVisibility>\n"
                           "<flyToView>0</flyToView>\n"
                           "<Link>\n")
-           + QStringLiteral("<href>http://127.0.0.1:%1%2</href>\n").arg(porta).arg(caminho.toHtmlEscaped())
+           + QStringLiteral("<href>http://127.0.0.1:%1%2</href>\n").arg(porta).arg(textoXml::escapar(caminho))
            + QStringLiteral("<refreshMode>onInterval</refreshMode>\n"
                             "<refreshInterval>%1</refreshInterval>\n"
                             "<viewRefreshMode>never</viewRefreshMode>\n"

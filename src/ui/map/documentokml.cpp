@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPair>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
 #include "base/sdebug.h"
@@ -15,7 +16,7 @@ namespace {
 
 QString esc(const QString& texto)
 {
-    return texto.toHtmlEscaped();
+    return textoXml::escapar(texto);
 }
 
 QString horimetro(uint32_t minutos)

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +18,13 @@
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/onboard/auxiliaresembarcados.h"
+
+static_assert(arquivoEscolhido::de(arquivoEscolhido::tipo::pontosCsv).maximo == frmCadSequenciaPontos::kTamanhoMaximo,
+              "the file limit is the one the chooser names");
 
 namespace {
 constexpr uint64_t kDireito = 0x2000000;
@@ -215,22 +218,23 @@ void frmCadSequenciaPontos::on_tbtnArquivo_clicked()
     const QString nome = conf->getApresentador().abrirArquivo(this, tr("Escolha o arquivo"),
                                                               QCoreApplication::applicationDirPath(),
                                                               tr("Texto CSV (*.csv)"));
-    if (nome.isEmpty() || !QFile::exists(nome))
+    if (nome.isEmpty())
         return;
-    QFile f(nome);
-    const bool aberto = f.open(QIODevice::ReadOnly);
+    const arquivoEscolhido::leitura arquivo = arquivoEscolhido::ler(nome, arquivoEscolhido::tipo::pontosCsv);
+    if (arquivo.motivo == arquivoEscolhido::falha::inexistente)
+        return;
     m_arquivo.clear();
     ledtArquivo->clear();
-    const qint64 tamanho = f.size();
-    if (tamanho == 0) {
-        conf->getApresentador().critico(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
-    } else if (tamanho > kTamanhoMaximo) {
+    if (arquivo.motivo == arquivoEscolhido::falha::grande) {
         conf->getApresentador().critico(this, windowTitle(),
                                         tr("O arquivo selecionado excede o tamanho máximo de \"") +
                                             QString::number(kTamanhoMaximo) + QStringLiteral("\" bytes!"));
+    } else if (!arquivo.ok()) {
+        conf->getApresentador().critico(this, windowTitle(), arquivo.mensagem);
+    } else if (arquivo.bytes.isEmpty()) {
+        conf->getApresentador().critico(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
     } else {
-        if (aberto)
-            m_arquivo = f.readAll();
+        m_arquivo = arquivo.bytes;
         ledtArquivo->setText(nome);
     }
 }

@@ -13,9 +13,11 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "base/textoxml.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/reports/frmrelatorio.h"
 
 namespace {
@@ -63,7 +65,7 @@ QString nomeArquivoPdf(const QWidget* janela)
 QString linkArquivoSalvo(const QString& texto, const QString& caminho)
 {
     return QStringLiteral("%1<a href=\"%2\">%3</a>.")
-        .arg(texto, QString::fromLatin1(QUrl::fromLocalFile(caminho).toEncoded()), caminho.toHtmlEscaped());
+        .arg(texto, QString::fromLatin1(QUrl::fromLocalFile(caminho).toEncoded()), textoXml::escapar(caminho));
 }
 
 // The sheets are drawn on a worker thread with its own copy of the report (the buffer is
@@ -87,6 +89,11 @@ void frmRelatorio::actSalvarPdf_triggered()
         return;
     if (!arquivo.toLower().endsWith(QLatin1String(".pdf")))
         arquivo += QStringLiteral(".pdf");
+    // A FIFO would hold the worker, and the viewer's close with it, until someone reads it.
+    if (!arquivoEscolhido::destinoGravavel(arquivo)) {
+        caixas.aviso(this, tr("Imprimir"), tr("Não foi possível gerar o PDF no local selecionado."));
+        return;
+    }
 
     m_exportando = true;
     m_cancelarPdf = false;

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QSet>
 
+#include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/sinformacoesimagens.h"
 #include "ui_frmrelatorioimagens.h"
@@ -279,13 +281,13 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
 void frmRelatorioImagens::salvar(const SInformacoesImagens* r)
 {
     apresentador& a = conf->getApresentador();
-    const QString data = QDateTime::fromString(r->getData(), kFormatoTela).toString(QStringLiteral("yyyyMMdd hhmmss"));
+    const QString data = relogioParede::ler(r->getData(), kFormatoTela).toString(QStringLiteral("yyyyMMdd hhmmss"));
     const QString proposto = QDir::home().filePath(limparNomeArquivo(veiculo.getVeiplaca()) + QLatin1Char('-') + data
                                                    + QStringLiteral(".png"));
     const QString nome = a.salvarArquivo(this, tr("Salvar Imagem"), proposto, tr("Imagem PNG (*.png)"));
     if (nome.isNull())
         return;
-    if (!r->getImagem().save(nome, "PNG"))
+    if (!arquivoEscolhido::destinoGravavel(nome) || !r->getImagem().save(nome, "PNG"))
         a.aviso(this, windowTitle(), tr("Não pode salvar em ") + nome + QLatin1Char('.'));
 }
 

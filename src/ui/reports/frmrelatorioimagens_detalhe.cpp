@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDomDocument>
 
+#include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
 #include "base/sdebug.h"
@@ -87,7 +88,7 @@ void frmRelatorioImagens::parser(const QString& texto)
     }
     for (; !l.isNull(); l = l.nextSiblingElement(QStringLiteral("linha"))) {
         const QDomElement ponto = l.firstChildElement(QStringLiteral("ponto_ref"));
-        const QString data = QDateTime::fromString(atributo(l, QStringLiteral("data")), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+        const QString data = relogioParede::ler(atributo(l, QStringLiteral("data")), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                                  .toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         const QStringList informacoes{data,
                                       atributo(l, QStringLiteral("ignicao")),

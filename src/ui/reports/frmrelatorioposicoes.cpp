@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/textoxml.h"
+#include "base/relogioparede.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "base/turnolaco.h"
@@ -111,7 +113,7 @@ void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
     m_html += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
               + QStringLiteral("</font></td></tr>");
     m_html += QStringLiteral("<tr><td colspan='16'><font size='5'>") + tr("Placa:") + QLatin1Char(' ')
-              + veiculo.getVeiplaca() + QStringLiteral("</font></td></tr>");
+              + textoXml::escapar(veiculo.getVeiplaca()) + QStringLiteral("</font></td></tr>");
     m_html += QStringLiteral("<tr>");
     for (int i = 0; i < cabecalho.size(); ++i)
         m_html += aberturaCabecalho(i) + cabecalho.at(i) + QStringLiteral("</td>");
@@ -229,9 +231,9 @@ void frmRelatorioPosicoes::done(int r)
 QString frmRelatorioPosicoes::celulaData(const QString& data) const
 {
     const QString local = conf->deHorarioServidor(data, QString::fromLatin1(kFormatoData));
-    const QDateTime lida = QDateTime::fromString(local, QString::fromLatin1(kFormatoData));
+    const QDateTime lida = relogioParede::ler(local, QString::fromLatin1(kFormatoData));
     const QDateTime quando(lida.date(), lida.time(), conf->getTimeZone());
-    return QStringLiteral("<td>") + local + QStringLiteral(" (") + conf->textoOffsetUtcEm(quando)
+    return QStringLiteral("<td>") + textoXml::escapar(local) + QStringLiteral(" (") + conf->textoOffsetUtcEm(quando)
            + QStringLiteral(")</td>");
 }
 
@@ -245,8 +247,11 @@ QString frmRelatorioPosicoes::linha(const QStringList& v) const
     const QString sim = tr("Sim");
     const QString nao = tr("Não");
     auto simNao = [&](int i) { return v.at(i).toInt() != 0 ? sim : nao; };
-    auto centro = [](const QString& t) { return QStringLiteral("<td align='center'>") + t + QStringLiteral("</td>"); };
-    auto celula = [](const QString& t) { return QStringLiteral("<td>") + t + QStringLiteral("</td>"); };
+    // The service's values are text, never markup.
+    auto centro = [](const QString& t) {
+        return QStringLiteral("<td align='center'>") + textoXml::escapar(t) + QStringLiteral("</td>");
+    };
+    auto celula = [](const QString& t) { return QStringLiteral("<td>") + textoXml::escapar(t) + QStringLiteral("</td>"); };
     auto coordenada = [&](int i) { return centro(QString::number(v.at(i).toDouble(), 'f', 6)); };
 
     QString h = QStringLiteral("<tr bgcolor='#F1F4F7'>") + celulaData(v.at(0));

@@ -1,5 +1,7 @@
 #include "ui/reports/limitesrelatorio.h"
 
+#include "base/relogioparede.h"
+
 #include "ui/grid/tabelamonitor.h"
 
 namespace {
@@ -11,8 +13,8 @@ constexpr int kMaximoLista = 15;
 // Days counted as midnights passed: the times of day do not count.
 bool periodoLongo(const QStringList& v, const QString& formato)
 {
-    const QDate inicio = QDateTime::fromString(v.value(0), formato).date();
-    const QDate fim = QDateTime::fromString(v.value(1), formato).date();
+    const QDate inicio = relogioParede::ler(v.value(0), formato).date();
+    const QDate fim = relogioParede::ler(v.value(1), formato).date();
     return inicio.daysTo(fim) > kDiasPeriodo;
 }
 
@@ -35,8 +37,9 @@ limiteRelatorio verificarLimites(uint32_t reloid, const QStringList& v, const QD
         break;
     case 45: {
         // The value is already in the service's zone; it is compared as it is.
-        const QDateTime inicio = QDateTime::fromString(v.value(0), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-        if (inicio.isValid() && agora > inicio.addMonths(kMesesIdade))
+        // Wall clock against wall clock, neither through the machine's zone.
+        const QDateTime inicio = relogioParede::ler(v.value(0), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        if (inicio.isValid() && relogioParede::campos(agora) > inicio.addMonths(kMesesIdade))
             return limiteRelatorio::idade;
         break;
     }

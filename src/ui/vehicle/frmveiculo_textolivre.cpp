@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/arquivoescolhido.h"
 #include "store/dadosveiculo.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui_frmveiculo.h"
@@ -106,7 +107,7 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
         conf->getApresentador().salvarArquivo(this, tr("Salvar Imagem"), proposto, tr("Imagem PNG (*.png)"));
     if (nome.isEmpty())
         return;
-    if (!ui->lblImagem->pixmap(Qt::ReturnByValue).save(nome, "PNG"))
+    if (!arquivoEscolhido::destinoGravavel(nome) || !ui->lblImagem->pixmap(Qt::ReturnByValue).save(nome, "PNG"))
         conf->getApresentador().aviso(this, windowTitle(),
                                       QStringLiteral("Não pode salvar em ") + nome + QStringLiteral("."));
 }
