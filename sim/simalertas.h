@@ -27,6 +27,11 @@ public:
 
     explicit simAlertas(simServidor& servidor);
     static const QList<familia>& familias();
+    // The vehicles an alert of a family is linked to, as the service keeps them.
+    QList<uint32_t> veiculosDoAlerta(uint8_t tipo, uint32_t alerta) const
+    {
+        return m_livros.value(tipo).veiculos.value(alerta);
+    }
     static QStringList mensagensTD50();
 
 private:

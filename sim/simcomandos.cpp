@@ -43,8 +43,10 @@ QByteArray arrays(const QList<QByteArray>& linhas) { return simcodec::respostaAr
 
 simComandos::simComandos(simServidor& servidor) : simModulo(servidor)
 {
-    grupos << grupoComando{5, QStringLiteral("Bloqueio noturno"), QStringLiteral("12;13")}
-           << grupoComando{9, QStringLiteral("Liberação"), QStringLiteral("14")};
+    // Configurations as the client writes them: "533 y <operation start>" and the items, one
+    // of them an embedded action of simAcoes.
+    grupos << grupoComando{5, QStringLiteral("Bloqueio noturno"), QStringLiteral("533 y 1 509 O 0 536 84 8")}
+           << grupoComando{9, QStringLiteral("Liberação"), QStringLiteral("533 y 0 521 O 1")};
 
     srv.registrarResposta(71, [this](const simQuadro& q) { listarPendentes(q); });
     srv.registrarResposta(70, [this](const simQuadro& q) { cancelar(q); });

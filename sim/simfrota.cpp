@@ -612,8 +612,8 @@ QByteArray simFrota::respostaIdiomas() const
 QByteArray simFrota::respostaGruposComando()
 {
     return simcodec::respostaArrays({
-        construtor().u32(5).texto(QStringLiteral("Bloqueio noturno")).texto(QStringLiteral("12;13")).bytes(),
-        construtor().u32(9).texto(QStringLiteral("Liberação")).texto(QStringLiteral("14")).bytes(),
+        construtor().u32(5).texto(QStringLiteral("Bloqueio noturno")).texto(QStringLiteral("533 y 1 509 O 0 536 84 8")).bytes(),
+        construtor().u32(9).texto(QStringLiteral("Liberação")).texto(QStringLiteral("533 y 0 521 O 1")).bytes(),
     });
 }
 

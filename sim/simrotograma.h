@@ -50,9 +50,9 @@ public:
     explicit simRotograma(simServidor& servidor);
     static conta inicial(bool grande = false);
     static QList<mensagem> mensagens();
+    conta& contaSessao();  // the logged user's account, seeded on first use
 
 private:
-    conta& contaSessao();
     bool layoutDoCliente(const conta& c, uint32_t layout, uint32_t cliente) const;
     void salvarLayout(const simQuadro& q);
     void excluirLayout(const simQuadro& q);

@@ -55,6 +55,18 @@ using textoAlerta::gramatica;
 
 namespace {
 
+// The form's association request answered, as the connection and the dispatcher would: the
+// request takes its ticket and the answer names it.
+void associacoesRecebidas(frmCadEvento& f, cliConf& conf)
+{
+    uint16_t ticket = 0;
+    const auto pedido = QObject::connect(&f, &frmCadEvento::getAssociacaoEventoVeiculo, &f,
+                                         [&](QObject* quem) { ticket = conf.novoComando(18, {}, quem); });
+    f.show();
+    QObject::disconnect(pedido);
+    f.getAssociacaoEventoVeiculoOk(ticket);
+}
+
 void sql(const QString& s)
 {
     if (!baseTeste::executar(s))
@@ -615,7 +627,7 @@ private slots:
                                      .arg(QString(250 % 37, QLatin1Char('m')));
         s.conf.insEvento(1, condicao, QStringLiteral("1 I 1"), QStringLiteral("teste"), 1, QString());
         frmCadEvento f(nullptr, &s.conf);
-        f.getAssociacaoEventoVeiculoOk(0);
+        associacoesRecebidas(f, s.conf);
         QTRY_VERIFY(f.isVisible() && !f.carregandoLista());
         f.lstEventos->setCurrentRow(0);
         int tiques = 0;
@@ -889,7 +901,7 @@ private slots:
         const QString acao = QStringLiteral("1 I 1 534 y 5 536 T 7");
         s.conf.insEvento(1, condicao, acao, QStringLiteral("teste"), 1, QString());
         frmCadEvento f(nullptr, &s.conf);
-        f.getAssociacaoEventoVeiculoOk(0);  // one alert: shown within the call
+        associacoesRecebidas(f, s.conf);  // one alert: shown within the call
         QVERIFY(f.isVisible());
         QCOMPARE(f.lstEventos->count(), 1);
         const QString texto = f.lstEventos->item(0)->text();
@@ -944,7 +956,7 @@ private slots:
 
         // The association list with a long alert list: shown once the list is in place, on
         // its first alert.
-        f.getAssociacaoEventoVeiculoOk(0);
+        associacoesRecebidas(f, s.conf);
         QVERIFY(!f.isVisible());
         QTRY_VERIFY(f.isVisible());
         QCOMPARE(f.lstEventos->count(), 5000);
@@ -952,7 +964,7 @@ private slots:
 
         // A form closed for good while its list is made: nothing runs after it.
         auto* g = new frmCadEvento(nullptr, &s.conf);
-        g->getAssociacaoEventoVeiculoOk(0);
+        associacoesRecebidas(*g, s.conf);
         QVERIFY(g->carregandoLista());
         delete g;
         const int depois = tiques;
@@ -1165,7 +1177,7 @@ private slots:
         QTRY_VERIFY(f->isVisible());
         for (QWidget* w : {static_cast<QWidget*>(f->lstVeiculosFora), static_cast<QWidget*>(f->lblVeiculosDentro),
                            static_cast<QWidget*>(f->btnAtualizar), static_cast<QWidget*>(f->btnFora2Dentro)})
-            QVERIFY(w->isHidden());
+            QVERIFY(!w->isVisibleTo(f));
         QCOMPARE(f->lstEventos->count(), 3);
     }
 

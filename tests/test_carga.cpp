@@ -71,7 +71,7 @@ private slots:
             << QByteArray(SIGNAL(getGrupoComandoOk(uint16_t)))
             << "insert into grupo_comando values (99, 'velho', '')"
             << "select grcooid, grconome, grcoconfiguracao from grupo_comando order by grcooid"
-            << QStringList{"5|Bloqueio noturno|12;13", "9|Liberação|14"};
+            << QStringList{"5|Bloqueio noturno|533 y 1 509 O 0 536 84 8", "9|Liberação|533 y 0 521 O 1"};
         QTest::newRow("ações embarcadas") << QByteArray("getAcaoEmbarcada") << false
             << QByteArray(SIGNAL(getAcaoEmbarcadaOk(uint16_t)))
             << "insert into acao_embarcada values (99, 'velha', 'x')"

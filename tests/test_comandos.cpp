@@ -1704,7 +1704,7 @@ private slots:
         frmCadGrupoComando janela(&b.janela, b.conf);
         auto* aplicar = janela.findChild<QPushButton*>(QStringLiteral("btnAplicar"));
         auto* veiculos = janela.findChild<QComboBox*>(QStringLiteral("cboVeiculos"));
-        janela.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        janela.limpar();  // what a new group's row does first: the combo filled again
         QVERIFY(!aplicar->isEnabled());
         QVERIFY(!veiculos->isEnabled());
         QCOMPARE(veiculos->count(), 1);
@@ -1737,6 +1737,7 @@ private slots:
         QObject::connect(&janela, &frmCadGrupoComando::excluirGrupoComando, cli, &tcpClient::excluirGrupoComando);
         QObject::connect(&janela, &frmCadGrupoComando::aplicarGrupoComando, cli, &tcpClient::aplicarGrupoComando);
         QObject::connect(cmds, &comandos::getGrupoComandoOk, &janela, &frmCadGrupoComando::getGrupoComandoOk);
+        QObject::connect(cmds, &comandos::getAcaoEmbarcadaOk, &janela, &frmCadGrupoComando::getAcaoEmbarcadaOk);
         QObject::connect(cmds, &comandos::inserirGrupoComandoOk, &janela, &frmCadGrupoComando::inserirGrupoComandoOk);
         const auto botao = [&](const char* nome) { janela.findChild<QPushButton*>(QLatin1String(nome))->click(); };
         const auto linhas = [&] {

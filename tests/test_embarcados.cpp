@@ -45,6 +45,7 @@
 #include "store/dadosrotas.h"
 #include "store/dadosveiculo.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/onboard/enderecosroteamento.h"
 #include "ui/onboard/frmareaavd.h"
 #include "ui/onboard/frmcadareaavd.h"
@@ -671,6 +672,8 @@ private slots:
         // Saving checks: a blank name, then the 801st point.
         QTRY_COMPARE(grupos->count(), 3);
         grupos->setCurrentRow(1);
+        QVERIFY(!filho<QPushButton>(&j, "btnSalvar")->isEnabled());
+        QTRY_VERIFY(filho<QPushButton>(&j, "btnSalvar")->isEnabled());  // the group's members in
         filho<QLineEdit>(&j, "edtNome")->setText(QStringLiteral("   "));
         clicar(&j, "btnSalvar");
         QCOMPARE(ultimaCaixa(), QStringLiteral("Nome inválido!"));
@@ -718,6 +721,23 @@ private slots:
         frmCadAreaAvd areas(nullptr, &t.conf);
         frmCadGrupoAreasAVD grupoAreas(nullptr, &t.conf);
         frmCadGrupo grupoPontos(nullptr, &t.conf);
+        // The groups' requests take their tickets as the connection would; the test answers
+        // them: the store's list and the groups, then each choice's members.
+        uint16_t areasAvd = 0, gruposAreas = 0, membrosAreas = 0, pontosRef = 0, gruposPontosRef = 0, membrosPontos = 0;
+        connect(&grupoAreas, &frmCadGrupoAreasAVD::getAreasAvd, [&](QObject* q) { areasAvd = t.conf.novoComando(190, {}, q); });
+        connect(&grupoAreas, &frmCadGrupoAreasAVD::getGrupoAreasAvd,
+                [&](QObject* q) { gruposAreas = t.conf.novoComando(195, {}, q); });
+        connect(&grupoAreas, &frmCadGrupoAreasAVD::getAreasAvdGrupo,
+                [&](QObject* q, uint32_t) { membrosAreas = t.conf.novoComando(196, {}, q); });
+        connect(&grupoPontos, &frmCadGrupo::getPontosReferencia, [&](QObject* q) { pontosRef = t.conf.novoComando(41, {}, q); });
+        connect(&grupoPontos, &frmCadGrupo::getGrupo, [&](QObject* q) { gruposPontosRef = t.conf.novoComando(109, {}, q); });
+        connect(&grupoPontos, &frmCadGrupo::getPontosGrupo,
+                [&](QObject* q, uint32_t) { membrosPontos = t.conf.novoComando(110, {}, q); });
+        const auto escolherGrupo = [](QDialog* janela, const char* lista) {
+            auto* grupos = filho<QListWidget>(janela, lista);
+            grupos->setCurrentRow(-1);
+            grupos->setCurrentRow(0);
+        };
         struct caso {
             const char* nome;
             QDialog* janela;
@@ -739,17 +759,37 @@ private slots:
              [&] { return areas.carregando(); }, avdComLogin, {}},
             {"AVD area group", &grupoAreas, "lstwAreaAvdFora", "lstwAreaAvdDentro", "btnSalvar",
              [&] {
-                 grupoAreas.getAreasAvdGrupoOk(t.conf.novoComando(196, QVariant(), &grupoAreas), {5, 999999},
+                 if (!grupoAreas.isVisible()) {
+                     grupoAreas.show();
+                     grupoAreas.getAreasAvdOk(areasAvd);
+                 }
+                 grupoAreas.getGrupoAreasAvdOk(gruposAreas, {1}, {QStringLiteral("G")});
+                 escolherGrupo(&grupoAreas, "lstwGrupoAreasAvd");
+                 grupoAreas.getAreasAvdGrupoOk(membrosAreas, {5, 999999},
                                                {QStringLiteral("x"), QStringLiteral("Área 999999")}, {});
              },
-             [&] { grupoAreas.limpar(); }, [&] { return grupoAreas.carregando(); }, sem(avd, area5),
+             [&] {
+                 grupoAreas.limpar();
+                 listasCompletas::sessaoEncerrada();
+             },
+             [&] { return grupoAreas.carregando(); }, sem(avd, area5),
              {area5, QStringLiteral("Área 999999")}},
             {"point group", &grupoPontos, "lstFora", "lstDentro", "btnSalvar",
              [&] {
-                 grupoPontos.getPontosGrupoOk(t.conf.novoComando(110, QVariant(), &grupoPontos), {1, 999999},
+                 if (!grupoPontos.isVisible()) {
+                     grupoPontos.show();
+                     grupoPontos.getPontosReferenciaOk(pontosRef);
+                 }
+                 grupoPontos.getGrupoOk(gruposPontosRef, {1}, {QStringLiteral("G")}, {0});
+                 escolherGrupo(&grupoPontos, "lstGrupos");
+                 grupoPontos.getPontosGrupoOk(membrosPontos, {1, 999999},
                                               {QStringLiteral("x"), QStringLiteral("Ponto 999999")}, {}, {});
              },
-             [&] { grupoPontos.limpar(); }, [&] { return grupoPontos.carregando(); }, sem(pontos, ponto1),
+             [&] {
+                 grupoPontos.limpar();
+                 listasCompletas::sessaoEncerrada();
+             },
+             [&] { return grupoPontos.carregando(); }, sem(pontos, ponto1),
              {ponto1, QStringLiteral("Ponto 999999")}},
         };
         // A timer that ticks whenever the loop turns: the read must let it run between slices.
@@ -781,7 +821,8 @@ private slots:
             c.ler();
             QVERIFY2(c.carregando(), c.nome);
             c.limpar();
-            QVERIFY2(!c.carregando() && !desligado(), c.nome);
+            // A group's save stays off: no group's lists are in after the logoff.
+            QVERIFY2(!c.carregando() && desligado() == bool(c.salvar), c.nome);
             leitorListaCentral outro(nullptr, &t.conf, listaCentral::areasAvd);
             QSignalSpy outroPronto(&outro, &leitorListaCentral::pronto);
             outro.ler();

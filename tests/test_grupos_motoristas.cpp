@@ -15,6 +15,7 @@
 #include "conexaosim.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
+#include "ocioso.h"
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simmotoristas.h"
@@ -194,6 +195,35 @@ private slots:
                  QStringLiteral("Excluir Grupo de MotoristaTem certeza que deseja excluir o grupo de motorista?"));
         QCOMPARE(c->pedido(207).codigo, uint16_t(207));  // the list reloads
         QCOMPARE(c->pedido(438).codigo, uint16_t(0));
+    }
+
+    // The panes and the moves wait for the drivers' groups: a move names the group a driver
+    // leaves, which only that answer tells.
+    void moverEsperaOsGruposDosMotoristas()
+    {
+        preparar(false);
+        frmassociarmotoristasgrupos j(nullptr, &c->cliente.conf);
+        ligarJanela(&j, c->cliente);
+        c->sim.roteiroSilenciar(440);
+        auto* painel = j.findChild<QListWidget*>(QStringLiteral("listWidget"));
+        auto* esquerda = j.findChild<QComboBox*>(QStringLiteral("comboBox"));
+        auto* direita = j.findChild<QComboBox*>(QStringLiteral("comboBox_3"));
+        bool esperou = false, veio = false;
+        QTimer::singleShot(0, &j, [&] {
+            if (c->esperarPedidos(440, 1) && esperarOcioso(c->sim, c->cliente.raiz.get())) {
+                esperou = painel->count() == 0 && esquerda->count() == 0;
+                c->sim.roteiroLimpar(440);
+                c->sim.responderEmbutido(c->pedidos(440).value(0));
+                veio = QTest::qWaitFor([&] { return painel->count() > 0; }, kEspera);
+                esquerda->setCurrentIndex(2);
+                direita->setCurrentIndex(1);
+                veio = veio && j.findChild<QPushButton*>(QStringLiteral("pushButton"))->isEnabled();
+            }
+            j.done(0);
+        });
+        j.exec();
+        QVERIFY(esperou);
+        QVERIFY(veio);
     }
 
     // Two panes over the memberships: the buttons follow the two groups; a move asks per driver

@@ -248,6 +248,7 @@ private slots:
 
         // Another rule in force: its name at once, the id alone, and the new state once reloaded.
         s.c.caixas->respostas << QMessageBox::Yes;
+        t->item(1, 0)->setData(Qt::UserRole + 1, true);  // gone once the table is reloaded
         emit t->itemPressed(t->item(1, 0));
         QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Deseja alterar Regra Ativa para a regra: 'Lei 13.103'?"));
         QCOMPARE(ativa->text(), QStringLiteral("Lei 13.103"));
@@ -255,7 +256,8 @@ private slots:
         QCOMPARE(s.pedidos(465).at(0).tags.size(), 1);
         QCOMPARE(valor(s.pedidos(465).at(0), 0), 1ull);
         QTRY_COMPARE(s.pedidos(420).size(), 5);
-        QTRY_COMPARE(t->currentRow(), 1);
+        QTRY_VERIFY(!t->item(1, 0)->data(Qt::UserRole + 1).isValid());
+        QCOMPARE(t->currentRow(), 1);
         QCOMPARE(editar->text(), QStringLiteral("Consultar"));
         QVERIFY(!excluir->isEnabled());
 
@@ -547,11 +549,14 @@ private slots:
         QCOMPARE(lista1->selectedItems().size(), 0);
         const int todos = lista1->count();
 
-        // Buttons by the rules chosen: ">>" needs a right rule other than the left one.
+        // Buttons by the rules chosen: ">>" needs a right rule other than the left one; both wait
+        // for the lists of the rules chosen.
         const struct { int l, r; bool add, sub; } casos[] = {{3, 3, false, false}, {3, 0, false, true}, {0, 3, true, false}, {2, 3, true, true}};
         for (const auto& c : casos) {
             esquerda->setCurrentIndex(c.l);
             direita->setCurrentIndex(c.r);
+            QVERIFY(!adicionar->isEnabled() && !substituir->isEnabled());
+            QTRY_VERIFY(assentado());
             QCOMPARE(adicionar->isEnabled(), c.add);
             QCOMPARE(substituir->isEnabled(), c.sub);
         }

@@ -38,6 +38,7 @@
 #include "ui/admin/frameiprestricao.h"
 #include "ui/admin/frmcadlogin.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/frmlog.h"
@@ -98,6 +99,9 @@ struct janelaLogins {
         c.cliente.conf.setPermVisualizacao(direitos);
         c.cliente.conf.setLogin(sessao);
         ligarJanela(&j, c.cliente);
+        // As the main window does: a refused list is not taken as whole.
+        QObject::connect(c.cliente.cmds, &comandos::comandoRecusado, &j,
+                         [](uint16_t, uint16_t ticket, const QString&) { listasCompletas::recusado(ticket); });
     }
     // Waits until every list load the window asked for has been answered and read, stale
     // ones included: a load still running would send more requests.
@@ -468,12 +472,13 @@ private slots:
     }
 
     // One group's vehicles never come: the window is freed after the bound and says so, the
-    // login is unselected, and choosing it again loads it whole. A refused load frees it too.
+    // login is unselected with its lists, which can no longer be moved or sent, and choosing it
+    // again loads it whole. A refused load frees it too.
     void cargaPerdidaLibera()
     {
         janelaLogins t(kTudo);
         QVERIFY(t.abrir());
-        t.j.aguardo()->setLimiteMs(1000);
+        t.j.listas()->setLimiteMs(1000);
         const int b = t.linhaDoLogin(QStringLiteral("bruno.lima"));
         t.c.caixas->caixas.clear();
         t.c.sim.roteiroSilenciar(404);
@@ -485,6 +490,10 @@ private slots:
         QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         QCOMPARE(t.logins()->currentRow(), -1);
         QVERIFY(t.gruposNao()->isEnabled());
+        QCOMPARE(t.nao()->count() + t.sim()->count() + t.gruposNao()->topLevelItemCount()
+                     + t.gruposSim()->topLevelItemCount(), 0);
+        for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar", "btnGrpSelecionar"})
+            QVERIFY2(!botao(&t.j, b)->isEnabled(), b);
 
         t.c.sim.roteiroLimpar(404);
         t.logins()->setCurrentRow(b);
@@ -497,7 +506,29 @@ private slots:
         t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("ana.souza")));
         QVERIFY(t.carregado());
         QVERIFY(t.logins()->isEnabled());
-        QVERIFY(!t.j.aguardo()->ativa());
+        QVERIFY(!t.j.listas()->completas());
+        QVERIFY(!botao(&t.j, "btnAtualizar")->isEnabled());
+    }
+
+    // A filter applied while a login's lists load holds on the lists that come.
+    void filtroDuranteACarga()
+    {
+        janelaLogins t(kTudo);
+        QVERIFY(t.abrir());
+        const QString placa = t.nao()->item(0)->text().left(4);
+        t.c.sim.roteiroSilenciar(68);
+        t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("bruno.lima")));
+        QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 68; }));
+        w<QLineEdit>(&t.j, "ledtTextoVeicNaoPerm")->setText(placa);
+        botao(&t.j, "btnFiltrarVeicNaoPerm")->click();
+        t.c.sim.roteiroLimpar(68);
+        t.c.sim.responderEmbutido(pedidos(t.c.sim, 68).last());
+        QTRY_VERIFY_WITH_TIMEOUT(botao(&t.j, "btnAtualizar")->isEnabled(), kEspera);
+        QVERIFY(t.nao()->count() > 0);
+        for (int i = 0; i < t.nao()->count(); ++i)
+            QVERIFY2(t.nao()->item(i)->text().contains(placa), qPrintable(t.nao()->item(i)->text()));
+        botao(&t.j, "btnFiltroLimparVeicNaoPerm")->click();
+        QVERIFY(t.nao()->count() + t.sim()->count() == t.c.sim.frota().veiculos().size());
     }
 
     // Choosing a second login before the first one's lists came: the first one's answers are
@@ -540,6 +571,28 @@ private slots:
         s.conf.insLogin(41, QStringLiteral("ana"), QStringLiteral("Ana"), QString(), QStringLiteral("x"), 0, 0, 0);
         s.conf.insLogin(42, QStringLiteral("bia"), QStringLiteral("Bia"), QString(), QStringLiteral("x"), 0, 0, 0);
         constexpr int kVeiculos = 4200;  // each list past what is made without a worker
+        frmCadLogin j(nullptr, &s.conf);
+        // Every request takes a ticket as the connection would; the answers are given below.
+        QHash<uint32_t, uint16_t> tickets;
+        uint16_t logins62 = 0, frota257 = 0;
+        QList<uint16_t> grupos401, grupos402;
+        QObject::connect(&j, &frmCadLogin::getLogins, &j, [&](QObject* quem) { logins62 = s.conf.novoComando(62, {}, quem); });
+        QObject::connect(&j, &frmCadLogin::getVeiculosGerenciadora, &j,
+                         [&](QObject* quem) { frota257 = s.conf.novoComando(257, {}, quem); });
+        QObject::connect(&j, &frmCadLogin::getAssociacaoLoginVeiculo, &j, [&](QObject* quem, uint32_t logoid) {
+            tickets[logoid] = s.conf.novoComando(68, QVariantList{logoid}, quem);
+        });
+        QObject::connect(&j, &frmCadLogin::carregarGrupoVeiculosLogin, &j,
+                         [&](QObject* quem, uint64_t) { grupos401 << s.conf.novoComando(401, {}, quem); });
+        QObject::connect(&j, &frmCadLogin::carregarGrupoVeiculosSelecionadosLogin, &j,
+                         [&](QObject* quem, uint64_t) { grupos402 << s.conf.novoComando(402, {}, quem); });
+        const auto semGrupos = [&] {
+            j.carregarGrupoVeiculosLoginOk(grupos401.last(), {});
+            j.carregarGrupoVeiculosSelecionadosLoginOk(grupos402.last(), {});
+        };
+        QSignalSpy enviados(&j, &frmCadLogin::associarLoginVeiculos);
+        j.show();
+        // What the managing company's answer stores into the table the opening emptied.
         s.conf.openSqliteTransaction();
         for (uint32_t v = 1; v <= kVeiculos; ++v) {
             s.conf.insVeiculoGerenciadora(v, QStringLiteral("P%1").arg(v, 5, 10, QLatin1Char('0')),
@@ -548,13 +601,7 @@ private slots:
                 s.conf.insLogin_veiculo(41, v);
         }
         s.conf.commitSqliteTransaction();
-        frmCadLogin j(nullptr, &s.conf);
-        QHash<uint32_t, uint16_t> tickets;
-        QObject::connect(&j, &frmCadLogin::getAssociacaoLoginVeiculo, &j, [&](QObject* quem, uint32_t logoid) {
-            tickets[logoid] = s.conf.novoComando(68, QVariantList{logoid}, quem);
-        });
-        QSignalSpy enviados(&j, &frmCadLogin::associarLoginVeiculos);
-        j.QDialog::show();
+        j.getVeiculosGerenciadoraOk(frota257);
         auto* logins = w<QListWidget>(&j, "lstwLogins");
         auto* nao = w<QListWidget>(&j, "lstwVeicNaoPerm");
         auto* sim = w<QListWidget>(&j, "lstwVeicPerm");
@@ -571,8 +618,9 @@ private slots:
                     return i;
             return -1;
         };
-        j.getLoginsOk(s.conf.novoComando(62, QVariant(), &j));
+        j.getLoginsOk(logins62);
         logins->setCurrentRow(linha(QStringLiteral("ana")));
+        semGrupos();
         QCOMPARE(livres(), nenhum);
         j.getAssociacaoLoginVeiculoOk(tickets.value(41), 41);
         QVERIFY(j.carregandoVeiculos());
@@ -604,6 +652,9 @@ private slots:
         for (const bool indices : {false, true}) {
             if (indices)
                 s.conf.criarIndices();
+            logins->setCurrentRow(-1);  // chosen again: asked again
+            logins->setCurrentRow(linha(QStringLiteral("ana")));
+            semGrupos();
             j.getAssociacaoLoginVeiculoOk(tickets.value(41), 41);
             QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
             QCOMPARE(textos(nao), lidos(s.conf.getLoginVeiculosFora(41)));
@@ -627,6 +678,7 @@ private slots:
         logins->setCurrentRow(linha(QStringLiteral("ana")));
         j.getAssociacaoLoginVeiculoOk(tickets.value(41), 41);
         logins->setCurrentRow(linha(QStringLiteral("bia")));
+        semGrupos();
         j.getAssociacaoLoginVeiculoOk(tickets.value(42), 42);
         QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
         QCOMPARE(sim->count(), 0);
@@ -992,6 +1044,19 @@ private slots:
         const simQuadro vinc = pedidos(c.sim, 375).value(0);
         QCOMPARE(vinc.elementos.value(0), simcodec::u32(2));
         QCOMPARE(vinc.elementos.value(1).toHex(' '), QByteArray("01 00 02 00 00 00"));
+
+        // A profile's addresses held back: it is neither bound nor saved until they are in.
+        c.sim.roteiroSilenciar(373);
+        c.sim.limparRecebidos();
+        perfil->setCurrentIndex(1);
+        QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 1));
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 371; }));
+        QVERIFY(c.silencio(200));
+        QVERIFY(!botao(&d, "btnVincular")->isEnabled() && !botao(&d, "pushButtonA")->isEnabled());
+        c.sim.roteiroLimpar(373);
+        c.sim.responderEmbutido(pedidos(c.sim, 373).value(0));
+        QTRY_VERIFY_WITH_TIMEOUT(botao(&d, "btnVincular")->isEnabled() && botao(&d, "pushButtonA")->isEnabled(), kEspera);
+        QCOMPARE(d.findChildren<FrameIpRestricao*>().value(0)->campo()->text(), QStringLiteral("192.168.0.1"));
     }
 };
 

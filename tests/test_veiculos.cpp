@@ -1209,9 +1209,10 @@ private slots:
     }
 
     // A long list made for a group the window left meanwhile (the logoff's clearing, or the
-    // window closed) never shows and holds back nothing; the answers of the next group go in in
-    // their order, the group's own vehicles only after the long list before them, with the
-    // texts and ids of the rows (a cleared filter shows them again).
+    // window closed) never shows and holds back nothing; an answer asked for that group is
+    // dropped; the answers of the next group go in in their order, the group's own vehicles
+    // only after the long list before them, with the texts and ids of the rows (a cleared
+    // filter shows them again).
     void grupoListaDeixadaNaoAparece_data()
     {
         QTest::addColumn<bool>("fechar");
@@ -1222,9 +1223,11 @@ private slots:
     {
         QFETCH(bool, fechar);
         sessaoTeste s;
+        s.conf.setPermVisualizacao(1ull << 29);
         frmCadGrupoVeiculos j(nullptr, &s.conf);
         auto* fora = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
         auto* dentro = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
         const auto lista = [](const char* prefixo, int n) {
             QList<QStringList> l;
             for (int i = 1; i <= n; ++i)
@@ -1232,20 +1235,33 @@ private slots:
                                  QStringLiteral("M")};
             return l;
         };
-        if (fechar)
-            j.setVisible(true);
-        j.carregarVeiculosGruposVeiculosOk(s.conf.novoComando(389, 1u, &j), lista("VELHO", 6000));
+        // Every request takes its ticket as the connection would; the test answers them.
+        QList<uint16_t> listas, disponiveis, vinculados;
+        QObject::connect(&j, &frmCadGrupoVeiculos::carregarGrupoVeiculos, &j,
+                         [&](QObject* quem, uint64_t) { listas << s.conf.novoComando(388, {}, quem); });
+        QObject::connect(&j, &frmCadGrupoVeiculos::carregarVeiculosGruposVeiculos, &j,
+                         [&](QObject* quem, uint32_t g) { disponiveis << s.conf.novoComando(389, g, quem); });
+        QObject::connect(&j, &frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionados, &j,
+                         [&](QObject* quem, uint32_t g) { vinculados << s.conf.novoComando(391, g, quem); });
+        const QList<QStringList> doisGrupos{{"1", "G1"}, {"2", "G2"}};
+        j.show();
+        j.carregarGrupoVeiculosOk(listas.last(), doisGrupos);
+        j.carregarVeiculosGruposVeiculosOk(disponiveis.last(), lista("VELHO", 6000));
+        const uint16_t velho = vinculados.last();
         if (fechar)
             j.close();
         else
             j.limpar();
-        j.carregarVeiculosGruposVeiculosSelecionadosOk(s.conf.novoComando(391, 2u, &j), lista("DEN", 1));
-        QCOMPARE(textos(dentro), QStringList{"DEN1"});
+        j.show();
+        j.carregarGrupoVeiculosOk(listas.last(), doisGrupos);
+        grupos->setCurrentRow(1);
+        j.carregarVeiculosGruposVeiculosSelecionadosOk(velho, lista("DEN", 1));
+        QCOMPARE(dentro->count(), 0);
         QCOMPARE(fora->count(), 0);
 
-        j.carregarVeiculosGruposVeiculosOk(s.conf.novoComando(389, 2u, &j), lista("NOVO", 6000));
-        j.carregarVeiculosGruposVeiculosSelecionadosOk(s.conf.novoComando(391, 2u, &j), lista("OUTRO", 2));
-        QCOMPARE(textos(dentro), QStringList{"DEN1"});  // waits for the long list
+        j.carregarVeiculosGruposVeiculosOk(disponiveis.last(), lista("NOVO", 6000));
+        j.carregarVeiculosGruposVeiculosSelecionadosOk(vinculados.last(), lista("OUTRO", 2));
+        QCOMPARE(dentro->count(), 0);  // waits for the long list
         QTRY_COMPARE_WITH_TIMEOUT(textos(dentro), (QStringList{"OUTRO1", "OUTRO2"}), kEspera);
         QCOMPARE(fora->count(), 6000);
         QCOMPARE(fora->item(0)->text(), QStringLiteral("NOVO1 - M"));

@@ -13859,6 +13859,17 @@ Nearby vehicles:
     </message>
 </context>
 <context>
+    <name>listasCompletas</name>
+    <message>
+        <source>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</source>
+        <translation>The list did not come whole from the server: choose again or reopen the window.</translation>
+    </message>
+    <message>
+        <source>Aguardando a lista inteira do servidor.</source>
+        <translation>Waiting for the whole list from the server.</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>

@@ -13859,6 +13859,17 @@ Vehículos cercanos:
     </message>
 </context>
 <context>
+    <name>listasCompletas</name>
+    <message>
+        <source>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</source>
+        <translation>La lista no llegó entera del servidor: elija de nuevo o vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>Aguardando a lista inteira do servidor.</source>
+        <translation>Esperando la lista entera del servidor.</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>

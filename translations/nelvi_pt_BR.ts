@@ -13858,6 +13858,17 @@ Veí­culos Próximos:
     </message>
 </context>
 <context>
+    <name>listasCompletas</name>
+    <message>
+        <source>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</source>
+        <translation>A lista não veio inteira do servidor: escolha de novo ou reabra a janela.</translation>
+    </message>
+    <message>
+        <source>Aguardando a lista inteira do servidor.</source>
+        <translation>Aguardando a lista inteira do servidor.</translation>
+    </message>
+</context>
+<context>
     <name>miniServidor</name>
     <message>
         <source>MINI SERVER</source>

@@ -248,6 +248,7 @@ signals:
     // Logins, the vehicles and vehicle groups each login sees, the AVD embedded actions and
     // the IP-restriction profiles (comandos_logins.cpp). Group names and vehicle texts are UTF-8.
     void getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid);
+    void getVeiculosGerenciadoraOk(uint16_t nrTicket);  // the managing company's vehicles stored whole
     void carregarGrupoVeiculosLoginOk(uint16_t nrTicket, QList<QStringList> lstGruposVeiculosLogin);
     void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t nrTicket, QList<QStringList> lstGruposVeiculosLogin);
     void carregarFilhosGruposVeiculosOk(uint16_t nrTicket, QList<QStringList> lstVeiculosGruposVeiculosSelecionados,

@@ -141,15 +141,19 @@ int comandos::ack_getAssociacaoLoginVeiculo(tcpClient* conexao, uint16_t, uint16
     return r;
 }
 
-int comandos::ack_getVeiculosGerenciadora(tcpClient* conexao, uint16_t, uint16_t)
+// The table is emptied first: an answer asked for by an earlier opening never doubles the list.
+int comandos::ack_getVeiculosGerenciadora(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getVeiculosGerenciadora()");
     linhaColunas l("Uss");
-    return lerListaArmazenada(conexao, l, {nullptr, [&]() -> escrita {
+    const int r = lerListaArmazenada(conexao, l, {&cliConf::limparVeiculoGerenciadora, [&]() -> escrita {
         return [c = m_conf, id = l.numeroNa(0), placa = l.textoNa(0), cliente = l.textoNa(1)] {
             c->insVeiculoGerenciadora(id, placa, cliente);
         };
     }});
+    if (r == 0)
+        emit getVeiculosGerenciadoraOk(nrTicket);
+    return r;
 }
 
 int comandos::lerLinhasColunas(tcpClient* conexao, const char* formato, QList<QStringList>* linhas)

@@ -15,6 +15,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutacaoembarcadamtc600.h"
 
@@ -42,6 +43,14 @@ frmCadLayoutAcaoEmbarcadaMTC600::frmCadLayoutAcaoEmbarcadaMTC600(QWidget* parent
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_acao_embarcada.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ui->ledtNome->setValidator(validadorNome(this));
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kAcoes);
+    m_listas->declarar(kDetalhe, listasCompletas::daEscolha);
+    m_listas->proteger({ui->btnSalvar, ui->btnAdicionarAcao, ui->btnRemoverAcao});
+    connect(m_listas, &listasCompletas::perdida, this, [this] {
+        ui->lstwAcoes->clear();
+        ui->lstwAcoesEmbarcadas->clear();
+    });
 }
 
 frmCadLayoutAcaoEmbarcadaMTC600::~frmCadLayoutAcaoEmbarcadaMTC600() = default;
@@ -61,10 +70,11 @@ void frmCadLayoutAcaoEmbarcadaMTC600::show()
     ui->btnEmbarcar->setVisible(embarca);
     ui->btnDesembarcar->setVisible(embarca);
     ui->cmbVeiculos->setVisible(embarca);
+    m_listas->abrir();
     limpar();
     preencherVeiculos();
     emit getLayoutAcaoEmbarcadaMTC600(this);
-    emit getAcaoEmbarcadaMTC600(this);
+    m_listas->pedir(kAcoes, [this] { emit getAcaoEmbarcadaMTC600(this); });
     QWidget::show();
 }
 
@@ -119,12 +129,29 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_lstwLayouts_currentRowChanged(int curre
         return;
     layoutAtual = item->data(Qt::UserRole).toUInt();
     ui->ledtNome->setText(item->text());
-    emit getLayoutAcaoEmbarcadaDetalheMTC600(this, layoutAtual);
+    m_listas->escolher();
+    ui->lstwAcoes->clear();
+    ui->lstwAcoesEmbarcadas->clear();
+    m_listas->pedir(kDetalhe, [this] { emit getLayoutAcaoEmbarcadaDetalheMTC600(this, layoutAtual); });
 }
 
+// Only the answer to the layout chosen last counts: an earlier one's store holds another layout.
 void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
+    if (meu(ticket) && m_listas->chegou(ticket))
+        mostrarAcoes();
+}
+
+void frmCadLayoutAcaoEmbarcadaMTC600::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)
+{
+    if (meu(ticket) && m_listas->chegou(ticket))
+        mostrarAcoes();
+}
+
+// Both lists are read in the turn the last of their answers stored: none is being refilled.
+void frmCadLayoutAcaoEmbarcadaMTC600::mostrarAcoes()
+{
+    if (!m_listas->completas())
         return;
     carregarAcoesEmbarcadas();
     carregarAcoes();
@@ -219,7 +246,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_btnRemoverAcao_clicked()
 void frmCadLayoutAcaoEmbarcadaMTC600::on_btnSalvar_clicked()
 {
     QListWidgetItem* item = ui->lstwLayouts->currentItem();
-    if (!item)
+    if (!item || !m_listas->completas())
         return;
     if (!conf->getApresentador().perguntar(this, windowTitle(),
                                            tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(item->text())))

@@ -10,6 +10,7 @@
 
 class QListWidget;
 class cliConf;
+class listasCompletas;
 namespace Ui {
 class dlgCadLayoutAcaoEmbarcadaMTC600;
 }
@@ -37,6 +38,7 @@ public slots:
     void show();
     void getLayoutAcaoEmbarcadaMTC600Ok(uint16_t ticket);
     void getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t ticket);
+    void getAcaoEmbarcadaMTC600Ok(uint16_t ticket);
     void getMotoristasEmbarcadosOk(uint16_t ticket, QList<uint32_t> lstMotoristasEmbarcadosIds,
                                    const QStringList& lstMotoristasEmbarcadosNomes,
                                    QList<uint32_t> lstMotoristasEmbarcadosLogins,
@@ -69,6 +71,12 @@ private:
     void mover(QListWidget* de, QListWidget* para);
     QString pedirNome();
     uint32_t veiculoEscolhido() const;
+    void mostrarAcoes();
+
+    // "Salvar" sends the chosen layout's actions: its detail and the actions of this opening
+    // must both be in, and the two lists are read from the store only then.
+    enum lista { kAcoes, kDetalhe };
+    listasCompletas* m_listas = nullptr;
 
     std::unique_ptr<Ui::dlgCadLayoutAcaoEmbarcadaMTC600> ui;
     cliConf* conf;

@@ -17,7 +17,7 @@
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "platform/apresentador.h"
@@ -101,8 +101,6 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf) : QDialog(parent), conf
     montadorSim = new montadorItens(this);
     for (montadorItens* m : {montadorNao, montadorSim})
         connect(m, &montadorItens::pronta, this, &frmCadLogin::veiculosMontados);
-    m_aguardo = new esperaResposta(this, conf);
-    connect(m_aguardo, &esperaResposta::desistiu, this, &frmCadLogin::cargaInterrompida);
 }
 
 void frmCadLogin::montar()
@@ -145,8 +143,8 @@ void frmCadLogin::montar()
         l->setMinimumHeight(110);  // a few rows even at the window's smallest
         return l;
     };
-    veiculosNaoPerm = {novaLista("lstwVeicNaoPerm"), fNao.texto, {}};
-    veiculosPerm = {novaLista("lstwVeicPerm"), fSim.texto, {}};
+    veiculosNaoPerm = {novaLista("lstwVeicNaoPerm"), fNao.texto, {}, {}};
+    veiculosPerm = {novaLista("lstwVeicPerm"), fSim.texto, {}, {}};
     btnSelecionar = botao(this, "btnSelecionar", tr("&>>"));
     btnDesselecionar = botao(this, "btnDesselecionar", tr("&<<"));
     auto* gradeVeiculos = new QGridLayout;
@@ -182,8 +180,8 @@ void frmCadLogin::montar()
         a->setMinimumHeight(110);
         return a;
     };
-    gruposNaoPerm = {novaArvore("lstGrpVeicNaoPerm"), gNao.texto, {}, 0};
-    gruposPerm = {novaArvore("lstGrpVeicPerm"), gSim.texto, {}, 1};
+    gruposNaoPerm = {novaArvore("lstGrpVeicNaoPerm"), gNao.texto, {}, 0, {}};
+    gruposPerm = {novaArvore("lstGrpVeicPerm"), gSim.texto, {}, 1, {}};
     btnGrpSelecionar = botao(this, "btnGrpSelecionar", tr("&>>"));
     btnGrpDesselecionar = botao(this, "btnGrpDesselecionar", tr("&<<"));
     btnAddGrupo = botao(this, "btnAddGrupo", tr("Grupo"), "adicionar-grupo-veiculos8.png");
@@ -236,17 +234,22 @@ void frmCadLogin::montar()
     connect(gSim.filtrar, &QPushButton::clicked, this, [this] { filtrarGrupos(gruposPerm); });
     connect(gNao.limpar, &QPushButton::clicked, this, [this] { refazerGrupos(gruposNaoPerm); });
     connect(gSim.limpar, &QPushButton::clicked, this, [this] { refazerGrupos(gruposPerm); });
+
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kLogins);
+    m_listas->declarar(kFrota);
+    m_listas->declarar(kVeiculos, listasCompletas::daEscolha);
+    m_listas->declarar(kGrupos, listasCompletas::daEscolha);
+    m_listas->proteger({btnAtualizar});
+    m_listas->proteger({btnSelecionar, btnDesselecionar}, {kFrota, kVeiculos});
+    m_listas->proteger({btnGrpSelecionar, btnGrpDesselecionar}, {kGrupos});
+    connect(m_listas, &listasCompletas::mudou, this, &frmCadLogin::listasMudaram);
+    connect(m_listas, &listasCompletas::perdida, this, &frmCadLogin::listaPerdida);
 }
 
 bool frmCadLogin::meu(uint16_t ticket) const
 {
     return conf->getComando(ticket).solicitante == this;
-}
-
-// An answer to a load asked for the login whose lists are shown.
-bool frmCadLogin::doLoginMostrado(uint16_t ticket) const
-{
-    return m_ticketsCarga.contains(ticket) && meu(ticket);
 }
 
 bool frmCadLogin::direito(int bit) const
@@ -273,6 +276,9 @@ QList<uint32_t> frmCadLogin::gruposPermitidos() const
 
 // ---- opening, the logins and their buttons
 
+// The logins shown are those of an earlier opening (perhaps another session's): no login is
+// loaded from them, the list waits for its answer. The managing company's vehicles are asked
+// for again into an empty table; a login's lists are read only once they are stored whole.
 void frmCadLogin::show()
 {
     SLOG(LOG_ES, " %s\n", "show()");
@@ -280,47 +286,70 @@ void frmCadLogin::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    // The lists are emptied below: until a login's lists are in again, "Atualizar" would send
-    // them empty for the login still chosen, and a load left from before is dropped.
-    m_ticketsCarga.clear();
-    travarVeiculos();
-    emit getLogins(this);
-    veiculosPerm.lista->clear();
-    veiculosNaoPerm.lista->clear();
-    if (lstwLogins->count() > 0)
-        lstwLogins->setCurrentRow(0);
+    m_listas->abrir();
+    esvaziarEscolha();
     limpar();
+    lstwLogins->setEnabled(false);
     if (!direito(kBitLogins))
         for (QPushButton* b : {btnAdicionar, btnEditar, btnExcluir})
             b->setEnabled(false);
     habilitarDirecionamento();
+    m_listas->pedir(kLogins, [this] { emit getLogins(this); });
     conf->limparVeiculoGerenciadora();
-    emit getVeiculosGerenciadora(this);
+    m_listas->pedir(kFrota, [this] { emit getVeiculosGerenciadora(this); });
     QDialog::show();
 }
 
-// Never while a load of the shown login is out: they would move or send another login's lists.
+// The rights alone: the lists' completeness holds besides (listasCompletas).
 void frmCadLogin::habilitarDirecionamento()
 {
-    const bool livre = direito(kBitDirecionamento) && !m_lendoVeiculos && !(m_aguardo && m_aguardo->ativa());
     for (QPushButton* b : {btnAtualizar, btnSelecionar, btnDesselecionar})
-        b->setEnabled(livre);
+        b->setEnabled(direito(kBitDirecionamento));
 }
 
+// The vehicle lists and filters emptied; with them no login's lists are shown any more.
 void frmCadLogin::limpar()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{lstwLogins, btnAdicionar, btnEditar, btnExcluir})
         w->setEnabled(true);
     veiculosPerm.filtro->clear();
     veiculosNaoPerm.filtro->clear();
+    veiculosNaoPerm.filtrado.clear();
+    veiculosPerm.filtrado.clear();
     veiculosNaoPerm.lista->clear();
     veiculosPerm.lista->clear();
+    if (m_temLogin) {
+        m_temLogin = false;
+        m_listas->escolher();
+        pararVeiculos();
+    }
+}
+
+// No login chosen: nothing of an earlier one stays to be moved, filtered back or sent.
+void frmCadLogin::esvaziarEscolha()
+{
+    m_temLogin = false;
+    m_listas->escolher();
+    pararVeiculos();
+    m_filhosPedidos.clear();
+    for (listaVeiculos* l : {&veiculosNaoPerm, &veiculosPerm}) {
+        l->lista->clear();
+        l->pares.clear();
+    }
+    for (arvoreGrupos* a : {&gruposNaoPerm, &gruposPerm}) {
+        a->arvore->clear();
+        a->pares.clear();
+    }
 }
 
 void frmCadLogin::getLoginsOk(uint16_t ticket)
 {
-    if (meu(ticket))
-        carregarLogins();
+    if (!meu(ticket))
+        return;
+    // A load of an earlier opening is dropped; the answers of an insert, edit or delete reload.
+    if (conf->getComando(ticket).comando == 62 && !m_listas->chegou(ticket))
+        return;
+    carregarLogins();
 }
 
 void frmCadLogin::carregarLogins()
@@ -341,9 +370,14 @@ void frmCadLogin::carregarLogins()
     }
     lstwLogins->setCurrentRow(-1);
     lstwLogins->blockSignals(false);
+    lstwLogins->setEnabled(true);
+    if (lstwLogins->count() == 0)
+        esvaziarEscolha();
     lstwLogins->setCurrentRow(0);
 }
 
+// The login's lists are asked for anew; until they are whole the lists shown (another login's,
+// or none) are neither moved nor sent.
 void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
 {
     if (!current)
@@ -351,16 +385,21 @@ void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QLi
     const uint32_t logoid = current->data(Qt::UserRole).toUInt();
     m_logoidMostrado = logoid;
     m_temLogin = true;
-    travarVeiculos();
-    m_ticketsCarga.clear();
-    m_ticketsCarga.insert(conf->proximoTicket());
-    emit getAssociacaoLoginVeiculo(this, logoid);
+    m_listas->escolher();
+    pararVeiculos();
+    m_filhosPedidos.clear();
+    if (m_bloqueado)
+        liberarControles();
+    if (m_listas->falhou(kFrota)) {  // lost or refused before: asked again with the login's
+        conf->limparVeiculoGerenciadora();
+        m_listas->recomecar(kFrota);
+        m_listas->pedir(kFrota, [this] { emit getVeiculosGerenciadora(this); });
+    }
+    m_listas->pedir(kVeiculos, [&] { emit getAssociacaoLoginVeiculo(this, logoid); });
     gruposNaoPerm.arvore->clear();
-    m_ticketsCarga.insert(conf->proximoTicket());
-    emit carregarGrupoVeiculosLogin(this, logoid);
+    m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosLogin(this, logoid); });
     gruposPerm.arvore->clear();
-    m_ticketsCarga.insert(conf->proximoTicket());
-    emit carregarGrupoVeiculosSelecionadosLogin(this, logoid);
+    m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosSelecionadosLogin(this, logoid); });
 }
 
 void frmCadLogin::on_btnAdicionar_clicked()
@@ -404,13 +443,16 @@ void frmCadLogin::on_btnExcluir_clicked()
     limpar();
 }
 
+// Enabled only while the lists of the login shown are whole (listasCompletas): what goes is
+// what the service holds plus the moves.
 void frmCadLogin::on_btnAtualizar_clicked()
 {
+    const QListWidgetItem* atual = lstwLogins->currentItem();
+    if (!atual || !m_temLogin || atual->data(Qt::UserRole).toUInt() != m_logoidMostrado || !m_listas->completas())
+        return;
     btnAtualizar->setEnabled(false);
     btnAtualizar->setText(tr("Atualizando"));
     QTimer::singleShot(kEsperaAtualizarMs, this, &frmCadLogin::reenable_btnAtualizar);
-    if (lstwLogins->currentRow() < 0 || !m_temLogin)
-        return;
     emit associarLoginVeiculos(this, m_logoidMostrado, veiculosPermitidos());
     emit associarGruposVeiculosLogin(this, m_logoidMostrado, gruposPermitidos());
 }
@@ -418,7 +460,7 @@ void frmCadLogin::on_btnAtualizar_clicked()
 void frmCadLogin::reenable_btnAtualizar()
 {
     btnAtualizar->setText(tr("Atualizar"));
-    btnAtualizar->setEnabled(direito(kBitDirecionamento) && !m_lendoVeiculos && !m_aguardo->ativa());
+    btnAtualizar->setEnabled(direito(kBitDirecionamento));
 }
 
 void frmCadLogin::on_btnFechar_clicked()
@@ -434,35 +476,76 @@ void frmCadLogin::on_btnAddGrupo_clicked()
     close();
 }
 
+// A list refused or not answered in time: the login is unselected with its lists, and
+// choosing it again asks again. Without the logins nothing can be chosen.
+void frmCadLogin::listaPerdida(int l)
+{
+    if (l == kLogins) {
+        lstwLogins->blockSignals(true);
+        lstwLogins->clear();
+        lstwLogins->blockSignals(false);
+    }
+    esvaziarEscolha();
+    liberarControles();
+    lstwLogins->blockSignals(true);
+    lstwLogins->setCurrentRow(-1);
+    lstwLogins->blockSignals(false);
+    if (l == kLogins)
+        lstwLogins->setEnabled(false);
+}
+
+void frmCadLogin::listasMudaram()
+{
+    lerVeiculosSePronto();
+    if (m_bloqueado && m_listas->completa(kGrupos))
+        liberarControles();
+}
+
 // ---- the vehicles
 
 // A load under way is dropped; the lists shown stay until the new ones are in.
-void frmCadLogin::travarVeiculos()
+void frmCadLogin::pararVeiculos()
 {
     m_inicioLeitura->stop();
     m_leitor->parar();
     m_doLogin.clear();
     montadorNao->cancelar();
     montadorSim->cancelar();
-    m_lendoVeiculos = true;
-    habilitarDirecionamento();
+    m_paresNao.reset();
+    m_paresSim.reset();
+    m_lendoVeiculos = false;
+    m_parteLeitura = -1;
 }
 
-// No store read in the turn that stored the answer; then the login's vehicles, and the
-// managing company's a slice per turn.
+void frmCadLogin::getVeiculosGerenciadoraOk(uint16_t ticket)
+{
+    m_listas->chegou(ticket);  // lerVeiculosSePronto follows through listasMudaram
+}
+
+// The login's own vehicles are read in the answer's turn, while the store holds what it
+// carried; the managing company's are read once they are stored whole, a slice per turn.
 void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid)
 {
-    if (!doLoginMostrado(ticket) || logoid != m_logoidMostrado)
+    if (!m_listas->atual(ticket) || logoid != m_logoidMostrado)
         return;
-    travarVeiculos();
+    pararVeiculos();
+    for (const QString& id : conf->getLogin_veiculo(logoid))
+        ++m_doLogin[id.toUInt()];
+    m_parteLeitura = m_listas->pedirLocal(kVeiculos);
+    m_listas->chegou(ticket);
+    lerVeiculosSePronto();
+}
+
+void frmCadLogin::lerVeiculosSePronto()
+{
+    if (m_parteLeitura < 0 || m_lendoVeiculos || !m_listas->completa(kFrota))
+        return;
+    m_lendoVeiculos = true;
     m_inicioLeitura->start();
 }
 
 void frmCadLogin::iniciarLeitura()
 {
-    m_doLogin.clear();
-    for (const QString& id : conf->getLogin_veiculo(m_logoidMostrado))
-        ++m_doLogin[id.toUInt()];
     m_leitor->ler();
 }
 
@@ -498,7 +581,7 @@ void frmCadLogin::montarVeiculos(listaVeiculos& l, montadorItens* m, const QList
     }, l.lista->isSortingEnabled());
 }
 
-// Both lists go in in one step, once both are made.
+// Both lists go in in one step, once both are made; a filter applied meanwhile holds.
 void frmCadLogin::veiculosMontados()
 {
     if (--m_listasFaltando > 0 || !m_paresNao || !m_paresSim)
@@ -507,12 +590,17 @@ void frmCadLogin::veiculosMontados()
     montadorItens::trocar(veiculosPerm.lista, montadorSim->tomar());
     veiculosNaoPerm.pares = std::move(*std::exchange(m_paresNao, nullptr));
     veiculosPerm.pares = std::move(*std::exchange(m_paresSim, nullptr));
+    for (listaVeiculos* l : {&veiculosNaoPerm, &veiculosPerm})
+        if (!l->filtrado.isEmpty())
+            filtrarVeiculos(*l, false);
     m_lendoVeiculos = false;
-    habilitarDirecionamento();
+    m_listas->concluir(std::exchange(m_parteLeitura, -1));
 }
 
 void frmCadLogin::moverVeiculos(listaVeiculos& de, listaVeiculos& para)
 {
+    if (!m_listas->completas({kFrota, kVeiculos}))
+        return;
     const QList<QListWidgetItem*> itens = itensLista::tirar(de.lista, de.lista->selectedItems());
     if (itens.isEmpty())
         return;
@@ -537,19 +625,21 @@ void frmCadLogin::moverVeiculos(listaVeiculos& de, listaVeiculos& para)
     itensLista::adicionar(para.lista, itens);
 }
 
-void frmCadLogin::filtrarVeiculos(listaVeiculos& l)
+void frmCadLogin::filtrarVeiculos(listaVeiculos& l, bool avisar)
 {
-    const QString texto = l.filtro->text().toUpper();
+    const QString texto = avisar ? l.filtro->text().toUpper() : l.filtrado;
     if (texto.isEmpty()) {
         conf->getApresentador().informacao(nullptr, tr("Aviso"), tr("É necessário digitar um texto para filtrar!"));
         return;
     }
+    l.filtrado = texto;
     itensLista::filtrar(l.lista, [&texto](const QListWidgetItem* it) { return it->text().contains(texto); });
 }
 
 void frmCadLogin::refazerVeiculos(listaVeiculos& l)
 {
     l.filtro->clear();
+    l.filtrado.clear();
     l.lista->clear();
     QList<QListWidgetItem*> itens;
     itens.reserve(l.pares.size());
@@ -560,9 +650,10 @@ void frmCadLogin::refazerVeiculos(listaVeiculos& l)
 
 // ---- the vehicle groups
 
+// From the first group answer of a login until its trees are whole, no other login is chosen.
 void frmCadLogin::bloquearControles()
 {
-    m_aguardo->iniciar(false);
+    m_bloqueado = true;
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, btnDesselecionar, btnSelecionar, btnAtualizar,
              lstwLogins, veiculosNaoPerm.lista, veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore})
@@ -571,7 +662,7 @@ void frmCadLogin::bloquearControles()
 
 void frmCadLogin::liberarControles()
 {
-    m_aguardo->terminar();
+    m_bloqueado = false;
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, lstwLogins, veiculosNaoPerm.lista,
              veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore})
@@ -581,26 +672,24 @@ void frmCadLogin::liberarControles()
 
 void frmCadLogin::carregarGrupoVeiculosLoginOk(uint16_t ticket, QList<QStringList> linhas)
 {
-    if (!doLoginMostrado(ticket))
+    if (!m_listas->atual(ticket))
         return;
-    qtdFilhosRecebidos = qtdGruposNaoPerm = qtdGruposPerm = 0;
     bloquearControles();
-    qtdGruposNaoPerm = static_cast<uint16_t>(linhas.size());
     receberGrupos(gruposNaoPerm, linhas);
     if (linhas.isEmpty())
         btnGrpSelecionar->setEnabled(false);
+    m_listas->chegou(ticket);
 }
 
 void frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk(uint16_t ticket, QList<QStringList> linhas)
 {
-    if (!doLoginMostrado(ticket))
+    if (!m_listas->atual(ticket))
         return;
+    bloquearControles();
     receberGrupos(gruposPerm, linhas);
-    qtdGruposPerm = static_cast<uint16_t>(linhas.size());
     if (linhas.isEmpty())
         btnGrpDesselecionar->setEnabled(false);
-    if (qtdGruposNaoPerm == 0 && qtdGruposPerm == 0)
-        liberarControles();
+    m_listas->chegou(ticket);
 }
 
 void frmCadLogin::receberGrupos(arvoreGrupos& a, const QList<QStringList>& linhas)
@@ -613,38 +702,49 @@ void frmCadLogin::receberGrupos(arvoreGrupos& a, const QList<QStringList>& linha
         a.pares << par(g.value(0).toUInt(), g.value(1));
     }
     pedirFilhos(a);
+    if (!a.filtrado.isEmpty())
+        filtrarGrupos(a, false);
 }
 
-// Each group's vehicles, asked for again.
+// Each group's vehicles, asked for again; each answer goes to its group wherever it is then.
 void frmCadLogin::pedirFilhos(arvoreGrupos& a)
 {
     for (int i = 0; i < a.arvore->topLevelItemCount(); ++i) {
-        m_ticketsCarga.insert(conf->proximoTicket());
-        emit carregarFilhosGruposVeiculos(this, a.arvore->topLevelItem(i)->data(0, Qt::UserRole).toUInt(),
-                                          uint32_t(i), a.selecionados);
+        const uint32_t grupo = a.arvore->topLevelItem(i)->data(0, Qt::UserRole).toUInt();
+        const int ticket = m_listas->pedir(kGrupos, [&] {
+            emit carregarFilhosGruposVeiculos(this, grupo, uint32_t(i), a.selecionados);
+        });
+        if (ticket >= 0)
+            m_filhosPedidos.insert(uint16_t(ticket), {&a, grupo});
     }
     if (a.arvore->topLevelItemCount() > 0)
         a.arvore->setCurrentItem(a.arvore->topLevelItem(0));
 }
 
-void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t ticket, QList<QStringList> linhas, uint32_t index,
-                                                 uint32_t selecionados)
+void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t ticket, QList<QStringList> linhas, uint32_t,
+                                                 uint32_t)
 {
-    if (!doLoginMostrado(ticket))
+    if (!m_listas->atual(ticket))
         return;
-    QTreeWidget* arvore = selecionados != 0 ? gruposPerm.arvore : gruposNaoPerm.arvore;
-    if (QTreeWidgetItem* grupo = arvore->topLevelItem(int(index))) {
-        for (const QStringList& v : linhas)
-            new QTreeWidgetItem(grupo, QStringList{v.value(1) + QStringLiteral(" - ") + v.value(2)});
+    const auto pedido = m_filhosPedidos.take(ticket);
+    for (arvoreGrupos* a : {&gruposNaoPerm, &gruposPerm}) {
+        for (int i = 0; pedido.first && i < a->arvore->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* grupo = a->arvore->topLevelItem(i);
+            if (grupo->data(0, Qt::UserRole).toUInt() != pedido.second || grupo->childCount() > 0)
+                continue;
+            for (const QStringList& v : linhas)
+                new QTreeWidgetItem(grupo, QStringList{v.value(1) + QStringLiteral(" - ") + v.value(2)});
+            break;
+        }
     }
-    ++qtdFilhosRecebidos;
-    if (qtdFilhosRecebidos >= qtdGruposNaoPerm + qtdGruposPerm)
-        liberarControles();
+    m_listas->chegou(ticket);
 }
 
 // A vehicle row moves its whole group.
 void frmCadLogin::moverGrupo(arvoreGrupos& de, arvoreGrupos& para)
 {
+    if (!m_listas->completa(kGrupos))
+        return;
     const QList<QTreeWidgetItem*> selecionados = de.arvore->selectedItems();
     if (selecionados.isEmpty())
         return;
@@ -672,13 +772,14 @@ void frmCadLogin::moverGrupo(arvoreGrupos& de, arvoreGrupos& para)
     para.arvore->setCurrentItem(nullptr);
 }
 
-void frmCadLogin::filtrarGrupos(arvoreGrupos& a)
+void frmCadLogin::filtrarGrupos(arvoreGrupos& a, bool avisar)
 {
-    if (a.filtro->text().isEmpty()) {
+    const QString texto = avisar ? a.filtro->text().toUpper() : a.filtrado;
+    if (texto.isEmpty()) {
         conf->getApresentador().informacao(nullptr, tr("Aviso"), tr("É necessário digitar um texto para filtrar!"));
         return;
     }
-    const QString texto = a.filtro->text().toUpper();
+    a.filtrado = texto;
     for (int i = a.arvore->topLevelItemCount() - 1; i >= 0; --i)
         if (!a.arvore->topLevelItem(i)->text(0).contains(texto))
             delete a.arvore->takeTopLevelItem(i);
@@ -691,26 +792,10 @@ void frmCadLogin::refazerGrupos(arvoreGrupos& a)
         auto* item = new QTreeWidgetItem(a.arvore, QStringList{p.second});
         item->setData(0, Qt::UserRole, p.first);
     }
-    pedirFilhos(a);
     a.filtro->clear();
+    a.filtrado.clear();
+    if (m_temLogin)
+        pedirFilhos(a);
     if (&a == &gruposNaoPerm && !a.pares.isEmpty())
         btnGrpSelecionar->setEnabled(true);
-}
-
-void frmCadLogin::cargaInterrompida()
-{
-    m_ticketsCarga.clear();  // what comes late belongs to no load
-    travarVeiculos();
-    m_lendoVeiculos = false;
-    liberarControles();
-    lstwLogins->setCurrentRow(-1);
-}
-
-// A refused load of the shown login's lists frees the window as a lost one does.
-void frmCadLogin::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
-{
-    if ((m_aguardo->ativa() || m_lendoVeiculos) && doLoginMostrado(nrTicket)) {
-        m_aguardo->terminar();
-        cargaInterrompida();
-    }
 }

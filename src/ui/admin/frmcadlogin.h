@@ -1,11 +1,12 @@
 #pragma once
 // The client's logins: the list, adding, editing and deleting through the login editor, and
 // for the login chosen in the list the managing company's vehicles and the vehicle groups it
-// may see, moved between two lists and two trees and sent with "Atualizar". Answers of a load
-// asked for another login are dropped, and "Atualizar" sends for the login whose lists are
-// shown. A login's two vehicle lists are the managing company's vehicles read from the store
-// a slice per turn, split by the login's own, their items made off the event loop and both put
-// in at once; until then "Atualizar" and the moves wait.
+// may see, moved between two lists and two trees and sent with "Atualizar". What is sent is
+// what the service holds for the login shown plus the operator's moves, never a list half in:
+// the moves and "Atualizar" wait until every list of this opening and of this login is whole
+// (listasCompletas), and answers asked for another opening or login are dropped. A login's two
+// vehicle lists are read once the managing company's vehicles are stored whole: a slice per
+// turn, split by the login's own, their items made off the event loop and both put in at once.
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -25,7 +26,7 @@ class QTreeWidgetItem;
 class cliConf;
 class frmCadLoginDetalhe;
 class montadorItens;
-class esperaResposta;
+class listasCompletas;
 class leitorListaCentral;
 
 class frmCadLogin : public QDialog
@@ -37,14 +38,15 @@ public:
     // The ids of the vehicles and groups the shown login may see, hidden ones included.
     QList<uint32_t> veiculosPermitidos() const;
     QList<uint32_t> gruposPermitidos() const;
-    esperaResposta* aguardo() const { return m_aguardo; }  // the group load's bound
-    // From the choice of a login until its two vehicle lists are in.
+    listasCompletas* listas() const { return m_listas; }
+    // The two vehicle lists are being read and made from the store.
     bool carregandoVeiculos() const { return m_lendoVeiculos; }
 
 public slots:
     void show();
     void limpar();
     void getLoginsOk(uint16_t ticket);
+    void getVeiculosGerenciadoraOk(uint16_t ticket);
     void getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid);
     void carregarGrupoVeiculosLoginOk(uint16_t ticket, QList<QStringList> lstGruposVeiculosLogin);
     void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t ticket, QList<QStringList> lstGruposVeiculosLogin);
@@ -55,7 +57,6 @@ public slots:
     void atualizarLoginEmit(uint32_t logoid, const QString& nome, const QString& email, const QString& senha,
                             uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
     void reenable_btnAtualizar();
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& erro);
 
 signals:
     void getLogins(QObject* solicitante);
@@ -89,6 +90,7 @@ private:
         QListWidget* lista;
         QLineEdit* filtro;
         QList<par> pares;
+        QString filtrado;  // the filter applied, applied again to a list that comes later
     };
     // One of the two group trees.
     struct arvoreGrupos {
@@ -96,30 +98,39 @@ private:
         QLineEdit* filtro;
         QList<par> pares;
         uint32_t selecionados;  // the tree flag of its requests: 0 not permitted, 1 permitted
+        QString filtrado;
     };
+
+    // The lists "Atualizar" sends from: the logins, the managing company's vehicles of this
+    // opening; the login's vehicles and its groups (with each group's vehicles) of this choice.
+    enum lista { kLogins, kFrota, kVeiculos, kGrupos };
 
     void montar();
     bool meu(uint16_t ticket) const;
-    bool doLoginMostrado(uint16_t ticket) const;
     bool direito(int bit) const;
     void carregarLogins();
     void habilitarDirecionamento();
     void bloquearControles();
     void liberarControles();
+    void listasMudaram();
+    void listaPerdida(int l);
+    void esvaziarEscolha();
 
     void montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas, bool permitidos,
                         std::shared_ptr<QList<par>>& pares);
+    void lerVeiculosSePronto();
+    void iniciarLeitura();
     void veiculosLidos();
     void veiculosMontados();
-    void travarVeiculos();
+    void pararVeiculos();
     void moverVeiculos(listaVeiculos& de, listaVeiculos& para);
-    void filtrarVeiculos(listaVeiculos& l);
+    void filtrarVeiculos(listaVeiculos& l, bool avisar = true);
     void refazerVeiculos(listaVeiculos& l);
 
     void receberGrupos(arvoreGrupos& a, const QList<QStringList>& linhas);
     void pedirFilhos(arvoreGrupos& a);
     void moverGrupo(arvoreGrupos& de, arvoreGrupos& para);
-    void filtrarGrupos(arvoreGrupos& a);
+    void filtrarGrupos(arvoreGrupos& a, bool avisar = true);
     void refazerGrupos(arvoreGrupos& a);
 
     cliConf* conf;
@@ -139,26 +150,23 @@ private:
     listaVeiculos veiculosPerm{};
     arvoreGrupos gruposNaoPerm{};
     arvoreGrupos gruposPerm{};
-    uint16_t qtdGruposNaoPerm = 0;
-    uint16_t qtdGruposPerm = 0;
-    uint16_t qtdFilhosRecebidos = 0;
+    listasCompletas* m_listas = nullptr;
 
-    // The login whose lists are shown, and the tickets of the loads asked for it.
+    // The login whose lists are shown.
     uint32_t m_logoidMostrado = 0;
     bool m_temLogin = false;
-    QSet<uint16_t> m_ticketsCarga;
+    // The trees' vehicle requests: the group each answer belongs to, whatever moved meanwhile.
+    QHash<uint16_t, QPair<arvoreGrupos*, uint32_t>> m_filhosPedidos;
+    bool m_bloqueado = false;  // the group trees of the choice are loading
+
     // The vehicle lists' load: a newer one (another login) drops the turns and items of an older.
     bool m_lendoVeiculos = false;
+    int m_parteLeitura = -1;  // the read's part of the login's vehicle list, -1 when none is due
     QTimer* m_inicioLeitura = nullptr;  // the read starts in a turn after the answer's
     leitorListaCentral* m_leitor = nullptr;
     QHash<uint32_t, int> m_doLogin;  // the login's vehicles, each as many times as it has them
-    void iniciarLeitura();
     int m_listasFaltando = 0;
     montadorItens* montadorNao = nullptr;
     montadorItens* montadorSim = nullptr;
     std::shared_ptr<QList<par>> m_paresNao, m_paresSim;  // made with the items, taken when both are in
-    // The lists stay locked while a load of groups is out; a lost answer frees them after the
-    // bound, with the login unselected so that choosing it again asks again.
-    esperaResposta* m_aguardo = nullptr;
-    void cargaInterrompida();
 };

@@ -31,6 +31,7 @@ class FrameIpRestricao;
 class QDTable;
 class cliConf;
 class esperaResposta;
+class listasCompletas;
 class frmMain;
 namespace Ui { class dlgConfig; }
 
@@ -254,4 +255,7 @@ private:
     QGridLayout* m_gradeIp = nullptr;  // the IP tab's rows
     QFrame* frameVincular = nullptr;
     QWidget* widgetSpacer = nullptr;
+    // A profile's addresses and logins, asked for when it is chosen: saved or bound only once
+    // both are in, never from another profile's (listasCompletas).
+    listasCompletas* m_listasPerfil = nullptr;
 };

@@ -1,6 +1,7 @@
 // The settings dialog's IP-restriction profiles: a profile's name, its allowed IPv4 addresses
 // and the logins bound to it, all kept by the service. The tab moves between six states:
-// 0 idle, 1 new, 2 edit, 3 saved, 4 profile shown, 5 cancelled.
+// 0 idle, 1 new, 2 edit, 3 saved, 4 profile shown, 5 cancelled. A profile is saved or its
+// logins bound only once the chosen profile's addresses and logins are both in.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include "ui/admin/frameiprestricao.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/qdtable.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui_frmconfig.h"
 
 namespace {
@@ -27,6 +29,7 @@ const QString kSalvar = QStringLiteral("Salvar");
 const QString kExcluir = QStringLiteral("Excluir");
 const QString kEditar = QStringLiteral("Editar");
 const QString kCancelar = QStringLiteral("Cancelar");
+enum listaPerfil { kIps, kLogins };
 }  // namespace
 
 void frmConfig::montarRestricaoIp()
@@ -138,6 +141,14 @@ void frmConfig::montarRestricaoIp()
         w->hide();
     pushButtonB->hide();
     distribuirAlturaPerfil();
+    m_listasPerfil = new listasCompletas(this, conf);
+    m_listasPerfil->declarar(kIps, listasCompletas::daEscolha);
+    m_listasPerfil->declarar(kLogins, listasCompletas::daEscolha);
+    m_listasPerfil->proteger({pushButtonA, btnVincular});
+    connect(m_listasPerfil, &listasCompletas::perdida, this, [this] {
+        limparIpsRestricao();
+        limparGradeLogins();
+    });
 }
 
 bool frmConfig::meu(uint16_t ticket) const
@@ -167,6 +178,10 @@ void frmConfig::alterarEstadoPerfil(int estado)
     };
     switch (estado) {
     case 0:
+        // No profile: nothing of one is sent.
+        m_listasPerfil->escolher();
+        m_listasPerfil->semPedido(kIps);
+        m_listasPerfil->semPedido(kLogins);
         emit getPerfilRestricao(this);
         pushButtonA->setText(kNovo);
         pushButtonB->hide();
@@ -234,10 +249,15 @@ void frmConfig::novoPerfil()
 {
     const QString legenda = pushButtonA->text();
     if (legenda == kNovo) {
+        m_listasPerfil->escolher();
+        m_listasPerfil->semPedido(kIps);  // a new profile starts with no address
+        m_listasPerfil->semPedido(kLogins);
         limparIpsRestricao();
         adicionarIpRestricao();
         alterarEstadoPerfil(1);
     } else if (legenda == kSalvar) {
+        if (!m_listasPerfil->completas())
+            return;
         const QString nome = lineEditNomePerfil->text();
         if (estadoPerfil == 1) {
             for (int i = 0; i < cbPerfil->count(); ++i)
@@ -280,14 +300,17 @@ void frmConfig::on_cbPerfil_activated(int index)
         return;
     }
     const uint32_t id = cbPerfil->itemData(index).toUInt();
-    emit getIpsRestricao(this, id);
-    emit getLoginsRestricao(this, id);
+    m_listasPerfil->escolher();
+    limparIpsRestricao();
+    limparGradeLogins();
+    m_listasPerfil->pedir(kIps, [&] { emit getIpsRestricao(this, id); });
+    m_listasPerfil->pedir(kLogins, [&] { emit getLoginsRestricao(this, id); });
     alterarEstadoPerfil(4);
 }
 
 void frmConfig::on_btnVincular_clicked()
 {
-    if (!validarIpsRestricao())
+    if (!m_listasPerfil->completas() || !validarIpsRestricao())
         return;
     emit setLoginsRestricao(this, perfilEscolhido(), listaLoginsSelecionados());
 }
@@ -394,7 +417,7 @@ uint32_t perfilDoPedido(cliConf* conf, uint16_t ticket)
 
 void frmConfig::getIpsRestricaoOk(uint16_t nrComando, QList<QStringList> lstIpsRestricao)
 {
-    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido())
+    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido() || !m_listasPerfil->chegou(nrComando))
         return;
     limparIpsRestricao();
     for (const QStringList& ip : lstIpsRestricao)
@@ -403,7 +426,7 @@ void frmConfig::getIpsRestricaoOk(uint16_t nrComando, QList<QStringList> lstIpsR
 
 void frmConfig::getLoginsRestricaoOk(uint16_t nrComando, QList<QStringList> lstLoginsRestricao)
 {
-    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido())
+    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido() || !m_listasPerfil->chegou(nrComando))
         return;
     carregarLoginsRestricao(lstLoginsRestricao);
 }

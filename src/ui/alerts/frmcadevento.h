@@ -31,7 +31,7 @@ signals:
     void getAcaoEmbarcada(QObject* solicitante);
 
 public slots:
-    void getAssociacaoEventoVeiculoOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void getAssociacaoEventoVeiculoOk(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
 
 protected:
     void pedirCatalogos() override;

@@ -33,6 +33,7 @@
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/alerts/leitorveiculosalerta.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/main/slinhahorizontal.h"
@@ -91,6 +92,16 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     connect(btnAtualizar, &QPushButton::clicked, this, &frmCadEventoBase::associarEvento_veiculos);
     connect(conf, &cliConf::carregaEventos, this, &frmCadEventoBase::carregaEventos);
     connect(lstEventos, &QListWidget::currentItemChanged, this, &frmCadEventoBase::eventoSelecionado);
+    // The vehicles sent are the family's links of this opening, read for the chosen alert.
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kAssociacoes);
+    m_listas->declarar(kVeiculos, listasCompletas::daEscolha);
+    m_listas->declarar(kRecarga);
+    m_listas->proteger({btnFora2Dentro, btnDentro2Fora, btnAtualizar}, {kAssociacoes, kVeiculos});
+    connect(m_listas, &listasCompletas::perdida, this, [this](int l) {
+        if (l != kRecarga)
+            esvaziarVeiculos();
+    });
     entrarEstado(estado::vista);
 }
 
@@ -155,6 +166,9 @@ void frmCadEventoBase::montarJanela()
     btnFora2Dentro = new QPushButton(tr("&>>"), frameVeiculos);
     btnDentro2Fora = new QPushButton(tr("&<<"), frameVeiculos);
     btnAtualizar = new QPushButton(tr("A&tualizar"), frameVeiculos);
+    btnFora2Dentro->setObjectName(QStringLiteral("btnFora2Dentro"));
+    btnDentro2Fora->setObjectName(QStringLiteral("btnDentro2Fora"));
+    btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
     meio->addStretch();
     for (QPushButton* b : {btnFora2Dentro, btnDentro2Fora, btnAtualizar})
         meio->addWidget(b);
@@ -224,7 +238,24 @@ void frmCadEventoBase::pedirListas(momento m)
     if (m == momento::abrir)
         pedirCatalogos();
     pedir("getEventosEntidade");
-    pedir("getAssociacaoEventoVeiculo");
+    pedirAssociacoes(m == momento::abrir);
+}
+
+// The links are stored anew: a read of the old ones under way is dropped with them. At an
+// opening nothing is moved or sent until they are in and the chosen alert's lists read again;
+// after a save or an association the lists shown are still what the service holds (it has just
+// been sent them), and the answer only reads them again.
+void frmCadEventoBase::pedirAssociacoes(bool abertura)
+{
+    if (abertura)
+        m_listas->abrir();
+    if (m_leitorVeiculos->lendo()) {
+        m_leitorVeiculos->cancelar();
+        m_listas->recomecar(kVeiculos);
+    }
+    const int lista = abertura ? kAssociacoes : kRecarga;
+    m_listas->recomecar(lista);
+    m_listas->pedir(lista, [this] { pedir("getAssociacaoEventoVeiculo"); });
 }
 
 void frmCadEventoBase::pedir(const char* base)
@@ -234,9 +265,12 @@ void frmCadEventoBase::pedir(const char* base)
                               Q_ARG(QObject*, this));
 }
 
-void frmCadEventoBase::associacaoRecebida()
+// An answer asked for before the last one is dropped: the last one reloads.
+void frmCadEventoBase::associacaoRecebida(uint16_t ticket)
 {
     SLOG(LOG_ES, "getAssociacaoEventoVeiculo%sOk( )", familia.sufixo);
+    if (!m_listas->chegou(ticket))
+        return;
     recarregarLista([this] {
         esvaziarVeiculos();
         if (lstEventos->count() > 0) {
@@ -366,6 +400,7 @@ void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetIt
     // moved or saved before they are there.
     esvaziarVeiculos();
     veiculosProntos(false);
+    m_parteVeiculos = m_listas->pedirLocal(kVeiculos);
     m_leitorVeiculos->ler(current->data(Qt::UserRole).toUInt());
 }
 
@@ -376,6 +411,7 @@ void frmCadEventoBase::veiculosLidos()
         veiculosFora->definir(m_leitorVeiculos->tomarFora());
         veiculosDentro->definir(m_leitorVeiculos->tomarDentro());
         veiculosProntos(true);
+        m_listas->concluir(std::exchange(m_parteVeiculos, -1));
     });
 }
 
@@ -392,8 +428,11 @@ void frmCadEventoBase::depois(int leitura, const std::function<void()>& passo)
     seguinte->start(0);
 }
 
+// No alert's lists are shown: nothing is moved or sent until a choice's are read.
 void frmCadEventoBase::esvaziarVeiculos()
 {
+    m_listas->escolher();
+    m_parteVeiculos = -1;
     ++m_leituraVeiculos;
     m_leitorVeiculos->cancelar();
     veiculosFora->limpar();
@@ -918,7 +957,7 @@ void frmCadEventoBase::veiDentro2fora()
 void frmCadEventoBase::associarEvento_veiculos()
 {
     SLOG(LOG_ES, "associarEvento_veiculos()");
-    if (!lstEventos->currentItem() || m_carregandoVeiculos)
+    if (!lstEventos->currentItem() || m_carregandoVeiculos || !m_listas->completas({kAssociacoes, kVeiculos}))
         return;
     QMetaObject::invokeMethod(this, (QByteArray("associarEventoVeiculos") + familia.sufixo).constData(),
                               Qt::DirectConnection, Q_ARG(QObject*, this),

@@ -41,6 +41,7 @@ class listaCombo;
 class esperaResposta;
 struct familiaAlerta;
 class leitorListaCentral;
+class listasCompletas;
 class leitorVeiculosAlerta;
 class modeloListaVeiculos;
 class sFrameEventoItemAbstract;
@@ -114,9 +115,12 @@ protected:
     bool valoresCompletos();
 
     // The family's association list has been stored: reload, select, empty, show, stop waiting.
-    void associacaoRecebida();
+    // Only the answer of the last request counts.
+    void associacaoRecebida(uint16_t ticket);
     // Emits the family's request `base` + suffix with the form as requester.
     void pedir(const char* base);
+    // The family's association list asked for again (after every list, at an opening).
+    void pedirAssociacoes(bool abertura);
     // The wait box of a family that waits after an association.
     void abrirEspera();
     void fecharEspera();
@@ -191,6 +195,12 @@ private:
     void areasLidas();
     void pararAreas();
 
+    // The family's links of this opening, and the chosen alert's two lists read from them: the
+    // moves and "Atualizar" wait for both (listasCompletas). A later refresh of the links is
+    // told apart from older answers but holds nothing back.
+    enum lista { kAssociacoes, kVeiculos, kRecarga };
+    listasCompletas* m_listas = nullptr;
+    int m_parteVeiculos = -1;
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out
     QVBoxLayout* m_linhasEvento = nullptr;

@@ -24,5 +24,5 @@ signals:
     void getAssociacaoEventoVeiculoMirabeckLight(QObject* solicitante);
 
 public slots:
-    void getAssociacaoEventoVeiculoMirabeckLightOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void getAssociacaoEventoVeiculoMirabeckLightOk(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
 };

@@ -23,5 +23,5 @@ signals:
     void getAssociacaoEventoVeiculoMotos(QObject* solicitante);
 
 public slots:
-    void getAssociacaoEventoVeiculoMotosOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void getAssociacaoEventoVeiculoMotosOk(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
 };

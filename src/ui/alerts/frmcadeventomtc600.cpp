@@ -110,5 +110,5 @@ void frmCadEventoMTC600::pedirListas(momento m)
     emit getGrupoComandoMTC600(this, conf->getGrupoComandoUltimo());
     emit getLayoutAcaoEmbarcadaMTC600(this);
     pedir("getEventosEntidade");
-    pedir("getAssociacaoEventoVeiculo");
+    pedirAssociacoes(m == momento::abrir);
 }

@@ -33,7 +33,7 @@ signals:
     void getLayoutAcaoEmbarcadaMTC600(QObject* solicitante);
 
 public slots:
-    void getAssociacaoEventoVeiculoMTC600Ok(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void getAssociacaoEventoVeiculoMTC600Ok(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
     void fecharJanelaAguardeAVD() { fecharEspera(); }
 
 protected:

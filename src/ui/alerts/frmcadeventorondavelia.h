@@ -24,5 +24,5 @@ signals:
     void getAssociacaoEventoVeiculoRondavelia(QObject* solicitante);
 
 public slots:
-    void getAssociacaoEventoVeiculoRondaveliaOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void getAssociacaoEventoVeiculoRondaveliaOk(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
 };

@@ -24,6 +24,6 @@ signals:
     void getAssociacaoEventoVeiculoRvs(QObject* solicitante);
 
 public slots:
-    void getAssociacaoEventoVeiculoRvsOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void getAssociacaoEventoVeiculoRvsOk(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
     void fecharJanelaAguardeRVS() { fecharEspera(); }
 };

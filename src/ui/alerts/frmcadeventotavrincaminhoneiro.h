@@ -29,7 +29,7 @@ signals:
     void getDetalhesLayoutTMS3(QObject* solicitante, uint32_t oid, QString nome);
 
 public slots:
-    void getAssociacaoEventoVeiculoTavrinCaminhoneiroOk(uint16_t nrTicket) { Q_UNUSED(nrTicket) associacaoRecebida(); }
+    void getAssociacaoEventoVeiculoTavrinCaminhoneiroOk(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
     // The layouts this form asked for: the keys of each, in the answer's order.
     void getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids, const QStringList& acemnomes,
                          const QStringList& acemlogins);

@@ -15,6 +15,7 @@
 
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"
@@ -114,6 +115,10 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoComando::btnSalvar_clicked);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadGrupoComando::btnExcluir_clicked);
     connect(lstwGrupoComando, &QListWidget::currentItemChanged, this, &frmCadGrupoComando::itemSelecionado);
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kGrupos);
+    m_listas->declarar(kAcoes);
+    m_listas->proteger({lstwGrupoComando, btnAdicionar, btnSalvar});
 }
 
 frmCadGrupoComando::~frmCadGrupoComando() = default;
@@ -130,13 +135,27 @@ void frmCadGrupoComando::show()
     btnAplicar->setVisible(!administrador);
     QDialog::show();
     esperaResposta::de(this, conf)->bloquear(this);
-    emit getAcaoEmbarcada(this);
-    emit getGrupoComando(this, 0);
+    m_listas->abrir();
+    m_listas->pedir(kAcoes, [this] { emit getAcaoEmbarcada(this); });
+    pedirGrupos();
 }
 
+void frmCadGrupoComando::pedirGrupos()
+{
+    m_listas->recomecar(kGrupos);
+    m_listas->pedir(kGrupos, [this] { emit getGrupoComando(this, 0); });
+}
+
+void frmCadGrupoComando::getAcaoEmbarcadaOk(uint16_t ticket)
+{
+    if (conf->getComando(ticket).solicitante == this)
+        m_listas->chegou(ticket);
+}
+
+// Only the list asked for last is shown: the store holds what its answer put there.
 void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
         return;
     const QList<QStringList> grupos = conf->getGrupoComando();
     limpar();
@@ -181,7 +200,7 @@ void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t)
     if (conf->getComando(ticket).solicitante != this)
         return;
     limpar();
-    emit getGrupoComando(this, 0);
+    pedirGrupos();
 }
 
 void frmCadGrupoComando::btnAdicionar_clicked()
@@ -301,6 +320,8 @@ QString frmCadGrupoComando::configuracao() const
 // The edited group goes as it is: the service keeps what it is sent.
 void frmCadGrupoComando::btnSalvar_clicked()
 {
+    if (!m_listas->completas())
+        return;
     QListWidgetItem* atual = lstwGrupoComando->currentItem();
     if (!atual) {
         informar(tr("é necessario selecionar um grupo de comandos!"));

@@ -2,7 +2,9 @@
 // Command groups: named lists of on-board command items the service keeps and applies to a
 // vehicle in one go, with the flag that runs the operation start. The list comes from the
 // store, which the service's answer replaced; the editor shows the current group's name, flag
-// and one row per item.
+// and one row per item. A group is chosen, built and saved only once the groups and the
+// embedded actions its rows offer are both in (listasCompletas): an item read against half a
+// catalogue would be saved as another one.
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -20,6 +22,7 @@ class QPushButton;
 class QVBoxLayout;
 class cliConf;
 class comboVeiculos;
+class listasCompletas;
 class sFrameEventoItem;
 
 class frmCadGrupoComando : public QDialog
@@ -41,6 +44,7 @@ public slots:
     void show();
     void limpar();
     void getGrupoComandoOk(uint16_t ticket);
+    void getAcaoEmbarcadaOk(uint16_t ticket);
     void inserirGrupoComandoOk(uint16_t ticket, uint32_t oid);
     void carregarItemAcao(QString configuracao);
     void btnAdicionar_clicked();
@@ -59,6 +63,9 @@ signals:
     void aplicarGrupoComando(QObject* solicitante, uint32_t veioid, uint32_t oid);
 
 private:
+    enum lista { kGrupos, kAcoes };
+    listasCompletas* m_listas = nullptr;
+    void pedirGrupos();
     void removerLinhas();
     void descartar(QWidget* linha);
     bool manterItem(sFrameEventoItem* linha, const QString& eveacao);

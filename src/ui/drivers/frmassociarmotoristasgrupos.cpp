@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/drivers/frmcadgrupoedit.h"
 #include "ui_frmassociarmotoristasgrupos.h"
 
@@ -19,16 +20,27 @@ frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget* parent, cliCon
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    m_listas = new listasCompletas(this, conf);
+    for (const lista l : {kGrupos, kMotoristas, kDados})
+        m_listas->declarar(l);
+    m_listas->proteger({ui->pushButton, ui->pushButton_2});
 }
 
 frmassociarmotoristasgrupos::~frmassociarmotoristasgrupos() = default;
 
 int frmassociarmotoristasgrupos::exec()
 {
-    emit getGrupoMotoristas(this);
-    emit getListaMotoristas(this);
-    emit getDadosMotoristas(this);
+    m_listas->abrir();
+    m_listas->pedir(kGrupos, [this] { emit getGrupoMotoristas(this); });
+    m_listas->pedir(kMotoristas, [this] { emit getListaMotoristas(this); });
+    m_listas->pedir(kDados, [this] { emit getDadosMotoristas(this); });
     return QDialog::exec();
+}
+
+void frmassociarmotoristasgrupos::grupoMotoristaOk(uint16_t, uint16_t nrTicket)
+{
+    if (conf->getComando(nrTicket).solicitante == this && m_listas->chegou(nrTicket))
+        montarSeCompleto();
 }
 
 void frmassociarmotoristasgrupos::limpar()
@@ -39,12 +51,29 @@ void frmassociarmotoristasgrupos::limpar()
     ui->listWidget_2->clear();
 }
 
-// The groups were stored by the answer before this one (the service answers in order).
 void frmassociarmotoristasgrupos::getListaMotoristasOk(QList<QStringList> lstMotoristas, uint16_t nrTicket)
 {
-    if (conf->getComando(nrTicket).solicitante != this)
+    if (conf->getComando(nrTicket).solicitante != this || !m_listas->atual(nrTicket))
         return;
     m_motoristas = lstMotoristas;
+    m_listas->chegou(nrTicket);
+    montarSeCompleto();
+}
+
+void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno)
+{
+    if (conf->getComando(nrTicket).solicitante != this || !m_listas->atual(nrTicket))
+        return;
+    m_grupos = lstRetorno;
+    m_listas->chegou(nrTicket);
+    montarSeCompleto();
+}
+
+// The groups are read from the store only once their answer stored them whole.
+void frmassociarmotoristasgrupos::montarSeCompleto()
+{
+    if (!m_listas->completas())
+        return;
     const QList<QStringList> grupos = conf->getGrupoMotorista();
     for (QComboBox* c : {ui->comboBox, ui->comboBox_3}) {
         const QSignalBlocker bloqueio(c);
@@ -56,11 +85,6 @@ void frmassociarmotoristasgrupos::getListaMotoristasOk(QList<QStringList> lstMot
     }
     ui->pushButton->setEnabled(false);
     ui->pushButton_2->setEnabled(false);
-}
-
-void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t, QList<QStringList> lstRetorno)
-{
-    m_grupos = lstRetorno;
     ui->listWidget->clear();
     ui->listWidget_2->clear();
     QHash<QString, QString> nomes;

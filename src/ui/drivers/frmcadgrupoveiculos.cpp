@@ -10,6 +10,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/drivers/itenslista.h"
 #include "ui/drivers/montadoritens.h"
 #include "ui_frmcadgrupoveiculos.h"
@@ -46,6 +47,13 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
             l->pronta = true;
             aplicarProntas();
         });
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kGrupos);
+    m_listas->declarar(kDisponiveis, listasCompletas::daEscolha);
+    m_listas->declarar(kVinculados, listasCompletas::daEscolha);
+    m_listas->proteger({ui->btnAtualizar});
+    m_listas->proteger({ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo}, {kDisponiveis, kVinculados});
+    connect(m_listas, &listasCompletas::perdida, this, &frmCadGrupoVeiculos::listaPerdida);
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;
@@ -61,6 +69,7 @@ void frmCadGrupoVeiculos::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    m_listas->abrir();
     recarregarGrupos();
     ui->tab_lista_veiculos->clear();
     ui->tab_lista_veiculos_grupo->clear();
@@ -87,12 +96,14 @@ void frmCadGrupoVeiculos::limpar()
 void frmCadGrupoVeiculos::recarregarGrupos()
 {
     ui->tabListaGrupos->clear();
-    emit carregarGrupoVeiculos(this, kValorCliente);
+    m_listas->recomecar(kGrupos);
+    m_listas->pedir(kGrupos, [this] { emit carregarGrupoVeiculos(this, kValorCliente); });
 }
 
+// Only the answer asked for last fills the list: an earlier one would list its groups twice.
 void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_listas->chegou(ticket))
         return;
     for (const QStringList& l : linhas) {
         auto* item = new QListWidgetItem(l.value(1));
@@ -117,18 +128,36 @@ void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem* 
     ui->btnAtualizar->setEnabled(comGrupos);
     if (!comGrupos)
         ui->btnRemoveVeiculoGrupo->setEnabled(false);
+    m_listas->escolher();
     cancelarCargas();
     ui->tab_lista_veiculos->clear();
     ui->veiculosfiltro->clear();
     ui->tab_lista_veiculos_grupo->clear();
     ui->veiculosGrupofiltro->clear();
+    m_disponiveis.clear();
+    m_vinculados.clear();
     if (!atual)
         return;
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
     disableButton();  // until the group's own vehicles arrive
     titulos(0, 0);
-    emit carregarVeiculosGruposVeiculos(this, id);
-    emit carregarVeiculosGruposVeiculosSelecionados(this, id);
+    m_listas->pedir(kDisponiveis, [&] { emit carregarVeiculosGruposVeiculos(this, id); });
+    m_listas->pedir(kVinculados, [&] { emit carregarVeiculosGruposVeiculosSelecionados(this, id); });
+}
+
+// A list refused or not answered in time: the group's lists go, the window comes back, and
+// choosing a group asks again; nothing is moved or sent meanwhile.
+void frmCadGrupoVeiculos::listaPerdida()
+{
+    cancelarCargas();
+    for (QListWidget* l : {ui->tab_lista_veiculos, ui->tab_lista_veiculos_grupo})
+        l->clear();
+    m_disponiveis.clear();
+    m_vinculados.clear();
+    titulos(0, 0);
+    enableButton();
+    const QSignalBlocker bloqueio(ui->tabListaGrupos);
+    ui->tabListaGrupos->setCurrentItem(nullptr);
 }
 
 void frmCadGrupoVeiculos::titulos(int disponiveis, int vinculados)
@@ -141,6 +170,7 @@ void frmCadGrupoVeiculos::titulos(int disponiveis, int vinculados)
 // texts joined cost the event loop tens of ms. The worker frees the rows when done.
 void frmCadGrupoVeiculos::receberVeiculos(const QList<QStringList>& linhas, listaVeiculos& l)
 {
+    l.parte = m_listas->pedirLocal(&l == &m_cargaDisponiveis ? kDisponiveis : kVinculados);
     l.montador->cancelar();
     m_cargas.removeAll(&l);
     l.pronta = false;
@@ -170,6 +200,7 @@ void frmCadGrupoVeiculos::aplicarProntas()
             aplicarDisponiveis();
         else
             aplicarVinculados();
+        m_listas->concluir(std::exchange(l->parte, -1));
     }
 }
 
@@ -179,6 +210,7 @@ void frmCadGrupoVeiculos::cancelarCargas()
         l->montador->cancelar();
         l->pronta = false;
         l->novos.reset();
+        l->parte = -1;  // the tracker drops it with the choice, the opening or the hidden window
     }
     m_cargas.clear();
 }
@@ -191,9 +223,10 @@ void frmCadGrupoVeiculos::refazer(QListWidget* lista, const QList<par>& pares)
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_listas->atual(ticket))
         return;
     receberVeiculos(linhas, m_cargaDisponiveis);
+    m_listas->chegou(ticket);
 }
 
 void frmCadGrupoVeiculos::aplicarDisponiveis()
@@ -207,9 +240,10 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t 
                                                                         const QList<QStringList>& linhas)
 {
     SLOG(LOG_ES, " %s\n", "carregarVeiculosGruposVeiculosSelecionadosOk()");
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_listas->atual(ticket))
         return;
     receberVeiculos(linhas, m_cargaVinculados);
+    m_listas->chegou(ticket);
 }
 
 void frmCadGrupoVeiculos::aplicarVinculados()
@@ -395,6 +429,8 @@ void frmCadGrupoVeiculos::on_btnRemoveVeiculoGrupo_clicked()
 void frmCadGrupoVeiculos::on_btnAtualizar_clicked()
 {
     SLOG(LOG_ES, " %s\n", "associarVeiculosGrupoVeiculos()");
+    if (!m_listas->completas())
+        return;
     if (QListWidgetItem* atual = ui->tabListaGrupos->currentItem()) {
         QList<uint32_t> ids;
         ids.reserve(m_vinculados.size());

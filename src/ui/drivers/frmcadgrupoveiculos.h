@@ -1,7 +1,8 @@
 #pragma once
 // The client's vehicle groups, kept on the service: the list of groups, creating, renaming and
 // deleting one (after asking whether other logins use it), and the choice of a group's
-// vehicles, moved between two lists and sent whole with "Atualizar".
+// vehicles, moved between two lists and sent whole with "Atualizar" once both of the group's
+// lists are in (listasCompletas): what goes is the service's list plus the moves.
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -13,6 +14,7 @@
 class QListWidget;
 class QListWidgetItem;
 class cliConf;
+class listasCompletas;
 class montadorItens;
 namespace Ui { class dlgCadGrupoVeiculos; }
 
@@ -78,6 +80,7 @@ private:
         montadorItens* montador;
         std::shared_ptr<QList<par>> novos;
         bool pronta = false;
+        int parte = -1;  // its part of the group's lists while it is made
     };
     void receberVeiculos(const QList<QStringList>& linhas, listaVeiculos& l);
     void aplicarProntas();
@@ -88,6 +91,11 @@ private:
     void filtrar(QListWidget* lista, const QString& texto);
     void refazer(QListWidget* lista, const QList<par>& pares);
     void titulos(int disponiveis, int vinculados);
+    void listaPerdida();
+
+    // The groups of this opening, and the chosen group's two vehicle lists.
+    enum lista { kGrupos, kDisponiveis, kVinculados };
+    listasCompletas* m_listas = nullptr;
 
     std::unique_ptr<Ui::dlgCadGrupoVeiculos> ui;
     cliConf* conf;

@@ -7,6 +7,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadferiados.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui_frmcadgrupoferiado.h"
 
 namespace {
@@ -19,18 +20,39 @@ frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget* parent, cliConf* conf)
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowTitle(tr("Tabelas de Feriados"));
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kGrupos);
+    m_listas->declarar(kFeriados);
+    m_listas->proteger({ui->btnEditar, ui->twGrupos});
 }
 
 frmCadGrupoFeriado::~frmCadGrupoFeriado() = default;
 
 void frmCadGrupoFeriado::show()
 {
-    emit getGruposFeriados(this);
-    emit getFeriados(this);
+    m_listas->abrir();
+    pedirListas();
     QDialog::show();
 }
 
-void frmCadGrupoFeriado::getFeriadosOK(uint16_t) { carregarGrupos(); }
+void frmCadGrupoFeriado::pedirListas()
+{
+    for (const lista l : {kGrupos, kFeriados})
+        m_listas->recomecar(l);
+    m_listas->pedir(kGrupos, [this] { emit getGruposFeriados(this); });
+    m_listas->pedir(kFeriados, [this] { emit getFeriados(this); });
+}
+
+void frmCadGrupoFeriado::getGrupoFeriadosOk(uint16_t ticket)
+{
+    m_listas->chegou(ticket);
+}
+
+void frmCadGrupoFeriado::getFeriadosOK(uint16_t ticket)
+{
+    m_listas->chegou(ticket);
+    carregarGrupos();
+}
 
 void frmCadGrupoFeriado::carregarGrupos()
 {
@@ -52,7 +74,7 @@ void frmCadGrupoFeriado::carregarGrupos()
 void frmCadGrupoFeriado::abrirTabela(bool editar)
 {
     QTableWidgetItem* item = ui->twGrupos->currentItem();
-    if (editar && !item)
+    if (editar && (!item || !m_listas->completas()))
         return;
     const int id = editar ? item->data(Qt::UserRole).toInt() : 0;
     const QString nome = editar ? grupos.value(id) : QString();
@@ -85,8 +107,7 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
         return;
     const QString feito = c.dados.toInt() == excluir ? tr("Excluí­da") : tr("Salva");
     conf->getApresentador().informacao(this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
-    emit getGruposFeriados(this);
-    emit getFeriados(this);
+    pedirListas();
 }
 
 void frmCadGrupoFeriado::on_btnFechar_clicked() { reject(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The client's holiday tables, kept on the service: the list of tables and adding, editing or
 // deleting one. The list is read from the store each time the holidays answer arrives; a
-// change of this window's own asks for tables and holidays again.
+// change of this window's own asks for tables and holidays again. A table is edited (its
+// holidays read for the editor and sent back whole) only once the tables and holidays this
+// window asked for last are both in (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -13,6 +15,7 @@
 
 class QModelIndex;
 class cliConf;
+class listasCompletas;
 namespace Ui { class dlgCadGrupoFeriado; }
 
 class frmCadGrupoFeriado : public QDialog
@@ -25,6 +28,7 @@ public:
 public slots:
     void show();  // asks for tables, then holidays
     void getFeriadosOK(uint16_t ticket);  // any asker's: the list follows the store
+    void getGrupoFeriadosOk(uint16_t ticket);
     void insereAtualizaGrupoFeriadoOK(uint16_t nrTicket);
 
 signals:
@@ -47,6 +51,10 @@ private slots:
 private:
     void carregarGrupos();
     void abrirTabela(bool editar);
+    void pedirListas();
+
+    enum lista { kGrupos, kFeriados };
+    listasCompletas* m_listas = nullptr;
 
     std::unique_ptr<Ui::dlgCadGrupoFeriado> ui;
     cliConf* conf;

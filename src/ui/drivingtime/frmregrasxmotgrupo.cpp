@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui_frmregrasxmotgrupo.h"
 
 namespace {
@@ -18,12 +19,17 @@ frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget* parent, cliConf* conf)
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowTitle(tr("Vinculo de Regras a Grupos"));
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kEsquerda);
+    m_listas->declarar(kDireita);
+    m_listas->proteger({ui->btnVincularAdicionando, ui->btnVincularSubstituindo});
 }
 
 frmRegrasXMotGrupo::~frmRegrasXMotGrupo() = default;
 
 void frmRegrasXMotGrupo::mostra_janela()
 {
+    m_listas->abrir();
     emit getRegrasTD(this);
     show();
 }
@@ -67,23 +73,37 @@ void frmRegrasXMotGrupo::on_cbRegras_currentIndexChanged(int index)
 {
     if (index == -1)
         return;
-    emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
+    pedirGrupos(true);
     enableDisableButtons();
+}
+
+// A side's list asked for again: until it is in, nothing is linked from or to it.
+void frmRegrasXMotGrupo::pedirGrupos(bool esquerda)
+{
+    (esquerda ? ui->tbwGruposRegra1 : ui->tbwGruposRegra2)->clear();
+    const int l = esquerda ? kEsquerda : kDireita;
+    m_listas->recomecar(l);
+    m_listas->pedir(l, [&] {
+        if (esquerda)
+            emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
+        else
+            emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+    });
 }
 
 void frmRegrasXMotGrupo::on_cbRegrasTo_currentIndexChanged(int index)
 {
     if (index == -1)
         return;
-    emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+    pedirGrupos(false);
     enableDisableButtons();
 }
 
 void frmRegrasXMotGrupo::preencherGrupos(QListWidget* lista, uint16_t ticket, const QList<QStringList>& grupos)
 {
-    lista->clear();
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
         return;
+    lista->clear();
     for (const QStringList& g : grupos) {
         auto* item = new QListWidgetItem(g.value(1));
         item->setData(Qt::UserRole, g.value(0));
@@ -108,6 +128,8 @@ void frmRegrasXMotGrupo::carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStr
 // One request per selected group, in the order the list reports its selection.
 void frmRegrasXMotGrupo::vincular(QListWidget* de, QComboBox* regraDestino)
 {
+    if (!m_listas->completas())
+        return;
     const int32_t regra = regraEscolhida(regraDestino);
     for (QListWidgetItem* item : de->selectedItems())
         emit insertGrupoRegra(this, regra, item->data(Qt::UserRole).toInt());
@@ -120,8 +142,8 @@ void frmRegrasXMotGrupo::insertGrupoRegraOk(uint16_t nrTicket)
 {
     if (conf->getComando(nrTicket).solicitante != this)
         return;
-    emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
-    emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+    pedirGrupos(true);
+    pedirGrupos(false);
 }
 
 void frmRegrasXMotGrupo::enableDisableButtons()

@@ -2,7 +2,9 @@
 // Driver groups and driving-time rules side by side: the groups of one rule on the left and
 // of another on the right ("Todos": every rule); the groups selected on one side are linked,
 // one request each, to the rule of the other side, and both lists are asked for again after
-// each accepted link.
+// each accepted link. A link waits until both sides show the groups of the rules chosen now
+// (listasCompletas): a group picked from a list of the rule chosen before would be moved
+// under the wrong rule.
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -14,6 +16,7 @@
 class QComboBox;
 class QListWidget;
 class cliConf;
+class listasCompletas;
 namespace Ui { class dlgRegrasXMotGrupo; }
 
 class frmRegrasXMotGrupo : public QDialog
@@ -49,6 +52,10 @@ private:
     void vincular(QListWidget* de, QComboBox* regraDestino);
     static int32_t regraEscolhida(const QComboBox* combo);  // -1 for "Todos"
 
+    void pedirGrupos(bool esquerda);
+
+    enum lista { kEsquerda, kDireita };
+    listasCompletas* m_listas = nullptr;
     std::unique_ptr<Ui::dlgRegrasXMotGrupo> ui;
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;

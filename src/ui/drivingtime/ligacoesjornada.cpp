@@ -51,6 +51,7 @@ const ligacao kLinhas[] = {
     {"frmCadGrupoFeriado", SIGNAL(getFeriados(QObject*)), "tcpClientPrincipal", SLOT(getFeriados(QObject*))},
     {"frmCadGrupoFeriado", SIGNAL(insereAtualizaGrupoFeriado(QObject*, int, int, QString, QList<stFeriado>*)), "tcpClientPrincipal", SLOT(insereAtualizaGrupoFeriado(QObject*, int, int, QString, QList<stFeriado>*))},
     {"comandos", SIGNAL(getFeriadosOk(uint16_t)), "frmCadGrupoFeriado", SLOT(getFeriadosOK(uint16_t))},
+    {"comandos", SIGNAL(getGrupoFeriadosOk(uint16_t)), "frmCadGrupoFeriado", SLOT(getGrupoFeriadosOk(uint16_t))},
     {"comandos", SIGNAL(insereAtualizaGrupoFeriadoOK(uint16_t)), "frmCadGrupoFeriado", SLOT(insereAtualizaGrupoFeriadoOK(uint16_t))},
 
     // Monthly report routines; the first two answers only refresh the store.

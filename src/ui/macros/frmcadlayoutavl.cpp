@@ -97,16 +97,16 @@ void frmCadLayoutAvl::itemSelecionado(QListWidgetItem* current, QListWidgetItem*
     if (!current)
         return;
     const uint32_t id = idAtual();
-    if (id != 0)
-        emit getDetalheLayoutAvl(this, id);
-    else
+    pedirDetalhe(id, [&] { emit getDetalheLayoutAvl(this, id); });
+    if (id == 0)
         nome->setText(current->text());
 }
 
-// Applied whatever entry is current by now; a detail of another length changes only the name.
+// Only the detail of the entry chosen last is applied; one of another length changes only
+// the name.
 void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t ticketAtual, const QString& n, const QStringList& lsttodas)
 {
-    if (!meu(ticketAtual))
+    if (!meu(ticketAtual) || !detalheChegou(ticketAtual))
         return;
     nome->setText(n);
     if (lsttodas.size() != kLinhas)

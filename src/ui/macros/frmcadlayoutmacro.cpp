@@ -17,6 +17,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -92,6 +93,9 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(p
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnSalvar_clicked);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutMacro::btnExcluir_clicked);
     connect(lstwLayoutMacro, &QListWidget::currentItemChanged, this, &frmCadLayoutMacro::layoutMacroSelecionada);
+    m_detalhe = new listasCompletas(this, conf);
+    m_detalhe->declarar(0, listasCompletas::daEscolha);
+    m_detalhe->proteger({btnSalvar});
     limpar();
 }
 
@@ -289,18 +293,22 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const QString texto = current->text();
     ledtNomeLayout->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
     const uint32_t id = current->data(kIdLayout).toUInt();
-    if (id != 0)
-        emit getDetalhesLayoutMacro(this, id, ledtNomeLayout->text());
-    else
+    m_detalhe->escolher();
+    if (id != 0) {
+        m_detalhe->pedir(0, [&] { emit getDetalhesLayoutMacro(this, id, ledtNomeLayout->text()); });
+    } else {
+        m_detalhe->semPedido(0);
         tabMacros->setEnabled(true);
+    }
 }
 
 // Exactly the layout's own macros: a place the stored layout leaves empty stays empty (the
-// defaults are for new layouts only). A macro that names no place is left out.
+// defaults are for new layouts only). A macro that names no place is left out. Only the text
+// of the layout chosen last is shown: another's would be saved under its id.
 void frmCadLayoutMacro::getLayoutMacroDetalheOk(uint16_t ticket, const QString& configuracao)
 {
     const stComando pedido = conf->getComando(ticket);
-    if (pedido.solicitante != this)
+    if (pedido.solicitante != this || !m_detalhe->chegou(ticket))
         return;
     limpar();
     esvaziarLugares();

@@ -2,7 +2,8 @@
 // The TMCD macro layouts: the service's list (login: name), one layout's 36 keypad places F1 M1
 // to F9 M4 as macro buttons on nine tabs, each opening the macro editor, saves of the whole
 // layout as one text, deletes, and embarking a layout on a vehicle or removing it. Nothing is
-// kept in the store: each opening asks for the list, each selection for the layout's text.
+// kept in the store: each opening asks for the list, each selection for the layout's text,
+// and a layout is saved only once the text of the one chosen now is in (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QPushButton>
@@ -18,6 +19,7 @@ class QTabWidget;
 class QLabel;
 class cliConf;
 class esperaResposta;
+class listasCompletas;
 class leitorFrota;
 
 // One keypad place: its label (the macro's name, or "M1" to "M4" when empty) and macro text.
@@ -88,6 +90,7 @@ private:
     const QString className = QStringLiteral("frmCadLayoutMacro");
     cliConf* conf;
     esperaResposta* m_aguardo = nullptr;  // the list's bound
+    listasCompletas* m_detalhe = nullptr;
     leitorFrota* leitor = nullptr;  // the TMCD vehicles, in the store's own (id) order
     QPushButton* btnFechar = nullptr;
     QPushButton* btnSalvar = nullptr;

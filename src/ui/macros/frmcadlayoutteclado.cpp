@@ -175,18 +175,18 @@ void frmCadLayoutTeclado::layoutSelecionado(QListWidgetItem* current, QListWidge
     if (!current)
         return;
     const uint32_t id = idAtual();
-    if (id != 0)
-        emit getDetalhesLayoutTeclado(this, id);
-    else
+    pedirDetalhe(id, [&] { emit getDetalhesLayoutTeclado(this, id); });
+    if (id == 0)
         nome->setText(current->text());
 }
 
-// Applied whatever entry is current by now; a detail of another shape changes only the name.
+// Only the detail of the entry chosen last is applied; one of another shape changes only the
+// name.
 void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t ticket, const QString& latenome,
                                                      const QStringList& lstlatemens, const QStringList& lstlatedef,
                                                      const QStringList& lstlatepreconf)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !detalheChegou(ticket))
         return;
     nome->setText(latenome);
     if (lstlatemens.size() != kMensagens)

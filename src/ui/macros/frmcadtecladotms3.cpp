@@ -8,6 +8,7 @@
 #include "core/leitorfrota.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -42,6 +43,9 @@ frmCadTecladoTMS3::frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
     connect(this, &QDialog::rejected, this, &frmCadTecladoTMS3::Fechar_clicked);
     connect(ui->ListaLayouts, &QListWidget::currentItemChanged, this, &frmCadTecladoTMS3::layoutMacroSelecionada);
     ui->comboBox->setCurrentIndex(-1);
+    m_detalhe = new listasCompletas(this, conf);
+    m_detalhe->declarar(0, listasCompletas::daEscolha);
+    m_detalhe->proteger({ui->Salvar});
 }
 
 frmCadTecladoTMS3::~frmCadTecladoTMS3() = default;
@@ -144,14 +148,18 @@ void frmCadTecladoTMS3::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const int doisPontos = texto.indexOf(QLatin1Char(':'));
     ui->Nome->setText(doisPontos < 0 ? texto.mid(1) : texto.mid(doisPontos + 2));
     const uint32_t id = current->data(kIdLayout).toUInt();
+    m_detalhe->escolher();
     if (id != 0)
-        emit getDetalhesLayoutTMS3(this, id, ui->Nome->text());
+        m_detalhe->pedir(0, [&] { emit getDetalhesLayoutTMS3(this, id, ui->Nome->text()); });
+    else
+        m_detalhe->semPedido(0);
 }
 
+// Only the keys of the layout chosen last are shown: another's would be saved under its id.
 void frmCadTecladoTMS3::getDetalhesLayoutTMS3Ok(uint16_t nrTicket, const QStringList& lstTecla,
                                                 const QStringList& lstMacro, const QStringList& lstTexto)
 {
-    if (!meu(nrTicket))
+    if (!meu(nrTicket) || !m_detalhe->chegou(nrTicket))
         return;
     const QStringList m = layoutTMS3::preencher(lstTecla, lstMacro, lstTexto);
     for (int i = 0; i < edits.size(); ++i)

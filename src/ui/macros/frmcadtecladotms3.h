@@ -2,7 +2,8 @@
 // The TMS3 keyboard layouts: the service's list, one layout's twenty messages under the keys
 // F0 to F4, saves and deletes that first tell which vehicles carry the layout, and embarking
 // a layout on a vehicle or removing it. Nothing is kept in the store: each selection asks for
-// the layout's keys. A save, a delete and the carrying vehicles answer without a ticket.
+// the layout's keys, and a layout is saved only once the keys of the one chosen now are in
+// (listasCompletas). A save, a delete and the carrying vehicles answer without a ticket.
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -12,6 +13,7 @@
 class QLineEdit;
 class QListWidgetItem;
 class cliConf;
+class listasCompletas;
 class leitorFrota;
 class esperaResposta;
 namespace Ui { class frmCadTecladoTMS3; }
@@ -68,6 +70,7 @@ private:
     cliConf* conf;
     leitorFrota* leitor;  // the keyboard vehicles, in the store's own (id) order
     esperaResposta* m_aguardo = nullptr;  // every wait of the disabled window is bounded
+    listasCompletas* m_detalhe = nullptr;
     QList<uint32_t> veioidsEmbarcados;
     QStringList placasEmbarcadas;
     int acaoPendente = nenhuma;

@@ -13,6 +13,7 @@
 
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -78,6 +79,23 @@ janelaLayoutTerminal::janelaLayoutTerminal(QWidget* parent, cliConf* conf, const
     nome->setValidator(validadorTexto(this));
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     m_aguardo = new esperaResposta(this, conf);
+    m_detalhe = new listasCompletas(this, conf);
+    m_detalhe->declarar(0, listasCompletas::daEscolha);
+    m_detalhe->proteger({btnSalvar});
+}
+
+void janelaLayoutTerminal::pedirDetalhe(uint32_t id, const std::function<void()>& emitir)
+{
+    m_detalhe->escolher();
+    if (id == 0)
+        m_detalhe->semPedido(0);
+    else
+        m_detalhe->pedir(0, emitir);
+}
+
+bool janelaLayoutTerminal::detalheChegou(uint16_t ticket)
+{
+    return m_detalhe->chegou(ticket);
 }
 
 janelaLayoutTerminal::~janelaLayoutTerminal() = default;

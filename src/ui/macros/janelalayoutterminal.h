@@ -3,13 +3,16 @@
 // add, delete, save and close buttons, the vehicle selector with embark (and, where the
 // family has it, unembark), the name field, and the checks and questions around them. The
 // layouts live on the service; the list is asked for each time the window opens, and the
-// window stays disabled until it comes, it is refused, or 30 s pass.
+// window stays disabled until it comes, it is refused, or 30 s pass. A layout's lines are
+// saved only once the detail of the layout chosen now is in (listasCompletas): saving before
+// would send them empty, or another layout's, under its id.
 #include <QDialog>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -20,6 +23,7 @@ class QValidator;
 class QVBoxLayout;
 class cliConf;
 class esperaResposta;
+class listasCompletas;
 
 class janelaLayoutTerminal : public QDialog
 {
@@ -56,6 +60,10 @@ protected:
     void retirarAtual();
     bool confirmarEmbarque(uint32_t* veioid);
     bool confirmarDesembarque(const QString& titulo, uint32_t* veioid);
+    // The chosen layout's detail, sent through `emitir`; a new layout (id 0) has none to wait
+    // for. detalheChegou: the answer is the one asked for last (false: dropped).
+    void pedirDetalhe(uint32_t id, const std::function<void()>& emitir);
+    bool detalheChegou(uint16_t ticket);
 
     cliConf* conf;
     QListWidget* lista;
@@ -70,6 +78,7 @@ protected:
     QVBoxLayout* corpo;  // the upper part; each window lays its editor out below it
 
     esperaResposta* m_aguardo = nullptr;  // the list's bound
+    listasCompletas* m_detalhe = nullptr;
 
 private:
     QString textoVeiculo() const;

@@ -250,6 +250,7 @@ const ligacao kLigacoes[] = {
     {"frmCadLayoutAcaoEmbarcadaMTC600", SIGNAL(desembarcarLayoutAcaoEmbarcadaMTC600(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(desembarcarLayoutAcaoEmbarcadaMTC600(QObject*, uint32_t))},
     {"comandos", SIGNAL(getLayoutAcaoEmbarcadaMTC600Ok(uint16_t)), "frmCadLayoutAcaoEmbarcadaMTC600", SLOT(getLayoutAcaoEmbarcadaMTC600Ok(uint16_t))},
     {"comandos", SIGNAL(getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t)), "frmCadLayoutAcaoEmbarcadaMTC600", SLOT(getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t))},
+    {"comandos", SIGNAL(getAcaoEmbarcadaMTC600Ok(uint16_t)), "frmCadLayoutAcaoEmbarcadaMTC600", SLOT(getAcaoEmbarcadaMTC600Ok(uint16_t))},
     {"comandos", SIGNAL(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString)), "frmCadLayoutAcaoEmbarcadaMTC600", SLOT(getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, const QStringList&, QList<uint32_t>, const QStringList&, const QStringList&, const char, const QString))},
     {"comandos", SIGNAL(getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t, QList<QStringList>, char, QString)), "frmMain", SLOT(getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t, QList<QStringList>, char, QString))},
     {"frmRelatorioAcaoEmbarcadaAvd", SIGNAL(getAcaoEmbarcadaAtualMTC600(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(getAcaoEmbarcadaAtualMTC600(QObject*, uint32_t, uint32_t))},
@@ -335,6 +336,7 @@ const ligacao kLigacoes[] = {
     {"frmCadGrupoComando", SIGNAL(excluirGrupoComando(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirGrupoComando(QObject*, uint32_t))},
     {"frmCadGrupoComando", SIGNAL(aplicarGrupoComando(QObject*, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(aplicarGrupoComando(QObject*, uint32_t, uint32_t))},
     {"comandos", SIGNAL(getGrupoComandoOk(uint16_t)), "frmCadGrupoComando", SLOT(getGrupoComandoOk(uint16_t))},
+    {"comandos", SIGNAL(getAcaoEmbarcadaOk(uint16_t)), "frmCadGrupoComando", SLOT(getAcaoEmbarcadaOk(uint16_t))},
     {"comandos", SIGNAL(inserirGrupoComandoOk(uint16_t, uint32_t)), "frmCadGrupoComando", SLOT(inserirGrupoComandoOk(uint16_t, uint32_t))},
 
     // The settings dialog and the main window's own signals.
@@ -457,7 +459,7 @@ const ligacao kLigacoes[] = {
     {"frmCadLogin", SIGNAL(carregarFilhosGruposVeiculos(QObject*, uint32_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(carregarFilhosGruposVeiculos(QObject*, uint32_t, uint32_t, uint32_t))},
     {"frmCadLogin", SIGNAL(associarGruposVeiculosLogin(QObject*, uint32_t, const QList<uint32_t>&)), "tcpClientPrincipal", SLOT(associarGruposVeiculosLogin(QObject*, uint32_t, const QList<uint32_t>&))},
     {"comandos", SIGNAL(getLoginsOk(uint16_t)), "frmCadLogin", SLOT(getLoginsOk(uint16_t))},
-    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmCadLogin", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+    {"comandos", SIGNAL(getVeiculosGerenciadoraOk(uint16_t)), "frmCadLogin", SLOT(getVeiculosGerenciadoraOk(uint16_t))},
     {"comandos", SIGNAL(getAssociacaoLoginVeiculoOk(uint16_t, uint32_t)), "frmCadLogin", SLOT(getAssociacaoLoginVeiculoOk(uint16_t, uint32_t))},
     {"comandos", SIGNAL(carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>)), "frmCadLogin", SLOT(carregarGrupoVeiculosLoginOk(uint16_t, QList<QStringList>))},
     {"comandos", SIGNAL(carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>)), "frmCadLogin", SLOT(carregarGrupoVeiculosSelecionadosLoginOk(uint16_t, QList<QStringList>))},

@@ -19,6 +19,7 @@
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "core/perfillogin.h"
 #include "base/textoxml.h"
 #include "base/sdebug.h"
@@ -466,6 +467,7 @@ void frmMain::cancelarLogin(bool silencioso)
 void frmMain::limparSessao()
 {
     esperaResposta::sessaoEncerrada();
+    listasCompletas::sessaoEncerrada();
     monitor->limpar();
     videoGrade->limpar();
     mapa->limpar();

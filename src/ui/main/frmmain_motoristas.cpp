@@ -18,6 +18,7 @@ int frmMain::abrirJanelaAssociarMotoristas()
     connect(comandosServidor, &comandos::getDadosMotoristasOk, &janela, &j::getDadosMotoristasOk);
     connect(comandosServidor, &comandos::setGrupoMotoristaOk, &janela, &j::setGrupoMotoristaOk);
     connect(comandosServidor, &comandos::getListaMotoristasOk, &janela, &j::getListaMotoristasOk);
+    connect(comandosServidor, &comandos::grupoMotoristaOk, &janela, &j::grupoMotoristaOk);
     return janela.exec();
 }
 

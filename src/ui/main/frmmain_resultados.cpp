@@ -19,6 +19,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/drivers/frmcadmotorista.h"
@@ -64,6 +65,7 @@ void frmMain::publicarMensagens()
 
 void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro)
 {
+    listasCompletas::recusado(ticket);  // a list refused is not sent back half in
     emit closeLoadScreen();
     mensagemNova(erro);  // the service's markup: a line break shows as one
     mensagemNova(comandos::descricaoComando(comando));

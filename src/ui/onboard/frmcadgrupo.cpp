@@ -1,5 +1,6 @@
 #include "ui/onboard/frmcadgrupo.h"
 
+#include <utility>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "platform/apresentador.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
 
@@ -114,6 +116,17 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
         lstDentro->clear();
         embarcados::moverParaDentro(lstFora, lstDentro, dentroIds, dentroNomes, dentroDicas);
         habilitarMembros(true);
+        m_listas->concluir(std::exchange(m_parteMembros, -1));
+    });
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kPontos);
+    m_listas->declarar(kGrupos);
+    m_listas->declarar(kMembros, listasCompletas::daEscolha);
+    m_listas->proteger({bParaDentro, bParaFora, bSalvar});
+    connect(m_listas, &listasCompletas::perdida, this, [this] {
+        carregador->parar();
+        lstFora->clear();
+        lstDentro->clear();
     });
 }
 
@@ -132,10 +145,23 @@ void frmCadGrupo::show()
     if (!embarcados::permitido(conf, kDireito, tr("Restrição")))
         return;
     btnEnviar->setVisible(!conf->getLoginAdministrador());
+    m_listas->abrir();
     limpar();
-    emit getPontosReferencia(this);
-    emit getGrupo(this);
+    m_listas->pedir(kPontos, [this] { emit getPontosReferencia(this); });
+    pedirGrupos();
     QDialog::show();
+}
+
+void frmCadGrupo::pedirGrupos()
+{
+    m_listas->recomecar(kGrupos);
+    m_listas->pedir(kGrupos, [this] { emit getGrupo(this); });
+}
+
+void frmCadGrupo::getPontosReferenciaOk(uint16_t ticket)
+{
+    if (conf->getComando(ticket).solicitante == this && m_listas->chegou(ticket))
+        lerPontosSeProntos();
 }
 
 void frmCadGrupo::limpar()
@@ -152,7 +178,7 @@ void frmCadGrupo::limpar()
 void frmCadGrupo::getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids, const QStringList& grponomes,
                              const QList<uint8_t>& grpoalvos)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
         return;
     SLOG(LOG_ES, "getGrupoOk()");
     QDialog::show();
@@ -173,30 +199,42 @@ void frmCadGrupo::carregaPontosFora()
 void frmCadGrupo::getPontosGrupoOk(uint16_t ticket, const QList<uint32_t>& poreoids, const QStringList& porenomes,
                                    const QStringList& poredescricoes, const QStringList&)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !m_listas->atual(ticket))
         return;
     SLOG(LOG_ES, "getPontosGrupoOk()");
     carregarPontos(poreoids, porenomes, poredescricoes);
+    m_parteMembros = m_listas->pedirLocal(kMembros);
+    m_listas->chegou(ticket);
+    lerPontosSeProntos();
 }
 
-// The points outside read again, the inside list emptied; the members move inside once the
-// whole list is in.
+// The inside list emptied; the members move inside once the points outside are read whole.
 void frmCadGrupo::carregarPontos(const QList<uint32_t>& ids, const QStringList& nomes, const QStringList& dicas)
 {
+    carregador->parar();
     dentroIds = ids;
     dentroNomes = nomes;
     dentroDicas = dicas;
     lstDentro->clear();
     habilitarMembros(false);
-    carregador->carregar();
+}
+
+// The store's points are read once their answer of this opening is in, and then only for a
+// group whose members came.
+void frmCadGrupo::lerPontosSeProntos()
+{
+    if (m_parteMembros >= 0 && m_listas->completa(kPontos) && !carregador->carregando())
+        carregador->carregar();
 }
 
 void frmCadGrupo::grupoSelecionado(QListWidgetItem* current, QListWidgetItem*)
 {
     if (!current)
         return;
+    m_listas->escolher();
+    m_parteMembros = -1;
     carregaPontosFora();
-    emit getPontosGrupo(this, current->data(Qt::UserRole).toUInt());
+    m_listas->pedir(kMembros, [&] { emit getPontosGrupo(this, current->data(Qt::UserRole).toUInt()); });
     edtNome->setText(current->text());
     chkAlvo->setChecked(current->data(kPapelAlvo).toUInt() != 0);
 }
@@ -221,6 +259,8 @@ void frmCadGrupo::ponDentro2fora()
 void frmCadGrupo::associarGrupoPontos()
 {
     SLOG(LOG_ES, "associarGrupoPontos()");
+    if (!m_listas->completas())
+        return;
     const QString nome = edtNome->text().simplified();
     if (nome.isEmpty()) {
         conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
@@ -249,7 +289,7 @@ void frmCadGrupo::inserirGrupoOk(uint16_t ticket, uint32_t)
     if (conf->getComando(ticket).solicitante != this)
         return;
     limpar();
-    emit getGrupo(this);
+    pedirGrupos();
 }
 
 void frmCadGrupo::excluir()

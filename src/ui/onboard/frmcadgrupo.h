@@ -1,6 +1,8 @@
 #pragma once
 // Groups of at most 800 onboard reference points ("Cadastro de grupo de pontos embarcados"),
-// sent to several vehicles at once through the vehicle picker.
+// sent to several vehicles at once through the vehicle picker. A group's points are moved and
+// saved only once its members and the store's points of this opening are in: the points are
+// read from the store after their answer, never while it refills them (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -14,6 +16,7 @@ class QPushButton;
 class cliConf;
 class carregadorLista;
 class frmSelecionarVeiculos;
+class listasCompletas;
 
 class frmCadGrupo : public QDialog
 {
@@ -42,6 +45,7 @@ public slots:
     void getPontosGrupoOk(uint16_t ticket, const QList<uint32_t>& poreoids, const QStringList& porenomes,
                           const QStringList& poredescricoes, const QStringList& poreacoes);
     void inserirGrupoOk(uint16_t ticket, uint32_t grpooid);
+    void getPontosReferenciaOk(uint16_t ticket);
     void embarcarGrupoPontosMultiOk(uint16_t nrTicket, const QString& mensagem);
     void desembarcarGrupoPontosMultiOk(uint16_t nrTicket, const QString& mensagem);
 
@@ -60,7 +64,13 @@ signals:
 
 private:
     void carregarPontos(const QList<uint32_t>& ids, const QStringList& nomes, const QStringList& dicas);
+    void lerPontosSeProntos();
     void habilitarMembros(bool sim);
+    void pedirGrupos();
+
+    enum listaDoGrupo { kPontos, kGrupos, kMembros };
+    listasCompletas* m_listas = nullptr;
+    int m_parteMembros = -1;  // the members in, the points outside still to be read
 
     cliConf* conf;
     QListWidget *lstGrupos, *lstFora, *lstDentro;

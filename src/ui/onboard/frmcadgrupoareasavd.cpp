@@ -1,5 +1,6 @@
 #include "ui/onboard/frmcadgrupoareasavd.h"
 
+#include <utility>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
 #include "store/dadosveiculo.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
 
@@ -100,6 +102,17 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
         lstwAreaAvdDentro->clear();
         embarcados::moverParaDentro(lstwAreaAvdFora, lstwAreaAvdDentro, dentroIds, dentroNomes, dentroDicas);
         habilitarMembros(true);
+        m_listas->concluir(std::exchange(m_parteMembros, -1));
+    });
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(kAreas);
+    m_listas->declarar(kGrupos);
+    m_listas->declarar(kMembros, listasCompletas::daEscolha);
+    m_listas->proteger({btnAreaAdi, btnAreaExc, btnSalvar});
+    connect(m_listas, &listasCompletas::perdida, this, [this] {
+        carregador->parar();
+        lstwAreaAvdFora->clear();
+        lstwAreaAvdDentro->clear();
     });
 }
 
@@ -132,16 +145,37 @@ void frmCadGrupoAreasAVD::show()
     const bool administrador = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{btnEmbarcar, btnDesembarcar, cbmVeiculos})
         w->setVisible(!administrador);
+    m_listas->abrir();
     limpar();
-    emit getAreasAvd(this);
-    emit getGrupoAreasAvd(this);
+    m_listas->pedir(kAreas, [this] { emit getAreasAvd(this); });
+    pedirGrupos();
     embarcados::carregarVeiculos(cbmVeiculos, conf, {1, 8, 13, 22}, {}, {btnEmbarcar, btnDesembarcar});
     QDialog::show();
 }
 
+void frmCadGrupoAreasAVD::pedirGrupos()
+{
+    m_listas->recomecar(kGrupos);
+    m_listas->pedir(kGrupos, [this] { emit getGrupoAreasAvd(this); });
+}
+
+void frmCadGrupoAreasAVD::getAreasAvdOk(uint16_t ticket)
+{
+    if (conf->getComando(ticket).solicitante == this && m_listas->chegou(ticket))
+        lerAreasSeProntas();
+}
+
+// The store's areas are read once their answer of this opening is in, and then only for a
+// group whose members came.
+void frmCadGrupoAreasAVD::lerAreasSeProntas()
+{
+    if (m_parteMembros >= 0 && m_listas->completa(kAreas) && !carregador->carregando())
+        carregador->carregar();
+}
+
 void frmCadGrupoAreasAVD::getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
         return;
     QDialog::show();
     for (int i = 0; i < ids.size(); ++i)
@@ -151,12 +185,12 @@ void frmCadGrupoAreasAVD::getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32
 void frmCadGrupoAreasAVD::carregarAreas(const QList<uint32_t>& dentro, const QStringList& nomes,
                                         const QStringList& descricoes)
 {
+    carregador->parar();
     dentroIds = dentro;
     dentroNomes = nomes;
     dentroDicas = descricoes;
     lstwAreaAvdDentro->clear();
     habilitarMembros(false);
-    carregador->carregar();
 }
 
 bool frmCadGrupoAreasAVD::carregando() const { return carregador->carregando(); }
@@ -164,8 +198,12 @@ bool frmCadGrupoAreasAVD::carregando() const { return carregador->carregando(); 
 void frmCadGrupoAreasAVD::getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,
                                              const QStringList& descricoes)
 {
-    if (conf->getComando(ticket).solicitante == this)
-        carregarAreas(ids, nomes, descricoes);
+    if (conf->getComando(ticket).solicitante != this || !m_listas->atual(ticket))
+        return;
+    carregarAreas(ids, nomes, descricoes);
+    m_parteMembros = m_listas->pedirLocal(kMembros);
+    m_listas->chegou(ticket);
+    lerAreasSeProntas();
 }
 
 void frmCadGrupoAreasAVD::inserirGrupoAreasAvdOk(uint16_t ticket, uint32_t)
@@ -173,15 +211,17 @@ void frmCadGrupoAreasAVD::inserirGrupoAreasAvdOk(uint16_t ticket, uint32_t)
     if (conf->getComando(ticket).solicitante != this)
         return;
     limpar();
-    emit getGrupoAreasAvd(this);
+    pedirGrupos();
 }
 
 void frmCadGrupoAreasAVD::on_lstwGrupoAreasAvd_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
 {
     if (!current)
         return;
+    m_listas->escolher();
+    m_parteMembros = -1;
     carregarAreas();
-    emit getAreasAvdGrupo(this, current->data(Qt::UserRole).toUInt());
+    m_listas->pedir(kMembros, [&] { emit getAreasAvdGrupo(this, current->data(Qt::UserRole).toUInt()); });
     ledtNome->setText(current->text());
 }
 
@@ -214,6 +254,8 @@ void frmCadGrupoAreasAVD::on_btnAreaExc_clicked()
 
 void frmCadGrupoAreasAVD::on_btnSalvar_clicked()
 {
+    if (!m_listas->completas())
+        return;
     const QString nome = ledtNome->text().simplified();
     if (nome.isEmpty()) {
         conf->getApresentador().critico(this, tr("Erro"), tr("Nome para grupo de áreas AVD inválido!"));

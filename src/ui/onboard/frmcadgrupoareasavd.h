@@ -1,6 +1,7 @@
 #pragma once
 // Groups of at most 800 AVD areas kept on the service ("Cadastro de Grupo de áreas AVD
-// embarcadas"), embarked on one vehicle at a time.
+// embarcadas"), embarked on one vehicle at a time. A group's areas are moved and saved only
+// once its members and the store's areas of this opening are in (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -13,6 +14,7 @@ class QListWidgetItem;
 class QPushButton;
 class cliConf;
 class carregadorLista;
+class listasCompletas;
 
 class frmCadGrupoAreasAVD : public QDialog
 {
@@ -30,6 +32,7 @@ public slots:
     void getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,
                             const QStringList& descricoes);
     void inserirGrupoAreasAvdOk(uint16_t ticket, uint32_t id);
+    void getAreasAvdOk(uint16_t ticket);
     void on_lstwGrupoAreasAvd_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
     void on_btnAdicionar_clicked();
     void on_btnExcluir_clicked();
@@ -55,6 +58,12 @@ private:
     void carregarAreas(const QList<uint32_t>& dentro = {}, const QStringList& nomes = {},
                        const QStringList& descricoes = {});
     void habilitarMembros(bool sim);
+    void lerAreasSeProntas();
+    void pedirGrupos();
+
+    enum listaDoGrupo { kAreas, kGrupos, kMembros };
+    listasCompletas* m_listas = nullptr;
+    int m_parteMembros = -1;  // the members in, the areas outside still to be read
 
     cliConf* conf;
     QListWidget *lstwGrupoAreasAvd, *lstwAreaAvdFora, *lstwAreaAvdDentro;

@@ -16,6 +16,7 @@
 
 #include "core/cliconf.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/onboard/auxiliaresembarcados.h"
@@ -45,6 +46,18 @@ layoutGrupos::layoutGrupos(QWidget* parent, cliConf* conf, const tipo& t)
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     embarcados::validarNome(edtNome);
+    m_completas = new listasCompletas(this, conf);
+    m_completas->declarar(kDetalhe, listasCompletas::daEscolha);
+    m_completas->declarar(kCopias, listasCompletas::daEscolha);
+    m_completas->proteger({btnSalvar});
+    // Without its detail an edit would save only what was added to it: it is given up. A group
+    // whose copy did not come is simply not in the layout.
+    connect(m_completas, &listasCompletas::perdida, this, [this](int l) {
+        if (l == kCopias)
+            m_completas->semPedido(kCopias);
+        else if (emEdicao)
+            voltarAVisualizacao();
+    });
     connect(lstwLayouts, &QListWidget::currentRowChanged, this, &layoutGrupos::layoutSelecionado);
     connect(btnAdicionar, &QPushButton::clicked, this, &layoutGrupos::adicionar);
     connect(btnEditar, &QPushButton::clicked, this, &layoutGrupos::editar);
@@ -278,9 +291,19 @@ void layoutGrupos::receberLayouts(uint16_t ticket, const QStringList& nomes, con
 void layoutGrupos::layoutSelecionado(int linha)
 {
     limpar();
+    m_completas->escolher();
     if (linha < 0)
         return;
-    pedirDetalhe(lstwLayouts->item(linha)->data(Qt::UserRole).toUInt());
+    pedirDetalheDe(lstwLayouts->item(linha)->data(Qt::UserRole).toUInt());
+}
+
+// The lists are filled by this answer alone: an earlier one (the layout shown before an edit)
+// is dropped rather than listed twice.
+void layoutGrupos::pedirDetalheDe(uint32_t idLayout)
+{
+    m_completas->escolher();
+    m_completas->semPedido(kCopias);
+    m_completas->pedir(kDetalhe, [&] { pedirDetalhe(idLayout); });
 }
 
 void layoutGrupos::adicionarItem(int grupo, const QString& nome, uint32_t id)
@@ -295,7 +318,7 @@ void layoutGrupos::adicionarItem(int grupo, const QString& nome, uint32_t id)
 void layoutGrupos::receberDetalhe(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids,
                                   const QList<uint16_t>& grupos)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_completas->chegou(ticket))
         return;
     for (QListWidget* l : qAsConst(m_listas))
         l->setUpdatesEnabled(false);
@@ -324,6 +347,9 @@ void layoutGrupos::adicionar()
         l->clear();
     }
     habilitarEdicao(true);
+    m_completas->escolher();
+    m_completas->semPedido(kDetalhe);
+    m_completas->semPedido(kCopias);
     emEdicao = false;
     emInclusao = true;
     btnExcluir->setText(tr("&Cancelar"));
@@ -344,7 +370,7 @@ void layoutGrupos::editar()
         l->setEnabled(true);
         l->clear();
     }
-    pedirDetalhe(layoutAtual());
+    pedirDetalheDe(layoutAtual());
 }
 
 void layoutGrupos::voltarAVisualizacao()
@@ -430,13 +456,14 @@ void layoutGrupos::copiarGrupos()
     if (escolha->exec() != QDialog::Accepted)
         return;
     for (QListWidgetItem* i : escolha->getItensSelecionados())
-        pedirItensDoGrupo(i->data(Qt::UserRole).toUInt());
+        m_completas->pedir(kCopias, [&] { pedirItensDoGrupo(i->data(Qt::UserRole).toUInt()); });
 }
 
 void layoutGrupos::receberItensDoGrupo(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_completas->atual(ticket))
         return;
+    m_completas->chegou(ticket);
     const int alvo = grupoVisivel();
     for (int i = 0; i < ids.size(); ++i) {
         const uint32_t id = ids.at(i);
@@ -464,6 +491,8 @@ void layoutGrupos::removerSelecionados()
 
 void layoutGrupos::salvar()
 {
+    if (!m_completas->completas())
+        return;
     QList<uint32_t> ids;
     QList<uint16_t> grupos;
     for (int g = 1; g <= kGrupos; ++g) {

@@ -2,7 +2,8 @@
 // A terminal's layout of one kind of item (AVD areas or reference points) sorted into its 15
 // named groups, as the two layout windows keep them: listing, adding, editing, deleting,
 // composing with the pick list and copying whole groups, and embarking on one vehicle. The
-// two windows differ in the values below and in their request and answer names.
+// two windows differ in the values below and in their request and answer names. A layout is
+// saved only once its detail and every group copied into it are in (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -20,6 +21,7 @@ class QTabWidget;
 class QToolBox;
 class cliConf;
 class esperaResposta;
+class listasCompletas;
 
 class layoutGrupos : public QDialog
 {
@@ -100,6 +102,10 @@ protected:
 
 private:
     esperaResposta* m_aguardo = nullptr;  // the layout list's bound
+    // What "Salvar" sends: the chosen layout's detail and the groups copied into it.
+    enum lista { kDetalhe, kCopias };
+    listasCompletas* m_completas = nullptr;
+    void pedirDetalheDe(uint32_t idLayout);
     QString t(const char* texto) const;
     void montar();
     void habilitarEdicao(bool edicao);

@@ -22,6 +22,7 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>)), "frmCadGrupo", SLOT(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>))},
     {"comandos", SIGNAL(getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList)), "frmCadGrupo", SLOT(getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList))},
     {"comandos", SIGNAL(inserirGrupoOk(uint16_t, uint32_t)), "frmCadGrupo", SLOT(inserirGrupoOk(uint16_t, uint32_t))},
+    {"comandos", SIGNAL(getPontosReferenciaOk(uint16_t)), "frmCadGrupo", SLOT(getPontosReferenciaOk(uint16_t))},
     {"comandos", SIGNAL(embarcarGrupoPontosMultiOk(uint16_t, QString)), "frmCadGrupo", SLOT(embarcarGrupoPontosMultiOk(uint16_t, QString))},
     {"comandos", SIGNAL(desembarcarGrupoPontosMultiOk(uint16_t, QString)), "frmCadGrupo", SLOT(desembarcarGrupoPontosMultiOk(uint16_t, QString))},
     // frmConfigGrupoPonto
@@ -60,6 +61,7 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getGrupoAreasAvdOk(uint16_t, QList<uint32_t>, QStringList)), "frmCadGrupoAreasAVD", SLOT(getGrupoAreasAvdOk(uint16_t, QList<uint32_t>, QStringList))},
     {"comandos", SIGNAL(getAreasAvdGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmCadGrupoAreasAVD", SLOT(getAreasAvdGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList))},
     {"comandos", SIGNAL(inserirGrupoAreasAvdOk(uint16_t, uint32_t)), "frmCadGrupoAreasAVD", SLOT(inserirGrupoAreasAvdOk(uint16_t, uint32_t))},
+    {"comandos", SIGNAL(getAreasAvdOk(uint16_t)), "frmCadGrupoAreasAVD", SLOT(getAreasAvdOk(uint16_t))},
     // frmLayoutAreasAvd
     {"frmLayoutAreasAvd", SIGNAL(getAreasAvd(QObject*)), "tcpClientPrincipal", SLOT(getAreasAvd(QObject*))},
     {"frmLayoutAreasAvd", SIGNAL(getGrupoAreasAvd(QObject*)), "tcpClientPrincipal", SLOT(getGrupoAreasAvd(QObject*))},

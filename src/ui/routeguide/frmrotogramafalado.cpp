@@ -19,6 +19,7 @@
 #include "platform/apresentador.h"
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
+#include "ui/alerts/listascompletas.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/routeguide/frmeditargruporotograma.h"
 #include "ui/routeguide/inputdialog.h"
@@ -52,6 +53,9 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
     espera->setSingleShot(true);
     espera->setInterval(kEsperaMs);
     connect(espera, &QTimer::timeout, this, &frmRotogramaFalado::esgotouEspera);
+    m_listas = new listasCompletas(this, conf);
+    m_listas->declarar(0);
+    m_listas->proteger({ui->btnEditarGrupo, ui->btnEmbarcarLayout});
     aguardo = new esperaResposta(this, conf, aguarde);
     aguardo->setLimiteMs(0);
     connect(aguardo, &esperaResposta::desistiu, this, [this] {
@@ -88,6 +92,10 @@ void frmRotogramaFalado::updateDadosDeRotograma()
 
 void frmRotogramaFalado::proximoPasso(uint16_t codigo)
 {
+    if (codigo == 394) {  // a load begins: the groups' members are whole only when it ends
+        m_listas->recomecar(0);
+        m_parteCarga = m_listas->pedirLocal(0);
+    }
     ++carga;
     passoEsperado = codigo;
     ++pedidosEmVoo[codigo];
@@ -173,6 +181,7 @@ void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&
     distribuirMembros(grupos, list);
     emit atualizaAreasGrupos(grupos);
     terminarCarga();
+    m_listas->concluir(std::exchange(m_parteCarga, -1));
     if (ui->lstwLayouts->count() > 0)
         ui->lstwLayouts->setCurrentRow(0);
 }
@@ -188,6 +197,7 @@ void frmRotogramaFalado::terminarCarga()
 
 void frmRotogramaFalado::falhaCarga()
 {
+    m_listas->recomecar(0);
     terminarCarga();
     reject();
 }

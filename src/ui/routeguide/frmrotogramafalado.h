@@ -2,7 +2,9 @@
 #include <QHash>
 // The spoken route guide: the client's layouts, one tool-box page per group of the selected
 // layout with its members and vertex count, the group's analysis settings, and the layout's
-// embarking on vehicles. Every opening reloads everything behind a wait box.
+// embarking on vehicles. Every opening reloads everything behind a wait box; a reload in the
+// background (an area changed elsewhere) keeps a group's members from being edited and sent
+// back, or the layout embarked, until it has ended (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -22,6 +24,7 @@ class EmbarqueAguarde;
 class esperaResposta;
 class frmSelecionarVeiculos;
 class leitorListaCentral;
+class listasCompletas;
 
 namespace Ui {
 class frmRotogramaFalado;
@@ -161,4 +164,6 @@ private:
     uint32_t idAreaSetas = 0;
     uint8_t tipoAreaSetas = 0;
     QString urlSetas;
+    listasCompletas* m_listas = nullptr;
+    int m_parteCarga = -1;  // the load under way, as a part of the one list
 };

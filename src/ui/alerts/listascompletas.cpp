@@ -1,0 +1,334 @@
+#include "ui/alerts/listascompletas.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "base/sdebug.h"
+#include "core/cliconf.h"
+#include "platform/apresentador.h"
+#include "ui/alerts/esperaresposta.h"
+
+namespace {
+QList<listasCompletas*>& vivas()
+{
+    static QList<listasCompletas*> v;
+    return v;
+}
+
+constexpr int kPrimeiraParteLocal = 0x10000;
+
+// The layout under `raiz` that holds `w` directly, or null.
+QLayout* layoutDe(QLayout* raiz, QWidget* w)
+{
+    if (!raiz)
+        return nullptr;
+    if (raiz->indexOf(w) >= 0)
+        return raiz;
+    for (int i = 0; i < raiz->count(); ++i)
+        if (QLayout* achado = layoutDe(raiz->itemAt(i)->layout(), w))
+            return achado;
+    return nullptr;
+}
+
+// A frame of its own around `w`, in its place: disabling the frame disables `w` without
+// touching the state its window gives it.
+QWidget* emoldurar(QWidget* w)
+{
+    QWidget* pai = w->parentWidget();
+    auto* caixa = new QWidget(pai);
+    caixa->setObjectName(w->objectName() + QStringLiteral("_listas"));
+    caixa->setSizePolicy(w->sizePolicy());
+    if (QLayout* l = pai ? layoutDe(pai->layout(), w) : nullptr) {
+        delete l->replaceWidget(w, caixa, Qt::FindDirectChildrenOnly);
+    } else {
+        caixa->setGeometry(w->geometry());
+        w->move(0, 0);
+    }
+    auto* dentro = new QHBoxLayout(caixa);
+    dentro->setContentsMargins(0, 0, 0, 0);
+    dentro->setSpacing(0);
+    dentro->addWidget(w);
+    return caixa;
+}
+}  // namespace
+
+listasCompletas::listasCompletas(QWidget* janela, cliConf* conf)
+    : QObject(janela), m_janela(janela), m_conf(conf), m_limite(new QTimer(this)),
+      m_relogio(new QElapsedTimer), m_limiteMs(esperaResposta::kLimiteMs)
+{
+    vivas() << this;
+    m_relogio->start();
+    m_limite->setSingleShot(true);
+    connect(m_limite, &QTimer::timeout, this, &listasCompletas::prazos);
+    janela->installEventFilter(this);
+}
+
+listasCompletas::~listasCompletas()
+{
+    vivas().removeOne(this);
+    delete m_relogio;
+}
+
+listasCompletas* listasCompletas::de(QWidget* janela, cliConf* conf)
+{
+    if (auto* l = janela->findChild<listasCompletas*>(QString(), Qt::FindDirectChildrenOnly))
+        return l;
+    return new listasCompletas(janela, conf);
+}
+
+QList<listasCompletas*> listasCompletas::todas()
+{
+    return vivas();
+}
+
+void listasCompletas::declarar(int lista, alcance a)
+{
+    m_listas[lista].a = a;
+    atualizar();
+}
+
+void listasCompletas::proteger(const QList<QWidget*>& controles, const QList<int>& listas)
+{
+    for (QWidget* w : controles)
+        m_protecoes << protecao{emoldurar(w), listas};
+    atualizar();
+}
+
+void listasCompletas::esquecer(lista& l)
+{
+    for (int p : qAsConst(l.partes)) {
+        m_donoParte.remove(p);
+        m_prazo.remove(p);
+    }
+    l.partes.clear();
+    l.pedida = false;
+    l.falha = false;
+}
+
+void listasCompletas::abrir()
+{
+    for (lista& l : m_listas)
+        esquecer(l);
+    atualizar();
+}
+
+void listasCompletas::escolher()
+{
+    for (lista& l : m_listas)
+        if (l.a == daEscolha)
+            esquecer(l);
+    atualizar();
+}
+
+void listasCompletas::recomecar(int lista)
+{
+    if (m_listas.contains(lista))
+        esquecer(m_listas[lista]);
+    atualizar();
+}
+
+int listasCompletas::pedir(int lista, const std::function<void()>& emitir)
+{
+    // A request takes the next ticket when it goes out, and only then.
+    const uint16_t ticket = m_conf->proximoTicket();
+    const int antes = m_conf->quantidadeComandos();
+    auto& l = m_listas[lista];
+    l.pedida = true;
+    emitir();
+    if (m_conf->quantidadeComandos() == antes || m_conf->getComando(ticket).solicitante != m_janela) {
+        SLOG(LOG_ERRO, " lista %d: o pedido não saiu", lista);
+        falhar({lista}, false);
+        return -1;
+    }
+    m_listas[lista].partes.insert(ticket);
+    m_donoParte.insert(ticket, lista);
+    m_prazo.insert(ticket, m_relogio->elapsed() + m_limiteMs);
+    prazos();
+    atualizar();
+    return ticket;
+}
+
+int listasCompletas::pedirLocal(int lista)
+{
+    const int parte = m_proximaParte++;
+    if (m_proximaParte < kPrimeiraParteLocal)
+        m_proximaParte = kPrimeiraParteLocal;
+    auto& l = m_listas[lista];
+    l.pedida = true;
+    l.partes.insert(parte);
+    m_donoParte.insert(parte, lista);
+    atualizar();
+    return parte;
+}
+
+void listasCompletas::semPedido(int lista)
+{
+    esquecer(m_listas[lista]);
+    m_listas[lista].pedida = true;
+    atualizar();
+}
+
+void listasCompletas::concluir(int parte)
+{
+    const auto dono = m_donoParte.constFind(parte);
+    if (dono == m_donoParte.constEnd())
+        return;
+    m_listas[dono.value()].partes.remove(parte);
+    m_donoParte.remove(parte);
+    m_prazo.remove(parte);
+    atualizar();
+}
+
+bool listasCompletas::atual(uint16_t ticket) const
+{
+    return m_donoParte.contains(ticket);
+}
+
+bool listasCompletas::chegou(uint16_t ticket)
+{
+    if (!atual(ticket))
+        return false;
+    concluir(ticket);
+    return true;
+}
+
+bool listasCompletas::completa(int lista) const
+{
+    const auto l = m_listas.constFind(lista);
+    return l != m_listas.constEnd() && l->pedida && !l->falha && l->partes.isEmpty();
+}
+
+bool listasCompletas::completas(const QList<int>& listas) const
+{
+    if (listas.isEmpty()) {
+        for (auto l = m_listas.constBegin(); l != m_listas.constEnd(); ++l)
+            if (!completa(l.key()))
+                return false;
+        return true;
+    }
+    return std::all_of(listas.begin(), listas.end(), [this](int l) { return completa(l); });
+}
+
+bool listasCompletas::falhou(int lista) const
+{
+    return m_listas.value(lista).falha;
+}
+
+void listasCompletas::setLimiteMs(int ms)
+{
+    m_limiteMs = ms;
+}
+
+void listasCompletas::falhar(const QList<int>& listas, bool avisar)
+{
+    for (int id : listas) {
+        lista& l = m_listas[id];
+        esquecer(l);
+        l.pedida = true;
+        l.falha = true;
+    }
+    atualizar();
+    for (int id : listas)
+        emit perdida(id);
+    // A list nothing waits on fails without a word: its window says what it needs.
+    const bool guarda = std::any_of(listas.begin(), listas.end(), [this](int id) {
+        return std::any_of(m_protecoes.begin(), m_protecoes.end(),
+                           [id](const protecao& p) { return p.listas.isEmpty() || p.listas.contains(id); });
+    });
+    if (!avisar || !guarda)
+        return;
+    const QString texto = QCoreApplication::translate("esperaResposta",
+                                                      "O servidor não respondeu em %1 segundos. Tente novamente.")
+                              .arg(m_limiteMs / 1000);
+    m_conf->getApresentador().aviso(m_janela, m_janela->windowTitle(), texto);
+}
+
+// The parts past their bound fail their lists, with one message; the timer waits for the next.
+void listasCompletas::prazos()
+{
+    const qint64 agora = m_relogio->elapsed();
+    QList<int> vencidas;
+    qint64 proximo = -1;
+    for (auto p = m_prazo.constBegin(); p != m_prazo.constEnd(); ++p) {
+        if (p.value() <= agora) {
+            const int l = m_donoParte.value(p.key());
+            if (!vencidas.contains(l))
+                vencidas << l;
+        } else if (proximo < 0 || p.value() < proximo) {
+            proximo = p.value();
+        }
+    }
+    if (!vencidas.isEmpty()) {
+        SLOG(LOG_TESTE, " %s\n", "listas sem resposta no prazo");
+        falhar(vencidas, m_janela->isVisible());
+        prazos();
+        return;
+    }
+    if (proximo >= 0)
+        m_limite->start(int(std::min<qint64>(proximo - agora, INT32_MAX)));
+    else
+        m_limite->stop();
+}
+
+void listasCompletas::atualizar()
+{
+    QSet<int> agora;
+    for (auto l = m_listas.constBegin(); l != m_listas.constEnd(); ++l)
+        if (completa(l.key()))
+            agora.insert(l.key());
+    for (const protecao& p : qAsConst(m_protecoes)) {
+        const bool livre = completas(p.listas);
+        p.caixa->setEnabled(livre);
+        bool falha = false;
+        for (auto l = m_listas.constBegin(); l != m_listas.constEnd(); ++l)
+            falha = falha || (l->falha && (p.listas.isEmpty() || p.listas.contains(l.key())));
+        p.caixa->setToolTip(livre ? QString()
+                            : falha ? tr("A lista não veio inteira do servidor: escolha de novo ou reabra a janela.")
+                                    : tr("Aguardando a lista inteira do servidor."));
+    }
+    if (agora == m_completas)
+        return;
+    m_completas = agora;
+    emit mudou();
+}
+
+// A hidden window waits for nothing: what it asked for is asked again when it opens.
+void listasCompletas::abandonar()
+{
+    for (lista& l : m_listas)
+        if (!l.partes.isEmpty())
+            esquecer(l);
+    m_limite->stop();
+    atualizar();
+}
+
+bool listasCompletas::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_janela && e->type() == QEvent::Hide && !m_janela->isVisible())
+        abandonar();
+    return QObject::eventFilter(o, e);
+}
+
+void listasCompletas::recusado(uint16_t ticket)
+{
+    const QList<listasCompletas*> todas = vivas();  // a handler may make or end trackers
+    for (listasCompletas* l : todas)
+        if (vivas().contains(l) && l->atual(ticket))
+            l->falhar({l->m_donoParte.value(ticket)}, false);
+}
+
+void listasCompletas::sessaoEncerrada()
+{
+    const QList<listasCompletas*> todas = vivas();
+    for (listasCompletas* l : todas)
+        if (vivas().contains(l)) {
+            l->m_limite->stop();
+            l->abrir();
+        }
+}
