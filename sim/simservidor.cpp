@@ -126,8 +126,16 @@ QList<simQuadro> simServidor::recebidos() const { return m_recebidos; }
 
 void simServidor::limparRecebidos() { m_recebidos.clear(); }
 
+namespace {
+int esperaPadraoMs = 5000;
+}  // namespace
+
+void simServidor::definirEsperaPadrao(int ms) { esperaPadraoMs = ms; }
+
 bool simServidor::esperarQuadro(const std::function<bool(const simQuadro&)>& pred, int ms)
 {
+    if (ms < 0)
+        ms = esperaPadraoMs;
     for (const simQuadro& q : m_recebidos)
         if (pred(q))
             return true;

@@ -68,8 +68,10 @@ public:
     QList<simQuadro> recebidos() const;       // every frame, in arrival order
     void limparRecebidos();
     // Runs the event loop until a received frame matches (frames already recorded are
-    // looked at first), or the time runs out.
-    bool esperarQuadro(const std::function<bool(const simQuadro&)>& pred, int ms = 5000);
+    // looked at first), or `ms` run out; -1: the bound set with definirEsperaPadrao (the
+    // tests' own bound; 5 s until set).
+    bool esperarQuadro(const std::function<bool(const simQuadro&)>& pred, int ms = -1);
+    static void definirEsperaPadrao(int ms);
     // Nothing in flight on the request connections (main and temporary): nothing unread here
     // or in the system, nothing waiting to be written, no late answer due. The events stream
     // is left out. Tests wait on it together with the client's side (tests/support/ocioso.h).

@@ -70,7 +70,7 @@ class TestAcoes : public QObject
     void mostrarLista()
     {
         lista->show();
-        QVERIFY(QTest::qWaitFor([&] { return lista->isVisible() && lstw()->count() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->isVisible() && lstw()->count() > 0; }, kEspera));
         // the last lookup answered too
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 210; }));
         QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
@@ -103,7 +103,7 @@ class TestAcoes : public QObject
     {
         bool feito = false;
         QTimer::singleShot(0, this, [&] {
-            (void)QTest::qWaitFor([&] { return editor->isVisible() && !linhas("tabAtuacao").isEmpty(); }, 5000);
+            (void)QTest::qWaitFor([&] { return editor->isVisible() && !linhas("tabAtuacao").isEmpty(); }, kEspera);
             noEditor();
             feito = true;
             if (editor->isVisible())
@@ -143,7 +143,8 @@ class TestAcoes : public QObject
         ligarJanela(layouts.get(), s->cliente);
         layouts->show();
         QVERIFY(s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 177; }));
-        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() + listaLayout("lstwAcoesEmbarcadas")->count() == acoes()->acoesAvd.size(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() + listaLayout("lstwAcoesEmbarcadas")->count() == acoes()->acoesAvd.size(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
     }
     // A TD50 terminal with the driver-login accessory and nobody boarded, or the opposite.
     int veiculo(bool comAcessorio)
@@ -166,7 +167,8 @@ class TestAcoes : public QObject
         classica = std::make_unique<frmCadAcaoEmbarcada>(nullptr, &s->cliente.conf);
         ligarJanela(classica.get(), s->cliente);
         classica->show();
-        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == acoes()->acoesClassicas.size(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == acoes()->acoesClassicas.size(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
     }
     QList<sFrameEventoItem*> linhasMacro(const QString& quadro)
     {
@@ -349,7 +351,7 @@ private slots:
         // a validity module counts its states from 1
         QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("40 G 2 1"));
         QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("46 S 1 1"));
-        QVERIFY(QTest::qWaitFor([&] { return acoes()->acoesAvd.size() == 3 && lstw()->count() == 3; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return acoes()->acoesAvd.size() == 3 && lstw()->count() == 3; }, kEspera));
     }
 
     // A count other than 15 is reported, and the stored action still loads.
@@ -440,7 +442,7 @@ private slots:
         editarGuardada(QStringLiteral("537 m 22 21"), QStringLiteral("45 S 1 1 605 m 26 22"), [&] {
             auto* macros = campo<QComboBox>("cmbItemMacro");
             auto* macrosAcao = campo<QComboBox>("cmbAcaoMacro");
-            QVERIFY(QTest::qWaitFor([&] { return macros->currentIndex() > 0 && macrosAcao->currentIndex() > 0; }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return macros->currentIndex() > 0 && macrosAcao->currentIndex() > 0; }, kEspera));
             QCOMPARE(macrosAcao->currentText(), QStringLiteral("Chegada ao cliente"));
             QStringList nomes;
             for (int i = 0; i < macros->count(); ++i)
@@ -578,7 +580,7 @@ private slots:
         const simQuadro q = ultimo(167);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), 3ull);
         QCOMPARE(lstw()->count(), 1);
-        QVERIFY(QTest::qWaitFor([&] { return !acoes()->acoesAvd.contains(3); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !acoes()->acoesAvd.contains(3); }, kEspera));
     }
 
     // ---- AVD layouts
@@ -591,7 +593,7 @@ private slots:
                              {12, {QStringLiteral("Alfa"), 0, QStringLiteral("47 E 1 0"), QStringLiteral("46 S 1 1")}}};
         acoes()->layoutsAvd[1].acoes.clear();
         layouts->show();
-        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == 2 && listaLayout("lstwAcoesEmbarcadas")->count() == 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == 2 && listaLayout("lstwAcoesEmbarcadas")->count() == 0; }, kEspera));
         listaLayout("lstwAcoes")->setCurrentRow(0);
         listaLayout("lstwAcoes")->item(0)->setSelected(true);
         listaLayout("lstwAcoes")->item(1)->setSelected(true);
@@ -616,7 +618,7 @@ private slots:
         veiculos->setCurrentIndex(comAcessorio);
         clicar(layouts.get(), "btnEmbarcar");
         QVERIFY(QTest::qWaitFor([&] { return caixas().contains(QStringLiteral(
-            "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, 20000));
+            "Atenção: Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.")); }, kEspera));
         QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
         QVERIFY(!pedidos().contains(172));
 
@@ -638,7 +640,7 @@ private slots:
         veiculos->setCurrentIndex(1);
         listaLayout("lstwLayouts")->addItem(QStringLiteral("Novo"));
         listaLayout("lstwLayouts")->setCurrentRow(2);
-        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == acoes()->acoesAvd.size(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return listaLayout("lstwAcoes")->count() == acoes()->acoesAvd.size(); }, kEspera));
         listaLayout("lstwAcoes")->setCurrentRow(0);
         listaLayout("lstwAcoes")->item(0)->setSelected(true);
         clicar(layouts.get(), "btnAdicionarAcao");
@@ -713,7 +715,7 @@ private slots:
         abrirClassica();
         acoes()->acoesClassicas[7].macros[2] = {9, QStringLiteral("20 E 1 43 N 0"), QStringLiteral("10 O 1 11 O 0")};
         acoesClassicas()->setCurrentRow(0);
-        QVERIFY(QTest::qWaitFor([&] { return linhasMacro(QStringLiteral("fraMacro3Eventos")).size() == 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return linhasMacro(QStringLiteral("fraMacro3Eventos")).size() == 2; }, kEspera));
         QCOMPARE(classica->findChild<QLineEdit*>(QStringLiteral("edtNome"))->text(), QStringLiteral("Corte por velocidade"));
         QVERIFY(classica->findChild<QCheckBox*>(QStringLiteral("chkDesativarMacro2"))->isChecked());
         s->sim.limparRecebidos();
@@ -729,7 +731,7 @@ private slots:
                                       QStringLiteral("9"), QStringLiteral("20 E 1 43 N 0"), QStringLiteral("10 O 1 11 O 0"),
                                       QStringLiteral("1"), QString(), QStringLiteral(" E 0")}));
         // the service's acceptance rebuilds the list with nothing current
-        QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, kEspera));
     }
 
     // A row left on "Selecione..." is skipped, the macro's other conditions stay.
@@ -786,7 +788,7 @@ private slots:
         s->sim.roteiroAtrasar(87, 200);
         clicar(classica.get(), "btnExcluir");
         acoesClassicas()->setCurrentRow(1);
-        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return acoesClassicas()->count() == 1; }, kEspera));
         QCOMPARE(acoesClassicas()->item(0)->data(Qt::UserRole).toUInt(), 8u);
     }
 };

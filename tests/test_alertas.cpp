@@ -1476,7 +1476,7 @@ private:
         m_conf = m_j->conf.get();
         m_caixas = m_j->caixas;
         // The alert list the grid asks for at the login's end is in.
-        QTest::qWaitFor([] { return classicos() == 3; }, 3000);
+        QTest::qWaitFor([] { return classicos() == 3; }, kEspera);
         return m_janela->findChild<frmCadEvento*>();
     }
 
@@ -1486,7 +1486,7 @@ private:
         if (!f)
             return nullptr;
         f->show();
-        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, 5000);
+        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, kEspera);
         m_sim->limparRecebidos();
         return f->isVisible() ? f : nullptr;
     }

@@ -608,7 +608,7 @@ private:
             return nullptr;
         m_j->sim->limparRecebidos();
         f->show();
-        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, 5000);
+        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, kEspera);
         esperarOcioso(*m_j->sim, m_j->janela.get());
         m_abertura = m_j->pedidos();
         m_quadros.clear();

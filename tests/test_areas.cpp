@@ -172,7 +172,7 @@ class TestAreas : public QObject
     }
     bool esperar(uint16_t codigo, int quantos)
     {
-        return sim().esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 5000);
+        return sim().esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, kEspera);
     }
     QList<int> codigosDesde(int inicio) const
     {
@@ -343,7 +343,7 @@ private slots:
         mapa()->executarDialogo = original;
         // The acceptance opens the docked map's reference-point list, which reloads.
         QVERIFY(QTest::qWaitFor([this] { return mapa()->cadPontoReferencia->isVisible()
-                                                && mapa()->cadPontoReferencia->isEnabled(); }, 20000));
+                                                && mapa()->cadPontoReferencia->isEnabled(); }, kEspera));
         QVERIFY(itens(mapa()->cadPontoReferencia->lista()).contains(QStringLiteral("teste: Portaria")));
         mapa()->cadPontoReferencia->close();
     }
@@ -381,7 +381,7 @@ private slots:
         frmCadArea* l = mapa()->cadArea;
         l->show();
         QVERIFY(!l->isEnabled());
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
         QStringList lidos = itens(l->lista());
         QCOMPARE(lidos.first(), QStringLiteral("teste: Lago_3"));
         lidos.sort();
@@ -395,7 +395,7 @@ private slots:
         QVERIFY(!l->isVisible());
         // Two selected, one current: one delete each, items gone at once.
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
         QCOMPARE(l->filtro()->text(), QStringLiteral("ADMIN"));
         l->lista()->setCurrentRow(0);
         l->lista()->clearSelection();
@@ -418,7 +418,7 @@ private slots:
         l->close();
         QCOMPARE(l->filtro()->text(), QString());
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
         QCOMPARE(itens(l->lista()), QStringList({"teste: Pátio central"}));
         l->close();
         // Without the right nothing is asked.
@@ -438,7 +438,7 @@ private slots:
         sim().modulo<simGeografia>()->listaRotas << simRotaSim{77, QStringLiteral("R1"), QStringLiteral("teste"), 100, 0};
         frmCadRota* l = mapa()->cadRota;
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
         QVERIFY(itens(l->lista()).contains(QStringLiteral("teste: R1 Raio: 100 metros")));
         // No current item: nothing.
         l->lista()->setCurrentRow(-1);
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(conf()->getComando(q.ticket).dados.toList(), QVariantList({77u, true}));
         QVERIFY(!l->isVisible());
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled(); }, kEspera));
         l->lista()->setCurrentRow(0);
         caixas().respostas << QMessageBox::No;
         const int antes25 = pedidos(25).size();
@@ -470,7 +470,7 @@ private slots:
     {
         frmCadPontoReferencia* l = mapa()->cadPontoReferencia;
         l->show();
-        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled() && l->lista()->count() > 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([l] { return l->isEnabled() && l->lista()->count() > 1; }, kEspera));
         QSignalSpy editar(l, &frmCadPontoReferencia::editar_ponto_referencia);
         l->editar();
         l->btnSelTodos_clicked();
@@ -881,7 +881,7 @@ private slots:
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
         o->exibir();
         QVERIFY(o->aguarde->isVisible());
-        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, kEspera));
         QCOMPARE(m->rowCount(), avd);  // the AVD areas came first
         o->close();
     }
@@ -1036,7 +1036,7 @@ private slots:
         const int a = pedidos(192).size(), b = pedidos(412).size(), c = pedidos(34).size();
         o->on_btnExcluir_clicked();
         QVERIFY(esperar(192, a + 1) && esperar(412, b + 1) && esperar(34, c + 1));
-        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, kEspera));
         for (const QString& n : nomes)
             QCOMPARE(linhaDe(n), -1);
         o->close();
@@ -1124,7 +1124,7 @@ private slots:
         const int recargas = pedidos(411).size();
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QVERIFY(esperar(411, recargas + 1));  // the list asked for again after the saves
-        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible(); }, kEspera));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
         QCOMPARE(maior, 3);

@@ -355,7 +355,7 @@ void TestBase::descarteAosPoucosNoLaco()
     if (!deOutraLinha)
         QVERIFY(registroContado::destruidos < kRegistros);
     QVERIFY(registros.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(registroContado::destruidos, kRegistros, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(registroContado::destruidos, kRegistros, kEspera);
     QCOMPARE(int(registroContado::foraDoLaco), 0);
     QVERIFY2(registroContado::passes.size() >= 2, qPrintable(QString::number(registroContado::passes.size())));
 

@@ -395,7 +395,7 @@ private slots:
         cad.show();
         QVERIFY(!cad.isVisible());
         auto* lista = cad.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
-        QVERIFY(QTest::qWaitFor([&] { return cad.isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return cad.isVisible(); }, kEspera));
         QList<uint16_t> codigos;
         for (const simQuadro& q : c.sim.recebidos())
             codigos << q.codigo;
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(lista->count(), reg->motoristas.size() - 1);  // one inactive
         QCOMPARE(lista->item(0)->text(), QStringLiteral("*") + reg->motoristas[0].nome);
         QCOMPARE(lista->item(0)->toolTip(), QStringLiteral("Motorista Genérico"));
-        QVERIFY(QTest::qWaitFor([&] { return baseTeste::contar(QStringLiteral("motorista")) > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return baseTeste::contar(QStringLiteral("motorista")) > 0; }, kEspera));
 
         auto* filtro = cad.findChild<QLineEdit*>(QStringLiteral("ledFiltroNome"));
         filtro->setText(QStringLiteral("pedro"));
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(!lista->item(0)->isHidden());
 
         cad.findChild<QRadioButton*>(QStringLiteral("rbInativo"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() == 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() == 1; }, kEspera));
         QCOMPARE(lista->item(0)->text(), reg->motoristas[4].nome);
     }
 
@@ -439,7 +439,7 @@ private slots:
         c.cliente.conf.setPermVisualizacao(~0ull);
         cad.show();
         auto* lista = cad.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
-        QVERIFY(QTest::qWaitFor([&] { return cad.isVisible() && baseTeste::contar(QStringLiteral("motorista")) > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return cad.isVisible() && baseTeste::contar(QStringLiteral("motorista")) > 0; }, kEspera));
         const simMotoristas::motorista original = reg->motoristas[0];
         const auto escolher = [&](const QString& nome) {
             lista->setCurrentItem(lista->findItems(nome, Qt::MatchExactly).value(0));
@@ -471,7 +471,7 @@ private slots:
         QCOMPARE(simcodec::latin1(salvo.elementos[1]), QStringLiteral("Nome Trocado"));
         QCOMPARE(simcodec::numero(salvo.elementos[15]), quint64(salvo.elementos[16].size()));
         QCOMPARE(salvo.elementos[16], original.foto);  // the unchanged photo went back as it came
-        QVERIFY(QTest::qWaitFor([&] { return !lista->findItems(QStringLiteral("Nome Trocado"), Qt::MatchExactly).isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !lista->findItems(QStringLiteral("Nome Trocado"), Qt::MatchExactly).isEmpty(); }, kEspera));
 
         // Duplicate: no id and no branch; a branch of another client is chosen and it is new.
         escolher(QStringLiteral("Nome Trocado"));
@@ -487,7 +487,7 @@ private slots:
             e.salvar();
         });
         cad.findChild<QPushButton*>(QStringLiteral("btnDuplicar"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return reg->motoristas.size() == antes + 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return reg->motoristas.size() == antes + 1; }, kEspera));
         QCOMPARE(reg->motoristas.last().nome, QStringLiteral("Copia"));
         QCOMPARE(reg->motoristas.last().documento, QStringLiteral("778899"));
 
@@ -497,12 +497,12 @@ private slots:
         c.caixas->caixas.clear();
         cad.findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
         QCOMPARE(simcodec::numero(c.pedido(216).elementos[0]), quint64(original.id));
-        QVERIFY(QTest::qWaitFor([&] { return !c.caixas->caixas.isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !c.caixas->caixas.isEmpty(); }, kEspera));
         QCOMPARE(c.caixas->caixas.last().titulo + QStringLiteral(" / ") + c.caixas->caixas.last().texto,
                  QStringLiteral("Mostrar Senha do motorista / O motorista Nome Trocado possui a senha %1").arg(original.senha));
 
         // Delete: the local copy goes at once, the request follows.
-        QVERIFY(QTest::qWaitFor([&] { return !lista->findItems(QStringLiteral("Nome Trocado"), Qt::MatchExactly).isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !lista->findItems(QStringLiteral("Nome Trocado"), Qt::MatchExactly).isEmpty(); }, kEspera));
         escolher(QStringLiteral("Nome Trocado"));
         c.caixas->respostas << QMessageBox::Yes;
         cad.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();

@@ -1708,7 +1708,7 @@ private slots:
         QVERIFY(!aplicar->isEnabled());
         QVERIFY(!veiculos->isEnabled());
         QCOMPARE(veiculos->count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(aplicar->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(aplicar->isEnabled(), kEspera);
         QVERIFY(veiculos->isEnabled());
         QStringList lidas;
         for (int i = 1; i < veiculos->count(); ++i)
@@ -1790,6 +1790,7 @@ private slots:
 
         lista->setCurrentRow(0);
         auto* veiculos = janela.findChild<QComboBox*>(QStringLiteral("cboVeiculos"));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
         veiculos->setCurrentIndex(veiculos->findText(QStringLiteral("CLA0S00")));
         botao("btnAplicar");
         const QList<simQuadro> f = b.enviados();

@@ -153,7 +153,7 @@ class TestConfiguracoes : public QObject
         auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
         // Logged in once the service has the last request the login sends.
         if (!usuario.isEmpty()
-            && (!QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, 10000)
+            && (!QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, kEspera)
                 || !m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 450; })))
             qWarning("login did not finish");
         return j;
@@ -170,7 +170,7 @@ class TestConfiguracoes : public QObject
     static bool abrirLogado(frmMain& j)
     {
         acionarConfigurar(j);
-        return QTest::qWaitFor([&] { return dialogoDe(j)->isVisible(); }, 5000);
+        return QTest::qWaitFor([&] { return dialogoDe(j)->isVisible(); }, kEspera);
     }
 
 private slots:
@@ -803,7 +803,7 @@ private slots:
         }();
         QCOMPARE(q126.tags, (QList<uint8_t>{0, 1, 2}));
         QCOMPARE(q126.elementos, (QList<QByteArray>{simcodec::u32(30), simcodec::u32(2880), simcodec::u8(0)}));
-        QCOMPARE(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 449; }, rastro ? 5000 : 300),
+        QCOMPARE(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 449; }, rastro ? kEspera : 300),
                  rastro);
         for (const simQuadro& q : m_sim->recebidos())
             if (q.codigo == 449) {
@@ -936,7 +936,7 @@ private slots:
             return atual;
         };
         const auto primeira = [&] {
-            QVERIFY(QTest::qWaitFor([&] { return atual->getEstadoLogin() == 1; }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return atual->getEstadoLogin() == 1; }, kEspera));
             QVERIFY(abrirLogado(*atual));
             frmConfig* d = dialogoDe(*atual);
             campo<QRadioButton>(*d, "rbIdiomaDiferente")->click();
@@ -948,7 +948,7 @@ private slots:
             pergunta = m_caixas->caixas.isEmpty() ? QString() : m_caixas->caixas.last().texto;
         };
         const auto segunda = [&] {
-            QVERIFY(QTest::qWaitFor([&] { return atual->getEstadoLogin() == 1; }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return atual->getEstadoLogin() == 1; }, kEspera));
             menuNaVolta = atual->menuBar()->actions().at(2)->text();
             QCoreApplication::exit(0);
         };

@@ -125,6 +125,51 @@ private slots:
         }
     }
 
+    // A question asked with escapeNao: Escape answers "&Não" and closes it.
+    void escapeRespondeNao()
+    {
+        apresentador a;
+        bool fechou = false;
+        QTimer::singleShot(0, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa)
+                return;
+            QTest::keyClick(caixa, Qt::Key_Escape);
+            fechou = !caixa->isVisible();
+        });
+        QVERIFY(!a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"), QMessageBox::Yes, true));
+        QVERIFY(fechou);
+    }
+
+    // What a box shows: a box without a title takes its window's (a grid's box, the main
+    // window's); its text breaks between words, never at a soft hyphen.
+    void caixaComTituloDaJanela()
+    {
+        QMainWindow janela;
+        janela.setWindowTitle(QStringLiteral("Nelvi - 4.32.0"));
+        auto* grade = new QWidget(&janela);
+        janela.setCentralWidget(grade);
+        QCOMPARE(apresentador::tituloDaCaixa(grade, QString()), QStringLiteral("Nelvi - 4.32.0"));
+        QCOMPARE(apresentador::tituloDaCaixa(grade, QStringLiteral("Pânico teste")), QStringLiteral("Pânico teste"));
+        QDialog dialogo(&janela);  // a window without a title of its own: its owner's
+        QCOMPARE(apresentador::tituloDaCaixa(&dialogo, QStringLiteral(" ")), QStringLiteral("Nelvi - 4.32.0"));
+
+        apresentador a;
+        const QString texto = QStringLiteral("Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí")
+                              + QChar(0xAD) + QStringLiteral("culo ABC1234?");
+        QString titulo, mostrado;
+        QTimer::singleShot(0, [&] {
+            if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                titulo = caixa->windowTitle();
+                mostrado = caixa->text();
+                caixa->buttons().last()->click();
+            }
+        });
+        a.perguntar(grade, QString(), texto);
+        QCOMPARE(titulo, QStringLiteral("Nelvi - 4.32.0"));
+        QCOMPARE(mostrado, QString(texto).remove(QChar(0xAD)));
+    }
+
     void cancelarEscapeDaoZero()
     {
         cliConf conf;

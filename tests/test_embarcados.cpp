@@ -97,7 +97,7 @@ template <class T>
 void noModal(std::function<void(T*)> faca)
 {
     QTimer::singleShot(0, [faca] {
-        QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; }, 5000);
+        QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; }, kEspera);
         if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
             faca(d);
     });

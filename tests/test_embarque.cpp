@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "base/cargafatiada.h"
+
 #include "ambienteteste.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
@@ -221,7 +223,7 @@ private slots:
                 carregando = sp;
         QVERIFY(carregando && carregando->isVisible());
         QVERIFY(!e.j->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera));
         QVERIFY(!carregando->isVisible());
         QCOMPARE(e.motoristas()->rowCount(), reg()->motoristas.size() - 1);
         QVERIFY(!e.coluna(e.motoristas(), 1).contains(reg()->motoristas[4].nome));
@@ -252,7 +254,7 @@ private slots:
         for (uint32_t id : embarcados)
             reg()->embarques[v.getVeioid()].motoristas << simMotoristas::embarcado{id, QStringLiteral("teste")};
         e.j->show();
-        if (!QTest::qWaitFor([&] { return e.j->isVisible(); }, 3000))
+        if (!QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera))
             qFatal("the window did not open");
         e.cliente(v.getVeiclioid());
         janela::escolher(e.placas(), {v.getVeioid()});
@@ -278,7 +280,7 @@ private slots:
         QCOMPARE(idsArray(envio.elementos.value(1)), (QList<uint32_t>{5, 9}));
         QCOMPARE(envio.elementos.value(2), simcodec::u8(0));
         QCOMPARE(envio.elementos.value(3), simcodec::u32(0));
-        QVERIFY(QTest::qWaitFor([&] { return !e.w<QLabel>("label_alert")->text().isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !e.w<QLabel>("label_alert")->text().isEmpty(); }, kEspera));
         QCOMPARE(e.w<QLabel>("label_alert")->text(), QStringLiteral("- Comando enviado com sucesso.<br/>"));
 
         s->sim.limparRecebidos();
@@ -306,7 +308,7 @@ private slots:
         QCOMPARE(idsArray(esperar(180).elementos.value(1)), QList<uint32_t>{5});
         e.clicar("btnDesembarcarTodos");
         QCOMPARE(simcodec::numero(esperar(181).elementos.value(0)), quint64(v.getVeioid()));
-        QVERIFY(QTest::qWaitFor([&] { return reg()->embarques[v.getVeioid()].motoristas.isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return reg()->embarques[v.getVeioid()].motoristas.isEmpty(); }, kEspera));
 
         janela::escolher(e.placas(), {});
         e.clicar("btnDesembarcarTodos");
@@ -318,7 +320,7 @@ private slots:
     {
         janela e = abrir();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera));
         s->sim.limparRecebidos();
         QObject outro;
         const uint16_t alheio = s->cliente.conf.novoComando(222, 7u, &outro);
@@ -335,7 +337,7 @@ private slots:
         janela e = abrir();
         const dadosVeiculo v = veiculoApto();
         e.j->show();
-        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return e.j->isVisible(); }, kEspera));
         e.cliente(v.getVeiclioid());
         janela::escolher(e.placas(), {v.getVeioid()});
         QLabel* alerta = e.w<QLabel>("label_alert");
@@ -402,13 +404,13 @@ private slots:
         j.show();
         QVERIFY(j.carregando());
         j.reject();
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QCOMPARE(combo->count(), 1);
         QCOMPARE(carregados.size(), 0);
 
         j.show();
         j.getMotoristasOk(t.conf.novoComando(317, QVariant(), &j), {});
-        QTRY_COMPARE_WITH_TIMEOUT(carregados.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(carregados.size(), 1, kEspera);
         QCOMPARE(entradas(), todas);
         for (const char* w : {"cbPlaca", "tbwPlaca", "btnEmbarcarAdicionando", "btnDesembarcarTodos"})
             QVERIFY2(e.w<QWidget>(w)->isEnabled(), w);
@@ -419,7 +421,7 @@ private slots:
         QCOMPARE(e.coluna(e.placas(), 2), marcas);
         QVERIFY(e.placas()->isColumnHidden(0));
         QVERIFY(e.placas()->findChildren<QToolButton*>().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(combo->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(combo->isEnabled(), kEspera);
         QCOMPARE(entradas(), placas);
 
         const int longe = placas.size() - 2;
@@ -518,6 +520,7 @@ private slots:
         QCOMPARE(desembarcar.size(), 0);
 
         auto* veiculos = u.findChild<QComboBox*>(QStringLiteral("cbVeiculos"));
+        QVERIFY(QTest::qWaitFor([] { return !cargaFatiada::emCurso(); }, kEspera));  // the vehicle combo filled
         veiculos->setCurrentIndex(1);
         t.caixas->respostas << QMessageBox::Yes;
         u.findChild<QPushButton*>(QStringLiteral("btnEmbarcar"))->click();

@@ -116,7 +116,7 @@ frmCadFrase* abrirFrases(janelaSim& j)
         qFatal("no phrase window");
     j.sim->limparRecebidos();
     w->mostra_janela();
-    if (!QTest::qWaitFor([w] { return w->isVisible(); }, 5000))
+    if (!QTest::qWaitFor([w] { return w->isVisible(); }, kEspera))
         qFatal("the phrase window did not open");
     return w;
 }
@@ -183,7 +183,7 @@ private slots:
         const auto listar = [&](const QString& situacao) {
             const int antes = listas.size();
             p->carregaFrases(nullptr, situacao);
-            if (!listas.wait(5000) && listas.size() == antes)
+            if (!listas.wait(kEspera) && listas.size() == antes)
                 return QList<stFrase>();
             return listas.last().at(1).value<QList<stFrase>>();
         };
@@ -248,7 +248,7 @@ private slots:
         QList<MapIntStr> respostas;
         QObject::connect(c.cliente.cmds, &comandos::getLayoutRotogramaOK, [&](MapIntStr& m) { respostas << m; });
         c.cliente.principal->getLayoutRotograma(nullptr, 1, 0);
-        QVERIFY(clienteHeadless::esperar([&] { return respostas.size() == 1; }, 5000));
+        QVERIFY(clienteHeadless::esperar([&] { return respostas.size() == 1; }, kEspera));
         simQuadro q = c.pedido(459);
         QCOMPARE(q.elementos, (QList<QByteArray>{simcodec::u32(1), simcodec::u32(0)}));
         QCOMPARE(respostas.last().keys(), (QList<uint32_t>{1, 2, 3}));
@@ -256,7 +256,7 @@ private slots:
 
         const uint32_t segundo = c.sim.frota().clientes().at(1).id;
         c.cliente.principal->getLayoutRotograma(nullptr, 0, int32_t(segundo));
-        QVERIFY(clienteHeadless::esperar([&] { return respostas.size() == 2; }, 5000));
+        QVERIFY(clienteHeadless::esperar([&] { return respostas.size() == 2; }, kEspera));
         QCOMPARE(respostas.last().keys(), QList<uint32_t>{2});
 
         c.sim.roteiroResponder(459, [](const simQuadro&) { return QByteArray(); });
@@ -703,7 +703,7 @@ private slots:
         vigia.start(5);
         j.sim->limparRecebidos();
         acao("49")->trigger();
-        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }, 5000));
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }, kEspera));
         QCOMPARE(pedidos(*j.sim, {459}).size(), 1);
         QCOMPARE(layouts, primeiroLayout);
         QCOMPARE(usuario, QStringLiteral("0"));
@@ -717,7 +717,7 @@ private slots:
 
         j.sim->limparRecebidos();
         acao("52")->trigger();
-        QVERIFY(j.sim->esperarQuadro([](const simQuadro& x) { return x.codigo == 124; }, 5000));
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& x) { return x.codigo == 124; }, kEspera));
         for (const simQuadro& x : j.sim->recebidos())
             if (x.codigo == 124)
                 q = x;

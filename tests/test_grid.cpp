@@ -1719,7 +1719,7 @@ private slots:
         if (!filtro.isEmpty())
             monitor->filtrar(filtro);
         s.sim.iniciarEventos(400);
-        QVERIFY(clienteHeadless::esperar([&] { return s.sim.eventosEnviados() >= 60; }, 20000));
+        QVERIFY(clienteHeadless::esperar([&] { return s.sim.eventosEnviados() >= 60; }, kEspera));
         s.sim.pararEventos();
         QVERIFY(clienteHeadless::esperar(emDia, kEspera));
         QVERIFY(linhas() != antes);

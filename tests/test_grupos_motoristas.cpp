@@ -103,7 +103,7 @@ private slots:
         auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
         const int ativos = int(std::count_if(reg()->grupos.begin(), reg()->grupos.end(),
                                              [](const simMotoristas::grupoMotoristas& g) { return g.excluido == 0; }));
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() == ativos; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() == ativos; }, kEspera));
 
         j.findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
         j.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
@@ -128,7 +128,7 @@ private slots:
         const QString data = simcodec::latin1(q.elementos[3]);
         QVERIFY(data.endsWith(QStringLiteral(":00")));
         QVERIFY(qAbs(QDateTime::fromString(data, QStringLiteral("yyyy-MM-dd hh:mm:ss")).secsTo(antes)) < 120);
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() == ativos + 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() == ativos + 1; }, kEspera));
     }
 
     // A managing company must choose the client of a new group; editing and deleting send the
@@ -144,7 +144,7 @@ private slots:
                 static_cast<void (frmCadGrpMotorista::*)(uint16_t, uint16_t)>(&frmCadGrpMotorista::getListaGrpMotoristas));
         j.show();
         auto* lista = j.findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, kEspera));
 
         noEditor([&](frmCadGrupoEdit* e) {
             e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"))->setText(QStringLiteral("Novo"));
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(c->caixas->caixas.last().texto, QStringLiteral("Cliente deve ser informado!"));
 
         // A group of a client other than the first one in name order.
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, kEspera));
         const uint32_t primeiro = conf.getClientes().value(0).getClioid();
         int ultimo = -1;
         uint32_t grupo = 0, cliente = 0;
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(simcodec::numero(editado.elementos[0]), quint64(cliente));
         QCOMPARE(simcodec::numero(editado.elementos[1]), quint64(grupo));
 
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() > ultimo; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return lista->count() > ultimo; }, kEspera));
         lista->setCurrentRow(ultimo);
         c->sim.limparRecebidos();
         c->caixas->respostas << QMessageBox::No;
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(c->caixas->caixas.last().titulo + c->caixas->caixas.last().texto,
                  QStringLiteral("Excluir Grupo de MotoristaTem certeza que deseja excluir o grupo de motorista?"));
         QCOMPARE(c->pedido(207).codigo, uint16_t(207));  // the list reloads
-        QCOMPARE(c->pedido(438).codigo, uint16_t(0));
+        QVERIFY(c->pedidos(438).isEmpty());  // recorded in order: not before the reload
     }
 
     // The panes and the moves wait for the drivers' groups: a move names the group a driver
@@ -235,7 +235,7 @@ private slots:
         frmassociarmotoristasgrupos j(nullptr, &conf);
         ligarJanela(&j, c->cliente);
         QTimer::singleShot(0, &j, [&] {
-            if (!QTest::qWaitFor([&] { return j.findChild<QListWidget*>(QStringLiteral("listWidget"))->count() > 0; }, 3000))
+            if (!QTest::qWaitFor([&] { return j.findChild<QListWidget*>(QStringLiteral("listWidget"))->count() > 0; }, kEspera))
                 qWarning("no drivers arrived");
             j.done(0);
         });
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(doGrupo.contains(QString::number(simcodec::numero(q.elementos[0]))));
         QCOMPARE(simcodec::numero(q.elementos[1]), quint64(leves.toUInt()));
         QCOMPARE(simcodec::numero(q.elementos[2]), 0ull);
-        QVERIFY(QTest::qWaitFor([&] { return visiveis(listaE).isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return visiveis(listaE).isEmpty(); }, kEspera));
         QVERIFY(visiveis(listaD).contains(QString::number(reg()->motoristas[0].id)));
 
         // A driver already in the target group sends nothing.

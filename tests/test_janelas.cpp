@@ -152,7 +152,7 @@ class TestJanelas : public QObject
             return;
         w->show();
         const QString classe = QString::fromLatin1(w->metaObject()->className());
-        QTest::qWaitFor([&] { return m_vigia->vistas.contains(classe); }, 2000);
+        QTest::qWaitFor([&] { return m_vigia->vistas.contains(classe); }, kEspera);
         w->close();
     }
 
@@ -190,7 +190,7 @@ private slots:
             }
         });
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QVERIFY(QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, kEspera));
         m_caixas->caixas.clear();
         m_vigia->fecharModais = true;
         m_achadosLogin = m_vigia->achados;

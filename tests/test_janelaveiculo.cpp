@@ -212,7 +212,7 @@ class TestJanelaVeiculo : public QObject
     {
         vei->reject();
         janela->mostrarVeiculo(id);
-        return QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 5000);
+        return QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, kEspera);
     }
     // The vehicle's row made current in the grid; its index.
     QModelIndex selecionar(uint32_t id)
@@ -233,7 +233,7 @@ class TestJanelaVeiculo : public QObject
     }
     bool esperarPedido(uint16_t codigo, int n = 1)
     {
-        return QTest::qWaitFor([&] { return pedidos(codigo).size() >= n; }, 5000);
+        return QTest::qWaitFor([&] { return pedidos(codigo).size() >= n; }, kEspera);
     }
     static uint64_t numero(const simQuadro& q, int i) { return simcodec::numero(q.elementos.value(i)); }
     QStringList textos() const
@@ -272,7 +272,7 @@ class TestJanelaVeiculo : public QObject
         conf->commitSqliteTransaction();
         return id;
     }
-    bool esperarCarga() { return QTest::qWaitFor([&] { return !vei->carregandoOcorrencias(); }, 20000); }
+    bool esperarCarga() { return QTest::qWaitFor([&] { return !vei->carregandoOcorrencias(); }, kEspera); }
 
 
 private slots:
@@ -305,7 +305,7 @@ private slots:
                 }
         });
         janela = std::make_unique<frmMain>(conf.get(), qApp);
-        QVERIFY(QTest::qWaitFor([&] { return janela->getEstadoLogin() == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return janela->getEstadoLogin() == 1; }, kEspera));
         vei = janela->findChild<frmVeiculo*>();
         grade = janela->findChild<tabelaMonitor*>();
         QVERIFY(vei && grade);
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(pedidos(131).first().conexao, sim->conexaoPrincipal());
         QTest::qWait(100);
         QVERIFY(!vei->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible(); }, kEspera));
         sim->roteiroLimpar(131);
         QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
         QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
@@ -382,7 +382,7 @@ private slots:
             janela->mostrarVeiculoTexto();
         else
             janela->mostrarVeiculoMacro();
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, kEspera));
         QCOMPARE(abaAtual(), aba);
         QCOMPARE(abaAtiva("tabAlertas"), direito);
         QVERIFY(caixas->caixas.isEmpty());
@@ -652,7 +652,7 @@ private slots:
         sim->modulo<simJanelaVeiculo>()->panicoTeste().insert(id);
         QVERIFY(abrir(id));
         auto* figura = w<QLabel>("lblPixmapPanicoTeste");
-        QVERIFY(QTest::qWaitFor([&] { return mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")); }, kEspera));
         QMetaObject::invokeMethod(vei, "slot_estadoVeiculoPanicoTeste", Q_ARG(uint32_t, id + 1000), Q_ARG(uint8_t, 0));
         QVERIFY(mesmaFigura(figura, QStringLiteral(":/main/imagens/ativado.png")));
         QMetaObject::invokeMethod(vei, "slot_estadoVeiculoPanicoTeste", Q_ARG(uint32_t, id), Q_ARG(uint8_t, 2));
@@ -685,12 +685,12 @@ private slots:
         QVERIFY(esperarPedido(146));
         QCOMPARE(pedidos(146).first().elementos.value(1), QByteArray("12"));
         const QString esperado = simJanelaVeiculo::contraSenhaOffline(id, QStringLiteral("12"));
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtContraSenha")->text() == esperado; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtContraSenha")->text() == esperado; }, kEspera));
 
         sim->roteiroRecusar(146, QStringLiteral("Teclado sem comunicação"));
         caixas->caixas.clear();
         w<QPushButton>("btnGerarSenha")->click();
-        QVERIFY(QTest::qWaitFor([&] { return textos().contains(QStringLiteral("Teclado sem comunicação")); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return textos().contains(QStringLiteral("Teclado sem comunicação")); }, kEspera));
         sim->roteiroLimpar(146);
         QVERIFY(w<QLineEdit>("ledtContraSenha")->text().isEmpty());
     }
@@ -720,7 +720,7 @@ private slots:
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(201));
         QCOMPARE(pedidos(201).first().elementos.value(1), QByteArray("ABCDE-FGHIJ-12345"));
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtDataPosicao")->text().isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtDataPosicao")->text().isEmpty(); }, kEspera));
         QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QStringLiteral("Dia: 3, Hora: 14:05 (UTC-03)"));
         QCOMPARE(w<QLineEdit>("edtLatitudePosicao")->text(), QStringLiteral("-23.55"));
         QCOMPARE(w<QLabel>("lblTextOp01")->text(), conf->getAtuador(243).getAtudescricao());
@@ -737,7 +737,7 @@ private slots:
         QCOMPARE(numero(mapa, 3), uint64_t(250));
         QCOMPARE(numero(mapa, 4), uint64_t(250));
         // The service's picture fills both security tabs, with the place it names.
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).isNull(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).isNull(); }, kEspera));
         const QImage figura = w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(figura.size(), QSize(250, 250));
         QCOMPARE(w<QLabel>("lblMapaTavmdt")->pixmap(Qt::ReturnByValue).toImage(), figura);
@@ -749,10 +749,10 @@ private slots:
         QVERIFY(esperarPedido(200));
         const simQuadro contra = pedidos(200).first();
         QCOMPARE((QList<uint64_t>{numero(contra, 1), numero(contra, 2), numero(contra, 3)}), (QList<uint64_t>{0, 1, 0}));
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenha600")->text().isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenha600")->text().isEmpty(); }, kEspera));
         QVERIFY(visivel("grpMotoristaPadrao"));
         w<QPushButton>("btnMostrarSenhaMotoPadrao")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtLoginMotoristaPadrao")->text().isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("edtLoginMotoristaPadrao")->text().isEmpty(); }, kEspera));
         QCOMPARE(numero(pedidos(319).first(), 1), uint64_t(3));
         QCOMPARE(w<QTextEdit>("edtSenhaMotoristaPadrao")->toPlainText().split(QLatin1Char('\n')).size(), 3);
 
@@ -807,7 +807,7 @@ private slots:
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(360));
         QVERIFY(pedidos(201).isEmpty());
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ContraSenhaN2L")->text() == QLatin1String("778899"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ContraSenhaN2L")->text() == QLatin1String("778899"); }, kEspera));
         sim->roteiroLimpar(360);
         QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QStringLiteral("Dia: 9, Hora: 08:15"));
         QCOMPARE(w<QLabel>("lbNomeSaida")->text(), conf->getAtuador(240).getAtudescricao());
@@ -853,7 +853,7 @@ private slots:
             return c.bytes();
         });
         w<QPushButton>("btnValidarSenhaTavmdt")->click();
-        QVERIFY(QTest::qWaitFor([&] { return visivel("gbContraSenhaTavmdt"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return visivel("gbContraSenhaTavmdt"); }, kEspera));
         sim->roteiroLimpar(uint16_t(decodifica));
         QCOMPARE(w<QLineEdit>("ledtDataTAVMDT")->text(), QStringLiteral("Dia: 4 Hora: 10:30  (hora tablet)"));
         QCOMPARE(w<QLineEdit>("ledtLatitudeTAVMDT")->text(), QStringLiteral("-25.5388"));
@@ -873,7 +873,7 @@ private slots:
         for (int i = 2; i < 16; ++i)
             valores << int64_t(int32_t(numero(q, i)));
         QCOMPARE(valores, (QList<int64_t>{2, 243, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenhaTAVMDT")->text().isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !w<QLineEdit>("ledtContraSenhaTAVMDT")->text().isEmpty(); }, kEspera));
     }
 
     // The panels' counts and groups, the viewed marks, and the conclusion that asks for more.
@@ -926,7 +926,7 @@ private slots:
         QCOMPARE(numero(conclusoes.first(), 0), base + 50);
         QCOMPARE(uint32_t(numero(pedidos(405).first(), 2)), outro);
         // The service's update (E 7) removes it and the panel reloads.
-        QVERIFY(QTest::qWaitFor([&] { return abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))) == QLatin1String("Alertas (0)"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return abas()->tabText(abas()->indexOf(w<QWidget>("tabAlertas"))) == QLatin1String("Alertas (0)"); }, kEspera));
     }
 
     // A long list is read a piece per turn (a timer keeps ticking meanwhile) and shown as a
@@ -1006,7 +1006,7 @@ private slots:
         vei->atualizarOcorrencia(oco);
         QVERIFY(vei->carregandoOcorrencias());
         repetir.start();
-        QVERIFY(QTest::qWaitFor([&] { return !cargas.isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !cargas.isEmpty(); }, kEspera));
         repetir.stop();
         QVERIFY(esperarCarga());
         compararComCargaInteira(id);
@@ -1130,7 +1130,7 @@ private slots:
             return construtor().f64(-23.5507).f64(-46.6331).u8(3).texto(QStringLiteral("17:05")).u8('E').u8(243).u8(0).bytes();
         });
         w<QPushButton>("btnValidarSenha600")->click();
-        QVERIFY(QTest::qWaitFor([&] { return visivel("grpGeraContraSenhaMTC600"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return visivel("grpGeraContraSenhaMTC600"); }, kEspera));
         QTreeWidget* arvore = vei->painelAlertas()->arvore();
         QTreeWidgetItem* escolhida = vei->painelAlertas()->raiz()->child(0)->child(1);
         const uint64_t ocooid = escolhida->data(0, Qt::UserRole).toULongLong();
@@ -1140,7 +1140,7 @@ private slots:
         leitura l;
         l.horimetro = 61;
         conf->insVeiculo_posicao(posicao(id, l));
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, kEspera));
         QVERIFY(visivel("grpGeraContraSenhaMTC600"));
         QVERIFY(arvore->currentItem());
         QCOMPARE(arvore->currentItem()->data(0, Qt::UserRole).toULongLong(), ocooid);
@@ -1151,7 +1151,7 @@ private slots:
                 if (numero(q, 3) == 'C')
                     return numero(q, 0) == ocooid;
             return false;
-        }, 20000));
+        }, kEspera));
 
         // Opened afresh, the exchange starts over.
         QVERIFY(abrir(id));
@@ -1171,7 +1171,7 @@ private slots:
         l.horimetro = 61;
         conf->insVeiculo_posicao(posicao(id, l));
         QVERIFY(esperarPedido(131));
-        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, kEspera));
         QCOMPARE(pedidos(131).size(), 1);
         QCOMPARE(abaAtual(), QStringLiteral("tabMacros"));
         vei->reject();
@@ -1196,7 +1196,7 @@ private slots:
         selecionar(id);
         janela->mostrarVeiculoImagem();
         QVERIFY(esperarPedido(144));
-        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return vei->isVisible() && vei->getVeioid() == id; }, kEspera));
         QCOMPARE(abaAtual(), QStringLiteral("tabImagem"));
         QCOMPARE(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id));
         QVERIFY(!w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());
@@ -1421,7 +1421,7 @@ private slots:
         QCOMPARE(simcodec::numero(q.elementos.value(6)), uint64_t(0));
         // The panic-test list: nothing for an empty store, one row per stored vehicle otherwise.
         t->executarComando(&dono, 346, 0);
-        QVERIFY(c.pedido().bytes.isEmpty());
+        QVERIFY(c.silencio(1000));
         c.cliente.conf.insVeiculo(veiculo(12, equipamento()));
         c.cliente.conf.insVeiculo(veiculo(345, equipamento()));
         t->executarComando(&dono, 346, 0);
@@ -1460,7 +1460,7 @@ private slots:
         QByteArray duas = QByteArray(1, '\2') + simcodec::respostaArrays({ocorrenciaLinha}).mid(1)
                           + simcodec::respostaArrays({ocorrenciaLinha}).mid(1);
         c.responder(405, 5, duas);
-        QVERIFY(QTest::qWaitFor([&] { return pendentes.size() == 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return pendentes.size() == 1; }, kEspera));
         QCOMPARE(estado.size(), 1);
         QCOMPARE(estado.first().at(1).value<uint8_t>(), uint8_t(1));
         QCOMPARE(lista.size(), 1);

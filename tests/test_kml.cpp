@@ -39,7 +39,7 @@ QByteArray pedir(quint16 porta, const QByteArray& pedido)
 {
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, porta);
-    if (!s.waitForConnected(2000))
+    if (!s.waitForConnected(kEspera))
         return QByteArray();
     s.write(pedido);
     QByteArray resposta;
@@ -355,7 +355,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             auto* c = new QTcpSocket(this);
             c->connectToHost(QHostAddress::LocalHost, srv.getPorta());
-            QVERIFY(c->waitForConnected(2000));
+            QVERIFY(c->waitForConnected(kEspera));
             c->write("GET " + srv.caminho().toLatin1() + " HTTP/1.1\r\n\r\n");
             clientes << c;
         }
@@ -367,7 +367,7 @@ private slots:
                 todos = todos && clientes[i]->state() == QAbstractSocket::UnconnectedState;
             }
             return todos;
-        }, 10000));
+        }, kEspera));
         for (const QByteArray& r : respostas) {
             QVERIFY(r.startsWith("HTTP/1.1 200 OK\r\n"));
             QCOMPARE(r.count("<Placemark>"), 40);

@@ -626,7 +626,7 @@ private slots:
         QVERIFY(j.carregandoVeiculos());
         QCOMPARE(nao->count() + sim->count(), 0);
         QCOMPARE(livres(), nenhum);
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), kEspera);
         QCOMPARE(sim->count(), kVeiculos / 2);
         QCOMPARE(nao->count(), kVeiculos / 2);
         QCOMPARE(j.veiculosPermitidos().size(), kVeiculos / 2);
@@ -656,7 +656,7 @@ private slots:
             logins->setCurrentRow(linha(QStringLiteral("ana")));
             semGrupos();
             j.getAssociacaoLoginVeiculoOk(tickets.value(41), 41);
-            QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), kEspera);
             QCOMPARE(textos(nao), lidos(s.conf.getLoginVeiculosFora(41)));
             QCOMPARE(textos(sim), lidos(s.conf.getLoginVeiculosDentro(41)));
             if (!indices) {
@@ -680,7 +680,7 @@ private slots:
         logins->setCurrentRow(linha(QStringLiteral("bia")));
         semGrupos();
         j.getAssociacaoLoginVeiculoOk(tickets.value(42), 42);
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregandoVeiculos(), kEspera);
         QCOMPARE(sim->count(), 0);
         QCOMPARE(nao->count(), kVeiculos + 2);
         QVERIFY(j.veiculosPermitidos().isEmpty());
@@ -713,7 +713,7 @@ private slots:
         QVERIFY(!veiculos->isEnabled());
         j.on_btnOk_clicked();
         QVERIFY(pedidos.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kEspera);
         QVERIFY(veiculos->isEnabled());
         QStringList lidas;
         for (int i = 1; i < veiculos->count(); ++i)
@@ -738,7 +738,7 @@ private slots:
         j.mostrar(&act);
         QCOMPARE(veiculos->count(), 1);
         QVERIFY(!ok->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kEspera);
         lidas.clear();
         for (int i = 1; i < veiculos->count(); ++i)
             lidas << veiculos->itemText(i);
@@ -825,7 +825,7 @@ private slots:
             botao(d, "btnSalvar")->click();
         });
         botao(&t.j, "btnAdicionar")->click();
-        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) >= 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) >= 0; }, kEspera));
         const simQuadro q = pedidos(t.c.sim, 59).value(0);
         QCOMPARE(q.tags, (QList<uint8_t>{0, 1, 2, 3, 4, 5, 6}));
         QCOMPARE(q.elementos.mid(0, 4), (QList<QByteArray>{"oper1", "Operador Um", "", "abc"}));
@@ -844,7 +844,7 @@ private slots:
         QVERIFY(t.carregado());
         t.c.caixas->respostas << QMessageBox::Yes;
         botao(&t.j, "btnExcluir")->click();
-        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) < 0 && t.logins()->count() > 0; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) < 0 && t.logins()->count() > 0; }, kEspera));
         QCOMPARE(t.c.caixas->caixas.value(0).texto, QStringLiteral("Tem certeza que deseja excluir este login?"));
     }
 
@@ -883,7 +883,7 @@ private slots:
         QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 62; }));
         QCOMPARE(pedidos(c.sim, 168).isEmpty(), !acoes);
         QCOMPARE(w<QSpinBox>(&j, "spbQuantidade")->value(), 10);
-        QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, kEspera));
         // "Todos", then each stored login's name with its id, in the store's order.
         auto* logins = w<QComboBox>(&j, "cmbLogin");
         const QList<QStringList> guardados = c.cliente.conf.getLogins();
@@ -917,7 +917,7 @@ private slots:
             QCOMPARE(q.elementos.value(5), QByteArray::number(c.cliente.conf.getVeiculos().value(0).getVeioid()));
         if (relatorio == 27)
             QCOMPARE(q.elementos.value(6), QByteArray("%"));
-        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, kEspera));
         QVERIFY(!j.isVisible());
         QCOMPARE(j.relatorio(), 0u);
         delete c.cliente.cmds->getJanelaRelatorio();
@@ -953,7 +953,7 @@ private slots:
         botao(&j, "btnOk")->click();
         QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
         QCOMPARE(pedidos(c.sim, 124).value(0).elementos.value(6), QByteArray("%"));
-        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return c.cliente.cmds->getJanelaRelatorio() != nullptr; }, kEspera));
         delete c.cliente.cmds->getJanelaRelatorio();
     }
 
@@ -992,7 +992,7 @@ private slots:
         auto* abas = w<QTabWidget>(&d, "tbwConfiguracao");
         QVERIFY(abas->isTabEnabled(abas->indexOf(w<QWidget>(&d, "tabRestringirIP"))));
         auto* perfil = w<QComboBox>(&d, "cbPerfil");
-        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 3; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 3; }, kEspera));
         QCOMPARE(perfil->itemText(1), QStringLiteral("Matriz"));
 
         botao(&d, "pushButtonA")->click();  // "Novo"
@@ -1022,7 +1022,7 @@ private slots:
         QVERIFY(simcodec::lerValorArray(salvo.elementos.value(2), &ips));
         QCOMPARE(ips.size(), 2);
         QCOMPARE(ips[1].value(0).valor, QByteArray("10.1.2.3"));
-        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 4; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return perfil->count() == 4; }, kEspera));
 
         // Profile 1 chosen, then profile 2 before the answers: only profile 2's rows show.
         c.sim.limparRecebidos();
@@ -1030,7 +1030,7 @@ private slots:
         QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 1));
         perfil->setCurrentIndex(2);
         QMetaObject::invokeMethod(perfil, "activated", Q_ARG(int, 2));
-        QVERIFY(QTest::qWaitFor([&] { return pedidos(c.sim, 371).size() == 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return pedidos(c.sim, 371).size() == 2; }, kEspera));
         QVERIFY(c.silencio(200));
         // Answers are read in order: once profile 2's row shows, profile 1's answer was read too.
         QTRY_VERIFY_WITH_TIMEOUT((linhas = d.findChildren<FrameIpRestricao*>()).size() == 1

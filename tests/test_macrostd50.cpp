@@ -616,7 +616,10 @@ private slots:
         f->show();
         auto* layouts = filho<QListWidget>(f, "lstwLayoutMacroTd50");
         QTRY_COMPARE(layouts->count(), 3);
+        // The vehicle combo fills in slices, and again when the layouts come: read it once whole.
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         auto* veiculos = filho<QComboBox>(f, "cmbVeiculos");
+        QVERIFY(veiculos->isEnabled());
         int comMotorista = -1, semExigencia = -1;
         for (int i = 1; i < veiculos->count(); ++i) {
             const bool exige = m_j->conf->temAcessorioSerial(veiculos->itemData(i).toUInt(), 224);

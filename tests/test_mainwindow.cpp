@@ -140,7 +140,7 @@ class TestMainWindow : public QObject
     }
     bool loginTerminou(frmMain& j)
     {
-        const bool ok = QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, 10000);
+        const bool ok = QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, kEspera);
         m_caixas->caixas.clear();
         return ok;
     }
@@ -695,6 +695,11 @@ private slots:
             QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
             QVERIFY(esperarOcioso(*m_sim, j.get()));
             m_sim->limparRecebidos();
+            // Escape answers "&Não": still logged in.
+            m_caixas->respostas << QMessageBox::Escape;
+            j->logar();
+            QVERIFY(m_caixas->caixas.last().escapeNao);
+            QCOMPARE(j->getEstadoLogin(), 1);
             m_caixas->respostas << QMessageBox::Yes;
             j->logar();
             QCOMPARE(m_caixas->caixas.takeLast().texto, QStringLiteral("Tem certeza que deseja efetuar logoff?"));
@@ -1100,13 +1105,13 @@ private slots:
 
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, quint16(antes.port()));
-        QVERIFY(s.waitForConnected(2000));
+        QVERIFY(s.waitForConnected(kEspera));
         s.write("GET " + antes.path().toLatin1() + " HTTP/1.1\r\n\r\n");
         QByteArray resposta;
         QVERIFY(QTest::qWaitFor([&] {
             resposta += s.readAll();
             return s.state() == QAbstractSocket::UnconnectedState;
-        }, 10000));
+        }, kEspera));
         QVERIFY2(resposta.startsWith("HTTP/1.1 200 OK\r\n"), resposta.left(40).constData());
         QVERIFY(m_caixas->caixas.isEmpty());
     }
@@ -1132,13 +1137,13 @@ private slots:
         QVERIFY(link.contains(QStringLiteral("<href>") + href + QStringLiteral("</href>")));
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, j->servidorKml->getPorta());
-        QVERIFY(s.waitForConnected(2000));
+        QVERIFY(s.waitForConnected(kEspera));
         s.write("GET " + j->servidorKml->caminho().toLatin1() + " HTTP/1.1\r\n\r\n");
         QByteArray resposta;
         QVERIFY(QTest::qWaitFor([&] {
             resposta += s.readAll();
             return s.state() == QAbstractSocket::UnconnectedState;
-        }, 20000));
+        }, kEspera));
         QVERIFY(resposta.startsWith("HTTP/1.1 200 OK\r\n"));
         QCOMPARE(resposta.count("<Placemark>"), m_sim->frota().veiculos().size());
         QVERIFY(m_caixas->caixas.isEmpty());
@@ -1163,7 +1168,7 @@ private slots:
         m_conf->setVlrPortaPadraoGoogle(ocupante.serverPort());
         m_caixas->respostas << QMessageBox::Ok << QMessageBox::Ok << QMessageBox::Ok << QMessageBox::No;
         logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-        QVERIFY(QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, kEspera));
         QCOMPARE(std::count_if(m_caixas->caixas.begin(), m_caixas->caixas.end(),
                                [](const caixaGravada& c) { return c.titulo == QStringLiteral("MINI SERVER"); }),
                  1);  // at the login that made the server
@@ -1233,7 +1238,7 @@ private slots:
             if (!o.video.isEmpty())
                 id = o.video;
         emit j->monitor->videoSolicitado(QStringLiteral("videoevento://") + id);
-        QVERIFY(QTest::qWaitFor([&] { return !m_desktop->tentativas.isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !m_desktop->tentativas.isEmpty(); }, kEspera));
         QVERIFY(m_sim->esperarQuadro([&](const simQuadro& q) {
             return q.conexao == m_sim->conexaoPrincipal() && q.codigo == 466;
         }));
@@ -1273,7 +1278,7 @@ private slots:
         const QList<QListWidget*> listas = {motoristas->findChild<QListWidget*>(QStringLiteral("lstwGrupos")),
                                             veiculos->findChild<QListWidget*>(QStringLiteral("tabListaGrupos")),
                                             veiculos->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"))};
-        QVERIFY(QTest::qWaitFor([&] { return std::all_of(listas.begin(), listas.end(), [](QListWidget* l) { return l->count() > 0; }); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return std::all_of(listas.begin(), listas.end(), [](QListWidget* l) { return l->count() > 0; }); }, kEspera));
         j->cancelarLogin(true);
         QVERIFY(!motoristas->isVisible() && !veiculos->isVisible());
         for (QListWidget* l : listas)
@@ -1306,13 +1311,15 @@ private slots:
         }
     }
 
-    // "&Não" keeps the window; "&Sim" while logged out writes no settings.
+    // "&Não" and Escape keep the window; "&Sim" while logged out writes no settings.
     void sair()
     {
         auto j = abrir(QString(), QString(), QString(), false);
         apontarPara(1234);
-        m_caixas->respostas << QMessageBox::No;
+        m_caixas->respostas << QMessageBox::No << QMessageBox::Escape;
         QVERIFY(!j->close());
+        QVERIFY(!j->close());
+        QVERIFY(m_caixas->caixas.last().escapeNao);
         QVERIFY(j->isVisible());
         j->janLogin->ledtLogin->setText(QStringLiteral("outro"));
         m_caixas->respostas << QMessageBox::Yes;

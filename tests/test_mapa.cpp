@@ -181,11 +181,11 @@ class TestMapa : public QObject
                 }
         });
         auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
-        if (!QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, 15000))
+        if (!QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, kEspera))
             qWarning("the login did not finish");
         // The reference points the login draws move the map before its first request leaves:
         // one picture, of their place.
-        if (!QTest::qWaitFor([&] { return !j->mapa->imagem.isNull(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !j->mapa->imagem.isNull(); }, kEspera))
             qWarning("the map got no picture after the login");
         m_caixas->respostas.clear();
         return j;
@@ -202,7 +202,7 @@ class TestMapa : public QObject
     }
     static bool recebeuImagem(sMapa* m)
     {
-        return QTest::qWaitFor([m] { return !m->imagem.isNull(); }, 5000);
+        return QTest::qWaitFor([m] { return !m->imagem.isNull(); }, kEspera);
     }
 
 private slots:

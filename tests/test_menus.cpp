@@ -441,6 +441,61 @@ private slots:
                               "&Rotograma Falado[&Frases Personalizadas|&Rotograma Falado]"}));
     }
 
+    // Every sorted menu, every family's entries in it, keeps the order of its shown texts in
+    // each language: the entries that carry a mnemonic first, wherever the translation put it.
+    void ordemNosIdiomas_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"pt_BR", "en_GB", "es_AR"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+
+    void ordemNosIdiomas()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        auto j = janela(true);
+        m_conf->perm_visualizacao = ~uint64_t(0);
+        frota({{0, 0, 0}, {1, 0, 0}, {15, 0, 0}, {3, 34, 0}, {2, 103, 0}, {2, 107, 0}, {2, 117, 0}, {2, 0, 203}});
+        concluirLogin(*j);
+        QCoreApplication::removeTranslator(&traducao);
+        const auto mostrado = [](const QAction* a) {
+            return textoOrdenacao(QString(a->text()).replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+                                      .remove(QLatin1Char('&'))).toLower();
+        };
+        // The menus the program sorts, each section between separators on its own.
+        std::function<void(QMenu*)> conferir = [&](QMenu* menu) {
+            QList<QAction*> secao;
+            const auto fechar = [&] {
+                for (int i = 1; i < secao.size(); ++i) {
+                    const QAction* a = secao.at(i - 1);
+                    const QAction* b = secao.at(i);
+                    const bool ma = a->text().contains(QRegularExpression(QStringLiteral("&[^&]")));
+                    const bool mb = b->text().contains(QRegularExpression(QStringLiteral("&[^&]")));
+                    QVERIFY2(ma > mb || (ma == mb && mostrado(a) < mostrado(b)),
+                             qPrintable(menu->title() + QStringLiteral(": ") + a->text() + QStringLiteral(" > ")
+                                        + b->text()));
+                }
+                secao.clear();
+            };
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    fechar();
+                else
+                    secao << a;
+                if (a->menu())
+                    conferir(a->menu());
+            }
+            fechar();
+        };
+        for (QMenu* m : {j->menuCadastro, j->menuExibir, j->menuFerramentas, j->menuLogs})
+            conferir(m);
+        QVERIFY(todas(j->menuCadastro).size() > 40);
+        QVERIFY(idioma == QLatin1String("pt_BR") || j->menuCadastro->title() != QLatin1String("&Cadastro"));
+    }
+
     // A logoff and a login with another fleet offer only the new fleet's windows.
     void outraFrotaDepoisDoLogoff()
     {

@@ -8,6 +8,7 @@
 #include "ambienteteste.h"
 #include "baseteste.h"
 #include "conexaosim.h"
+#include "ocioso.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
 #include "base/sdebug.h"
@@ -282,7 +283,7 @@ private slots:
         else
             p->setGrupoMotorista(nullptr, 5, 0, 1);
         c.pedido();
-        QTest::qWait(300);  // the answer is handled meanwhile
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // the answer read and handled
         QCOMPARE(detalhe.size() + movido.size(), 0);
         QCOMPARE(evento.size(), inesperada ? 1 : 0);
         QStringList caixas;
@@ -329,7 +330,7 @@ private slots:
         QSignalSpy logins(cmds, &comandos::checkloginsOk);
         p->checkLoginsAntesDeExcluir(nullptr, 1);
         p->checkLoginsAntesDeExcluir(nullptr, 2);
-        QVERIFY(QTest::qWaitFor([&] { return logins.size() == 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return logins.size() == 2; }, kEspera));
         QCOMPARE(logins[0][0].toUInt(), 1u);
         QCOMPARE(logins[1][0].toUInt(), 2u);
 
@@ -337,7 +338,7 @@ private slots:
         connect(cmds, &comandos::comandoAceito, this, [&](uint16_t codigo, uint16_t) { ordem << QString::number(codigo); });
         connect(cmds, &comandos::configurarCorIconeVeiculosOk, this, [&](uint16_t) { ordem << QStringLiteral("cor"); });
         p->configurarCorIconeVeiculos(nullptr, 6, {1, 2});
-        QVERIFY(QTest::qWaitFor([&] { return ordem.size() == 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return ordem.size() == 2; }, kEspera));
         QCOMPARE(ordem, (QStringList{"274", "cor"}));
         QCOMPARE(c.sim.frota().veiculos()[1].corIcone, uint8_t(6));
 

@@ -26,7 +26,7 @@ class TestPrograma : public QObject
         ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         p.setProcessEnvironment(ambiente);
         p.start(programa, args);
-        if (!p.waitForFinished(20000)) {
+        if (!p.waitForFinished(kEspera)) {
             p.kill();
             p.waitForFinished();
             return {-100, QByteArray(), QByteArray()};

@@ -818,7 +818,7 @@ private slots:
         auto* veiculos = widget<QComboBox>(*janela.dialogo());
         QVERIFY(!ok->isEnabled());
         QVERIFY(!veiculos->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kEspera);
         QVERIFY(veiculos->isEnabled());
         const QStringList entradas = entradasCombo(veiculos);
         QCOMPARE(entradas.size(), placas.size() + 1);
@@ -859,7 +859,7 @@ private slots:
         QVERIFY(f->carregando());
         QVERIFY(!ok->isEnabled());
         QCOMPARE(lista(*f)->count(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kEspera);
         QCOMPARE(avisos, (QList<bool>{true, false}));
         QCOMPARE(textos(lista(*f)), placas);
 
@@ -868,7 +868,7 @@ private slots:
         combo(*f)->setCurrentIndex(1);  // and left before they are in
         QVERIFY(ok->isEnabled());
         combo(*f)->setCurrentIndex(2);
-        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kEspera);
         QCOMPARE(lista(*f)->count(), placas.size());
         todos(*f)->setChecked(false);
         lista(*f)->item(1)->setSelected(true);
@@ -1784,7 +1784,7 @@ private slots:
         QTimer::singleShot(0, v, [v] { v->descartar(); });
         v->actSalvarPdf_triggered();
         QVERIFY(vivo);
-        QTRY_VERIFY_WITH_TIMEOUT(!vivo, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vivo, kEspera);
         QCOMPARE(folhas(dir.filePath(QStringLiteral("longo.pdf"))), 300);
         relogio.stop();
         // Drawn on the GUI thread, the loop would turn once every 20 pages at most (15 times).

@@ -91,7 +91,7 @@ bool pedirLista(conexaoSim& c, respostas& r, uint16_t codigo)
 {
     const int antes = r.listas;
     c.cliente.principal->getInfoSemParametro(nullptr, codigo);
-    return clienteHeadless::esperar([&] { return r.listas > antes; }, 5000);
+    return clienteHeadless::esperar([&] { return r.listas > antes; }, kEspera);
 }
 
 frmRotogramaFalado* janela(janelaSim& j)
@@ -276,7 +276,7 @@ private slots:
 
         // An empty group still sends its four zero counts and an empty array.
         c.cliente.principal->associarPontoAreaGrupoRotograma(nullptr, 4, {}, {}, {}, {});
-        QVERIFY(c.sim.esperarQuadro([](const simQuadro& x) { return x.tipo == 'C' && x.codigo == 415 && valor(x, 0) == 4; }, 3000));
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& x) { return x.tipo == 'C' && x.codigo == 415 && valor(x, 0) == 4; }, kEspera));
         q = c.sim.recebidos().last();
         QCOMPARE(q.bytes.size(), 50);
         QCOMPARE(elemento(q, 5).toHex(), QByteArray("010002000000"));
@@ -354,12 +354,12 @@ private slots:
         tcpClient* p = c.cliente.principal;
 
         p->iuLayoutRotograma(nullptr, 397, 0, QStringLiteral("Serra"));
-        QVERIFY(clienteHeadless::esperar([&] { return r.layoutsSalvos.size() == 1; }, 5000));
+        QVERIFY(clienteHeadless::esperar([&] { return r.layoutsSalvos.size() == 1; }, kEspera));
         const uint32_t layout = r.layoutsSalvos.first().first;
         QVERIFY(layout != 0);
 
         p->iuGrupoRotograma(nullptr, 378, 0, layout, QStringLiteral("Túnel"), 1);
-        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 1; }, 5000));
+        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 1; }, kEspera));
         const grupoRotograma novo = r.salvos.first();
         QVERIFY(novo.idGrupo != 0);
         QCOMPARE(novo.nome, QStringLiteral("Túnel"));
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(novo.regra(), 1u);
 
         p->associarPontoAreaGrupoRotograma(nullptr, novo.idGrupo, {3}, {501}, {10}, {});
-        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 415; }, 3000));
+        QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 415; }, kEspera));
         QVERIFY(pedirLista(c, r, 414));
         QList<RelacaoGrupoPontoArea> doGrupo;
         for (const RelacaoGrupoPontoArea& x : r.relacoes)
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(doGrupo[1].tipoArea, QStringLiteral("AVD"));
 
         p->iuGrupoRotograma(nullptr, 379, novo.idGrupo, layout, QString(), 0);
-        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 2; }, 5000));
+        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 2; }, kEspera));
         QCOMPARE(r.salvos.last().idGrupo, novo.idGrupo);
         QVERIFY(pedirLista(c, r, 395));
         QVERIFY(!r.grupos.contains(novo.idGrupo));
@@ -404,7 +404,7 @@ private slots:
                    + simcodec::construtor().valor(simcodec::valorArray({linha(7, true)})).bytes().mid(1);
         });
         c.cliente.principal->iuGrupoRotograma(nullptr, 378, 0, 1, QStringLiteral("x"), 0);
-        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 2; }, 5000));
+        QVERIFY(clienteHeadless::esperar([&] { return r.salvos.size() == 2; }, kEspera));
         QCOMPARE(r.salvos[0].idGrupo, 5u);
         QCOMPARE(r.salvos[1].idGrupo, 7u);
 
@@ -837,11 +837,11 @@ private slots:
         };
         editarCom(50, true);
         QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")).first(), QStringLiteral("50 km/h"));
-        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 396; }, 3000));
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 396; }, kEspera));
         editarCom(95, false);
         QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")).first(), QStringLiteral("50 km/h"));
         editarCom(70, true);
-        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 396 && valor(q, 1) == 70; }, 3000));
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 396 && valor(q, 1) == 70; }, kEspera));
         QList<uint64_t> enviados;
         for (const simQuadro& q : j.sim->recebidos())
             if (q.tipo == 'C' && q.codigo == 396)
@@ -1037,7 +1037,7 @@ private slots:
             if (!p)
                 qFatal("no vehicle picker");
             w->embarcar();
-            (void)QTest::qWaitFor([&j] { return j.caixas->caixas.last().titulo == QStringLiteral("Comando Enviado"); }, 10000);
+            (void)QTest::qWaitFor([&j] { return j.caixas->caixas.last().titulo == QStringLiteral("Comando Enviado"); }, kEspera);
             p->reject();
         });
         filho<QPushButton>(w, "btnEmbarcarLayout")->click();

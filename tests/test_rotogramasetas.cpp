@@ -530,7 +530,7 @@ private slots:
             filho<QPushButton>(s, "btnSalvar")->click();
         });
         botao->click();
-        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 453; }, 10000));
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 453; }, kEspera));
         QList<int> codigos;
         for (const simQuadro& q : j.sim->recebidos())
             if (q.tipo == 'C' && (q.codigo == 455 || q.codigo == 452 || q.codigo == 453))

@@ -152,7 +152,7 @@ class TestSuporte : public QObject
             }
         });
         auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
-        if (!login.isEmpty() && !QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, 10000))
+        if (!login.isEmpty() && !QTest::qWaitFor([&] { return j->getEstadoLogin() == 1; }, kEspera))
             qWarning("the login did not finish");
         return j;
     }
@@ -166,7 +166,7 @@ class TestSuporte : public QObject
             j.janLogin->btnOk->click();
         });
         j.logar();
-        return QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, 10000);
+        return QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, kEspera);
     }
 
 private slots:

@@ -231,7 +231,8 @@ private slots:
         m_j->sim->roteiroAtrasar(353, 600);
         f->show();
         QVERIFY(!f->isEnabled());
-        QTest::qWait(300);
+        // The request reached the service, its answer not yet: still waiting.
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 353; }));
         QVERIFY(!f->isEnabled());
         QTRY_VERIFY(f->isEnabled());
         QCOMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada"}));

@@ -478,7 +478,7 @@ private slots:
         s->conf.insVeiculo(registro({5000, QStringLiteral("P0500A"), 1, 0}));
         placas << QStringLiteral("P0500A");
         placas.sort();
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QCOMPARE(carregados.count(), 1);
         QCOMPARE(textos(p.oferecidos()), placas);
         for (const char* b : {"btnFiltrar", "btnLimpar", "btnSelecionar", "btnDeselecionar"})
@@ -488,7 +488,7 @@ private slots:
         p.clicar("btnSelecionar");
         p.clicar("btnLimpar");
         QVERIFY(j.carregando());
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QCOMPARE(p.oferecidos()->count(), placas.size());
         QCOMPARE(textos(p.escolhidos()), (QStringList{"P0001", "P0002"}));
         QCOMPARE(j.getVeiculosSelecionados().size(), 2);
@@ -526,7 +526,7 @@ private slots:
         };
         QPointer<frmSelecionarVeiculos> apagada = new frmSelecionarVeiculos(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
         connect(apagada->findChild<leitorFrota*>(), &leitorFrota::avancou, apagada, &QObject::deleteLater);
-        QTRY_VERIFY_WITH_TIMEOUT(apagada.isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(apagada.isNull(), kEspera);
         frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
         seletor p{&j};
         int avancos = 0;
@@ -537,9 +537,9 @@ private slots:
             desligado = !p.w<QPushButton>("btnSelecionar")->isEnabled() && j.carregando();
             j.show();  // shown again mid-read: the store is read again
         });
-        QTRY_VERIFY_WITH_TIMEOUT(avancos > 2 && !j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(avancos > 2 && !j.carregando(), kEspera);
         QVERIFY(desligado);
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QCOMPARE(textos(p.oferecidos()), placas);
         QVERIFY(emOrdem(p.oferecidos()));
         QCOMPARE(ids(p.oferecidos()).toSet().size(), placas.size());
@@ -563,7 +563,7 @@ private slots:
         icone->exec();
         QVERIFY(lendo);
         frmSelecionarVeiculos j(nullptr, &s->conf, QStringLiteral("x"), 1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QVERIFY(icone.isNull());
         QCOMPARE(textos(seletor{&j}.oferecidos()), placas);
     }
@@ -588,7 +588,7 @@ private slots:
         QVERIFY(l.lendo());
         s->conf.insVeiculo(registro({4, QStringLiteral("DDD"), 1, 0}));
         l.ler(porPlaca);
-        QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), kEspera);
         QCOMPARE(pronto.count(), 1);
         QList<uint32_t> lidos;
         for (const dadosVeiculo& v : l.tomar())
@@ -611,7 +611,7 @@ private slots:
         QCoreApplication::processEvents();
         if (desde.elapsed() < 15)  // a machine this slow has waited past the pause anyway
             QCOMPARE(avancou.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!l.lendo(), kEspera);
         QCOMPARE(l.tomar().size(), 5);
     }
 
@@ -677,7 +677,7 @@ private slots:
             QVERIFY2(!j->findChild<QWidget*>(d)->isEnabled(), qPrintable(d));
         if (c.enquanto)
             c.enquanto(j.get());
-        QTRY_VERIFY_WITH_TIMEOUT(lista->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(lista->isEnabled(), kEspera);
         QCOMPARE(entradas(lista), esperadas);
         for (const QString& d : c.dependentes)
             QVERIFY2(j->findChild<QWidget*>(d)->isEnabled(), qPrintable(d));
@@ -727,7 +727,7 @@ private slots:
             });
             QSignalSpy carregado(carga, &comboVeiculos::carregado);
             carga->carregar(primeira, aceita, {dependente}, true);
-            QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 1, kEspera);
             QCOMPARE(noFimDaLeitura, 1);
             QVERIFY(desligado);
             QVERIFY(combo->isEnabled() && dependente->isEnabled());
@@ -775,7 +775,7 @@ private slots:
                 carga->carregar(QStringLiteral("Outra"), [&](const dadosVeiculo& v) { return !familia(v); });
         });
         carga->carregar(QStringLiteral("Selecione..."), familia);
-        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 1 && !carga->carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 1 && !carga->carregando(), kEspera);
         QCOMPARE(prontos, 2);
         QCOMPARE(combo->itemText(0), QStringLiteral("Outra"));
         QCOMPARE(textos(combo), modeloZero);
@@ -784,13 +784,13 @@ private slots:
         disconnect(ligacao);
         connect(leitor, &leitorFrota::pronto, carga, &comboVeiculos::cancelar);
         carga->carregar(QStringLiteral("Selecione..."), [&](const dadosVeiculo& v) { return !familia(v); });
-        QTRY_VERIFY_WITH_TIMEOUT(!carga->carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!carga->carregando(), kEspera);
         QCOMPARE(combo->count(), 1);
         QVERIFY(combo->isEnabled());
         QCOMPARE(ocupado.count() % 2, 0);
         disconnect(leitor, &leitorFrota::pronto, carga, &comboVeiculos::cancelar);
         carga->carregar(QStringLiteral("Selecione..."), familia);
-        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 2, kEspera);
         QCOMPARE(textos(combo), placas);
 
         // A combo deleted while its entries are made.
@@ -798,9 +798,9 @@ private slots:
         QPointer<comboVeiculos> outra = comboVeiculos::de(apagado, &s->conf);
         connect(apagado->findChild<leitorFrota*>(), &leitorFrota::pronto, apagado, &QObject::deleteLater);
         outra->carregar(QStringLiteral("Selecione..."), {});
-        QTRY_VERIFY_WITH_TIMEOUT(outra.isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(outra.isNull(), kEspera);
         carga->carregar(QStringLiteral("Selecione..."), familia);
-        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(carregado.count() == 3, kEspera);
         QCOMPARE(textos(combo), placas);
     }
 
@@ -815,7 +815,7 @@ private slots:
         auto* leitor = combo->findChild<leitorFrota*>();
         QVERIFY(leitor && leitor->lendo());
         j.esvaziarSessao();
-        QTRY_VERIFY_WITH_TIMEOUT(!leitor->lendo(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!leitor->lendo(), kEspera);
         QCoreApplication::processEvents();
         QCOMPARE(combo->count(), 0);
         QVERIFY(combo->isEnabled());
@@ -846,7 +846,7 @@ private slots:
         auto* placa = j.findChild<QLineEdit*>(QStringLiteral("ledtPlaca"));
         placa->setText(QStringLiteral("r1"));
         QMetaObject::invokeMethod(placa, "returnPressed");
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QCOMPARE(textos(lista), esperadas);
         QVERIFY(j.findChild<QAbstractButton*>(QStringLiteral("btnSelecionar"))->isEnabled());
     }
@@ -918,7 +918,7 @@ private slots:
         });
         j.exec();
         QVERIFY(lendo && desligado);
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QCOMPARE(lista->count(), 2400);
         QCOMPARE(textos(lista).mid(0, 2), (QStringList{"P0000", "P0001"}));
         QVERIFY(alterar->isEnabled());
@@ -933,7 +933,7 @@ private slots:
         QVERIFY(!alterar->isEnabled() && !limpar->isEnabled());
         QCOMPARE(lista->count(), 2400);
         lista->item(9)->setSelected(true);  // P0009
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QStringList escolhidas;
         for (const QListWidgetItem* it : lista->selectedItems())
             escolhidas << it->text().section(QStringLiteral(" - "), 0, 0);
@@ -984,7 +984,7 @@ private slots:
         const simQuadro q = c.pedido();
         QCOMPARE(q.codigo, uint16_t(274));
         QCOMPARE(simcodec::numero(q.elementos[0]), 0ull);
-        QVERIFY(QTest::qWaitFor([&] { return !c.caixas->caixas.isEmpty(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !c.caixas->caixas.isEmpty(); }, kEspera));
         QCOMPARE(c.caixas->caixas[0].texto, QStringLiteral("ícone(s) alterado(s) com sucesso!"));
 
         c.sim.roteiroRecusar(274, QStringLiteral("Sem permissão"));
@@ -992,7 +992,7 @@ private slots:
         cores->setCurrentIndex(11);  // Vermelho, 8
         alterar->click();
         QCOMPARE(conf.getVeiculo(2).getVeiCorIcone(), uint8_t(8));
-        QVERIFY(QTest::qWaitFor([&] { return conf.getVeiculo(2).getVeiCorIcone() == 5; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return conf.getVeiculo(2).getVeiCorIcone() == 5; }, kEspera));
         QCOMPARE(conf.getVeiculo(1).getVeiCorIcone(), uint8_t(0));  // its confirmed colour
     }
 
@@ -1035,7 +1035,7 @@ private slots:
         c.cliente.conf.setPermVisualizacao(~0ull);
         j.show();
         auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, kEspera));
         c.sim.limparRecebidos();
         c.caixas->textosDigitados << digitado;
         j.findChild<QPushButton*>(QStringLiteral("btnAdicionarGrupo"))->click();
@@ -1050,7 +1050,7 @@ private slots:
         QCOMPARE(q.codigo, uint16_t(387));
         QCOMPARE(simcodec::latin1(q.elementos[0]), enviado);
         QCOMPARE(simcodec::numero(q.elementos[1]), 1ull);
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 7; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 7; }, kEspera));
         QCOMPARE(grupos->item(6)->text(), enviado);
         QCOMPARE(grupos->currentRow(), 0);
     }
@@ -1065,14 +1065,14 @@ private slots:
         c.cliente.conf.setPermVisualizacao(~0ull);
         j.show();
         auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->isEnabled(); }, kEspera));
         const QString nomeAntes = grupos->item(0)->text();
         c.caixas->textosDigitados << QStringLiteral("") << QStringLiteral("norte-sul");
         j.findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"))->click();
         QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Favor digitar um nome."));
         j.findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"))->click();
         QCOMPARE(c.caixas->pedidosTexto.last(), QStringLiteral("Cadastro de Grupo|Digite o nome do grupo:|") + nomeAntes);
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->item(0)->text() != nomeAntes; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && grupos->item(0)->text() != nomeAntes; }, kEspera));
         QCOMPARE(c.sim.modulo<simMotoristas>()->gruposVeiculos[0].nome, QStringLiteral("NORTE-SUL"));
 
         // Group 1 is used by another login: the first question; the selection then moves and
@@ -1086,12 +1086,12 @@ private slots:
         QCOMPARE(c.caixas->caixas.last().texto,
                  QStringLiteral("O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?"));
         QCOMPARE(excluir[0][1].toUInt(), 1u);
-        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 5; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 5; }, kEspera));
 
         // The plain question, answered no; an answer nobody waits for asks nothing.
         c.caixas->respostas << QMessageBox::No;
         j.findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return c.caixas->caixas.size() == 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return c.caixas->caixas.size() == 2; }, kEspera));
         QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja excluir esse grupo?"));
         j.checkloginsOk(1);
         QCOMPARE(c.caixas->caixas.size(), 2);
@@ -1118,7 +1118,7 @@ private slots:
         auto* dentro = j.findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
         auto* disp = j.findChild<QGroupBox*>(QStringLiteral("grpBoxFiltroVeicDisp"));
         auto* vinc = j.findChild<QGroupBox*>(QStringLiteral("grpBoxFiltroVeicNaoDisp"));
-        QVERIFY(QTest::qWaitFor([&] { return dentro->count() == 1 && fora->isEnabled(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return dentro->count() == 1 && fora->isEnabled(); }, kEspera));
         QCOMPARE(fora->item(0)->text(), QStringLiteral("ABC1111 - Volvo FH"));
         QCOMPARE(disp->title(), QStringLiteral("Veículos disponíveis: 4"));
         QCOMPARE(vinc->title(), QStringLiteral("Veículos vinculado: 1"));

@@ -382,7 +382,7 @@ private slots:
         m_abridor->setEsperaTokenMs(300);
         QVERIFY(!m_abridor->abrir(m_video));
         QVERIFY(m_abridor->aguardandoToken());
-        QVERIFY(clienteHeadless::esperar([&] { return !m_abridor->aguardandoToken(); }, 3000));
+        QVERIFY(clienteHeadless::esperar([&] { return !m_abridor->aguardandoToken(); }, kEspera));
         QTest::qWait(400);
         QCOMPARE(pedidosDeToken(), 1);
         QCOMPARE(caixas().size(), 1);

@@ -1087,6 +1087,10 @@ Details: </translation>
         <source>PONTO DE CHECAGEM</source>
         <translation>CHECKPOINT</translation>
     </message>
+    <message>
+        <source> _E_ </source>
+        <translation> _AND_ </translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -7402,6 +7406,10 @@ Mirabeck classes.</translation>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
         <translation>Are you sure you want to remove this embedded action?</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutAvl</name>
@@ -7698,6 +7706,32 @@ Mirabeck classes.</translation>
     <message>
         <source>Atalho existente neste layout.</source>
         <translation>Shortcut already used in this layout.</translation>
+    </message>
+    <message>
+        <source>Deseja %1 o layout "%2"?
+Esta ação %3 qualquer alteração no layout</source>
+        <translation>Do you want to %1 the layout "%2"?
+This action %3 any change to the layout</translation>
+    </message>
+    <message>
+        <source>DESBLOQUEAR</source>
+        <translation>UNLOCK</translation>
+    </message>
+    <message>
+        <source>BLOQUEAR</source>
+        <translation>LOCK</translation>
+    </message>
+    <message>
+        <source>PERMITIRÁ</source>
+        <translation>WILL ALLOW</translation>
+    </message>
+    <message>
+        <source>IMPEDIRÁ</source>
+        <translation>WILL PREVENT</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
     </message>
 </context>
 <context>
@@ -8812,6 +8846,10 @@ ATTENTION: For vehicle </translation>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
         <translation>Are you sure you want to upload the file's reference points?</translation>
     </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embark</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTDParametros</name>
@@ -9709,6 +9747,24 @@ The change will only apply to new embarks
         <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
         <translation>The weekly working journey must have only one day marked as DSR.</translation>
     </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Duplicate schedule name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>The schedule name already exists!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Duplicate report</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>The parameters of schedule %1 are the same as those of schedule %2 for report %3.
+Please change the parameters of schedule %4 to avoid duplicate data; if no change is needed, wait for the data of schedule %5 to be generated.</translation>
+    </message>
 </context>
 <context>
     <name>frmEmbarqueMotorista</name>
@@ -10437,6 +10493,12 @@ Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" wi
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>Are you sure you want to remove the AVD area group layout from vehicle %1?</translation>
     </message>
+    <message>
+        <source>A área avd %1 já foi encontrada na lista %2!
+ Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
+        <translation>The AVD area %1 was already found in list %2!
+ Do you want to keep the AVD area in that group or move it to the new group?</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAtualTMS3</name>
@@ -10788,6 +10850,12 @@ Do you want to keep the point in that group or move it to the new group?</transl
     <message>
         <source> campos excedido!</source>
         <translation> fields exceeded!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>Maximum number of lines: %1.
+The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
@@ -11931,6 +11999,10 @@ Do you want to keep the point in that group or move it to the new group?</transl
     <message>
         <source>Não foi possível gravar o log de desconexão:</source>
         <translation>The disconnection log could not be written:</translation>
+    </message>
+    <message>
+        <source>Nenhum layout TD50 embarcado no veículo </source>
+        <translation>No TD50 layout on board vehicle </translation>
     </message>
 </context>
 <context>
@@ -13560,6 +13632,10 @@ Please try again!</translation>
         <source>Imagem PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>Cannot save to </translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -13765,6 +13841,10 @@ Nearby vehicles:
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veículo</source>
         <translation>Are you sure you want to unembark the layout from the vehicle</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,10 @@ Detalles: </translation>
         <source>PONTO DE CHECAGEM</source>
         <translation>PUNTO DE CONTROL</translation>
     </message>
+    <message>
+        <source> _E_ </source>
+        <translation> _Y_ </translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -7402,6 +7406,10 @@ clases Mirabeck.</translation>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
         <translation>¿Está seguro de que desea quitar esta acción embarcada?</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutAvl</name>
@@ -7698,6 +7706,32 @@ clases Mirabeck.</translation>
     <message>
         <source>Atalho existente neste layout.</source>
         <translation>Atajo existente en este layout.</translation>
+    </message>
+    <message>
+        <source>Deseja %1 o layout "%2"?
+Esta ação %3 qualquer alteração no layout</source>
+        <translation>¿Desea %1 el layout "%2"?
+Esta acción %3 cualquier cambio en el layout</translation>
+    </message>
+    <message>
+        <source>DESBLOQUEAR</source>
+        <translation>DESBLOQUEAR</translation>
+    </message>
+    <message>
+        <source>BLOQUEAR</source>
+        <translation>BLOQUEAR</translation>
+    </message>
+    <message>
+        <source>PERMITIRÁ</source>
+        <translation>PERMITIRÁ</translation>
+    </message>
+    <message>
+        <source>IMPEDIRÁ</source>
+        <translation>IMPEDIRÁ</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
     </message>
 </context>
 <context>
@@ -8812,6 +8846,10 @@ ATENCIÓN: Para el vehículo </translation>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
         <translation>¿Está seguro de que desea subir los puntos de referencia del archivo?</translation>
     </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTDParametros</name>
@@ -9709,6 +9747,24 @@ El cambio será válido solo para nuevos embarques
         <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
         <translation>La jornada laboral semanal debe tener un solo día marcado como DSR.</translation>
     </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Nombre de programación duplicado</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>¡El nombre de la programación ya existe!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Informe duplicado</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>Los parámetros de la programación %1 son iguales a los de la programación %2 para el informe %3.
+Cambie los parámetros de la programación %4 para evitar datos duplicados; si no es necesario cambiarlos, espere la generación de los datos de la programación %5.</translation>
+    </message>
 </context>
 <context>
     <name>frmEmbarqueMotorista</name>
@@ -10437,6 +10493,12 @@ Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CEN
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas AVD del vehículo %1?</translation>
     </message>
+    <message>
+        <source>A área avd %1 já foi encontrada na lista %2!
+ Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
+        <translation>¡El área AVD %1 ya se encontró en la lista %2!
+ ¿Desea mantener el área AVD en ese grupo o moverla al nuevo grupo?</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAtualTMS3</name>
@@ -10788,6 +10850,12 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source> campos excedido!</source>
         <translation> campos excedido!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>Número máximo de líneas: %1.
+Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
@@ -11931,6 +11999,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>Não foi possível gravar o log de desconexão:</source>
         <translation>No se pudo escribir el registro de desconexión:</translation>
+    </message>
+    <message>
+        <source>Nenhum layout TD50 embarcado no veículo </source>
+        <translation>Ningún layout TD50 embarcado en el vehículo </translation>
     </message>
 </context>
 <context>
@@ -13560,6 +13632,10 @@ Actualmente tiene %1.
         <source>Imagem PNG (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>No se puede guardar en </translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -13765,6 +13841,10 @@ Vehículos cercanos:
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veículo</source>
         <translation>¿Está seguro de que desea desembarcar el layout del vehículo</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,10 @@ Detalhes: </translation>
         <source>PONTO DE CHECAGEM</source>
         <translation>PONTO DE CHECAGEM</translation>
     </message>
+    <message>
+        <source> _E_ </source>
+        <translation> _E_ </translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -7402,6 +7406,10 @@ classes Mirabeck.</translation>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
         <translation>Tem certeza que deseja remover esta ação embarcada?</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutAvl</name>
@@ -7698,6 +7706,32 @@ classes Mirabeck.</translation>
     <message>
         <source>Atalho existente neste layout.</source>
         <translation>Atalho existente neste layout.</translation>
+    </message>
+    <message>
+        <source>Deseja %1 o layout "%2"?
+Esta ação %3 qualquer alteração no layout</source>
+        <translation>Deseja %1 o layout "%2"?
+Esta ação %3 qualquer alteração no layout</translation>
+    </message>
+    <message>
+        <source>DESBLOQUEAR</source>
+        <translation>DESBLOQUEAR</translation>
+    </message>
+    <message>
+        <source>BLOQUEAR</source>
+        <translation>BLOQUEAR</translation>
+    </message>
+    <message>
+        <source>PERMITIRÁ</source>
+        <translation>PERMITIRÁ</translation>
+    </message>
+    <message>
+        <source>IMPEDIRÁ</source>
+        <translation>IMPEDIRÁ</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atenção</translation>
     </message>
 </context>
 <context>
@@ -8812,6 +8846,10 @@ ATENÇÃO: Para o veí­culo </translation>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
         <translation>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</translation>
     </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTDParametros</name>
@@ -9709,6 +9747,24 @@ A alteração será válida apenas para novos embarques
         <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
         <translation>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</translation>
     </message>
+    <message>
+        <source>Nome do Agendamento duplicado</source>
+        <translation>Nome do Agendamento duplicado</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento já existe!</source>
+        <translation>O Nome do Agendamento já existe!</translation>
+    </message>
+    <message>
+        <source>Relatório duplicado</source>
+        <translation>Relatório duplicado</translation>
+    </message>
+    <message>
+        <source>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
+        <translation>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
+Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</translation>
+    </message>
 </context>
 <context>
     <name>frmEmbarqueMotorista</name>
@@ -10437,6 +10493,12 @@ Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e 
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</translation>
     </message>
+    <message>
+        <source>A área avd %1 já foi encontrada na lista %2!
+ Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
+        <translation>A área avd %1 já foi encontrada na lista %2!
+ Você deseja manter a área avd no grupo ou mover para um novo grupo?</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAtualTMS3</name>
@@ -10788,6 +10850,12 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source> campos excedido!</source>
         <translation> campos excedido!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</translation>
     </message>
 </context>
 <context>
@@ -11931,6 +11999,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>Não foi possível gravar o log de desconexão:</source>
         <translation>Não foi possível gravar o log de desconexão:</translation>
+    </message>
+    <message>
+        <source>Nenhum layout TD50 embarcado no veículo </source>
+        <translation>Nenhum layout TD50 embarcado no veículo </translation>
     </message>
 </context>
 <context>
@@ -13559,6 +13631,10 @@ Tente novamente!</translation>
         <source>Imagem PNG (*.png)</source>
         <translation>Imagem PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>Não pode salvar em </translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -13764,6 +13840,10 @@ Veí­culos Próximos:
     <message>
         <source>Tem certeza que deseja desembarcar o layout do veículo</source>
         <translation>Tem certeza que deseja desembarcar o layout do veículo</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@ QString cliConf::descricaoItens(const QString& texto, bool modo, bool inibido, c
     QString t;
     for (int i = 0; pecas.size() - i >= 3; i += 3) {
         if (!t.isEmpty())
-            t += QStringLiteral(" _E_ ");
+            t += tr(" _E_ ");
         const uint16_t codigo = pecas.at(i).toUShort();  // 0 also when not a number
         const QString& tipo = pecas.at(i + 1);
         const QString& valor = pecas.at(i + 2);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cargafatiada.h"
 #include "base/descartefatiado.h"
 #include "base/turnoseguinte.h"
 #include "base/turnolaco.h"
@@ -37,6 +38,7 @@ void leitorFrota::ler(bool ordenar)
     proxima->stop();
     ++leitura;
     m_lendo = true;
+    cargaFatiada::marcar(this, m_lendo);
     porPlaca = ordenar;
     ultimoId = 0;
     fatias.clear();
@@ -59,6 +61,7 @@ void leitorFrota::parar()
     proxima->stop();
     ++leitura;
     m_lendo = false;
+    cargaFatiada::marcar(this, m_lendo);
     descartar(juntar(fatias));
 }
 
@@ -137,6 +140,7 @@ void leitorFrota::terminar(bool jaAgora)
     if (jaAgora) {
         prontos = porPlaca ? porPlacas(juntar(fatias)) : juntar(fatias);
         m_lendo = false;
+        cargaFatiada::marcar(this, m_lendo);
         emit pronto();
         return;
     }
@@ -154,6 +158,7 @@ void leitorFrota::terminar(bool jaAgora)
         }
         prontos = std::move(*feitos);
         m_lendo = false;
+        cargaFatiada::marcar(this, m_lendo);
         emit pronto();
     });
     connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/cargafatiada.h"
 #include "core/cliconf.h"
 #include "base/turnolaco.h"
 
@@ -27,6 +28,7 @@ void leitorListaCentral::ler()
     parar();
     const int esta = leitura;
     m_lendo = true;
+    cargaFatiada::marcar(this, m_lendo);
     // Before any row: every key is at least the empty text.
     chave = QLatin1String("");
     linha = std::numeric_limits<qint64>::min();
@@ -38,6 +40,7 @@ void leitorListaCentral::parar()
     ++leitura;
     proxima->stop();
     m_lendo = false;
+    cargaFatiada::marcar(this, m_lendo);
     linhas.clear();
 }
 
@@ -56,6 +59,7 @@ void leitorListaCentral::lerFatias()
 void leitorListaCentral::seguir(bool resta, int esta)
 {
     m_lendo = resta;
+    cargaFatiada::marcar(this, m_lendo);
     emit avancou();
     if (esta != leitura)
         return;

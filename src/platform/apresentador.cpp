@@ -17,9 +17,16 @@ namespace {
 // Room beside the title for the window's icon and buttons.
 constexpr int kMargemTitulo = 110;
 
-// The box is at least as wide as its title needs: a short text would leave it cut.
+// The box is at least as wide as its title needs: a short text would leave it cut. A box
+// without a title of its own takes its window's.
 int executar(QMessageBox& caixa)
 {
+    // A soft hyphen is where a word may break: a box breaks its lines between words.
+    const QChar hifen(0x00AD);
+    caixa.setWindowTitle(apresentador::tituloDaCaixa(caixa.parentWidget(), caixa.windowTitle()).remove(hifen));
+    caixa.setText(caixa.text().remove(hifen));
+    if (QCheckBox* marca = caixa.checkBox())
+        marca->setText(marca->text().remove(hifen));
     if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout())) {
         const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
         const int largura = fm.horizontalAdvance(caixa.windowTitle()) + kMargemTitulo;
@@ -31,13 +38,28 @@ int executar(QMessageBox& caixa)
 
 }  // namespace
 
+QString apresentador::tituloDaCaixa(const QWidget* pai, const QString& titulo)
+{
+    if (!titulo.trimmed().isEmpty())
+        return titulo;
+    for (const QWidget* w = pai ? pai->window() : QApplication::activeWindow(); w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (!w->windowTitle().trimmed().isEmpty())
+            return w->windowTitle();
+    }
+    return titulo;
+}
+
 // A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
-// escape button, so Escape and the close button leave the question open until it is answered.
+// escape button, so Escape and the close button leave the question open until it is answered,
+// unless the buttons carry QMessageBox::Escape: then they answer "&Não".
 QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWidget* pai,
                                                    const QString& titulo, const QString& texto,
                                                    QMessageBox::StandardButtons botoes,
                                                    QMessageBox::StandardButton padrao)
 {
+    const bool escapeNao = botoes.testFlag(QMessageBox::Escape);
+    botoes &= ~QMessageBox::StandardButtons(QMessageBox::Escape);
     if (botoes != (QMessageBox::Yes | QMessageBox::No)) {
         QMessageBox caixa(icone, titulo, texto, botoes, pai);
         caixa.setDefaultButton(padrao);
@@ -49,6 +71,8 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
     QPushButton* nao = caixa.addButton(QCoreApplication::translate("apresentador", "&Não"),
                                        QMessageBox::ActionRole);
     caixa.setDefaultButton(padrao == QMessageBox::No ? nao : sim);
+    if (escapeNao)
+        caixa.setEscapeButton(nao);
     executar(caixa);
     return caixa.clickedButton() == sim ? QMessageBox::Yes : QMessageBox::No;
 }
@@ -133,10 +157,12 @@ void apresentador::aviso(QWidget* pai, const QString& titulo, const QString& tex
 }
 
 bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString& texto,
-                             QMessageBox::StandardButton padrao)
+                             QMessageBox::StandardButton padrao, bool escapeNao)
 {
-    return mensagem(QMessageBox::Question, pai, titulo, texto,
-                    QMessageBox::Yes | QMessageBox::No, padrao) == QMessageBox::Yes;
+    QMessageBox::StandardButtons botoes = QMessageBox::Yes | QMessageBox::No;
+    if (escapeNao)
+        botoes |= QMessageBox::Escape;
+    return mensagem(QMessageBox::Question, pai, titulo, texto, botoes, padrao) == QMessageBox::Yes;
 }
 
 QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,

@@ -47,8 +47,13 @@ public:
     void critico(QWidget* pai, const QString& titulo, const QString& texto);
     void informacao(QWidget* pai, const QString& titulo, const QString& texto);
     void aviso(QWidget* pai, const QString& titulo, const QString& texto);
-    // A yes/no question with the buttons "&Sim" and "&Não" and no escape button; true for
-    // yes. "&Sim" is the default unless the question names "&Não".
+    // A yes/no question with the buttons "&Sim" and "&Não"; true for yes. "&Sim" is the default
+    // unless the question names "&Não". Without `escapeNao` it has no escape button; with it,
+    // Escape and the close button answer "&Não" (mensagem() gets Yes | No | Escape).
     bool perguntar(QWidget* pai, const QString& titulo, const QString& texto,
-                   QMessageBox::StandardButton padrao = QMessageBox::Yes);
+                   QMessageBox::StandardButton padrao = QMessageBox::Yes, bool escapeNao = false);
+
+    // The title a box shows: its own, or else its window's (a box titled only with the
+    // program's name tells the operator nothing), or else the active window's.
+    static QString tituloDaCaixa(const QWidget* pai, const QString& titulo);
 };

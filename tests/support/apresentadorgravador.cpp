@@ -3,14 +3,21 @@
 #include <QPrinter>
 #include <QPixmap>
 
-QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget*,
+// Titles as the real presenter shows them.
+QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget* pai,
                                                            const QString& titulo,
                                                            const QString& texto,
-                                                           QMessageBox::StandardButtons,
+                                                           QMessageBox::StandardButtons botoes,
                                                            QMessageBox::StandardButton padrao)
 {
-    caixas.append({icone, titulo, texto});
-    return respostas.isEmpty() ? padrao : respostas.takeFirst();
+    const bool escapeNao = botoes.testFlag(QMessageBox::Escape)
+                           && (botoes & ~QMessageBox::StandardButtons(QMessageBox::Escape))
+                                  == (QMessageBox::Yes | QMessageBox::No);
+    caixas.append({icone, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false, QStringList(), escapeNao});
+    const QMessageBox::StandardButton r = respostas.isEmpty() ? padrao : respostas.takeFirst();
+    if (r == QMessageBox::Escape)
+        return escapeNao ? QMessageBox::No : QMessageBox::NoButton;
+    return r;
 }
 
 QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, const QString& pasta,
@@ -31,23 +38,24 @@ QString apresentadorGravador::escolherPasta(QWidget*, const QString&, const QStr
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget*, const QString& titulo,
+bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                             const QString& texto, const QString& marca)
 {
-    caixas.append({figura.isNull() ? QMessageBox::Information : QMessageBox::NoIcon, titulo,
+    caixas.append({figura.isNull() ? QMessageBox::Information : QMessageBox::NoIcon, apresentador::tituloDaCaixa(pai, titulo),
                    marca.isEmpty() ? texto : texto + QLatin1Char('\n') + marca, figura.toImage()});
     return !marca.isEmpty() && !marcas.isEmpty() && marcas.takeFirst();
 }
 
-void apresentadorGravador::sobre(QWidget*, const QString& titulo, const QString& texto)
+void apresentadorGravador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
-    caixas.append({QMessageBox::NoIcon, titulo, texto, QImage(), true});
+    caixas.append({QMessageBox::NoIcon, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), true});
 }
 
-bool apresentadorGravador::escolher(QWidget*, const QString& titulo, const QString& texto,
+bool apresentadorGravador::escolher(QWidget* pai, const QString& titulo, const QString& texto,
                                    const QString& primeiro, const QString& segundo)
 {
-    caixas.append({QMessageBox::Question, titulo, texto, QImage(), false, {primeiro, segundo}});
+    caixas.append({QMessageBox::Question, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false,
+                   {primeiro, segundo}});
     return respostas.isEmpty() || respostas.takeFirst() != QMessageBox::No;
 }
 

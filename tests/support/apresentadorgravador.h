@@ -13,6 +13,7 @@ struct caixaGravada {
     QImage figura = QImage();  // the picture in place of the icon, if any
     bool sobre = false;        // an about box
     QStringList botoes = QStringList();  // the buttons of a question with named buttons
+    bool escapeNao = false;              // a yes/no question that Escape answers "&Não"
 };
 
 class apresentadorGravador : public apresentador
@@ -35,7 +36,9 @@ public:
                   const QString& segundo) override;
 
     QList<caixaGravada> caixas;
-    QList<QMessageBox::StandardButton> respostas;  // taken in order; the default button after
+    // Taken in order; the default button after. QMessageBox::Escape presses Escape: "&Não" in a
+    // question that has it as escape button, no answer (NoButton) in any other box.
+    QList<QMessageBox::StandardButton> respostas;
     QStringList arquivos;                         // answers to file dialogs, in order
     QStringList propostas;                        // the name each save dialog proposed
     QStringList textosDigitados;                  // answers to text inputs, in order; a null one cancels

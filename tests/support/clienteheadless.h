@@ -12,6 +12,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "esperas.h"
 
 // Answers every box with its default button and keeps its text.
 class apresentadorMudo : public apresentador
@@ -104,7 +105,7 @@ public:
 
     // Runs the event loop until `pronto()` holds or `ms` pass.
     template <class F>
-    static bool esperar(F pronto, int ms = 20000)
+    static bool esperar(F pronto, int ms = kEspera)
     {
         QElapsedTimer t;
         t.start();

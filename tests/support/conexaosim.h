@@ -26,11 +26,11 @@ struct conexaoSim {
         cliente.principal->aguardarResposta(codigo, ticket);
         sim.responder(sim.conexoes().first(), codigo, ticket, corpo);
     }
-    // The next request frame, or an empty one after a second.
+    // The next request frame, or an empty one when none comes (silencio() waits for none).
     simQuadro pedido()
     {
         const int antes = sim.recebidos().size();
-        if (!sim.esperarQuadro([&](const simQuadro&) { return sim.recebidos().size() > antes; }, 1000))
+        if (!sim.esperarQuadro([&](const simQuadro&) { return sim.recebidos().size() > antes; }, kEspera))
             return simQuadro();
         return sim.recebidos().last();
     }
@@ -49,12 +49,12 @@ struct conexaoSim {
                 r << q;
         return r;
     }
-    // Waits up to 3 s until `quantos` requests of that code have arrived.
+    // Waits until `quantos` requests of that code have arrived.
     bool esperarPedidos(uint16_t codigo, int quantos)
     {
-        return sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, 3000);
+        return sim.esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, kEspera);
     }
-    // The first recorded request of that code (waiting up to a second for it), or an empty one.
+    // The first recorded request of that code (waiting for it), or an empty one.
     simQuadro pedido(uint16_t codigo)
     {
         simQuadro achado;
@@ -63,7 +63,7 @@ struct conexaoSim {
                 return false;
             achado = q;
             return true;
-        }, 1000);
+        }, kEspera);
         return achado;
     }
 };

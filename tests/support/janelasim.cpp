@@ -43,7 +43,7 @@ bool janelaSim::entrar()
     responderLogin();
     // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
     janela = std::make_unique<frmMain>(conf.get(), qApp);
-    const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, 30000);
+    const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, kEspera);
     // The requests the end of the login sends, and their answers, are over (a late answer a
     // test scripted may still be due: then this gives up and the test waits for it itself).
     if (logado)

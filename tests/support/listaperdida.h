@@ -22,7 +22,7 @@ void verificarListaRecusadaOuPerdida(janelaSim& j, uint16_t codigo, bool recusa)
     j.caixas->caixas.clear();
     f->show();
     QVERIFY(!f->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(f->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f->isEnabled(), kEspera);
     QVERIFY(f->isVisible());
     QCOMPARE(j.caixas->caixas.size(), 1);
     QCOMPARE(j.caixas->caixas.first().texto,

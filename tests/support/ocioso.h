@@ -1,13 +1,15 @@
 #pragma once
 // Waits until the client and the simulator have nothing in flight on the request connections:
 // every request read and answered, every answer read and handled, and whatever those answers
-// asked for in turn. A condition, not a time window, so a loaded machine only makes it slower.
+// asked for in turn; and no window is still filling a list in slices (cargaFatiada). A
+// condition, not a time window, so a loaded machine only makes it slower.
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTest>
 #include <sys/ioctl.h>
 
+#include "base/cargafatiada.h"
 #include "esperas.h"
 #include "net/tcpclient.h"
 #include "simservidor.h"
@@ -34,7 +36,8 @@ inline bool clienteParado(const QObject* raiz)
 }  // namespace ocioso
 
 // `raiz` owns the client's connections (the main window, or the headless client's root).
-// True once both sides stayed still over a few turns of the event loop, false after `ms`.
+// True once both sides and the loads stayed still over a few turns of the event loop, false
+// after `ms`.
 inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = kEspera)
 {
     QElapsedTimer relogio;
@@ -44,7 +47,7 @@ inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = 
         // A poll step, not a window: the loop ends on the condition (three still polls in a
         // row), so a slow machine only makes it take longer.
         QTest::qWait(10);
-        if (sim.ocioso() && ocioso::clienteParado(raiz))
+        if (sim.ocioso() && ocioso::clienteParado(raiz) && !cargaFatiada::emCurso())
             ++seguidos;
         else
             seguidos = 0;

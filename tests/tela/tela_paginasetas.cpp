@@ -36,7 +36,7 @@ private slots:
         w.setMensagens(&entrada, &saida);
         w.carregarSetas();
         w.show();
-        QTRY_COMPARE_WITH_TIMEOUT(m->chamadas, QStringList({"add_area_avd(17);", "initMap();"}), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m->chamadas, QStringList({"add_area_avd(17);", "initMap();"}), kEspera);
     }
 };
 

@@ -311,7 +311,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket,
     pendente = embarque();
     if (conf->temAcessorioSerial(e.veioid, kAcessorioLoginMotorista) && ids.isEmpty()) {
         conf->getApresentador().informacao(
-            this, QStringLiteral("Atenção"), tr("Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista."));
+            this, tr("Atenção"), tr("Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista."));
         return;
     }
     if (!conf->getApresentador().perguntar(

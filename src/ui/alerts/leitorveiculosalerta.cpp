@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cargafatiada.h"
 #include "base/descartefatiado.h"
 #include "base/turnoseguinte.h"
 #include "core/cliconf.h"
@@ -45,6 +46,7 @@ void leitorVeiculosAlerta::ler(uint32_t id)
     ++leitura;
     eveoid = id;
     m_lendo = true;
+    cargaFatiada::marcar(this, m_lendo);
     fora.clear();
     dentro.clear();
     frota->ler();
@@ -54,6 +56,7 @@ void leitorVeiculosAlerta::cancelar()
 {
     ++leitura;
     m_lendo = false;  // a fleet read under way ends unused
+    cargaFatiada::marcar(this, m_lendo);
     fora.clear();
     dentro.clear();
 }
@@ -132,6 +135,7 @@ void leitorVeiculosAlerta::separar(const std::shared_ptr<QVector<dadosVeiculo>>&
         fora = std::move(r.fora);
         dentro = std::move(r.dentro);
         m_lendo = false;
+        cargaFatiada::marcar(this, m_lendo);
         emit pronto();
         return;
     }
@@ -158,6 +162,7 @@ void leitorVeiculosAlerta::separar(const std::shared_ptr<QVector<dadosVeiculo>>&
         fora = std::exchange(feitas->fora, {});
         dentro = std::exchange(feitas->dentro, {});
         m_lendo = false;
+        cargaFatiada::marcar(this, m_lendo);
         emit pronto();
     });
     connect(trabalhador, &QThread::finished, trabalhador, &QObject::deleteLater);

@@ -23,6 +23,7 @@
 #include "ui/alerts/embarqueaguarde.h"
 #include "ui/alerts/esperaresposta.h"
 #include "ui/areas/frmcadareajaembarcada.h"
+#include "ui/main/textosinteiros.h"
 
 namespace {
 const QString kArea = QStringLiteral("AREA");
@@ -100,6 +101,7 @@ void FrmCadAreaOnline::montar()
     auto* corpo = new QHBoxLayout;
     listaAreas = new QTableView(this);
     listaAreas->setObjectName(QStringLiteral("listaAreas"));
+    textosInteiros::dispensar(listaAreas);  // its columns are measured here, one per turn
     modelo = new modeloAreasOnline(listaAreas);
     modelo->setCabecalhos({tr("Login"), tr("Nome da Área"), tr("Tipo"), tr("Classe"), tr("Regra"),
                            tr("Data de Alteração")});

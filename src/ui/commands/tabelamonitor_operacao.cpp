@@ -56,7 +56,7 @@ bool tabelaMonitor::motoristasDoInicio(uint16_t nrTicket, const QList<uint32_t>&
         return false;
     if (conf->temAcessorioSerial(inicio->veioid, kTecladoMotorista) && motoristas.isEmpty()) {
         encerrarInicioOperacao(inicio);
-        conf->getApresentador().informacao(this, QStringLiteral("Atenção!"),
+        conf->getApresentador().informacao(this, tr("Atenção!"),
                                            tr("Para Início de Operação é necessário embarcar motorista."));
         return true;
     }

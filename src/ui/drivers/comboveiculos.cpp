@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/cargafatiada.h"
 #include "core/leitorfrota.h"
 
 namespace {
@@ -91,6 +92,7 @@ void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
             desligados << w;
         }
     m_carregando = true;
+    cargaFatiada::marcar(this, m_carregando);
     emit ocupado(true);
 }
 
@@ -106,6 +108,7 @@ void comboVeiculos::liberar()
     ++m_geracao;
     const bool ocupava = m_carregando;
     m_carregando = false;
+    cargaFatiada::marcar(this, m_carregando);
     for (const QPointer<QWidget>& w : qAsConst(desligados))
         if (w)
             w->setEnabled(true);

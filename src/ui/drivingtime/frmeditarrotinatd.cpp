@@ -641,8 +641,8 @@ bool frmEditarRotinaTD::duplicada()
         if (o.id == r.id)
             continue;
         if (o.nome.compare(r.nome, Qt::CaseInsensitive) == 0) {
-            conf->getApresentador().critico(this, QStringLiteral("Nome do Agendamento duplicado"),
-                                            QStringLiteral("O Nome do Agendamento já existe!"));
+            conf->getApresentador().critico(this, tr("Nome do Agendamento duplicado"),
+                                            tr("O Nome do Agendamento já existe!"));
             return true;
         }
         if (o.diaInicial != r.diaInicial || o.diaFinal != r.diaFinal || o.idGrupoFeriado != r.idGrupoFeriado
@@ -652,11 +652,11 @@ bool frmEditarRotinaTD::duplicada()
         if (const char* rotulo = compartilhado(r, o)) {
             const QString nome = leNome->text();
             conf->getApresentador().critico(
-                this, QStringLiteral("Relatório duplicado"),
-                QStringLiteral("Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento "
-                               "%2 para o relatório %3.\nFavor alterar os parametros do agendamento %4 para evitar "
-                               "duplicidade de informações, se não houver necessidade de alteração, aguardar a geração "
-                               "dos dados no agendamento %5.")
+                this, tr("Relatório duplicado"),
+                tr("Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento "
+                   "%2 para o relatório %3.\nFavor alterar os parametros do agendamento %4 para evitar "
+                   "duplicidade de informações, se não houver necessidade de alteração, aguardar a geração "
+                   "dos dados no agendamento %5.")
                     .arg(nome, o.nome, QString::fromUtf8(rotulo), nome, o.nome));
             return true;
         }

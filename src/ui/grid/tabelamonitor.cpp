@@ -25,6 +25,7 @@
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/textosposicao.h"
 #include "ui/main/iconcenterdelegate.h"
+#include "ui/main/textosinteiros.h"
 
 using namespace colunaMonitor;
 
@@ -43,6 +44,7 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf, QList<QLineEdit*>* 
     : QTableView(parent), conf(conf), editsFiltro(editsFiltro)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    textosInteiros::dispensar(this);  // the grid fits its columns itself, a part per turn
     m_modelo = new modeloMonitor(this);
     m_filtro = new filtroMonitor(m_modelo, this);
     setModel(m_filtro);

@@ -305,9 +305,9 @@ void frmCadLayoutMacroTd50::on_btnbloquearedicao_clicked()
     const QListWidgetItem* item = ui->lstwLayoutMacroTd50->currentItem();
     if (!item)
         return;
-    const QString texto = QStringLiteral("Deseja %1 o layout \"%2\"?\nEsta ação %3 qualquer alteração no layout")
-                              .arg(travado ? QStringLiteral("DESBLOQUEAR") : QStringLiteral("BLOQUEAR"), ui->ledtNome->text(),
-                                   travado ? QStringLiteral("PERMITIRÁ") : QStringLiteral("IMPEDIRÁ"));
+    const QString texto = tr("Deseja %1 o layout \"%2\"?\nEsta ação %3 qualquer alteração no layout")
+                              .arg(travado ? tr("DESBLOQUEAR") : tr("BLOQUEAR"), ui->ledtNome->text(),
+                                   travado ? tr("PERMITIRÁ") : tr("IMPEDIRÁ"));
     if (!perguntar(texto))
         return;
     const uint8_t estado = travado ? 0 : 1;
@@ -355,7 +355,7 @@ void frmCadLayoutMacroTd50::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uin
         return;
     }
     if (conf->temAcessorioSerial(veioid, kAcessorioMotorista) && ids.isEmpty()) {
-        conf->getApresentador().informacao(this, QStringLiteral("Atenção"),
+        conf->getApresentador().informacao(this, tr("Atenção"),
                                            tr("Para Embarque de Layout de Macros é necessário embarcar motorista."));
         return;
     }

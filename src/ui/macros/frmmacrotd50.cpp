@@ -68,7 +68,7 @@ void frmMacroTd50::tratarTexto()
     QStringList linhas = t.split(QLatin1Char('\n'));
     if (linhas.size() > textoMacroTd50::kMaxLinhas) {
         conf->getApresentador().critico(this, tr("Erro"),
-                                        QStringLiteral("Número máximo de linhas igual a:%1.\nAgora a macro está com %2 linhas")
+                                        tr("Número máximo de linhas igual a:%1.\nAgora a macro está com %2 linhas")
                                             .arg(textoMacroTd50::kMaxLinhas).arg(linhas.size()));
         return;
     }

@@ -169,7 +169,7 @@ uint32_t janelaLayoutTerminal::idAtual() const
 
 void janelaLayoutTerminal::adicionarNovo()
 {
-    auto* item = new QListWidgetItem(QStringLiteral("*novo"), lista);
+    auto* item = new QListWidgetItem(tr("*novo"), lista);
     item->setData(kIdLayout, 0u);
     lista->setCurrentItem(item);
 }

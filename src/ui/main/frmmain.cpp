@@ -38,6 +38,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/ajustadorjanelas.h"
+#include "ui/main/textosinteiros.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/iconesvideo.h"
 #include "ui/main/frmlogin.h"
@@ -69,6 +70,7 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     SLOG(LOG_TESTE, " %s\n", "Criando objeto");
     versao = QStringList{QString::number(4), QString::number(32), QString::number(0)}.join(QLatin1Char('.'));
     new ajustadorJanelas(this);
+    new textosInteiros(this);
     fraMonitor = new QFrame(this);
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);

@@ -290,7 +290,9 @@ private:
     void fecharConexoesTemporarias();
 
     // Login helpers.
-    bool confirmar(const QString& pergunta);
+    // A yes/no question over the window, titled with its title; Escape answers "&Não" unless
+    // `escapeNao` is false.
+    bool confirmar(const QString& pergunta, bool escapeNao = true);
     void abrirConexaoPrincipal();
     void encerrarConexoes();
     void limparSessao();

@@ -77,7 +77,7 @@ void frmMain::getLayoutAtualMacroTd50Ok(uint16_t ticketAtual, uint32_t layavloid
     const dadosVeiculo vei = conf->getVeiculo(layavloid);
     if (lsttodas.isEmpty()) {
         popups.enfileirarHtml(tr("Layout TD50"),
-                              QStringLiteral("Nenhum layout TD50 embarcado no veículo ") + vei.getVeiplaca());
+                              tr("Nenhum layout TD50 embarcado no veículo ") + vei.getVeiplaca());
         return;
     }
     frmLayoutEmbarcado* j = janLayoutEmbarcado;

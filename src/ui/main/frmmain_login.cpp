@@ -64,9 +64,9 @@ QString duracao(QElapsedTimer& t)
 
 } // namespace
 
-bool frmMain::confirmar(const QString& pergunta)
+bool frmMain::confirmar(const QString& pergunta, bool escapeNao)
 {
-    return conf->getApresentador().perguntar(this, windowTitle(), pergunta);
+    return conf->getApresentador().perguntar(this, windowTitle(), pergunta, QMessageBox::Yes, escapeNao);
 }
 
 void frmMain::logar()

@@ -17,9 +17,26 @@ QString textoOrdenacao(const QString& texto)
 }
 
 namespace {
+// An entry's mnemonic "&" leads its key wherever the text places it: translations put the
+// mnemonic on another word ("TD40 Keyboard &Layout"), and the entry keeps the place it has in
+// the languages that mark the first letter. "&&" is a plain "&".
 QString chave(const QAction* a)
 {
-    return a ? textoOrdenacao(a->text()).toLower() : QString();
+    if (!a)
+        return QString();
+    QString texto = textoOrdenacao(a->text()).toLower();
+    for (int i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&'))
+            continue;
+        if (texto.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (i > 0)
+            texto.remove(i, 1).prepend(QLatin1Char('&'));
+        break;
+    }
+    return texto;
 }
 }  // namespace
 

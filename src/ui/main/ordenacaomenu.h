@@ -1,7 +1,8 @@
 #pragma once
 // The order of the sorted menus: entries compare by their shown text folded to ASCII (accents,
 // soft hyphens and other non-ASCII characters dropped after compatibility decomposition) and
-// lower case, code unit by code unit, without a locale.
+// lower case, code unit by code unit, without a locale; an entry's mnemonic "&" counts as its
+// first character wherever it stands.
 #include <QString>
 
 class QAction;

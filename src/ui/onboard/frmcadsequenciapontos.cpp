@@ -76,7 +76,7 @@ frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
     grade->addWidget(cmbVeiculoEmbarcar, 3, 1);
     grade->addWidget(lblNota, 4, 0, 1, 3);
     grade->setRowStretch(5, 1);
-    btnEmbarcar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/embarcar.png")), QStringLiteral("&Embarcar"));
+    btnEmbarcar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/embarcar.png")), tr("&Embarcar"));
     btnEmbarcar->setObjectName(QStringLiteral("btnEmbarcar"));
     auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"));
     fechar->setObjectName(QStringLiteral("btnFechar"));
@@ -247,7 +247,7 @@ void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool checked)
         cmbLayoutPontos->setCurrentIndex(0);
         cmbVeiculoEmbarcar->setCurrentIndex(0);
     }
-    btnEmbarcar->setText(checked ? QStringLiteral("&Upload") : QStringLiteral("&Embarcar"));
+    btnEmbarcar->setText(checked ? QStringLiteral("&Upload") : tr("&Embarcar"));
     cmbLayoutPontos->setEnabled(!checked);
     cmbVeiculoEmbarcar->setEnabled(!checked && !carregando());
 }

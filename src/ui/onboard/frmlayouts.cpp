@@ -58,8 +58,8 @@ layoutGrupos::fonteCandidatos frmLayoutAreasAvd::candidatos() const
 
 QString frmLayoutAreasAvd::perguntaMover(const QString& nome, int k) const
 {
-    return QStringLiteral("A área avd ") + nome + QStringLiteral(" já foi encontrada na lista ") + QString::number(k) +
-           QStringLiteral("!\n Você deseja manter a área avd no grupo ou mover para um novo grupo?");
+    return tr("A área avd %1 já foi encontrada na lista %2!\n Você deseja manter a área avd no grupo ou mover para um novo grupo?")
+        .arg(nome, QString::number(k));
 }
 
 frmLayoutPonto::frmLayoutPonto(QWidget* parent, cliConf* conf) : layoutGrupos(parent, conf, kPontos) {}

@@ -109,5 +109,5 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
         return;
     if (!arquivoEscolhido::destinoGravavel(nome) || !ui->lblImagem->pixmap(Qt::ReturnByValue).save(nome, "PNG"))
         conf->getApresentador().aviso(this, windowTitle(),
-                                      QStringLiteral("Não pode salvar em ") + nome + QStringLiteral("."));
+                                      tr("Não pode salvar em ") + nome + QStringLiteral("."));
 }

@@ -1,0 +1,646 @@
+#include "ui/main/textosinteiros.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTableView>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+#include <QVector>
+#include <QtMath>
+#include <algorithm>
+
+#include "base/turnolaco.h"
+#include "platform/areatela.h"
+
+namespace {
+
+const char* const kDispensa = "textosInteirosDispensa";
+
+constexpr int kLinhasPorMedida = 2000;  // rows one fill has measured at most
+constexpr int kFatiaMs = 6;             // what a measure takes from a pass of the loop
+constexpr int kEntradasCombo = 1000;    // entries of a combo measured at most
+// Shares of the screen's width a column, a combo and a field grow to.
+constexpr int kColunaPorDez = 9;
+constexpr int kComboPorDez = 5;
+constexpr int kCampoPorDez = 4;
+
+int larguraTela(const QWidget* w) { return areaTela::disponivel(w).width(); }
+
+// A widget of the toolkit's own dialogs, or one that sizes its texts itself.
+bool alheio(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->property(kDispensa).toBool())
+            return true;
+        if (p->isWindow())
+            return qobject_cast<const QFileDialog*>(p) || qobject_cast<const QColorDialog*>(p)
+                   || qobject_cast<const QFontDialog*>(p) || qobject_cast<const QMessageBox*>(p)
+                   || p->inherits("QPrintDialog") || p->inherits("QPageSetupDialog");
+    }
+    return false;
+}
+
+// The tool tip of a cut item: the whole text where the cell shows only part of it.
+bool dicaDoItem(QAbstractItemView* vista, QHelpEvent* e, int recuo)
+{
+    const QModelIndex i = vista->indexAt(e->pos());
+    if (!i.isValid() || i.data(Qt::ToolTipRole).isValid())
+        return false;
+    const QString texto = i.data(Qt::DisplayRole).toString();
+    const QRect celula = vista->visualRect(i);
+    if (!texto.isEmpty() && vista->sizeHintForIndex(i).width() + recuo > celula.width() + 1) {
+        QToolTip::showText(e->globalPos(), texto, vista->viewport(), celula);
+        return true;
+    }
+    QToolTip::hideText();
+    e->ignore();
+    return true;
+}
+
+// The window grows to `largura` where the screen has room, and stays on it. A maximised
+// window, or one not shown yet (the first show fits it), is left as it is.
+void crescer(QWidget* janela, int largura)
+{
+    if (!janela || !janela->isVisible() || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = areaTela::disponivel(janela);
+    const int moldura = janela->frameGeometry().width() - janela->width();
+    largura = std::min(largura, area.width() - moldura);
+    if (largura <= janela->width())
+        return;
+    janela->resize(largura, janela->height());
+    const int passa = janela->frameGeometry().right() - area.right();
+    if (passa > 0)
+        janela->move(std::max(area.left(), janela->x() - passa), janela->y());
+}
+
+// A window whose widgets widened while it was hidden grows to them when it shows again.
+const char* const kAlargada = "textosInteirosAlargada";
+void alargou(QWidget* w) { w->window()->setProperty(kAlargada, true); }
+
+// After a widget widened: the window grows to what its layout now asks for, or to what a
+// scrolling area around the widget lacks to show its contents whole.
+void acomodar(QWidget* w)
+{
+    QWidget* janela = w->window();
+    if (janela == w || !janela->isVisible())
+        return;
+    int falta = janela->sizeHint().width() - janela->width();
+    for (QWidget* q = w->parentWidget(); q && q != janela; q = q->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(q); area && area->widget())
+            falta = std::max(falta, area->widget()->minimumSizeHint().width() - area->viewport()->width());
+    if (falta > 0)
+        crescer(janela, janela->width() + falta);
+}
+
+// ---- tables and trees
+
+class colunasInteiras : public QObject
+{
+public:
+    colunasInteiras(QAbstractItemView* vista, QHeaderView* cabecalho)
+        : QObject(vista), vista(vista), arvore(qobject_cast<QTreeView*>(vista)), cabecalho(cabecalho),
+          proximo(new QTimer(this))
+    {
+        setObjectName(QStringLiteral("colunasInteiras"));
+        proximo->setSingleShot(true);
+        proximo->setInterval(0);
+        connect(proximo, &QTimer::timeout, this, &colunasInteiras::medir);
+        vista->viewport()->installEventFilter(this);
+        cabecalho->viewport()->installEventFilter(this);
+        connect(cabecalho, &QHeaderView::sectionResized, this, [this](int c, int, int) {
+            if (arrastando && !aplicando)
+                doUsuario.insert(c);
+        });
+        connect(vista->verticalScrollBar(), &QScrollBar::valueChanged, this, &colunasInteiras::marcarVisiveis);
+        if (arvore)
+            connect(arvore, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+                marcarFaixa(i, 0, this->vista->model()->rowCount(i) - 1);
+            });
+        ligarModelo();
+        marcarTudo();
+    }
+
+    // A hidden view's measure waits for it to show: nothing is under way meanwhile.
+    bool pendente() const { return proximo->isActive() || (!fila.isEmpty() && !adiado); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto == cabecalho->viewport()) {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+                arrastando = true;
+            else if (e->type() == QEvent::MouseButtonRelease)
+                arrastando = false;
+            return false;
+        }
+        if (e->type() == QEvent::ToolTip)
+            return dicaDoItem(vista, static_cast<QHelpEvent*>(e), 0);
+        if (e->type() == QEvent::Show) {
+            if (modelo != vista->model()) {
+                ligarModelo();
+                marcarTudo();
+            } else if (adiado) {
+                agendar();
+            }
+        }
+        return false;
+    }
+
+private:
+    void ligarModelo()
+    {
+        if (modelo)
+            disconnect(modelo, nullptr, this, nullptr);
+        modelo = vista->model();
+        if (!modelo)
+            return;
+        connect(modelo, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& pai, int a, int b) { marcarFaixa(pai, a, b); });
+        connect(modelo, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& a, const QModelIndex& b) { marcarFaixa(a.parent(), a.row(), b.row()); });
+        connect(modelo, &QAbstractItemModel::modelReset, this, &colunasInteiras::marcarTudo);
+        connect(modelo, &QAbstractItemModel::columnsInserted, this, &colunasInteiras::marcarTudo);
+        connect(modelo, &QAbstractItemModel::layoutChanged, this, &colunasInteiras::marcarTudo);
+        connect(modelo, &QAbstractItemModel::headerDataChanged, this, &colunasInteiras::agendar);
+    }
+
+    void agendar()
+    {
+        if (!proximo->isActive())
+            proximo->start();
+    }
+
+    // The rows as the view shows them, from the top: the first kLinhasPorMedida of them.
+    void marcarTudo()
+    {
+        fila.clear();
+        medidas.clear();
+        transbordou = false;
+        if (modelo) {
+            if (arvore) {
+                for (QModelIndex i = modelo->index(0, 0, vista->rootIndex()); i.isValid() && fila.size() < kLinhasPorMedida;
+                     i = arvore->indexBelow(i))
+                    fila << QPersistentModelIndex(i);
+            } else {
+                const int n = std::min(modelo->rowCount(vista->rootIndex()), kLinhasPorMedida);
+                auto* tabela = qobject_cast<QTableView*>(vista);
+                for (int v = 0; v < n; ++v) {
+                    const int r = tabela ? tabela->verticalHeader()->logicalIndex(v) : v;
+                    fila << QPersistentModelIndex(modelo->index(r < 0 ? v : r, 0, vista->rootIndex()));
+                }
+            }
+        }
+        agendar();
+    }
+
+    void marcarFaixa(const QModelIndex& pai, int primeira, int ultima)
+    {
+        if (!modelo || ultima < primeira || transbordou)
+            return;
+        if (pai != vista->rootIndex() && (!arvore || !arvore->isExpanded(pai))) {
+            agendar();  // a header or a collapsed branch: nothing shown to measure
+            return;
+        }
+        if (fila.size() + (ultima - primeira + 1) > kLinhasPorMedida) {
+            transbordou = true;  // too many to add: the view's first rows are measured instead
+            marcarTudo();
+            transbordou = true;
+            return;
+        }
+        for (int r = primeira; r <= ultima; ++r) {
+            // A row written cell by cell comes once.
+            if (!fila.isEmpty() && fila.last().row() == r && fila.last().parent() == pai)
+                continue;
+            fila << QPersistentModelIndex(modelo->index(r, 0, pai));
+        }
+        agendar();
+    }
+
+    // What scrolls into view is measured as it comes.
+    void marcarVisiveis()
+    {
+        if (!modelo)
+            return;
+        const QModelIndex topo = vista->indexAt(QPoint(1, 1));
+        int n = 0;
+        for (QModelIndex i = topo; i.isValid() && n < 200; ++n) {
+            if (vista->visualRect(i).top() > vista->viewport()->height())
+                break;
+            fila << QPersistentModelIndex(i.sibling(i.row(), 0));
+            i = arvore ? arvore->indexBelow(i) : i.sibling(i.row() + 1, 0);
+        }
+        agendar();
+    }
+
+    int recuo(const QModelIndex& i) const
+    {
+        if (!arvore || cabecalho->visualIndex(i.column()) != 0)
+            return 0;
+        int nivel = arvore->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex p = i.parent(); p.isValid() && p != arvore->rootIndex(); p = p.parent())
+            ++nivel;
+        return nivel * arvore->indentation();
+    }
+
+    int largura(const QModelIndex& i) const
+    {
+        int w = vista->sizeHintForIndex(i).width() + recuo(i);
+        if (QWidget* editor = vista->indexWidget(i))
+            w = std::max({w, editor->sizeHint().width(), editor->minimumWidth()});
+        if (auto* tabela = qobject_cast<QTableView*>(vista); tabela && tabela->showGrid())
+            ++w;
+        return w;
+    }
+
+    // The last section the header shows: the one it stretches.
+    bool ultimaVisivel(int c) const
+    {
+        for (int v = cabecalho->count() - 1; v >= 0; --v) {
+            const int l = cabecalho->logicalIndex(v);
+            if (!cabecalho->isSectionHidden(l))
+                return l == c;
+        }
+        return false;
+    }
+
+    // A column the user did not size, sized by hand or stretched: a column sized to its
+    // contents by the header, or fixed, is left to the header.
+    bool colunaLivre(int c) const
+    {
+        if (cabecalho->isSectionHidden(c) || doUsuario.contains(c))
+            return false;
+        const QHeaderView::ResizeMode modo = cabecalho->sectionResizeMode(c);
+        return modo == QHeaderView::Interactive || modo == QHeaderView::Stretch
+               || (cabecalho->stretchLastSection() && ultimaVisivel(c));
+    }
+
+    // A slice of rows per pass; the widths are set once the rows are all measured.
+    void medir()
+    {
+        if (!modelo)
+            return;
+        adiado = !vista->isVisible();  // measured when shown: a hidden view has no width to give
+        if (adiado)
+            return;
+        const int colunas = modelo->columnCount(vista->rootIndex());
+        medidas.resize(colunas);
+        auto turno = turnoLaco::emMs(kFatiaMs);
+        while (!fila.isEmpty() && turno.resta()) {
+            const QPersistentModelIndex linha = fila.takeFirst();
+            if (!linha.isValid())
+                continue;
+            for (int c = 0; c < colunas; ++c) {
+                if (colunaLivre(c))
+                    medidas[c] = std::max(medidas[c], largura(linha.sibling(linha.row(), c)));
+            }
+        }
+        if (!fila.isEmpty()) {
+            proximo->start();
+            return;
+        }
+        aplicar();
+    }
+
+    void aplicar()
+    {
+        const int maximo = larguraTela(vista) * kColunaPorDez / 10;
+        aplicando = true;
+        int total = 0;
+        for (int c = 0; c < medidas.size(); ++c) {
+            if (!colunaLivre(c)) {
+                total += cabecalho->isSectionHidden(c) ? 0 : cabecalho->sectionSize(c);
+                continue;
+            }
+            const int alvo = std::min(maximo, std::max(medidas[c], cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)));
+            if (cabecalho->sectionSize(c) < alvo) {
+                // A stretched column ends where the view does: it gives way to a scroll bar.
+                if (cabecalho->stretchLastSection() && ultimaVisivel(c))
+                    cabecalho->setStretchLastSection(false);
+                if (cabecalho->sectionResizeMode(c) != QHeaderView::Interactive)
+                    cabecalho->setSectionResizeMode(c, QHeaderView::Interactive);
+                cabecalho->resizeSection(c, alvo);
+            }
+            total += std::max(alvo, cabecalho->sectionSize(c));
+        }
+        aplicando = false;
+        transbordou = false;
+        medidas.clear();
+        // The view asks for the room its columns take, as much as the window can give it on
+        // the screen with its other widgets as they are; the window grows by what it lacks.
+        QWidget* janela = vista->window();
+        // The widths below are the layout's as it stands now, not as it was before a resize.
+        if (janela->isVisible() && janela->layout())
+            janela->layout()->activate();
+        const int quer = total + verticalLargura() + vista->width() - vista->viewport()->width();
+        if (janela == vista || !janela->isVisible() || quer <= vista->width())
+            return;
+        const QRect area = areaTela::disponivel(janela);
+        const int moldura = janela->frameGeometry().width() - janela->width();
+        const int minimo = std::min(quer, area.width() - moldura - (janela->width() - vista->width()));
+        if (minimo <= vista->width())
+            return;
+        if (minimo > vista->minimumWidth()) {
+            vista->setMinimumWidth(minimo);
+            alargou(vista);
+        }
+        crescer(janela, std::max(janela->width() + minimo - vista->width(), janela->sizeHint().width()));
+    }
+
+    int verticalLargura() const
+    {
+        auto* tabela = qobject_cast<QTableView*>(vista);
+        return tabela && tabela->verticalHeader()->isVisible() ? tabela->verticalHeader()->width() : 0;
+    }
+
+    QAbstractItemView* vista;
+    QTreeView* arvore;
+    QHeaderView* cabecalho;
+    QTimer* proximo;
+    QPointer<QAbstractItemModel> modelo;
+    QList<QPersistentModelIndex> fila;
+    QVector<int> medidas;
+    QSet<int> doUsuario;  // columns the operator sized: left as they are
+    bool arrastando = false;
+    bool aplicando = false;
+    bool transbordou = false;
+    bool adiado = false;
+};
+
+// ---- lists: they scroll to a long text; a cut one shows in a tool tip
+
+class dicaLista : public QObject
+{
+public:
+    explicit dicaLista(QListView* lista) : QObject(lista), lista(lista) { lista->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::ToolTip && dicaDoItem(lista, static_cast<QHelpEvent*>(e), 0);
+    }
+
+private:
+    QListView* lista;
+};
+
+// ---- combos
+
+class comboInteiro : public QObject
+{
+public:
+    explicit comboInteiro(QComboBox* combo)
+        : QObject(combo), combo(combo), dicaPropria(combo->toolTip()), proximo(new QTimer(this))
+    {
+        setObjectName(QStringLiteral("comboInteiro"));
+        proximo->setSingleShot(true);
+        proximo->setInterval(0);
+        connect(proximo, &QTimer::timeout, this, &comboInteiro::medir);
+        ligarModelo();
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &comboInteiro::dica);
+        combo->installEventFilter(this);
+        proximo->start();
+    }
+
+    bool pendente() const { return proximo->isActive(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::FontChange) && modelo != combo->model()) {
+            ligarModelo();
+            proximo->start();
+        }
+        if (e->type() == QEvent::Resize)
+            dica();
+        return false;
+    }
+
+private:
+    void ligarModelo()
+    {
+        if (modelo)
+            disconnect(modelo, nullptr, this, nullptr);
+        modelo = combo->model();
+        if (!modelo)
+            return;
+        const auto agendar = [this] {
+            if (!proximo->isActive())
+                proximo->start();
+        };
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, agendar);
+        connect(modelo, &QAbstractItemModel::modelReset, this, agendar);
+        connect(modelo, &QAbstractItemModel::layoutChanged, this, agendar);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, agendar);
+    }
+
+    int larguraTexto(int i) const
+    {
+        const QIcon icone = combo->itemIcon(i);
+        return combo->fontMetrics().horizontalAdvance(combo->itemText(i))
+               + (icone.isNull() ? 0 : combo->iconSize().width() + 4);
+    }
+
+    // Only a combo sized on its first show: the others chose their width.
+    void medir()
+    {
+        if (combo->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow) {
+            dica();
+            return;
+        }
+        const int n = std::min(combo->count(), kEntradasCombo);
+        int maior = 0;
+        for (int i = 0; i < n; ++i)
+            maior = std::max(maior, larguraTexto(i));
+        if (combo->currentIndex() >= n)
+            maior = std::max(maior, larguraTexto(combo->currentIndex()));
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(combo);
+        opcao.editable = combo->isEditable();
+        opcao.frame = combo->hasFrame();
+        const QSize conteudo(maior, std::max(qCeil(QFontMetricsF(combo->fontMetrics()).height()), 14) + 2);
+        const int tela = larguraTela(combo);
+        const int alvo = std::min(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, conteudo, combo).width(),
+                                  tela * kComboPorDez / 10);
+        if (alvo > combo->minimumWidth() && (!combo->isVisible() || alvo > combo->width())) {
+            combo->setMinimumWidth(alvo);
+            alargou(combo);
+            acomodar(combo);
+        }
+        // The open list as wide as its entries, within the screen.
+        QAbstractItemView* lista = combo->view();
+        const int largLista = std::min(maior + 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width() + 12,
+                                       tela * kColunaPorDez / 10);
+        if (lista && largLista > lista->minimumWidth())
+            lista->setMinimumWidth(largLista);
+        dica();
+    }
+
+    // The whole entry in a tool tip while the combo shows only part of it.
+    void dica()
+    {
+        if (!dicaPropria.isEmpty())
+            return;
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(combo);
+        const QRect area = combo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, combo);
+        const QString texto = combo->currentText();
+        const bool cortado = combo->fontMetrics().horizontalAdvance(texto) > area.width();
+        combo->setToolTip(cortado ? texto : QString());
+    }
+
+    QComboBox* combo;
+    const QString dicaPropria;
+    QTimer* proximo;
+    QPointer<QAbstractItemModel> modelo;
+};
+
+// ---- fields
+
+class campoInteiro : public QObject
+{
+public:
+    explicit campoInteiro(QLineEdit* campo) : QObject(campo), campo(campo)
+    {
+        campo->installEventFilter(this);
+        connect(campo, &QLineEdit::textChanged, this, [this] {
+            if (!this->campo->hasFocus())
+                caber(this->campo->displayText());
+        });
+        caber(campo->displayText());
+    }
+
+protected:
+    // Widened while its window was hidden: the window makes room once it shows.
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && acomodarAoMostrar) {
+            acomodarAoMostrar = false;
+            acomodar(campo);
+        }
+        return false;
+    }
+
+private:
+    // What the field holds, or the whole mask, fits without scrolling.
+    void caber(const QString& texto)
+    {
+        QString medida = texto;
+        if (!campo->inputMask().isEmpty()) {
+            const QString mascara = campo->inputMask().section(QLatin1Char(';'), 0, 0);
+            QString cheia;
+            for (const QChar c : mascara)
+                cheia += QStringLiteral("09#AaNnXxHhBbDd").contains(c) ? QLatin1Char('0') : c;
+            if (cheia.size() > medida.size())
+                medida = cheia;
+        }
+        if (medida.isEmpty())
+            return;
+        QStyleOptionFrame opcao;
+        opcao.initFrom(campo);
+        opcao.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, campo) : 0;
+        const QMargins m = campo->textMargins();
+        const int texto0 = campo->fontMetrics().horizontalAdvance(medida) + m.left() + m.right() + 2 * 2 + 1;
+        const QSize quer = campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto0, campo->height()), campo);
+        const int alvo = std::min(quer.width(), larguraTela(campo) * kCampoPorDez / 10);
+        // Before its first layout a field has no width of its own yet: its least one is set.
+        if (alvo <= campo->minimumWidth() || (campo->isVisible() && alvo <= campo->width()))
+            return;
+        if (campo->maximumWidth() < alvo)
+            campo->setMaximumWidth(alvo);
+        campo->setMinimumWidth(alvo);
+        alargou(campo);
+        acomodarAoMostrar = !campo->window()->isVisible();
+        acomodar(campo);
+    }
+
+    QLineEdit* campo;
+    bool acomodarAoMostrar = false;
+};
+
+}  // namespace
+
+textosInteiros::textosInteiros(QObject* pai) : QObject(pai) { qApp->installEventFilter(this); }
+
+void textosInteiros::dispensar(QWidget* w) { w->setProperty(kDispensa, true); }
+
+bool textosInteiros::ajustando(const QWidget* w)
+{
+    // The helpers have no meta-object of their own: found by their names.
+    if (auto* c = w->findChild<QObject*>(QStringLiteral("colunasInteiras"), Qt::FindDirectChildrenOnly))
+        return static_cast<colunasInteiras*>(c)->pendente();
+    if (auto* c = w->findChild<QObject*>(QStringLiteral("comboInteiro"), Qt::FindDirectChildrenOnly))
+        return static_cast<comboInteiro*>(c)->pendente();
+    return false;
+}
+
+int textosInteiros::larguraMaxima(const QWidget* w) { return larguraTela(w) * kColunaPorDez / 10; }
+
+bool textosInteiros::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (!objeto->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(objeto);
+    if (evento->type() == QEvent::Show && w->isWindow() && w->property(kAlargada).toBool()) {
+        crescer(w, w->sizeHint().width());
+        return false;
+    }
+    if (evento->type() != QEvent::Polish)
+        return false;
+    if (w->property("textosInteiros").toBool())
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (!alheio(combo)) {
+            w->setProperty("textosInteiros", true);
+            new comboInteiro(combo);
+        }
+        return false;
+    }
+    if (auto* campo = qobject_cast<QLineEdit*>(w)) {
+        // A spin box's or a combo's own field sizes with its owner, a cell's editor with its cell.
+        const QWidget* pai = campo->parentWidget();
+        const bool celula = pai && qobject_cast<const QAbstractItemView*>(pai->parentWidget());
+        if (pai && !celula && !qobject_cast<const QAbstractSpinBox*>(pai) && !qobject_cast<const QComboBox*>(pai)
+            && !alheio(campo)) {
+            w->setProperty("textosInteiros", true);
+            new campoInteiro(campo);
+        }
+        return false;
+    }
+    auto* vista = qobject_cast<QAbstractItemView*>(w);
+    if (!vista || qobject_cast<QHeaderView*>(vista) || alheio(vista))
+        return false;
+    // A combo's open list is the combo's.
+    if (vista->parentWidget() && vista->parentWidget()->inherits("QComboBoxPrivateContainer"))
+        return false;
+    w->setProperty("textosInteiros", true);
+    if (auto* tabela = qobject_cast<QTableView*>(vista))
+        new colunasInteiras(tabela, tabela->horizontalHeader());
+    else if (auto* arvore = qobject_cast<QTreeView*>(vista))
+        new colunasInteiras(arvore, arvore->header());
+    else if (auto* lista = qobject_cast<QListView*>(vista))
+        new dicaLista(lista);
+    return false;
+}
+

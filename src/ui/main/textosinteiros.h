@@ -1,0 +1,35 @@
+#pragma once
+// Lists, trees, tables, combos and fields show their texts whole. Installed once, it looks at
+// every widget a window polishes:
+// - a table or tree widens each column the user did not size to its texts after each fill or
+//   change, never below the width the window gave it (the least width), the header's text
+//   included; a stretched last column gives way to a scroll bar when its text needs more; the
+//   view asks for its columns' room and the window grows by it where the screen has room;
+// - a combo sized on its first show takes the width of its widest entry when entries come
+//   later, and its list opens as wide as its entries;
+// - a field with an input mask is as wide as the mask; a field the program fills while the
+//   operator is not typing in it widens to what it holds;
+// - anything still cut (a text longer than the screen allows) shows whole in a tool tip.
+// Widths never pass a share of the screen. A measure reads a bounded number of rows, a slice of
+// them per turn of the event loop, so a 20,000-row fill costs what a few hundred rows do.
+#include <QObject>
+
+class QWidget;
+
+class textosInteiros : public QObject
+{
+    Q_OBJECT
+public:
+    // Watches every widget polished while `pai` lives.
+    explicit textosInteiros(QObject* pai);
+
+    // `w` sizes its texts itself (the grid): left alone. Call before it is first shown.
+    static void dispensar(QWidget* w);
+    // A measure of `w` (a view or combo) is still under way.
+    static bool ajustando(const QWidget* w);
+    // The widest a column, combo or field of `w`'s screen grows to.
+    static int larguraMaxima(const QWidget* w);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+};

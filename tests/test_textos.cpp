@@ -1,0 +1,508 @@
+// Texts shown whole and in the operator's language, on a 1366x768 screen: every window the
+// menus, the grid and the vehicle open, in pt_BR, en_GB and es_AR, shows the longest text of
+// each list, tree, table and combo whole (a column as wide as its widest text and its header,
+// or the widest the screen allows, with the text in a tool tip), a masked field as wide as its
+// mask; and in English and Spanish no text the catalogue translates is left in Portuguese.
+// The windows are found as they show, whatever opened them.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QAbstractSpinBox>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QTranslator>
+#include <QTreeView>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "areatrabalhogravador.h"
+#include "core/cliconf.h"
+#include "janelasim.h"
+#include "ocioso.h"
+#include "base/cargafatiada.h"
+#include "paginagravadora.h"
+#include "simfrota.h"
+#include "platform/areatela.h"
+#include "store/dadosveiculo.h"
+#include "ui/commands/smenudefuncoes.h"
+#include "ui/grid/modelomonitor.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/textosinteiros.h"
+
+namespace {
+
+const QRect kTela(0, 0, 1366, 768);
+
+QString nome(const QWidget* w)
+{
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    return w->objectName().isEmpty() || w->objectName() == classe ? classe : classe + '/' + w->objectName();
+}
+
+QString caminho(const QWidget* w)
+{
+    return nome(w->window()) + QStringLiteral(" > ") + nome(w);
+}
+
+bool visivel(const QWidget* w) { return w->isVisibleTo(w->window()) && w->window()->isVisible(); }
+
+// Widgets that size their texts themselves, and the toolkit's own.
+bool alheio(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->property("textosInteirosDispensa").toBool() || p->inherits("QComboBoxPrivateContainer"))
+            return true;
+    return false;
+}
+
+// Texts cut in `janela`: each finding names the widget, what it shows and what it needs.
+QStringList cortes(QWidget* janela)
+{
+    QStringList f;
+    const int maximo = textosInteiros::larguraMaxima(janela);
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+        if (!visivel(v) || alheio(v) || qobject_cast<QHeaderView*>(v))
+            continue;
+        QHeaderView* h = nullptr;
+        if (auto* t = qobject_cast<QTableView*>(v))
+            h = t->horizontalHeader();
+        else if (auto* a = qobject_cast<QTreeView*>(v))
+            h = a->header();
+        if (!h || !v->model())
+            continue;
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) == 0)
+                continue;
+            const int precisa = std::min(maximo, std::max(v->sizeHintForColumn(c), h->isHidden() ? 0 : h->sectionSizeHint(c)));
+            if (h->sectionSize(c) < precisa)
+                f << QStringLiteral("%1 column %2 \"%3\": %4 < %5")
+                         .arg(caminho(v))
+                         .arg(c)
+                         .arg(v->model()->headerData(c, Qt::Horizontal).toString())
+                         .arg(h->sectionSize(c))
+                         .arg(precisa);
+        }
+    }
+    for (QComboBox* c : janela->findChildren<QComboBox*>()) {
+        if (!visivel(c) || alheio(c) || c->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow)
+            continue;
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(c);
+        const int area = c->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, c).width();
+        int maior = 0;
+        QString texto;
+        for (int i = 0; i < std::min(c->count(), 1000); ++i) {
+            const int l = c->fontMetrics().horizontalAdvance(c->itemText(i))
+                          + (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4);
+            if (l > maior)
+                maior = l, texto = c->itemText(i);
+        }
+        if (area < maior && c->width() < maximo / 2)
+            f << QStringLiteral("%1 \"%2\": %3 < %4").arg(caminho(c), texto).arg(area).arg(maior);
+    }
+    // A field shows what the program put in it, or its whole mask.
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+        const QWidget* pai = e->parentWidget();
+        if (!visivel(e) || alheio(e) || e->hasFocus() || qobject_cast<const QAbstractSpinBox*>(pai)
+            || qobject_cast<const QComboBox*>(pai) || (pai && qobject_cast<const QAbstractItemView*>(pai->parentWidget())))
+            continue;
+        QStyleOptionFrame opcao;
+        opcao.initFrom(e);
+        const int area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).width()
+                         - e->textMargins().left() - e->textMargins().right() - 4;
+        if (e->fontMetrics().horizontalAdvance(e->displayText()) > area && e->width() < maximo * 4 / 9)
+            f << QStringLiteral("%1 \"%2\": %3").arg(caminho(e), e->displayText()).arg(e->width());
+    }
+    return f;
+}
+
+// The Portuguese texts the catalogue gives another text in `idioma`, less those that are some
+// translation as they stand (the same word in both languages elsewhere).
+QSet<QString> naoTraduzidos(const QString& idioma)
+{
+    QFile arquivo(QStringLiteral(NELVI_SOURCE_DIR "translations/nelvi_%1.ts").arg(idioma));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        qFatal("no catalogue");
+    QXmlStreamReader xml(&arquivo);
+    QSet<QString> fontes, traducoes;
+    QString fonte;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            fonte = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString t = xml.readElementText();
+            if (t != fonte && !t.isEmpty())
+                fontes << fonte;
+            traducoes << t;
+        }
+    }
+    const auto limpo = [](QString t) { return t.remove(QChar(0xAD)).remove(QLatin1Char('&')).trimmed(); };
+    QSet<QString> r;
+    for (const QString& s : fontes)
+        if (!traducoes.contains(s) && limpo(s).size() > 2)
+            r << limpo(s);
+    for (const QString& t : traducoes)
+        r.remove(limpo(t));
+    return r;
+}
+
+// The service's own words (names, catalogue entries, report parameters) as the simulator sends
+// them: the texts its sources hold. They stay as the service wrote them in any language.
+QSet<QString> doServico()
+{
+    QSet<QString> r;
+    const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    const QDir pasta(QStringLiteral(NELVI_SOURCE_DIR "sim"));
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")})) {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto it = literal.globalMatch(texto); it.hasNext();)
+            r << it.next().captured(1).trimmed();
+    }
+    return r;
+}
+
+// What a window shows as its own words: titles, labels, buttons, boxes, tabs, headers and the
+// entries of lists and combos.
+QStringList textosDe(QWidget* janela)
+{
+    QStringList r{janela->windowTitle()};
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!visivel(w))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            r << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            r << b->text() << b->toolTip();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            r << g->title();
+        else if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                r << t->tabText(i);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < std::min(c->count(), 50); ++i)
+                r << c->itemText(i);
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model() && !qobject_cast<QHeaderView*>(w)) {
+            QAbstractItemModel* m = v->model();
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                r << m->headerData(c, Qt::Horizontal).toString();
+            for (int i = 0; i < std::min(m->rowCount(v->rootIndex()), 50); ++i)
+                r << m->index(i, 0, v->rootIndex()).data().toString();
+        }
+    }
+    return r;
+}
+
+// Keeps every window that shows. A modal one is checked at once and closed, so a dialog run
+// with exec() returns: it may run inside a handler of the connection, so only its own loads are
+// waited for. The others are checked afterwards from the test's own flow, where the connection
+// reads and their loads can end.
+class vigia : public QObject
+{
+public:
+    explicit vigia(std::function<void(QWidget*, bool)> conferir) : conferir(std::move(conferir))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~vigia() override { qApp->removeEventFilter(this); }
+
+    QStringList vistas;
+    QList<QPointer<QWidget>> abertas;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)
+            || qobject_cast<frmMain*>(w) || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
+            return false;
+        const QString classe = QString::fromLatin1(w->metaObject()->className());
+        if (vistas.contains(classe) && !w->isModal())
+            return false;
+        if (!vistas.contains(classe))
+            vistas << classe;
+        if (!w->isModal()) {
+            abertas << w;
+            return false;
+        }
+        QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] {
+            if (!p || !p->isVisible())
+                return;
+            conferir(p, true);
+            if (auto* d = qobject_cast<QDialog*>(p.data()))
+                d->reject();
+            else if (p)
+                p->close();
+        });
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*, bool)> conferir;
+};
+
+}  // namespace
+
+class TestTextos : public QObject
+{
+    Q_OBJECT
+
+    // The loads of `janela` over: nothing in flight (unless `local`), no list filling in it, no
+    // column measured.
+    static bool carregada(janelaSim& j, QWidget* janela, bool local)
+    {
+        if (local) {
+            if (!QTest::qWaitFor([janela] { return !cargaFatiada::emCurso(janela); }, kEspera))
+                return false;
+        } else if (!esperarOcioso(*j.sim, j.janela.get())) {
+            qWarning() << "ocioso" << j.sim->ocioso() << ocioso::clienteParado(j.janela.get()) << cargaFatiada::quantas();
+            for (const tcpClient* t : j.janela->findChildren<tcpClient*>(QString(), Qt::FindDirectChildrenOnly))
+                qWarning() << t->objectName() << t->getTipo() << t->state() << t->bytesAvailable() << t->bytesToWrite();
+            return false;
+        }
+        const bool ok = QTest::qWaitFor(
+            [janela] {
+                const auto ws = janela->findChildren<QWidget*>();
+                return std::none_of(ws.begin(), ws.end(), [](QWidget* w) { return textosInteiros::ajustando(w); });
+            },
+            kEspera);
+        if (!ok)
+            for (QWidget* w : janela->findChildren<QWidget*>())
+                if (textosInteiros::ajustando(w))
+                    qWarning() << "ajustando" << caminho(w);
+        return ok;
+    }
+
+    // Opens every window of the menus, the grid's function menu for a vehicle of each kind and
+    // the vehicle window; `conferir` sees each one loaded.
+    static void percorrer(janelaSim& j, const std::function<void(QWidget*, bool)>& conferir, QStringList* menus)
+    {
+        vigia v(conferir);
+        frmMain* m = j.janela.get();
+        for (QAction* a : m->menuBar()->actions()) {
+            QList<QAction*> acoes{a};
+            while (!acoes.isEmpty()) {
+                QAction* b = acoes.takeFirst();
+                *menus << b->text();
+                if (b->menu())
+                    acoes << b->menu()->actions();
+            }
+        }
+        // "Ferramentas", "Cadastro" and "Logs" of the menu bar.
+        const QList<QAction*> barra = m->menuBar()->actions();
+        QAction* globo = m->findChild<QAction*>(QStringLiteral("actGoogleEarth"));
+        for (int i : {2, 3, 5}) {
+            QList<QAction*> acoes = barra.at(i)->menu()->actions();
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                if (a->menu()) {
+                    acoes << a->menu()->actions();
+                    continue;
+                }
+                if (a->isSeparator() || !a->isEnabled() || a == globo)
+                    continue;
+                a->trigger();
+                QTest::qWait(0);
+            }
+        }
+        auto* grade = m->findChild<tabelaMonitor*>();
+        QSet<QPair<int, int>> tipos;
+        for (int r = 0; r < grade->model()->rowCount() && tipos.size() < 4; ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            const dadosVeiculo veiculo = j.conf->getVeiculo(grade->getVeioidSelecionado());
+            const QPair<int, int> tipo(veiculo.getVeiEquipModelo(), veiculo.getVeiEquipClasse());
+            if (veiculo.getVeioid() == 0 || tipos.contains(tipo))
+                continue;
+            tipos << tipo;
+            std::unique_ptr<sMenuDeFuncoes> funcoes(sMenuDeFuncoes::montar(grade, j.conf.get(), veiculo));
+            QList<QAction*> acoes = funcoes->actions();
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                *menus << a->text();
+                if (a->menu())
+                    acoes << a->menu()->actions();
+                else if (!a->isSeparator() && a->isEnabled()) {
+                    a->trigger();
+                    QTest::qWait(0);
+                }
+            }
+        }
+        // The vehicle window of a vehicle with alerts, its tree filled.
+        const QList<simOcorrencia>& ocorrencias = j.sim->frota().ocorrencias();
+        m->mostrarVeiculo(ocorrencias.isEmpty() ? j.sim->frota().veiculos().first().id : ocorrencias.first().veiculo);
+        for (const QPointer<QWidget>& w : qAsConst(v.abertas))
+            if (w && w->isVisible())
+                conferir(w, false);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != m)
+                w->close();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        areaTela::fixar(kTela);
+        paginaGravadora::usar();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void cleanupTestCase()
+    {
+        paginaGravadora::parar();
+        areaTela::fixar(QRect());
+    }
+
+    // Columns after a fill: the window's width is the least, a longer text widens its column, a
+    // stretched last column gives way to a scroll bar, a text longer than the screen is capped
+    // and shows whole in a tool tip, and a column the operator sized keeps its width.
+    void colunasDaTabela()
+    {
+        QWidget dono;
+        textosInteiros vigia(&dono);
+        dono.resize(500, 300);
+        auto* t = new QTableWidget(0, 4, &dono);
+        t->resize(480, 280);
+        t->setColumnWidth(0, 200);
+        t->horizontalHeader()->setStretchLastSection(true);
+        dono.show();
+        const QString longa(3000, QLatin1Char('x'));
+        const auto encher = [t](const QStringList& linha) {
+            const int r = t->rowCount();
+            t->setRowCount(r + 1);
+            for (int c = 0; c < linha.size(); ++c)
+                t->setItem(r, c, new QTableWidgetItem(linha.at(c)));
+        };
+        encher({QStringLiteral("curto"), QStringLiteral("Porta do motorista ATIVADO"), longa, QStringLiteral("10 segundos e um pouco mais")});
+        QTRY_VERIFY(!textosInteiros::ajustando(t));
+        const auto precisa = [t](int c) { return static_cast<QAbstractItemView*>(t)->sizeHintForColumn(c); };
+        QCOMPARE(t->columnWidth(0), 200);
+        QVERIFY(t->columnWidth(1) >= precisa(1));
+        QCOMPARE(t->columnWidth(2), textosInteiros::larguraMaxima(t));
+        QVERIFY(t->columnWidth(3) >= precisa(3));
+        QVERIFY(!t->horizontalHeader()->stretchLastSection());
+
+        QHelpEvent dica(QEvent::ToolTip, t->visualRect(t->model()->index(0, 2)).center(), QPoint(100, 100));
+        QApplication::sendEvent(t->viewport(), &dica);
+        QCOMPARE(QToolTip::text(), longa);
+        QHelpEvent semDica(QEvent::ToolTip, t->visualRect(t->model()->index(0, 1)).center(), QPoint(100, 100));
+        QApplication::sendEvent(t->viewport(), &semDica);
+        QTRY_VERIFY(!QToolTip::isVisible());  // a whole text has none
+
+        // The operator narrows column 1 with the mouse: a later, longer row leaves it so.
+        const QPoint borda(t->horizontalHeader()->sectionViewportPosition(1) + t->columnWidth(1) - 1, 5);
+        QTest::mousePress(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, borda);
+        t->setColumnWidth(1, 60);
+        QTest::mouseRelease(t->horizontalHeader()->viewport(), Qt::LeftButton, {}, borda - QPoint(40, 0));
+        encher({QStringLiteral("um texto bem mais longo que o primeiro, na coluna 0"),
+                QStringLiteral("Porta do motorista ATIVADO e mais")});
+        QTRY_VERIFY(!textosInteiros::ajustando(t));
+        QCOMPARE(t->columnWidth(1), 60);
+        QVERIFY(t->columnWidth(0) >= precisa(0));
+    }
+
+    void janelasNosIdiomas_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"pt_BR", "en_GB", "es_AR"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+
+    void janelasNosIdiomas()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        const QSet<QString> portugues =
+            idioma == QLatin1String("pt_BR") ? QSet<QString>() : naoTraduzidos(idioma).subtract(doServico());
+        simConfig cfg;
+        cfg.veiculos = 30;
+        janelaSim j(cfg);
+        j.conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
+        const bool logado = j.entrar();
+        QStringList cortados, emPortugues, menus;
+        int janelas = 0;
+        if (logado) {
+            j.caixas->respostas.clear();
+            percorrer(j, [&](QWidget* janela, bool modal) {
+                ++janelas;
+                if (!carregada(j, janela, modal)) {
+                    cortados << nome(janela) + QStringLiteral(": never done loading");
+                    return;
+                }
+                cortados << cortes(janela);
+                // Each page of its tabs in turn.
+                for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
+                    if (!visivel(abas))
+                        continue;
+                    for (int i = 0; i < abas->count(); ++i) {
+                        if (!abas->isTabEnabled(i))
+                            continue;
+                        abas->setCurrentIndex(i);
+                        if (carregada(j, janela, true))
+                            cortados << cortes(janela);
+                    }
+                }
+                for (QString t : textosDe(janela)) {
+                    t = t.remove(QChar(0xAD)).remove(QLatin1Char('&')).trimmed();
+                    if (portugues.contains(t))
+                        emPortugues << nome(janela) + QStringLiteral(": ") + t;
+                }
+            }, &menus);
+        }
+        for (QString t : qAsConst(menus)) {
+            t = t.remove(QChar(0xAD)).remove(QLatin1Char('&')).trimmed();
+            if (portugues.contains(t))
+                emPortugues << QStringLiteral("menu: ") + t;
+        }
+        QCoreApplication::removeTranslator(&traducao);
+        QVERIFY(logado);
+        // Every box the walk raised says what it is about: none is titled only with the
+        // program's name, as a box without a title is.
+        QStringList semTitulo;
+        for (const caixaGravada& c : qAsConst(j.caixas->caixas))
+            if (c.titulo.trimmed().isEmpty())
+                semTitulo << c.texto;
+        QVERIFY2(semTitulo.isEmpty(), qPrintable(semTitulo.join('\n')));
+        QVERIFY2(janelas >= 50, qPrintable(QString::number(janelas)));
+        cortados.removeDuplicates();
+        emPortugues.removeDuplicates();
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
+        QVERIFY2(emPortugues.isEmpty(), qPrintable(emPortugues.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestTextos)
+#include "test_textos.moc"
