@@ -257,10 +257,10 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
         conferirMoldura(w);
         return false;
     }
-    // A window grown past the screen (a maximised window a missing window manager gives back at
-    // its layout's size, or a minimum that shrank again) comes back inside it.
-    const QSize livre = areaTela::disponivel(w).size() - lados(moldura(w));
-    if (w->width() > livre.width() || w->height() > livre.height())
+    // A window grown past the screen or its edge (a maximised window a missing window manager
+    // gives back at its layout's size, a minimum that shrank again, lists widened to their texts
+    // once filled) comes back inside it.
+    if (!areaTela::disponivel(w).contains(w->geometry().marginsAdded(moldura(w))))
         QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
             if (p)
                 caber(p);
