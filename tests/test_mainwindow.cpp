@@ -32,6 +32,7 @@
 #include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/areatela.h"
 #include "platform/configuracoes.h"
 #include "simcodec.h"
 #include "simfrota.h"
@@ -966,6 +967,65 @@ private slots:
         QVERIFY(!j->timerKeepAlive->isActive());
         emit j->janConfig->keepCLicked(true);
         QVERIFY(j->timerKeepAlive->isActive());
+    }
+
+    // Docks hidden and shown again (from their actions, one key press at a time) come back at
+    // the sizes the user gave them, the others with them, in the same order or the opposite
+    // one; a dock hidden at exit comes back at its size in the next run.
+    void docasGuardamTamanho()
+    {
+        areaTela::fixar(QRect(0, 0, 1366, 768));
+        const auto sem = qScopeGuard([] { areaTela::fixar(QRect()); });
+        const auto abrirJanela = [this] {
+            auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+            j->showNormal();
+            j->setGeometry(60, 60, 1300, 700);
+            return j;
+        };
+        const auto tamanhos = [](frmMain& j) {
+            QStringList t;
+            for (const sDockWidget* d : {j.dockColunas, j.dockMapa, j.dockAlertas, j.dockMensagensSistema,
+                                         j.dockMensagens, j.dockMacros})
+                t << QStringLiteral("%1 %2x%3").arg(d->objectName()).arg(d->width()).arg(d->height());
+            return t.join(QStringLiteral(", "));
+        };
+        const auto teclar = [](QAction* a) {
+            a->trigger();
+            QCoreApplication::processEvents();
+        };
+        auto j = abrirJanela();
+        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        // The user's layout: the chooser and the map wider, the docks taller than they start.
+        j->resizeDocks({j->dockColunas, j->dockMapa}, {260, 420}, Qt::Horizontal);
+        j->resizeDocks({j->dockMapa}, {330}, Qt::Vertical);
+        j->layout()->activate();
+        const QString antes = tamanhos(*j);
+        QVERIFY2(j->dockColunas->width() > 200 && j->dockMapa->height() > 300, qPrintable(antes));
+        const QList<QAction*> acoes = {j->actMensagens, j->actColunas, j->actMapaMonitor,
+                                       j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros};
+        for (const bool inverso : {false, true}) {
+            for (QAction* a : acoes)
+                teclar(a);
+            for (int i = 0; i < acoes.size(); ++i)
+                teclar(acoes.at(inverso ? acoes.size() - 1 - i : i));
+            QTRY_COMPARE(tamanhos(*j), antes);
+        }
+        // Each alone.
+        for (QAction* a : acoes) {
+            teclar(a);
+            teclar(a);
+            QTRY_COMPARE(tamanhos(*j), antes);
+        }
+
+        teclar(j->actColunas);
+        QVERIFY(!j->dockColunas->isVisible());
+        j->writeSettings();
+        j.reset();
+        auto k = abrirJanela();
+        QVERIFY(QTest::qWaitForWindowExposed(k.get()));
+        QVERIFY(!k->dockColunas->isVisible());
+        teclar(k->actColunas);
+        QTRY_COMPARE(tamanhos(*k), antes);
     }
 
     // Each login reads the stored layout: one already in place is left alone (no dock shown or

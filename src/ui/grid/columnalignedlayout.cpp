@@ -2,6 +2,11 @@
 
 #include <QHeaderView>
 
+QSize ColumnAlignedLayout::minimumSize() const
+{
+    return QSize(0, QHBoxLayout::minimumSize().height());
+}
+
 void ColumnAlignedLayout::setGeometry(const QRect& r)
 {
     QHBoxLayout::setGeometry(r);

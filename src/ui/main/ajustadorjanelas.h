@@ -3,6 +3,12 @@
 // size its layout asks for and wide enough for its title, never more than the screen's free
 // area, and on screen, centred on the window it belongs to. A size the settings restored wins
 // over the layout's wish; it is only kept inside the screen.
+//
+// What must fit is the window's frame (title bar and borders) as the window manager draws it.
+// A window manager tells the frame only once the window is mapped: until then the last frame
+// seen on one of our windows stands for it, and a window whose real frame turns out to run off
+// the screen is brought back inside as soon as the frame is known.
+#include <QMargins>
 #include <QObject>
 
 class QWidget;
@@ -20,6 +26,17 @@ public:
     // The size `janela` has now is the user's: it is not grown to the layout's wish.
     static void marcarTamanhoSalvo(QWidget* janela);
 
+    // The frame around `janela`'s contents: the window manager's where it is known, else the
+    // last one seen on a window of this program (a guess before the first one is mapped).
+    static QMargins moldura(const QWidget* janela);
+    // The contents' rectangle of a window whose frame fills the screen's free area.
+    static QRect areaConteudo(const QWidget* janela);
+    // The frame guessed for a window not framed yet, until one is seen (tests start from theirs).
+    static void suporMoldura(const QMargins& moldura);
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    static void posicionar(QWidget* janela);
 };

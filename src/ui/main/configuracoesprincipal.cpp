@@ -27,6 +27,7 @@
 #include "ui/main/ajustadorjanelas.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
+#include "ui/main/tamanhosdocas.h"
 #include "ui/map/smapa.h"
 
 namespace {
@@ -155,8 +156,8 @@ void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
 {
     QMainWindow* janela = a.janela;
     m_layout->janela = janela;
-    m_tabela.grupo(QStringLiteral("janMain"))
-        .chave(QStringLiteral("state"), QByteArray(),
+    grupoConfiguracao& principal = m_tabela.grupo(QStringLiteral("janMain"));
+    principal.chave(QStringLiteral("state"), QByteArray(),
                [janela, layout = m_layout](const QVariant& v) {
                    // Restoring re-floats every dock and loads its title icons again (a third of
                    // the login's first turn): the layout already in place is left as it is. So
@@ -175,6 +176,10 @@ void configuracoesPrincipal::montarLayout(const alvosConfiguracoes& a)
                    layout->assentado.clear();
                    return QVariant(layout->gravado);
                });
+    if (tamanhosDocas* docas = a.docas)
+        // The state keeps a hidden dock at the size the others left it: its own goes beside.
+        principal.chave(QStringLiteral("tamanhosDocas"), QVariant(), [docas](const QVariant& v) { docas->ler(v); },
+                   [docas] { return docas->gravar(); });
 
     grupoConfiguracao& colunas = m_tabela.grupo(QStringLiteral("dockColunas"));
     tabelaMonitor* monitor = a.monitor;

@@ -20,11 +20,13 @@ class frmLogin;
 class sCheckColuna;
 class sMapa;
 class tabelaMonitor;
+class tamanhosDocas;
 
 // What the settings restore and save besides the session hub.
 struct alvosConfiguracoes {
     cliConf* conf = nullptr;
     QMainWindow* janela = nullptr;  // dock and tool-bar state
+    tamanhosDocas* docas = nullptr;  // the docks' sizes, hidden ones too
     frmLogin* janLogin = nullptr;
     frmConfig* janConfig = nullptr;
     tabelaMonitor* monitor = nullptr;

@@ -28,7 +28,6 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
-#include "platform/areatela.h"
 #include "platform/configuracoes.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/frmnotificacaotavrin.h"
@@ -46,6 +45,7 @@
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/main/stoolbar.h"
+#include "ui/main/tamanhosdocas.h"
 #include "ui/main/tabelaligacoes.h"
 #include "ui/map/smapa.h"
 
@@ -119,8 +119,9 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     mapa->setEnabled(false);
     for (QAction* a : {actJanelaMapa, actGoogleEarth, actVinculoMotoristasGrupo, actLogins, actAlterarSenha})
         habilitar(a, false);
-    // The whole free area of the screen, also where nothing maximises (no window manager).
-    setGeometry(areaTela::disponivel(this));
+    // The whole free area of the screen with the frame, also where nothing maximises (no window
+    // manager) and once the user restores it.
+    setGeometry(ajustadorJanelas::areaConteudo(this));
     showMaximized();
     if (primeiroInicio)
         QTimer::singleShot(0, this, &frmMain::repartirDocas);
@@ -245,6 +246,8 @@ void frmMain::criarDockWindows()
         addDockWidget(Qt::BottomDockWidgetArea, d, Qt::Horizontal);
     splitDockWidget(dockAlertas, dockMensagensSistema, Qt::Vertical);
     splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
+    tamanhoDocas = new tamanhosDocas(this, {dockColunas, dockMapa, dockAlertas, dockMensagens, dockMacros,
+                                            dockMensagensSistema});
     // Until a saved state says otherwise the grid gets most of the height: the bottom docks
     // start low, and the chooser and map narrow.
     resizeDocks({dockColunas, dockMapa, dockAlertas, dockMensagensSistema, dockMensagens, dockMacros},
@@ -479,6 +482,7 @@ void frmMain::readSettings(bool completa)
         a.filtroColunas = widgetFiltroColunas;
         a.processarFiltros = [this] { processarFiltros(); };
         a.mapa = mapa;
+        a.docas = tamanhoDocas;
         a.avisar = [this](const QString& texto) { mensagemNova(textoXml::escapar(texto)); };
         a.janelas = janelasLembradas();
         a.janelas.insert(QStringLiteral("janCadRota"), mapa->cadRota);

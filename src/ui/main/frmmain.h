@@ -44,6 +44,7 @@ class comandos;
 class criadorIndices;
 class iconesVideo;
 class configuracoesPrincipal;
+class tamanhosDocas;
 class tabelaLigacoes;
 class frmConfig;
 class frmLogin;
@@ -382,6 +383,7 @@ private:
     QListWidget* lstResumoMacros = nullptr;
     sDockWidget* dockMapa = nullptr;
     sMapa* mapa = nullptr;
+    tamanhosDocas* tamanhoDocas = nullptr;  // each dock back at its size when shown again
 
     // Tool bars and status bar.
     sToolBar* toolBarArquivo = nullptr;
@@ -439,4 +441,5 @@ private:
     friend class TestMenus;
     friend class TestSuporte;
     friend class TestJanelas;
+    friend class TestMolduras;
 };

@@ -2,7 +2,6 @@
 // temporary connections the main window lends to its windows.
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -139,8 +138,7 @@ void frmMain::novaJanelaMapa()
     janela->addToolBar(novo->barraFerramentas);
     janelasMapa << janela;
     // The whole picture with the tool bar and the buttons around it, as far as the screen allows
-    // (a top-level window would otherwise take two thirds of the screen and scroll the map).
-    janela->resize(janela->sizeHint().boundedTo(screen()->availableGeometry().size()));
+    // with the frame: the fitting of every window gives it (ajustadorJanelas).
     janela->show();
     falhasLigacao << ligarMapa(novo, false);
     novo->configServMapa();

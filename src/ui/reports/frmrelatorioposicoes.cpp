@@ -19,6 +19,7 @@
 #include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/areatela.h"
 #include "store/listacentral.h"
 #include "ui/reports/visordocumento.h"
 
@@ -57,6 +58,8 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    // Its own title rather than the program's name the window system would show.
+    setWindowTitle(tr("Relatório de Posições"));
     texto = new visorDocumento(this);
     btnMapa = botao(tr("&Mapa"), ":/main/imagens/mapa.png", this);
     btnMapa->setObjectName(QStringLiteral("btnMapaRelatorioPosicoes"));
@@ -89,6 +92,11 @@ frmRelatorioPosicoes::~frmRelatorioPosicoes()
 {
     SLOG(LOG_ES, "> Destruindo objeto");
     m_trabalho->waitForDone();
+}
+
+QSize frmRelatorioPosicoes::sizeHint() const
+{
+    return QDialog::sizeHint().expandedTo(areaTela::disponivel(this).size());
 }
 
 void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, const QString&, const QString&,

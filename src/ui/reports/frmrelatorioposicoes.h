@@ -24,6 +24,9 @@ public:
     frmRelatorioPosicoes(QWidget* parent, cliConf* conf);
     ~frmRelatorioPosicoes() override;
 
+    // Twenty columns of a table read only at the screen's whole size.
+    QSize sizeHint() const override;
+
     QPushButton* btnMapa;  // the main window sends its clicks to the map
 
     // The document of the stored rows, as gerarRelatorioPosicoes shows it.

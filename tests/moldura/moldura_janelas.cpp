@@ -1,0 +1,458 @@
+// Every window the program opens, as a window manager frames it (openbox, which this program
+// starts on the Xvfb screen of 1366x768 that xvfb-run gives it): the frame, title bar and
+// borders included, lies on the screen and every button is within reach, in the language the
+// run names (NELVI_IDIOMA_TESTE: pt_BR, en_GB or es_AR). The windows are taken from the
+// program itself: its menus, the windows the main window builds, its shortcuts, the vehicle
+// window, the map window, the positions report and the grid's function menu.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "areatrabalhogravador.h"
+#include "core/carregadortraducao.h"
+#include "core/cliconf.h"
+#include "janelasim.h"
+#include "paginagravadora.h"
+#include "simfrota.h"
+#include "store/dadosveiculo.h"
+#include "ui/commands/smenudefuncoes.h"
+#include "ui/grid/modelomonitor.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/ajustadorjanelas.h"
+#include "ui/main/frmlogin.h"
+#include "ui/main/frmmain.h"
+#include "ui/reports/frmrelatorioposicoes.h"
+#include "ui/vehicle/frmveiculo.h"
+
+namespace {
+
+const QRect kTela(0, 0, 1366, 768);
+
+QString idioma()
+{
+    const QString l = qEnvironmentVariable("NELVI_IDIOMA_TESTE");
+    return l.isEmpty() ? QStringLiteral("pt_BR") : l;
+}
+
+QString nome(const QWidget* w)
+{
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    return w->objectName().isEmpty() || w->objectName() == classe ? classe : classe + '/' + w->objectName();
+}
+
+bool ehJanela(const QWidget* w)
+{
+    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+}
+
+// The frame the window manager drew around `w`, measured on the X server apart from what the
+// program reads: the window it put ours in, the child of the root that holds it. Null while
+// ours is not framed.
+QRect moldura(const QWidget* w)
+{
+    static xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
+    if (!w->windowHandle() || !w->windowHandle()->isExposed() || xcb_connection_has_error(c))
+        return QRect();
+    const auto proprio = static_cast<xcb_window_t>(w->winId());
+    xcb_window_t janela = proprio;
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, janela), nullptr);
+        if (!t)
+            return QRect();
+        const xcb_window_t pai = t->parent, raiz = t->root;
+        std::free(t);
+        if (pai == raiz || pai == XCB_WINDOW_NONE)
+            break;
+        janela = pai;
+    }
+    if (janela == proprio)
+        return QRect();
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, janela), nullptr);
+    if (!g)
+        return QRect();
+    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return r;
+}
+
+// Buttons the user presses, not the parts of bars, tabs and pickers.
+bool botaoDaJanela(const QAbstractButton* b)
+{
+    if (!qobject_cast<const QPushButton*>(b) && !qobject_cast<const QToolButton*>(b))
+        return false;
+    for (const QWidget* p = b->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QToolBar*>(p) || qobject_cast<const QTabBar*>(p) || p->inherits("QCalendarWidget"))
+            return false;
+    return true;
+}
+
+// A button within reach: inside the window, unless it sits in a scrolling area (then the area
+// must be, and scrolling reaches the button), and not cut by what holds it.
+QString foraDeAlcance(QAbstractButton* b, QWidget* janela)
+{
+    QWidget* alvo = b;
+    for (QWidget* p = b->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            alvo = area;
+    }
+    const QRect r(alvo->mapTo(janela, QPoint(0, 0)), alvo->size());
+    for (QWidget* p = alvo->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        const QRect recipiente(p->mapTo(janela, QPoint(0, 0)), p->size());
+        if (!recipiente.contains(r))
+            return QStringLiteral("cut by %1").arg(nome(p));
+    }
+    if (!janela->rect().contains(r))
+        return QStringLiteral("at %1,%2 %3x%4 in a window of %5x%6")
+            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(janela->width()).arg(janela->height());
+    return QString();
+}
+
+// What keeps a framed window from fitting the screen; empty when it fits.
+QStringList faltas(QWidget* w, const QRect& q)
+{
+    QStringList f;
+    if (!w->isMinimized() && !kTela.contains(q))
+        f << QStringLiteral("frame off screen at %1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->window() != w || !botaoDaJanela(b))
+            continue;
+        const QString porque = foraDeAlcance(b, w);
+        if (!porque.isEmpty())
+            f << QStringLiteral("button \"%1\" (%2) %3").arg(b->text(), nome(b), porque);
+    }
+    return f;
+}
+
+// Checks every window shown once the window manager has framed it and its place has settled,
+// then closes it when it is modal (a dialog run with exec() returns).
+class vigiaMolduras : public QObject
+{
+public:
+    vigiaMolduras()
+    {
+        qApp->installEventFilter(this);
+        m_relogio.setInterval(5);
+        connect(&m_relogio, &QTimer::timeout, this, &vigiaMolduras::verificar);
+        m_relogio.start();
+    }
+
+    QMap<QString, QStringList> achados;
+    QStringList vistas;  // classes checked
+    bool fecharModais = false;
+
+    bool vista(const char* classe) const { return vistas.contains(QLatin1String(classe)); }
+    void esquecer(const char* classe) { vistas.removeAll(QLatin1String(classe)); }
+    bool pendente() const { return !m_pendentes.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && !e->spontaneous() && o->isWidgetType() && ehJanela(static_cast<QWidget*>(o))) {
+            QElapsedTimer desde;
+            desde.start();
+            m_pendentes.append({QPointer<QWidget>(static_cast<QWidget*>(o)), desde});
+        }
+        return false;
+    }
+
+private:
+    struct pendente_ {
+        QPointer<QWidget> janela;
+        QElapsedTimer desde;
+    };
+
+    void verificar()
+    {
+        for (int i = 0; i < m_pendentes.size();) {
+            QWidget* w = m_pendentes.at(i).janela;
+            const bool esgotado = m_pendentes.at(i).desde.elapsed() > kEspera;
+            if (!w || !w->isVisible()) {
+                m_pendentes.removeAt(i);
+                continue;
+            }
+            // Framed, and brought inside the screen if it needs to: a correction may still be
+            // on its way while it is not.
+            const QRect q = moldura(w);
+            const bool assentada = !q.isNull() && kTela.contains(q) && q.contains(w->geometry());
+            if (!esgotado && !assentada) {
+                ++i;
+                continue;
+            }
+            m_pendentes.removeAt(i);
+            const QString classe = QString::fromLatin1(w->metaObject()->className());
+            if (!vistas.contains(classe))
+                vistas << classe;
+            QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q);
+            if (!f.isEmpty())
+                achados[nome(w)] = f;
+            if (fecharModais && w->isModal() && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")) {
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        }
+    }
+
+    QList<pendente_> m_pendentes;
+    QTimer m_relogio;
+};
+
+QString relatorio(const QMap<QString, QStringList>& a)
+{
+    QStringList r;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        r << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; "));
+    return r.join('\n');
+}
+
+}  // namespace
+
+class TestMolduras : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QProcess> m_gerenciador;
+    std::unique_ptr<janelaSim> m_j;
+    std::unique_ptr<vigiaMolduras> m_vigia;
+
+    frmMain* janela() const { return m_j->janela.get(); }
+
+    QList<QWidget*> janelasFilhas() const
+    {
+        QList<QWidget*> r;
+        for (QWidget* w : janela()->findChildren<QWidget*>())
+            if (ehJanela(w))
+                r << w;
+        return r;
+    }
+
+    // Closes every window but the main one, waiting until each has been checked.
+    bool fecharTodas()
+    {
+        const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, 2 * kEspera);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != janela() && ehJanela(w))
+                w->close();
+        return checadas;
+    }
+
+    void exigirNenhumAchado()
+    {
+        const QMap<QString, QStringList> a = m_vigia->achados;
+        m_vigia->achados.clear();
+        QVERIFY2(a.isEmpty(), qPrintable(relatorio(a)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display (xvfb-run)");
+        ambienteTeste::preparar();
+        paginaGravadora::usar();
+        QApplication::setQuitOnLastWindowClosed(false);
+        const QRect tela = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(tela == kTela, qPrintable(QStringLiteral("screen %1x%2").arg(tela.width()).arg(tela.height())));
+
+        // The window manager, until it frames a window.
+        m_gerenciador = std::make_unique<QProcess>();
+        m_gerenciador->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_gerenciador->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY2(m_gerenciador->waitForStarted(kEspera), "openbox did not start (scripts/install-deps.sh)");
+        // A window mapped before it manages windows stays unframed: a new one each try.
+        QVERIFY2(QTest::qWaitFor(
+                     [] {
+                         QWidget sonda;
+                         sonda.resize(100, 100);
+                         sonda.show();
+                         // One that comes while openbox starts may stay unmapped: soon given up.
+                         return QTest::qWaitForWindowExposed(&sonda, 1000)
+                             && QTest::qWaitFor([&] { return !moldura(&sonda).isNull(); }, 1000);
+                     },
+                     kEspera),
+                 "openbox frames no window");
+
+        CarregadorTraducao(QStringLiteral(":/translations/"), QStringLiteral("nelvi"), qApp)
+            .carregarTraducoes(QLocale(idioma()));
+        QLocale::setDefault(QLocale(idioma()));
+        m_vigia = std::make_unique<vigiaMolduras>();
+        simConfig cfg;
+        cfg.veiculos = 20;
+        m_j = std::make_unique<janelaSim>(cfg);
+        m_j->conf->setIdioma(idioma());
+        m_j->conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
+        QVERIFY(m_j->entrar());
+        m_j->caixas->respostas.clear();
+        m_vigia->fecharModais = true;
+    }
+
+    void cleanupTestCase()
+    {
+        m_j.reset();
+        paginaGravadora::parar();
+        if (m_gerenciador) {
+            m_gerenciador->terminate();
+            m_gerenciador->waitForFinished(kEspera);
+        }
+    }
+
+    // The main window, maximised, and the login dialog (answered too soon to be framed while
+    // logging in).
+    void janelaPrincipal()
+    {
+        QVERIFY(QTest::qWaitFor([this] { return !m_vigia->pendente(); }, kEspera));
+        QVERIFY(janela()->isMaximized());
+        QVERIFY(kTela.contains(moldura(janela())));
+        m_vigia->esquecer("frmLogin");
+        janela()->janLogin->show();
+        QTRY_VERIFY(m_vigia->vista("frmLogin"));
+        janela()->janLogin->hide();
+        exigirNenhumAchado();
+    }
+
+    // The vehicle window of a vehicle of the fleet, as a double click opens it.
+    void janelaDoVeiculo()
+    {
+        janela()->mostrarVeiculo(m_j->sim->frota().veiculos().first().id);
+        QTRY_VERIFY(m_vigia->vista("frmVeiculo"));
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // A map window of its own.
+    void janelaDeMapa()
+    {
+        QVERIFY(janela()->actJanelaMapa->isEnabled());
+        janela()->actJanelaMapa->trigger();
+        QTRY_VERIFY(m_vigia->vista("QMainWindow"));
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // A window placed while the frame is guessed too thin (as before any window of a window
+    // manager with thicker frames was seen) is brought inside the screen once it is framed.
+    void corrigidaQuandoEmoldurada()
+    {
+        ajustadorJanelas::suporMoldura(QMargins());
+        m_vigia->esquecer("QMainWindow");
+        janela()->actJanelaMapa->trigger();
+        QTRY_VERIFY(m_vigia->vista("QMainWindow"));
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // The positions report of the selected vehicle: titled and as large as the screen allows.
+    void relatorioDePosicoes()
+    {
+        tabelaMonitor* grade = janela()->monitor;
+        grade->setCurrentIndex(grade->model()->index(0, colunaMonitor::Placa));
+        QVERIFY(QMetaObject::invokeMethod(janela()->atalhoUltimasPosicoes, "activated"));
+        QTRY_VERIFY(m_vigia->vista("frmRelatorioPosicoes"));
+        frmRelatorioPosicoes* r = janela()->janRelatorioPosicoes;
+        QVERIFY(!r->windowTitle().isEmpty());
+        QVERIFY2(r->width() >= kTela.width() * 9 / 10 && r->height() >= kTela.height() * 8 / 10,
+                 qPrintable(QStringLiteral("%1x%2").arg(r->width()).arg(r->height())));
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // Every entry of the menus that open windows, every window the main window builds, and
+    // every window-wide shortcut.
+    void janelasDosMenus()
+    {
+        const QList<QAction*> fora = {janela()->actLogin, janela()->actSair, janela()->actGoogleEarth};
+        for (QAction* m : janela()->menuBar()->actions()) {
+            // The file and view menus log in and out and lay out the main window.
+            if (!m->menu() || m->menu() == janela()->menuArquivo || m->menu() == janela()->menuExibir)
+                continue;
+            QList<QAction*> acoes = m->menu()->actions();
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                if (a->menu()) {
+                    acoes << a->menu()->actions();
+                    continue;
+                }
+                if (!a->isSeparator() && a->isEnabled() && !fora.contains(a))
+                    a->trigger();
+            }
+        }
+        // The main window's own (its windows' shortcuts act inside them).
+        for (QShortcut* s : janela()->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+            if (s->isEnabled())
+                QVERIFY(QMetaObject::invokeMethod(s, "activated"));
+        QVERIFY(fecharTodas());
+        for (QWidget* w : janelasFilhas()) {
+            if (w->isVisible() || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
+                continue;
+            const QByteArray classe = w->metaObject()->className();
+            m_vigia->esquecer(classe.constData());
+            w->show();
+            QVERIFY2(QTest::qWaitFor([&] { return m_vigia->vista(classe.constData()); }, 2 * kEspera), classe.constData());
+            w->close();
+        }
+        QVERIFY(fecharTodas());
+        QCOMPARE(janela()->getEstadoLogin(), 1);  // nothing here logs off
+        QVERIFY2(m_vigia->vistas.size() >= 60, qPrintable(m_vigia->vistas.join(' ')));
+        exigirNenhumAchado();
+    }
+
+    // The parameter dialogs of the grid's function menu, for a vehicle of each kind of terminal.
+    void dialogosDoMenuDeFuncoes()
+    {
+        tabelaMonitor* grade = janela()->monitor;
+        QSet<QPair<int, int>> tipos;
+        for (int r = 0; r < grade->model()->rowCount(); ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            const dadosVeiculo v = m_j->conf->getVeiculo(grade->getVeioidSelecionado());
+            const QPair<int, int> tipo(v.getVeiEquipModelo(), v.getVeiEquipClasse());
+            if (v.getVeioid() == 0 || tipos.contains(tipo))
+                continue;
+            tipos << tipo;
+            std::unique_ptr<sMenuDeFuncoes> menu(sMenuDeFuncoes::montar(grade, m_j->conf.get(), v));
+            QList<QAction*> acoes = menu->actions();
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                if (a->menu()) {
+                    acoes << a->menu()->actions();
+                    continue;
+                }
+                if (!a->isSeparator() && a->isEnabled())
+                    a->trigger();
+            }
+            QVERIFY(fecharTodas());
+        }
+        QVERIFY(!tipos.isEmpty());
+        exigirNenhumAchado();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestMolduras t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "moldura_janelas.moc"
