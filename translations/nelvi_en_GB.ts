@@ -13653,6 +13653,10 @@ Please try again!</translation>
         <source>Não pode salvar em </source>
         <translation>Cannot save to </translation>
     </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Vehicle data - reduced info / Satellite message</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>

@@ -13653,6 +13653,10 @@ Actualmente tiene %1.
         <source>Não pode salvar em </source>
         <translation>No se puede guardar en </translation>
     </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Datos del vehículo - inf. reducida / Mensaje vía satélite</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>

@@ -13652,6 +13652,10 @@ Tente novamente!</translation>
         <source>Não pode salvar em </source>
         <translation>Não pode salvar em </translation>
     </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Dados do veículo - inf. reduzida / Mensagem via Satélite</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>

@@ -24,8 +24,8 @@ const QString kPasta = QStringLiteral(":/main/imagens/");
 const QString kSemLeitura = QStringLiteral(":/main/imagens/0.png");
 const QString kAtivado = QStringLiteral(":/main/imagens/ativado.png");
 const QString kDesativado = QStringLiteral(":/main/imagens/desativado.png");
-const QString kTituloDados = QStringLiteral("Dados do ve\u00ed\u00adculo");
-const QString kTituloReduzido = QStringLiteral("Dados do ve\u00edculo - inf. reduzida / Mensagem via Sat\u00e9lite");
+// The form's own title, as its catalogue translates it.
+const char* const kTituloDados = "Dados do ve\u00ed\u00adculo";
 
 // A field shows the beginning of a long text.
 void escrever(QLineEdit* campo, const QString& texto)
@@ -189,10 +189,10 @@ void frmVeiculo::carregarImagemStatus(const dadosVeiculo& vei)
         ui->lblPixmapSatelite->setPixmap(ligado);
     if (pos.getVeipsatelite() == 2) {
         ui->groupBox->setStyleSheet(QStringLiteral("QGroupBox::title {color:red;}"));
-        ui->groupBox->setTitle(kTituloReduzido);
+        ui->groupBox->setTitle(tr("Dados do veículo - inf. reduzida / Mensagem via Satélite"));
     } else {
         ui->groupBox->setStyleSheet(QString());
-        ui->groupBox->setTitle(kTituloDados);
+        ui->groupBox->setTitle(QCoreApplication::translate("dlgVeiculo", kTituloDados));
     }
     if (vei.getVeioperacao() != 0)
         ui->lblPixmapOperacao->setPixmap(ligado);
