@@ -453,7 +453,8 @@ private slots:
             s.conf.limparMotoristas();
             frmFiltroAjusteTempoDirecao filtro(nullptr, &s.conf);
             QVERIFY(filtro.isVisible() && carregando(&filtro));
-            QTRY_VERIFY(!filtro.isVisible());  // ended by the answers, not the bound
+            // Ended by the answers, not the bound; its box opens once the answer's read is over.
+            QTRY_VERIFY(!filtro.isVisible() && !s.c.caixas->caixas.isEmpty());
             QVERIFY(!filtro.pronto());
             QCOMPARE(s.c.caixas->caixas.last().titulo, QStringLiteral("Manutenção de Ponto"));
             QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Não há motoristas válidos ou tipos de evento cadastrados."));
