@@ -340,7 +340,12 @@ bool esperaAbertura::eventFilter(QObject* objeto, QEvent* evento)
         m_fechada = true;
         if (m_aguardando) {
             terminar();
-            emit interrompida();
+            // Said a turn later: a window hidden by its own destructor is gone by then, and
+            // this object with it, so no listener reaches into a half-destroyed window.
+            QTimer::singleShot(0, this, [this, abertura = m_inicio] {
+                if (m_fechada && abertura == m_inicio)
+                    emit interrompida();
+            });
         }
     }
     return QObject::eventFilter(objeto, evento);
