@@ -13,7 +13,11 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -197,7 +201,7 @@ private slots:
         QCOMPARE(ultimo(15).elementos.value(0), simcodec::u32(veioid));
         const QString html = f->html();
         QVERIFY(html.startsWith(QStringLiteral("<html><font size=\"1\"><table border='0'>")));
-        QVERIFY(html.contains(QStringLiteral("<tr><td width='9%'>")));
+        QVERIFY(html.contains(QStringLiteral("<tr><td width='9%' style='white-space:nowrap'>")));
         QVERIFY(html.contains(QStringLiteral("Placa: ") + m_j->conf->getVeiculo(veioid).getVeiplaca() + QStringLiteral("</font>")));
         QCOMPARE(html.count(QStringLiteral("<tr bgcolor='#F1F4F7'>")), 10);
         // The report's newest position is the grid's last one, at the same time: the service
@@ -776,6 +780,42 @@ private slots:
         QVERIFY(visor->document() != antes.data());  // not laid out again in place
         QCOMPARE(visor->toPlainText(), texto);
         QCOMPARE(gerado.size(), 1);
+    }
+
+    // The headings never break a word, however narrow their share of the width: the report
+    // at the screen's width and at a narrow one lays each heading out on one line.
+    void cabecalhosInteiros_data()
+    {
+        QTest::addColumn<int>("largura");
+        QTest::newRow("tela") << 1366;
+        QTest::newRow("estreita") << 700;
+    }
+    void cabecalhosInteiros()
+    {
+        QFETCH(int, largura);
+        sessaoTeste s;
+        guardarPosicoes(s, 3);
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.resize(largura, 600);
+        f.show();
+        QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
+        f.gerarRelatorioPosicoes();
+        QTRY_COMPARE(gerado.size(), 1);
+        QTextDocument* d = f.findChild<visorDocumento*>()->document();
+        QTextTable* tabela = nullptr;
+        for (QTextBlock b = d->begin(); b.isValid() && !tabela; b = b.next())
+            tabela = QTextCursor(b).currentTable();
+        QVERIFY(tabela);
+        d->documentLayout()->documentSize();  // laid out
+        const int linha = 2;  // after the title and the plate
+        QCOMPARE(tabela->cellAt(linha, 0).firstCursorPosition().block().text(), QStringLiteral("Data"));
+        for (int c = 0; c < tabela->columns(); ++c) {
+            const QTextTableCell cel = tabela->cellAt(linha, c);
+            if (cel.column() != c)
+                continue;
+            const QTextBlock b = cel.firstCursorPosition().block();
+            QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
+        }
     }
 
     void celulas_data()

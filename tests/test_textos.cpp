@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QAbstractSpinBox>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -124,6 +127,14 @@ QStringList cortes(QWidget* janela)
         }
         if (area < maior && c->width() < maximo / 2)
             f << QStringLiteral("%1 \"%2\": %3 < %4").arg(caminho(c), texto).arg(area).arg(maior);
+    }
+    // A form scrolls sideways only when the screen has no room for it.
+    for (QScrollArea* a : janela->findChildren<QScrollArea*>()) {
+        if (!visivel(a) || alheio(a) || !a->widget())
+            continue;
+        const int falta = a->horizontalScrollBar()->maximum();
+        if (falta > 0 && a->width() + falta <= maximo)
+            f << QStringLiteral("%1 scrolls sideways by %2 px at %3 px").arg(caminho(a)).arg(falta).arg(a->width());
     }
     // A field shows what the program put in it, or its whole mask.
     for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
@@ -456,6 +467,11 @@ private slots:
         int janelas = 0;
         if (logado) {
             j.caixas->respostas.clear();
+            // The main window's docks, each shown.
+            for (QDockWidget* d : j.janela->findChildren<QDockWidget*>())
+                d->show();
+            if (carregada(j, j.janela.get(), false))
+                cortados << cortes(j.janela.get());
             percorrer(j, [&](QWidget* janela, bool modal) {
                 ++janelas;
                 if (!carregada(j, janela, modal)) {

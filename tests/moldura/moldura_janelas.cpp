@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -25,6 +28,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -43,6 +47,7 @@
 #include "ui/main/ajustadorjanelas.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/textosinteiros.h"
 #include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/vehicle/frmveiculo.h"
 
@@ -142,7 +147,20 @@ QStringList faltas(QWidget* w, const QRect& q)
         if (!porque.isEmpty())
             f << QStringLiteral("button \"%1\" (%2) %3").arg(b->text(), nome(b), porque);
     }
+    // A form scrolls sideways only where the screen has no room left for it.
+    for (QScrollArea* a : w->findChildren<QScrollArea*>()) {
+        const int falta = a->horizontalScrollBar()->maximum();
+        if (a->isVisible() && a->window() == w && a->widget() && falta > 0 && q.width() + falta <= kTela.width())
+            f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(a)).arg(falta);
+    }
     return f;
+}
+
+// No list, combo or form of `w` still sizing itself to its texts.
+bool medida(const QWidget* w)
+{
+    const QList<QWidget*> filhos = w->findChildren<QWidget*>();
+    return std::none_of(filhos.begin(), filhos.end(), [](const QWidget* f) { return textosInteiros::ajustando(f); });
 }
 
 // Checks every window shown once the window manager has framed it and its place has settled,
@@ -195,7 +213,7 @@ private:
             // Framed, and brought inside the screen if it needs to: a correction may still be
             // on its way while it is not.
             const QRect q = moldura(w);
-            const bool assentada = !q.isNull() && kTela.contains(q) && q.contains(w->geometry());
+            const bool assentada = !q.isNull() && kTela.contains(q) && q.contains(w->geometry()) && medida(w);
             if (!esgotado && !assentada) {
                 ++i;
                 continue;
@@ -325,6 +343,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return !m_vigia->pendente(); }, kEspera));
         QVERIFY(janela()->isMaximized());
         QVERIFY(kTela.contains(moldura(janela())));
+        // Its docks, each shown.
+        for (QDockWidget* d : janela()->findChildren<QDockWidget*>())
+            d->show();
+        QVERIFY(QTest::qWaitFor([this] { return medida(janela()); }, kEspera));
+        const QStringList f = faltas(janela(), moldura(janela()));
+        QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
         m_vigia->esquecer("frmLogin");
         janela()->janLogin->show();
         QTRY_VERIFY(m_vigia->vista("frmLogin"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -32,6 +33,7 @@
 
 #include "base/turnolaco.h"
 #include "platform/areatela.h"
+#include "ui/main/ajustadorjanelas.h"
 
 namespace {
 
@@ -78,21 +80,24 @@ bool dicaDoItem(QAbstractItemView* vista, QHelpEvent* e, int recuo)
     return true;
 }
 
+// The sides of the frame the window manager draws: the toolkit's own reading may be an old one.
+int larguraMoldura(const QWidget* janela)
+{
+    const QMargins m = ajustadorJanelas::moldura(janela);
+    return m.left() + m.right();
+}
+
 // The window grows to `largura` where the screen has room, and stays on it. A maximised
 // window, or one not shown yet (the first show fits it), is left as it is.
 void crescer(QWidget* janela, int largura)
 {
     if (!janela || !janela->isVisible() || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const QRect area = areaTela::disponivel(janela);
-    const int moldura = janela->frameGeometry().width() - janela->width();
-    largura = std::min(largura, area.width() - moldura);
+    largura = std::min(largura, areaTela::disponivel(janela).width() - larguraMoldura(janela));
     if (largura <= janela->width())
         return;
     janela->resize(largura, janela->height());
-    const int passa = janela->frameGeometry().right() - area.right();
-    if (passa > 0)
-        janela->move(std::max(area.left(), janela->x() - passa), janela->y());
+    ajustadorJanelas::caber(janela);
 }
 
 // A window whose widgets widened while it was hidden grows to them when it shows again.
@@ -357,8 +362,7 @@ private:
         if (janela == vista || !janela->isVisible() || quer <= vista->width())
             return;
         const QRect area = areaTela::disponivel(janela);
-        const int moldura = janela->frameGeometry().width() - janela->width();
-        const int minimo = std::min(quer, area.width() - moldura - (janela->width() - vista->width()));
+        const int minimo = std::min(quer, area.width() - larguraMoldura(janela) - (janela->width() - vista->width()));
         if (minimo <= vista->width())
             return;
         if (minimo > vista->minimumWidth()) {
@@ -579,6 +583,77 @@ private:
     bool acomodarAoMostrar = false;
 };
 
+// ---- forms that scroll: up and down where the screen is short, never sideways while it has
+// room (a vertical bar beside the form takes its width from the form, not from its texts)
+
+class rolagemInteira : public QObject
+{
+public:
+    explicit rolagemInteira(QScrollArea* area) : QObject(area), area(area)
+    {
+        setObjectName(QStringLiteral("rolagemInteira"));
+        area->installEventFilter(this);
+        area->verticalScrollBar()->installEventFilter(this);
+        adiar();
+    }
+
+    bool pendente() const { return agendada; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide || t == QEvent::LayoutRequest)
+            adiar();
+        return false;
+    }
+
+private:
+    void adiar()
+    {
+        if (agendada)
+            return;
+        agendada = true;
+        QTimer::singleShot(0, this, [this] {
+            agendada = false;
+            caber();
+        });
+    }
+
+    // The area at least as wide as its form's least width with the vertical bar beside it.
+    void caber()
+    {
+        QWidget* forma = area->widget();
+        if (!forma || !area->isVisible())
+            return;
+        if (forma != vigiada) {
+            forma->installEventFilter(this);
+            vigiada = forma;
+        }
+        const QScrollBar* barra = area->verticalScrollBar();
+        const Qt::ScrollBarPolicy politica = area->verticalScrollBarPolicy();
+        const bool comBarra = politica == Qt::ScrollBarAlwaysOn
+                              || (politica == Qt::ScrollBarAsNeeded && barra->isVisibleTo(area));
+        const int largura = area->widgetResizable() ? std::max(forma->minimumSizeHint().width(), forma->minimumWidth())
+                                                    : forma->width();
+        const int precisa = largura + 2 * area->frameWidth() + (comBarra ? barra->sizeHint().width() : 0);
+        const int alvo = std::min(precisa, larguraTela(area) * kColunaPorDez / 10);
+        if (alvo <= area->minimumWidth())
+            return;
+        area->setMinimumWidth(alvo);
+        // A window shown already grows to it at once; a dock's window makes room by its layout.
+        QWidget* janela = area->window();
+        for (QWidget* p = area->parentWidget(); p && p != janela; p = p->parentWidget())
+            if (qobject_cast<QDockWidget*>(p))
+                return;
+        crescer(janela, std::max(janela->width() + alvo - area->width(), janela->sizeHint().width()));
+    }
+
+    QScrollArea* area;
+    QPointer<QWidget> vigiada;
+    bool agendada = false;
+};
+
 }  // namespace
 
 textosInteiros::textosInteiros(QObject* pai) : QObject(pai) { qApp->installEventFilter(this); }
@@ -592,6 +667,8 @@ bool textosInteiros::ajustando(const QWidget* w)
         return static_cast<colunasInteiras*>(c)->pendente();
     if (auto* c = w->findChild<QObject*>(QStringLiteral("comboInteiro"), Qt::FindDirectChildrenOnly))
         return static_cast<comboInteiro*>(c)->pendente();
+    if (auto* c = w->findChild<QObject*>(QStringLiteral("rolagemInteira"), Qt::FindDirectChildrenOnly))
+        return static_cast<rolagemInteira*>(c)->pendente();
     return false;
 }
 
@@ -625,6 +702,13 @@ bool textosInteiros::eventFilter(QObject* objeto, QEvent* evento)
             && !alheio(campo)) {
             w->setProperty("textosInteiros", true);
             new campoInteiro(campo);
+        }
+        return false;
+    }
+    if (auto* area = qobject_cast<QScrollArea*>(w)) {
+        if (!alheio(area)) {
+            w->setProperty("textosInteiros", true);
+            new rolagemInteira(area);
         }
         return false;
     }

@@ -9,6 +9,8 @@
 //   later, and its list opens as wide as its entries;
 // - a field with an input mask is as wide as the mask; a field the program fills while the
 //   operator is not typing in it widens to what it holds;
+// - a form that scrolls is as wide as its form with the vertical bar beside it: it scrolls up
+//   and down, never sideways while the screen has room;
 // - anything still cut (a text longer than the screen allows) shows whole in a tool tip.
 // Widths never pass a share of the screen. A measure reads a bounded number of rows, a slice of
 // them per turn of the event loop, so a 20,000-row fill costs what a few hundred rows do.

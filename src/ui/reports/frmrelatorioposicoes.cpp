@@ -28,22 +28,23 @@ namespace {
 const char* const kFormatoData = "dd-MM-yyyy hh:mm:ss";
 constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a turn
 
-// The opening of each header cell, by column.
+// The opening of each header cell, by column: the widths are shares, and a heading never
+// breaks inside a word for a narrow share.
 QString aberturaCabecalho(int i)
 {
     if (i == 0)
-        return QStringLiteral("<td width='9%'>");
+        return QStringLiteral("<td width='9%' style='white-space:nowrap'>");
     if (i <= 6)
-        return QStringLiteral("<td width='4%'>");
+        return QStringLiteral("<td width='4%' style='white-space:nowrap'>");
     if (i == 8 || i == 9)
-        return QStringLiteral("<td width='12%' align='center'>");
+        return QStringLiteral("<td width='12%' style='white-space:nowrap' align='center'>");
     if (i == 10)
-        return QStringLiteral("<td width='2%' align='center'>");
+        return QStringLiteral("<td width='2%' style='white-space:nowrap' align='center'>");
     if (i == 11)
-        return QStringLiteral("<td width='5%' align='center'>");
+        return QStringLiteral("<td width='5%' style='white-space:nowrap' align='center'>");
     if (i == 15)
-        return QStringLiteral("<td width='8%' align='center'>");
-    return QStringLiteral("<td width='4%' align='center'>");
+        return QStringLiteral("<td width='8%' style='white-space:nowrap' align='center'>");
+    return QStringLiteral("<td width='4%' style='white-space:nowrap' align='center'>");
 }
 
 QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
@@ -116,7 +117,7 @@ void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
               + textoXml::escapar(veiculo.getVeiplaca()) + QStringLiteral("</font></td></tr>");
     m_html += QStringLiteral("<tr>");
     for (int i = 0; i < cabecalho.size(); ++i)
-        m_html += aberturaCabecalho(i) + cabecalho.at(i) + QStringLiteral("</td>");
+        m_html += aberturaCabecalho(i) + textoXml::escapar(cabecalho.at(i)) + QStringLiteral("</td>");
     m_html += QStringLiteral("</tr>");
 }
 
