@@ -74,11 +74,11 @@ bool ehJanela(const QWidget* w)
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
-// ours is not framed.
+// ours is not framed. A window another covers whole is framed too, though not exposed.
 QRect moldura(const QWidget* w)
 {
     static xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
-    if (!w->windowHandle() || !w->windowHandle()->isExposed() || xcb_connection_has_error(c))
+    if (!w->windowHandle() || !w->windowHandle()->isVisible() || xcb_connection_has_error(c))
         return QRect();
     const auto proprio = static_cast<xcb_window_t>(w->winId());
     xcb_window_t janela = proprio;

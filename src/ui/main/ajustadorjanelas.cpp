@@ -47,12 +47,12 @@ bool maximizada(const QWidget* w)
     return w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
-// The frame the window manager reports around `w`; null while it knows none. Only a window on
-// screen has one.
+// The frame the window manager reports around `w`; null while it knows none. Only a window
+// shown has one; one fully covered by another is not exposed, yet framed all the same.
 QMargins molduraConhecida(const QWidget* w)
 {
     const QWindow* janela = w->windowHandle();
-    if (!janela || !janela->isExposed())
+    if (!janela || !janela->isVisible())
         return QMargins();
     const QMargins m = molduraTela::de(janela);
     const auto lado = [](int v) { return v >= 0 && v <= kMaiorLado; };
