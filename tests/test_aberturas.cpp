@@ -24,6 +24,7 @@
 #include "core/cliconf.h"
 #include "core/stcomando.h"
 #include "janelasim.h"
+#include "janelasteste.h"
 #include "ocioso.h"
 #include "respostalogin.h"
 #include "ui/alerts/esperaabertura.h"
@@ -156,7 +157,7 @@ class TestAberturas : public QObject
         QList<QWidget*> r;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != m_j->janela.get() && !qobject_cast<QMenu*>(w)
-                && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                && janelasTeste::ehJanela(w))
                 r << w;
         return r;
     }
@@ -313,7 +314,7 @@ class TestAberturas : public QObject
         QList<QWidget*> janelas;
         for (QObject* dono : QList<QObject*>{&j} + QList<QObject*>{j.findChildren<sMapa*>().value(0)})
             for (QWidget* w : dono->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                if (janelasTeste::ehJanela(w))
                     janelas << w;
         for (QWidget* w : janelas) {
             const QString classe = QString::fromLatin1(w->metaObject()->className());

@@ -25,6 +25,7 @@
 #include "areatrabalhogravador.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
+#include "janelasteste.h"
 #include "paginagravadora.h"
 #include "platform/apresentador.h"
 #include "platform/areatela.h"
@@ -45,13 +46,7 @@
 
 namespace {
 
-const QRect kTela(0, 0, 1366, 768);
-
-QString nome(const QWidget* w)
-{
-    const QString classe = QString::fromLatin1(w->metaObject()->className());
-    return w->objectName().isEmpty() || w->objectName() == classe ? classe : classe + '/' + w->objectName();
-}
+using namespace janelasTeste;
 
 // What keeps a shown window from fitting the screen; empty when it fits.
 QStringList faltas(const QWidget* w)
@@ -93,8 +88,7 @@ protected:
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        const Qt::WindowType tipo = w->windowType();
-        if (!w->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog))
+        if (!ehJanela(w))
             return false;
         aoMostrar.insert(QString::fromLatin1(w->metaObject()->className()), w->geometry());
         QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] {
@@ -169,14 +163,6 @@ conteudos conteudoDe(const QWidget* janela)
     return r;
 }
 
-QString relatorioAchados(const QMap<QString, QStringList>& a)
-{
-    QStringList r;
-    for (auto it = a.begin(); it != a.end(); ++it)
-        r << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; "));
-    return r.join('\n');
-}
-
 }  // namespace
 
 class TestJanelas : public QObject
@@ -196,11 +182,9 @@ class TestJanelas : public QObject
     static QList<QWidget*> janelasDe(const QWidget* principal)
     {
         QList<QWidget*> r;
-        for (QWidget* w : principal->findChildren<QWidget*>()) {
-            const Qt::WindowType tipo = w->windowType();
-            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog))
+        for (QWidget* w : principal->findChildren<QWidget*>())
+            if (ehJanela(w))
                 r << w;
-        }
         return r;
     }
 
@@ -373,7 +357,7 @@ private slots:
     {
         QVERIFY(m_vigia->vistas.contains(QStringLiteral("frmLogin")));
         QVERIFY(m_vigia->vistas.contains(QStringLiteral("frmProgresso")));
-        QVERIFY2(m_achadosLogin.isEmpty(), qPrintable(relatorioAchados(m_achadosLogin)));
+        QVERIFY2(m_achadosLogin.isEmpty(), qPrintable(relatorio(m_achadosLogin)));
     }
 
     // The report boxes' remembered sizes start invalid, so they open at their own size.
@@ -432,7 +416,7 @@ private slots:
         const uint32_t veioid = m_sim->frota().veiculos().first().id;
         m_janela->mostrarVeiculo(veioid);
         QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmVeiculo")), kEspera);
-        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorio(m_vigia->achados)));
         m_janela->janVeiculo->close();
     }
 
@@ -470,7 +454,7 @@ private slots:
             }
         }
         QVERIFY(menus > 0);
-        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorio(m_vigia->achados)));
     }
 
     // Every window the main window keeps, as the menus open them.
@@ -488,7 +472,7 @@ private slots:
             if (w->isVisible() && w != m_janela.get())
                 w->close();
         QVERIFY2(m_vigia->vistas.size() >= 60, qPrintable(m_vigia->vistas.join(' ')));
-        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorio(m_vigia->achados)));
     }
 
     // The paged report viewer opens centred on the main window.
@@ -504,7 +488,7 @@ private slots:
         visor->show();
         QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmRelatorio")), kEspera);
         QVERIFY(qAbs(visor->frameGeometry().center().x() - m_janela->frameGeometry().center().x()) < 20);
-        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorio(m_vigia->achados)));
         visor->close();
     }
 
@@ -570,7 +554,7 @@ private slots:
         apresentador real;
         real.sobre(m_janela.get(), QStringLiteral("Sobre o NELVI"), QStringLiteral("<h3>NELVI</h3>Versão 4.32.0"));
         real.informacao(m_janela.get(), QStringLiteral("Relatório de ação embarcada AVD"), QStringLiteral("Ok."));
-        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorioAchados(m_vigia->achados)));
+        QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorio(m_vigia->achados)));
     }
 };
 

@@ -61,13 +61,6 @@
 
 // Records every box; a box of the title `aberta` stays open (its modal loop runs) while
 // `durante` runs.
-// A list, combo or form of `janela` still sizing itself to its texts.
-bool algumaMedida(const QWidget* janela)
-{
-    const QList<QWidget*> filhos = janela->findChildren<QWidget*>();
-    return std::any_of(filhos.begin(), filhos.end(), [](const QWidget* w) { return textosInteiros::ajustando(w); });
-}
-
 class caixaQueFicaAberta : public apresentadorGravador
 {
 public:
@@ -1003,7 +996,7 @@ private slots:
         };
         auto j = abrirJanela();
         QVERIFY(QTest::qWaitForWindowExposed(j.get()));
-        QVERIFY(QTest::qWaitFor([&] { return !algumaMedida(j.get()); }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return !textosInteiros::ajustandoEm(j.get()); }, kEspera));
         // The user's layout: the chooser and the map wider, the docks taller than they start.
         j->resizeDocks({j->dockColunas, j->dockMapa}, {260, 420}, Qt::Horizontal);
         j->resizeDocks({j->dockMapa}, {330}, Qt::Vertical);
@@ -1065,7 +1058,7 @@ private slots:
         // A window the tool bars fill: without the chooser, whose names widen it.
         j->dockColunas->hide();
         j->resize(796, 596);
-        QVERIFY(QTest::qWaitFor([&] { return !algumaMedida(j.get()) && j->width() == 796; }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return !textosInteiros::ajustandoEm(j.get()) && j->width() == 796; }, kEspera));
         const QList<QAction*> contagens = {j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros};
         const auto contar = [&](const QString& texto) {
             for (QAction* a : contagens)

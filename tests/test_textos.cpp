@@ -44,6 +44,7 @@
 #include "areatrabalhogravador.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
+#include "janelasteste.h"
 #include "ocioso.h"
 #include "base/cargafatiada.h"
 #include "paginagravadora.h"
@@ -59,13 +60,7 @@
 
 namespace {
 
-const QRect kTela(0, 0, 1366, 768);
-
-QString nome(const QWidget* w)
-{
-    const QString classe = QString::fromLatin1(w->metaObject()->className());
-    return w->objectName().isEmpty() || w->objectName() == classe ? classe : classe + '/' + w->objectName();
-}
+using namespace janelasTeste;
 
 QString caminho(const QWidget* w)
 {
@@ -255,8 +250,7 @@ protected:
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)
-            || qobject_cast<frmMain*>(w) || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
+        if (!ehJanela(w) || qobject_cast<frmMain*>(w) || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
             return false;
         const QString classe = QString::fromLatin1(w->metaObject()->className());
         if (vistas.contains(classe) && !w->isModal())
@@ -302,12 +296,7 @@ class TestTextos : public QObject
                 qWarning() << t->objectName() << t->getTipo() << t->state() << t->bytesAvailable() << t->bytesToWrite();
             return false;
         }
-        const bool ok = QTest::qWaitFor(
-            [janela] {
-                const auto ws = janela->findChildren<QWidget*>();
-                return std::none_of(ws.begin(), ws.end(), [](QWidget* w) { return textosInteiros::ajustando(w); });
-            },
-            kEspera);
+        const bool ok = QTest::qWaitFor([janela] { return !textosInteiros::ajustandoEm(janela); }, kEspera);
         if (!ok)
             for (QWidget* w : janela->findChildren<QWidget*>())
                 if (textosInteiros::ajustando(w))

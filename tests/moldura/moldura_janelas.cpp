@@ -28,7 +28,6 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
-#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -38,6 +37,7 @@
 #include "core/carregadortraducao.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
+#include "janelasteste.h"
 #include "paginagravadora.h"
 #include "simfrota.h"
 #include "store/dadosveiculo.h"
@@ -53,23 +53,12 @@
 
 namespace {
 
-const QRect kTela(0, 0, 1366, 768);
+using namespace janelasTeste;
 
 QString idioma()
 {
     const QString l = qEnvironmentVariable("NELVI_IDIOMA_TESTE");
     return l.isEmpty() ? QStringLiteral("pt_BR") : l;
-}
-
-QString nome(const QWidget* w)
-{
-    const QString classe = QString::fromLatin1(w->metaObject()->className());
-    return w->objectName().isEmpty() || w->objectName() == classe ? classe : classe + '/' + w->objectName();
-}
-
-bool ehJanela(const QWidget* w)
-{
-    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
 }
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
@@ -156,13 +145,6 @@ QStringList faltas(QWidget* w, const QRect& q)
     return f;
 }
 
-// No list, combo or form of `w` still sizing itself to its texts.
-bool medida(const QWidget* w)
-{
-    const QList<QWidget*> filhos = w->findChildren<QWidget*>();
-    return std::none_of(filhos.begin(), filhos.end(), [](const QWidget* f) { return textosInteiros::ajustando(f); });
-}
-
 // Checks every window shown once the window manager has framed it and its place has settled,
 // then closes it when it is modal (a dialog run with exec() returns).
 class vigiaMolduras : public QObject
@@ -213,7 +195,7 @@ private:
             // Framed, and brought inside the screen if it needs to: a correction may still be
             // on its way while it is not.
             const QRect q = moldura(w);
-            const bool assentada = !q.isNull() && kTela.contains(q) && q.contains(w->geometry()) && medida(w);
+            const bool assentada = !q.isNull() && kTela.contains(q) && q.contains(w->geometry()) && !textosInteiros::ajustandoEm(w);
             if (!esgotado && !assentada) {
                 ++i;
                 continue;
@@ -237,14 +219,6 @@ private:
     QList<pendente_> m_pendentes;
     QTimer m_relogio;
 };
-
-QString relatorio(const QMap<QString, QStringList>& a)
-{
-    QStringList r;
-    for (auto it = a.begin(); it != a.end(); ++it)
-        r << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; "));
-    return r.join('\n');
-}
 
 }  // namespace
 
@@ -346,7 +320,7 @@ private slots:
         // Its docks, each shown.
         for (QDockWidget* d : janela()->findChildren<QDockWidget*>())
             d->show();
-        QVERIFY(QTest::qWaitFor([this] { return medida(janela()); }, kEspera));
+        QVERIFY(QTest::qWaitFor([this] { return !textosInteiros::ajustandoEm(janela()); }, kEspera));
         const QStringList f = faltas(janela(), moldura(janela()));
         QVERIFY2(f.isEmpty(), qPrintable(f.join('\n')));
         m_vigia->esquecer("frmLogin");

@@ -672,6 +672,12 @@ bool textosInteiros::ajustando(const QWidget* w)
     return false;
 }
 
+bool textosInteiros::ajustandoEm(const QWidget* janela)
+{
+    const QList<QWidget*> filhos = janela->findChildren<QWidget*>();
+    return std::any_of(filhos.begin(), filhos.end(), [](const QWidget* w) { return ajustando(w); });
+}
+
 int textosInteiros::larguraMaxima(const QWidget* w) { return larguraTela(w) * kColunaPorDez / 10; }
 
 bool textosInteiros::eventFilter(QObject* objeto, QEvent* evento)

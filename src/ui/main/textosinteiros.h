@@ -29,6 +29,8 @@ public:
     static void dispensar(QWidget* w);
     // A measure of `w` (a view or combo) is still under way.
     static bool ajustando(const QWidget* w);
+    // A measure of some widget of `janela` is still under way.
+    static bool ajustandoEm(const QWidget* janela);
     // The widest a column, combo or field of `w`'s screen grows to.
     static int larguraMaxima(const QWidget* w);
 

@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "base/textoxml.h"
 #include "base/relogioparede.h"
@@ -32,19 +33,13 @@ constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a t
 // breaks inside a word for a narrow share.
 QString aberturaCabecalho(int i)
 {
-    if (i == 0)
-        return QStringLiteral("<td width='9%' style='white-space:nowrap'>");
-    if (i <= 6)
-        return QStringLiteral("<td width='4%' style='white-space:nowrap'>");
-    if (i == 8 || i == 9)
-        return QStringLiteral("<td width='12%' style='white-space:nowrap' align='center'>");
-    if (i == 10)
-        return QStringLiteral("<td width='2%' style='white-space:nowrap' align='center'>");
-    if (i == 11)
-        return QStringLiteral("<td width='5%' style='white-space:nowrap' align='center'>");
-    if (i == 15)
-        return QStringLiteral("<td width='8%' style='white-space:nowrap' align='center'>");
-    return QStringLiteral("<td width='4%' style='white-space:nowrap' align='center'>");
+    // Share of the width, in percent, of each column; the later ones take 4.
+    constexpr int kLarguras[] = {9, 4, 4, 4, 4, 4, 4, 4, 12, 12, 2, 5, 4, 4, 4, 8};
+    const int largura = i < int(std::size(kLarguras)) ? kLarguras[i] : 4;
+    const bool centro = i > 6;  // the first columns' texts start at the left
+    return QStringLiteral("<td width='%1%' style='white-space:nowrap'%2>")
+        .arg(largura)
+        .arg(centro ? QStringLiteral(" align='center'") : QString());
 }
 
 QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)

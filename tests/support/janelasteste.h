@@ -1,0 +1,36 @@
+#pragma once
+// What the window tests share: the screen they fit, how a window is named in a finding, which
+// widgets are windows, and the findings as one report.
+#include <QMap>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+namespace janelasTeste {
+
+// The screen every window must fit.
+inline const QRect kTela(0, 0, 1366, 768);
+
+// A window's class, with its object name where it has one of its own.
+inline QString nome(const QWidget* w)
+{
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    return w->objectName().isEmpty() || w->objectName() == classe ? classe : classe + '/' + w->objectName();
+}
+
+// A window or dialog of its own (not a pop-up, tool tip or menu).
+inline bool ehJanela(const QWidget* w)
+{
+    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+}
+
+// Each window's findings on a line.
+inline QString relatorio(const QMap<QString, QStringList>& achados)
+{
+    QStringList r;
+    for (auto it = achados.begin(); it != achados.end(); ++it)
+        r << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral("; "));
+    return r.join('\n');
+}
+
+}  // namespace janelasTeste
