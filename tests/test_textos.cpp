@@ -14,6 +14,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -56,6 +57,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/ajustadorjanelas.h"
 #include "ui/main/textosinteiros.h"
 
 namespace {
@@ -382,6 +384,53 @@ private slots:
     {
         paginaGravadora::parar();
         areaTela::fixar(QRect());
+    }
+
+    // Lists, a combo, a field and a form of one window, each with texts about as wide as the
+    // screen, filled in turn: each widens only by what the window can still give, so the
+    // window's least width with its frame stays within the screen, whatever filled first.
+    void janelaDentroDaTela_data()
+    {
+        QTest::addColumn<QList<int>>("ordem");
+        QTest::newRow("listas primeiro") << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("combo e campo primeiro") << QList<int>{2, 3, 4, 0, 1};
+    }
+    void janelaDentroDaTela()
+    {
+        QFETCH(QList<int>, ordem);
+        QWidget dono;
+        textosInteiros vigia(&dono);
+        auto* linha = new QHBoxLayout(&dono);
+        auto* a = new QTableWidget(0, 1, &dono);
+        auto* b = new QTableWidget(0, 1, &dono);
+        auto* combo = new QComboBox(&dono);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        auto* campo = new QLineEdit(&dono);
+        auto* area = new QScrollArea(&dono);
+        area->setWidgetResizable(true);
+        for (QWidget* w : QList<QWidget*>{a, b, combo, campo, area})
+            linha->addWidget(w);
+        dono.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        const QString longo = QStringLiteral("Transportes Rodrigues e Filhos ").repeated(5);
+        const QList<std::function<void()>> encher = {
+            [&] { a->setRowCount(1), a->setItem(0, 0, new QTableWidgetItem(longo)); },
+            [&] { b->setRowCount(1), b->setItem(0, 0, new QTableWidgetItem(longo)); },
+            [&] { combo->addItem(longo); },
+            [&] { campo->setText(longo); },
+            [&] {
+                auto* forma = new QLabel(longo);
+                area->setWidget(forma);
+            },
+        };
+        for (int i : ordem) {
+            encher.at(i)();
+            QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
+        }
+        const int moldura = ajustadorJanelas::moldura(&dono).left() + ajustadorJanelas::moldura(&dono).right();
+        const int minimo = std::max(dono.minimumSizeHint().width(), dono.minimumWidth());
+        QVERIFY2(minimo + moldura <= kTela.width(), qPrintable(QString::number(minimo + moldura)));
+        QVERIFY2(dono.width() + moldura <= kTela.width(), qPrintable(QString::number(dono.width() + moldura)));
     }
 
     // Columns after a fill: the window's width is the least, a longer text widens its column, a

@@ -87,6 +87,61 @@ int larguraMoldura(const QWidget* janela)
     return m.left() + m.right();
 }
 
+// A list or table widened by its columns keeps its own least width here: it gives its room
+// back to a combo or field that needs it, and scrolls sideways instead.
+const char* const kMinimoProprio = "textosInteirosMinimoProprio";
+
+// The least width the layout of `janela` asks now, its widgets' latest least widths counted
+// up the chain from `w` (a layout reads its widgets' sizes again only on its next pass).
+int minimoAgora(QWidget* janela, QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        if (p->layout())
+            p->layout()->invalidate();
+        p->updateGeometry();
+    }
+    if (janela->layout()) {
+        janela->layout()->invalidate();
+        return janela->minimumSizeHint().width();  // the minimum it gave the window is its last
+    }
+    return std::max(janela->minimumSizeHint().width(), janela->minimumWidth());
+}
+
+// The least width `w` takes for `alvo`: no more than keeps its window's least width, with the
+// frame, on the screen, whichever of its widgets widened first. Lists and tables give back
+// room they took for a combo, field or form; what a widget still lacks shows in its tool tip
+// or scroll bar.
+int larguraQueCabe(QWidget* w, int alvo)
+{
+    QWidget* janela = w->window();
+    if (janela == w || alvo <= w->minimumWidth())
+        return alvo;
+    const int limite = areaTela::disponivel(janela).width() - larguraMoldura(janela);
+    const int antes = w->minimumWidth();
+    const QSize tamanho = w->size();
+    w->setMinimumWidth(alvo);  // tried: what the window would need
+    int passa = minimoAgora(janela, w) - limite;
+    if (passa > 0 && !qobject_cast<QAbstractItemView*>(w))
+        for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+            const QVariant proprio = v->property(kMinimoProprio);
+            const int cede = proprio.isValid() ? std::min(passa, v->minimumWidth() - proprio.toInt()) : 0;
+            if (cede <= 0)
+                continue;
+            v->setMinimumWidth(v->minimumWidth() - cede);
+            // Only a list that holds the window's width back frees room: another keeps its own.
+            if (const int depois = minimoAgora(janela, v) - limite; depois < passa)
+                passa = depois;
+            else
+                v->setMinimumWidth(v->minimumWidth() + cede);
+            if (passa <= 0)
+                break;
+        }
+    w->setMinimumWidth(antes);
+    w->resize(tamanho);  // as the trial found it: the caller compares
+    minimoAgora(janela, w);
+    return passa > 0 ? std::max(antes, alvo - passa) : alvo;
+}
+
 // The window grows to `largura` where the screen has room, and stays on it. A maximised
 // window, or one not shown yet (the first show fits it), is left as it is.
 void crescer(QWidget* janela, int largura)
@@ -365,8 +420,10 @@ private:
         const int minimo = std::min(quer, area.width() - larguraMoldura(janela) - (janela->width() - vista->width()));
         if (minimo <= vista->width())
             return;
-        if (minimo > vista->minimumWidth()) {
-            vista->setMinimumWidth(minimo);
+        if (const int cabe = larguraQueCabe(vista, minimo); cabe > vista->minimumWidth()) {
+            if (!vista->property(kMinimoProprio).isValid())
+                vista->setProperty(kMinimoProprio, vista->minimumWidth());
+            vista->setMinimumWidth(cabe);
             alargou(vista);
         }
         crescer(janela, std::max(janela->width() + minimo - vista->width(), janela->sizeHint().width()));
@@ -487,8 +544,9 @@ private:
         const int tela = larguraTela(combo);
         const int alvo = std::min(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, conteudo, combo).width(),
                                   tela * kComboPorDez / 10);
-        if (alvo > combo->minimumWidth() && (!combo->isVisible() || alvo > combo->width())) {
-            combo->setMinimumWidth(alvo);
+        const int cabe = larguraQueCabe(combo, alvo);
+        if (cabe > combo->minimumWidth() && (!combo->isVisible() || cabe > combo->width())) {
+            combo->setMinimumWidth(cabe);
             alargou(combo);
             acomodar(combo);
         }
@@ -567,7 +625,7 @@ private:
         const QMargins m = campo->textMargins();
         const int texto0 = campo->fontMetrics().horizontalAdvance(medida) + m.left() + m.right() + 2 * 2 + 1;
         const QSize quer = campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto0, campo->height()), campo);
-        const int alvo = std::min(quer.width(), larguraTela(campo) * kCampoPorDez / 10);
+        const int alvo = larguraQueCabe(campo, std::min(quer.width(), larguraTela(campo) * kCampoPorDez / 10));
         // Before its first layout a field has no width of its own yet: its least one is set.
         if (alvo <= campo->minimumWidth() || (campo->isVisible() && alvo <= campo->width()))
             return;
@@ -637,7 +695,11 @@ private:
         const int largura = area->widgetResizable() ? std::max(forma->minimumSizeHint().width(), forma->minimumWidth())
                                                     : forma->width();
         const int precisa = largura + 2 * area->frameWidth() + (comBarra ? barra->sizeHint().width() : 0);
-        const int alvo = std::min(precisa, larguraTela(area) * kColunaPorDez / 10);
+        // Sizes the trial and the layout give the area on the way are not a new need.
+        if (precisa == medida)
+            return;
+        medida = precisa;
+        const int alvo = larguraQueCabe(area, std::min(precisa, larguraTela(area) * kColunaPorDez / 10));
         if (alvo <= area->minimumWidth())
             return;
         area->setMinimumWidth(alvo);
@@ -651,6 +713,7 @@ private:
 
     QScrollArea* area;
     QPointer<QWidget> vigiada;
+    int medida = -1;  // the width last found needed
     bool agendada = false;
 };
 
