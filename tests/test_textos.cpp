@@ -392,13 +392,17 @@ private slots:
     void janelaDentroDaTela_data()
     {
         QTest::addColumn<QList<int>>("ordem");
-        QTest::newRow("listas primeiro") << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("combo e campo primeiro") << QList<int>{2, 3, 4, 0, 1};
+        QTest::addColumn<bool>("oculta");  // filled before it first shows
+        QTest::newRow("listas primeiro") << QList<int>{0, 1, 2, 3, 4} << false;
+        QTest::newRow("combo e campo primeiro") << QList<int>{2, 3, 4, 0, 1} << false;
+        QTest::newRow("cheia antes de mostrar") << QList<int>{2, 3, 0, 1, 4} << true;
     }
     void janelaDentroDaTela()
     {
         QFETCH(QList<int>, ordem);
+        QFETCH(bool, oculta);
         QWidget dono;
+        ajustadorJanelas ajuste(&dono);  // as the program has them
         textosInteiros vigia(&dono);
         auto* linha = new QHBoxLayout(&dono);
         auto* a = new QTableWidget(0, 1, &dono);
@@ -410,8 +414,10 @@ private slots:
         area->setWidgetResizable(true);
         for (QWidget* w : QList<QWidget*>{a, b, combo, campo, area})
             linha->addWidget(w);
-        dono.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        if (!oculta) {
+            dono.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        }
         const QString longo = QStringLiteral("Transportes Rodrigues e Filhos ").repeated(5);
         const QList<std::function<void()>> encher = {
             [&] { a->setRowCount(1), a->setItem(0, 0, new QTableWidgetItem(longo)); },
@@ -425,6 +431,11 @@ private slots:
         };
         for (int i : ordem) {
             encher.at(i)();
+            QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
+        }
+        if (oculta) {
+            dono.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dono));
             QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
         }
         const int moldura = ajustadorJanelas::moldura(&dono).left() + ajustadorJanelas::moldura(&dono).right();

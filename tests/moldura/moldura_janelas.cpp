@@ -192,10 +192,11 @@ private:
                 m_pendentes.removeAt(i);
                 continue;
             }
-            // Framed, and brought inside the screen if it needs to: a correction may still be
-            // on its way while it is not.
+            // Framed and settled as it fits: a correction or a pass of its layout may still be
+            // on its way while it does not, so only what lasts to the bound is a finding.
             const QRect q = moldura(w);
-            const bool assentada = !q.isNull() && kTela.contains(q) && q.contains(w->geometry()) && !textosInteiros::ajustandoEm(w);
+            const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q);
+            const bool assentada = f.isEmpty() && q.contains(w->geometry()) && !textosInteiros::ajustandoEm(w);
             if (!esgotado && !assentada) {
                 ++i;
                 continue;
@@ -204,7 +205,6 @@ private:
             const QString classe = QString::fromLatin1(w->metaObject()->className());
             if (!vistas.contains(classe))
                 vistas << classe;
-            QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q);
             if (!f.isEmpty())
                 achados[nome(w)] = f;
             if (fecharModais && w->isModal() && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")) {

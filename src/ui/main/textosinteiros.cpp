@@ -87,12 +87,11 @@ int larguraMoldura(const QWidget* janela)
     return m.left() + m.right();
 }
 
-// A list or table widened by its columns keeps its own least width here: it gives its room
-// back to a combo or field that needs it, and scrolls sideways instead.
+// A list or table widened by its columns keeps its own least width here, to give room back.
 const char* const kMinimoProprio = "textosInteirosMinimoProprio";
 
-// The least width the layout of `janela` asks now, its widgets' latest least widths counted
-// up the chain from `w` (a layout reads its widgets' sizes again only on its next pass).
+// The least width the layout of `janela` asks now, the latest least width of `w` counted up
+// the chain (a layout reads its widgets' sizes again only on its next pass).
 int minimoAgora(QWidget* janela, QWidget* w)
 {
     for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
@@ -107,10 +106,31 @@ int minimoAgora(QWidget* janela, QWidget* w)
     return std::max(janela->minimumSizeHint().width(), janela->minimumWidth());
 }
 
+// What the least width of `janela` passes its room on the screen by, once the lists and tables
+// widened to their columns gave back what they took (they scroll sideways instead): those
+// that hold the window's width back only.
+int devolver(QWidget* janela, int passa)
+{
+    const int limite = areaTela::disponivel(janela).width() - larguraMoldura(janela);
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+        const QVariant proprio = v->property(kMinimoProprio);
+        const int cede = proprio.isValid() ? std::min(passa, v->minimumWidth() - proprio.toInt()) : 0;
+        if (cede <= 0)
+            continue;
+        v->setMinimumWidth(v->minimumWidth() - cede);
+        if (const int depois = minimoAgora(janela, v) - limite; depois < passa)
+            passa = depois;
+        else
+            v->setMinimumWidth(v->minimumWidth() + cede);
+        if (passa <= 0)
+            break;
+    }
+    return passa;
+}
+
 // The least width `w` takes for `alvo`: no more than keeps its window's least width, with the
 // frame, on the screen, whichever of its widgets widened first. Lists and tables give back
-// room they took for a combo, field or form; what a widget still lacks shows in its tool tip
-// or scroll bar.
+// room they took for a combo, field or form.
 int larguraQueCabe(QWidget* w, int alvo)
 {
     QWidget* janela = w->window();
@@ -122,24 +142,19 @@ int larguraQueCabe(QWidget* w, int alvo)
     w->setMinimumWidth(alvo);  // tried: what the window would need
     int passa = minimoAgora(janela, w) - limite;
     if (passa > 0 && !qobject_cast<QAbstractItemView*>(w))
-        for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
-            const QVariant proprio = v->property(kMinimoProprio);
-            const int cede = proprio.isValid() ? std::min(passa, v->minimumWidth() - proprio.toInt()) : 0;
-            if (cede <= 0)
-                continue;
-            v->setMinimumWidth(v->minimumWidth() - cede);
-            // Only a list that holds the window's width back frees room: another keeps its own.
-            if (const int depois = minimoAgora(janela, v) - limite; depois < passa)
-                passa = depois;
-            else
-                v->setMinimumWidth(v->minimumWidth() + cede);
-            if (passa <= 0)
-                break;
-        }
+        passa = devolver(janela, passa);
     w->setMinimumWidth(antes);
     w->resize(tamanho);  // as the trial found it: the caller compares
     minimoAgora(janela, w);
     return passa > 0 ? std::max(antes, alvo - passa) : alvo;
+}
+
+// `w` at least `largura` wide, its own least width kept.
+void alargar(QWidget* w, int largura)
+{
+    if (!w->property(kMinimoProprio).isValid())
+        w->setProperty(kMinimoProprio, w->minimumWidth());
+    w->setMinimumWidth(largura);
 }
 
 // The window grows to `largura` where the screen has room, and stays on it. A maximised
@@ -421,9 +436,7 @@ private:
         if (minimo <= vista->width())
             return;
         if (const int cabe = larguraQueCabe(vista, minimo); cabe > vista->minimumWidth()) {
-            if (!vista->property(kMinimoProprio).isValid())
-                vista->setProperty(kMinimoProprio, vista->minimumWidth());
-            vista->setMinimumWidth(cabe);
+            alargar(vista, cabe);
             alargou(vista);
         }
         crescer(janela, std::max(janela->width() + minimo - vista->width(), janela->sizeHint().width()));
@@ -545,8 +558,11 @@ private:
         const int alvo = std::min(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, conteudo, combo).width(),
                                   tela * kComboPorDez / 10);
         const int cabe = larguraQueCabe(combo, alvo);
-        if (cabe > combo->minimumWidth() && (!combo->isVisible() || cabe > combo->width())) {
-            combo->setMinimumWidth(cabe);
+        // Filled before its first show, the toolkit sized it to its widest entry, the screen
+        // aside: its least width is this one.
+        const bool largoDemais = combo->minimumWidth() == 0 && combo->minimumSizeHint().width() > cabe;
+        if (cabe > combo->minimumWidth() && (!combo->isVisible() || cabe > combo->width() || largoDemais)) {
+            alargar(combo, cabe);
             alargou(combo);
             acomodar(combo);
         }
@@ -631,7 +647,7 @@ private:
             return;
         if (campo->maximumWidth() < alvo)
             campo->setMaximumWidth(alvo);
-        campo->setMinimumWidth(alvo);
+        alargar(campo, alvo);
         alargou(campo);
         acomodarAoMostrar = !campo->window()->isVisible();
         acomodar(campo);
@@ -702,7 +718,7 @@ private:
         const int alvo = larguraQueCabe(area, std::min(precisa, larguraTela(area) * kColunaPorDez / 10));
         if (alvo <= area->minimumWidth())
             return;
-        area->setMinimumWidth(alvo);
+        alargar(area, alvo);
         // A window shown already grows to it at once; a dock's window makes room by its layout.
         QWidget* janela = area->window();
         for (QWidget* p = area->parentWidget(); p && p != janela; p = p->parentWidget())
