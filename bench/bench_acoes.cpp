@@ -62,7 +62,7 @@
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/janelaparametros.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/alerts/frmcadevento.h"
 #include "ui/alerts/frmcadeventomtc600.h"
 #include "ui/actions/frmbuscar.h"

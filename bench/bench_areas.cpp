@@ -11,7 +11,7 @@
 #include "areasbench.h"
 #include "medidas.h"
 #include "simgeografia.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/importacaoareas.h"
 

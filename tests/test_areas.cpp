@@ -44,7 +44,7 @@
 #include "store/listacentral.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/tabelamonitor.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareajaembarcada.h"

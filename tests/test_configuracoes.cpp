@@ -32,7 +32,7 @@
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "core/programa.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"

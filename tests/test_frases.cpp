@@ -33,7 +33,7 @@
 #include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadosveiculo.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/routeguide/frmcadfrase.h"

@@ -32,7 +32,7 @@
 #include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadosveiculo.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"

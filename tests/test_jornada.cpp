@@ -28,7 +28,7 @@
 #include "simjornada.h"
 #include "simservidor.h"
 #include "store/dados.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/drivingtime/duracaojornada.h"
 #include "ui/drivingtime/frmcadgrupotdparametros.h"
 #include "ui/drivingtime/frmcadtdparametros.h"

@@ -33,7 +33,7 @@
 #include "simlayoutstmcd.h"
 #include "simservidor.h"
 #include "ui/grid/tabelamonitor.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/macros/dialogolayoutembarcado.h"
 #include "ui/macros/frmcadlayoutmacro.h"
 #include "ui/macros/frmenviarformulariotmcd.h"

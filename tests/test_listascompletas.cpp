@@ -34,7 +34,7 @@
 #include "ui/onboard/layoutgrupos.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/frmcadeventobase.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/familiaalerta.h"
 #include "simrotograma.h"
 #include "simagendamentos.h"
@@ -46,7 +46,7 @@
 #include "simalertas.h"
 #include "simcodec.h"
 #include "core/cliconf.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui/main/frmmain.h"
 
 namespace {

@@ -51,7 +51,7 @@
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/textosinteiros.h"
+#include "ui/common/textosinteiros.h"
 #include "ui/main/frmprogresso.h"
 #include "ui/main/sdockwidget.h"
 #include "ui/map/arquivolinkkml.h"

@@ -13,7 +13,7 @@
 
 #include "ambienteteste.h"
 #include "carregamento.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"

@@ -34,7 +34,7 @@
 #include "simgeografia.h"
 #include "simservidor.h"
 #include "tocadorlistagravador.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/main/frmmain.h"

@@ -28,7 +28,7 @@
 #include "simcodec.h"
 #include "simrotogramasetas.h"
 #include "simservidor.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/main/frmmain.h"
 #include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 #include "ui/routeguide/frmrotogramafalado.h"

@@ -27,7 +27,7 @@
 #include "simservidor.h"
 #include "simtms3.h"
 #include "ui/grid/tabelamonitor.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/macros/frmcadtecladotms3.h"
 #include "ui/macros/frmlayoutatualtms3.h"
 #include "ui/macros/layouttms3.h"

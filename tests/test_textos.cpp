@@ -57,8 +57,8 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/ajustadorjanelas.h"
-#include "ui/main/textosinteiros.h"
+#include "ui/common/ajustadorjanelas.h"
+#include "ui/common/textosinteiros.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "simcodec.h"
 #include "simfrota.h"
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "sessaoteste.h"
 #include "store/dadosveiculo.h"

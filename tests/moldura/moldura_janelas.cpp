@@ -44,10 +44,10 @@
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
-#include "ui/main/ajustadorjanelas.h"
+#include "ui/common/ajustadorjanelas.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/textosinteiros.h"
+#include "ui/common/textosinteiros.h"
 #include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/vehicle/frmveiculo.h"
 

@@ -2,7 +2,7 @@
 // A window that asked the service for its lists as it opened loads until they are in.
 #include <QWidget>
 
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 
 inline bool carregando(const QWidget* janela)
 {

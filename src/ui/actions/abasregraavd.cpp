@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "ui/main/arearolavel.h"
+#include "ui/common/arearolavel.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/drivers/comboveiculos.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"

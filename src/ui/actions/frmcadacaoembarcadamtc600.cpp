@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"

@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutacaoembarcadamtc600.h"
 

@@ -15,10 +15,10 @@
 #include <utility>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "platform/apresentador.h"

@@ -14,7 +14,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 #include "ui_frmconfig.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "ui/admin/frmconfig.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 #include <QLabel>
 #include "ui_frmconfig.h"
 

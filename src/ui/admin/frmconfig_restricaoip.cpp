@@ -19,7 +19,7 @@
 #include "ui/admin/frameiprestricao.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/qdtable.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui_frmconfig.h"
 
 namespace {

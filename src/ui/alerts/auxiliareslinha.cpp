@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "ui/alerts/combomedido.h"
+#include "ui/common/combomedido.h"
 
 namespace auxiliaresLinha {
 

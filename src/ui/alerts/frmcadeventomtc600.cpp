@@ -4,7 +4,7 @@
 
 #include "core/cliconf.h"
 #include "store/listacentral.h"
-#include "ui/alerts/combomedido.h"
+#include "ui/common/combomedido.h"
 #include "ui/alerts/sframeeventoitemavd.h"
 
 namespace {

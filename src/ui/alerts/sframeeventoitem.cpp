@@ -11,7 +11,7 @@
 #include "base/sdebug.h"
 #include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
-#include "ui/alerts/combomedido.h"
+#include "ui/common/combomedido.h"
 
 using namespace auxiliaresLinha;
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/areas/carregadorlista.h"

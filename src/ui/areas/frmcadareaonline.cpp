@@ -18,14 +18,14 @@
 #include "base/turnoseguinte.h"
 #include "base/turnolaco.h"
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
-#include "ui/alerts/embarqueaguarde.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/embarqueaguarde.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/areas/frmcadareajaembarcada.h"
-#include "ui/main/textosinteiros.h"
+#include "ui/common/textosinteiros.h"
 
 namespace {
 const QString kArea = QStringLiteral("AREA");

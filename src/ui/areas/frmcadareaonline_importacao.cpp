@@ -14,7 +14,7 @@
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmimpareainconsistencias.h"
 #include "ui/areas/frmimpareamodelo.h"

@@ -19,7 +19,7 @@
 #include "base/turnoseguinte.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
-#include "ui/alerts/combomedido.h"
+#include "ui/common/combomedido.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/dialogocomando.h"
 #include "ui/commands/escolharotas.h"

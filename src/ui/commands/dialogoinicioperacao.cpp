@@ -14,7 +14,7 @@
 #include "store/dadosatuador.h"
 #include "store/dadossequenciamacrotd50.h"
 #include "store/dadosveiculo.h"
-#include "ui/alerts/combomedido.h"
+#include "ui/common/combomedido.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/commands/escolharotas.h"
 #include "ui/commands/itensacao.h"

@@ -4,7 +4,7 @@
 
 #include "base/turnoseguinte.h"
 #include "core/leitorlistacentral.h"
-#include "ui/alerts/combomedido.h"
+#include "ui/common/combomedido.h"
 
 namespace {
 constexpr int kCurta = 1000;  // the size of one slice: read in the same turn

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosatuador.h"

@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui/drivers/frmcadgrupoedit.h"
 #include "ui_frmassociarmotoristasgrupos.h"
 

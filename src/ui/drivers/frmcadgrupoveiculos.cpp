@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui/drivers/itenslista.h"
 #include "ui/drivers/montadoritens.h"
 #include "ui_frmcadgrupoveiculos.h"

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"

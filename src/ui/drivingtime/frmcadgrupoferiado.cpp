@@ -4,11 +4,11 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadferiados.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui_frmcadgrupoferiado.h"
 #include "ui/main/sobrassessao.h"
 

@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadtdparametros.h"

@@ -19,7 +19,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
-#include "ui/main/arearolavel.h"
+#include "ui/common/arearolavel.h"
 
 namespace {
 constexpr int kColTotal = stRotinaAgendada::kDias;

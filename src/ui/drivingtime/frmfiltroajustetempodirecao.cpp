@@ -4,7 +4,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmmanutencaoponto.h"
 #include "ui/drivingtime/tabelaausencias.h"

@@ -7,7 +7,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivingtime/frmcadausencia.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui_frmregrasxmotgrupo.h"
 #include "ui/main/sobrassessao.h"
 

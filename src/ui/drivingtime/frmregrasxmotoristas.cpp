@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "ui_frmregrasxmotoristas.h"

@@ -8,7 +8,7 @@
 
 #include "base/textoxml.h"
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"

@@ -25,7 +25,7 @@
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/textosposicao.h"
 #include "ui/main/iconcenterdelegate.h"
-#include "ui/main/textosinteiros.h"
+#include "ui/common/textosinteiros.h"
 
 using namespace colunaMonitor;
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 #include "base/sdebug.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <iterator>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
-#include "ui/main/arearolavel.h"
+#include "ui/common/arearolavel.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x4;

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"

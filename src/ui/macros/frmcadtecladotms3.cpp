@@ -5,11 +5,11 @@
 #include <QListWidget>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "ui/drivers/comboveiculos.h"
-#include "ui/alerts/esperaresposta.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"

@@ -24,7 +24,7 @@
 #include "platform/protecaosenha.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/tabelamonitor.h"
-#include "ui/main/ajustadorjanelas.h"
+#include "ui/common/ajustadorjanelas.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/scheckcoluna.h"
 #include "ui/main/tamanhosdocas.h"

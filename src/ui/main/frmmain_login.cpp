@@ -18,9 +18,9 @@
 
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
-#include "ui/alerts/esperaabertura.h"
-#include "ui/alerts/esperaresposta.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/listascompletas.h"
 #include "core/perfillogin.h"
 #include "base/textoxml.h"
 #include "base/sdebug.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 

@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/drivers/frmselecionarveiculos.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
 

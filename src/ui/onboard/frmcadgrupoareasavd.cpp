@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
 #include "store/dadosveiculo.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
 #include "ui/main/sobrassessao.h"

@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "ui/onboard/auxiliaresembarcados.h"

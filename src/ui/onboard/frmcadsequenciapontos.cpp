@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/listascompletas.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"

@@ -3,7 +3,7 @@
 #include <QListWidgetItem>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
 #include "ui/routeguide/frmcadfrasepopup.h"

@@ -18,7 +18,7 @@
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "ui/vehicle/sframeevento.h"
-#include "ui/main/arearolavel.h"
+#include "ui/common/arearolavel.h"
 #include "ui_frmveiculo.h"
 #include "ui/main/sobrassessao.h"
 

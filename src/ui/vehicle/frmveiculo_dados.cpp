@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "core/cliconf.h"
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 #include "core/coordenadas.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"

@@ -1,4 +1,4 @@
-#include "ui/alerts/esperaabertura.h"
+#include "ui/common/esperaabertura.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,8 +9,8 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
-#include "ui/alerts/esperaresposta.h"
-#include "ui/alerts/veucarregamento.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/veucarregamento.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaresposta.h"
 
 #include <QList>
 #include <QTimer>
@@ -7,7 +7,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 
 namespace {
 QList<esperaResposta*>& vivas()

@@ -1,4 +1,4 @@
-#include "ui/alerts/veucarregamento.h"
+#include "ui/common/veucarregamento.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/main/textosinteiros.h"
+#include "ui/common/textosinteiros.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -33,7 +33,7 @@
 
 #include "base/turnolaco.h"
 #include "platform/areatela.h"
-#include "ui/main/ajustadorjanelas.h"
+#include "ui/common/ajustadorjanelas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/main/arearolavel.h"
+#include "ui/common/arearolavel.h"
 
 #include <QLayout>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "ui/alerts/listascompletas.h"
+#include "ui/common/listascompletas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,8 +12,8 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
-#include "ui/alerts/esperaabertura.h"
-#include "ui/alerts/esperaresposta.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/esperaresposta.h"
 
 namespace {
 QList<listasCompletas*>& vivas()

@@ -1,4 +1,4 @@
-#include "ui/main/ajustadorjanelas.h"
+#include "ui/common/ajustadorjanelas.h"
 
 #include <QApplication>
 #include <QEvent>

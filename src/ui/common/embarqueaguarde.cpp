@@ -1,4 +1,4 @@
-#include "ui/alerts/embarqueaguarde.h"
+#include "ui/common/embarqueaguarde.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

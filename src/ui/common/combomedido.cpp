@@ -1,4 +1,4 @@
-#include "ui/alerts/combomedido.h"
+#include "ui/common/combomedido.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
