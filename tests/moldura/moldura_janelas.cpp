@@ -5,6 +5,7 @@
 // program itself: its menus, the windows the main window builds, its shortcuts, the vehicle
 // window, the map window, the positions report and the grid's function menu.
 #include <QAbstractButton>
+#include <QHash>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -39,6 +41,7 @@
 #include "janelasim.h"
 #include "janelasteste.h"
 #include "paginagravadora.h"
+#include "platform/molduratela.h"
 #include "simfrota.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/smenudefuncoes.h"
@@ -60,6 +63,12 @@ QString idioma()
     const QString l = qEnvironmentVariable("NELVI_IDIOMA_TESTE");
     return l.isEmpty() ? QStringLiteral("pt_BR") : l;
 }
+
+// Windows whose contents still widen after they first settle (their lists' data come later):
+// a second opening is larger. Reported, not failed, until they are mended.
+const QStringList kCrescemAoReabrir = {QStringLiteral("frmRotogramaFalado"),
+                                       QStringLiteral("frmRelatoriosTDgerados/dlgRelatoriosTDgerados"),
+                                       QStringLiteral("frmassociarmotoristasgrupos")};
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
@@ -89,6 +98,29 @@ QRect moldura(const QWidget* w)
     const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
     std::free(g);
     return r;
+}
+
+// Asks the window manager to move `w`'s frame to `onde`, as the operator dragging it does.
+void moverComoOOperador(const QWidget* w, const QPoint& onde)
+{
+    xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
+    const char nome[] = "_NET_MOVERESIZE_WINDOW";
+    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(w->winId());
+    e.type = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+    // North-west gravity, x and y given, asked by the user (not an application).
+    e.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    e.data.data32[1] = uint32_t(onde.x());
+    e.data.data32[2] = uint32_t(onde.y());
+    std::free(a);
+    xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    xcb_disconnect(c);
 }
 
 // Buttons the user presses, not the parts of bars, tabs and pickers.
@@ -123,12 +155,49 @@ QString foraDeAlcance(QAbstractButton* b, QWidget* janela)
     return QString();
 }
 
+// The main window: the owner of every window without a parent.
+QPointer<QWidget>& principal()
+{
+    static QPointer<QWidget> p;
+    return p;
+}
+
+// Where a frame of `q`'s size centred on `dono` lies, moved the least onto the screen.
+QRect centradaEm(const QRect& q, const QRect& dono)
+{
+    QRect c(QPoint(), q.size());
+    c.moveCenter(dono.center());
+    c.moveLeft(std::max(kTela.left(), std::min(c.left(), kTela.right() - c.width() + 1)));
+    c.moveTop(std::max(kTela.top(), std::min(c.top(), kTela.bottom() - c.height() + 1)));
+    return c;
+}
+
+// The width a window's contents need: its layout's wish, its least size, its title, or the
+// width it was made with (`desenho`, before it first showed).
+int larguraPrecisa(const QWidget* w, int desenho)
+{
+    const int titulo = w->windowTitle().isEmpty()
+                           ? 0
+                           : QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(w->windowTitle()) + 110;
+    return std::max({w->sizeHint().width(), w->minimumSizeHint().width(), w->minimumWidth(), titulo, desenho});
+}
+
 // What keeps a framed window from fitting the screen; empty when it fits.
-QStringList faltas(QWidget* w, const QRect& q)
+QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
 {
     QStringList f;
     if (!w->isMinimized() && !kTela.contains(q))
         f << QStringLiteral("frame off screen at %1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
+    // Centred on its owner (the login dialog has a place of its own), no wider than it needs.
+    const QWidget* dono = w->parentWidget() ? w->parentWidget()->window() : principal().data();
+    if (!w->isMaximized() && dono && dono != w && dono->isVisible() && !qobject_cast<frmLogin*>(w)) {
+        const QRect c = centradaEm(q, moldura(dono));
+        if ((q.topLeft() - c.topLeft()).manhattanLength() > 2)
+            f << QStringLiteral("frame at %1,%2, not centred on %3 (%4,%5)")
+                     .arg(q.x()).arg(q.y()).arg(nome(dono)).arg(c.x()).arg(c.y());
+    }
+    if (!w->isMaximized() && w->width() > larguraPrecisa(w, desenho) + 1)
+        f << QStringLiteral("%1 px wide, its contents need %2").arg(w->width()).arg(larguraPrecisa(w, desenho));
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || b->window() != w || !botaoDaJanela(b))
             continue;
@@ -161,15 +230,26 @@ public:
     QMap<QString, QStringList> achados;
     QStringList vistas;  // classes checked
     bool fecharModais = false;
+    QHash<QString, QSize> tamanhos;  // each window's frame the first time it was checked
+    QStringList conhecidas;          // reopened at another size, known and still open
 
     bool vista(const char* classe) const { return vistas.contains(QLatin1String(classe)); }
     void esquecer(const char* classe) { vistas.removeAll(QLatin1String(classe)); }
     bool pendente() const { return !m_pendentes.isEmpty(); }
+    // Sees every show before the program's own watchers installed after it.
+    void primeiro()
+    {
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Show && !e->spontaneous() && o->isWidgetType() && ehJanela(static_cast<QWidget*>(o))) {
+            // Seen before the fitting sizes it: the width it was made with.
+            if (!o->property("testeDesenho").isValid())
+                o->setProperty("testeDesenho", static_cast<QWidget*>(o)->width());
             QElapsedTimer desde;
             desde.start();
             m_pendentes.append({QPointer<QWidget>(static_cast<QWidget*>(o)), desde});
@@ -195,7 +275,7 @@ private:
             // Framed and settled as it fits: a correction or a pass of its layout may still be
             // on its way while it does not, so only what lasts to the bound is a finding.
             const QRect q = moldura(w);
-            const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q);
+            const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q, w->property("testeDesenho").toInt());
             const bool assentada = f.isEmpty() && q.contains(w->geometry()) && !textosInteiros::ajustandoEm(w);
             if (!esgotado && !assentada) {
                 ++i;
@@ -205,8 +285,19 @@ private:
             const QString classe = QString::fromLatin1(w->metaObject()->className());
             if (!vistas.contains(classe))
                 vistas << classe;
-            if (!f.isEmpty())
-                achados[nome(w)] = f;
+            // Opened again at the size it opened the first time.
+            QStringList g = f;
+            const QString chave = nome(w) + QLatin1Char('|') + w->windowTitle();
+            if (!q.isNull() && !w->isMaximized()) {
+                if (!tamanhos.contains(chave))
+                    tamanhos.insert(chave, q.size());
+                else if (const QSize d = tamanhos.value(chave) - q.size(); std::abs(d.width()) > 1 || std::abs(d.height()) > 1)
+                    (kCrescemAoReabrir.contains(nome(w)) ? conhecidas : g) << QStringLiteral("opened again at %1x%2, first at %3x%4")
+                             .arg(q.width()).arg(q.height())
+                             .arg(tamanhos.value(chave).width()).arg(tamanhos.value(chave).height());
+            }
+            if (!g.isEmpty())
+                achados[nome(w)] << g;
             if (fecharModais && w->isModal() && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")) {
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();
@@ -258,6 +349,39 @@ class TestMolduras : public QObject
         QVERIFY2(a.isEmpty(), qPrintable(relatorio(a)));
     }
 
+    // Opens what every entry of the menus that open windows opens, and every window-wide
+    // shortcut, then closes them once checked.
+    bool abrirPelosMenus()
+    {
+        const QList<QAction*> fora = {janela()->actLogin, janela()->actSair, janela()->actGoogleEarth};
+        for (QAction* m : janela()->menuBar()->actions()) {
+            // The file and view menus log in and out and lay out the main window.
+            if (!m->menu() || m->menu() == janela()->menuArquivo || m->menu() == janela()->menuExibir)
+                continue;
+            // (A window opened may rebuild a menu: its old entries go.)
+            QList<QPointer<QAction>> acoes;
+            for (QAction* a : m->menu()->actions())
+                acoes << a;
+            while (!acoes.isEmpty()) {
+                QAction* a = acoes.takeFirst();
+                if (!a)
+                    continue;
+                if (a->menu()) {
+                    for (QAction* b : a->menu()->actions())
+                        acoes << b;
+                    continue;
+                }
+                if (!a->isSeparator() && a->isEnabled() && !fora.contains(a))
+                    a->trigger();
+            }
+        }
+        // The main window's own (its windows' shortcuts act inside them).
+        for (QShortcut* s : janela()->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+            if (s->isEnabled() && !QMetaObject::invokeMethod(s, "activated"))
+                return false;
+        return fecharTodas();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -296,18 +420,64 @@ private slots:
         m_j->conf->setIdioma(idioma());
         m_j->conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
         QVERIFY(m_j->entrar());
+        m_vigia->primeiro();
+        principal() = janela();
         m_j->caixas->respostas.clear();
         m_vigia->fecharModais = true;
     }
 
     void cleanupTestCase()
     {
+        if (!m_vigia->conhecidas.isEmpty())
+            qWarning("known, opened again at another size: %s", qPrintable(m_vigia->conhecidas.join(QStringLiteral("; "))));
         m_j.reset();
         paginaGravadora::parar();
         if (m_gerenciador) {
             m_gerenciador->terminate();
             m_gerenciador->waitForFinished(kEspera);
         }
+    }
+
+    // The main window, restored and moved by the operator partly off the screen, stays where
+    // the operator put it while the program lays it out again. (First: its docks shown later
+    // make it as wide as the screen, which the window manager does not move.)
+    void principalOndeOOperadorPoe()
+    {
+        janela()->showNormal();
+        QVERIFY(QTest::qWaitFor([this] { return !janela()->isMaximized() && moldura(janela()).width() < kTela.width(); }, kEspera));
+        // Moved as the window manager and the program see it (asked again until the window
+        // manager, still restoring it, takes the move).
+        const QPoint alvo(700, 300);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (moldura(janela()).topLeft() != alvo)
+                             moverComoOOperador(janela(), alvo);
+                         return moldura(janela()).topLeft() == alvo && !kTela.contains(janela()->geometry());
+                     },
+                     kEspera),
+                 qPrintable(QStringLiteral("frame at %1,%2").arg(moldura(janela()).x()).arg(moldura(janela()).y())));
+        // What the program does all along: its layout asked again.
+        QCoreApplication::postEvent(janela(), new QEvent(QEvent::LayoutRequest));
+        QCoreApplication::processEvents();
+        // Whatever that set on its way (up to the next turn of the loop) the window manager has
+        // done once it has moved a window placed after it.
+        // (A tool window: the fitting leaves it alone.)
+        QWidget sonda(nullptr, Qt::Tool);
+        sonda.setGeometry(100, 100, 120, 80);
+        sonda.show();
+        // Its frame where its contents were put, the window manager's borders around them.
+        const auto em = [&sonda](const QPoint& conteudo) {
+            const QMargins m = molduraTela::de(sonda.windowHandle());
+            return !m.isNull() && moldura(&sonda).topLeft() == conteudo - QPoint(m.left(), m.top());
+        };
+        QVERIFY(QTest::qWaitFor([&] { return em(QPoint(100, 100)); }, kEspera));
+        QTimer::singleShot(0, &sonda, [&] { sonda.setGeometry(140, 130, 120, 80); });
+        QVERIFY(QTest::qWaitFor([&] { return em(QPoint(140, 130)); }, kEspera));
+        const QRect q = moldura(janela());
+        QVERIFY2(q.topLeft() == alvo, qPrintable(QStringLiteral("moved back to %1,%2").arg(q.x()).arg(q.y())));
+        sonda.close();
+        janela()->showMaximized();
+        QVERIFY(QTest::qWaitFor([this] { return janela()->isMaximized() && moldura(janela()) == kTela; }, kEspera));
     }
 
     // The main window, maximised, and the login dialog (answered too soon to be framed while
@@ -376,33 +546,17 @@ private slots:
         exigirNenhumAchado();
     }
 
-    // Every entry of the menus that open windows, every window the main window builds, and
-    // every window-wide shortcut.
+    // Every entry of the menus that open windows, twice (each opens again as it opened the
+    // first time), every window the main window builds, and every window-wide shortcut.
     void janelasDosMenus()
     {
-        const QList<QAction*> fora = {janela()->actLogin, janela()->actSair, janela()->actGoogleEarth};
-        for (QAction* m : janela()->menuBar()->actions()) {
-            // The file and view menus log in and out and lay out the main window.
-            if (!m->menu() || m->menu() == janela()->menuArquivo || m->menu() == janela()->menuExibir)
-                continue;
-            QList<QAction*> acoes = m->menu()->actions();
-            while (!acoes.isEmpty()) {
-                QAction* a = acoes.takeFirst();
-                if (a->menu()) {
-                    acoes << a->menu()->actions();
-                    continue;
-                }
-                if (!a->isSeparator() && a->isEnabled() && !fora.contains(a))
-                    a->trigger();
-            }
-        }
-        // The main window's own (its windows' shortcuts act inside them).
-        for (QShortcut* s : janela()->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
-            if (s->isEnabled())
-                QVERIFY(QMetaObject::invokeMethod(s, "activated"));
-        QVERIFY(fecharTodas());
-        for (QWidget* w : janelasFilhas()) {
-            if (w->isVisible() || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
+        QVERIFY(abrirPelosMenus());
+        QVERIFY(abrirPelosMenus());
+        QList<QPointer<QWidget>> filhas;
+        for (QWidget* w : janelasFilhas())
+            filhas << w;
+        for (QWidget* w : filhas) {
+            if (!w || w->isVisible() || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
                 continue;
             const QByteArray classe = w->metaObject()->className();
             m_vigia->esquecer(classe.constData());

@@ -1,6 +1,7 @@
 #include "ui/common/ajustadorjanelas.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPointer>
@@ -8,20 +9,31 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/areatela.h"
 #include "platform/molduratela.h"
 
 namespace {
 
-const char* const kAjustada = "nelviJanelaAjustada";
+const char* const kAjustada = "nelviJanelaAjustada";  // shown and fitted once
 const char* const kTamanhoSalvo = "nelviTamanhoSalvo";
 // Within its show, before the window system has it: a size or place its own show event gives
 // it (a message box sizes itself there) is fitted again.
 const char* const kMostrando = "nelviJanelaMostrando";
-// Centred on its owner in this show (nothing had placed it).
-const char* const kCentrar = "nelviJanelaCentrar";
-// Placed with a guessed frame: checked once the window manager has framed it.
+// Where the fitting last put the window's contents: the toolkit's own reading may lag.
+const char* const kLugar = "nelviJanelaLugar";
+// Centred on its owner by the fitting (nothing else placed it, the operator did not move it).
+const char* const kCentrada = "nelviJanelaCentrada";
+// The operator moved or sized it: its place and size are the operator's.
+const char* const kDoOperador = "nelviJanelaDoOperador";
+// When the fitting last asked the window system for a place (ms since the epoch), until the
+// window system reports the window there: what it reports meanwhile answers earlier asks.
+const char* const kEmVoo = "nelviJanelaEmVoo";
+// How long the window manager is given to answer the last ask: a report that differs after
+// that is the operator's doing.
+constexpr qint64 kVooMs = 5000;
+// Placed with a guessed frame: placed again once the window manager has framed it.
 const char* const kMolduraPendente = "nelviMolduraPendente";
 // A frame side wider than this is a window system's slip, not a frame.
 constexpr int kMaiorLado = 100;
@@ -84,11 +96,70 @@ QRect dentro(QRect g, const QRect& area)
     return g;
 }
 
-// The window a window belongs to: its parent's, else the one the user works in.
+// `t` within the screen's free area with the frame, and within the window's own bounds.
+QSize limitado(const QWidget* janela, const QSize& t)
+{
+    return t.boundedTo(areaTela::disponivel(janela).size() - lados(ajustadorJanelas::moldura(janela)))
+        .expandedTo(janela->minimumSize())
+        .boundedTo(janela->maximumSize());
+}
+
+// Contents at `g` moved the least needed for their frame to lie on the screen.
+QRect naTela(const QWidget* janela, const QRect& g)
+{
+    const QMargins m = ajustadorJanelas::moldura(janela);
+    return dentro(g.marginsAdded(m), areaTela::disponivel(janela)).marginsRemoved(m);
+}
+
+// The program's main window, where it has one: the owner of the windows without a parent.
+QPointer<QWidget>& principal()
+{
+    static QPointer<QWidget> p;
+    return p;
+}
+
+// The window a window belongs to: its parent's, else the main window. (Not the active window:
+// among windows opened one after another it may be one not placed yet.)
 const QWidget* dono(const QWidget* janela)
 {
-    const QWidget* d = janela->parentWidget() ? janela->parentWidget()->window() : QApplication::activeWindow();
+    const QWidget* d = janela->parentWidget() ? janela->parentWidget()->window() : principal().data();
+    if (!d || d == janela || !d->isVisible())
+        d = QApplication::activeWindow();
     return d && d != janela && d->isVisible() ? d : nullptr;
+}
+
+QRect lugar(const QWidget* w) { return w->property(kLugar).toRect(); }
+
+// Where a window's contents are: where the fitting put it, while the operator did not move it
+// (the toolkit's reading may still be the window system's answer to an earlier ask).
+QRect ondeEsta(const QWidget* w)
+{
+    return lugar(w).isValid() && !w->property(kDoOperador).toBool() ? lugar(w) : w->geometry();
+}
+
+// Contents of size `t` whose frame is centred on the owner's, within the screen.
+QRect centrado(const QWidget* janela, const QSize& t)
+{
+    const QMargins m = ajustadorJanelas::moldura(janela);
+    QRect f = QRect(QPoint(), t).marginsAdded(m);
+    const QWidget* d = dono(janela);
+    f.moveCenter(d && !maximizada(d) ? ondeEsta(d).marginsAdded(ajustadorJanelas::moldura(d)).center()
+                 : d ? d->geometry().marginsAdded(ajustadorJanelas::moldura(d)).center()
+                     : areaTela::disponivel(janela).center());
+    return naTela(janela, f.marginsRemoved(m));
+}
+
+// Contents of size `t` at the operator's place `atual`: moved back only by what the growth
+// would run off the screen, on the sides the frame did not pass already.
+QRect noLugar(const QWidget* janela, const QRect& atual, const QSize& t)
+{
+    const QRect area = areaTela::disponivel(janela);
+    const QMargins m = ajustadorJanelas::moldura(janela);
+    const QRect antes = atual.marginsAdded(m);
+    QRect f = QRect(atual.topLeft(), t).marginsAdded(m);
+    const int dx = std::min(std::max(0, f.right() - std::max(area.right(), antes.right())), std::max(0, f.left() - area.left()));
+    const int dy = std::min(std::max(0, f.bottom() - std::max(area.bottom(), antes.bottom())), std::max(0, f.top() - area.top()));
+    return f.translated(-dx, -dy).marginsRemoved(m);
 }
 
 // Size and place changes the fitting makes are not fitted again.
@@ -113,8 +184,67 @@ private:
     bool m_antes;
 };
 
+// Where it goes with contents of size `t`: centred on its owner if the fitting centred it, else
+// where it is, moved back only by what the growth would run off the screen.
+QRect destino(const QWidget* w, const QSize& t)
+{
+    if (w->property(kCentrada).toBool())
+        return centrado(w, t);
+    return noLugar(w, ondeEsta(w), t);
+}
+
+// Puts the window's contents at `g`, recorded as where the fitting put it. A layout that grows
+// the window while it takes the new size (a least width raised meanwhile) has it placed again.
+void colocar(QWidget* w, QRect g)
+{
+    emAjuste guarda(w);
+    for (int vez = 0; vez < 3; ++vez) {
+        w->setProperty(kLugar, g);
+        if (g == w->geometry())
+            return;
+        if (w->isVisible())
+            w->setProperty(kEmVoo, QDateTime::currentMSecsSinceEpoch());
+        w->setGeometry(g);
+        if (w->size() == g.size())
+            return;
+        g = destino(w, limitado(w, w->size()));
+    }
+}
+
+// The window system reports where `w` is: the answer to the fitting's last ask, an earlier one,
+// or the operator's doing.
+void informada(QWidget* w)
+{
+    if (!lugar(w).isValid() || w->property(kDoOperador).toBool())
+        return;
+    if (w->geometry() == lugar(w)) {
+        w->setProperty(kEmVoo, QVariant());
+        return;
+    }
+    const QVariant voo = w->property(kEmVoo);
+    if (voo.isValid() && QDateTime::currentMSecsSinceEpoch() - voo.toLongLong() < kVooMs)
+        return;
+    w->setProperty(kDoOperador, true);
+    w->setProperty(kCentrada, false);
+}
+
+// Sized and placed as it shows: at least its layout's wish and its title (unless the user's
+// size was restored), within the screen, centred on its owner unless the program placed it.
+void ajustar(QWidget* janela)
+{
+    if (maximizada(janela))
+        return;
+    QSize t = janela->size();
+    if (!janela->property(kTamanhoSalvo).toBool()) {
+        t = t.expandedTo(janela->sizeHint());
+        t.setWidth(qMax(t.width(), larguraTitulo(janela)));
+    }
+    colocar(janela, destino(janela, limitado(janela, t)));
+}
+
 // Once the window manager has framed a window placed with a guessed frame: its frame becomes
-// the guess for the next windows, and a window it runs off the screen comes back inside.
+// the guess for the next windows, and the window is placed again with it where the guess was
+// wrong. The place the fitting gave it counts, not what the toolkit reads back meanwhile.
 void conferirMoldura(QWidget* w)
 {
     if (!w->property(kMolduraPendente).toBool() || !w->isVisible())
@@ -123,17 +253,26 @@ void conferirMoldura(QWidget* w)
     if (m.isNull())
         return;
     w->setProperty(kMolduraPendente, false);
-    if (maximizada(w))
+    if (maximizada(w) || !lugar(w).isValid())
         return;
     molduraVista() = m;
-    if (!areaTela::disponivel(w).contains(w->geometry().marginsAdded(m)))
-        QTimer::singleShot(0, w, [w] { ajustadorJanelas::caber(w); });
+    if (w->property(kDoOperador).toBool())
+        return;
+    const QRect l = lugar(w);
+    const QRect g = destino(w, limitado(w, l.size()));
+    if (g != l)
+        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), g] {
+            if (p && p->isVisible() && !p->property(kDoOperador).toBool())
+                colocar(p, g);
+        });
 }
 
 }  // namespace
 
 ajustadorJanelas::ajustadorJanelas(QObject* pai) : QObject(pai)
 {
+    if (pai && pai->isWidgetType())
+        principal() = static_cast<QWidget*>(pai)->window();
     qApp->installEventFilter(this);
 }
 
@@ -154,43 +293,6 @@ QRect ajustadorJanelas::areaConteudo(const QWidget* janela)
     return areaTela::disponivel(janela).marginsRemoved(moldura(janela));
 }
 
-void ajustadorJanelas::ajustar(QWidget* janela)
-{
-    if (maximizada(janela))
-        return;
-    const QRect area = areaTela::disponivel(janela);
-    QSize t = janela->size();
-    if (!janela->property(kTamanhoSalvo).toBool()) {
-        t = t.expandedTo(janela->sizeHint());
-        t.setWidth(qMax(t.width(), larguraTitulo(janela)));
-    }
-    t = t.boundedTo(area.size() - lados(moldura(janela)))
-            .expandedTo(janela->minimumSize())
-            .boundedTo(janela->maximumSize());
-    if (t != janela->size()) {
-        emAjuste guarda(janela);
-        janela->resize(t);
-    }
-    posicionar(janela);
-}
-
-// The frame inside the screen, centred on the owner in a show that centres.
-void ajustadorJanelas::posicionar(QWidget* janela)
-{
-    const QRect area = areaTela::disponivel(janela);
-    const QMargins m = moldura(janela);
-    QRect f = janela->geometry().marginsAdded(m);
-    if (janela->property(kCentrar).toBool()) {
-        const QWidget* d = dono(janela);
-        f.moveCenter(d ? d->geometry().marginsAdded(moldura(d)).center() : area.center());
-    }
-    const QRect g = dentro(f, area).marginsRemoved(m);
-    if (g == janela->geometry())
-        return;
-    emAjuste guarda(janela);
-    janela->setGeometry(g);
-}
-
 void ajustadorJanelas::caber(QWidget* janela)
 {
     const QRect area = areaTela::disponivel(janela);
@@ -203,12 +305,17 @@ void ajustadorJanelas::caber(QWidget* janela)
             return;
         janela->setWindowState(janela->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     }
-    const QSize t = janela->size().boundedTo(area.size() - lados(m)).expandedTo(janela->minimumSize());
-    const QRect g = dentro(QRect(janela->geometry().topLeft(), t).marginsAdded(m), area).marginsRemoved(m);
-    if (g == janela->geometry())
+    colocar(janela, destino(janela, limitado(janela, janela->size())));
+}
+
+void ajustadorJanelas::crescer(QWidget* janela, const QSize& tamanho)
+{
+    // One not fitted yet is fitted as it shows, at least at its layout's wish.
+    if (!janela->isVisible() || maximizada(janela) || !janela->property(kAjustada).toBool())
         return;
-    emAjuste guarda(janela);
-    janela->setGeometry(g);
+    const QSize t = limitado(janela, tamanho.expandedTo(janela->size()));
+    if (t != janela->size())
+        colocar(janela, destino(janela, t));
 }
 
 bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
@@ -227,43 +334,59 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
     auto* w = static_cast<QWidget*>(objeto);
     if (!ehJanela(w) || emAjuste::em(w))
         return false;
+    if (evento->spontaneous()) {
+        // The window system's notice: an answer to an ask of the fitting, or the operator's
+        // doing. The frame may be known now.
+        if (!w->isVisible())
+            return false;
+        informada(w);
+        if (tipo == QEvent::Move)
+            conferirMoldura(w);
+        return false;
+    }
     if (tipo == QEvent::Show) {
-        if (evento->spontaneous())
-            return false;
+        // Mapping it is an ask of its own: what the window manager reports until the window
+        // is where it was put answers it.
         w->setProperty(kMolduraPendente, true);
-        if (w->property(kAjustada).toBool())
+        w->setProperty(kEmVoo, QDateTime::currentMSecsSinceEpoch());
+        // Opened again: where the operator moved or sized it, it stays; else it is fitted as at
+        // its first show.
+        if (w->property(kDoOperador).toBool())
             return false;
-        w->setProperty(kAjustada, true);
-        w->setProperty(kCentrar, !w->testAttribute(Qt::WA_Moved));
+        if (!w->property(kAjustada).toBool()) {
+            w->setProperty(kAjustada, true);
+            w->setProperty(kCentrada, !w->testAttribute(Qt::WA_Moved));
+        }
         w->setProperty(kMostrando, true);
-        QTimer::singleShot(0, w, [w] {
-            w->setProperty(kMostrando, false);
-            w->setProperty(kCentrar, false);
-        });
+        QTimer::singleShot(0, w, [w] { w->setProperty(kMostrando, false); });
         ajustar(w);
         return false;
     }
-    if (!w->isVisible() || !w->property(kAjustada).toBool())
-        return false;
-    if (w->property(kMostrando).toBool() && tipo != QEvent::LayoutRequest) {
-        // Sized or placed by its own show: fitted again before the window system has it.
-        if (!maximizada(w)) {
-            caber(w);
-            posicionar(w);
-        }
+    if (!w->isVisible() || !w->property(kAjustada).toBool() || maximizada(w)) {
+        if (w->isVisible() && maximizada(w) && tipo == QEvent::Resize)
+            caber(w);  // a maximised window larger than the screen: no window manager holds it
         return false;
     }
-    if (tipo == QEvent::Move) {
-        conferirMoldura(w);
+    if (tipo == QEvent::LayoutRequest) {
+        // Larger than the screen while its least size now lets it fit (a filled combo or list
+        // that gave back its room): brought within the screen.
+        const QSize cabe = areaTela::disponivel(w).size() - lados(molduraVista());
+        if (w->width() > cabe.width() || w->height() > cabe.height())
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+                if (p && p->isVisible() && !maximizada(p) && limitado(p, p->size()) != p->size())
+                    colocar(p, destino(p, limitado(p, p->size())));
+            });
         return false;
     }
-    // A window grown past the screen or its edge (a maximised window a missing window manager
-    // gives back at its layout's size, a minimum that shrank again, lists widened to their texts
-    // once filled) comes back inside it.
-    if (!areaTela::disponivel(w).contains(w->geometry().marginsAdded(moldura(w))))
-        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
-            if (p)
-                caber(p);
-        });
+    if (tipo == QEvent::Move && !(w->property(kMostrando).toBool() && w->property(kCentrada).toBool())) {
+        // The program placed it: that place is its own, kept on the screen.
+        w->setProperty(kCentrada, false);
+        w->setProperty(kDoOperador, false);
+        colocar(w, naTela(w, QRect(w->geometry().topLeft(), limitado(w, w->size()))));
+        return false;
+    }
+    // The program or a layout sized a shown window (its own show, lists widened to their texts
+    // once filled, a minimum that grew): it stays on the screen, centred where it was centred.
+    colocar(w, destino(w, limitado(w, w->size())));
     return false;
 }

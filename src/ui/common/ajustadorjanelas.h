@@ -1,28 +1,39 @@
 #pragma once
-// Fits every window the program opens to the screen the first time it is shown: at least the
-// size its layout asks for and wide enough for its title, never more than the screen's free
-// area, and on screen, centred on the window it belongs to. A size the settings restored wins
-// over the layout's wish; it is only kept inside the screen.
+// Fits every window the program opens to the screen when it is shown: at least the size its
+// layout asks for and wide enough for its title, never more than the screen's free area, and on
+// screen, centred on the window it belongs to. A size the settings restored wins over the
+// layout's wish; it is only kept inside the screen.
 //
 // What must fit is the window's frame (title bar and borders) as the window manager draws it.
 // A window manager tells the frame only once the window is mapped: until then the last frame
 // seen on one of our windows stands for it, and a window whose real frame turns out to run off
-// the screen is brought back inside as soon as the frame is known.
+// the screen is placed again as soon as the frame is known.
+//
+// The fitting acts on what the program does (a show, a size the program or a layout gives a
+// shown window), never on what the window system reports: where the operator drags or sizes a
+// window is the operator's. While the window manager frames a window, the place the toolkit
+// reads back may be one the window never had; the fitting keeps its own record of where it put
+// each window and reads the window server itself where it must know.
 #include <QMargins>
 #include <QObject>
 
+class QSize;
 class QWidget;
 
 class ajustadorJanelas : public QObject
 {
     Q_OBJECT
 public:
-    // Watches every window of the application while `pai` lives.
+    // Watches every window of the application while `pai` lives; a window without a parent
+    // belongs to `pai`'s window.
     explicit ajustadorJanelas(QObject* pai);
 
-    static void ajustar(QWidget* janela);
     // Brings a shown window back inside the screen, keeping its size where it fits.
     static void caber(QWidget* janela);
+    // The program grows a shown window to `tamanho` (within the screen): a window where the
+    // fitting put it stays centred on its owner, one the operator moved keeps its place, moved
+    // back only by what the growth would run off the screen.
+    static void crescer(QWidget* janela, const QSize& tamanho);
     // The size `janela` has now is the user's: it is not grown to the layout's wish.
     static void marcarTamanhoSalvo(QWidget* janela);
 
@@ -36,7 +47,4 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
-    static void posicionar(QWidget* janela);
 };

@@ -163,16 +163,8 @@ void crescer(QWidget* janela, int largura)
 {
     if (!janela || !janela->isVisible() || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    largura = std::min(largura, areaTela::disponivel(janela).width() - larguraMoldura(janela));
-    if (largura <= janela->width())
-        return;
-    janela->resize(largura, janela->height());
-    ajustadorJanelas::caber(janela);
+    ajustadorJanelas::crescer(janela, QSize(largura, janela->height()));
 }
-
-// A window whose widgets widened while it was hidden grows to them when it shows again.
-const char* const kAlargada = "textosInteirosAlargada";
-void alargou(QWidget* w) { w->window()->setProperty(kAlargada, true); }
 
 // After a widget widened: the window grows to what its layout now asks for, or to what a
 // scrolling area around the widget lacks to show its contents whole.
@@ -417,7 +409,10 @@ private:
                     cabecalho->setSectionResizeMode(c, QHeaderView::Interactive);
                 cabecalho->resizeSection(c, alvo);
             }
-            total += std::max(alvo, cabecalho->sectionSize(c));
+            // A stretched column takes what the view has left: it needs only its texts.
+            const bool estica = cabecalho->sectionResizeMode(c) == QHeaderView::Stretch
+                                || (cabecalho->stretchLastSection() && ultimaVisivel(c));
+            total += estica ? alvo : std::max(alvo, cabecalho->sectionSize(c));
         }
         aplicando = false;
         transbordou = false;
@@ -437,7 +432,6 @@ private:
             return;
         if (const int cabe = larguraQueCabe(vista, minimo); cabe > vista->minimumWidth()) {
             alargar(vista, cabe);
-            alargou(vista);
         }
         crescer(janela, std::max(janela->width() + minimo - vista->width(), janela->sizeHint().width()));
     }
@@ -563,7 +557,6 @@ private:
         const bool largoDemais = combo->minimumWidth() == 0 && combo->minimumSizeHint().width() > cabe;
         if (cabe > combo->minimumWidth() && (!combo->isVisible() || cabe > combo->width() || largoDemais)) {
             alargar(combo, cabe);
-            alargou(combo);
             acomodar(combo);
         }
         // The open list as wide as its entries, within the screen.
@@ -648,7 +641,6 @@ private:
         if (campo->maximumWidth() < alvo)
             campo->setMaximumWidth(alvo);
         alargar(campo, alvo);
-        alargou(campo);
         acomodarAoMostrar = !campo->window()->isVisible();
         acomodar(campo);
     }
@@ -764,10 +756,6 @@ bool textosInteiros::eventFilter(QObject* objeto, QEvent* evento)
     if (!objeto->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(objeto);
-    if (evento->type() == QEvent::Show && w->isWindow() && w->property(kAlargada).toBool()) {
-        crescer(w, w->sizeHint().width());
-        return false;
-    }
     if (evento->type() != QEvent::Polish)
         return false;
     if (w->property("textosInteiros").toBool())
