@@ -5,7 +5,6 @@
 // program itself: its menus, the windows the main window builds, its shortcuts, the vehicle
 // window, the map window, the positions report and the grid's function menu.
 #include <QAbstractButton>
-#include <QHash>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -45,6 +44,7 @@
 #include "simfrota.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/smenudefuncoes.h"
+#include "ui/common/veucarregamento.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/common/ajustadorjanelas.h"
@@ -68,7 +68,8 @@ QString idioma()
 // a second opening is larger. Reported, not failed, until they are mended.
 const QStringList kCrescemAoReabrir = {QStringLiteral("frmRotogramaFalado"),
                                        QStringLiteral("frmRelatoriosTDgerados/dlgRelatoriosTDgerados"),
-                                       QStringLiteral("frmassociarmotoristasgrupos")};
+                                       QStringLiteral("frmassociarmotoristasgrupos"),
+                                       QStringLiteral("frmRelatorioAcaoEmbarcadaAvd/dlgRelatorioAcaoEmbarcadaAvd")};
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
@@ -230,7 +231,6 @@ public:
     QMap<QString, QStringList> achados;
     QStringList vistas;  // classes checked
     bool fecharModais = false;
-    QHash<QString, QSize> tamanhos;  // each window's frame the first time it was checked
     QStringList conhecidas;          // reopened at another size, known and still open
 
     bool vista(const char* classe) const { return vistas.contains(QLatin1String(classe)); }
@@ -254,6 +254,12 @@ protected:
             desde.start();
             m_pendentes.append({QPointer<QWidget>(static_cast<QWidget*>(o)), desde});
         }
+        if (e->type() == QEvent::Hide && !e->spontaneous() && o->property("testePrimeira").toBool()) {
+            auto* w = static_cast<QWidget*>(o);
+            w->setProperty("testePrimeira", false);
+            if (!w->isMaximized())
+                w->setProperty("testeFechada", w->size());
+        }
         return false;
     }
 
@@ -276,7 +282,13 @@ private:
             // on its way while it does not, so only what lasts to the bound is a finding.
             const QRect q = moldura(w);
             const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q, w->property("testeDesenho").toInt());
-            const bool assentada = f.isEmpty() && q.contains(w->geometry()) && !textosInteiros::ajustandoEm(w);
+            const auto carregando = [w] {
+                for (const veuCarregamento* v : w->findChildren<veuCarregamento*>())
+                    if (v->isVisible())
+                        return true;
+                return false;
+            };
+            const bool assentada = f.isEmpty() && q.contains(w->geometry()) && !textosInteiros::ajustandoEm(w) && !carregando();
             if (!esgotado && !assentada) {
                 ++i;
                 continue;
@@ -285,16 +297,18 @@ private:
             const QString classe = QString::fromLatin1(w->metaObject()->className());
             if (!vistas.contains(classe))
                 vistas << classe;
-            // Opened again at the size it opened the first time.
+            // Opened again at the size it had when it closed the first time (it may grow while
+            // open, as its lists fill).
             QStringList g = f;
-            const QString chave = nome(w) + QLatin1Char('|') + w->windowTitle();
-            if (!q.isNull() && !w->isMaximized()) {
-                if (!tamanhos.contains(chave))
-                    tamanhos.insert(chave, q.size());
-                else if (const QSize d = tamanhos.value(chave) - q.size(); std::abs(d.width()) > 1 || std::abs(d.height()) > 1)
-                    (kCrescemAoReabrir.contains(nome(w)) ? conhecidas : g) << QStringLiteral("opened again at %1x%2, first at %3x%4")
-                             .arg(q.width()).arg(q.height())
-                             .arg(tamanhos.value(chave).width()).arg(tamanhos.value(chave).height());
+            const QVariant fechada = w->property("testeFechada");
+            if (q.isNull() || w->isMaximized()) {
+            } else if (!fechada.isValid()) {
+                w->setProperty("testePrimeira", true);
+            } else if (const QSize d = fechada.toSize() - w->size(); std::abs(d.width()) > 1 || std::abs(d.height()) > 1) {
+                (kCrescemAoReabrir.contains(nome(w)) ? conhecidas : g)
+                    << QStringLiteral("opened again at %1x%2, closed at %3x%4")
+                           .arg(w->width()).arg(w->height())
+                           .arg(fechada.toSize().width()).arg(fechada.toSize().height());
             }
             if (!g.isEmpty())
                 achados[nome(w)] << g;

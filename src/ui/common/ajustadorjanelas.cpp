@@ -221,21 +221,25 @@ void informada(QWidget* w)
         w->setProperty(kEmVoo, QVariant());
         return;
     }
+    // The main window opens where the settings or the screen put it: what it reports after
+    // is where the window manager or the operator has it.
     const QVariant voo = w->property(kEmVoo);
-    if (voo.isValid() && QDateTime::currentMSecsSinceEpoch() - voo.toLongLong() < kVooMs)
+    if (w != principal() && voo.isValid() && QDateTime::currentMSecsSinceEpoch() - voo.toLongLong() < kVooMs)
         return;
     w->setProperty(kDoOperador, true);
     w->setProperty(kCentrada, false);
 }
 
-// Sized and placed as it shows: at least its layout's wish and its title (unless the user's
-// size was restored), within the screen, centred on its owner unless the program placed it.
-void ajustar(QWidget* janela)
+// Sized and placed as it shows: the first time at least its layout's wish and its title
+// (unless the user's size was restored), within the screen, centred on its owner unless the
+// program placed it. Opened again, it keeps the size it had: it grew to its contents as they
+// came.
+void ajustar(QWidget* janela, bool primeira)
 {
     if (maximizada(janela))
         return;
     QSize t = janela->size();
-    if (!janela->property(kTamanhoSalvo).toBool()) {
+    if (primeira && !janela->property(kTamanhoSalvo).toBool()) {
         t = t.expandedTo(janela->sizeHint());
         t.setWidth(qMax(t.width(), larguraTitulo(janela)));
     }
@@ -353,13 +357,14 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
         // its first show.
         if (w->property(kDoOperador).toBool())
             return false;
-        if (!w->property(kAjustada).toBool()) {
+        const bool primeira = !w->property(kAjustada).toBool();
+        if (primeira) {
             w->setProperty(kAjustada, true);
             w->setProperty(kCentrada, !w->testAttribute(Qt::WA_Moved));
         }
         w->setProperty(kMostrando, true);
         QTimer::singleShot(0, w, [w] { w->setProperty(kMostrando, false); });
-        ajustar(w);
+        ajustar(w, primeira);
         return false;
     }
     if (!w->isVisible() || !w->property(kAjustada).toBool() || maximizada(w)) {
