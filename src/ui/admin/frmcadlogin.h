@@ -28,6 +28,7 @@ class frmCadLoginDetalhe;
 class montadorItens;
 class listasCompletas;
 class leitorListaCentral;
+class veuCarregamento;
 
 class frmCadLogin : public QDialog
 {
@@ -114,6 +115,7 @@ private:
     void bloquearControles();
     void liberarControles();
     void listasMudaram();
+    void sinalizarVeiculos();
     void listaPerdida(int l);
     void esvaziarEscolha();
 
@@ -152,6 +154,8 @@ private:
     arvoreGrupos gruposNaoPerm{};
     arvoreGrupos gruposPerm{};
     listasCompletas* m_listas = nullptr;
+    veuCarregamento* m_veuNao = nullptr;  // the loading sign of each vehicle pane
+    veuCarregamento* m_veuSim = nullptr;
 
     // The login whose lists are shown.
     uint32_t m_logoidMostrado = 0;
