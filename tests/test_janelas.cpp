@@ -594,6 +594,15 @@ private slots:
                 falhas << n + QStringLiteral(": the main window took no input");
             if (cliquesJanela.count() != 0)
                 falhas << n + QStringLiteral(": its own window took input");
+            // The main window made active stays so; the waiting one hands it to its box.
+            QApplication::setActiveWindow(m_janela.get());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (QApplication::activeWindow() != m_janela.get())
+                falhas << n + QStringLiteral(": the main window lost its activation to the box");
+            QApplication::setActiveWindow(janela);
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == caixa; }, kEspera))
+                falhas << n + QStringLiteral(": its box was not made active");
             e->terminar();
             if (caixa->isVisible())
                 falhas << n + QStringLiteral(": the box stayed");

@@ -73,10 +73,11 @@ protected:
     {
         const QEvent::Type tipo = evento->type();
         if (tipo == QEvent::WindowActivate) {
+            // Only the window itself made active: its parent's activation reaches it too.
             for (const par& p : qAsConst(m_ativas))
                 if (objeto == p.janela && p.caixa)
-                    QTimer::singleShot(0, p.caixa.data(), [c = p.caixa] {
-                        if (c && c->isVisible()) {
+                    QTimer::singleShot(0, p.caixa.data(), [j = p.janela, c = p.caixa] {
+                        if (c && c->isVisible() && j && QApplication::activeWindow() == j) {
                             c->raise();
                             c->activateWindow();
                         }
