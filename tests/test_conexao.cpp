@@ -271,11 +271,18 @@ private slots:
         comprimentoAlem[2] = char((tamanho + 300) & 0xff);
         comprimentoAlem[3] = char((tamanho + 300) >> 8);
         const QByteArray linhaRepetida = simcodec::respostaArrays({tagRepetida});
+        simPosicao p;
+        p.veiculo = 900;
+        p.data = QDateTime::currentDateTime();
+        QByteArray posicao60 = simFrota::linhaPosicao(p);  // 56 elements
+        posicao60[0] = 60;
         const struct {
             const char* nome;
             QByteArray quadro;
         } casos[] = {
             {"evento com elementos além", evento(maisElementos)},
+            {"posição com 60 elementos anunciados e 56 presentes",
+             QByteArray("E") + simcodec::u16(5) + simcodec::u16(40) + posicao60},
             {"evento com tag repetida", evento(tagRepetida)},
             {"evento com tag que não tem", evento(tagAlem)},
             {"evento com tags trocadas", evento(tagsTrocadas)},

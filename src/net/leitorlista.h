@@ -38,7 +38,8 @@ public:
     // the rest of a refused one); false when the stream ended or the body cannot be in step.
     bool passarResto();
 
-    // One list into destinations by tag 0, 1, 2 ...; returns how many values were stored.
+    // One list into destinations by tag 0, 1, 2 ...; returns how many values were stored (none
+    // when a value of the wrong width refused the frame).
     int parser(std::initializer_list<destinoLista> d) { return parser(d.begin(), static_cast<int>(d.size())); }
     int parser(const destinoLista* d, int n);
 
