@@ -935,6 +935,12 @@ private slots:
                                          << "Alerta de remoção de cadastro de veí" + SH + "culos";
         QTest::newRow("position") << 5 << QVariantList{} << "";
         QTest::newRow("seen") << 7 << QVariantList{qulonglong(77), "V"} << "Atualização de Ocorrência: ABC1234 Visualizado";
+        // The letter as the integer the event carries.
+        QTest::newRow("seen, 86") << 7 << QVariantList{qulonglong(77), 86} << "Atualização de Ocorrência: ABC1234 Visualizado";
+        QTest::newRow("seen, byte 86") << 7 << QVariantList{qulonglong(77), QVariant::fromValue(uchar(86))}
+                                       << "Atualização de Ocorrência: ABC1234 Visualizado";
+        QTest::newRow("concluded, 67") << 7 << QVariantList{qulonglong(77), int('C')}
+                                       << "Atualização de Ocorrência: ABC1234 Concluí" + SH + "do";
         QTest::newRow("concluded, unknown") << 7 << QVariantList{qulonglong(78), "C"}
                                             << "Atualização de Ocorrência:  Concluí" + SH + "do";
         QTest::newRow("unknown code") << 9 << QVariantList{} << "Alerta desconhecido";
