@@ -1,7 +1,6 @@
 #include "ui/common/ajustadorjanelas.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPointer>
@@ -27,12 +26,9 @@ const char* const kLugar = "nelviJanelaLugar";
 const char* const kCentrada = "nelviJanelaCentrada";
 // The operator moved or sized it: its place and size are the operator's.
 const char* const kDoOperador = "nelviJanelaDoOperador";
-// When the fitting last asked the window system for a place (ms since the epoch), until the
-// window system reports the window there: what it reports meanwhile answers earlier asks.
+// The places the fitting asked the window system for since it last reported the window where it
+// was put, oldest first: a report of one of them answers an ask, not the operator.
 const char* const kEmVoo = "nelviJanelaEmVoo";
-// How long the window manager is given to answer the last ask: a report that differs after
-// that is the operator's doing.
-constexpr qint64 kVooMs = 5000;
 // Placed with a guessed frame: placed again once the window manager has framed it.
 const char* const kMolduraPendente = "nelviMolduraPendente";
 // A frame side wider than this is a window system's slip, not a frame.
@@ -202,8 +198,11 @@ void colocar(QWidget* w, QRect g)
         w->setProperty(kLugar, g);
         if (g == w->geometry())
             return;
-        if (w->isVisible())
-            w->setProperty(kEmVoo, QDateTime::currentMSecsSinceEpoch());
+        if (w->isVisible()) {
+            QVariantList voo = w->property(kEmVoo).toList();
+            voo << g;
+            w->setProperty(kEmVoo, voo);
+        }
         w->setGeometry(g);
         if (w->size() == g.size())
             return;
@@ -211,21 +210,33 @@ void colocar(QWidget* w, QRect g)
     }
 }
 
-// The window system reports where `w` is: the answer to the fitting's last ask, an earlier one,
-// or the operator's doing.
+// The window system reports where `w` is: the answer to the fitting's last ask, to an earlier
+// one, or the operator's doing. Reports come in the order of the asks, however late: one of a
+// place still asked for answers that ask, the later ones still to come.
 void informada(QWidget* w)
 {
     if (!lugar(w).isValid() || w->property(kDoOperador).toBool())
         return;
-    if (w->geometry() == lugar(w)) {
+    const QRect g = w->geometry();
+    QVariantList voo = w->property(kEmVoo).toList();
+    if (g == lugar(w)) {
         w->setProperty(kEmVoo, QVariant());
         return;
     }
     // The main window opens where the settings or the screen put it: what it reports after
     // is where the window manager or the operator has it.
-    const QVariant voo = w->property(kEmVoo);
-    if (w != principal() && voo.isValid() && QDateTime::currentMSecsSinceEpoch() - voo.toLongLong() < kVooMs)
-        return;
+    if (w != principal()) {
+        const int i = voo.indexOf(g);
+        if (i >= 0) {
+            w->setProperty(kEmVoo, voo.mid(i + 1));
+            return;
+        }
+        // A place never asked while an ask is unanswered: the window manager's own say on it
+        // (the operator cannot move a window before it is where it was put).
+        if (!voo.isEmpty())
+            return;
+    }
+    w->setProperty(kEmVoo, QVariant());
     w->setProperty(kDoOperador, true);
     w->setProperty(kCentrada, false);
 }
@@ -352,7 +363,7 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
         // Mapping it is an ask of its own: what the window manager reports until the window
         // is where it was put answers it.
         w->setProperty(kMolduraPendente, true);
-        w->setProperty(kEmVoo, QDateTime::currentMSecsSinceEpoch());
+        w->setProperty(kEmVoo, QVariant());
         // Opened again: where the operator moved or sized it, it stays; else it is fitted as at
         // its first show.
         if (w->property(kDoOperador).toBool())
@@ -365,6 +376,8 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
         w->setProperty(kMostrando, true);
         QTimer::singleShot(0, w, [w] { w->setProperty(kMostrando, false); });
         ajustar(w, primeira);
+        if (w->property(kEmVoo).toList().isEmpty())
+            w->setProperty(kEmVoo, QVariantList{lugar(w)});
         return false;
     }
     if (!w->isVisible() || !w->property(kAjustada).toBool() || maximizada(w)) {
