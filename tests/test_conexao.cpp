@@ -16,6 +16,7 @@
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/apresentadoradiado.h"
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"
@@ -712,6 +713,46 @@ private slots:
         QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 2; }));
         QCOMPARE(b.sim.recebidos().size(), 1);
         QCOMPARE(b.sim.recebidos()[0].bytes.size(), 65536);
+    }
+
+    // A request on a connection that is not there (never made, or closed since) is refused at
+    // once: nothing is written and no ticket taken, so nothing waits for an answer, and the
+    // operator is told, once for the requests of one turn.
+    void pedidoSemConexaoNaoSai()
+    {
+        bancada b;
+        const int antes = b.conf.quantidadeComandos();
+        const auto pedir = [&] { return b.conexao->requisitar({"getLogins", 62, "0"}, nullptr, QVariant(), {0}); };
+        QCOMPARE(pedir(), -1);
+        QCOMPARE(pedir(), -1);
+        QTRY_COMPARE(b.caixas->caixas.size(), 1);
+        QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Sem conexão"));
+        QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Não há conexão com o servidor: o pedido não foi enviado."));
+
+        QVERIFY(b.conectar());
+        QVERIFY(pedir() >= 0);
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 62; }));
+        b.conexao->abort();
+        QCOMPARE(pedir(), -1);
+        QTRY_COMPARE(b.caixas->caixas.size(), 2);
+        QCOMPARE(b.conf.quantidadeComandos(), antes + 1);
+        QCOMPARE(b.sim.recebidos().size(), 1);
+    }
+
+    // A box due while the connection is being made opens once it is made: opened in the
+    // connection's wait, its own loop would hold the connection (and the login or the map's
+    // picture that wait on it) for as long as the operator leaves it open.
+    void caixaDuranteAConexao()
+    {
+        bancada b;
+        {
+            apresentadorAdiado::leitura lendo;  // a refusal read: its box waits for the read's end
+            b.conf.getApresentador().aviso(nullptr, QStringLiteral("Comando recusado"), QStringLiteral("Recusado"));
+        }
+        b.conexao->setServPorta(QStringLiteral("127.0.0.1"), b.sim.porta());
+        QVERIFY(b.conexao->conectar());
+        QCOMPARE(b.caixas->caixas.size(), 0);
+        QTRY_COMPARE(b.caixas->caixas.size(), 1);
     }
 
     // A login-chain request writes ".begin" and ".sent" rows, the latter with the bytes sent.

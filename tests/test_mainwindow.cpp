@@ -669,8 +669,8 @@ private slots:
     }
 
     // A refusal's box opens once the frame's read is over: while the operator leaves it open,
-    // the main connection goes on, the answers after the refused one are read and the login
-    // ends.
+    // the main connection goes on, the answers after the refused one are read, the login ends
+    // and the docked map gets its picture (its connection is made while the box is due).
     void recusaNoFimDoLogin()
     {
         QFETCH(int, codigo);
@@ -685,8 +685,10 @@ private slots:
         std::unique_ptr<frmMain> j;
         presenter->aberta = QStringLiteral("Comando recusado");
         presenter->durante = [&] {
-            seguiu = QTest::qWaitFor([&] { return j && contextos > 0 && j->getEstadoLogin() == 1; }, kEspera)
-                     && esperarOcioso(*m_sim, j.get());
+            seguiu = QTest::qWaitFor(
+                         [&] { return j && contextos > 0 && j->getEstadoLogin() == 1 && !j->mapa->imagem.isNull(); },
+                         kEspera)
+                && esperarOcioso(*m_sim, j.get());
         };
         j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         connect(j->comandosServidor, &comandos::tratarLookAndFeel, this, [&] { ++contextos; });

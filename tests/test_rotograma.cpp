@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -932,6 +933,36 @@ private slots:
         QTRY_VERIFY(!w->isVisible());
         const QList<int> pedidos = j.pedidos();
         QVERIFY(!pedidos.mid(pedidos.lastIndexOf(394)).contains(41));
+    }
+
+    // The load's wait box holds the route guide alone, titled as it: the main window (its
+    // menus, its logoff) takes input meanwhile. Closing the window under the box gives the
+    // load up, in silence, and its late answer brings nothing back.
+    void esperaSoNaJanela()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        j.sim->roteiroSilenciar(394);
+        w->exibir();
+        auto* caixa = w->findChild<EmbarqueAguarde*>();
+        QVERIFY(caixa->isVisible());
+        QCOMPARE(caixa->windowTitle(), w->windowTitle());
+        QPushButton naPrincipal(QStringLiteral("sonda"), j.janela->centralWidget());
+        naPrincipal.show();
+        naPrincipal.raise();
+        QSignalSpy cliques(&naPrincipal, &QPushButton::clicked);
+        QTest::mouseClick(&naPrincipal, Qt::LeftButton);
+        QCOMPARE(cliques.count(), 1);
+
+        w->close();
+        QVERIFY(!caixa->isVisible());
+        j.sim->roteiroLimpar(394);
+        j.sim->responderEmbutido(ultimo(j, 394));
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QVERIFY(!w->isVisible());
+        QVERIFY(!caixa->isVisible());
+        QVERIFY2(j.caixas->caixas.isEmpty(), qPrintable(j.caixas->caixas.value(0).texto));
     }
 
     // A group holding points and areas, saved unchanged from the editor, keeps both kinds.

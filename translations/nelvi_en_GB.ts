@@ -16839,6 +16839,14 @@ The limit of layouts is 15.</translation>
         <source>bilhete %1</source>
         <translation>ticket %1</translation>
     </message>
+    <message>
+        <source>Sem conexão</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
+        <translation>There is no connection to the server: the request was not sent.</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

@@ -16839,6 +16839,14 @@ El límite de layouts es 15.</translation>
         <source>bilhete %1</source>
         <translation>ticket %1</translation>
     </message>
+    <message>
+        <source>Sem conexão</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
+        <translation>No hay conexión con el servidor: el pedido no fue enviado.</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

@@ -16838,6 +16838,14 @@ Limite de layouts é 15.</translation>
         <source>bilhete %1</source>
         <translation>bilhete %1</translation>
     </message>
+    <message>
+        <source>Sem conexão</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
+        <translation>Não há conexão com o servidor: o pedido não foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

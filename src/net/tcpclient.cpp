@@ -55,6 +55,8 @@ QElapsedTimer& relogioFatias()
 }
 thread_local qint64 t_inicioFatia = -1;
 
+thread_local bool t_avisoSemConexao = false;  // the box of the turn's refused requests is due
+
 class fatiaEmCurso
 {
 public:
@@ -175,6 +177,10 @@ bool tcpClient::conectar()
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (state() != QAbstractSocket::ConnectedState && state() != QAbstractSocket::UnconnectedState) {
         ocupacao ocupado(m_ocupado);
+        // A box opened in this loop would hold it, and whoever waits on this connection (the
+        // login, the map's picture), for as long as the box stays open: boxes wait here as
+        // during a read, and open once the loop is over.
+        apresentadorAdiado::leitura semCaixas;
         QEventLoop espera;
         QTimer limite;
         limite.setSingleShot(true);
@@ -264,6 +270,10 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
         m_conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return -1;
     }
+    if (state() != QAbstractSocket::ConnectedState) {
+        recusarSemConexao(p, tipo);
+        return -1;
+    }
     const QString prefixoPerfil = QStringLiteral("tcp.") + QLatin1String(p.nome);
     if (p.perfil)
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".begin"), p.detalheInicio);
@@ -294,6 +304,23 @@ void tcpClient::recusarGrande(const pedido& p)
     m_conf->getApresentador().critico(
         nullptr, tr("Erro"),
         tr("A requisição é grande demais para ser enviada ao servidor e foi cancelada."));
+}
+
+// Written to a connection that is not there, a request would be lost without a word and its
+// window would wait for an answer that never comes. The requests of one turn give one box; a
+// keep-alive only a line in the log.
+void tcpClient::recusarSemConexao(const pedido& p, char tipo)
+{
+    SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s(): sem conexão com o servidor, nada enviado", p.nome);
+    if (tipo != 'C' || t_avisoSemConexao)
+        return;
+    t_avisoSemConexao = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [conf = QPointer<cliConf>(m_conf)] {
+        t_avisoSemConexao = false;
+        if (conf)
+            conf->getApresentador().aviso(nullptr, tr("Sem conexão"),
+                                          tr("Não há conexão com o servidor: o pedido não foi enviado."));
+    });
 }
 
 qint64 tcpClient::enviar(const char* bytes, qint64 tamanho)

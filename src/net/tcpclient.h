@@ -162,8 +162,9 @@ public:
     int setModoSeguroSaidas(QObject* solicitante, uint32_t veioid, const tabelaEstados& atuador_estado);
 
     // The request pattern: rights, ticket, "C" frame with the values packed in format order
-    // (tags 0, 1, 2 ...), send. A frame that would not fit is refused before a ticket is taken.
-    // Returns the ticket, or -1 when nothing was sent.
+    // (tags 0, 1, 2 ...), send. A frame that would not fit, or a connection that is not
+    // there, is refused before a ticket is taken (the operator is told at once). Returns the
+    // ticket, or -1 when nothing was sent.
     int requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                    std::initializer_list<valorParametro> valores);
     int requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
@@ -689,6 +690,7 @@ private:
     int enviarQuadro(char tipo, const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                      const valorParametro* valores, int quantidade);
     void recusarGrande(const pedido& p);
+    void recusarSemConexao(const pedido& p, char tipo);
 
     std::unique_ptr<uint8_t[]> m_bufRequisicao;
     juncaoPartes m_partesPanicoTeste;

@@ -134,7 +134,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     if (conf->getLoginAdministrador())
         telaModoAdministrador(false);
-    emit registraLogout(this);
+    if (conectado())  // logged out there is no one to tell
+        emit registraLogout(this);
     QCoreApplication::processEvents();
     if (estadoLogin == 1 && !conf->getLoginAdministrador())
         writeSettings();

@@ -52,6 +52,9 @@ visorDocumento::~visorDocumento()
         return;
     disconnect(doc->documentLayout(), nullptr, this, nullptr);
     disconnect(doc->documentLayout(), nullptr, viewport(), nullptr);
+    // The cursor lets go of the document here: left to the members' end, it would leave the
+    // document's list of cursors while the worker deletes the document.
+    cursor = QTextCursor();
     largar(doc);
 }
 
