@@ -11,6 +11,7 @@ PKGS=(
   # the sanitizer build of the test command: clang, its sanitizer runtimes, llvm-symbolizer
   clang libclang-rt-dev llvm
   espeak-ng lame
+  locales
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -496,6 +496,41 @@ private slots:
         QVERIFY(idioma == QLatin1String("pt_BR") || j->menuCadastro->title() != QLatin1String("&Cadastro"));
     }
 
+    // Alt and a letter opens one menu of the bar in each language, whatever the fleet brought
+    // into the menus: no two entries of the bar share their mnemonic.
+    void mnemonicosDaBarra_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"pt_BR", "en_GB", "es_AR"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void mnemonicosDaBarra()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        auto j = janela(true);
+        m_conf->perm_visualizacao = ~uint64_t(0);
+        frota({{0, 0, 0}, {1, 0, 0}, {15, 0, 0}, {3, 34, 0}, {2, 103, 0}, {2, 107, 0}, {2, 117, 0}, {2, 0, 203}});
+        concluirLogin(*j);
+        QCoreApplication::removeTranslator(&traducao);
+        QMap<QString, QString> vistos;
+        QStringList repetidos;
+        int comMnemonico = 0;
+        for (QAction* a : j->menuBar()->actions()) {
+            const QString tecla = QKeySequence::mnemonic(a->text()).toString();
+            if (a->isSeparator() || !a->isVisible() || tecla.isEmpty())
+                continue;
+            ++comMnemonico;
+            if (vistos.contains(tecla))
+                repetidos << tecla + QStringLiteral(": ") + vistos.value(tecla) + QStringLiteral(", ") + a->text();
+            vistos.insert(tecla, a->text());
+        }
+        QVERIFY2(comMnemonico >= 7, qPrintable(QString::number(comMnemonico)));
+        QVERIFY2(repetidos.isEmpty(), qPrintable(repetidos.join('\n')));
+    }
+
     // A logoff and a login with another fleet offer only the new fleet's windows.
     void outraFrotaDepoisDoLogoff()
     {
@@ -750,6 +785,12 @@ private slots:
                                          << "Alerta de remoção de cadastro de veí" + SH + "culos";
         QTest::newRow("position") << 5 << QVariantList{} << "";
         QTest::newRow("seen") << 7 << QVariantList{qulonglong(77), "V"} << "Atualização de Ocorrência: ABC1234 Visualizado";
+        // The letter as the integer the event carries.
+        QTest::newRow("seen, 86") << 7 << QVariantList{qulonglong(77), 86} << "Atualização de Ocorrência: ABC1234 Visualizado";
+        QTest::newRow("seen, byte 86") << 7 << QVariantList{qulonglong(77), QVariant::fromValue(uchar(86))}
+                                       << "Atualização de Ocorrência: ABC1234 Visualizado";
+        QTest::newRow("concluded, 67") << 7 << QVariantList{qulonglong(77), int('C')}
+                                       << "Atualização de Ocorrência: ABC1234 Concluí" + SH + "do";
         QTest::newRow("concluded, unknown") << 7 << QVariantList{qulonglong(78), "C"}
                                             << "Atualização de Ocorrência:  Concluí" + SH + "do";
         QTest::newRow("unknown code") << 9 << QVariantList{} << "Alerta desconhecido";

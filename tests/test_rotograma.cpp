@@ -1143,7 +1143,8 @@ private slots:
                     QMetaObject::normalizedSignature("atualizaAreaGrupos(GruposRotograma&)").constData()) >= 0);
     }
 
-    // The warning after an embark: its text by the number of groups, both lists sorted.
+    // The warning after an embark: titled as the box that stands in for it, its text by the
+    // number of groups, both lists sorted.
     void avisoEmbarque()
     {
         cliConf conf;
@@ -1151,6 +1152,7 @@ private slots:
         layouts.gruposNaoEmbarcados = QStringList{QStringLiteral("B")};
         layouts.veiculosNaoEmbarcados = QStringList{QStringLiteral("ZZZ1111")};
         frmMsgPopup um(&layouts, 1);
+        QCOMPARE(um.windowTitle(), QStringLiteral("Comando Enviado"));
         QVERIFY(filho<QPlainTextEdit>(&um, "pltAviso")->toPlainText().startsWith(QStringLiteral("O grupo não foi embarcado")));
         QCOMPARE(filho<QListWidget>(&um, "lstwVeiculos")->item(0)->text(), QStringLiteral("ZZZ1111"));
         // The lists are read from the parent: filled in any order, shown sorted.

@@ -4853,16 +4853,16 @@ Details: </translation>
 <context>
     <name>dlgRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>&amp;Salvar</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Drivers x rules</translation>
     </message>
 </context>
 <context>
@@ -11167,7 +11167,7 @@ The macro now has %2 lines</translation>
     </message>
     <message>
         <source>&amp;Cadastro</source>
-        <translation>&amp;Registers</translation>
+        <translation>Re&amp;gisters</translation>
     </message>
     <message>
         <source>&amp;Relatórios</source>
@@ -12281,6 +12281,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>groups, but the groups below were not embarked on the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Command Sent</translation>
     </message>
 </context>
 <context>

@@ -4853,16 +4853,16 @@ Detalles: </translation>
 <context>
     <name>dlgRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>&amp;Salvar</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Conductores x reglas</translation>
     </message>
 </context>
 <context>
@@ -12281,6 +12281,10 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
     </message>
 </context>
 <context>

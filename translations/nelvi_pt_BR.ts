@@ -4853,16 +4853,16 @@ Detalhes: </translation>
 <context>
     <name>dlgRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>&amp;Salvar</source>
         <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Motoristas x regras</translation>
     </message>
 </context>
 <context>
@@ -12281,6 +12281,10 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
     </message>
 </context>
 <context>

@@ -280,7 +280,7 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     montadorLista::escreverU16(b + 3, ticket);
     montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
     if (tipo == 'C')
-        m_aguardadas.pedido(ticket);
+        m_aguardadas.pedido(p.codigo, ticket);
     const qint64 escritos = enviar(reinterpret_cast<const char*>(b), kCabecalho + lista);
     if (p.perfil)
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), p.detalheEnvio, -1,
@@ -456,6 +456,13 @@ bool tcpClient::leituraPerdida() const
     return m_leitor->perdido() || m_leitor->foraDePasso();
 }
 
+bool tcpClient::valorRecusado(int* tag) const
+{
+    if (tag)
+        *tag = m_leitor->tagRecusada();
+    return m_leitor->recusado();
+}
+
 QString tcpClient::tituloRespostaInesperada()
 {
     return tr("Resposta inesperada do servidor");
@@ -471,7 +478,7 @@ void tcpClient::aguardarResposta(uint16_t codigo, uint16_t ticket)
     if (codigo == respostasAguardadas::kCodigoLogin)
         m_aguardadas.login();
     else
-        m_aguardadas.pedido(ticket);
+        m_aguardadas.pedido(codigo, ticket);
 }
 
 void tcpClient::receberPacote()
@@ -599,6 +606,11 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
 {
     if (tipo == 'A' || tipo == 'N' || tipo == 'E')
         m_ultimoCodigo = codigo;
+    // Refusals and events are one list; an answer has the form its code's handler reads.
+    if (m_cmds && (tipo == 'N' || tipo == 'E'))
+        m_leitor->iniciarCorpo(formaCorpo());
+    else if (m_cmds && tipo == 'A' && codigo < kCodigos)
+        m_leitor->iniciarCorpo(m_cmds->formaResposta(codigo));
     switch (tipo) {
     case 'A':
     case 'N':
@@ -634,7 +646,7 @@ void tcpClient::respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket
     const QString descricao = comandos::descricaoComando(codigo);
     TLOG(LOG_ERRO, " %s %u (%s) com o bilhete %u, que esta conexão não pediu: descartada",
          resposta ? "resposta" : "recusa", codigo, SL1(descricao), ticket);
-    if (m_leitor->passarCorpo(resposta ? m_cmds->formaResposta(codigo) : formaCorpo()) && !m_leitor->falhou()) {
+    if (m_leitor->passarResto() && !m_leitor->falhou()) {
         const QString texto = resposta ? tr("Uma resposta que esta conexão não pediu foi descartada: ")
                                        : tr("Uma recusa que esta conexão não pediu foi descartada: ");
         emit novoEvento(8, QVariantList{tituloRespostaNaoPedida(),
@@ -661,6 +673,13 @@ void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
         foraDePasso();
         if (m_tipo == temporaria)
             erroComando(codigo);
+        return;
+    }
+    // A value of the wrong width: the frame was read to its end and is not acted on; the
+    // session goes on with the next one.
+    if (m_leitor->recusado()) {
+        TLOG(LOG_ERRO, " quadro %u recusado: parâmetro %d de largura errada", codigo, m_leitor->tagRecusada());
+        erroComando(codigo);
         return;
     }
     if (resultado == 0 && !m_leitor->falhou()) {

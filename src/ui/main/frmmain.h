@@ -293,9 +293,8 @@ private:
     void fecharConexoesTemporarias();
 
     // Login helpers.
-    // A yes/no question over the window, titled with its title; Escape answers "&Não" unless
-    // `escapeNao` is false.
-    bool confirmar(const QString& pergunta, bool escapeNao = true);
+    // A yes/no question over the window, titled with its title.
+    bool confirmar(const QString& pergunta);
     void abrirConexaoPrincipal();
     void encerrarConexoes();
     void limparSessao();
