@@ -16,6 +16,8 @@ cmake -S "$top" -B "$asan" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$asan" -j"$(nproc)" --target nelvi nelvi-sim moldura_janelas test_textos
 cd "$asan"
 # The session needs xvfb-run and xdotool at configure time: without them it would be left out.
-ctest -N -L sanitizada | grep -q sessao_sanitizada \
+# (grep reads the whole list: with pipefail, a grep that stops at the first match fails ctest's
+# write.)
+ctest -N -L sanitizada | grep sessao_sanitizada >/dev/null \
   || { echo "test-sanitizers: no whole-session test (xvfb-run, xdotool: scripts/install-deps.sh)" >&2; exit 1; }
 ctest --output-on-failure -j"$(nproc)" -L sanitizada
